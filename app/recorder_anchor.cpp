@@ -1,0 +1,4 @@
+// Keeps the recorder library non-empty while subsystems are added.
+namespace qar {
+int RecorderAnchor() { return 0; }
+}  // namespace qar

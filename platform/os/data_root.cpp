@@ -1,0 +1,39 @@
+#include "platform/os/data_root.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/os/files.h"
+#include "platform/os/registry.h"
+
+namespace plat {
+
+namespace {
+std::string& Root() {
+  static auto* s = new std::string(".");
+  return *s;
+}
+}  // namespace
+
+bool InitDataRoot(const std::string& dir, bool with_usb) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return false;
+  char buf[PATH_MAX];
+  if (!::realpath(dir.c_str(), buf)) return false;
+  Root() = buf;
+  if (!SetVolumePresent(Volume::FlashDisk, true) || !SetVolumePresent(Volume::SdCard, true)) return false;
+  if (with_usb) SetVolumePresent(Volume::UsbHd, true);
+  registry::Load(DataRootFile("registry.json"));
+  return true;
+}
+
+const std::string& DataRoot() { return Root(); }
+
+std::string DataRootFile(std::string_view name) { return Root() + "/" + std::string(name); }
+
+}  // namespace plat

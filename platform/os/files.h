@@ -1,0 +1,169 @@
+// Volumes and files. An instrument path ("\SD card\FolderREC\File_Record_0001.rec",
+// "/usb hd/prodqar810", "\flashdisk\qar810.cnf") names its volume in its first
+// component, matched without regard to case, and the volume is a folder of the
+// data root (sdcard/, usbhd/, flashdisk/). Later components are matched
+// without regard to case as well, as on the FAT-like media. A path that would
+// leave its volume ("..", a link pointing out) is refused.
+//
+// Results follow the system's conventions: false / an invalid handle, and the
+// calling thread's last error holds the reason (codes below).
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/os/clock.h"
+
+namespace plat {
+
+// Error codes of the calling thread (the instrument's system error numbers).
+enum : uint32_t {
+  kErrNone = 0,
+  kErrFileNotFound = 2,
+  kErrPathNotFound = 3,
+  kErrTooManyOpenFiles = 4,
+  kErrAccessDenied = 5,
+  kErrInvalidHandle = 6,
+  kErrNoMoreFiles = 18,
+  kErrNotReady = 21,
+  kErrWriteFault = 29,
+  kErrReadFault = 30,
+  kErrSharingViolation = 32,
+  kErrHandleEof = 38,
+  kErrFileExists = 80,
+  kErrInvalidParameter = 87,
+  kErrDiskFull = 112,
+  kErrInvalidName = 123,
+  kErrNegativeSeek = 131,
+  kErrDirNotEmpty = 145,
+  kErrAlreadyExists = 183,
+};
+uint32_t GetLastError();
+void SetLastError(uint32_t code);
+
+enum class Volume { FlashDisk = 0, SdCard = 1, UsbHd = 2 };
+constexpr int kVolumeCount = 3;
+
+// The volume a path names, or nothing.
+std::optional<Volume> VolumeOfPath(std::string_view path);
+std::optional<Volume> VolumeOfPath(std::u16string_view path);
+// The instrument's root name of a volume: "\flashdisk", "\SD card", "\USB HD".
+const char* VolumeRoot(Volume v);
+// A volume is present when its folder exists in the data root.
+bool VolumePresent(Volume v);
+// Creates or removes the volume's folder (tests, the USB disk plugged in).
+bool SetVolumePresent(Volume v, bool present);
+std::string VolumeHostFolder(Volume v);
+
+// The host path of an instrument path, resolved as the open calls do; nothing
+// when it is refused. Missing trailing components keep the case given.
+std::optional<std::string> HostPath(std::string_view path);
+std::optional<std::string> HostPath(std::u16string_view path);
+
+// ---- files ----
+using FileHandle = uint32_t;
+constexpr FileHandle kInvalidFile = 0xFFFFFFFFu;
+
+enum class OpenMode {
+  ReadShared,           // read; others may read and write; must exist
+  ReadWriteOpenAlways,  // read and write; others may read and write; created when missing
+  ReadWriteExisting,    // read and write; must exist
+  CreateAlways,         // write (and read); new empty file, an existing one is truncated
+  CreateNew,            // write; fails with kErrFileExists when the file exists
+  ReadExclusive,        // read, no sharing: fails with kErrSharingViolation while another handle holds the file
+};
+
+FileHandle OpenFile(std::string_view path, OpenMode mode);
+FileHandle OpenFile(std::u16string_view path, OpenMode mode);
+// read < len only at the end of the file.
+bool ReadFile(FileHandle h, void* buf, uint32_t len, uint32_t* read);
+// A short write (volume full) returns false with kErrDiskFull and *written
+// holding what did reach the file.
+bool WriteFile(FileHandle h, const void* buf, uint32_t len, uint32_t* written);
+// method: 0 from the start, 1 from the current position, 2 from the end.
+// Returns the new position, or -1 (kErrNegativeSeek before the start).
+int64_t SeekFile(FileHandle h, int64_t distance, int method);
+int64_t FileSize(FileHandle h);
+// Cuts the file at the current position.
+bool SetEndOfFile(FileHandle h);
+bool FlushFile(FileHandle h);
+bool CloseFile(FileHandle h);
+int OpenFileCount();
+
+struct FileTimes {
+  SystemTime created;
+  SystemTime modified;
+};
+// Times in the instrument's local time.
+bool GetFileTimes(FileHandle h, FileTimes* out);
+bool GetFileTimes(std::string_view path, FileTimes* out);
+
+// ---- names ----
+constexpr uint32_t kAttrReadOnly = 0x01;
+constexpr uint32_t kAttrHidden = 0x02;
+constexpr uint32_t kAttrDirectory = 0x10;
+constexpr uint32_t kAttrArchive = 0x20;
+constexpr uint32_t kAttrNormal = 0x80;
+constexpr uint32_t kAttrInvalid = 0xFFFFFFFFu;
+
+bool DeleteFile(std::string_view path);
+bool MoveFile(std::string_view from, std::string_view to);  // fails when `to` exists
+bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
+bool CreateDirectory(std::string_view path);
+bool RemoveDirectory(std::string_view path);  // must be empty
+uint32_t GetFileAttributes(std::string_view path);  // kAttrInvalid when missing
+bool SetFileAttributes(std::string_view path, uint32_t attributes);
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+
+// Wide forms of the name calls.
+bool DeleteFile(std::u16string_view path);
+bool MoveFile(std::u16string_view from, std::u16string_view to);
+bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists);
+bool CreateDirectory(std::u16string_view path);
+bool RemoveDirectory(std::u16string_view path);
+uint32_t GetFileAttributes(std::u16string_view path);
+
+// ---- listing ----
+struct FindData {
+  std::u16string name;  // the name only, as stored
+  uint32_t attributes = 0;
+  uint64_t size = 0;
+  FileTimes times;
+};
+using FindHandle = uint32_t;
+constexpr FindHandle kInvalidFind = 0xFFFFFFFFu;
+// pattern: a folder path whose last component may hold '*' and '?'
+// (matched without regard to case). Entries come sorted by name without
+// regard to case; "." and ".." are not listed.
+FindHandle FindFirstFile(std::string_view pattern, FindData* out);
+FindHandle FindFirstFile(std::u16string_view pattern, FindData* out);
+bool FindNextFile(FindHandle h, FindData* out);  // false + kErrNoMoreFiles at the end
+bool FindClose(FindHandle h);
+bool WildcardMatch(std::u16string_view pattern, std::u16string_view name);
+
+// ---- space and cache ----
+// Free bytes of the volume a path names; all ones when the volume is absent
+// or cannot be queried.
+uint64_t VolumeFreeBytes(std::string_view path);
+uint64_t VolumeTotalBytes(std::string_view path);
+// The disk-cache flush of the storage device: every open file reaches the medium.
+void FlushDiskCache();
+
+// ---- fault injection (tests) ----
+struct VolumeFault {
+  // Writes beyond this many more bytes fail short with kErrDiskFull.
+  std::optional<uint64_t> full_after_bytes;
+  bool fail_writes = false;  // every write fails with kErrWriteFault
+  bool fail_reads = false;
+  bool fail_creates = false;
+  std::optional<uint64_t> free_bytes;  // reported free space
+  bool write_protected = false;         // opens for writing fail with kErrAccessDenied
+};
+void SetVolumeFault(Volume v, const VolumeFault& fault);
+void ClearVolumeFaults();
+// Counts of flushes (tests look at them).
+uint64_t DiskCacheFlushCount();
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+// The registry: hierarchical keys (names matched without regard to case)
+// with string, number and binary values, kept in one JSON file of the data
+// root. Every change is written through at once, atomically (temporary file,
+// fsync, rename), so a crash leaves either the old or the new file whole.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::registry {
+
+enum class Root { LocalMachine, CurrentUser };
+enum class ValueType { None, String, Dword, Binary };
+
+// Keys are paths like "Comm\\AX88772B1\\Parms\\TcpIp" (a leading backslash
+// is allowed; only the backslash separates, "/FileSystem" is one name). Results: 0 success, or an error code (2 = not found).
+int CreateKey(Root root, std::string_view key);
+bool KeyExists(Root root, std::string_view key);
+int DeleteKey(Root root, std::string_view key);  // with its sub-keys
+
+int SetString(Root root, std::string_view key, std::string_view name, std::u16string_view value);
+int GetString(Root root, std::string_view key, std::string_view name, std::u16string* out);
+int SetDword(Root root, std::string_view key, std::string_view name, uint32_t value);
+int GetDword(Root root, std::string_view key, std::string_view name, uint32_t* out);
+int SetBinary(Root root, std::string_view key, std::string_view name, const void* data, size_t size);
+int GetBinary(Root root, std::string_view key, std::string_view name, std::vector<uint8_t>* out);
+int DeleteValue(Root root, std::string_view key, std::string_view name);
+ValueType TypeOf(Root root, std::string_view key, std::string_view name);
+
+std::vector<std::string> SubKeys(Root root, std::string_view key);
+std::vector<std::string> ValueNames(Root root, std::string_view key);
+
+// Loads the registry file (an empty registry when it is missing or broken;
+// a broken file is kept aside as <file>.bad). Called by InitDataRoot.
+bool Load(const std::string& host_file);
+// Tests: called after the temporary file is written and before the rename;
+// returning false abandons the write there, as a crash would.
+void SetWriteHook(std::function<bool()> before_rename);
+
+}  // namespace plat::registry

@@ -1,0 +1,267 @@
+#include "platform/os/socket.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "platform/os/thread.h"
+
+namespace plat::net {
+
+namespace {
+std::mutex g_mu;
+std::string& Listen() {
+  static auto* s = new std::string("127.0.0.1");
+  return *s;
+}
+int g_offset = 0;
+
+// Waits for the descriptor (real time); 1 ready, 0 time-out, -1 error.
+int WaitFd(int fd, short events, int timeout_ms) {
+  BlockingRegion region;
+  pollfd p{fd, events, 0};
+  for (;;) {
+    const int r = ::poll(&p, 1, timeout_ms);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return -1;
+    return r == 0 ? 0 : 1;
+  }
+}
+
+bool MakeAddr(const std::string& host, uint16_t port, sockaddr_in* a) {
+  std::memset(a, 0, sizeof *a);
+  a->sin_family = AF_INET;
+  a->sin_port = htons(port);
+  std::string ip;
+  if (host.empty() || host == "0.0.0.0") {
+    a->sin_addr.s_addr = htonl(INADDR_ANY);
+    return true;
+  }
+  if (!ResolveHost(host, &ip)) return false;
+  return ::inet_pton(AF_INET, ip.c_str(), &a->sin_addr) == 1;
+}
+}  // namespace
+
+void Configure(const std::string& listen_address, int port_offset) {
+  std::lock_guard<std::mutex> lk(g_mu);
+  Listen() = listen_address;
+  g_offset = port_offset;
+}
+
+const std::string& ListenAddress() {
+  std::lock_guard<std::mutex> lk(g_mu);
+  return Listen();
+}
+
+int PortOffset() {
+  std::lock_guard<std::mutex> lk(g_mu);
+  return g_offset;
+}
+
+uint16_t HostPort(uint16_t instrument_port) {
+  if (instrument_port == 0) return 0;
+  return static_cast<uint16_t>(instrument_port + PortOffset());
+}
+
+Socket::~Socket() { Close(); }
+
+Socket& Socket::operator=(Socket&& o) noexcept {
+  if (this != &o) {
+    Close();
+    fd_ = o.fd_;
+    o.fd_ = -1;
+  }
+  return *this;
+}
+
+void Socket::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+void Socket::Shutdown() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
+}
+
+int Socket::Release() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+Socket TcpListenOn(const std::string& address, uint16_t host_port, int backlog, int* error) {
+  sockaddr_in a;
+  if (!MakeAddr(address, host_port, &a)) {
+    if (error) *error = EADDRNOTAVAIL;
+    return Socket();
+  }
+  Socket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!s.Valid()) {
+    if (error) *error = errno;
+    return Socket();
+  }
+  int one = 1;
+  ::setsockopt(s.NativeHandle(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+  if (::bind(s.NativeHandle(), reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::listen(s.NativeHandle(), backlog) != 0) {
+    if (error) *error = errno;
+    return Socket();
+  }
+  if (error) *error = 0;
+  return s;
+}
+
+Socket TcpListen(uint16_t instrument_port, int backlog, int* error) {
+  return TcpListenOn(ListenAddress(), HostPort(instrument_port), backlog, error);
+}
+
+uint16_t LocalPort(const Socket& s) {
+  sockaddr_in a;
+  socklen_t len = sizeof a;
+  if (::getsockname(s.NativeHandle(), reinterpret_cast<sockaddr*>(&a), &len) != 0) return 0;
+  return ntohs(a.sin_port);
+}
+
+Socket Accept(Socket& listener, int timeout_ms, std::string* peer) {
+  if (!listener.Valid()) return Socket();
+  if (WaitFd(listener.NativeHandle(), POLLIN, timeout_ms) != 1) return Socket();
+  sockaddr_in a;
+  socklen_t len = sizeof a;
+  const int fd = ::accept4(listener.NativeHandle(), reinterpret_cast<sockaddr*>(&a), &len, SOCK_CLOEXEC);
+  if (fd < 0) return Socket();
+  if (peer) {
+    char buf[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &a.sin_addr, buf, sizeof buf);
+    *peer = buf;
+  }
+  return Socket(fd);
+}
+
+Socket TcpConnect(const std::string& host, uint16_t port, int timeout_ms) {
+  sockaddr_in a;
+  if (!MakeAddr(host, port, &a)) return Socket();
+  Socket s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (!s.Valid()) return Socket();
+  if (::connect(s.NativeHandle(), reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+    if (errno != EINPROGRESS) return Socket();
+    if (WaitFd(s.NativeHandle(), POLLOUT, timeout_ms) != 1) return Socket();
+    int err = 0;
+    socklen_t len = sizeof err;
+    ::getsockopt(s.NativeHandle(), SOL_SOCKET, SO_ERROR, &err, &len);
+    if (err != 0) return Socket();
+  }
+  const int fl = ::fcntl(s.NativeHandle(), F_GETFL);
+  ::fcntl(s.NativeHandle(), F_SETFL, fl & ~O_NONBLOCK);
+  return s;
+}
+
+int Recv(Socket& s, void* buf, size_t len, int timeout_ms) {
+  if (!s.Valid()) return kError;
+  const int w = WaitFd(s.NativeHandle(), POLLIN, timeout_ms);
+  if (w == 0) return kTimeout;
+  if (w < 0) return kError;
+  for (;;) {
+    const ssize_t n = ::recv(s.NativeHandle(), buf, len, MSG_DONTWAIT);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return kTimeout;
+    if (n < 0) return kError;
+    return static_cast<int>(n);
+  }
+}
+
+int Send(Socket& s, const void* buf, size_t len, int timeout_ms) {
+  if (!s.Valid()) return kError;
+  size_t done = 0;
+  const auto* p = static_cast<const char*>(buf);
+  while (done < len) {
+    const int w = WaitFd(s.NativeHandle(), POLLOUT, timeout_ms);
+    if (w <= 0) return done > 0 ? static_cast<int>(done) : kError;
+    const ssize_t n = ::send(s.NativeHandle(), p + done, len - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0) return done > 0 ? static_cast<int>(done) : kError;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<int>(done);
+}
+
+int SendSome(Socket& s, const void* buf, size_t len) {
+  if (!s.Valid()) return kError;
+  const ssize_t n = ::send(s.NativeHandle(), buf, len, MSG_NOSIGNAL | MSG_DONTWAIT);
+  if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
+  if (n < 0) return kError;
+  return static_cast<int>(n);
+}
+
+bool SetNoDelay(Socket& s, bool on) {
+  int v = on ? 1 : 0;
+  return ::setsockopt(s.NativeHandle(), IPPROTO_TCP, TCP_NODELAY, &v, sizeof v) == 0;
+}
+
+Socket UdpOpen(uint16_t local_host_port) {
+  Socket s(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+  if (!s.Valid()) return Socket();
+  if (local_host_port) {
+    sockaddr_in a;
+    MakeAddr(ListenAddress(), local_host_port, &a);
+    if (::bind(s.NativeHandle(), reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return Socket();
+  }
+  return s;
+}
+
+int SendTo(Socket& s, const std::string& host, uint16_t port, const void* buf, size_t len) {
+  sockaddr_in a;
+  if (!s.Valid() || !MakeAddr(host, port, &a)) return kError;
+  const ssize_t n = ::sendto(s.NativeHandle(), buf, len, MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  return n < 0 ? kError : static_cast<int>(n);
+}
+
+int RecvFrom(Socket& s, void* buf, size_t len, int timeout_ms, std::string* from_host, uint16_t* from_port) {
+  if (!s.Valid()) return kError;
+  const int w = WaitFd(s.NativeHandle(), POLLIN, timeout_ms);
+  if (w == 0) return kTimeout;
+  if (w < 0) return kError;
+  sockaddr_in a;
+  socklen_t alen = sizeof a;
+  const ssize_t n = ::recvfrom(s.NativeHandle(), buf, len, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&a), &alen);
+  if (n < 0) return errno == EAGAIN ? kTimeout : kError;
+  if (from_host) {
+    char b[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &a.sin_addr, b, sizeof b);
+    *from_host = b;
+  }
+  if (from_port) *from_port = ntohs(a.sin_port);
+  return static_cast<int>(n);
+}
+
+bool ResolveHost(const std::string& name, std::string* ipv4) {
+  in_addr a;
+  if (::inet_pton(AF_INET, name.c_str(), &a) == 1) {
+    if (ipv4) *ipv4 = name;
+    return true;
+  }
+  addrinfo hints{};
+  hints.ai_family = AF_INET;
+  addrinfo* res = nullptr;
+  int rc;
+  {
+    BlockingRegion region;
+    rc = ::getaddrinfo(name.c_str(), nullptr, &hints, &res);
+  }
+  if (rc != 0 || !res) return false;
+  char buf[INET_ADDRSTRLEN] = {};
+  ::inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr, buf, sizeof buf);
+  ::freeaddrinfo(res);
+  if (ipv4) *ipv4 = buf;
+  return true;
+}
+
+}  // namespace plat::net

@@ -1,0 +1,70 @@
+// TCP and UDP sockets. Servers bind the host's listen address (loopback by
+// default) on the instrument's port plus the host's port offset; an
+// instrument port of 0 asks for any free port (tests).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace plat::net {
+
+void Configure(const std::string& listen_address, int port_offset);
+const std::string& ListenAddress();
+int PortOffset();
+// The host port that serves an instrument port (0 stays 0).
+uint16_t HostPort(uint16_t instrument_port);
+
+// Results of the I/O calls.
+constexpr int kClosed = 0;    // the peer closed the connection
+constexpr int kError = -1;
+constexpr int kTimeout = -2;
+
+class Socket {
+ public:
+  Socket() = default;
+  explicit Socket(int fd) : fd_(fd) {}
+  ~Socket();
+  Socket(Socket&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+  Socket& operator=(Socket&& o) noexcept;
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  bool Valid() const { return fd_ >= 0; }
+  void Close();
+  // Stops the socket's traffic in both directions; a thread blocked on it
+  // returns (used to end a server from another thread).
+  void Shutdown();
+  int NativeHandle() const { return fd_; }
+  // Hands the descriptor over to a library that will close it.
+  int Release();
+
+ private:
+  int fd_ = -1;
+};
+
+// Listens on ListenAddress():HostPort(port). error receives errno-style codes.
+Socket TcpListen(uint16_t instrument_port, int backlog = 4, int* error = nullptr);
+// Listens on an explicit host address and port (no offset).
+Socket TcpListenOn(const std::string& address, uint16_t host_port, int backlog = 4, int* error = nullptr);
+uint16_t LocalPort(const Socket& s);
+// Waits up to timeout_ms (real time; -1 forever) for a client.
+Socket Accept(Socket& listener, int timeout_ms = -1, std::string* peer = nullptr);
+Socket TcpConnect(const std::string& host, uint16_t port, int timeout_ms = 5000);
+
+// Bytes received (>0), kClosed, kError or kTimeout. timeout_ms -1 = forever.
+int Recv(Socket& s, void* buf, size_t len, int timeout_ms = -1);
+// Sends everything unless an error comes; returns the bytes sent or kError.
+int Send(Socket& s, const void* buf, size_t len, int timeout_ms = -1);
+// Sends what the socket takes now without waiting: bytes, 0 when full, kError.
+int SendSome(Socket& s, const void* buf, size_t len);
+bool SetNoDelay(Socket& s, bool on);
+
+Socket UdpOpen(uint16_t local_host_port = 0);
+int SendTo(Socket& s, const std::string& host, uint16_t port, const void* buf, size_t len);
+int RecvFrom(Socket& s, void* buf, size_t len, int timeout_ms, std::string* from_host = nullptr,
+             uint16_t* from_port = nullptr);
+
+// IPv4 dotted text of a host name, or false.
+bool ResolveHost(const std::string& name, std::string* ipv4);
+
+}  // namespace plat::net

@@ -1,0 +1,84 @@
+// Events, mutexes and critical sections, all waiting on the program clock.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace plat {
+
+enum class WaitResult { Signaled = 0, Timeout = 1, Abandoned = 2 };
+
+class Waitable;
+
+// An event: auto-reset (a set releases one waiter, or stays set until one
+// waits) or manual-reset (stays set until reset).
+class Event {
+ public:
+  explicit Event(bool manual_reset = false, bool initially_set = false);
+  ~Event();
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
+  void Set();
+  void Reset();
+  // Releases the waiters present now (one for auto-reset, all for manual
+  // reset) and leaves the event reset, as the event-modify pulse does.
+  void Pulse();
+  WaitResult Wait(uint32_t timeout_ms = 0xFFFFFFFFu);
+  bool IsSet() const;
+
+  struct Impl;
+  Impl* impl() const { return impl_.get(); }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// A recursive mutex with timed waits.
+class Mutex {
+ public:
+  Mutex();
+  ~Mutex();
+  Mutex(const Mutex&) = delete;
+  Mutex& operator=(const Mutex&) = delete;
+
+  // True when the mutex is held by the caller on return.
+  bool Lock(uint32_t timeout_ms = 0xFFFFFFFFu);
+  bool TryLock() { return Lock(0); }
+  // False when the caller does not hold it.
+  bool Unlock();
+  bool HeldByCaller() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// A critical section: a recursive lock with enter, try-enter and leave.
+class CriticalSection {
+ public:
+  void Enter() { m_.Lock(); }
+  bool TryEnter() { return m_.Lock(0); }
+  void Leave() { m_.Unlock(); }
+
+ private:
+  Mutex m_;
+};
+
+// Scoped helpers.
+class MutexLock {
+ public:
+  MutexLock(Mutex& m, uint32_t timeout_ms = 0xFFFFFFFFu) : m_(m), held_(m.Lock(timeout_ms)) {}
+  ~MutexLock() {
+    if (held_) m_.Unlock();
+  }
+  bool held() const { return held_; }
+  MutexLock(const MutexLock&) = delete;
+  MutexLock& operator=(const MutexLock&) = delete;
+
+ private:
+  Mutex& m_;
+  bool held_;
+};
+
+}  // namespace plat

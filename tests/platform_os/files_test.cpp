@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/os/codepage.h"
+#include "platform/os/files.h"
+#include "support/temp_root.h"
+
+namespace {
+
+using qar_test::TempRoot;
+
+struct PathCase {
+  const char* path;
+  const char* host;  // relative to the data root; nullptr = refused
+};
+
+TEST(Paths, InstrumentPathsMapToVolumeFoldersWithoutRegardToCase) {
+  TempRoot root(true);
+  root.Write("flashdisk/x", "1");
+  root.Write("sdcard/FolderREC/y", "2");
+  root.Write("flashdisk/System/Setup.CNF", "3");
+  const PathCase cases[] = {
+      {"\\FlashDisk\\x", "flashdisk/x"},
+      {"\\flashdisk\\X", "flashdisk/x"},
+      {"\\SD card\\FolderREC\\y", "sdcard/FolderREC/y"},
+      {"\\sd CARD\\folderrec\\Y", "sdcard/FolderREC/y"},
+      {"/usb hd/prodqar810", "usbhd/prodqar810"},
+      {"\\FLASHDISK\\system\\setup.cnf", "flashdisk/System/Setup.CNF"},
+      {"\\flashdisk\\new\\File.txt", "flashdisk/new/File.txt"},  // missing parts keep their case
+      {"\\flashdisk\\.\\x", "flashdisk/x"},
+      {"\\SD Card\\..\\flashdisk\\a", nullptr},
+      {"\\SD card\\FolderREC\\..\\..\\etc", nullptr},
+      {"\\Windows\\explorer.exe", nullptr},
+      {"relative.txt", nullptr},
+      {"\\SD card\\bad:name", nullptr},
+  };
+  for (const auto& c : cases) {
+    auto host = plat::HostPath(std::string_view(c.path));
+    if (!c.host) {
+      EXPECT_FALSE(host.has_value()) << c.path;
+    } else {
+      ASSERT_TRUE(host.has_value()) << c.path;
+      EXPECT_EQ(*host, root.Host(c.host)) << c.path;
+    }
+  }
+}
+
+TEST(Paths, LinksLeavingTheVolumeAreRefused) {
+  TempRoot root;
+  root.Write("outside.txt", "secret");
+  ASSERT_EQ(::symlink((root.dir() + "/outside.txt").c_str(), root.Host("sdcard/link.txt").c_str()), 0);
+  ASSERT_EQ(::symlink(root.dir().c_str(), root.Host("sdcard/up").c_str()), 0);
+  EXPECT_FALSE(plat::HostPath(std::string_view("\\SD card\\link.txt")));
+  EXPECT_FALSE(plat::HostPath(std::string_view("\\SD card\\up\\outside.txt")));
+  EXPECT_EQ(plat::OpenFile(std::string_view("\\SD card\\link.txt"), plat::OpenMode::ReadShared), plat::kInvalidFile);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrAccessDenied);
+  // The listing does not show what lies outside either.
+  plat::FindData fd;
+  const auto h = plat::FindFirstFile(std::string_view("\\SD card\\*"), &fd);
+  EXPECT_EQ(h, plat::kInvalidFind);
+}
+
+TEST(Paths, VolumePresenceFollowsItsFolder) {
+  TempRoot root;
+  EXPECT_TRUE(plat::VolumePresent(plat::Volume::SdCard));
+  EXPECT_FALSE(plat::VolumePresent(plat::Volume::UsbHd));
+  EXPECT_EQ(plat::VolumeFreeBytes("\\USB HD"), UINT64_MAX);
+  EXPECT_EQ(plat::OpenFile(std::string_view("/usb hd/prodqar810"), plat::OpenMode::ReadShared), plat::kInvalidFile);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, true));
+  EXPECT_TRUE(plat::VolumePresent(plat::Volume::UsbHd));
+  EXPECT_LT(plat::VolumeFreeBytes("\\USB HD"), UINT64_MAX);
+}
+
+struct WildCase {
+  const char* pattern;
+  const char* name;
+  bool match;
+};
+
+TEST(Wildcards, StarAndQuestionMarkWithoutRegardToCase) {
+  const WildCase cases[] = {
+      {"*", "anything.rec", true},        {"*.*", "noextension", true},
+      {"*.rec", "File_Record_0001.REC", true}, {"*.rec", "File_Record_0001.rec.txt", false},
+      {"File_Record_????.rec", "file_record_0042.rec", true},
+      {"File_Record_????.rec", "File_Record_042.rec", false},
+      {"BMP*.bmp", "BMP0001.bmp", true},    {"BMP*.bmp", "XBMP0001.bmp", false},
+      {"VersionQAR810_710*", "versionqar810_710_2.10.txt", true},
+      {"a*b*c", "aXXbYYc", true},           {"a*b*c", "aXXbYY", false},
+      {"?", "", false},                    {"*", "", true},
+      {"É*", "école", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(plat::WildcardMatch(plat::Cp1252ToUtf16(c.pattern), plat::Cp1252ToUtf16(c.name)), c.match)
+        << c.pattern << " / " << c.name;
+}
+
+TEST(Listing, FindFirstNextSortedWithoutRegardToCase) {
+  TempRoot root;
+  for (const char* n : {"b.rec", "A.rec", "c.txt", "C.rec"}) root.Write(std::string("sdcard/FolderREC/") + n, "x");
+  std::filesystem::create_directories(root.Host("sdcard/FolderREC/sub.rec"));
+  std::vector<std::string> names;
+  plat::FindData fd;
+  const auto h = plat::FindFirstFile(std::string_view("\\SD card\\folderrec\\*.REC"), &fd);
+  ASSERT_NE(h, plat::kInvalidFind);
+  do {
+    names.push_back(plat::Utf16ToUtf8(fd.name) + ((fd.attributes & plat::kAttrDirectory) ? "/" : ""));
+  } while (plat::FindNextFile(h, &fd));
+  EXPECT_EQ(plat::GetLastError(), plat::kErrNoMoreFiles);
+  plat::FindClose(h);
+  EXPECT_EQ(names, (std::vector<std::string>{"A.rec", "b.rec", "C.rec", "sub.rec/"}));
+  EXPECT_EQ(plat::FindFirstFile(std::string_view("\\SD card\\FolderREC\\*.bmp"), &fd), plat::kInvalidFind);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrFileNotFound);
+}
+
+TEST(Files, OpenModesAndSharing) {
+  TempRoot root;
+  using plat::OpenMode;
+  const std::string_view p = "\\flashdisk\\data.bin";
+  EXPECT_EQ(plat::OpenFile(p, OpenMode::ReadShared), plat::kInvalidFile);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrFileNotFound);
+  auto h = plat::OpenFile(p, OpenMode::ReadWriteOpenAlways);  // created when missing
+  ASSERT_NE(h, plat::kInvalidFile);
+  uint32_t n = 0;
+  ASSERT_TRUE(plat::WriteFile(h, "hello", 5, &n));
+  EXPECT_EQ(n, 5u);
+  // Another handle holds it: an exclusive open is refused, a shared one is not.
+  EXPECT_EQ(plat::OpenFile(p, OpenMode::ReadExclusive), plat::kInvalidFile);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrSharingViolation);
+  auto r = plat::OpenFile(p, OpenMode::ReadShared);
+  ASSERT_NE(r, plat::kInvalidFile);
+  char buf[16] = {};
+  ASSERT_TRUE(plat::ReadFile(r, buf, sizeof buf, &n));
+  EXPECT_EQ(std::string(buf, n), "hello");
+  EXPECT_TRUE(plat::CloseFile(r));
+  EXPECT_TRUE(plat::CloseFile(h));
+  auto x = plat::OpenFile(p, OpenMode::ReadExclusive);
+  ASSERT_NE(x, plat::kInvalidFile);
+  EXPECT_EQ(plat::OpenFile(p, OpenMode::ReadShared), plat::kInvalidFile);  // exclusive holder
+  plat::CloseFile(x);
+  // Create-always truncates; seek before the start fails; size and cut.
+  h = plat::OpenFile(p, OpenMode::CreateAlways);
+  EXPECT_EQ(plat::FileSize(h), 0);
+  ASSERT_TRUE(plat::WriteFile(h, "0123456789", 10, &n));
+  EXPECT_EQ(plat::SeekFile(h, -11, 1), -1);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrNegativeSeek);
+  EXPECT_EQ(plat::SeekFile(h, 4, 0), 4);
+  EXPECT_TRUE(plat::SetEndOfFile(h));
+  EXPECT_EQ(plat::FileSize(h), 4);
+  plat::CloseFile(h);
+  // A create in a folder that does not exist fails.
+  EXPECT_EQ(plat::OpenFile(std::string_view("\\flashdisk\\nofolder\\a.bin"), OpenMode::CreateAlways),
+            plat::kInvalidFile);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+}
+
+TEST(Files, AVolumeMadeFullGivesAShortWrite) {
+  TempRoot root;
+  auto h = plat::OpenFile(std::string_view("\\SD card\\rec.bin"), plat::OpenMode::CreateAlways);
+  ASSERT_NE(h, plat::kInvalidFile);
+  plat::VolumeFault f;
+  f.full_after_bytes = 1000;
+  plat::SetVolumeFault(plat::Volume::SdCard, f);
+  EXPECT_EQ(plat::VolumeFreeBytes("\\SD card"), 1000u);
+  std::vector<char> block(600, 'a');
+  uint32_t n = 0;
+  EXPECT_TRUE(plat::WriteFile(h, block.data(), 600, &n));
+  EXPECT_FALSE(plat::WriteFile(h, block.data(), 600, &n));
+  EXPECT_EQ(n, 400u);
+  EXPECT_EQ(plat::GetLastError(), plat::kErrDiskFull);
+  EXPECT_FALSE(plat::WriteFile(h, block.data(), 1, &n));
+  EXPECT_EQ(n, 0u);
+  EXPECT_EQ(plat::FileSize(h), 1000);
+  f = {};
+  f.fail_writes = true;
+  plat::SetVolumeFault(plat::Volume::SdCard, f);
+  EXPECT_FALSE(plat::WriteFile(h, block.data(), 1, &n));
+  EXPECT_EQ(plat::GetLastError(), plat::kErrWriteFault);
+  plat::CloseFile(h);
+}
+
+TEST(Files, NamesCopyMoveDeleteDirectoriesAttributes) {
+  TempRoot root;
+  root.Write("flashdisk/a.txt", "abc");
+  EXPECT_TRUE(plat::CopyFile("\\flashdisk\\A.TXT", "\\SD card\\b.txt", true));
+  EXPECT_EQ(root.Read("sdcard/b.txt"), "abc");
+  EXPECT_FALSE(plat::CopyFile("\\flashdisk\\a.txt", "\\SD card\\b.txt", true));
+  EXPECT_TRUE(plat::CreateDirectory("\\SD card\\FolderREC"));
+  EXPECT_FALSE(plat::CreateDirectory("\\SD card\\folderrec"));
+  EXPECT_TRUE(plat::MoveFile("\\SD card\\b.txt", "\\SD card\\FolderREC\\c.txt"));
+  EXPECT_TRUE(root.Exists("sdcard/FolderREC/c.txt"));
+  EXPECT_FALSE(plat::RemoveDirectory("\\SD card\\FolderREC"));  // not empty
+  EXPECT_TRUE(plat::DeleteFile("\\SD card\\folderrec\\C.TXT"));
+  EXPECT_TRUE(plat::RemoveDirectory("\\SD card\\FolderREC"));
+  EXPECT_FALSE(plat::DeleteFile("\\SD card\\missing"));
+  EXPECT_EQ(plat::GetFileAttributes("\\flashdisk\\a.txt") & plat::kAttrDirectory, 0u);
+  EXPECT_TRUE(plat::SetFileAttributes("\\flashdisk\\a.txt", plat::kAttrHidden));
+  EXPECT_NE(plat::GetFileAttributes("\\flashdisk\\a.txt") & plat::kAttrHidden, 0u);
+  EXPECT_EQ(plat::GetFileAttributes("\\flashdisk\\nothing"), plat::kAttrInvalid);
+  EXPECT_FALSE(plat::RemoveDirectory("\\SD card"));  // never the volume itself
+}
+
+TEST(Files, FileTimesFollowTheInstrumentClock) {
+  TempRoot root;
+  plat::ResetInstrumentClock();
+  plat::SystemTime t;
+  t.year = 2031;
+  t.month = 7;
+  t.day = 14;
+  t.hour = 9;
+  ASSERT_TRUE(plat::SetLocalTime(t));
+  auto h = plat::OpenFile(std::string_view("\\SD card\\t.bin"), plat::OpenMode::CreateAlways);
+  plat::FileTimes ft;
+  ASSERT_TRUE(plat::GetFileTimes(h, &ft));
+  EXPECT_EQ(ft.modified.year, 2031);
+  EXPECT_EQ(ft.modified.month, 7);
+  EXPECT_EQ(ft.modified.day, 14);
+  plat::CloseFile(h);
+  plat::ResetInstrumentClock();
+}
+
+}  // namespace

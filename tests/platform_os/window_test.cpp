@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <thread>
+#include <vector>
+
+#include "platform/os/clock.h"
+#include "platform/os/thread.h"
+#include "platform/os/window.h"
+#include "support/temp_root.h"
+
+namespace {
+
+using qar_test::VirtualClock;
+
+TEST(Messages, PostedFromFourThreadsArriveInPerThreadOrderOnTheLoopThread) {
+  std::map<int, std::vector<int>> seen;
+  std::thread::id handler_thread;
+  int quit_after = 4 * 500;
+  auto w = plat::Window::Create("main", [&](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) -> intptr_t {
+    if (msg == plat::WM_USER) {
+      handler_thread = std::this_thread::get_id();
+      seen[static_cast<int>(wp)].push_back(static_cast<int>(lp));
+      if (--quit_after == 0) plat::PostQuitMessage(7);
+    }
+    return 0;
+  });
+  std::vector<std::shared_ptr<plat::Thread>> posters;
+  for (int p = 0; p < 4; p++) {
+    posters.push_back(plat::Thread::Create("poster", [&, p] {
+      for (int i = 0; i < 500; i++) EXPECT_TRUE(plat::PostMessage(w.get(), plat::WM_USER, p, i));
+      return 0u;
+    }, false));
+  }
+  EXPECT_EQ(plat::RunMessageLoop(), 7);
+  EXPECT_EQ(handler_thread, std::this_thread::get_id());
+  for (int p = 0; p < 4; p++) {
+    ASSERT_EQ(seen[p].size(), 500u);
+    for (int i = 0; i < 500; i++) ASSERT_EQ(seen[p][i], i);
+  }
+  for (auto& t : posters) t->Join();
+}
+
+TEST(Messages, PostedTextIsACopyValidDuringDispatch) {
+  std::string got;
+  auto w = plat::Window::Create("main", [&](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) -> intptr_t {
+    if (msg == plat::WM_USER && wp == 16) got = reinterpret_cast<const char*>(lp);
+    return 0;
+  });
+  char buf[32] = "Disque plein";
+  ASSERT_TRUE(plat::PostTextMessage(w.get(), plat::WM_USER, 16, buf));
+  buf[0] = 'X';  // the poster reuses its buffer at once
+  plat::PumpMessages();
+  EXPECT_EQ(got, "Disque plein");
+  // A message to a window that is gone is refused.
+  plat::WindowHandle dead = w.get();
+  w.reset();
+  EXPECT_FALSE(plat::PostMessage(dead, plat::WM_USER, 1, 0));
+}
+
+TEST(Messages, MouseLParamPacking) {
+  const intptr_t lp = plat::MakeMouseLParam(800, 599);
+  EXPECT_EQ(lp, (599 << 16) | 800);
+  EXPECT_EQ(plat::MouseX(lp), 800);
+  EXPECT_EQ(plat::MouseY(lp), 599);
+  EXPECT_EQ(plat::MouseY(plat::MakeMouseLParam(800, -20)), -20);
+}
+
+TEST(WindowTimers, FireInDueOrderOnTheVirtualClock) {
+  VirtualClock clock(0);
+  std::vector<std::pair<uint64_t, uintptr_t>> fired;
+  auto w = plat::Window::Create("main", [&](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t) -> intptr_t {
+    if (msg == plat::WM_TIMER) fired.emplace_back(plat::TickCount64(), wp);
+    return 0;
+  });
+  w->SetTimer(3, 300);
+  w->SetTimer(2, 200);
+  w->SetTimer(5, 500);
+  w->SetTimer(9, 100);
+  w->SetTimer(9, 250);  // replaces the 100 ms timer 9
+  plat::RunLoopFor(600);
+  const std::vector<std::pair<uint64_t, uintptr_t>> want = {
+      {200, 2}, {250, 9}, {300, 3}, {400, 2}, {500, 5}, {500, 9}, {600, 3}, {600, 2}};
+  // Timers due at the same time fire in the order they were (re)armed.
+  EXPECT_EQ(fired, want);
+  EXPECT_TRUE(w->KillTimer(3));
+  EXPECT_FALSE(w->KillTimer(3));
+  EXPECT_FALSE(w->KillTimer(42));
+}
+
+TEST(WindowTimers, MessagesFromPlatformThreadsAreHandledBetweenTimerTicks) {
+  VirtualClock clock(0);
+  std::vector<std::string> events;
+  auto w = plat::Window::Create("main", [&](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t) -> intptr_t {
+    if (msg == plat::WM_TIMER) events.push_back("timer@" + std::to_string(plat::TickCount64()));
+    if (msg == plat::WM_USER) events.push_back("msg" + std::to_string(wp) + "@" + std::to_string(plat::TickCount64()));
+    return 0;
+  });
+  plat::WindowHandle h = w.get();
+  auto t = plat::Thread::Create("poster", [h] {
+    plat::Sleep(150);
+    plat::PostMessage(h, plat::WM_USER, 1, 0);
+    return 0u;
+  }, false);
+  w->SetTimer(1, 100);
+  plat::RunLoopFor(200);
+  const std::vector<std::string> want = {"timer@100", "msg1@150", "timer@200"};
+  EXPECT_EQ(events, want);
+  t->Join();
+}
+
+}  // namespace

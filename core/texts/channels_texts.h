@@ -1,0 +1,9 @@
+// Texts of channel setup pages (ui/channels/).
+// One X line per text: X(Name, "French", "English", "German", "Spanish",
+// "Italian", "Swedish"); see core/lang_text.h.
+#pragma once
+#include "core/lang_text.h"
+
+#define QAR_TEXTS_CHANNELS(X)
+
+QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_CHANNELS)

@@ -1,0 +1,180 @@
+// The file access layer (see file_access.h).
+#include "core/file_access.h"
+
+#include <cstring>
+
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/setup_texts.h"
+#include "platform/os/files.h"
+
+uint32_t SaveFileHandle = 0;
+uint8_t RecordFileState = kFileStateNone;
+uint8_t DiskErrorFlag = 255;
+uint64_t VolumeFreeBytes = 0;
+char PathBuffer[kPathBufferSize] = {};
+
+namespace {
+
+// Texts of the save states, in the order French, English, German, Spanish,
+// Italian, Swedish.
+constexpr const char* kStateBlank = SETUP_TEXT(" ", " ", " ", " ", " ", " ");
+constexpr const char* kStateWriteProtected =
+    SETUP_TEXT("Protection écriture", "Write protect", "Schreibschutz", "Protección escritura",
+              "Protezione scrittura", "Skrivskydd");
+constexpr const char* kStateDiskError = SETUP_TEXT("Erreur disque", "Disk error", "Plattenfehler",
+                                               "Error de disco", "Errore disco", "Diskfel");
+constexpr const char* kStateExists =
+    SETUP_TEXT("Le fichier existe déjà", "File already exist", "Datei existiert bereits",
+              "El fichero ya existe", "Il file esiste già", "Filen finns redan");
+constexpr const char* kStateNameError =
+    SETUP_TEXT("Erreur nom de fichier", "Name error", "Dateinamenfehler", "Error de nombre",
+              "Errore nome file", "Fel filnamn");
+constexpr const char* kStateFileFull =
+    SETUP_TEXT("Le fichier\nest plein !", "The file\nis full", "Die Datei\nist voll !",
+              "El fichero\nestá lleno !", "Il file\nè pieno !", "Filen\när full !");
+constexpr const char* kStateDiskFull = SETUP_TEXT("Disque plein", "Disk full", "Platte voll",
+                                              "Disco lleno", "Disco pieno", "Disken full");
+
+bool ValidHandle(uint32_t h) { return h != 0 && h != kInvalidFileHandle; }
+
+// The state a failed creation leaves, from the reason the system gave.
+uint8_t CreateFailureState(uint32_t error) {
+  switch (error) {
+    case plat::kErrAccessDenied: return kFileStateWriteProtected;
+    case plat::kErrInvalidName: return kFileStateNameError;
+    case plat::kErrDiskFull: return kFileStateDiskFull;
+    default: return kFileStateDiskError;
+  }
+}
+
+}  // namespace
+
+const char* RecordFileStateText(uint8_t state) {
+  switch (state) {
+    case kFileStateNone:
+    case kFileStateOpen: return GetSetupLangText(kStateBlank);
+    case kFileStateWriteProtected: return GetSetupLangText(kStateWriteProtected);
+    case kFileStateDiskError: return GetSetupLangText(kStateDiskError);
+    case kFileStateExists: return GetSetupLangText(kStateExists);
+    case kFileStateNameError: return GetSetupLangText(kStateNameError);
+    case kFileStateFileFull: return GetSetupLangText(kStateFileFull);
+    default: return GetSetupLangText(kStateDiskFull);
+  }
+}
+
+uint32_t SaveLastError() { return plat::GetLastError(); }
+
+uint32_t FileOpen(const char* path, uint32_t read_only, uint32_t* handle) {
+  const plat::FileHandle h = plat::OpenFile(
+      path, read_only ? plat::OpenMode::ReadShared : plat::OpenMode::ReadWriteOpenAlways);
+  *handle = h;
+  return h == plat::kInvalidFile ? 1 : 0;
+}
+
+uint32_t FileCreate(const char* path, uint32_t /*unused*/, uint32_t* handle) {
+  *handle = plat::OpenFile(path, plat::OpenMode::CreateAlways);
+  return 0;
+}
+
+uint32_t FileMissing(const char* path) {
+  const plat::FileHandle h = plat::OpenFile(path, plat::OpenMode::ReadExclusive);
+  if (h == plat::kInvalidFile) return 1;
+  plat::CloseFile(h);
+  return 0;
+}
+
+uint32_t FileDelete(const char* path) { return plat::DeleteFile(path) ? 0 : 1; }
+
+uint32_t FileRead(uint32_t handle, void* buf, uint32_t len, uint32_t* count) {
+  uint32_t n = 0;
+  if (!plat::ReadFile(handle, buf, len, &n)) {
+    *count = 0;
+    return SaveLastError();
+  }
+  *count = n;
+  return 0;
+}
+
+uint32_t FileWrite(uint32_t handle, const void* buf, uint32_t len, uint32_t* count) {
+  uint32_t n = 0;
+  const bool ok = plat::WriteFile(handle, buf, len, &n);
+  if (ok && n == len) {
+    *count = n;
+    return 0;
+  }
+  *count = 0;
+  return ok ? 0 : SaveLastError();
+}
+
+uint32_t FileSeek(uint32_t handle, int32_t distance, void* /*unused*/, uint32_t method) {
+  if (method > 2) return plat::kErrInvalidParameter;
+  if (plat::SeekFile(handle, distance, static_cast<int>(method)) < 0) return SaveLastError();
+  return 0;
+}
+
+uint64_t FileGetSize(uint32_t handle) {
+  const int64_t size = plat::FileSize(handle);
+  if (size < 0) return ~uint64_t{0};
+  // The size call of the system reports 32 bits; all ones there is its failure value.
+  const uint32_t low = static_cast<uint32_t>(size);
+  if (low == 0xFFFFFFFFu) return ~uint64_t{0};
+  return low;
+}
+
+uint32_t FileClose(uint32_t* slot) {
+  FlushDiskCache();
+  const uint32_t h = *slot;
+  *slot = 0;
+  if (h == 0) return 0;
+  if (!plat::CloseFile(h)) return SaveLastError();
+  return 0;
+}
+
+void FlushDiskCache() { plat::FlushDiskCache(); }
+
+uint8_t SaveVolumeOf(uint8_t source) {
+  if (source == 1) return Setup.RecordingVolume;
+  return Prefs.FileContext != 0 ? Prefs.OtherVolume : Prefs.BrowseVolume;
+}
+
+const char* StorageVolumeRoot(uint8_t volume) {
+  return volume == 1 ? "\\USB HD" : "\\SD card";
+}
+
+uint32_t CreateStorageFile(uint8_t source, const char* path) {
+  RecordFileState = kFileStateOpen;
+  const uint8_t volume = SaveVolumeOf(source);
+  VolumeFreeBytes = plat::VolumeFreeBytes(StorageVolumeRoot(volume));
+  DiskErrorFlag = 255;
+  RecordFileState = kFileStateOpen;
+  if (static_cast<int64_t>(VolumeFreeBytes) <= 0) {
+    RecordFileState = VolumeFreeBytes == ~uint64_t{0} ? kFileStateDiskError : kFileStateDiskFull;
+    return 0;
+  }
+  FileCreate(path, 0, &SaveFileHandle);
+  if (!ValidHandle(SaveFileHandle)) {
+    SaveFileHandle = 0;
+    FileClose(&SaveFileHandle);
+    FileDelete(path);
+    FileCreate(path, 0, &SaveFileHandle);
+  }
+  if (!ValidHandle(SaveFileHandle)) {
+    // A file that could not be created is never reported as open.
+    RecordFileState = CreateFailureState(SaveLastError());
+  }
+  return 0;
+}
+
+uint32_t CheckStorageFreeSpace(uint8_t source) { return CreateStorageFile(source, PathBuffer); }
+
+uint32_t WriteSaveFile(const void* buf, uint32_t len) {
+  uint32_t count = 0;
+  const uint32_t error = FileWrite(SaveFileHandle, buf, len, &count);
+  if (error == plat::kErrDiskFull || (error == 0 && count != len)) {
+    RecordFileState = kFileStateDiskFull;
+  } else if (error != 0 && RecordFileState == kFileStateOpen) {
+    RecordFileState = kFileStateDiskError;
+  }
+  return count;
+}

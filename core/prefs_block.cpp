@@ -1,0 +1,4 @@
+// The live preferences block.
+#include "core/prefs_block.h"
+
+PrefsBlock Prefs;

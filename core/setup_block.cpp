@@ -1,0 +1,4 @@
+// The live setup block.
+#include "core/setup_block.h"
+
+SetupBlock Setup;

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/prefs_block.h"
+
 namespace {
 
-// The preferences' Language byte (see CurrentLanguage).
-uint8_t g_language = kLangFrench;
-
-uint8_t* LanguageByte() { return &g_language; }
+// The interface language is the preferences' Language byte (+0x00).
+uint8_t* LanguageByte() { return &Prefs.Language; }
 
 // Byte position of field n of the text (repeat markers and empty fields
 // resolved to the nearest real field before them).

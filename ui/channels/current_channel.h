@@ -1,0 +1,6 @@
+// The channel being edited by the channel pages or addressed by the remote
+// channel commands (0..203).
+#pragma once
+#include <cstdint>
+
+extern uint8_t CurrentChannel;

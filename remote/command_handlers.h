@@ -1,6 +1,10 @@
 // Every set and query handler named by the command table, by family.
 #pragma once
 
+// A handler whose command is not built yet: a context error and an empty
+// reply text.
+void RemoteCommandNotBuilt();
+
 // ---- IEEE 488.2 common commands (common_commands.cpp) ----
 void OnRemoteQueryIdn();
 void OnRemoteQueryIdnQ();
@@ -223,7 +227,8 @@ void OnRemoteSetGridLine();
 void OnRemoteSetRdcBinaryBmp();
 void OnRemoteQueryRdcBinaryBmp();
 
-// ---- system and service commands (system_commands.cpp; the status queries in common_commands.cpp) ----
+// ---- system and service commands (system_commands.cpp; ERRor, SRQ_ENABLE and SRQ_TYPE in
+// common_commands.cpp) ----
 void OnRemoteSetDate();
 void OnRemoteQueryDate();
 void OnRemoteSetHours();

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "remote/command_handlers.h"
+#include "remote/common_commands.h"
 
 char ReplyItemText[kReplyItemTextSize];
 
@@ -378,7 +379,7 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(159, Path("*IST?"), {}, kQueryOnly | kListReply, nullptr, OnRemoteQueryIstQ),
     E(160, Path("*TST"), {IntAny()}, kQueryOnly, nullptr, OnRemoteQueryTst),
     E(161, Path("*TST?"), {}, kQueryOnly | kListReply, nullptr, OnRemoteQueryTstQ),
-    E(162, Path("*OPC"), {IntAny()}, 0, nullptr, OnRemoteQueryOpc),
+    E(162, Path("*OPC"), {IntAny()}, kMissingArgumentAccepted, nullptr, OnRemoteQueryOpc),
     E(163, Path("*OPC?"), {}, kQueryOnly | kListReply, nullptr, OnRemoteQueryOpcQ),
     E(164, Path("*CLS"), {}, kSetOnly, OnRemoteSetCls, nullptr),
     E(165, Path("*TRG"), {}, kSetOnly, nullptr, nullptr),
@@ -459,6 +460,16 @@ constexpr bool FloatsFit() {
   return true;
 }
 static_assert(FloatsFit(), "real parameters fit ParamFloat");
+
+constexpr bool IsCommon(uint8_t entry, const char* keyword) {
+  return SameText(KeywordTable[CommandTable[entry].Level(0)], keyword) && CommandTable[entry].ParamCount() == 1;
+}
+static_assert(IsCommon(kEntryIdn, "*IDN") && IsCommon(kEntryOpt, "*OPT") && IsCommon(kEntryStb, "*STB") &&
+                  IsCommon(kEntrySre, "*SRE") && IsCommon(kEntryEsr, "*ESR") && IsCommon(kEntryEse, "*ESE") &&
+                  IsCommon(kEntryPre, "*PRE") && IsCommon(kEntryIst, "*IST") && IsCommon(kEntryTst, "*TST"),
+              "the reply entries of the common queries");
+static_assert(SameText(KeywordTable[CommandTable[168].Level(0)], "UPGrade") && CommandTable[168].flags == kQueryOnly,
+              "the reply entry of the software update query");
 
 }  // namespace
 

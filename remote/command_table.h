@@ -35,6 +35,9 @@ struct ParamDescriptor {
 constexpr uint32_t kSetOnly = 0x01;    // a query is refused (error 9)
 constexpr uint32_t kQueryOnly = 0x02;  // a set is refused (error 12)
 constexpr uint32_t kListReply = 0x80;  // the query handler chooses the reply list
+// A set whose argument is missing raises no error (the operation-complete
+// command takes an optional argument).
+constexpr uint32_t kMissingArgumentAccepted = 0x40;
 
 constexpr int kMaxDeclaredParams = 6;
 

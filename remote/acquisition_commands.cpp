@@ -1,0 +1,63 @@
+// The remote acquisition and run commands. Until they are built each handler
+// refuses with a context error (and an empty reply text), so a client
+// gets a clear answer and nothing changes.
+#include "remote/command_handlers.h"
+
+void OnRemoteSetMode() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryMode() { RemoteCommandNotBuilt(); }
+void OnRemoteSetFunction() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryFunction() { RemoteCommandNotBuilt(); }
+void OnRemoteSetAlarm() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryAlarm() { RemoteCommandNotBuilt(); }
+void OnRemoteSetAlarmDef() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryAlarmDefItem() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTrigLog() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTrigChannel() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTrigCom() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTrigComDelta() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTrigComReset() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTrigComAdd() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryTrig() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTrigType() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryStart() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStartManual() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStartTrig() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStartWait() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStartDate() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStartAuto() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryStop() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStopManual() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStopTrig() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStopWait() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStopDate() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStopLength() { RemoteCommandNotBuilt(); }
+void OnRemoteSetStopAuto() { RemoteCommandNotBuilt(); }
+void OnRemoteSetRearm() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryRearm() { RemoteCommandNotBuilt(); }
+void OnRemoteSetRearmSetup() { RemoteCommandNotBuilt(); }
+void OnRemoteSetSave() { RemoteCommandNotBuilt(); }
+void OnRemoteQuerySave() { RemoteCommandNotBuilt(); }
+void OnRemoteSetSaveMem() { RemoteCommandNotBuilt(); }
+void OnRemoteQuerySaveMem() { RemoteCommandNotBuilt(); }
+void OnRemoteSetMemSpeed() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryMemSpeed() { RemoteCommandNotBuilt(); }
+void OnRemoteSetMemSpeedExt() { RemoteCommandNotBuilt(); }
+void OnRemoteSetMemBloc() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryMemBloc() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryMemBlocItem() { RemoteCommandNotBuilt(); }
+void OnRemoteSetPosTrig() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryPosTrig() { RemoteCommandNotBuilt(); }
+void OnRemoteSetMemCont() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryMemCont() { RemoteCommandNotBuilt(); }
+void OnRemoteSetFileName() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryFileName() { RemoteCommandNotBuilt(); }
+void OnRemoteSetFileLength() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryFileLength() { RemoteCommandNotBuilt(); }
+void OnRemoteSetFilePretrig() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryFilePretrig() { RemoteCommandNotBuilt(); }
+void OnRemoteSetRecord() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryRecord() { RemoteCommandNotBuilt(); }
+void OnRemoteSetPlotRec() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryPlotRec() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryPlotRecItem() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryRecordItem() { RemoteCommandNotBuilt(); }

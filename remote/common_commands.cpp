@@ -1,0 +1,132 @@
+#include "remote/common_commands.h"
+
+#include <cstdio>
+
+#include "remote/command_handlers.h"
+#include "remote/command_parser.h"
+#include "remote/command_table.h"
+#include "remote/remote_neighbours.h"
+#include "remote/remote_status.h"
+
+namespace {
+
+void ListOne(uint8_t entry) {
+  ReplyList[0] = entry;
+  ReplyListCount = 1;
+}
+
+void ReplyValue(uint32_t value, uint8_t format) {
+  ParamInt[0] = value;
+  ReplyFormat = format;
+}
+
+}  // namespace
+
+void FormatIdentification(char* out, unsigned size) {
+  char version[96] = {};
+  FormatFirmwareVersion(version);
+  std::snprintf(out, size, "%s%s (N:%05d)", ProductBannerText, version, InstrumentSerialNumber());
+}
+
+// ---- identification and options ----
+void OnRemoteQueryIdn() {
+  FormatIdentification(ReplyItemText, sizeof ReplyItemText);
+  ParamInt[0] = 0;
+}
+void OnRemoteQueryIdnQ() { ListOne(kEntryIdn); }
+
+void OnRemoteQueryOpt() {
+  std::snprintf(ReplyItemText, sizeof ReplyItemText, "Channel:%d,bat:%s", FittedInputCount,
+                BatteryCheckSetting() == 0 ? "on" : "off");
+  ParamInt[0] = 0;
+}
+void OnRemoteQueryOptQ() { ListOne(kEntryOpt); }
+
+// ---- remote and local state, factory setup ----
+void OnRemoteSetRem() { GoToRemote(); }
+void OnRemoteSetLoc() { GoToLocal(); }
+void OnRemoteSetRst() { InitSetupDefaults(); }
+
+// ---- status byte and service request enable ----
+void OnRemoteQueryStb() { ReplyValue(StatusByte, 3); }
+void OnRemoteQueryStbQ() { ListOne(kEntryStb); }
+
+void OnRemoteSetSre() {
+  const uint8_t mask = static_cast<uint8_t>(ParamInt[0]) & static_cast<uint8_t>(~kStatusRequestService);
+  ServiceRequestEnable = mask;
+  if (mask & StatusByte)
+    StatusByte |= kStatusRequestService;
+  else
+    StatusByte &= static_cast<uint8_t>(~kStatusRequestService);
+}
+void OnRemoteQuerySre() { ReplyValue(ServiceRequestEnable, 3); }
+void OnRemoteQuerySreQ() { ListOne(kEntrySre); }
+
+// ---- standard event status ----
+void OnRemoteQueryEsr() {
+  ReplyValue(EventStatus, 3);
+  EventStatus = 0;
+  ClearStatusBits(kStatusEventSummary);
+}
+void OnRemoteQueryEsrQ() { ListOne(kEntryEsr); }
+
+void OnRemoteSetEse() {
+  const uint8_t mask = static_cast<uint8_t>(ParamInt[0]);
+  const uint8_t old = EventStatusEnable;
+  if ((mask & EventStatus) == 0) {
+    ClearStatusBits(kStatusEventSummary);
+  } else if ((StatusByte & kStatusEventSummary) == 0 && (mask & EventStatus & static_cast<uint8_t>(~old)) != 0) {
+    SetStatusBits(kStatusEventSummary);
+  }
+  EventStatusEnable = mask;
+}
+void OnRemoteQueryEse() { ReplyValue(EventStatusEnable, 3); }
+void OnRemoteQueryEseQ() { ListOne(kEntryEse); }
+
+void OnRemoteSetCls() {
+  ServiceEventWord = 0;
+  ClearStatusBits(kStatusInstrumentEvent);
+  EventStatus = 0;
+  ClearStatusBits(kStatusEventSummary);
+}
+
+// ---- parallel poll, self test, operation complete ----
+void OnRemoteSetPre() { ParallelPollValue = static_cast<uint32_t>(ParamFloat[0]); }
+void OnRemoteQueryPre() {
+  ParamFloat[0] = static_cast<float>(ParallelPollValue);
+  ReplyFormat = 0x80 | 5;
+}
+void OnRemoteQueryPreQ() { ListOne(kEntryPre); }
+
+void OnRemoteQueryIst() { ReplyValue(0, 1); }
+void OnRemoteQueryIstQ() { ListOne(kEntryIst); }
+void OnRemoteQueryTst() { ReplyValue(0, 1); }
+void OnRemoteQueryTstQ() { ListOne(kEntryTst); }
+
+// "*OPC?" answers an empty line: every command has completed by the time
+// its reply is built.
+void OnRemoteQueryOpc() { ReplyFormat = 0; }
+void OnRemoteQueryOpcQ() { ReplyListCount = 0; }
+
+// ---- errors and service requests ----
+void OnRemoteQueryError() { ReplyValue(LastRemoteError, 2); }
+
+// A newly enabled event that is already pending raises the instrument event
+// at once; the test is against the previous event mask, as for "*ESE".
+void OnRemoteSetSrqEnable() {
+  const uint32_t n = ParamInt[0];
+  const uint32_t old = ServiceEventEnable;
+  if ((n & ServiceEventWord) == 0) {
+    ClearStatusBits(kStatusInstrumentEvent);
+  } else if ((StatusByte & kStatusInstrumentEvent) == 0 && (n & ServiceEventWord & ~old) != 0) {
+    SetStatusBits(kStatusInstrumentEvent);
+  }
+  ServiceEventEnable = n;
+}
+void OnRemoteQuerySrqEnable() { ReplyValue(ServiceEventEnable, 5); }
+
+void OnRemoteQuerySrqType() {
+  ReplyValue(ServiceEventWord, 5);
+  ServiceEventWord = 0;
+  ClearStatusBits(kStatusInstrumentEvent);
+}

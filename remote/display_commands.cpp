@@ -1,0 +1,59 @@
+// The remote display, chart and speed commands. Until they are built each handler
+// refuses with a context error (and an empty reply text), so a client
+// gets a clear answer and nothing changes.
+#include "remote/command_handlers.h"
+
+void OnRemoteSetPage() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryPage() { RemoteCommandNotBuilt(); }
+void OnRemoteSetDirectPlot() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryDirectPlot() { RemoteCommandNotBuilt(); }
+void OnRemoteSetSpeedExt() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryBaseSpeed() { RemoteCommandNotBuilt(); }
+void OnRemoteSetBaseSpeedSpeed() { RemoteCommandNotBuilt(); }
+void OnRemoteSetBaseSpeedNone() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTextSpeed() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryTextSpeed() { RemoteCommandNotBuilt(); }
+void OnRemoteSetTextSpeedExt() { RemoteCommandNotBuilt(); }
+void OnRemoteSetScreen() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryScreen() { RemoteCommandNotBuilt(); }
+void OnRemoteSetScreenFt() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryScreenFt() { RemoteCommandNotBuilt(); }
+void OnRemoteSetScreenXy() { RemoteCommandNotBuilt(); }
+void OnRemoteSetScreenTimeBase() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryScreenTimeBase() { RemoteCommandNotBuilt(); }
+void OnRemoteSetScreenRun() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryScreenRun() { RemoteCommandNotBuilt(); }
+void OnRemoteSetGrid() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryGrid() { RemoteCommandNotBuilt(); }
+void OnRemoteSetGridLog() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryGridLog() { RemoteCommandNotBuilt(); }
+void OnRemoteSetGridLength() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryGridLength() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryGridLengthItem() { RemoteCommandNotBuilt(); }
+void OnRemoteSetGridChannel() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryGridChannel() { RemoteCommandNotBuilt(); }
+void OnRemoteSetColor() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryColor() { RemoteCommandNotBuilt(); }
+void OnRemoteSetDefLog() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryDefLog() { RemoteCommandNotBuilt(); }
+void OnRemoteSetGraticule() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryGraticule() { RemoteCommandNotBuilt(); }
+void OnRemoteSetChartTitle() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryChartTitle() { RemoteCommandNotBuilt(); }
+void OnRemoteSetChartDate() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryChartDate() { RemoteCommandNotBuilt(); }
+void OnRemoteSetChartBoundary() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryChartBoundary() { RemoteCommandNotBuilt(); }
+void OnRemoteSetRdcBinary() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryRdcBinary() { RemoteCommandNotBuilt(); }
+void OnRemoteSetRdcBinaryType() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryRdcBinaryType() { RemoteCommandNotBuilt(); }
+void OnRemoteSetGridXy() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryGridXy() { RemoteCommandNotBuilt(); }
+void OnRemoteSetKeyBlock() { RemoteCommandNotBuilt(); }
+void OnRemoteSetSpeedLogExt() { RemoteCommandNotBuilt(); }
+void OnRemoteSetPapMode() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryPapMode() { RemoteCommandNotBuilt(); }
+void OnRemoteSetGridLine() { RemoteCommandNotBuilt(); }
+void OnRemoteSetRdcBinaryBmp() { RemoteCommandNotBuilt(); }
+void OnRemoteQueryRdcBinaryBmp() { RemoteCommandNotBuilt(); }

@@ -1,0 +1,339 @@
+#include "remote/remote_link.h"
+
+#include <cstring>
+#include <memory>
+
+#include "core/setup_block.h"
+#include "platform/os/clock.h"
+#include "platform/os/socket.h"
+#include "platform/os/thread.h"
+#include "remote/remote_neighbours.h"
+#include "remote/remote_status.h"
+
+uint8_t CommandRing[kCommandRingSize];
+std::atomic<uint32_t> CommandRingWrite{0};
+std::atomic<uint32_t> CommandRingRead{0};
+std::atomic<uint8_t> CommandLineFlag{0};
+std::atomic<uint32_t> PendingCommandCount{0};
+
+char RemoteReplyBuffer[kRemoteReplySize];
+uint32_t RemoteReplyLength = 0;
+uint32_t RemoteReplyStart = 0;
+std::atomic<uint8_t> ReplyBufferFull{0};
+std::atomic<uint32_t> RemoteReplyPending{0};
+
+uint8_t RemoteBlockBuffer[kRemoteBlockSize];
+uint32_t RemoteBlockLength = 0;
+std::atomic<uint8_t> RemoteBlockPending{0};
+std::atomic<uint8_t> RemoteBlockActive{0};
+
+std::atomic<uint8_t> RemoteConnectRequest{0};
+std::atomic<uint8_t> SetupReceiveActive{0};
+TriggerCondition* RemoteConditionTarget = nullptr;
+
+plat::Mutex& RemoteReplyLock() {
+  static plat::Mutex m;
+  return m;
+}
+
+plat::Mutex& RemoteBlockLock() {
+  static plat::Mutex m;
+  return m;
+}
+
+uint32_t CommandRingUsed() {
+  const uint32_t w = CommandRingWrite.load(std::memory_order_acquire);
+  const uint32_t r = CommandRingRead.load(std::memory_order_acquire);
+  return (w + kCommandRingSize - r) % kCommandRingSize;
+}
+
+uint32_t CommandRingFree() { return kCommandRingSize - 1 - CommandRingUsed(); }
+
+void ConsumePendingCommand() {
+  uint32_t n = PendingCommandCount.load();
+  while (n > 0 && !PendingCommandCount.compare_exchange_weak(n, n - 1)) {
+  }
+}
+
+void StoreReceivedBytes(const uint8_t* bytes, uint32_t count) {
+  uint32_t w = CommandRingWrite.load(std::memory_order_relaxed);
+  uint32_t separators = 0;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint8_t b = bytes[i];
+    if (b == '\r' || b == '\n' || b == ';') ++separators;
+    CommandRing[w] = b;
+    if (++w >= kCommandRingSize) w = 0;
+  }
+  CommandRingWrite.store(w, std::memory_order_release);
+  if (separators == 0) return;
+  CommandLineFlag = 1;
+  uint32_t n = PendingCommandCount.load();
+  uint32_t next;
+  do {
+    next = n + separators < n ? UINT32_MAX : n + separators;
+  } while (!PendingCommandCount.compare_exchange_weak(n, next));
+}
+
+namespace {
+
+using SocketRef = std::shared_ptr<plat::net::Socket>;
+
+uint16_t g_instrument_port = kRemotePort;
+std::atomic<bool> g_stop{false};
+std::atomic<uint16_t> g_listen_port{0};
+
+// The listening socket: owned by the accept thread; the stop request shuts
+// it down to wake that thread.
+plat::Mutex& SocketLock() {
+  static plat::Mutex m;
+  return m;
+}
+SocketRef g_listen;
+// RemoteClientSocket: the one connected client. Threads take a reference
+// under the lock and use it outside; replacing or forgetting the client
+// shuts the old socket down (which wakes a thread blocked on it) and the
+// descriptor closes with its last reference, so no thread ever uses a
+// descriptor number that has been reused.
+SocketRef RemoteClientSocket;
+
+std::unique_ptr<plat::Event> RemoteSendEvent;
+std::shared_ptr<plat::Thread> g_accept_thread, g_receive_thread, g_send_thread;
+
+uint8_t RemoteReceiveBuffer[kRemoteReceiveSize];
+char g_send_copy[kRemoteReplySize + 1];  // the reply as it leaves (send thread)
+
+bool Quitting() { return QuitFlag != 0 || g_stop.load(); }
+
+SocketRef CurrentClient() {
+  plat::MutexLock lock(SocketLock());
+  return RemoteClientSocket;
+}
+
+// Replaces the client (null forgets it); the old one is shut down.
+void SetClient(SocketRef next) {
+  SocketRef old;
+  {
+    plat::MutexLock lock(SocketLock());
+    old = std::move(RemoteClientSocket);
+    RemoteClientSocket = std::move(next);
+  }
+  if (old) old->Shutdown();
+}
+
+// Forgets the client only when it is still the given one (a newer client
+// may have replaced it meanwhile).
+bool ForgetClient(const SocketRef& which) {
+  plat::MutexLock lock(SocketLock());
+  if (RemoteClientSocket != which) return false;
+  RemoteClientSocket.reset();
+  return true;
+}
+
+void RemoteListen() {
+  RemoteConditionTarget = &Setup.StartCondition.Trigger;
+  int error = 0;
+  plat::net::Socket s = plat::net::TcpListen(g_instrument_port, 4096, &error);
+  SetClient(nullptr);
+  if (!s.Valid()) return;
+  g_listen_port = plat::net::LocalPort(s);
+  plat::MutexLock lock(SocketLock());
+  g_listen = std::make_shared<plat::net::Socket>(std::move(s));
+}
+
+SocketRef CurrentListener() {
+  plat::MutexLock lock(SocketLock());
+  return g_listen;
+}
+
+uint32_t RemoteAcceptThread() {
+  for (;;) {
+    plat::Sleep(10);
+    while (!CurrentListener() && !Quitting()) {
+      RemoteListen();
+      if (CurrentListener()) {
+        CommandRingWrite = 0;
+        CommandRingRead = 0;
+        SetupReceiveActive = 0;
+      }
+      plat::Sleep(10);
+    }
+    if (Quitting()) break;
+    SocketRef listener = CurrentListener();
+    plat::net::Socket client = plat::net::Accept(*listener, 2000);
+    if (Quitting()) break;
+    if (client.Valid()) {
+      // The previous client, if any, is dropped without notice.
+      SetClient(std::make_shared<plat::net::Socket>(std::move(client)));
+      RemoteConnectRequest = 1;
+      plat::Sleep(1000);
+    }
+    if (Quitting()) break;
+  }
+  SetClient(nullptr);
+  return 0;
+}
+
+// A closed or failed connection: back to local operation, then the socket
+// is shut down and forgotten. A client that was already replaced by a newer
+// one is dropped quietly: the instrument stays in remote state.
+void EndConnection(const SocketRef& s) {
+  if (!ForgetClient(s)) return;
+  GoToLocal();
+  plat::Sleep(5);
+  s->Shutdown();
+}
+
+// One receive step: 0 bytes handled, 1 receive error, 2 nothing to read.
+int ReceiveRemoteBytes(const SocketRef& s) {
+  // Unread bytes are never overwritten: while the ring is full the bytes
+  // wait in the connection until the interpreter has made room.
+  const uint32_t room = CommandRingFree();
+  if (room == 0) {
+    plat::Sleep(10);
+    return 2;
+  }
+  const uint32_t want = room < kRemoteReceiveSize ? room : kRemoteReceiveSize;
+  const int n = plat::net::Recv(*s, RemoteReceiveBuffer, want, 2000);
+  if (n == plat::net::kTimeout) return 2;
+  if (n == plat::net::kClosed || n == plat::net::kError) {
+    // A peer that closed, or a reset connection, ends this connection's
+    // receive loop instead of failing on it over and over.
+    EndConnection(s);
+    return n == plat::net::kClosed ? 0 : 1;
+  }
+  StoreReceivedBytes(RemoteReceiveBuffer, static_cast<uint32_t>(n));
+  return 0;
+}
+
+uint32_t RemoteReceiveThread() {
+  for (;;) {
+    SocketRef s = CurrentClient();
+    while (!s && !Quitting()) {
+      plat::Sleep(10);
+      s = CurrentClient();
+    }
+    if (Quitting()) break;
+    ReceiveRemoteBytes(s);
+    if (Quitting()) break;
+  }
+  return 0;
+}
+
+// Sends a buffer on the current client, retrying a failed send every 5 ms;
+// after 50 consecutive failures the rest is dropped.
+void RemoteSend(const void* buffer, uint32_t length) {
+  const auto* p = static_cast<const uint8_t*>(buffer);
+  uint32_t remaining = length;
+  int failures = 0;
+  while (remaining > 0 && failures < kRemoteSendTries) {
+    SocketRef s = CurrentClient();
+    const int sent = s ? plat::net::SendSome(*s, p + (length - remaining), remaining) : plat::net::kError;
+    if (sent <= 0) {
+      ++failures;
+      plat::Sleep(kRemoteSendRetryMs);
+      continue;
+    }
+    failures = 0;
+    remaining -= static_cast<uint32_t>(sent) < remaining ? static_cast<uint32_t>(sent) : remaining;
+  }
+}
+
+uint32_t RemoteSendThread() {
+  for (;;) {
+    RemoteSendEvent->Wait(20);
+    if (RemoteReplyPending.exchange(0) != 0) {
+      uint32_t n = 0;
+      {
+        plat::MutexLock lock(RemoteReplyLock());
+        n = RemoteReplyLength;
+        if (n > 0 && RemoteReplyBuffer[n - 1] != '\n') RemoteReplyBuffer[n++] = '\n';
+        std::memcpy(g_send_copy, RemoteReplyBuffer, n);
+        RemoteReplyLength = 0;
+        RemoteReplyStart = 0;
+        ReplyBufferFull = 0;
+      }
+      if (n > 0) RemoteSend(g_send_copy, n);
+    }
+    if (RemoteBlockPending.load() == 1) {
+      plat::MutexLock lock(RemoteBlockLock());
+      RemoteBlockPending = 0;
+      RemoteSend(RemoteBlockBuffer, RemoteBlockLength);
+    }
+    if (Quitting()) break;
+  }
+  return 0;
+}
+
+std::shared_ptr<plat::Thread> StartThread(const char* name, uint32_t (*fn)()) {
+  auto t = plat::Thread::Create(name, fn, true);
+  t->SetPriority(kRemoteThreadPriority);
+  t->Resume();
+  return t;
+}
+
+void StartRemoteIoThreads() {
+  g_receive_thread = StartThread("RemoteReceiveThread", RemoteReceiveThread);
+  g_send_thread = StartThread("RemoteSendThread", RemoteSendThread);
+}
+
+}  // namespace
+
+void StartRemoteServer() {
+  g_stop = false;
+  SetClient(nullptr);
+  {
+    plat::MutexLock lock(SocketLock());
+    g_listen.reset();
+  }
+  g_accept_thread = StartThread("RemoteAcceptThread", RemoteAcceptThread);
+  RemoteSendEvent = std::make_unique<plat::Event>(false, false);
+  StartRemoteIoThreads();
+}
+
+void SignalRemoteReply() {
+  ++RemoteReplyPending;
+  if (RemoteSendEvent) RemoteSendEvent->Set();
+}
+
+void SignalRemoteBlock() {
+  RemoteBlockPending = 1;
+  RemoteBlockActive = 1;
+  if (RemoteSendEvent) RemoteSendEvent->Set();
+}
+
+void SetRemoteInstrumentPort(uint16_t port) { g_instrument_port = port; }
+
+uint16_t RemoteListenPort() { return CurrentListener() ? g_listen_port.load() : 0; }
+
+bool RemoteClientConnected() { return CurrentClient() != nullptr; }
+
+void StopRemoteServer() {
+  g_stop = true;
+  if (SocketRef l = CurrentListener()) l->Shutdown();
+  if (SocketRef c = CurrentClient()) c->Shutdown();
+  if (RemoteSendEvent) RemoteSendEvent->Set();
+  for (auto* t : {&g_accept_thread, &g_receive_thread, &g_send_thread}) {
+    if (*t) (*t)->Join();
+    t->reset();
+  }
+  SetClient(nullptr);
+  {
+    plat::MutexLock lock(SocketLock());
+    g_listen.reset();
+  }
+  g_listen_port = 0;
+  RemoteSendEvent.reset();
+  CommandRingWrite = 0;
+  CommandRingRead = 0;
+  PendingCommandCount = 0;
+  CommandLineFlag = 0;
+  RemoteReplyPending = 0;
+  RemoteBlockPending = 0;
+  RemoteConnectRequest = 0;
+  {
+    plat::MutexLock lock(RemoteReplyLock());
+    RemoteReplyLength = 0;
+    RemoteReplyStart = 0;
+    ReplyBufferFull = 0;
+  }
+}

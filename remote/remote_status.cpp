@@ -1,0 +1,104 @@
+#include "remote/remote_status.h"
+
+#include "core/prefs_block.h"
+#include "platform/os/sync.h"
+#include "platform/os/window.h"
+#include "remote/binary_blocks.h"
+#include "remote/remote_link.h"
+#include "remote/remote_neighbours.h"
+
+std::atomic<uint8_t> RemoteActiveFlag{0};
+std::atomic<uint8_t> StatusByte{0};
+std::atomic<uint8_t> ServiceRequestEnable{0};
+std::atomic<uint8_t> EventStatus{0};
+std::atomic<uint8_t> EventStatusEnable{0};
+std::atomic<uint32_t> ServiceEventWord{0};
+std::atomic<uint32_t> ServiceEventEnable{0};
+uint32_t ParallelPollValue = 0;
+std::atomic<uint8_t> RemoteSettingsChanged{0};
+
+namespace {
+
+// The engine raises service events from its own threads while the
+// interpreter reads and clears the registers: each change is one step under
+// this lock.
+plat::CriticalSection& StatusLock() {
+  static plat::CriticalSection cs;
+  return cs;
+}
+
+struct StatusGuard {
+  StatusGuard() { StatusLock().Enter(); }
+  ~StatusGuard() { StatusLock().Leave(); }
+};
+
+void PostMain(uintptr_t code) { plat::PostMessage(MainWindow, plat::WM_USER, code, 0); }
+
+}  // namespace
+
+void SetStatusBits(uint8_t bits) {
+  StatusGuard g;
+  if ((StatusByte & bits) == bits) return;
+  StatusByte |= bits;
+  if (ServiceRequestEnable & bits) StatusByte |= kStatusRequestService;
+}
+
+void ClearStatusBits(uint8_t bits) {
+  StatusGuard g;
+  uint8_t s = StatusByte & static_cast<uint8_t>(~bits);
+  if (s & ServiceRequestEnable)
+    s |= kStatusRequestService;
+  else
+    s &= static_cast<uint8_t>(~kStatusRequestService);
+  StatusByte = s;
+}
+
+void SetEventStatusBits(uint8_t bits) {
+  StatusGuard g;
+  EventStatus |= bits;
+  if (EventStatusEnable != 0 && bits != 0) SetStatusBits(kStatusEventSummary);
+}
+
+void RaiseServiceRequest(uint32_t events) {
+  StatusGuard g;
+  ServiceEventWord |= events;
+  if (ServiceEventEnable != 0 && events != 0) SetStatusBits(kStatusInstrumentEvent);
+}
+
+void GoToRemote() {
+  if (RemoteActiveFlag.exchange(1) == 1) return;
+  PostMain(2);
+}
+
+void GoToLocal() {
+  {
+    plat::MutexLock lock(RemoteReplyLock());
+    RemoteReplyLength = 0;
+    RemoteReplyStart = 0;
+  }
+  ResetBlockTransfer();
+  RemoteActiveFlag = 0;
+  Prefs.KeyboardLock = 0;
+  PostMain(3);
+}
+
+void RunRemotePendingActions() {
+  if (RemoteConnectRequest.exchange(0) == 1) GoToRemote();
+  if (AdjustRefreshPending == 1) {
+    RefreshAdjustmentValues();
+    AdjustRefreshPending = 0;
+  }
+}
+
+void ResetRemoteStatus() {
+  StatusGuard g;
+  RemoteActiveFlag = 0;
+  StatusByte = 0;
+  ServiceRequestEnable = 0;
+  EventStatus = 0;
+  EventStatusEnable = 0;
+  ServiceEventWord = 0;
+  ServiceEventEnable = 0;
+  ParallelPollValue = 0;
+  RemoteSettingsChanged = 0;
+}

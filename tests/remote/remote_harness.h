@@ -1,0 +1,96 @@
+// Drives the remote interpreter and link in tests: feeds bytes into the
+// command ring as the link does, runs interpreter passes, takes the reply
+// text, and records the main-window messages the remote side posts.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/os/window.h"
+#include "remote/command_parser.h"
+#include "remote/remote_link.h"
+#include "remote/remote_neighbours.h"
+#include "remote/remote_status.h"
+
+namespace qar_test {
+
+// A main window on the test thread that records the codes of WM_USER.
+class MessageRecorder {
+ public:
+  MessageRecorder() {
+    window_ = plat::Window::Create("remote test", [this](plat::WindowHandle, uint32_t msg, uintptr_t w, intptr_t) {
+      if (msg == plat::WM_USER) codes_.push_back(w);
+      return intptr_t{0};
+    });
+    MainWindow = window_.get();
+  }
+  ~MessageRecorder() { MainWindow = nullptr; }
+  // The codes posted since the last call.
+  std::vector<uintptr_t> Take() {
+    plat::PumpMessages();
+    std::vector<uintptr_t> out;
+    out.swap(codes_);
+    return out;
+  }
+
+ private:
+  std::vector<uintptr_t> codes_;
+  std::unique_ptr<plat::Window> window_;
+};
+
+inline void ResetRemoteSide() {
+  ResetRemoteInterpreter();
+  ResetRemoteStatus();
+  CommandRingRead = 0;
+  CommandRingWrite = 0;
+  PendingCommandCount = 0;
+  SetupReceiveActive = 0;
+  RemoteBlockActive = 0;
+  RemoteBlockPending = 0;
+  RemoteReplyPending = 0;
+  ReplyBufferFull = 0;
+  RemoteReplyLength = 0;
+  RemoteReplyStart = 0;
+}
+
+// The interpreter without the link: what the receive thread would store is
+// fed directly, and the reply is taken from the reply buffer.
+class Interpreter {
+ public:
+  explicit Interpreter(bool remote = true) {
+    ResetRemoteSide();
+    if (remote) RemoteActiveFlag = 1;
+  }
+  ~Interpreter() { ResetRemoteSide(); }
+
+  void Feed(const std::string& bytes) {
+    StoreReceivedBytes(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
+  }
+  // Runs interpreter passes until every counted command is consumed.
+  void Drain() {
+    for (int i = 0; i < 100000 && PendingCommandCount.load() > 0; ++i) RemoteCommandStep();
+  }
+  // Sends the bytes, runs them and returns the reply text sent meanwhile.
+  std::string Run(const std::string& bytes) {
+    Feed(bytes);
+    Drain();
+    return TakeReply();
+  }
+  std::string TakeReply() {
+    plat::MutexLock lock(RemoteReplyLock());
+    std::string s(RemoteReplyBuffer, RemoteReplyLength);
+    RemoteReplyLength = 0;
+    RemoteReplyStart = 0;
+    ReplyBufferFull = 0;
+    RemoteReplyPending = 0;
+    return s;
+  }
+  // The error of the message run last.
+  uint8_t Error() const { return RemoteErrorCode.load(); }
+
+  MessageRecorder messages;
+};
+
+}  // namespace qar_test

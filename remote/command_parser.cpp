@@ -210,6 +210,7 @@ void ReadNextParameter(const CommandNode& node) {
       RemoteErrorCode = kStringFormatError;  // no opening quote
       return;
     }
+    if (RemoteErrorCode != 0) return;  // too long a word before any quote
     if (ParamText[0] != 0) {
       RemoteErrorCode = kStringFormatError;  // something stands before the quote
       return;
@@ -225,10 +226,8 @@ void ReadNextParameter(const CommandNode& node) {
     if (ReadField(',', ' ') != kAtDelimiter1) RemoteErrorCode = kArgumentSeparatorError;
     return;
   }
-  if (ReadField(0, ' ') == kAtDelimiter2) {
-    SkipBlanks();
-    if (r.cur != 0) RemoteErrorCode = kMessageSeparatorError;
-  }
+  // Anything but blanks after the last parameter is an error.
+  if (ReadField(0, ' ') != kAtEnd && RemoteErrorCode == 0) RemoteErrorCode = kMessageSeparatorError;
 }
 
 bool ParseInteger(const char* field, const ParamDescriptor& d, uint32_t* out) {

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "remote/command_parser.h"
+#include "remote/command_table.h"
+#include "remote/common_commands.h"
+#include "remote_harness.h"
+
+namespace {
+
+using qar_test::Interpreter;
+
+struct Outcome {
+  int entry;  // matched entry, -1 when none
+  int error;
+};
+
+// Feeds the bytes and runs one pass per counted command, noting what each
+// message matched and which error it left.
+std::vector<Outcome> RunEach(Interpreter& in, const std::string& bytes) {
+  in.Feed(bytes);
+  std::vector<Outcome> out;
+  while (PendingCommandCount.load() > 0) {
+    RemoteCommandStep();
+    const int e = RemoteErrorCode.load();
+    out.push_back({e == kUnknownKeyword ? -1 : MatchedNode, e});
+  }
+  in.TakeReply();
+  return out;
+}
+
+TEST(RemoteParser, HeadersFindTheFirstMatchingEntry) {
+  struct Case {
+    const char* message;
+    int entry;
+  };
+  const Case cases[] = {
+      {"CH A1\n", 16},          {"chan A1\n", 16},         {"Channel A1\n", 16},
+      {"CHANNEL A1\n", 16},     {"C A1\n", -1},            {"CHANNELS A1\n", -1},
+      {"CHAN?\n", -1},          {"TYPE:PT100 W2,100\n", 29}, {"TYPE:PT1000 W2,100\n", 35},
+      {"TYPE:VOL\n", 26},       {"TYPE ?\n", 25},          {"COEF A,1\n", 40},
+      {"*IDN?\n", 143},         {"*idn ?\n", 142},         {":ERR ?\n", 131},
+      {"TRIG:COM:DEL 5,S\n", 48}, {"  MODE DIR\n", 1},      {"TEXT 1,'x'\n", 205},
+      {"GRID:LIN 1,0,0,1,ON\n", 198}, {"RDCBIN:TY NON,NON,NO\n", 90},
+  };
+  for (const Case& c : cases) {
+    Interpreter in;
+    const auto got = RunEach(in, c.message);
+    ASSERT_EQ(got.size(), 1u) << c.message;
+    EXPECT_EQ(got[0].entry, c.entry) << c.message;
+  }
+}
+
+TEST(RemoteParser, EmptyMessagesMatchTheEmptyEntryAndKeepTheLastError) {
+  Interpreter in;
+  const auto got = RunEach(in, "FOO\n\n;\n");
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0].error, kUnknownKeyword);
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(got[i].entry, 0);
+    EXPECT_EQ(got[i].error, 0);
+  }
+  EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR  1\n");
+}
+
+TEST(RemoteParser, PathInheritanceWithinALine) {
+  struct Case {
+    const char* line;
+    std::vector<int> entries;
+  };
+  const Case cases[] = {
+      {"TYPE:VOL;SHUNT 1\n", {26, 27}},
+      {"TYPE:VOL;:SHUNT 1\n", {26, -1}},
+      {"TYPE:VOL\nSHUNT 1\n", {26, -1}},
+      {"TYPE:VOL\rSHUNT 1\n", {26, -1}},  // a CR ends the line too
+      {"TYPE:VOL\r\nSHUNT 1\r\n", {26, 0, -1, 0}},  // CR LF: a message and an empty one
+      {"TRIG:COM:DELTA 5,S;ADD A1,S1,POS\n", {48, 50}},
+      {"TRIG:COM:DELTA 5,S;RES\n", {48, 49}},
+      {"TRIG:COM:DELTA 5,S;:START:MAN\n", {48, 61}},
+      {"START:MAN;TRIG\n", {61, 62}},
+  };
+  for (const Case& c : cases) {
+    // In local state the headers are matched and nothing is executed, so
+    // no handler's answer interferes.
+    Interpreter in(false);
+    const auto got = RunEach(in, c.line);
+    std::vector<int> entries;
+    for (const Outcome& o : got) entries.push_back(o.entry);
+    EXPECT_EQ(entries, c.entries) << c.line;
+  }
+  // A reported error returns to the root.
+  Interpreter in(true);
+  const auto got = RunEach(in, "TRIG:COM:DELTA 999,S;RES\n");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].error, kNumberOutOfRange);
+  EXPECT_EQ(got[1].error, kUnknownKeyword);
+}
+
+// Every error code the interpreter raises itself, read back with ERR ?.
+TEST(RemoteParser, ErrorCodesThroughErrQuery) {
+  struct Case {
+    std::string message;
+    int error;
+  };
+  const std::string long_word(120, 'X');
+  const Case cases[] = {
+      {"MODE DIRECT\n", 14},  // the recorder-mode handler is not built yet: a context error
+      {"FOO\n", 1},
+      {"MODE XYZ\n", 2},
+      {"DATE\n", 4},
+      {"DATE 1,2\n", 5},
+      {"DATE 1,2,3 4\n", 6},
+      {"SRQ_ENABLE 5 6\n", 6},
+      {long_word + "\n", 7},
+      {"NAME " + long_word + "\n", 7},
+      {"NAME 'abc\n", 8},
+      {"NAME abc\n", 8},
+      {"NAME\n", 8},
+      {"TRIG:LOG ?\n", 9},
+      {"ALARM:DEF ?\n", 9},
+      {"DATE 32,1,20\n", 10},
+      {"DATE x,1,20\n", 10},
+      {"SRQ_ENABLE 512\n", 10},
+      {"*PRE nan\n", 10},
+      {"*PRE 1e9\n", 10},
+      {"NAME 'abcdefghijklmnopqrstuvwxyz0'\n", 11},
+      {"*STB 5\n", 12},
+      {"ERR 3\n", 12},
+      {"*ESE 3\n", 0},
+      {"*OPC\n", 0},
+      {"*OPC 1\n", 0},
+  };
+  for (const Case& c : cases) {
+    Interpreter in;
+    in.Run(c.message);
+    char expect[32];
+    std::snprintf(expect, sizeof expect, ":ERROR %2d\n", c.error);
+    EXPECT_EQ(in.Run("ERR ?\n"), expect) << c.message;
+  }
+}
+
+TEST(RemoteParser, QueriesAreRefusedWhileTheReplyBufferIsFull) {
+  Interpreter in;
+  ReplyBufferFull = 1;
+  in.Feed("*STB?\n");
+  in.Drain();
+  EXPECT_EQ(in.Error(), kSendBufferFull);
+  EXPECT_EQ(EventStatus.load() & kEventQueryError, kEventQueryError);
+}
+
+TEST(RemoteParser, AReplyPastTheBufferOverflowsWithoutItsLineEnd) {
+  Interpreter in;
+  {
+    plat::MutexLock lock(RemoteReplyLock());
+    RemoteReplyLength = 19990;  // earlier replies not sent yet
+  }
+  in.Feed("*IDN?\n");
+  in.Drain();
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(ReplyBufferFull.load(), 1);
+  EXPECT_EQ(RemoteReplyLength, 20000u);
+  EXPECT_EQ(RemoteBlockActive.load(), 1);
+  char ident[128];
+  FormatIdentification(ident, sizeof ident);
+  EXPECT_EQ(RemoteBlockLength, std::strlen(ident) - 10);
+  EXPECT_NE(RemoteReplyBuffer[19999], '\n');
+}
+
+TEST(RemoteParser, AQuestionMarkBehindAParameterlessHeaderIsDropped) {
+  Interpreter in;
+  const auto got = RunEach(in, "TYPE:VOL ?\nSENDSETUP ?\n");
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].entry, 26);
+  EXPECT_EQ(got[0].error, kContextError);  // the set handler ran (not built yet)
+  EXPECT_EQ(got[1].entry, 13);
+  EXPECT_EQ(got[1].error, kContextError);
+}
+
+TEST(RemoteParser, ErrorsAreReportedOnlyInRemoteState) {
+  {
+    Interpreter in(true);
+    in.Run("FOO\n");
+    EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{4});
+    EXPECT_EQ(EventStatus.load(), kEventCommandError);
+    EXPECT_STREQ(CommandEcho, "FOO\n");
+  }
+  {
+    Interpreter in(false);
+    EXPECT_EQ(in.Run("FOO\n"), "");
+    EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{});
+    EXPECT_EQ(EventStatus.load(), 0);
+    // Parameters are dropped silently in local state; "*" commands and
+    // parameterless entries still run.
+    in.Run("DATE 40,40,40\n");
+    EXPECT_EQ(in.Error(), 0);
+    EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{});
+    EXPECT_EQ(in.Run("*STB ?\n"), "  0\n");
+  }
+}
+
+TEST(RemoteParser, ReplyHeadersFollowTheListRules) {
+  Interpreter in;
+  struct Case {
+    std::vector<uint8_t> list;
+    uint32_t values[3];
+    const char* reply;
+  };
+  const Case cases[] = {
+      {{92, 93}, {2, 0, 0}, ":REARM SETup;:REARM:SETUP   2\n"},
+      {{30, 27}, {2, 1, 2}, ":TYPE:THERMO T,NOCOMP,KEL;SHUNT +1.000E-01\n"},
+      {{16, 17}, {2, 0, 0}, ":CHANNEL A2;\n"},
+      {{48, 49}, {2, 3, 0}, ":TRIG:COM:DELTA   2,MIn;RESET \n"},
+      {{152, 26}, {0, 0, 0}, "  0;:TYPE:VOLTAGE \n"},
+      {{}, {0, 0, 0}, "\n"},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < 3; ++i) ParamInt[i] = c.values[i];
+    ParamFloat[0] = 0.1f;
+    BuildRemoteReply(c.list.data(), static_cast<int>(c.list.size()));
+    EXPECT_EQ(in.TakeReply(), c.reply);
+  }
+}
+
+TEST(RemoteParser, NumbersAndTextsAreParsedAsWritten) {
+  Interpreter in;
+  // Blanks around commas, a sign, trailing characters after a number.
+  in.Run("*ESE  +36 ;*ESE?\n");
+  EXPECT_EQ(EventStatusEnable.load(), 36);
+  in.Run("SRQ_ENABLE 5 , \n");
+  EXPECT_EQ(in.Error(), kMessageSeparatorError);
+  in.Run("*PRE 12.7\n");
+  EXPECT_EQ(ParallelPollValue, 12u);
+  EXPECT_EQ(in.Run("*PRE?\n"), "   12\n");
+  in.Run("*PRE 1.5e2\n");
+  EXPECT_EQ(ParallelPollValue, 150u);
+}
+
+TEST(RemoteParser, ARingFullOfBytesWithoutSeparatorIsDropped) {
+  Interpreter in;
+  const std::string junk(kCommandRingSize - 1, 'x');
+  in.Feed(junk);
+  EXPECT_EQ(CommandRingFree(), 0u);
+  RemoteCommandStep();
+  EXPECT_EQ(CommandRingUsed(), 0u);
+  EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{4});
+  EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR  7\n");
+  EXPECT_EQ(in.Run("*STB?\n").size(), 4u);
+}
+
+TEST(RemoteParser, MessagesAcrossTheEndOfTheRing) {
+  Interpreter in;
+  CommandRingRead = kCommandRingSize - 3;
+  CommandRingWrite = kCommandRingSize - 3;
+  EXPECT_EQ(in.Run("*IST?\n"), "0\n");
+  EXPECT_EQ(CommandRingRead.load(), 3u);
+  EXPECT_EQ(CommandRing[2], '\n');
+}
+
+}  // namespace

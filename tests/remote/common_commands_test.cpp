@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "remote/common_commands.h"
+#include "remote_harness.h"
+
+namespace {
+
+using qar_test::Interpreter;
+
+std::string Ident() {
+  char buf[128];
+  FormatIdentification(buf, sizeof buf);
+  return buf;
+}
+
+TEST(CommonCommands, IdentificationAndOptions) {
+  Interpreter in(false);  // the common queries answer in local state too
+  const std::string ident = Ident();
+  char version[96] = {};
+  FormatFirmwareVersion(version);
+  char serial[16];
+  std::snprintf(serial, sizeof serial, " (N:%05d)", InstrumentSerialNumber());
+  EXPECT_EQ(ident, std::string(ProductBannerText) + version + serial);
+  EXPECT_EQ(in.Run("*IDN?\n"), ident + "\n");
+  EXPECT_EQ(in.Run("*idn ?\n"), ident + "\n");
+  char opt[64];
+  std::snprintf(opt, sizeof opt, "Channel:%d,bat:%s\n", FittedInputCount, BatteryCheckSetting() == 0 ? "on" : "off");
+  EXPECT_EQ(in.Run("*OPT?\n"), opt);
+  EXPECT_EQ(in.Run("*IST?\n"), "0\n");
+  EXPECT_EQ(in.Run("*TST?\n"), "0\n");
+  EXPECT_EQ(in.Run("*OPC?\n"), "\n");
+  EXPECT_EQ(in.Run("*OPC ?\n"), "\n");
+  EXPECT_EQ(in.Run("*TRG;*WAI\n"), "");
+  EXPECT_EQ(in.Error(), 0);
+}
+
+TEST(CommonCommands, StatusByteShowsMessageAvailableAfterAnyReply) {
+  Interpreter in;
+  EXPECT_EQ(in.Run("*STB?\n"), "  0\n");
+  EXPECT_EQ(in.Run("*STB?\n"), " 16\n");
+  // The service request bit follows the enable mask; bit 6 of the mask
+  // itself never sticks.
+  EXPECT_EQ(in.Run("*SRE 80;*SRE?\n"), " 16\n");
+  EXPECT_EQ(in.Run("*STB?\n"), " 80\n");
+  EXPECT_EQ(in.Run("*SRE 0;*STB?\n"), " 16\n");
+  EXPECT_EQ(in.Run("*SRE 255;*SRE?\n"), "191\n");
+}
+
+TEST(CommonCommands, EventStatusEnableAndRegister) {
+  Interpreter in;
+  in.Run("*ESE 32\n");
+  in.Run("BADCOMMAND\n");
+  EXPECT_EQ(EventStatus.load(), 32);
+  EXPECT_EQ(StatusByte.load() & 32, 32);
+  EXPECT_EQ(in.Run("*ESE?\n"), " 32\n");
+  EXPECT_EQ(in.Run("*ESR?\n"), " 32\n");
+  EXPECT_EQ(EventStatus.load(), 0);
+  EXPECT_EQ(StatusByte.load() & 32, 0);
+  // A mask that newly enables a pending event sets the summary at once; one
+  // that enables none clears it.
+  SetEventStatusBits(kEventPowerOn);
+  EXPECT_EQ(StatusByte.load() & 32, 32);  // the mask is still 32, non-zero
+  in.Run("*ESE 4\n");
+  EXPECT_EQ(StatusByte.load() & 32, 0);
+  in.Run("*ESE 132\n");
+  EXPECT_EQ(StatusByte.load() & 32, 32);
+  in.Run("*CLS\n");
+  EXPECT_EQ(EventStatus.load(), 0);
+  EXPECT_EQ(StatusByte.load() & 33, 0);
+  // A full send buffer is a query error.
+  ReplyBufferFull = 1;
+  in.Run("*STB?\n");
+  EXPECT_EQ(EventStatus.load(), kEventQueryError);
+}
+
+TEST(CommonCommands, ServiceRequestEventsAndTheirQueries) {
+  Interpreter in;
+  in.Run("SRQ_ENABLE 32\n");
+  EXPECT_EQ(in.Run("SRQ_ENABLE ?\n"), ":SRQ_ENABLE    32\n");
+  RaiseServiceRequest(kServiceAcquisitionStart);
+  EXPECT_EQ(StatusByte.load() & 1, 1);
+  EXPECT_EQ(in.Run("SRQ_TYPE ?\n"), ":SRQ_TYPE    32\n");
+  EXPECT_EQ(ServiceEventWord.load(), 0u);
+  EXPECT_EQ(StatusByte.load() & 1, 0);
+  // An event that is pending before it is enabled raises the instrument
+  // event when the mask enables it, also with a service request mask set.
+  in.Run("*SRE 1;SRQ_ENABLE 0\n");
+  RaiseServiceRequest(kServicePrintStart);
+  EXPECT_EQ(StatusByte.load() & 1, 0);
+  in.Run("SRQ_ENABLE 1\n");
+  EXPECT_EQ(StatusByte.load() & 65, 65);
+  in.Run("SRQ_ENABLE 2\n");
+  EXPECT_EQ(StatusByte.load() & 65, 0);
+  in.Run("*CLS\n");
+  EXPECT_EQ(ServiceEventWord.load(), 0u);
+}
+
+TEST(CommonCommands, ErrorQueryReportsThePreviousMessage) {
+  Interpreter in;
+  EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR  0\n");
+  in.Run("BAD\n");
+  EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR  1\n");
+  EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR  0\n");
+  EXPECT_EQ(in.Run("*PRE 300;*PRE?\n"), "  300\n");
+}
+
+TEST(CommonCommands, RemoteAndLocalStatePostMessagesTwoAndThree) {
+  Interpreter in(false);
+  in.messages.Take();
+  Prefs.KeyboardLock = 1;
+  in.Run("*REM\n");
+  EXPECT_EQ(RemoteActiveFlag.load(), 1);
+  in.Run("*REM\n");  // already remote: no second message
+  EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{2});
+  in.Run("*LOC\n");
+  EXPECT_EQ(RemoteActiveFlag.load(), 0);
+  EXPECT_EQ(Prefs.KeyboardLock, 0);
+  EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{3});
+  // A connection request enters remote state on the next pending-actions step.
+  RemoteConnectRequest = 1;
+  RunRemotePendingActions();
+  EXPECT_EQ(RemoteConnectRequest.load(), 0);
+  EXPECT_EQ(RemoteActiveFlag.load(), 1);
+  EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{2});
+}
+
+TEST(CommonCommands, ResetRestoresTheFactorySetup) {
+  Interpreter in(false);
+  std::memset(&::Setup, 0xA5, sizeof ::Setup);
+  InitSetupDefaults();
+  std::vector<uint8_t> factory(sizeof ::Setup);
+  std::memcpy(factory.data(), &::Setup, sizeof ::Setup);
+  std::memset(&::Setup, 0xA5, sizeof ::Setup);
+  in.Run("*RST\n");
+  EXPECT_EQ(std::memcmp(factory.data(), &::Setup, sizeof ::Setup), 0);
+}
+
+}  // namespace

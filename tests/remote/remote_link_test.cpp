@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "remote/binary_blocks.h"
+#include "remote/common_commands.h"
+#include "remote_harness.h"
+
+namespace {
+
+using qar_test::Link;
+
+std::string Ident() {
+  char buf[128];
+  FormatIdentification(buf, sizeof buf);
+  return buf;
+}
+
+TEST(RemoteLink, ThreeThreadsAtPriority252) {
+  Link link;
+  std::vector<std::string> names;
+  for (const plat::ThreadRecord& t : plat::ThreadLog()) {
+    names.push_back(t.name);
+    EXPECT_EQ(t.priority, 252) << t.name;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"RemoteAcceptThread", "RemoteReceiveThread", "RemoteSendThread"}));
+}
+
+TEST(RemoteLink, AClientEntersRemoteStateAndClosingReturnsToLocal) {
+  Link link;
+  {
+    plat::net::Socket c = link.Connect();
+    ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 1; }));
+    EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{2});
+    EXPECT_EQ(link.Ask(c, "*IDN?\n"), Ident() + "\n");
+    EXPECT_EQ(link.Ask(c, "*STB?;*ESE 4;*ESE?\n", 2), " 16\n  4\n");
+  }
+  ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0; }));
+  EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{3});
+  EXPECT_FALSE(RemoteClientConnected());
+}
+
+TEST(RemoteLink, ANewClientReplacesTheOldOneAndTheStateStaysRemote) {
+  Link link;
+  plat::net::Socket first = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 1; }));
+  // The accept thread rests a second after each connection.
+  for (int i = 0; i < 60; ++i) link.Pass();
+  plat::net::Socket second = link.Connect();
+  char b;
+  ASSERT_TRUE(link.WaitFor([&] { return plat::net::Recv(first, &b, 1, 0) == plat::net::kClosed; }));
+  EXPECT_EQ(link.Ask(second, "*TST?\n"), "0\n");
+  EXPECT_EQ(RemoteActiveFlag.load(), 1);
+  EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{2});
+}
+
+TEST(RemoteLink, CrLfCountsTwoCommandsAndLfOne) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  auto arrived = [](uint32_t n) { return [n] { return CommandRingUsed() == n; }; };
+  ASSERT_EQ(plat::net::Send(c, "*IST?\r\n", 7), 7);
+  ASSERT_TRUE(link.WaitFor(arrived(7), 10000, 0));
+  EXPECT_EQ(PendingCommandCount.load(), 2u);
+  ASSERT_EQ(plat::net::Send(c, "*TST?\n", 6), 6);
+  ASSERT_TRUE(link.WaitFor(arrived(13), 10000, 0));
+  EXPECT_EQ(PendingCommandCount.load(), 3u);
+  std::string got;
+  ASSERT_TRUE(link.WaitFor([&] {
+    Link::Poll(c, &got);
+    return got.size() >= 4 && PendingCommandCount.load() == 0;
+  }));
+  EXPECT_EQ(got, "0\n0\n");
+}
+
+TEST(RemoteLink, AReplyLackingItsLineEndGetsOne) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  for (const char* reply : {"1", "2\n"}) {
+    {
+      plat::MutexLock lock(RemoteReplyLock());
+      std::memcpy(RemoteReplyBuffer, reply, std::strlen(reply));
+      RemoteReplyLength = static_cast<uint32_t>(std::strlen(reply));
+      ReplyBufferFull = 1;
+    }
+    SignalRemoteReply();
+    std::string got;
+    ASSERT_TRUE(link.WaitFor([&] {
+      Link::Poll(c, &got);
+      return got.size() >= 2;
+    }));
+    EXPECT_EQ(got, std::string(1, reply[0]) + "\n");
+    // The reply has gone: the buffer takes replies again.
+    EXPECT_EQ(ReplyBufferFull.load(), 0);
+    EXPECT_EQ(RemoteReplyLength, 0u);
+  }
+}
+
+TEST(RemoteLink, ABlockGoesOutWholeAfterTheReply) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  const uint8_t payload[3] = {1, 2, 250};
+  SendBinaryBlock(payload, 3);
+  std::string got;
+  ASSERT_TRUE(link.WaitFor([&] {
+    Link::Poll(c, &got);
+    return got.size() >= 9;
+  }));
+  EXPECT_EQ(got, std::string("\x09\x00\x00\x00\xfd\x00\x01\x02\xfa", 9));
+  EXPECT_EQ(RemoteBlockActive.load(), 1);
+}
+
+// Commands that arrive faster than the interpreter runs wait in the
+// connection once the ring is full: none is overwritten or lost, and the
+// pending count goes past 255 without wrapping.
+TEST(RemoteLink, AFullRingHoldsTheReceiverInsteadOfOverwriting) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  link.Pass();  // remote state
+  std::string burst;
+  const int commands = 10000;
+  for (int i = 0; i < commands; ++i) burst += "*IST?\n";
+  std::thread writer([&] { plat::net::Send(c, burst.data(), burst.size(), 20000); });
+  ASSERT_TRUE(link.WaitFor([] { return CommandRingFree() == 0; }, 10000, 0));
+  EXPECT_EQ(CommandRingUsed(), kCommandRingSize - 1);
+  EXPECT_EQ(PendingCommandCount.load(), (kCommandRingSize - 1) / 6);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(CommandRing), 6), "*IST?\n");
+  std::string got;
+  ASSERT_TRUE(link.WaitFor(
+      [&] {
+        Link::Poll(c, &got);
+        return got.size() >= 2u * commands;
+      },
+      30000, 200));
+  writer.join();
+  EXPECT_EQ(got.size(), 2u * commands);
+  EXPECT_EQ(got.find_first_not_of("0\n"), std::string::npos);
+  EXPECT_EQ(LastRemoteError, 0);
+}
+
+TEST(RemoteLink, TheRingWrapsAfterItsLastByte) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  CommandRingRead = kCommandRingSize - 2;
+  CommandRingWrite = kCommandRingSize - 2;
+  ASSERT_EQ(plat::net::Send(c, "*IST?\n", 6), 6);
+  ASSERT_TRUE(link.WaitFor([] { return CommandRingWrite.load() == 4; }, 10000, 0));
+  EXPECT_EQ(CommandRing[kCommandRingSize - 1], 'I');
+  EXPECT_EQ(CommandRing[0], 'S');
+  std::string got;
+  ASSERT_TRUE(link.WaitFor([&] {
+    Link::Poll(c, &got);
+    return got == "0\n";
+  }));
+}
+
+TEST(RemoteLink, AResetConnectionEndsTheClientAndReturnsToLocal) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 1; }));
+  link.messages.Take();
+  // An abortive close: the peer resets the connection.
+  linger l{1, 0};
+  ASSERT_EQ(::setsockopt(c.NativeHandle(), SOL_SOCKET, SO_LINGER, &l, sizeof l), 0);
+  ASSERT_EQ(plat::net::Send(c, "*IST?", 5), 5);
+  ASSERT_TRUE(link.WaitFor([] { return CommandRingUsed() == 5; }, 10000, 0));
+  c.Close();
+  ASSERT_TRUE(link.WaitFor([] { return !RemoteClientConnected(); }));
+  EXPECT_EQ(RemoteActiveFlag.load(), 0);
+  EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{3});
+  // The link takes the next client.
+  plat::net::Socket next = link.Connect();
+  EXPECT_EQ(link.Ask(next, "\n*TST?\n"), "0\n");
+}
+
+TEST(RemoteLink, WithoutAClientABlockIsDroppedAfterFiftyTries) {
+  Link link;
+  const uint8_t payload[1] = {7};
+  SendRawBlock(payload, 1);
+  for (int i = 0; i < 5; ++i) link.Pass();  // 100 ms: still retrying
+  EXPECT_FALSE(RemoteBlockLock().TryLock());
+  for (int i = 0; i < 10; ++i) link.Pass();  // 300 ms: given up
+  ASSERT_TRUE(RemoteBlockLock().TryLock());
+  RemoteBlockLock().Unlock();
+  EXPECT_EQ(RemoteBlockPending.load(), 0);
+}
+
+}  // namespace

@@ -13,15 +13,9 @@ namespace {
 
 using qar_test::Interpreter;
 
-std::string Ident() {
-  char buf[128];
-  FormatIdentification(buf, sizeof buf);
-  return buf;
-}
-
 TEST(CommonCommands, IdentificationAndOptions) {
   Interpreter in(false);  // the common queries answer in local state too
-  const std::string ident = Ident();
+  const std::string ident = qar_test::Identification();
   char version[96] = {};
   FormatFirmwareVersion(version);
   char serial[16];

@@ -10,6 +10,7 @@
 
 #include "platform/os/window.h"
 #include "remote/command_parser.h"
+#include "remote/common_commands.h"
 #include "remote/remote_link.h"
 #include "remote/remote_neighbours.h"
 #include "remote/remote_status.h"
@@ -39,6 +40,13 @@ class MessageRecorder {
   std::vector<uintptr_t> codes_;
   std::unique_ptr<plat::Window> window_;
 };
+
+// The identification text as "*IDN?" answers it (without its LF).
+inline std::string Identification() {
+  char buf[128];
+  FormatIdentification(buf, sizeof buf);
+  return buf;
+}
 
 inline void ResetRemoteSide() {
   ResetRemoteInterpreter();

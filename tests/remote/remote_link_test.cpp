@@ -14,12 +14,6 @@ namespace {
 
 using qar_test::Link;
 
-std::string Ident() {
-  char buf[128];
-  FormatIdentification(buf, sizeof buf);
-  return buf;
-}
-
 TEST(RemoteLink, ThreeThreadsAtPriority252) {
   Link link;
   std::vector<std::string> names;
@@ -36,7 +30,7 @@ TEST(RemoteLink, AClientEntersRemoteStateAndClosingReturnsToLocal) {
     plat::net::Socket c = link.Connect();
     ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 1; }));
     EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{2});
-    EXPECT_EQ(link.Ask(c, "*IDN?\n"), Ident() + "\n");
+    EXPECT_EQ(link.Ask(c, "*IDN?\n"), qar_test::Identification() + "\n");
     EXPECT_EQ(link.Ask(c, "*STB?;*ESE 4;*ESE?\n", 2), " 16\n  4\n");
   }
   ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0; }));

@@ -1,0 +1,56 @@
+// The memory-block descriptor: what a recorded block (or a replayed record file)
+// was acquired with. The same bytes are sent whole by the remote command that
+// reads the current block, so the layout is fixed.
+//
+// Stand-in: the acquisition engine owns these names; this header holds only the
+// layout and the working copy that the record files read and fill.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "core/setup_records.h"
+
+#pragma pack(push, 1)
+
+struct alignas(8) BlockDescriptor {
+  uint16_t BlockChannelWords[244];    // +0: packed channel configuration
+  float BlockWordOffsets[244];        // +488: channel word of physical 0
+  float BlockWordGains[244];          // +1464: physical units per channel-word count
+  float BlockDisplaySpans[244];       // +2440
+  float BlockDisplayLevels[244];      // +3416
+  int8_t BlockScreenPositions[244];   // +4392: -100..100
+  ChannelSelection BlockChannels;     // +4636: logic flag +4669, logic count +4670
+  int64_t BlockTriggerPosition;       // +4672: sample words from the first recorded sample
+  uint64_t BlockDataEnd;              // +4680
+  float BlockSamplePeriod;            // +4688: microseconds, 0.0 for the external clock
+  uint8_t BlockStartTime[6];          // +4692: second, minute, hour, day, month 0..11, year - 2000
+  uint16_t BlockStartMilliseconds;    // +4698: 65535 = none
+  uint8_t BlockWrapped;               // +4700
+  uint8_t BlockReserved[3];           // +4701
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(BlockDescriptor) == 4704);
+QAR_FIELD_AT(BlockDescriptor, BlockChannelWords, 0);
+QAR_FIELD_AT(BlockDescriptor, BlockWordOffsets, 488);
+QAR_FIELD_AT(BlockDescriptor, BlockWordGains, 1464);
+QAR_FIELD_AT(BlockDescriptor, BlockDisplaySpans, 2440);
+QAR_FIELD_AT(BlockDescriptor, BlockDisplayLevels, 3416);
+QAR_FIELD_AT(BlockDescriptor, BlockScreenPositions, 4392);
+QAR_FIELD_AT(BlockDescriptor, BlockChannels, 4636);
+QAR_FIELD_AT(BlockDescriptor, BlockChannels.LogicChannelsOn, 4669);
+QAR_FIELD_AT(BlockDescriptor, BlockChannels.LogicChannelCount, 4670);
+QAR_FIELD_AT(BlockDescriptor, BlockTriggerPosition, 4672);
+QAR_FIELD_AT(BlockDescriptor, BlockDataEnd, 4680);
+QAR_FIELD_AT(BlockDescriptor, BlockSamplePeriod, 4688);
+QAR_FIELD_AT(BlockDescriptor, BlockStartTime, 4692);
+QAR_FIELD_AT(BlockDescriptor, BlockStartMilliseconds, 4698);
+QAR_FIELD_AT(BlockDescriptor, BlockWrapped, 4700);
+QAR_FIELD_AT(BlockDescriptor, BlockReserved, 4701);
+
+// The descriptor of the block being acquired or shown, or of the replayed record.
+extern BlockDescriptor CurrentBlock;
+// Words per scan of the current block (at least 1) and its number of scans.
+extern uint8_t WordsPerScan;
+extern int64_t RecordScanCount;

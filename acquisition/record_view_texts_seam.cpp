@@ -20,10 +20,10 @@ void FormatRunStartTime(char* text, uint8_t /*date_format*/) {
   char date_text[32];
   FormatDateTime(t, time_text, date_text, 0);
   // At most 24 characters.
-  std::strcat(time_text, " ");
-  std::strncat(time_text, date_text, 31 - std::strlen(time_text));
-  time_text[24] = 0;
-  std::strcpy(text, time_text);
+  char both[72];
+  std::snprintf(both, sizeof both, "%s %s", time_text, date_text);
+  both[24] = 0;
+  std::strcpy(text, both);
 }
 
 void FormatSamplingClockText(char* text, float period_us) {

@@ -52,7 +52,7 @@ static_assert(kRecordHeaderBufferSize == 54236);
 #pragma pack(push, 1)
 
 // The fixed header (96 bytes).
-struct RecordHeader {
+struct alignas(8) RecordHeader {
   uint16_t Magic;                // +0: 0x0810
   uint8_t FormatByte2;           // +2: 3
   uint8_t FormatByte3;           // +3: 3
@@ -96,7 +96,7 @@ QAR_FIELD_AT(RecordHeader, Word84, 84);
 QAR_FIELD_AT(RecordHeader, TriggerField, 88);
 
 // One power-network quantity of the analysis block (36 bytes).
-struct NetworkQuantityEntry {
+struct alignas(4) NetworkQuantityEntry {
   uint32_t ParamWord;  // +0: the quantity's parameter word; bits 0..3 its kind
                        //     (7 = one input channel, number in bits 10..16; 8 = the logic inputs)
   float Scale;         // +4: physical value = raw word as i16 x scale
@@ -120,7 +120,7 @@ inline uint8_t QuantityChannel(uint32_t param_word) { return (param_word >> 10) 
 
 // The power-network analysis block (2,244 bytes) that follows the fixed header of
 // a ".Rec" record.
-struct NetworkAnalysisBlock {
+struct alignas(4) NetworkAnalysisBlock {
   uint8_t Reserved0;               // +0: written 0
   uint8_t NetworkType;             // +1: network type of the setup
   uint8_t NetworkByte2;            // +2: second network setting byte (copied back on load)
@@ -148,7 +148,7 @@ QAR_FIELD_AT(NetworkAnalysisBlock, Quantities, 48);
 // One recorded channel (72 bytes). An input channel (0..203) fills every field up
 // to +68; a function channel (204..243) leaves +0..+7 and +64..+66 at 0 and uses
 // +67 and +69..+71 for its definition.
-struct RecordChannelEntry {
+struct alignas(4) RecordChannelEntry {
   float Gain;               // +0: conversion gain at acquisition time
   float Offset;             // +4: conversion offset at acquisition time
   float DisplaySpan;        // +8: display span (physical units)
@@ -187,7 +187,7 @@ struct RecordLogicName {
 static_assert(sizeof(RecordLogicName) == kRecordLogicNameSize);
 
 // A text marker (152 bytes): the same image in memory and in the record trailer.
-struct TextMarker {
+struct alignas(8) TextMarker {
   uint64_t Position;      // +0x00: sample words stored for the file when it was added
   uint32_t Flags;         // +0x08: 0
   uint8_t Reserved0C[11];  // +0x0c: written 0, ignored

@@ -10,7 +10,8 @@
 #include "core/lang_text.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"
-#include "recording/record_channels.h"
+#include "core/channel_set.h"
+#include "core/value_format.h"
 
 NetworkAnalysisBlock NetworkBlock = {};
 double RecordSpan = 1000000000.0;
@@ -22,6 +23,17 @@ uint8_t RecordWordsPerScan = 1;
 int64_t TextTimeCounter = 0;
 
 namespace {
+
+unsigned CountInputs(const ChannelSet& set) {
+  ChannelSelection sel{};
+  sel.Set = set;
+  return ChannelSetCount(sel);
+}
+
+// Clears channels first..255.
+void RemoveFrom(ChannelSet& set, unsigned first) {
+  for (unsigned ch = first; ch < 256; ++ch) ChannelSetRemove(set, static_cast<uint8_t>(ch));
+}
 
 // Copies at most n bytes of a NUL-terminated field and pads with NULs.
 void CopyPadded(char* dst, const char* src, size_t n) {
@@ -53,7 +65,7 @@ void FillInputEntry(RecordChannelEntry* e, const SetupBlock& s, const BlockDescr
   if (s.ChannelFunction[ch] == 0) {
     // The unit of the input type, blank-padded, no NUL.
     char unit[16] = {};
-    RecordTypeUnit(s, ch, unit);
+    WriteTypeUnit(static_cast<uint8_t>(ch), unit, -1);
     std::memset(e->Unit, ' ', sizeof e->Unit);
     std::memcpy(e->Unit, unit, std::min(std::strlen(unit), sizeof e->Unit));
   } else {
@@ -94,7 +106,7 @@ void AppendTrimmedName(char* line, const char* field, size_t n) {
 // The three lines of a text record; returns their length.
 uint32_t WriteTextRecordLines(char* out, const RecordHeaderSource& src, const ChannelSelection& sel,
                               bool network, uint8_t logic_count) {
-  const SetupBlock& s = *src.setup;
+  const SetupBlock& s = Setup;
   out[0] = 0;
   std::strcat(out, GetLangText(TxtRecordTrigger));
   std::strcat(out, "\t");
@@ -103,16 +115,14 @@ uint32_t WriteTextRecordLines(char* out, const RecordHeaderSource& src, const Ch
 
   char clock[64] = {};
   std::strncat(clock, src.sampling_clock_text, sizeof clock - 1);
-  const char separator = DecimalSeparator(CurrentLanguage());
-  for (char* c = clock; *c; ++c)
-    if (*c == '.') *c = separator;
+  LocaliseDecimalSeparator(clock, CurrentLanguage());
   std::strcat(out, clock);
   std::strcat(out, "\r\n");
 
   std::strcat(out, GetLangText(TxtRecordDating));
   std::strcat(out, "\t");
   for (unsigned ch = 0; ch < kRecordChannelCount; ++ch) {
-    if (!RecordSetHas(sel.Set, ch)) continue;
+    if (!ChannelSetTest(sel.Set, ch)) continue;
     if (network) {
       if (ch < kNetworkQuantityCount && src.network)
         AppendTrimmedName(out, src.network->Quantities[ch].Name, sizeof src.network->Quantities[ch].Name);
@@ -182,20 +192,21 @@ void FormatRecordInstrumentName(char out[13], bool model_710, uint32_t serial) {
   out[12] = 0;
 }
 
-uint8_t ExpandRecordChannelSet(ChannelSet& set, const SetupBlock& setup) {
+uint8_t ExpandRecordChannelSet(ChannelSet& set) {
+  const SetupBlock& setup = Setup;
   if (setup.ValidChannels.FunctionChannelsOn == 1) {
     for (unsigned ch = kRecordChannelCount - 1; ch >= kFirstFunctionChannel; --ch) {
-      if (!RecordSetHas(set, ch)) continue;
+      if (!ChannelSetTest(set, ch)) continue;
       const unsigned n = ch - kFirstFunctionChannel;
       if (setup.FunctionChannelOn[n] != 0) {
-        RecordSetAdd(set, ch);
+        ChannelSetAdd(set, ch);
       } else {
-        RecordSetAdd(set, setup.FunctionSourceA[n]);
-        RecordSetAdd(set, setup.FunctionSourceB[n]);
+        ChannelSetAdd(set, setup.FunctionSourceA[n]);
+        ChannelSetAdd(set, setup.FunctionSourceB[n]);
       }
     }
   }
-  return static_cast<uint8_t>(RecordSetCount(set, kRecordInputChannelCount) +
+  return static_cast<uint8_t>(CountInputs(set) +
                               (setup.ValidChannels.LogicChannelsOn ? 1 : 0));
 }
 
@@ -226,7 +237,7 @@ bool ReadRecordHeader(const RecordHeader& h, BlockDescriptor* block) {
 
 RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t* buffer, bool with_trigger,
                                          bool from_setup) {
-  const SetupBlock& s = *src.setup;
+  const SetupBlock& s = Setup;
   const BlockDescriptor& b = *src.block;
   // The ring record of the setup's channels is always a plain binary record.
   const bool network = src.network_mode && !from_setup && src.network != nullptr;
@@ -237,9 +248,9 @@ RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t*
   bool logic_on = false;
   if (!network) {
     for (int w = 0; w < 8; ++w) work.Set.Words[w] &= s.ValidChannels.Set.Words[w];
-    ExpandRecordChannelSet(work.Set, s);
+    ExpandRecordChannelSet(work.Set);
     if (s.ValidChannels.FunctionChannelsOn == 0 && work.FunctionChannelsOn != 1)
-      RecordSetRemoveFrom(work.Set, kFirstFunctionChannel);
+      RemoveFrom(work.Set, kFirstFunctionChannel);
     if (s.ValidChannels.LogicChannelsOn == 0) logic_count = 0;
     if (from_setup)
       work = s.RingChannels;
@@ -254,7 +265,7 @@ RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t*
   // The setup allows 1..16 logic inputs; a bad count never makes more names.
   if (logic_count > kRecordMaxLogicNames) logic_count = kRecordMaxLogicNames;
   // Channels 244..255 are never recorded.
-  RecordSetRemoveFrom(work.Set, kRecordChannelCount);
+  RemoveFrom(work.Set, kRecordChannelCount);
   work.LogicChannelsOn = logic_on ? 1 : 0;
   if (logic_on) work.LogicChannelCount = logic_count;
 
@@ -273,7 +284,7 @@ RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t*
   r.channels = work;
   r.logic_on = logic_on ? 1 : 0;
   r.logic_count = logic_count;
-  r.words_per_scan = static_cast<uint8_t>(RecordSetCount(work.Set, kRecordInputChannelCount) + r.logic_on);
+  r.words_per_scan = static_cast<uint8_t>(CountInputs(work.Set) + r.logic_on);
   r.trigger = t;
 
   uint32_t length = 0;
@@ -317,12 +328,12 @@ RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t*
       }
     } else {
       for (unsigned ch = 0; ch < kRecordInputChannelCount; ++ch) {
-        if (!RecordSetHas(work.Set, ch)) continue;
+        if (!ChannelSetTest(work.Set, ch)) continue;
         FillInputEntry(&entry, s, b, ch);
         put_entry();
       }
       for (unsigned ch = kFirstFunctionChannel; ch < kRecordChannelCount; ++ch) {
-        if (!RecordSetHas(work.Set, ch)) continue;
+        if (!ChannelSetTest(work.Set, ch)) continue;
         FillFunctionEntry(&entry, s, ch);
         put_entry();
       }
@@ -349,7 +360,6 @@ RecordHeaderSource LiveRecordHeaderSource() {
   thread_local char sampling_clock[64];
   RecordHeaderSource src;
   src.block = &CurrentBlock;
-  src.setup = &Setup;
   src.network = &NetworkBlock;
   src.network_mode = Setup.NetworkAnalysisMode == 1;
   src.text_format = TextRecordFormat != 0;
@@ -426,14 +436,10 @@ void FillTextMarker(TextMarker* m, uint64_t position, const char* text) {
   m->Terminator = 0;
 }
 
-char DecimalSeparator(uint8_t language) { return language == kLangEnglish ? '.' : ','; }
-
 void AppendTextRecordTime(char* line, int64_t counter, float period_us, uint8_t language) {
   char text[64];
   std::snprintf(text, sizeof text, "%-6f", static_cast<double>(counter) * period_us / 1000000.0);
-  const char separator = DecimalSeparator(language);
-  for (char* c = text; *c; ++c)
-    if (*c == '.') *c = separator;
+  LocaliseDecimalSeparator(text, language);
   std::strcat(line, TrimSpaces(text));
   std::strcat(line, "\t");
 }

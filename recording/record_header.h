@@ -33,12 +33,11 @@ extern int64_t TextTimeCounter;
 
 // ---- the builder ----
 
-// Everything a header is built from. BuildRecordHeader(buffer, a, b) fills it from
-// the live state (CurrentBlock, Setup, Prefs, NetworkBlock, the clock); tests and
-// the remote transfer may give their own.
+// What a header is built from besides the live setup (Setup). BuildRecordHeader
+// (buffer, a, b) fills it from the live state (CurrentBlock, Prefs, NetworkBlock,
+// the clock); tests and the remote transfer may give their own.
 struct RecordHeaderSource {
   const BlockDescriptor* block = nullptr;
-  const SetupBlock* setup = nullptr;
   const NetworkAnalysisBlock* network = nullptr;  // used in network-analysis mode
   bool network_mode = false;   // the instrument is in power-network analysis mode
   bool text_format = false;    // a text record (ignored with the from-setup flag)
@@ -80,7 +79,7 @@ RecordHeaderSource LiveRecordHeaderSource();
 // Adds the sources of the recorded function channels to the set (in place) and
 // returns the setup's words per scan: channels 0..203 plus 1 when the setup's logic
 // channels are on.
-uint8_t ExpandRecordChannelSet(ChannelSet& set, const SetupBlock& setup);
+uint8_t ExpandRecordChannelSet(ChannelSet& set);
 
 // The 96 fixed bytes from a block: magic, the format bytes, the instrument name,
 // the network mark, the block's period, selection and start time, the trigger, a
@@ -120,8 +119,6 @@ void FillTextMarker(TextMarker* marker, uint64_t position, const char* text);
 
 // ---- text record lines ----
 
-// '.' in English, ',' in the other languages.
-char DecimalSeparator(uint8_t language);
 // The time column of a data line: "%-6f" of counter x period / 1,000,000 with the
 // language's decimal separator, blanks removed, then a TAB.
 void AppendTextRecordTime(char* line, int64_t counter, float period_us, uint8_t language);

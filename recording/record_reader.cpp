@@ -1,7 +1,7 @@
 #include "recording/record_reader.h"
 
 #include "core/file_access.h"
-#include "recording/record_channels.h"
+#include "core/channel_set.h"
 #include "recording/record_header.h"
 
 RecordFileReader::RecordFileReader() : image_(std::make_unique<RecordFileImage>()) {}
@@ -67,7 +67,7 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
     }
   } else {
     for (unsigned ch = 0; ch < kRecordChannelCount; ++ch)
-      if (RecordSetHas(hd.Channels.Set, ch)) im.entry_channel[im.entry_count++] = static_cast<uint8_t>(ch);
+      if (ChannelSetTest(hd.Channels.Set, static_cast<uint8_t>(ch))) im.entry_channel[im.entry_count++] = static_cast<uint8_t>(ch);
   }
   const bool logic = hd.Channels.LogicChannelsOn != 0;
   if (logic) {
@@ -78,7 +78,7 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
   if (hd.DataOffset != RecordDataOffset(im.network_record, im.entry_count, im.logic_count))
     return Refuse(kRecordReadUnusable);
 
-  const unsigned words = RecordSetCount(hd.Channels.Set, kRecordInputChannelCount) + (logic ? 1 : 0);
+  const unsigned words = ChannelSetCount(hd.Channels) + (logic ? 1 : 0);
   if (words == 0 && !network_mode) return Refuse(kRecordReadUnusable);
   im.words_per_scan = static_cast<uint8_t>(words == 0 ? 1 : words);
 

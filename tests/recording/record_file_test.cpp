@@ -25,10 +25,10 @@ constexpr const char* kHost = "sdcard/FolderREC/File_Record_0001.rec";
 class RecordFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setup = MakeSetup();
+    saved = std::make_unique<SetupBlock>(::Setup);
+    ::Setup = *MakeSetup();
     block = MakeBlock();
     src.block = &block;
-    src.setup = setup.get();
     src.network = network.get();
     std::strcpy(src.instrument_name, "QAR810_01234");
     src.words_per_scan = 6;
@@ -36,6 +36,7 @@ class RecordFileTest : public ::testing::Test {
     TextRecordFormat = 0;
   }
   void TearDown() override {
+    ::Setup = *saved;
     FileClose(&SaveFileHandle);
     TextRecordFormat = 0;
     SetCurrentLanguage(kLangFrench);
@@ -62,7 +63,9 @@ class RecordFileTest : public ::testing::Test {
   }
 
   qar_test::TempRoot root;
-  std::unique_ptr<SetupBlock> setup;
+  // The builder reads the live setup; the test's content replaces it for the test.
+  SetupBlock* const setup = &::Setup;
+  std::unique_ptr<SetupBlock> saved;
   std::unique_ptr<NetworkAnalysisBlock> network = std::make_unique<NetworkAnalysisBlock>();
   BlockDescriptor block;
   RecordHeaderSource src;
@@ -90,7 +93,7 @@ TEST_F(RecordFileTest, ReaderTakesInAWrittenRecord) {
   EXPECT_EQ(im.entries[1].Gain, 5.5f);
   EXPECT_EQ(im.logic_count, 16);
   EXPECT_EQ(std::string(im.logic_names[15].Name, 20), std::string(setup->LogicChannelNames[15], 20));
-  EXPECT_EQ(std::memcmp(&im.setup, setup.get(), sizeof im.setup), 0);
+  EXPECT_EQ(std::memcmp(&im.setup, setup, sizeof im.setup), 0);
   EXPECT_TRUE(im.setup_checksum_ok);
   EXPECT_EQ(im.data_offset, r.length);
   EXPECT_EQ(im.words_per_scan, 6);

@@ -19,16 +19,19 @@ constexpr size_t kEntry = 72;
 class RecordHeaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setup = MakeSetup();
+    saved = std::make_unique<SetupBlock>(::Setup);
+    ::Setup = *MakeSetup();
     block = MakeBlock();
     src.block = &block;
-    src.setup = setup.get();
     src.network = network.get();
     std::strcpy(src.instrument_name, "QAR810_01234");
     src.words_per_scan = 6;
     src.scan_count = 400;
   }
-  void TearDown() override { SetCurrentLanguage(kLangFrench); }
+  void TearDown() override {
+    ::Setup = *saved;
+    SetCurrentLanguage(kLangFrench);
+  }
 
   Bytes Build(bool with_trigger, bool from_setup, RecordHeaderResult* result = nullptr) {
     Bytes buf(kRecordHeaderBufferSize, 0xEE);
@@ -38,7 +41,9 @@ class RecordHeaderTest : public ::testing::Test {
     return buf;
   }
 
-  std::unique_ptr<SetupBlock> setup;
+  // The builder reads the live setup; the test's content replaces it for the test.
+  SetupBlock* const setup = &::Setup;
+  std::unique_ptr<SetupBlock> saved;
   std::unique_ptr<NetworkAnalysisBlock> network = std::make_unique<NetworkAnalysisBlock>();
   BlockDescriptor block;
   RecordHeaderSource src;
@@ -82,7 +87,7 @@ TEST_F(RecordHeaderTest, BinaryHeaderFieldByField) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(U8(b, 68 + i), start[i]) << i;
   EXPECT_EQ(U16(b, 74), 678);
   EXPECT_EQ(U16(b, 76), 0);
-  EXPECT_EQ(U16(b, 82), Sum16(reinterpret_cast<const uint8_t*>(setup.get()), 34008));
+  EXPECT_EQ(U16(b, 82), Sum16(reinterpret_cast<const uint8_t*>(setup), 34008));
   EXPECT_EQ(U32(b, 84), 0u);
   // Trigger: 1000 words / (2 x 6) = 83.3 units, minus the window start 400 x 0.25 / 2 = 50.
   EXPECT_EQ(I64(b, 88), 33);
@@ -139,7 +144,7 @@ TEST_F(RecordHeaderTest, BinaryHeaderFieldByField) {
   const size_t names = e0 + entries * kEntry;
   for (int i = 0; i < 16; ++i)
     EXPECT_EQ(Str(b, names + 20 * i, 20), std::string(setup->LogicChannelNames[i], 20)) << i;
-  EXPECT_EQ(std::memcmp(b.data() + names + 320, setup.get(), 34008), 0);
+  EXPECT_EQ(std::memcmp(b.data() + names + 320, setup, 34008), 0);
 }
 
 TEST_F(RecordHeaderTest, TriggerIsExactBeyondSinglePrecision) {
@@ -313,7 +318,7 @@ TEST_F(RecordHeaderTest, TextRecordLines) {
     for (int i = 0; i < 16; ++i) line3 += std::string(setup->LogicChannelNames[i]) + "\t";
     EXPECT_EQ(lines[2], line3);
     // The setup image follows the lines, nothing else.
-    EXPECT_EQ(std::memcmp(b.data() + text_length, setup.get(), 34008), 0);
+    EXPECT_EQ(std::memcmp(b.data() + text_length, setup, 34008), 0);
     // The time column starts at minus twice the trigger field.
     EXPECT_EQ(r.trigger, 100);
     EXPECT_EQ(r.time_counter, -200);

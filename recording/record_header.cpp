@@ -51,10 +51,10 @@ int64_t SaturatingTrunc(double v) {
   return static_cast<int64_t>(std::trunc(v));
 }
 
-void FillInputEntry(RecordChannelEntry* e, const SetupBlock& s, const BlockDescriptor& b, unsigned ch) {
+// The fields an input channel and a function channel fill alike: span, reference
+// value and position, the four coefficients and the name.
+void FillDisplayFields(RecordChannelEntry* e, const SetupBlock& s, unsigned ch) {
   *e = RecordChannelEntry{};
-  e->Gain = b.BlockWordGains[ch];
-  e->Offset = b.BlockWordOffsets[ch];
   e->DisplaySpan = s.ChannelDisplaySpan[ch];
   e->DisplayLevel = s.ChannelDisplayLevel[ch];
   e->Coefficients[0] = s.ChannelCoeffA[ch];
@@ -62,6 +62,13 @@ void FillInputEntry(RecordChannelEntry* e, const SetupBlock& s, const BlockDescr
   e->Coefficients[2] = s.ChannelCoeffC[ch];
   e->Coefficients[3] = s.ChannelCoeffD[ch];
   CopyPadded(e->Name, s.ChannelNames[ch], sizeof e->Name);
+  e->ScreenPosition = s.ChannelScreenPosition[ch];
+}
+
+void FillInputEntry(RecordChannelEntry* e, const SetupBlock& s, const BlockDescriptor& b, unsigned ch) {
+  FillDisplayFields(e, s, ch);
+  e->Gain = b.BlockWordGains[ch];
+  e->Offset = b.BlockWordOffsets[ch];
   if (s.ChannelFunction[ch] == 0) {
     // The unit of the input type, blank-padded, no NUL.
     char unit[16] = {};
@@ -74,22 +81,13 @@ void FillInputEntry(RecordChannelEntry* e, const SetupBlock& s, const BlockDescr
   e->ChannelWord = b.BlockChannelWords[ch];
   e->NumberFormat = s.ChannelScaleMode[ch];
   e->FunctionCode = s.ChannelFunction[ch];
-  e->ScreenPosition = s.ChannelScreenPosition[ch];
 }
 
 void FillFunctionEntry(RecordChannelEntry* e, const SetupBlock& s, unsigned ch) {
   const unsigned n = ch - kFirstFunctionChannel;
-  *e = RecordChannelEntry{};
-  e->DisplaySpan = s.ChannelDisplaySpan[ch];
-  e->DisplayLevel = s.ChannelDisplayLevel[ch];
-  e->Coefficients[0] = s.ChannelCoeffA[ch];
-  e->Coefficients[1] = s.ChannelCoeffB[ch];
-  e->Coefficients[2] = s.ChannelCoeffC[ch];
-  e->Coefficients[3] = s.ChannelCoeffD[ch];
-  CopyPadded(e->Name, s.ChannelNames[ch], sizeof e->Name);
+  FillDisplayFields(e, s, ch);
   CopyPadded(e->Unit, s.ChannelUserUnits[ch], sizeof e->Unit);
   e->FunctionCode = s.FunctionChannelOn[n];
-  e->ScreenPosition = s.ChannelScreenPosition[ch];
   e->FunctionParameter = s.FunctionChannelOn[n] == 0 ? s.FunctionOperator[n] : s.FunctionUnitMode[n];
   e->SourceX = s.FunctionSourceA[n];
   e->SourceY = s.FunctionSourceB[n];
@@ -140,6 +138,17 @@ uint32_t WriteTextRecordLines(char* out, const RecordHeaderSource& src, const Ch
   }
   std::strcat(out, "\r\n");
   return static_cast<uint32_t>(std::strlen(out));
+}
+
+// A clock reading as the header's six time bytes and milliseconds.
+void StoreStartTime(RecordHeader* h, const ClockTime& t) {
+  h->StartTime[0] = static_cast<uint8_t>(t.ClockSecond);
+  h->StartTime[1] = static_cast<uint8_t>(t.ClockMinute);
+  h->StartTime[2] = static_cast<uint8_t>(t.ClockHour);
+  h->StartTime[3] = static_cast<uint8_t>(t.ClockDay);
+  h->StartTime[4] = static_cast<uint8_t>(t.ClockMonth);
+  h->StartTime[5] = static_cast<uint8_t>(t.ClockYear - 100);  // years since 2000
+  h->StartMilliseconds = t.ClockMilliseconds;
 }
 
 uint8_t Fail(uint8_t state) {
@@ -294,19 +303,10 @@ RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t*
   } else {
     RecordHeader h;
     FillRecordFixedHeader(&h, b, t, src.instrument_name, network);
-    if (!from_setup) {
-      h.Channels = work;
-      h.SamplePeriod = b.BlockSamplePeriod;
-    } else {
-      h.Channels = work;
+    h.Channels = work;
+    if (from_setup) {
       h.SamplePeriod = src.setup_sample_period;
-      h.StartTime[0] = static_cast<uint8_t>(src.now.ClockSecond);
-      h.StartTime[1] = static_cast<uint8_t>(src.now.ClockMinute);
-      h.StartTime[2] = static_cast<uint8_t>(src.now.ClockHour);
-      h.StartTime[3] = static_cast<uint8_t>(src.now.ClockDay);
-      h.StartTime[4] = static_cast<uint8_t>(src.now.ClockMonth);
-      h.StartTime[5] = static_cast<uint8_t>(src.now.ClockYear - 100);
-      h.StartMilliseconds = src.now.ClockMilliseconds;
+      StoreStartTime(&h, src.now);
     }
     length = kRecordHeaderSize;
     if (network) {
@@ -392,13 +392,7 @@ uint8_t PatchRecordHeaderOnEnd(const char* path, const ClockTime& start, int64_t
   if (TextRecordFormat) return 0;
   RecordHeader h;
   if (const uint8_t e = OpenRecordForUpdate(path, &h)) return e;
-  h.StartTime[0] = static_cast<uint8_t>(start.ClockSecond);
-  h.StartTime[1] = static_cast<uint8_t>(start.ClockMinute);
-  h.StartTime[2] = static_cast<uint8_t>(start.ClockHour);
-  h.StartTime[3] = static_cast<uint8_t>(start.ClockDay);
-  h.StartTime[4] = static_cast<uint8_t>(start.ClockMonth);
-  h.StartTime[5] = static_cast<uint8_t>(start.ClockYear - 100);
-  h.StartMilliseconds = start.ClockMilliseconds;
+  StoreStartTime(&h, start);
   h.TriggerField = trigger;
   return WriteHeaderAndClose(h);
 }

@@ -99,22 +99,19 @@ void FormatTimeSpan(char* out, float v, uint8_t bare) {
       TimeSpanMantissa = WholeMantissa(days);
       p += std::snprintf(text + p, sizeof text - p, "%3u%s", WholeCount(days), GetLangText(TxtDayLetter));
     }
-    if (hours > 0 || compound) {
+    // Hours, then minutes: written once a larger part is; the first one written
+    // gives the mantissa.
+    auto part = [&](double value, uint8_t band, const char* unit) {
+      if (!(value > 0 || compound)) return;
       if (TimeSpanMantissa == 0) {
-        TimeSpanMantissa = WholeMantissa(hours);
-        TimeSpanUnit = 4;
+        TimeSpanMantissa = WholeMantissa(value);
+        TimeSpanUnit = band;
       }
-      p += std::snprintf(text + p, sizeof text - p, "%2.2uH", WholeCount(hours));
+      p += std::snprintf(text + p, sizeof text - p, "%2.2u%s", WholeCount(value), unit);
       compound = true;
-    }
-    if (minutes > 0 || compound) {
-      if (TimeSpanMantissa == 0) {
-        TimeSpanMantissa = WholeMantissa(minutes);
-        TimeSpanUnit = 3;
-      }
-      p += std::snprintf(text + p, sizeof text - p, "%2.2umin", WholeCount(minutes));
-      compound = true;
-    }
+    };
+    part(hours, 4, "H");
+    part(minutes, 3, "min");
     if (days == 0 && compound) {
       p += std::snprintf(text + p, sizeof text - p, "%2.2u", WholeCount(std::trunc(seconds)));
       const int tenth = static_cast<int>(WholeCount(std::trunc(seconds * 10.0f)) % 10);
@@ -178,30 +175,25 @@ void FormatAbsoluteCursorTime(float t, char* out) {
   start.year = static_cast<uint16_t>(b.BlockStartTime[5] + 2000);
   start.milliseconds = 0;
 
-  ClockTime c;
-  if (plat::IsValidDate(start) && std::isfinite(x)) {
-    // In 100 ns units, as the system's file times count.
-    const double add = std::trunc(static_cast<double>(x) * 10000000.0);
+  // A start time that is no date is shown as it stands.
+  plat::SystemTime r = start;
+  // In 100 ns units, as the system's file times count; an offset of centuries is
+  // no point of a record.
+  const double add = std::trunc(static_cast<double>(x) * 10000000.0);
+  if (plat::IsValidDate(start) && std::fabs(add) < 1e17) {
     const int64_t units = plat::SystemTimeToMs(start) * 10000 + static_cast<int64_t>(add);
     int64_t total_ms = units / 10000;
     if (units % 10000 < 0) total_ms -= 1;
-    const plat::SystemTime r = plat::MsToSystemTime(total_ms);
-    c.ClockSecond = r.second;
-    c.ClockMinute = r.minute;
-    c.ClockHour = r.hour;
-    c.ClockDay = r.day;
-    c.ClockMonth = r.month - 1;
-    c.ClockYear = r.year - 1900;
-    c.ClockMilliseconds = r.milliseconds;
-  } else {
-    // A start time that is no date: shown as it stands.
-    c.ClockSecond = start.second;
-    c.ClockMinute = start.minute;
-    c.ClockHour = start.hour;
-    c.ClockDay = start.day;
-    c.ClockMonth = start.month - 1;
-    c.ClockYear = start.year - 1900;
+    r = plat::MsToSystemTime(total_ms);
   }
+  ClockTime c;
+  c.ClockSecond = r.second;
+  c.ClockMinute = r.minute;
+  c.ClockHour = r.hour;
+  c.ClockDay = r.day;
+  c.ClockMonth = r.month - 1;
+  c.ClockYear = r.year - 1900;
+  c.ClockMilliseconds = r.milliseconds;
   char date_text[64];
   FormatDateTime(c, out, date_text, 0);
   std::strcat(out, " ");

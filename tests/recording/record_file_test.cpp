@@ -22,26 +22,8 @@ using namespace rectest;
 constexpr const char* kPath = "\\SD card\\FolderREC\\File_Record_0001.rec";
 constexpr const char* kHost = "sdcard/FolderREC/File_Record_0001.rec";
 
-class RecordFileTest : public ::testing::Test {
+class RecordFileTest : public RecordTestBase {
  protected:
-  void SetUp() override {
-    saved = std::make_unique<SetupBlock>(::Setup);
-    ::Setup = *MakeSetup();
-    block = MakeBlock();
-    src.block = &block;
-    src.network = network.get();
-    std::strcpy(src.instrument_name, "QAR810_01234");
-    src.words_per_scan = 6;
-    RecordFileState = 0;
-    TextRecordFormat = 0;
-  }
-  void TearDown() override {
-    ::Setup = *saved;
-    FileClose(&SaveFileHandle);
-    TextRecordFormat = 0;
-    SetCurrentLanguage(kLangFrench);
-  }
-
   // A record of `scans` scans (word w of scan s = s x 16 + w) and no trailer.
   Bytes MakeRecord(uint32_t scans, RecordHeaderResult* result = nullptr) {
     Bytes b(kRecordHeaderBufferSize);
@@ -63,12 +45,6 @@ class RecordFileTest : public ::testing::Test {
   }
 
   qar_test::TempRoot root;
-  // The builder reads the live setup; the test's content replaces it for the test.
-  SetupBlock* const setup = &::Setup;
-  std::unique_ptr<SetupBlock> saved;
-  std::unique_ptr<NetworkAnalysisBlock> network = std::make_unique<NetworkAnalysisBlock>();
-  BlockDescriptor block;
-  RecordHeaderSource src;
 };
 
 std::vector<TextMarker> Markers(int n) {

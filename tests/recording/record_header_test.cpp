@@ -16,23 +16,8 @@ using namespace rectest;
 
 constexpr size_t kEntry = 72;
 
-class RecordHeaderTest : public ::testing::Test {
+class RecordHeaderTest : public RecordTestBase {
  protected:
-  void SetUp() override {
-    saved = std::make_unique<SetupBlock>(::Setup);
-    ::Setup = *MakeSetup();
-    block = MakeBlock();
-    src.block = &block;
-    src.network = network.get();
-    std::strcpy(src.instrument_name, "QAR810_01234");
-    src.words_per_scan = 6;
-    src.scan_count = 400;
-  }
-  void TearDown() override {
-    ::Setup = *saved;
-    SetCurrentLanguage(kLangFrench);
-  }
-
   Bytes Build(bool with_trigger, bool from_setup, RecordHeaderResult* result = nullptr) {
     Bytes buf(kRecordHeaderBufferSize, 0xEE);
     const RecordHeaderResult r = BuildRecordHeaderFrom(src, buf.data(), with_trigger, from_setup);
@@ -40,13 +25,6 @@ class RecordHeaderTest : public ::testing::Test {
     buf.resize(r.length);
     return buf;
   }
-
-  // The builder reads the live setup; the test's content replaces it for the test.
-  SetupBlock* const setup = &::Setup;
-  std::unique_ptr<SetupBlock> saved;
-  std::unique_ptr<NetworkAnalysisBlock> network = std::make_unique<NetworkAnalysisBlock>();
-  BlockDescriptor block;
-  RecordHeaderSource src;
 };
 
 uint16_t Sum16(const uint8_t* p, size_t n) {

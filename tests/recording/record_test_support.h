@@ -2,6 +2,8 @@
 // the bytes (the tests' own reading of the format tables, sharing nothing with
 // the writer), and a setup and block with a known content.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +12,10 @@
 #include <vector>
 
 #include "acquisition/block_descriptor.h"
+#include "core/file_access.h"
+#include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "recording/record_header.h"
 
 namespace rectest {
 
@@ -120,5 +125,34 @@ inline BlockDescriptor MakeBlock() {
   b.BlockTriggerPosition = 1000;
   return b;
 }
+
+// The builder reads the live setup: the known content replaces it for each test.
+class RecordTestBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = std::make_unique<SetupBlock>(::Setup);
+    ::Setup = *MakeSetup();
+    block = MakeBlock();
+    src.block = &block;
+    src.network = network.get();
+    std::strcpy(src.instrument_name, "QAR810_01234");
+    src.words_per_scan = 6;
+    src.scan_count = 400;
+    RecordFileState = 0;
+    TextRecordFormat = 0;
+  }
+  void TearDown() override {
+    ::Setup = *saved;
+    FileClose(&SaveFileHandle);
+    TextRecordFormat = 0;
+    SetCurrentLanguage(kLangFrench);
+  }
+
+  SetupBlock* const setup = &::Setup;
+  std::unique_ptr<SetupBlock> saved;
+  std::unique_ptr<NetworkAnalysisBlock> network = std::make_unique<NetworkAnalysisBlock>();
+  BlockDescriptor block;
+  RecordHeaderSource src;
+};
 
 }  // namespace rectest

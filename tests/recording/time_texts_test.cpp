@@ -133,7 +133,23 @@ TEST_F(TimeTextsTest, AbsoluteCursorTimeAddsToTheBlockStart) {
   FormatDateTime(expected, time_text, date_text, 0);
   EXPECT_EQ(std::string(out), std::string(time_text) + " " + date_text);
 
+  // An offset of no real point shows the start itself, without overflow.
+  FormatAbsoluteCursorTime(3.0e38f, out);
+  expected = ClockTime{};
+  expected.ClockSecond = 58;
+  expected.ClockMinute = 59;
+  expected.ClockHour = 23;
+  expected.ClockDay = 31;
+  expected.ClockMonth = 11;
+  expected.ClockYear = 123;
+  expected.ClockMilliseconds = 0;
+  FormatDateTime(expected, time_text, date_text, 0);
+  EXPECT_EQ(std::string(out), std::string(time_text) + " " + date_text);
+
   // A block without milliseconds (65535) adds nothing for them.
+  expected = ClockTime{};
+  expected.ClockDay = 1;
+  expected.ClockYear = 124;
   CurrentBlock.BlockStartMilliseconds = 65535;
   FormatAbsoluteCursorTime(2.0f, out);
   expected.ClockMilliseconds = 0;

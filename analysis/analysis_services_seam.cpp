@@ -1,0 +1,6 @@
+// Stand-in for the analysis services until they are built.
+#include "analysis/analysis_services.h"
+#include "core/call_trace.h"
+
+void MeasureStatusBitmap() { NoteSeamCall("MeasureStatusBitmap"); }
+void HarmonicAnalysisStep() { NoteSeamCall("HarmonicAnalysisStep"); }

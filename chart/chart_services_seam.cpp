@@ -1,0 +1,22 @@
+// Stand-in for the chart services until the chart is built: nothing to
+// plot, copy or print.
+#include "chart/chart_services.h"
+#include "core/call_trace.h"
+
+volatile uint8_t MemoryPlotState = 0;
+volatile uint8_t PlotProgress = 0;
+
+uint8_t LoadPrinterFont() {
+  NoteSeamCall("LoadPrinterFont");
+  return 0;
+}
+void InitPrinterDefaults() { NoteSeamCall("InitPrinterDefaults"); }
+void ApplyPendingPaperSpeed() { NoteSeamCall("ApplyPendingPaperSpeed"); }
+void StepMemoryPlot() { NoteSeamCall("StepMemoryPlot"); }
+void StepFileCopy() { NoteSeamCall("StepFileCopy"); }
+void CompletePrintOut() { NoteSeamCall("CompletePrintOut"); }
+void AbortMemoryPlot() {
+  NoteSeamCall("AbortMemoryPlot");
+  MemoryPlotState = 3;
+}
+void FreeCopyBuffer() { NoteSeamCall("FreeCopyBuffer"); }

@@ -1,0 +1,22 @@
+// The engine's locks. They are objects of static lifetime, so they exist
+// before any thread of the program runs; the entry still "creates" them at
+// its fixed place in the start-up order (a reported step).
+//
+// Order: ChannelGroupMutex before ConfigMutex; CallQueueMutex before
+// ConfigMutex (the deferred calls run while the queue is held); the user
+// interface never holds both CallQueueMutex and ConfigMutex.
+#pragma once
+#include "platform/os/sync.h"
+
+extern plat::Mutex CallQueueMutex;             // CallQueue: posting waits 5,000 ms, the background only tries
+extern plat::Mutex ConfigMutex;                // SetupBlock and engine variables written by the UI (5,000 ms)
+extern plat::CriticalSection FpgaAccessLock;   // FPGA indirect memory access, sample pointers (re-entrant)
+extern plat::CriticalSection TraceSurfaceLock; // TraceSurface: the frame copy only tries it
+extern plat::Mutex MeasureMutex;               // record-view stepping: ServiceTick 10 ms, trace page 200 ms
+extern plat::Mutex AlarmLatchMutex;            // the four alarm latch flags: 1 ms waits
+
+// Time-outs of the waits, in ms.
+constexpr uint32_t kConfigMutexWaitMs = 5000;
+constexpr uint32_t kCallQueueWaitMs = 5000;
+constexpr uint32_t kMeasureMutexServiceWaitMs = 10;
+constexpr uint32_t kAlarmLatchWaitMs = 1;

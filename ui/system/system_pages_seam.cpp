@@ -1,0 +1,7 @@
+// Stand-in for the system pages until they are built.
+#include "core/call_trace.h"
+#include "ui/system/system_pages.h"
+
+void ForgetWifiNetworks() { NoteSeamCall("ForgetWifiNetworks"); }
+void FormatFreeSpace() { NoteSeamCall("FormatFreeSpace"); }
+void ListRootFolder() { NoteSeamCall("ListRootFolder"); }

@@ -1,0 +1,30 @@
+// The trace display pages: what the main-window messages call.
+#pragma once
+#include <cstdint>
+
+// The time-domain trace page (page 10).
+class Page_Ft {
+ public:
+  void UpdatePositionSlider();
+  void UpdateCursorLabels();
+  void UpdateTimeBaseCaption();
+  void ApplyDisplayMode();
+  void ShowAllTableRows();
+  void ShowParameterTables();
+  void RebuildCurves();
+};
+// The XY page (page 9).
+class Page_XY;
+
+// The trace page and the XY page while they are shown, else null (the
+// pages' object pointers; qualified names, as the classes take the plain ones).
+extern Page_Ft* volatile ShownTracePage;
+extern Page_XY* volatile ShownXyPage;
+
+// Display mode index of the trace page (1: the record view redraws cursors).
+extern volatile uint8_t TraceDisplayMode;
+
+// "Calcul en cours" in the trace page's measurement panel and on the XY page.
+void ShowComputingMessage();
+void ShowXyComputingMessage();
+void UpdateMeasurementPanel();

@@ -5,3 +5,7 @@
 
 void RequestAcquisitionStop() { NoteSeamCall("RequestAcquisitionStop"); }
 void ShowRecordedDataView() { NoteSeamCall("ShowRecordedDataView"); }
+
+#include "acquisition/replay_window.h"
+
+volatile uint8_t WaitingForReadFlag = 0;

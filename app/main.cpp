@@ -1,15 +1,41 @@
-// The host entry: host options, the platform, then the instrument's own
-// start-up.
+// The host entry: host options, the platform (data root, network, the
+// simulated instrument), then the instrument's own start-up, which runs the
+// user interface until the process ends. SIGINT and SIGTERM close the main
+// window, so the program shuts down by the instrument's own path (setup and
+// preferences saved, power latch released) and exits with code 0.
 #include <cstdio>
 #include <string>
 
 #include "app/host_options.h"
-#include "platform/os/codepage.h"
+#include "core/startup.h"
+#include "platform/hw/kit_seam.h"
+#include "platform/os/clock.h"
 #include "platform/os/data_root.h"
-#include "platform/os/files.h"
 #include "platform/os/process.h"
 #include "platform/os/socket.h"
 #include "platform/os/window.h"
+#include "ui/shell/app_shell.h"
+
+namespace {
+
+plat::hw::KitConfig KitOf(const HostOptions& o) {
+  plat::hw::KitConfig k;
+  k.model_strap = o.model == 710 ? 1 : 0;
+  k.battery_mv = o.battery_mv;
+  // A blank FPGA is taken as loaded from its bitstream; a bad one answers a
+  // version out of range; an absent one answers nothing.
+  k.fpga_version = o.fpga == "bad" ? 99 : o.fpga == "absent" ? 0 : 80;
+  return k;
+}
+
+// Runs on a platform-owned thread: waits for the main window, then asks it
+// to close.
+void CloseMainWindow() {
+  while (!MainWindow) plat::Sleep(10);
+  plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   HostOptions opts;
@@ -19,20 +45,13 @@ int main(int argc, char** argv) {
     std::fputs(HostOptionsUsage(), err.empty() ? stdout : stderr);
     return err.empty() ? 0 : 2;
   }
-  plat::InstallTerminationHandler(nullptr);  // block the signals before any thread starts
+  plat::InstallTerminationHandler(CloseMainWindow);  // before any other thread starts
   if (!plat::InitDataRoot(opts.root, opts.usb_disk)) {
     std::fprintf(stderr, "qar810: cannot create the data root %s\n", opts.root.c_str());
     return 1;
   }
   plat::net::Configure(opts.listen, opts.port_offset);
-
-  auto window = plat::Window::Create("QAR810", [](plat::WindowHandle, uint32_t msg, uintptr_t, intptr_t) -> intptr_t {
-    if (msg == plat::WM_CLOSE) plat::PostQuitMessage(0);
-    return 0;
-  });
-  plat::WindowHandle main_window = window.get();
-  plat::InstallTerminationHandler([main_window] { plat::PostMessage(main_window, plat::WM_CLOSE, 0, 0); });
+  plat::hw::ConfigureKit(KitOf(opts));
   std::fprintf(stderr, "qar810: data root %s\n", plat::DataRoot().c_str());
-  const int code = plat::RunMessageLoop();
-  return code;
+  return WinMain(nullptr, nullptr, u"", 5);
 }

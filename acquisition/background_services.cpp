@@ -1,0 +1,96 @@
+#include "acquisition/background_services.h"
+
+#include "acquisition/fpga.h"
+#include "acquisition/module_bus.h"
+#include "acquisition/run_key.h"
+#include "acquisition/tick.h"
+#include "chart/chart_services.h"
+#include "core/app_config.h"
+#include "core/prefs_block.h"
+#include "core/run_conditions.h"
+#include "core/step_sequence.h"
+#include "recording/recording_services.h"
+#include "remote/remote_services.h"
+#include "settings/settings_services.h"
+
+uint8_t BacklightLevel = 0;
+volatile int32_t BacklightCountdown = -1;
+volatile uint8_t PaperStopRequest = 0;
+volatile uint8_t BackgroundServiceStep = 0;
+uint16_t RawMinimum[244];
+uint16_t RawMaximum[244];
+
+namespace {
+
+constexpr SequenceStep kBackgroundServices[] = {
+    {"ReapplyConditions", ReapplyConditions},
+    {"CycleModuleReadings", CycleModuleReadings},
+    {"ApplyPendingPaperSpeed", ApplyPendingPaperSpeed},
+    {"WriteRecordData", WriteRecordData},
+    {"StepEndOfAcquisition", StepEndOfAcquisition},
+    {"StepMemoryPlot", StepMemoryPlot},
+    {"StepFileCopy", StepFileCopy},
+    {"FlushSampleRing", FlushSampleRing},
+    {"ServiceRunRequests", ServiceRunRequests},
+    {"HandlePendingAcquisitionCheck", HandlePendingAcquisitionCheck},
+    {"RunRemotePendingActions", RunRemotePendingActions},
+    {"RunPendingOemCommand", RunPendingOemCommand},
+    {"CompletePrintOut", CompletePrintOut},
+    {"DimBacklightOnTimeout", DimBacklightOnTimeout},
+};
+
+int32_t ArmedCountdown() { return static_cast<int32_t>(Prefs.BacklightOffMinutes) * kBacklightStepsPerMinute; }
+
+}  // namespace
+
+void RunBackgroundServices() { RunSequence("RunBackgroundServices", kBackgroundServices, &BackgroundServiceStep); }
+
+void SetBacklightLevel(uint8_t level) {
+  BacklightLevel = level;
+  WriteFpgaRegister(RegBacklight, level < 2 ? 2 : level);
+}
+
+void ApplyBacklightSettings() {
+  if (LegacyScreenId == 14) return;
+  if (BacklightLevel != Prefs.Brightness) SetBacklightLevel(Prefs.Brightness);
+  BacklightCountdown = Prefs.BacklightAutoOff ? ArmedCountdown() : -1;
+}
+
+void DimBacklightOnTimeout() {
+  if (BacklightCountdown != 0) return;
+  SetBacklightLevel(static_cast<uint8_t>(AppConfigBlock.MinimumBacklight + 1));
+  BacklightCountdown = -1;
+}
+
+void RearmBacklightCountdown() {
+  const int32_t c = BacklightCountdown;
+  if (c > kBacklightCountdownMax || c < -2) BacklightCountdown = ArmedCountdown();
+}
+
+void CountDownBacklight() {
+  if (BacklightCountdown > 0) BacklightCountdown = BacklightCountdown - 1;
+  RearmBacklightCountdown();
+}
+
+void HandlePendingAcquisitionCheck() {
+  if (!PaperStopRequest) return;
+  PaperStopRequest = 0;
+  StopPaperRecording();
+}
+
+uint8_t IsPrinterUnavailable() { return 1; }
+
+void TrackRawMinMax() {
+  for (int n = 0; n < 204; n++) {
+    const uint16_t w = RawChannelWords[n];
+    if (w > RawMaximum[n]) RawMaximum[n] = w;
+    if (w < RawMinimum[n]) RawMinimum[n] = w;
+  }
+}
+
+void ResetRawExtremes() {
+  for (int n = 0; n < 244; n++) {
+    RawMinimum[n] = 65535;
+    RawMaximum[n] = 0;
+  }
+}

@@ -1,0 +1,40 @@
+// The background services of every background pass, the backlight with its
+// auto-off countdown, the paper-stop request, the printer-presence test and
+// the running extremes of the raw channel words.
+#pragma once
+#include <cstdint>
+
+extern uint8_t BacklightLevel;              // the level last written (0..31 in use)
+extern volatile int32_t BacklightCountdown;  // 5 ms steps before dimming; -1 = not armed
+extern volatile uint8_t PaperStopRequest;    // set when a paper recording must be stopped
+extern volatile uint8_t BackgroundServiceStep;  // number of the service step running (0 between passes)
+extern uint16_t RawMinimum[244];
+extern uint16_t RawMaximum[244];
+
+// 12,000 steps of 5 ms per minute; a countdown above 30 minutes is repaired.
+constexpr int32_t kBacklightStepsPerMinute = 12000;
+constexpr int32_t kBacklightCountdownMax = 360000;
+
+// The service sequence (background thread).
+void RunBackgroundServices();
+
+// BacklightLevel = level; the register gets max(level, 2).
+void SetBacklightLevel(uint8_t level);
+// Brightness and auto-off countdown from the preferences (not while the
+// legacy adjustment screen 14 is shown).
+void ApplyBacklightSettings();
+// Dims to MinimumBacklight + 1 when the countdown has reached 0.
+void DimBacklightOnTimeout();
+// Repairs a countdown outside -2..360,000 (run every 5 ms).
+void RearmBacklightCountdown();
+// The 5 ms chain's share: one step off a running countdown, then the repair.
+void CountDownBacklight();
+
+void HandlePendingAcquisitionCheck();
+// Always 1: no printer is fitted.
+uint8_t IsPrinterUnavailable();
+
+// Running minimum and maximum of the raw word of every input 0..203 (per frame).
+void TrackRawMinMax();
+// Minima 65535 and maxima 0 for all 244 channels (start-up).
+void ResetRawExtremes();

@@ -1,0 +1,559 @@
+#include "core/startup.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "acquisition/auto_adjust.h"
+#include "acquisition/background_services.h"
+#include "acquisition/buzzer.h"
+#include "acquisition/clock_chip.h"
+#include "acquisition/fpga.h"
+#include "acquisition/module_bus.h"
+#include "acquisition/power_touch.h"
+#include "acquisition/tick.h"
+#include "analysis/analysis_services.h"
+#include "chart/chart_services.h"
+#include "core/app_config.h"
+#include "core/background.h"
+#include "core/battery.h"
+#include "core/call_trace.h"
+#include "core/file_access.h"
+#include "core/lang_text.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/setup_files.h"
+#include "core/setup_rules.h"
+#include "core/step_sequence.h"
+#include "core/texts_pending_seam.h"
+#include "platform/hw/kit_seam.h"
+#include "platform/os/clock.h"
+#include "platform/os/codepage.h"
+#include "platform/os/files.h"
+#include "platform/os/process.h"
+#include "platform/os/registry.h"
+#include "platform/os/thread.h"
+#include "recording/recording_services.h"
+#include "remote/remote_services.h"
+#include "settings/settings_services.h"
+#include "ui/shell/app_shell.h"
+#include "ui/system/system_pages.h"
+
+volatile uint8_t PowerButtonFlag = 0;
+uint32_t ModelFlag = 0;
+char BasePath[16] = "\\FlashDisk\\";
+volatile uint8_t QuitFlag = 0;
+uint8_t FactoryResetDone = 0;
+uint8_t ProductionTestFlag = 0;
+char VersionSuffixText[32] = "";
+char FirmwareVersionText[16] = " 2.10(HW2.4)";
+char MakerNameText[16] = "VELQOR";
+char ModelNameText[10] = "QAR810";
+char ProductBannerText[32] = "VELQOR QAR810 version ";
+uint8_t HardwareEdition = 0;
+uint16_t BoardRevision = 0;
+uint8_t PrinterFontError = 0;
+const volatile uint16_t* LogicInputWordPtr = nullptr;
+uint16_t TraceColumnCount = 1000;
+uint8_t SdCardPresent = 0;
+double RecordLength = 1.0e9;
+GridLayout* CurrentGridLayout = nullptr;
+
+namespace {
+
+namespace hw = plat::hw;
+
+// Files and markers of the start-up and the shutdown.
+constexpr const char* kRenderPluginDir = "\\flashdisk\\System\\";
+constexpr const char* kWifiResetMarker = "\\flashdisk\\wifi.txt";
+constexpr const char* kProductionMarker = "/usb hd/prodqar810";
+constexpr const char* kKeepPowerMarker = "/usb hd/autorun/win.lnk";
+constexpr const char* kSetupFile = "qar810.cnf";
+constexpr const char* kPrefsFile = "qar810.bbb";
+constexpr const char* kSetupErrorFile = "\\SD card\\SETUP_ERROR.cnf";
+constexpr const char* kSetupErrorTemp = "\\SD card\\SETUP_ERROR.tmp";
+constexpr const char* kFtpTempFile = "\\SD card\\ftpd.tmp";
+constexpr const char* kSplashBitmap = "\\FLASHDISK\\Pictures\\fonddepart.bmp";
+
+std::unique_ptr<plat::Window> g_splash;
+void* g_instance = nullptr;
+int g_show_command = 0;
+std::shared_ptr<plat::Thread> g_modbus_thread;
+std::shared_ptr<plat::Thread> g_http_thread;
+std::shared_ptr<plat::Thread> g_live_values_thread;
+uint8_t g_kept_language = 0;
+
+std::string AppFile(const char* name) { return std::string(BasePath) + name; }
+
+bool CanOpenForReading(const char* path) {
+  const plat::FileHandle h = plat::OpenFile(path, plat::OpenMode::ReadShared);
+  if (h == plat::kInvalidFile) return false;
+  plat::CloseFile(h);
+  return true;
+}
+
+// ---- the entry (phase 1) ----
+
+void InitModuleKitLibraries() {
+  hw::InitGpioLib();
+  hw::InitAdcLib();
+}
+
+void SetInstrumentPins() {
+  hw::SetGpioAltFn(153, 2, 1);
+  hw::SetPinAltFn(34, -1, 1);
+  hw::SetPinLevel(34, 1);
+  hw::SetPinAltFn(kPinPowerLatch, -1, 1);
+  hw::SetPinLevel(kPinPowerLatch, 1);
+  hw::SetPinAltFn(79, -1, 1);
+  hw::SetPinLevel(79, 1);
+  hw::SetPinAltFn(kPinPowerButton, -1, 0);
+  hw::SetPinAltFn(kPinModelStrap, -1, 0);
+  hw::SetPadConfig(188, 1);
+}
+
+void ReadModelStrap() { ModelFlag = hw::GetPinLevel(kPinModelStrap) == 1 ? 1 : 0; }
+
+bool RenderPluginSwapPending() {
+  return CanOpenForReading((std::string(kRenderPluginDir) + "xrrendererddraw.dll").c_str());
+}
+
+// The plug-in files are only renamed (used from the next boot on); nothing
+// is loaded or run. Failures are ignored.
+void SwapRenderPlugin() {
+  const std::string dir = kRenderPluginDir;
+  plat::MoveFile(dir + "xamlrenderplugin.dll", dir + "xamlrenderpluginEx.dll");
+  plat::MoveFile(dir + "xrrendererddraw.dll", dir + "xamlrenderplugin.dll");
+}
+
+void SamplePowerButton() {
+  if (hw::GetPinLevel(kPinPowerButton) == 0) PowerButtonFlag = 1;
+}
+
+void SamplePowerButtonAndSettle() {
+  SamplePowerButton();
+  plat::Sleep(100);
+  Prefs.Brightness = 31;
+}
+
+void ShowSplash() { ShowSplashWindow(g_instance, g_show_command); }
+
+void RaiseUiPriority() { plat::SetCurrentThreadPriority(251); }
+
+// The locks are static objects (engine_locks.h) and exist from the
+// program's start; this step keeps their place in the order.
+void CreateLocks() {}
+
+void StartUserInterface() {
+  CreateApp(g_instance);
+  StartAppHost();
+}
+
+void DestroySplash() { g_splash.reset(); }
+
+// The legacy drawing layer measures texts on the main window's surface,
+// which the user-interface shell attaches with its renderer.
+void TakeLegacyDrawingDc() {}
+
+void RunUserInterface() { RunApp(); }
+
+constexpr SequenceStep kEntrySteps[] = {
+    {"InitModuleKitLibraries", InitModuleKitLibraries},
+    {"InitRtcBus", InitRtcBus},
+    {"SetInstrumentPins", SetInstrumentPins},
+    {"ReadModelStrap", ReadModelStrap},
+    {"SwapRenderPlugin", SwapRenderPlugin, RenderPluginSwapPending},
+    {"SamplePowerButton", SamplePowerButtonAndSettle},
+    {"InitFpga", InitFpga},
+    {"SamplePowerButtonAgain", SamplePowerButton},
+    {"ShowSplashWindow", ShowSplash},
+    {"RaiseUiPriority", RaiseUiPriority},
+    {"CreateLocks", CreateLocks},
+    {"SelectUsbDrivers", SelectUsbDrivers},
+    {"InitApplication", InitApplication},
+};
+
+constexpr SequenceStep kUserInterfaceSteps[] = {
+    {"CreateApp", StartUserInterface},
+    {"StartPowerButtonThread", StartPowerButtonThread},
+    {"DestroySplashWindow", DestroySplash},
+    {"TakeLegacyDrawingDc", TakeLegacyDrawingDc},
+    {"RunApp", RunUserInterface},
+};
+
+// ---- InitApplication (phase 2) ----
+
+// The instrument sets its processor's frequency-scaling targets here; the
+// host's processor is left alone.
+void SetClockLimits() {}
+
+void SetInitialValues() {
+  CurrentGridLayout = &Setup.GridLayout;
+  TraceColumnCount = 1000;
+  SdCardPresent = 1;
+  std::snprintf(BasePath, sizeof BasePath, "%s", "\\FlashDisk\\");
+}
+
+// The instrument parks its mouse cursor off the screen; there is none here.
+void ParkMouseCursor() {}
+
+void SetPowerOnStatus() {
+  QuitFlag = 0;
+  SetEventStatusBits(128);
+}
+
+void StartBackground() { StartBackgroundThread(); }
+
+void ResetRunState() {
+  Prefs.RecorderState = 0;
+  Prefs.RunTraceState = 0;
+  Prefs.KeyboardLock = 0;
+  RecordLength = 1.0e9;
+  Prefs.ZoomStart = 0.0;
+  Prefs.ZoomLength = 1.0e9;
+}
+
+void CheckCurrentFolders() {
+  for (uint8_t context : {0, 2, 1}) {
+    Prefs.FileContext = context;
+    EnsureCurrentFolder();
+  }
+}
+
+void StartModbus() { StartModbusServer(); }
+
+void StartTouchPanel() { InitTouchPanel(); }
+
+void BuildGroups() { BuildDefaultGroups(ModelFlag == 1, ModuleCount); }
+
+void StartHttpServer() {
+  if (HttpListen(8080) != 0) return;
+  g_http_thread = plat::Thread::Create("HttpServerThread", HttpServerThread, true);
+  g_http_thread->SetPriority(254);
+  g_http_thread->Resume();
+}
+
+void SetupVroots() { SetupHttpdVroots(); }
+
+void StartLiveValuesServer() {
+  if (LiveValuesListen(8181) != 0) return;
+  g_live_values_thread = plat::Thread::Create("LiveValuesThread", LiveValuesThread, true);
+  g_live_values_thread->SetPriority(251);
+  g_live_values_thread->Resume();
+}
+
+void Taskbar() { SetupTaskbar(); }
+
+bool WifiResetPending() { return CanOpenForReading(kWifiResetMarker); }
+
+constexpr SequenceStep kInitApplicationSteps[] = {
+    {"SetClockLimits", SetClockLimits},
+    {"SetInitialValues", SetInitialValues},
+    {"LoadProductName", LoadProductName},
+    {"LoadNetworkSettings", LoadNetworkSettings},
+    {"InitDisplayGeometry", InitDisplayGeometry},
+    {"InitPalette", InitPalette},
+    {"ParkMouseCursor", ParkMouseCursor},
+    {"SetPowerOnStatus", SetPowerOnStatus},
+    {"StartBackgroundThread", StartBackground},
+    {"StartTickTimer", StartTickTimer},
+    {"SetChannelByteLimits", SetChannelByteLimits},
+    {"InitSettings", InitSettings},
+    {"BuildVersionBanner", BuildVersionBanner},
+    {"ResetRunState", ResetRunState},
+    {"CheckCurrentFolders", CheckCurrentFolders},
+    {"StartModbusServer", StartModbus},
+    {"StartRemoteServer", StartRemoteServer},
+    {"StartBatteryThread", StartBatteryThread},
+    {"StartWatchdog", StartWatchdog},
+    {"InitTouchPanel", StartTouchPanel},
+    {"ResetRawExtremes", ResetRawExtremes},
+    {"BuildDefaultGroups", BuildGroups},
+    {"StartHttpServer", StartHttpServer},
+    {"SetupHttpdVroots", SetupVroots},
+    {"StartLiveValuesServer", StartLiveValuesServer},
+    {"SetupTaskbar", Taskbar},
+    {"InitWlan", InitWlan},
+    {"InitNtpSync", InitNtpSync},
+    {"ForgetWifiNetworks", ForgetWifiNetworks, WifiResetPending},
+};
+
+// ---- InitSettings ----
+
+void SetSettingsStartValues() {
+  AutoAdjustStep = 255;
+  TraceColumnCount = 1000;
+  HardwareEdition = 4;
+}
+
+bool SimulationForced() { return AppConfigBlock.ForceSimulation == 1; }
+void ForceSimulation() { SimulationMode = 1; }
+
+void LoadUserCalibration() { LoadCalibrationFile(0); }
+
+void ReadBoardRevision() { BoardRevision = (ReadFpgaRegister(RegInputBits) & 0x2) == 0 ? 1 : 0; }
+
+void CheckCalibrationReplacing() { CheckCalibrationData(1); }
+
+void CheckProductionTest() { ProductionTestFlag = FileMissing(kProductionMarker) == 0 ? 1 : 0; }
+
+void LinkLogicInputWord() { LogicInputWordPtr = &RawChannelWords[244]; }
+
+void LoadFont() { PrinterFontError = LoadPrinterFont(); }
+
+void SelectRecordingContext() { Prefs.FileContext = 1; }
+
+bool PowerButtonHeld() { return PowerButtonFlag == 1; }
+bool PowerButtonNotHeld() { return PowerButtonFlag != 1; }
+
+// The language to keep: the one of the preferences file (the preferences
+// have not been loaded when the reset runs), else the byte in memory.
+void KeepLanguage() {
+  g_kept_language = Prefs.Language;
+  const plat::FileHandle h = plat::OpenFile(AppFile(kPrefsFile), plat::OpenMode::ReadShared);
+  if (h == plat::kInvalidFile) return;
+  uint8_t language = 0;
+  uint32_t got = 0;
+  if (plat::FileSize(h) == kPrefsBlockSize && plat::ReadFile(h, &language, 1, &got) && got == 1 &&
+      language < kLanguageCount)
+    g_kept_language = language;
+  plat::CloseFile(h);
+}
+
+// The copy of the user's setup before the factory reset: the setup file
+// itself, byte for byte (no setup has been loaded into SetupBlock yet, so
+// the block holds nothing of the user's). Written to a temporary file first,
+// so an existing copy is replaced only by a whole one. Without a setup file
+// there is nothing to keep and an older copy stays.
+void SaveSetupErrorCopy() {
+  const std::string setup = AppFile(kSetupFile);
+  if (!plat::FileExists(setup)) return;
+  plat::DeleteFile(std::string_view(kSetupErrorTemp));
+  if (!plat::CopyFile(setup, kSetupErrorTemp, false)) {
+    plat::DeleteFile(std::string_view(kSetupErrorTemp));
+    return;
+  }
+  plat::DeleteFile(std::string_view(kSetupErrorFile));
+  plat::MoveFile(std::string_view(kSetupErrorTemp), std::string_view(kSetupErrorFile));
+}
+
+void ClearPrefs() {
+  std::memset(&Prefs, 0, sizeof Prefs);
+  Prefs.Brightness = 31;
+}
+
+void RestoreLanguage() { Prefs.Language = g_kept_language; }
+void SaveFactoryFiles() { SaveConfigFiles(); }
+void MarkFactoryReset() { FactoryResetDone = 1; }
+
+void HideFtpTempFile() {
+  if (plat::GetFileAttributes(std::string_view(kFtpTempFile)) != plat::kAttrInvalid)
+    plat::SetFileAttributes(kFtpTempFile, plat::kAttrHidden);
+}
+
+void ShowRecordedView() { RecordViewActive = 1; }
+
+bool FactoryResetWasDone() { return FactoryResetDone == 1; }
+void AppendFtpFlashSuffix() {
+  std::strncat(VersionSuffixText, "_FTP_Flash", sizeof VersionSuffixText - std::strlen(VersionSuffixText) - 1);
+}
+
+constexpr SequenceStep kInitSettingsSteps[] = {
+    {"SetSettingsStartValues", SetSettingsStartValues},
+    {"LoadAppConfigFiles", LoadAppConfigFiles},
+    {"LoadMathFile", LoadMathFile},
+    {"ForceSimulation", ForceSimulation, SimulationForced},
+    {"LoadCalibrationFile", LoadUserCalibration},
+    {"ScanAcquisitionModules", ScanAcquisitionModules},
+    {"ReadBoardRevision", ReadBoardRevision},
+    {"CheckCalibrationData", CheckCalibrationReplacing},
+    {"CheckProductionTest", CheckProductionTest},
+    {"LinkLogicInputWord", LinkLogicInputWord},
+    {"SetChannelByteLimits", SetChannelByteLimits},
+    {"ReadRtcToClock", ReadRtcToClock},
+    {"FormatCurrentDateTime", [] { FormatCurrentDateTime(); }},
+    {"LoadTestRecordFile", LoadTestRecordFile},
+    {"LoadPrinterFont", LoadFont},
+    {"MeasureStatusBitmap", MeasureStatusBitmap},
+    {"SelectRecordingContext", SelectRecordingContext},
+    // The factory reset when the power button was held at power-on.
+    {"KeepLanguage", KeepLanguage, PowerButtonHeld},
+    {"SaveSetupErrorFile", SaveSetupErrorCopy, PowerButtonHeld},
+    {"InitSetupDefaults", InitSetupDefaults, PowerButtonHeld},
+    {"ClearPrefs", ClearPrefs, PowerButtonHeld},
+    {"CheckSetup", CheckSetup, PowerButtonHeld},
+    {"RestoreLanguage", RestoreLanguage, PowerButtonHeld},
+    {"SaveConfigFiles", SaveFactoryFiles, PowerButtonHeld},
+    {"MarkFactoryReset", MarkFactoryReset, PowerButtonHeld},
+    // Otherwise the setup and preferences files.
+    {"LoadConfigFiles", LoadConfigFiles, PowerButtonNotHeld},
+    {"HideFtpTempFile", HideFtpTempFile},
+    {"InitModuleReadings", InitModuleReadings},
+    {"InitPrinterDefaults", InitPrinterDefaults},
+    {"ApplySetup", ApplySetup},
+    {"ShowRecordedView", ShowRecordedView},
+    {"ApplyBacklightSettings", ApplyBacklightSettings},
+    {"ConfigureFtpServer", ConfigureFtpServer},
+    {"AppendVersionSuffix", AppendFtpFlashSuffix, FactoryResetWasDone},
+};
+
+// ---- shutdown ----
+
+void SetQuitFlag() { QuitFlag = 1; }
+void SaveOnExit() { SaveSettingsOnExit(); }
+void HandOverToServiceLoops() { plat::Sleep(1000); }
+
+constexpr SequenceStep kShutdownSteps[] = {
+    {"SetQuitFlag", SetQuitFlag},
+    {"SilenceBuzzer", SilenceBuzzer},
+    {"SaveSettingsOnExit", SaveOnExit},
+    {"NetworkCleanup", NetworkCleanup},
+    {"HandOverToServiceLoops", HandOverToServiceLoops},
+};
+
+// Registry helpers of the web server and taskbar set-ups.
+namespace reg = plat::registry;
+constexpr reg::Root kLm = reg::Root::LocalMachine;
+constexpr const char* kVroots = "\\Comm\\HTTPD\\VROOTS";
+constexpr const char* kShell = "\\SOFTWARE\\Microsoft\\Shell";
+
+std::string SubKey(const char* key, const char* sub) { return std::string(key) + "\\" + sub; }
+
+}  // namespace
+
+// ---- the phases ----
+
+void RunEngineStartup(void* instance, int show_command) {
+  g_instance = instance;
+  g_show_command = show_command;
+  RunSequence("WinMain", kEntrySteps);
+}
+
+int WinMain(void* instance, void*, const char16_t*, int show_command) {
+  RunEngineStartup(instance, show_command);
+  RunSequence("WinMain", kUserInterfaceSteps);
+  return 0;
+}
+
+void InitApplication() { RunSequence("InitApplication", kInitApplicationSteps); }
+
+void InitSettings() { RunSequence("InitSettings", kInitSettingsSteps); }
+
+// ---- operations of the start-up ----
+
+plat::WindowHandle ShowSplashWindow(void*, int) {
+  g_splash = plat::Window::Create("wait... ", nullptr);
+  // The splash bitmap is only looked for: the host window shows the cover
+  // page as soon as the user interface runs.
+  (void)plat::FileExists(kSplashBitmap);
+  return g_splash.get();
+}
+
+void StartWatchdog() {
+  const std::u16string path = plat::Cp1252ToUtf16(AppFile("watchdog.exe"));
+  plat::StartProcess(path, u"");
+}
+
+uint32_t StartModbusServer() {
+  ModbusStopFlag = 0;
+  g_modbus_thread = plat::Thread::Create("ModbusServerThread", ModbusServerThread, true);
+  g_modbus_thread->SetPriority(253);
+  return g_modbus_thread->Resume();
+}
+
+int StopModbusServer() {
+  ModbusStopFlag = 1;
+  return CloseModbusListener();
+}
+
+int SetupHttpdVroots() {
+  if (!reg::KeyExists(kLm, kVroots)) return 1;
+  reg::SetString(kLm, kVroots, "Default", u"\\FlashDisk\\www\\index.html");
+  reg::SetString(kLm, kVroots, "UserList", u"ADMIN");
+  reg::SetDword(kLm, kVroots, "a", 0);
+
+  const std::string root = SubKey(kVroots, "/");
+  reg::CreateKey(kLm, root);
+  reg::SetString(kLm, root, "Default", u"$REDIRECT");
+  reg::SetString(kLm, root, "Redirect", u"\\WebService\\index.html");
+  reg::SetDword(kLm, root, "a", 1);
+
+  if (!reg::KeyExists(kLm, kVroots)) return 1;
+  const std::string files = SubKey(kVroots, "/FileSystem");
+  reg::CreateKey(kLm, files);
+  reg::SetString(kLm, files, "Default", u"\\SD Card\\");
+  reg::SetString(kLm, files, "UserList", u"ADMIN");
+  reg::SetDword(kLm, files, "a", 0);
+
+  if (!reg::KeyExists(kLm, kVroots)) return 1;
+  const std::string service = SubKey(kVroots, "/WebService");
+  reg::CreateKey(kLm, service);
+  reg::SetString(kLm, service, "Default", u"\\FlashDisk\\www\\");
+  reg::SetString(kLm, service, "UserList", u"ADMIN");
+  return reg::SetDword(kLm, service, "A", 0) == 0 ? 0 : 1;
+}
+
+int SetupTaskbar() {
+  if (!reg::KeyExists(kLm, kShell)) return 2;
+  const std::string auto_hide = SubKey(kShell, "AutoHide");
+  reg::CreateKey(kLm, auto_hide);
+  reg::SetDword(kLm, auto_hide, "Default", 1);
+  if (!reg::KeyExists(kLm, kShell)) return 2;
+  const std::string on_top = SubKey(kShell, "OnTop");
+  if (const int err = reg::CreateKey(kLm, on_top)) return err;
+  return reg::SetDword(kLm, on_top, "Default", 0);
+}
+
+void LoadProductName() {
+  std::memset(MakerNameText, 0, sizeof MakerNameText);
+  std::memset(ProductBannerText, 0, sizeof ProductBannerText);
+  uint32_t handle = kInvalidFileHandle;
+  if (FileOpen(AppFile("name.dat").c_str(), 0, &handle) != 0) {
+    // The built-in texts stay.
+    std::snprintf(MakerNameText, sizeof MakerNameText, "%s", "VELQOR");
+    std::snprintf(ProductBannerText, sizeof ProductBannerText, "%s", "VELQOR QAR810 version ");
+    return;
+  }
+  static char scratch[5000];
+  uint32_t count = 0;
+  FileRead(handle, scratch, sizeof scratch, &count);
+  FileClose(&handle);
+  VersionSuffixText[0] = '\0';
+  std::snprintf(MakerNameText, sizeof MakerNameText, "%s", "VELQOR");
+  std::snprintf(ModelNameText, sizeof ModelNameText, "%s", ModelFlag == 1 ? "QAR710" : "QAR810");
+  const std::string banner = std::string(MakerNameText) + " " + ModelNameText + " version:";
+  std::snprintf(ProductBannerText, sizeof ProductBannerText, "%s", banner.c_str());
+}
+
+int FormatFirmwareVersion(char* dst) {
+  int n = std::snprintf(dst, 51, "%.50s", FirmwareVersionText);
+  if (ProductionTestFlag == 1) n += std::sprintf(dst + n, "%s", " TST_PROD");
+  if (VersionSuffixText[0] != '\0') n += std::sprintf(dst + n, "%s", VersionSuffixText);
+  return n;
+}
+
+uint32_t GetOwnThreadId() { return plat::CurrentThreadId(); }
+
+// ---- shutdown ----
+
+void ShutdownServices() { RunSequence("ShutdownServices", kShutdownSteps); }
+
+uint32_t SaveSettingsOnExit() { return SaveConfigFiles(); }
+
+bool ReleasePowerLatch() {
+  if (FileMissing(kKeepPowerMarker) != 1 || FpgaMissingFlag != 0) return false;
+  NoteCall("Shutdown", "ReleasePowerLatch");
+  hw::SetPinAltFn(kPinPowerLatch, -1, 1);
+  hw::SetPinLevel(kPinPowerLatch, 1);
+  hw::SetPinLevel(kPinPowerLatch, 0);
+  plat::DebugPrint("qar810: power latch released\n");
+  return true;
+}
+
+void ShutdownAndExit() {
+  ShutdownServices();
+  ReleasePowerLatch();
+  plat::ExitProcess(0);
+}

@@ -1,0 +1,257 @@
+// The main window's dispatcher: each application code makes its user
+// interface call, the trace-page codes only while the trace page is shown,
+// and codes outside 1..35 nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "acquisition/replay_window.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/text_export.h"
+#include "core/texts/core_texts.h"
+#include "platform/os/codepage.h"
+#include "recording/recording_services.h"
+#include "support/call_recorder.h"
+#include "support/engine_harness.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/app_shell_seam.h"
+#include "ui/trace/trace_page.h"
+
+namespace {
+
+using qar_test::CallRecorder;
+using Calls = std::vector<std::string>;
+
+std::string Utf8(const char16_t* s) { return plat::Utf16ToUtf8(s); }
+
+class AppMessages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qar_test::ResetEngineState();
+    CreateApp(nullptr);
+    CurrentPageId = 2;
+    ShownTracePage = nullptr;
+    ShownXyPage = nullptr;
+    TraceDisplayMode = 0;
+    MemoryOutputActive = 0;
+    RecordViewActive = 0;
+  }
+  void TearDown() override {
+    ShownTracePage = nullptr;
+    ShownXyPage = nullptr;
+    qar_test::ResetEngineState();
+  }
+  // The calls code makes (with its text for 16 and 17).
+  Calls Dispatch(uint32_t code, const char* text = nullptr) {
+    CallRecorder rec;
+    OnAppMessage(code, reinterpret_cast<intptr_t>(text));
+    return rec.Calls();
+  }
+
+  Page_Ft page_;
+};
+
+TEST_F(AppMessages, EachCodeMakesItsCall) {
+  struct Row {
+    uint32_t code;
+    Calls calls;
+  };
+  const std::vector<Row> rows = {
+      {0, {}},
+      {2, {"RefreshStatusZones"}},
+      {3, {"RefreshStatusZones"}},
+      {4, {"ShowRemoteCommandError"}},
+      {5, {"RefreshStatusZones"}},
+      {6, {"RefreshStatusZones"}},
+      {7, {"RefreshStatusZones"}},
+      {8, {"ShowProgressWindow", "OpenWindow(50)"}},
+      {9, {"ShowProgressWindow", "OpenWindow(50)"}},
+      {10, {"ShowProgressWindow", "OpenWindow(50)"}},
+      {11, {"RemoveTopWindow"}},
+      {12, {"ShowPaperErrorMessage"}},
+      {13, {"ShowDiskTooSlowMessage"}},
+      {14, {"ShowError", "OpenWindow(16)"}},
+      {15, {"FormatFreeSpace", "ListRootFolder"}},
+      {16, {}},  // no text: nothing
+      {17, {}},
+      {19, {"ShowPage(6)"}},
+      {20, {"ShowPage(4)"}},
+      {21, {"ShowPage(3)"}},
+      {24, {}},
+      {26, {}},
+      {29, {"ShowRecordedDataView"}},
+      {30, {}},
+      {31, {"OpenMessageWindow(16)"}},
+      {36, {}},
+      {1000, {}},
+  };
+  for (const Row& r : rows) EXPECT_EQ(Dispatch(r.code), r.calls) << "code " << r.code;
+  CurrentPageId = 7;
+  EXPECT_EQ(Dispatch(35), (Calls{"ShowPage(7)"}));  // the current page again
+}
+
+TEST_F(AppMessages, TextCodesShowTheirText) {
+  EXPECT_EQ(Dispatch(16, "Disque plein"), (Calls{"ShowError", "OpenWindow(16)"}));
+  EXPECT_EQ(Utf8(ErrorText), "Disque plein");
+  EXPECT_EQ(Dispatch(17, "Fichier copi\xe9"), (Calls{"ShowInfo", "OpenWindow(17)"}));
+  EXPECT_EQ(Utf8(InfoText), "Fichier copi\xc3\xa9");
+  Dispatch(14);
+  EXPECT_EQ(Utf8(ErrorText), "Erreur Inconnu ");
+}
+
+TEST_F(AppMessages, DisplayPageFollowsTheGraphType) {
+  const uint32_t pages[] = {10, 9, 11, 10, 10};
+  for (uint8_t g = 0; g < 5; g++) {
+    ::Setup.GraphType = g;
+    EXPECT_EQ(Dispatch(22), (Calls{"ShowPage(" + std::to_string(pages[g]) + ")"})) << "graph type " << int(g);
+    EXPECT_EQ(CurrentPageId, pages[g]);
+  }
+}
+
+TEST_F(AppMessages, TracePageCodesNeedTheTracePage) {
+  for (uint32_t code : {18u, 23u, 25u, 27u, 28u, 32u, 33u, 34u}) EXPECT_EQ(Dispatch(code), Calls{}) << code;
+
+  ShownTracePage = &page_;
+  ::Setup.MeasurementPanelOn = 1;
+  EXPECT_EQ(Dispatch(18), (Calls{"Page_Ft::UpdateCursorLabels", "Page_Ft::UpdateTimeBaseCaption"}));
+  MemoryOutputActive = 1;
+  EXPECT_EQ(Dispatch(18), (Calls{"Page_Ft::UpdatePositionSlider", "UpdateStatusViewRange",
+                                 "Page_Ft::UpdateCursorLabels", "Page_Ft::UpdateTimeBaseCaption"}));
+  MemoryOutputActive = 0;
+  TraceDisplayMode = 1;
+  ::Setup.GoNoGoMode = 1;
+  EXPECT_EQ(Dispatch(18), (Calls{"Page_Ft::UpdatePositionSlider", "UpdateStatusViewRange",
+                                 "Page_Ft::UpdateCursorLabels"}));
+  EXPECT_EQ(Dispatch(23), Calls{});
+  ::Setup.GoNoGoMode = 0;
+  EXPECT_EQ(Dispatch(23), (Calls{"Page_Ft::UpdateTimeBaseCaption"}));
+  EXPECT_EQ(Dispatch(25), (Calls{"ShowComputingMessage"}));
+  EXPECT_EQ(Dispatch(28), (Calls{"Page_Ft::ShowAllTableRows"}));
+  EXPECT_EQ(Dispatch(32), (Calls{"Page_Ft::ShowParameterTables"}));
+  EXPECT_EQ(Dispatch(33), (Calls{"Page_Ft::RebuildCurves"}));
+  EXPECT_EQ(Dispatch(34), (Calls{"UpdateMeasurementPanel"}));
+  ::Setup.MeasurementPanelOn = 0;
+  EXPECT_EQ(Dispatch(34), Calls{});
+}
+
+TEST_F(AppMessages, DisplayModeCaptionChoosesTheRecordView) {
+  ShownTracePage = &page_;
+  struct Row {
+    uint8_t memory_mode, go_no_go, record_view;
+  };
+  for (const Row& r : {Row{1, 1, 0}, Row{1, 0, 1}, Row{0, 1, 1}, Row{0, 0, 1}}) {
+    ::Setup.MemoryMode = r.memory_mode;
+    ::Setup.GoNoGoMode = r.go_no_go;
+    RecordViewActive = 7;
+    EXPECT_EQ(Dispatch(27), (Calls{"Page_Ft::ApplyDisplayMode"}));
+    EXPECT_EQ(RecordViewActive, r.record_view);
+  }
+}
+
+TEST_F(AppMessages, ComputingMessageReachesTheXyPage) {
+  ShownXyPage = reinterpret_cast<Page_XY*>(&page_);  // only its presence matters here
+  EXPECT_EQ(Dispatch(25), (Calls{"ShowXyComputingMessage"}));
+}
+
+TEST_F(AppMessages, ReadDoneClearsTheWaitingFlag) {
+  WaitingForReadFlag = 40;
+  Dispatch(24);
+  EXPECT_EQ(WaitingForReadFlag, 0);
+}
+
+TEST_F(AppMessages, LowBatteryWindowShowsTheLanguagesText) {
+  SetCurrentLanguage(kLangEnglish);
+  Dispatch(31);
+  EXPECT_EQ(Utf8(ErrorText), "Low battery.\nYour recorder may stop at any moment");
+  SetCurrentLanguage(kLangFrench);
+  Dispatch(31);
+  EXPECT_EQ(Utf8(ErrorText), "Batterie faible.\nVotre enregistreur peut s'arr\xc3\xaater \xc3\xa0 tout moment");
+}
+
+TEST_F(AppMessages, ProgressPopupsBuildTheirTextAndCancel) {
+  std::strcpy(RecordFileNameText, "File_Record_0007.rec");
+  ProgressPercent = 55;
+  Dispatch(8);
+  EXPECT_EQ(Utf8(ProgressWindowText()), "        Sauvegarde      \nFile_Record_0007.rec\n   Ecriture En cours   \n");
+  EXPECT_EQ(ProgressPercent, 0);
+  TextExportState = 2;
+  RunProgressCancel();
+  EXPECT_EQ(TextExportState, 3);
+  EXPECT_EQ(AbortRequested, 1);
+  AbortRequested = 0;
+  TextExportState = 0;
+
+  Dispatch(9);
+  EXPECT_EQ(Utf8(ProgressWindowText()), " Copie en cours\n");
+  {
+    CallRecorder rec;
+    RunProgressCancel();
+    EXPECT_EQ(rec.Calls(), (Calls{"FreeCopyBuffer"}));
+  }
+  Dispatch(10);
+  EXPECT_EQ(Utf8(ProgressWindowText()), "Trac\xc3\xa9 en cours");
+  {
+    CallRecorder rec;
+    RunProgressCancel();
+    EXPECT_EQ(rec.Calls(), (Calls{"AbortMemoryPlot"}));
+  }
+  RecordFileNameText[0] = '\0';
+}
+
+TEST_F(AppMessages, StatusTextsShowTheIdleState) {
+  ::Setup.NetworkSettings.NetworkType = 0;
+  BuildStatusTexts();
+  EXPECT_EQ(plat::Cp1252ToUtf8(StatusLines[0]), "Monophas\xc3\xa9 / Acquisition : arr\xc3\xaat");
+  EXPECT_EQ(StatusLines[1][0], '\0');
+  ::Setup.NetworkSettings.NetworkType = 1;
+  BuildStatusTexts();
+  EXPECT_EQ(plat::Cp1252ToUtf8(StatusLines[0]), "Triphas\xc3\xa9 (Aaron) / Acquisition : arr\xc3\xaat");
+  // Nothing while a run goes on; empty on the legacy trace screen in the record view.
+  Prefs.RecorderState = 3;
+  StatusLines[0][0] = 'x';
+  BuildStatusTexts();
+  EXPECT_EQ(StatusLines[0][0], 'x');
+  Prefs.RecorderState = 0;
+  LegacyScreenId = 11;
+  RecordViewActive = 1;
+  BuildStatusTexts();
+  EXPECT_EQ(StatusLines[0][0], '\0');
+}
+
+// Through the window: posted codes arrive in posting order, a posted text is
+// handed over whole.
+TEST_F(AppMessages, PostedCodesReachTheDispatcherInOrder) {
+  StartAppHost();
+  ASSERT_NE(MainWindow, nullptr);
+  CallRecorder rec;
+  EXPECT_TRUE(PostAppMessage(19));
+  char text[32] = "Fichier absent";
+  EXPECT_TRUE(PostAppTextMessage(16, text));
+  std::strcpy(text, "changed");  // the poster's buffer may change at once
+  EXPECT_TRUE(PostAppMessage(21));
+  plat::PumpMessages();
+  EXPECT_EQ(rec.Calls(), (Calls{"ShowPage(6)", "ShowError", "OpenWindow(16)", "ShowPage(3)"}));
+  EXPECT_EQ(Utf8(ErrorText), "Fichier absent");
+}
+
+TEST_F(AppMessages, UnknownErrorAndMessageBoxArePosted) {
+  StartAppHost();
+  static const MessageBoxRecord box = {1, 20, &TxtCopyInProgress};
+  CurrentMessageBox = nullptr;
+  EXPECT_FALSE(PostCurrentMessageBox());
+  CurrentMessageBox = &box;
+  EXPECT_TRUE(PostCurrentMessageBox());
+  EXPECT_TRUE(PostUnknownError());
+  plat::PumpMessages();
+  // The unknown error came last, so its text is the one shown.
+  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{16, 16}));
+  EXPECT_EQ(Utf8(ErrorText), "Erreur Inconnu ");
+  CurrentMessageBox = nullptr;
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The backlight: its level, the auto-off countdown counted by the 5 ms chain
+// and served by the background services, the repair of a bad countdown; the
+// paper-stop request, the printer test and the raw extremes.
+#include <gtest/gtest.h>
+
+#include "acquisition/background_services.h"
+#include "acquisition/fpga.h"
+#include "acquisition/tick.h"
+#include "core/app_config.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "platform/hw/kit_seam.h"
+#include "settings/settings_services.h"
+#include "support/call_recorder.h"
+#include "support/engine_harness.h"
+
+namespace {
+
+using qar_test::CallRecorder;
+
+class Backlight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qar_test::ResetEngineState();
+    plat::hw::ConfigureKit({});
+    AppConfigBlock.MinimumBacklight = 5;
+    Prefs.Brightness = 20;
+    Prefs.BacklightAutoOff = 1;
+    Prefs.BacklightOffMinutes = 10;
+  }
+  void TearDown() override { qar_test::ResetEngineState(); }
+  static uint16_t Register() { return ReadFpgaRegister(RegBacklight); }
+};
+
+TEST_F(Backlight, DimsAfterItsMinutesAndATouchRestoresIt) {
+  ApplyBacklightSettings();
+  EXPECT_EQ(Register(), 20);
+  EXPECT_EQ(BacklightCountdown, 120000);
+  for (int i = 0; i < 119999; i++) CountDownBacklight();
+  RunBackgroundServices();
+  EXPECT_EQ(Register(), 20);  // one 5 ms step to go
+  CountDownBacklight();
+  EXPECT_EQ(BacklightCountdown, 0);
+  RunBackgroundServices();
+  EXPECT_EQ(Register(), 6);  // MinimumBacklight + 1
+  EXPECT_EQ(BacklightLevel, 6);
+  EXPECT_EQ(BacklightCountdown, -1);
+  // A stopped countdown stays stopped.
+  for (int i = 0; i < 1000; i++) CountDownBacklight();
+  EXPECT_EQ(BacklightCountdown, -1);
+
+  MainWndProc(nullptr, nullptr, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, 0);
+  EXPECT_EQ(Register(), 20);
+  EXPECT_EQ(BacklightCountdown, 120000);
+}
+
+TEST_F(Backlight, WithoutAutoOffItNeverDims) {
+  Prefs.BacklightAutoOff = 0;
+  ApplyBacklightSettings();
+  EXPECT_EQ(BacklightCountdown, -1);
+  for (int i = 0; i < 200000; i++) CountDownBacklight();
+  RunBackgroundServices();
+  EXPECT_EQ(Register(), 20);
+}
+
+TEST_F(Backlight, NeverWritesLessThanTwo) {
+  for (uint8_t level : {0, 1, 2, 31}) {
+    SetBacklightLevel(level);
+    EXPECT_EQ(BacklightLevel, level);
+    EXPECT_EQ(Register(), level < 2 ? 2 : level);
+  }
+  AppConfigBlock.MinimumBacklight = 255;  // the dimmed level wraps to 0, written as 2
+  BacklightCountdown = 0;
+  DimBacklightOnTimeout();
+  EXPECT_EQ(BacklightLevel, 0);
+  EXPECT_EQ(Register(), 2);
+}
+
+TEST_F(Backlight, ABadCountdownIsRepaired) {
+  struct Row {
+    int32_t before, after;
+  };
+  for (const Row& r : {Row{360001, 120000}, Row{-3, 120000}, Row{-2, -2}, Row{-1, -1}, Row{360000, 360000},
+                       Row{7, 7}}) {
+    BacklightCountdown = r.before;
+    RearmBacklightCountdown();
+    EXPECT_EQ(BacklightCountdown, r.after) << r.before;
+  }
+}
+
+TEST_F(Backlight, LegacyAdjustmentScreenKeepsTheBacklight) {
+  LegacyScreenId = 14;
+  BacklightCountdown = 5;
+  ApplyBacklightSettings();
+  EXPECT_EQ(BacklightCountdown, 5);
+  EXPECT_EQ(Register(), 0);
+}
+
+TEST(BackgroundServices, PaperStopRequestIsServedOnce) {
+  CallRecorder rec;
+  PaperStopRequest = 1;
+  RunBackgroundServices();
+  EXPECT_EQ(PaperStopRequest, 0);
+  RunBackgroundServices();
+  EXPECT_EQ(rec.Count("StopPaperRecording"), 1);
+  EXPECT_EQ(IsPrinterUnavailable(), 1);
+}
+
+TEST(RawExtremes, FollowTheRawWordsOfTheInputs) {
+  ResetRawExtremes();
+  EXPECT_EQ(RawMinimum[243], 65535);
+  EXPECT_EQ(RawMaximum[243], 0);
+  RawChannelWords[0] = 1000;
+  RawChannelWords[203] = 40000;
+  RawChannelWords[204] = 5;  // function channels are not tracked
+  TrackRawMinMax();
+  RawChannelWords[0] = 3000;
+  TrackRawMinMax();
+  RawChannelWords[0] = 2000;
+  TrackRawMinMax();
+  EXPECT_EQ(RawMinimum[0], 1000);
+  EXPECT_EQ(RawMaximum[0], 3000);
+  EXPECT_EQ(RawMinimum[203], 40000);
+  EXPECT_EQ(RawMaximum[203], 40000);
+  EXPECT_EQ(RawMinimum[204], 65535);
+  EXPECT_EQ(RawMaximum[204], 0);
+  for (auto& w : RawChannelWords) w = 0;
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// The shutdown on WM_CLOSE: the service loops end, the buzzer is silenced,
+// the configuration is saved, and the power latch is released unless the
+// USB marker file exists or the FPGA did not come up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "acquisition/fpga.h"
+#include "core/background.h"
+#include "core/battery.h"
+#include "core/startup.h"
+#include "platform/hw/kit_seam.h"
+#include "support/call_recorder.h"
+#include "support/engine_harness.h"
+
+namespace {
+
+using qar_test::CallRecorder;
+using qar_test::EngineHarness;
+using qar_test::EngineOptions;
+
+// The levels driven on the power latch.
+std::vector<int> LatchLevels() {
+  std::vector<int> levels;
+  for (const auto& e : plat::hw::PinLog())
+    if (e.pin == kPinPowerLatch && e.what == "level") levels.push_back(e.value);
+  return levels;
+}
+
+TEST(Shutdown, EndsTheServiceLoopsAndSaves) {
+  EngineHarness engine;
+  auto background = BackgroundThreadHandle;
+  auto battery = BatteryThreadHandle;
+  WriteFpgaRegister(RegBuzzerDivider, 1000);
+  CallRecorder rec;
+  const uint64_t t0 = plat::TickCount64();
+  ShutdownServices();
+  EXPECT_EQ(rec.Steps({"ShutdownServices"}),
+            (std::vector<std::string>{"SetQuitFlag", "SilenceBuzzer", "SaveSettingsOnExit", "NetworkCleanup",
+                                      "HandOverToServiceLoops"}));
+  EXPECT_EQ(rec.Count("SaveConfigFiles"), 1);
+  EXPECT_EQ(plat::TickCount64() - t0, 1000u);
+  EXPECT_EQ(QuitFlag, 1);
+  EXPECT_EQ(ReadFpgaRegister(RegBuzzerDivider), 32768);
+  // The 1,000 ms hand-over was enough for both loops to see QuitFlag.
+  EXPECT_TRUE(background->Finished());
+  EXPECT_TRUE(battery->Finished());
+  EXPECT_EQ(background->ExitCode(), 18u);
+  EXPECT_EQ(battery->ExitCode(), 18u);
+}
+
+TEST(Shutdown, PowerLatchIsPulsedToSwitchOff) {
+  EngineHarness engine;
+  EXPECT_EQ(LatchLevels(), std::vector<int>{1});  // driven high at start-up
+  plat::hw::ClearPinLog();
+  EXPECT_TRUE(ReleasePowerLatch());
+  EXPECT_EQ(LatchLevels(), (std::vector<int>{1, 0}));
+}
+
+TEST(Shutdown, UsbMarkerKeepsThePower) {
+  EngineOptions o;
+  o.usb_disk = true;
+  EngineHarness engine(o);
+  engine.root().Write("usbhd/autorun/win.lnk", "");
+  plat::hw::ClearPinLog();
+  EXPECT_FALSE(ReleasePowerLatch());
+  EXPECT_TRUE(LatchLevels().empty());
+}
+
+TEST(Shutdown, MissingFpgaKeepsThePower) {
+  EngineOptions o;
+  o.fpga_version = 0;
+  EngineHarness engine(o);
+  ASSERT_EQ(FpgaMissingFlag, 1);
+  plat::hw::ClearPinLog();
+  EXPECT_FALSE(ReleasePowerLatch());
+  EXPECT_TRUE(LatchLevels().empty());
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The engine without the user interface, for tests: a fresh data root, the
+// program clock in virtual time, the simulated instrument configured, then
+// the entry's start-up up to and including InitApplication (no UI loop).
+// A test window stands in for MainWindow and keeps the messages posted to
+// it; the test steps time, the tick and the background cycle by hand.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "acquisition/background_services.h"
+#include "acquisition/buzzer.h"
+#include "acquisition/fpga.h"
+#include "acquisition/tick.h"
+#include "core/app_config.h"
+#include "core/background.h"
+#include "core/battery.h"
+#include "core/lang_text.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "platform/hw/kit_seam.h"
+#include "platform/os/clock.h"
+#include "platform/os/process.h"
+#include "platform/os/thread.h"
+#include "platform/os/window.h"
+#include "settings/settings_services.h"
+#include "support/temp_root.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/app_shell_seam.h"
+
+namespace qar_test {
+
+struct EngineOptions {
+  bool power_button_held = false;
+  int model = 810;
+  uint16_t fpga_version = 80;  // 0 = no FPGA answers
+  int battery_mv = 12600;
+  bool usb_disk = false;
+  AppConfigData app_config = {12345, 0, 0, 1, 0};  // "ConfApp.bin"; battery measured
+  bool start = true;  // false: the test calls RunEngineStartup itself
+};
+
+// Puts the program's own state back to its start values between tests.
+inline void ResetEngineState() {
+  QuitFlag = 0;
+  PowerButtonFlag = 0;
+  ModelFlag = 0;
+  FactoryResetDone = 0;
+  ProductionTestFlag = 0;
+  VersionSuffixText[0] = '\0';
+  std::strcpy(MakerNameText, "VELQOR");
+  std::strcpy(ModelNameText, "QAR810");
+  std::strcpy(ProductBannerText, "VELQOR QAR810 version ");
+  SetCurrentLanguage(kLangFrench);
+  SimulationMode = 0;
+  FpgaMissingFlag = 0;
+  LowBatteryLatched = 0;
+  BatteryFilteredMv = 0.0f;
+  BatteryMillivolts = 0;
+  BatteryPassCount = 0;
+  BacklightLevel = 0;
+  BacklightCountdown = -1;
+  PaperStopRequest = 0;
+  PowerQuestionOpen = 0;
+  AttentionAnswer = 0;
+  AttentionCountdownOn = 0;
+  InactivityCounter = 0;
+  BackgroundRunNow = 0;
+  ServiceTickRequest = 0;
+  PendingToneSequence = 0;
+  LegacyScreenId = 0;
+  std::memset(&Prefs, 0, sizeof Prefs);
+  std::memset(&Setup, 0, sizeof Setup);
+  ResetShellStandIn();
+  plat::ClearProcessLog();
+  plat::ClearThreadLog();
+}
+
+class EngineHarness {
+ public:
+  struct Posted {
+    uint32_t msg;
+    uintptr_t wparam;
+  };
+
+  explicit EngineHarness(EngineOptions o = {}) : root_(o.usb_disk), clock_(1000) {
+    plat::hw::KitConfig kit;
+    kit.model_strap = o.model == 710 ? 1 : 0;
+    kit.power_button_held = o.power_button_held;
+    kit.battery_mv = o.battery_mv;
+    kit.fpga_version = o.fpga_version;
+    plat::hw::ConfigureKit(kit);
+    ResetEngineState();
+    AppConfigBlock = o.app_config;
+    root_.Write("flashdisk/ConfApp.bin", std::string(reinterpret_cast<const char*>(&o.app_config), sizeof o.app_config));
+    window_ = plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t) {
+      posted_.push_back(Posted{msg, wp});
+      return intptr_t{0};
+    });
+    MainWindow = window_.get();
+    if (o.start) Start();
+  }
+  ~EngineHarness() {
+    Stop();
+    MainWindow = nullptr;
+    window_.reset();
+    ResetShellStandIn();
+  }
+  EngineHarness(const EngineHarness&) = delete;
+  EngineHarness& operator=(const EngineHarness&) = delete;
+
+  void Start() { RunEngineStartup(nullptr, 5); }
+
+  // Ends the service loops and waits for the background and battery threads.
+  void Stop() {
+    QuitFlag = 1;
+    for (auto* t : {&BackgroundThreadHandle, &BatteryThreadHandle}) {
+      if (*t) {
+        EXPECT_TRUE((*t)->Join(2000)) << (*t)->Name() << " did not end";
+        t->reset();
+      }
+    }
+  }
+
+  // Advances the program clock; every platform thread has run its share.
+  void AdvanceMs(uint64_t ms) {
+    plat::AdvanceClock(ms);
+    plat::WaitUntilQuiet();
+  }
+  // Dispatches what was posted to the main window; returns it (and keeps it).
+  const std::vector<Posted>& Pump() {
+    plat::PumpMessages();
+    return posted_;
+  }
+  bool WasPosted(uint32_t msg, uintptr_t wparam = 0) {
+    Pump();
+    for (const Posted& p : posted_)
+      if (p.msg == msg && (msg != plat::WM_USER || p.wparam == wparam)) return true;
+    return false;
+  }
+  void ClearPosted() {
+    Pump();
+    posted_.clear();
+  }
+
+  // One pass of the background cycle and one 5 ms tick, on the test thread.
+  void BackgroundPass() { BackgroundCycle(); }
+  void Tick() { OnTick5ms(); }
+
+  TempRoot& root() { return root_; }
+
+ private:
+  TempRoot root_;
+  VirtualClock clock_;
+  std::unique_ptr<plat::Window> window_;
+  std::vector<Posted> posted_;
+};
+
+}  // namespace qar_test

@@ -27,7 +27,9 @@
 #include "core/setup_files.h"
 #include "core/setup_rules.h"
 #include "core/step_sequence.h"
-#include "core/texts_pending_seam.h"
+#include "core/channel_groups.h"
+#include "core/legacy_draw.h"
+#include "core/palette.h"
 #include "platform/hw/kit_seam.h"
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
@@ -153,9 +155,8 @@ void StartUserInterface() {
 
 void DestroySplash() { g_splash.reset(); }
 
-// The legacy drawing layer measures texts on the main window's surface,
-// which the user-interface shell attaches with its renderer.
-void TakeLegacyDrawingDc() {}
+// The legacy drawing layer measures texts on the main window's surface.
+void TakeLegacyDrawingDc() { SetLegacyDrawingDc(MainWindowTextSurface()); }
 
 void RunUserInterface() { RunApp(); }
 
@@ -468,11 +469,21 @@ int StopModbusServer() {
   return CloseModbusListener();
 }
 
+namespace {
+// One virtual root: its folder ("Default"), its user list and its "a" value
+// (the name's case as the web server's set-up writes it).
+int SetVirtualRoot(const std::string& key, std::u16string_view folder, const char* a_name) {
+  reg::CreateKey(kLm, key);
+  reg::SetString(kLm, key, "Default", folder);
+  reg::SetString(kLm, key, "UserList", u"ADMIN");
+  return reg::SetDword(kLm, key, a_name, 0);
+}
+}  // namespace
+
+// Only the opens of the roots key and the last value are checked.
 int SetupHttpdVroots() {
   if (!reg::KeyExists(kLm, kVroots)) return 1;
-  reg::SetString(kLm, kVroots, "Default", u"\\FlashDisk\\www\\index.html");
-  reg::SetString(kLm, kVroots, "UserList", u"ADMIN");
-  reg::SetDword(kLm, kVroots, "a", 0);
+  SetVirtualRoot(kVroots, u"\\FlashDisk\\www\\index.html", "a");
 
   const std::string root = SubKey(kVroots, "/");
   reg::CreateKey(kLm, root);
@@ -481,18 +492,9 @@ int SetupHttpdVroots() {
   reg::SetDword(kLm, root, "a", 1);
 
   if (!reg::KeyExists(kLm, kVroots)) return 1;
-  const std::string files = SubKey(kVroots, "/FileSystem");
-  reg::CreateKey(kLm, files);
-  reg::SetString(kLm, files, "Default", u"\\SD Card\\");
-  reg::SetString(kLm, files, "UserList", u"ADMIN");
-  reg::SetDword(kLm, files, "a", 0);
-
+  SetVirtualRoot(SubKey(kVroots, "/FileSystem"), u"\\SD Card\\", "a");
   if (!reg::KeyExists(kLm, kVroots)) return 1;
-  const std::string service = SubKey(kVroots, "/WebService");
-  reg::CreateKey(kLm, service);
-  reg::SetString(kLm, service, "Default", u"\\FlashDisk\\www\\");
-  reg::SetString(kLm, service, "UserList", u"ADMIN");
-  return reg::SetDword(kLm, service, "A", 0) == 0 ? 0 : 1;
+  return SetVirtualRoot(SubKey(kVroots, "/WebService"), u"\\FlashDisk\\www\\", "A") == 0 ? 0 : 1;
 }
 
 int SetupTaskbar() {

@@ -27,6 +27,11 @@ int32_t StartAppHost();
 // Runs the user-interface loop until the process ends.
 int32_t RunApp();
 
+// The surface the legacy drawing layer measures texts on: the main window's
+// default font (null while no renderer measures).
+class TextMeasureSurface;
+const TextMeasureSurface* MainWindowTextSurface();
+
 // ---- pages and popups ----
 int32_t ShowPage(uint32_t page_id);        // 1..18
 int32_t OpenWindow(uint32_t window_id);    // 1..72, on the popup stack

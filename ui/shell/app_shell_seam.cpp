@@ -78,6 +78,8 @@ int32_t RunApp() {
   return plat::RunMessageLoop();
 }
 
+const TextMeasureSurface* MainWindowTextSurface() { return nullptr; }
+
 int32_t ShowPage(uint32_t page_id) {
   NoteSeamCall("ShowPage", page_id);
   if (!g_app_created) return kHrFail;

@@ -9,5 +9,4 @@ void BuildVersionBanner() { NoteSeamCall("BuildVersionBanner"); }
 void ConfigureFtpServer() { NoteSeamCall("ConfigureFtpServer"); }
 void InitWlan() { NoteSeamCall("InitWlan"); }
 void NetworkCleanup() { NoteSeamCall("NetworkCleanup"); }
-void RunRemotePendingActions() { NoteSeamCall("RunRemotePendingActions"); }
 void RunPendingOemCommand() { NoteSeamCall("RunPendingOemCommand"); }

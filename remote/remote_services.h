@@ -3,13 +3,11 @@
 #pragma once
 #include <cstdint>
 
-// ---- port 23 link and command interpreter ----
-// Starts the accept, receive and send threads (priority 252) and the send event.
-void StartRemoteServer();
-// One step of the remote-command interpreter (background cycle).
-void RemoteCommandStep();
-// ORs bits into the standard event status register (bit 7 = power on).
-void SetEventStatusBits(uint8_t bits);
+// The port 23 link (StartRemoteServer), the interpreter (RemoteCommandStep)
+// and the status model (SetEventStatusBits, RunRemotePendingActions).
+#include "remote/command_parser.h"
+#include "remote/remote_link.h"
+#include "remote/remote_status.h"
 
 // ---- REST (8080), live values (8181), Modbus TCP ----
 int HttpListen(uint16_t port);  // 0 on success
@@ -29,5 +27,4 @@ void BuildVersionBanner();
 void ConfigureFtpServer();
 void InitWlan();
 void NetworkCleanup();  // the network module's shutdown hook (empty)
-void RunRemotePendingActions();
 void RunPendingOemCommand();

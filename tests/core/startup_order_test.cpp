@@ -4,6 +4,7 @@
 // power-on, marker files present, FPGA absent).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,13 +100,25 @@ TEST_P(StartupOrder, FollowsTheInstrumentsOrder) {
   expected.insert(expected.end(), after.begin(), after.end());
   EXPECT_EQ(rec.Steps({"WinMain", "InitApplication", "InitSettings"}), expected);
 
-  // The service threads, each with its priority, in the order they started.
-  std::vector<std::pair<std::string, int>> threads;
-  for (const auto& t : plat::ThreadLog()) threads.emplace_back(t.name, t.priority);
-  const std::vector<std::pair<std::string, int>> expected_threads = {
-      {"BackgroundThread", 249}, {"ModbusServerThread", 253}, {"BatteryThread", 253},
-      {"HttpServerThread", 254}, {"LiveValuesThread", 251}};
-  EXPECT_EQ(threads, expected_threads);
+  // The service threads, each with its priority, in the order they start.
+  // Threads of neighbours that are not built yet are missing; the others
+  // must come in this order.
+  const std::vector<std::pair<std::string, int>> order = {
+      {"BackgroundThread", 249},  {"TickThread", 50},          {"ModbusServerThread", 253},
+      {"RemoteAcceptThread", 252}, {"RemoteReceiveThread", 252}, {"RemoteSendThread", 252},
+      {"BatteryThread", 253},     {"TouchIrqThread", 249},     {"HttpServerThread", 254},
+      {"LiveValuesThread", 251},  {"NtpSyncThread", 253}};
+  size_t next = 0;
+  std::vector<std::string> started;
+  for (const auto& t : plat::ThreadLog()) {
+    started.push_back(t.name);
+    while (next < order.size() && order[next].first != t.name) next++;
+    ASSERT_LT(next, order.size()) << t.name << " started out of order";
+    EXPECT_EQ(t.priority, order[next].second) << t.name;
+  }
+  for (const char* own : {"BackgroundThread", "ModbusServerThread", "BatteryThread", "HttpServerThread",
+                          "LiveValuesThread"})
+    EXPECT_NE(std::find(started.begin(), started.end(), own), started.end()) << own;
   EXPECT_EQ(plat::CurrentThreadPriority(), 251);
 
   // The watchdog is recorded by the process stand-in, never run.

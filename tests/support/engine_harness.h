@@ -27,6 +27,7 @@
 #include "platform/os/process.h"
 #include "platform/os/thread.h"
 #include "platform/os/window.h"
+#include "remote/remote_link.h"
 #include "settings/settings_services.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"
@@ -113,11 +114,15 @@ class EngineHarness {
   EngineHarness(const EngineHarness&) = delete;
   EngineHarness& operator=(const EngineHarness&) = delete;
 
-  void Start() { RunEngineStartup(nullptr, 5); }
+  void Start() {
+    SetRemoteInstrumentPort(0);  // the command port on a free port, not 23
+    RunEngineStartup(nullptr, 5);
+  }
 
   // Ends the service loops and waits for the background and battery threads.
   void Stop() {
     QuitFlag = 1;
+    StopRemoteServer();
     for (auto* t : {&BackgroundThreadHandle, &BatteryThreadHandle}) {
       if (*t) {
         EXPECT_TRUE((*t)->Join(2000)) << (*t)->Name() << " did not end";

@@ -12,7 +12,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/texts/recording_texts.h"
-#include "recording/pending_core_seam.h"
+#include "recording/pending_neighbours.h"
 #include "recording/record_header.h"
 #include "recording/record_run_state.h"
 #include "recording/time_texts.h"

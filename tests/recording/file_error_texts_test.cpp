@@ -13,7 +13,7 @@
 #include "core/setup_block.h"
 #include "platform/os/window.h"
 #include "recording/file_error_texts.h"
-#include "recording/pending_core_seam.h"
+#include "recording/pending_neighbours.h"
 #include "recording/record_header.h"
 #include "recording/record_run_state.h"
 

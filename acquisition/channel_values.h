@@ -1,14 +1,10 @@
-// The channels' latest raw words and their place in the display range.
+// The place of a channel's raw word in its display range. (The latest raw
+// words themselves are RawChannelWords and LogicInputWord, acquisition/tick.h.)
 //
 // Stand-in: the acquisition engine owns these names; until it lands a raw word
 // is its own display word.
 #pragma once
 #include <cstdint>
-
-// The latest raw word of every channel 0..243, written by the tick chain.
-extern volatile uint16_t CurrentRawValues[244];
-// The current logic inputs (the twelve inputs in the low 12 bits).
-extern volatile uint16_t LogicInputWord;
 
 // The raw word of channel n as its position 0..65535 in the channel's display
 // range (clamped).

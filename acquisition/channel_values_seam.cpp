@@ -1,8 +1,5 @@
 // Stand-in for the channel values until the acquisition engine owns them.
 #include "acquisition/channel_values.h"
 
-volatile uint16_t CurrentRawValues[244] = {};
-volatile uint16_t LogicInputWord = 0;
-
 uint16_t RawToDisplayWord(uint8_t /*n*/, uint16_t raw) { return raw; }
 uint16_t RawToDisplayWordWithSource(uint8_t /*channel*/, uint16_t raw, uint8_t /*source_flag*/) { return raw; }

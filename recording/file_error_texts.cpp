@@ -5,21 +5,21 @@
 #include <cstring>
 
 #include "acquisition/record_view_texts.h"
+#include "acquisition/buzzer.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/status_zone.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
+#include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/texts/recording_texts.h"
-#include "recording/pending_neighbours.h"
 #include "recording/record_header.h"
 #include "recording/record_run_state.h"
 #include "recording/time_texts.h"
 
 namespace {
 
-constexpr uint8_t kErrorWindowCode = 16;
 constexpr uint8_t kFileErrorTone = 3;
 // 500 ms of 5 ms ticks.
 constexpr uint32_t kErrorHoldTicks = 100;
@@ -76,7 +76,7 @@ void PostFileErrorText() {
   // The posted text stays valid: it lives here and the message carries a copy.
   static char text[64];
   GetFileErrorText(RecordFileState, text);
-  plat::PostTextMessage(MainWindow, plat::WM_USER, kErrorWindowCode, text);
+  PostAppTextMessage(kMsgErrorText, text);
   PendingToneSequence = kFileErrorTone;
 }
 

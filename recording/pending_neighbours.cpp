@@ -5,9 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-__attribute__((weak)) plat::WindowHandle MainWindow = nullptr;
-__attribute__((weak)) volatile uint8_t PendingToneSequence = 0;
-__attribute__((weak)) volatile uint8_t LegacyScreenId = 0;
 __attribute__((weak)) uint32_t LiveEpaParamWords[61] = {};
 __attribute__((weak)) char QuantityUnitTexts[61][6] = {};
 __attribute__((weak)) float QuantityRangeLow[61] = {};

@@ -8,13 +8,14 @@
 #include "acquisition/sample_periods.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
+#include "core/app_config.h"
+#include "core/startup.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"
 #include "core/channel_set.h"
 #include "core/value_format.h"
 
 NetworkAnalysisBlock NetworkBlock = {};
-double RecordSpan = 1000000000.0;
 uint8_t TextRecordFormat = 0;
 ChannelSelection RecordChannels = {};
 uint8_t RecordLogicOn = 0;
@@ -363,11 +364,11 @@ RecordHeaderSource LiveRecordHeaderSource() {
   src.network = &NetworkBlock;
   src.network_mode = Setup.NetworkAnalysisMode == 1;
   src.text_format = TextRecordFormat != 0;
-  CopyPadded(src.instrument_name, Setup.InstrumentIdText, 12);
+  FormatRecordInstrumentName(src.instrument_name, ModelFlag == 1, AppConfigBlock.SerialNumber);
   src.scan_count = RecordScanCount;
   src.words_per_scan = WordsPerScan;
   src.zoom_start = Prefs.ZoomStart;
-  src.record_span = RecordSpan;
+  src.record_span = RecordLength;  // the replay window's units for the whole record
   // The ring frames are taken at the ring's own period.
   src.setup_sample_period = GetSamplePeriod(static_cast<uint8_t>(std::min<uint32_t>(Setup.RingPeriodIndex, 255)));
   GetSystemClockTime(&src.now);

@@ -16,8 +16,6 @@
 // The power-network analysis block of the current setup (filled by the trace
 // parameter computation), copied into every ".Rec" record.
 extern NetworkAnalysisBlock NetworkBlock;
-// The record units the replay window is measured in: the whole record is this span.
-extern double RecordSpan;
 // 1 while the record being written (or exported) is a text record.
 extern uint8_t TextRecordFormat;
 

@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "acquisition/channel_values.h"
+#include "acquisition/tick.h"
 #include "core/setup_block.h"
 #include "recording/pending_neighbours.h"
 #include "recording/record_format.h"
 #include "recording/record_header.h"
+#include "settings/settings_services.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ void FormatChannelRawText(uint8_t n, char* text) {
   if (n == kLogicTrace)
     FormatHexValue(text, kLogicTrace, static_cast<uint16_t>(LogicInputWord & 0xFFF));
   else if (n < kLogicTrace)
-    FormatRawValue(text, n, CurrentRawValues[n]);
+    FormatRawValue(text, n, RawChannelWords[n]);
 }
 
 void FormatValueBySource(char* text, uint8_t n, uint16_t raw, uint8_t record_source) {

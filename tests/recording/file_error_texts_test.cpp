@@ -13,7 +13,8 @@
 #include "core/setup_block.h"
 #include "platform/os/window.h"
 #include "recording/file_error_texts.h"
-#include "recording/pending_neighbours.h"
+#include "acquisition/buzzer.h"
+#include "ui/shell/app_shell.h"
 #include "recording/record_header.h"
 #include "recording/record_run_state.h"
 

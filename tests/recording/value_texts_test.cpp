@@ -8,10 +8,12 @@
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/channel_values.h"
+#include "acquisition/tick.h"
 #include "core/setup_block.h"
 #include "recording/pending_neighbours.h"
 #include "recording/record_header.h"
 #include "recording/value_texts.h"
+#include "settings/settings_services.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ std::string Delta(uint8_t n, int32_t d) {
 }
 
 TEST_F(ValueTextsTest, CurrentValueOfAChannelAndOfTheLogicInputs) {
-  CurrentRawValues[3] = 40000;
+  RawChannelWords[3] = 40000;
   LogicInputWord = 0xFABC;
   char t[kValueTextSize];
   FormatChannelRawText(3, t);

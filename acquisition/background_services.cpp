@@ -5,7 +5,7 @@
 #include "acquisition/run_key.h"
 #include "acquisition/tick.h"
 #include "chart/chart_services.h"
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/prefs_block.h"
 #include "core/run_conditions.h"
 #include "core/step_sequence.h"
@@ -58,7 +58,7 @@ void ApplyBacklightSettings() {
 
 void DimBacklightOnTimeout() {
   if (BacklightCountdown != 0) return;
-  SetBacklightLevel(static_cast<uint8_t>(AppConfigBlock.MinimumBacklight + 1));
+  SetBacklightLevel(static_cast<uint8_t>(AppConfig.MinimumBacklight + 1));
   BacklightCountdown = -1;
 }
 

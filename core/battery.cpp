@@ -6,7 +6,7 @@
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
 #include "acquisition/recorder_state.h"
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/startup.h"
@@ -37,7 +37,7 @@ int WriteFlagFile(char c) {
 // corrected by the service offset in thousandths.
 int MillivoltsOfSample(int sample) {
   const double volts = sample * plat::hw::AuxAdcMicrovoltsPerCount(kBatteryAdcChannel) * 1e-6;
-  const double mv = volts * 10000.0 * (1000 + AppConfigBlock.BatteryOffset) / 1000.0;
+  const double mv = volts * 10000.0 * (1000 + AppConfig.BatteryOffset) / 1000.0;
   // Truncated; the tiny bias keeps a product such as 10999.999999998 from
   // losing a whole millivolt.
   const double t = std::trunc(mv + 1e-6);
@@ -76,7 +76,7 @@ uint32_t BatteryThread() {
 }
 
 void BatteryMonitor() {
-  if (AppConfigBlock.BatteryCheckOn == 0) return;
+  if (AppConfig.BatteryCheckOn == 0) return;
   if (++BatteryPassCount <= 4) return;
   BatteryPassCount = 0;
   const int sample = plat::hw::ReadAuxAdc(kBatteryAdcChannel);

@@ -16,6 +16,7 @@
 #include "core/texts/core_texts.h"
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
+#include "recording/record_run_state.h"
 #include "recording/recording_services.h"
 #include "settings/settings_services.h"
 #include "ui/system/system_pages.h"
@@ -234,7 +235,7 @@ int32_t OnPowerOffAnswer(void* sender, void*, const WindowEventData* data) {
 
 void ShowSaveProgress() {
   static char text[512];
-  TextBuilder(text, sizeof text) << " " << GetLangText(TxtSaveProgressTitle) << "\n" << RecordFileNameText << "\n"
+  TextBuilder(text, sizeof text) << " " << GetLangText(TxtSaveProgressTitle) << "\n" << RecordNameBuffer << "\n"
                                  << GetLangText(TxtWritingInProgress) << "\n";
   ProgressPercent = 0;
   ShowProgressWindow(text, &ProgressPercent, CancelExport);

@@ -1,12 +1,12 @@
 // Stand-in for the setup rules, the setup files and the service files until
 // they are built: nothing is loaded or saved; the service adjustments hold
 // their start values (battery measured, no offset).
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/call_trace.h"
 #include "core/setup_files.h"
 #include "core/setup_rules.h"
 
-AppConfigData AppConfigBlock = {65535, 0, 0, 1, 0};
+AppConfigBlock AppConfig = {65535, 0, 0, 1, 0};
 
 void SetChannelByteLimits() { NoteSeamCall("SetChannelByteLimits"); }
 void InitSetupDefaults() { NoteSeamCall("InitSetupDefaults"); }

@@ -15,7 +15,7 @@
 #include "acquisition/tick.h"
 #include "analysis/analysis_services.h"
 #include "chart/chart_services.h"
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/background.h"
 #include "core/battery.h"
 #include "core/call_trace.h"
@@ -59,7 +59,6 @@ uint16_t BoardRevision = 0;
 uint8_t PrinterFontError = 0;
 const volatile uint16_t* LogicInputWordPtr = nullptr;
 uint16_t TraceColumnCount = 1000;
-uint8_t SdCardPresent = 0;
 double RecordLength = 1.0e9;
 GridLayout* CurrentGridLayout = nullptr;
 
@@ -289,7 +288,7 @@ void SetSettingsStartValues() {
   HardwareEdition = 4;
 }
 
-bool SimulationForced() { return AppConfigBlock.ForceSimulation == 1; }
+bool SimulationForced() { return AppConfig.ForceSimulation == 1; }
 void ForceSimulation() { SimulationMode = 1; }
 
 void LoadUserCalibration() { LoadCalibrationFile(0); }

@@ -23,7 +23,6 @@ extern uint16_t BoardRevision;            // 1 when bit 1 of RegInputBits read 0
 extern uint8_t PrinterFontError;          // result of LoadPrinterFont
 extern const volatile uint16_t* LogicInputWordPtr;  // the frame input's logic-input word
 extern uint16_t TraceColumnCount;         // 1000
-extern uint8_t SdCardPresent;             // 1 from the start-up on
 extern double RecordLength;               // 1.0e9 at start-up
 struct GridLayout;
 extern GridLayout* CurrentGridLayout;     // the setup's GridLayout

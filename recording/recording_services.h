@@ -4,7 +4,7 @@
 
 extern volatile uint8_t RecordViewActive;    // the trace view shows recorded data
 extern volatile uint8_t MemoryOutputActive;  // the acquisition memory is shown
-extern char RecordFileNameText[256];         // the current record file name (save progress popup)
+extern uint8_t SdCardPresent;                // 1 while an SD card is present (1 from the start-up on)
 
 // Checks, level by level, the folder of the current file context and creates
 // the missing levels.

@@ -4,7 +4,7 @@
 
 volatile uint8_t RecordViewActive = 0;
 volatile uint8_t MemoryOutputActive = 0;
-char RecordFileNameText[256] = {};
+uint8_t SdCardPresent = 0;
 
 void EnsureCurrentFolder() { NoteSeamCall("EnsureCurrentFolder"); }
 void LoadTestRecordFile() { NoteSeamCall("LoadTestRecordFile"); }

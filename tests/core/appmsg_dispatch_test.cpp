@@ -15,6 +15,7 @@
 #include "core/text_export.h"
 #include "core/texts/core_texts.h"
 #include "platform/os/codepage.h"
+#include "recording/record_run_state.h"
 #include "recording/recording_services.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
@@ -174,7 +175,7 @@ TEST_F(AppMessages, LowBatteryWindowShowsTheLanguagesText) {
 }
 
 TEST_F(AppMessages, ProgressPopupsBuildTheirTextAndCancel) {
-  std::strcpy(RecordFileNameText, "File_Record_0007.rec");
+  std::strcpy(RecordNameBuffer, "File_Record_0007.rec");
   ProgressPercent = 55;
   Dispatch(8);
   EXPECT_EQ(Utf8(ProgressWindowText()), "        Sauvegarde      \nFile_Record_0007.rec\n   Ecriture En cours   \n");
@@ -200,7 +201,7 @@ TEST_F(AppMessages, ProgressPopupsBuildTheirTextAndCancel) {
     RunProgressCancel();
     EXPECT_EQ(rec.Calls(), (Calls{"AbortMemoryPlot"}));
   }
-  RecordFileNameText[0] = '\0';
+  RecordNameBuffer[0] = '\0';
 }
 
 TEST_F(AppMessages, StatusTextsShowTheIdleState) {

@@ -4,7 +4,7 @@
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "platform/hw/kit_seam.h"
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, TouchRestoresADimmedBacklight) {
   Prefs.Brightness = 25;
   Prefs.BacklightAutoOff = 1;
   Prefs.BacklightOffMinutes = 2;
-  AppConfigBlock.MinimumBacklight = 3;
+  AppConfig.MinimumBacklight = 3;
   ApplyBacklightSettings();
   BacklightCountdown = 0;
   DimBacklightOnTimeout();

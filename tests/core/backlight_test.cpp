@@ -6,7 +6,7 @@
 #include "acquisition/background_services.h"
 #include "acquisition/fpga.h"
 #include "acquisition/tick.h"
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "platform/hw/kit_seam.h"
@@ -23,7 +23,7 @@ class Backlight : public ::testing::Test {
   void SetUp() override {
     qar_test::ResetEngineState();
     plat::hw::ConfigureKit({});
-    AppConfigBlock.MinimumBacklight = 5;
+    AppConfig.MinimumBacklight = 5;
     Prefs.Brightness = 20;
     Prefs.BacklightAutoOff = 1;
     Prefs.BacklightOffMinutes = 10;
@@ -69,7 +69,7 @@ TEST_F(Backlight, NeverWritesLessThanTwo) {
     EXPECT_EQ(BacklightLevel, level);
     EXPECT_EQ(Register(), level < 2 ? 2 : level);
   }
-  AppConfigBlock.MinimumBacklight = 255;  // the dimmed level wraps to 0, written as 2
+  AppConfig.MinimumBacklight = 255;  // the dimmed level wraps to 0, written as 2
   BacklightCountdown = 0;
   DimBacklightOnTimeout();
   EXPECT_EQ(BacklightLevel, 0);

@@ -2,7 +2,7 @@
 // shutdown with its marker file, and the bounded wait for the end of a run.
 #include <gtest/gtest.h>
 
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/battery.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -72,20 +72,20 @@ TEST_F(BatteryMonitorTest, FiltersFollowTheMeasurements) {
 }
 
 TEST_F(BatteryMonitorTest, OffsetCorrectsTheVoltage) {
-  AppConfigBlock.BatteryOffset = 10;  // +1 %
+  AppConfig.BatteryOffset = 10;  // +1 %
   Measure(12000);
   EXPECT_EQ(BatteryMillivolts, 12120);
-  AppConfigBlock.BatteryOffset = 0;
+  AppConfig.BatteryOffset = 0;
 }
 
 TEST_F(BatteryMonitorTest, NothingIsMeasuredWhenTheCheckIsOff) {
-  AppConfigBlock.BatteryCheckOn = 0;
+  AppConfig.BatteryCheckOn = 0;
   BatteryMillivolts = 777;
   Measure(9000);
   EXPECT_EQ(BatteryMillivolts, 777);
   EXPECT_EQ(BatteryFilteredMv, 0.0f);
   EXPECT_FALSE(engine_.WasPosted(plat::WM_USER, 31));
-  AppConfigBlock.BatteryCheckOn = 1;
+  AppConfig.BatteryCheckOn = 1;
 }
 
 TEST_F(BatteryMonitorTest, AFailedReadSkipsTheMeasurement) {

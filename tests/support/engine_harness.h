@@ -14,7 +14,7 @@
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
 #include "acquisition/tick.h"
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/background.h"
 #include "core/battery.h"
 #include "core/lang_text.h"
@@ -41,7 +41,7 @@ struct EngineOptions {
   uint16_t fpga_version = 80;  // 0 = no FPGA answers
   int battery_mv = 12600;
   bool usb_disk = false;
-  AppConfigData app_config = {12345, 0, 0, 1, 0};  // "ConfApp.bin"; battery measured
+  AppConfigBlock app_config = {12345, 0, 0, 1, 0};  // "ConfApp.bin"; battery measured
   bool start = true;  // false: the test calls RunEngineStartup itself
 };
 
@@ -96,7 +96,7 @@ class EngineHarness {
     kit.fpga_version = o.fpga_version;
     plat::hw::ConfigureKit(kit);
     ResetEngineState();
-    AppConfigBlock = o.app_config;
+    AppConfig = o.app_config;
     root_.Write("flashdisk/ConfApp.bin", std::string(reinterpret_cast<const char*>(&o.app_config), sizeof o.app_config));
     window_ = plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t) {
       posted_.push_back(Posted{msg, wp});

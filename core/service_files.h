@@ -5,7 +5,7 @@
 
 #pragma pack(push, 1)
 // "ConfApp.bin": the service adjustments of the unit (6 bytes).
-struct AppConfigData {
+struct AppConfigBlock {
   uint16_t SerialNumber;     // +0 65535 when the file is missing or empty
   uint8_t MinimumBacklight;  // +2 lowest backlight level 0..62
   int8_t BatteryOffset;      // +3 battery correction in thousandths, -100..100
@@ -13,10 +13,10 @@ struct AppConfigData {
   uint8_t ForceSimulation;   // +5 1 = simulated signals even with a working FPGA
 };
 #pragma pack(pop)
-static_assert(sizeof(AppConfigData) == 6);
+static_assert(sizeof(AppConfigBlock) == 6);
 
 // The live "ConfApp.bin" image.
-extern AppConfigData AppConfigBlock;
+extern AppConfigBlock AppConfig;
 
 // "NumSoudure.bin", then "ConfApp.bin" and "Sniffeur.bin".
 void LoadAppConfigFiles();

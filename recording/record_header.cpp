@@ -8,7 +8,7 @@
 #include "acquisition/sample_periods.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
-#include "core/app_config.h"
+#include "core/service_files.h"
 #include "core/startup.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"
@@ -364,7 +364,7 @@ RecordHeaderSource LiveRecordHeaderSource() {
   src.network = &NetworkBlock;
   src.network_mode = Setup.NetworkAnalysisMode == 1;
   src.text_format = TextRecordFormat != 0;
-  FormatRecordInstrumentName(src.instrument_name, ModelFlag == 1, AppConfigBlock.SerialNumber);
+  FormatRecordInstrumentName(src.instrument_name, ModelFlag == 1, AppConfig.SerialNumber);
   src.scan_count = RecordScanCount;
   src.words_per_scan = WordsPerScan;
   src.zoom_start = Prefs.ZoomStart;

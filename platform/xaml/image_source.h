@@ -1,0 +1,79 @@
+// Image sources: bitmap images decoded from PNG or BMP files, and writeable
+// bitmaps with a lockable 32-bit pixel buffer.
+//
+// Pixels are 32-bit 0xAARRGGBB words, premultiplied by alpha (an opaque
+// colour word with 0xFF on top is the same either way), rows top to bottom,
+// stride = width x 4 bytes.
+#pragma once
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/xaml/object.h"
+#include "platform/xaml/types.h"
+
+namespace plat::xaml {
+
+class ImageSource : public Object {
+ public:
+  virtual int PixelWidth() const = 0;
+  virtual int PixelHeight() const = 0;
+
+ protected:
+  ImageSource() = default;
+};
+
+class BitmapImage final : public ImageSource {
+ public:
+  static Ref<BitmapImage> Create() { return Ref<BitmapImage>(new BitmapImage); }
+  // Decodes a PNG or BMP file (host path). kFail when it cannot be read.
+  HRESULT LoadFile(const std::string& host_path);
+  HRESULT LoadMemory(const void* data, size_t size);
+  // The file is read when it is first needed (the layout's images).
+  void SetPendingFile(const std::string& host_path) { pending_ = host_path; }
+  const std::string& SourcePath() const { return path_.empty() ? pending_ : path_; }
+  bool Loaded() const { return loaded_; }
+  int PixelWidth() const override;
+  int PixelHeight() const override;
+  // The decoded pixels (empty when nothing could be decoded).
+  const std::vector<uint32_t>& Pixels() const;
+
+ private:
+  BitmapImage() = default;
+  void EnsureLoaded() const;
+  mutable std::string pending_;
+  mutable std::string path_;
+  mutable std::vector<uint32_t> pixels_;
+  mutable int w_ = 0, h_ = 0;
+  mutable bool loaded_ = false;
+};
+
+// Decoders (exposed for tests): true and the premultiplied pixels.
+bool DecodePng(const void* data, size_t size, std::vector<uint32_t>* out, int* w, int* h);
+bool DecodeBmp(const void* data, size_t size, std::vector<uint32_t>* out, int* w, int* h);
+
+class WriteableBitmap final : public ImageSource {
+ public:
+  static Ref<WriteableBitmap> Create(int width = 0, int height = 0);
+  // Gives the bitmap a new size (the buffer is cleared to transparent).
+  HRESULT SetSize(int width, int height);
+  int PixelWidth() const override;
+  int PixelHeight() const override;
+  // Locks the buffer and returns it; the renderer copies it under the same
+  // lock. Unlock releases it. Any thread may lock.
+  uint32_t* Lock();
+  void Unlock();
+  // The buffer changed: the screen shows it at the next frame.
+  void Invalidate();
+  uint64_t Version() const;
+
+ private:
+  WriteableBitmap() = default;
+  mutable std::recursive_mutex mu_;
+  std::vector<uint32_t> pixels_;
+  int w_ = 0, h_ = 0;
+  uint64_t version_ = 0;
+};
+
+}  // namespace plat::xaml

@@ -1,0 +1,63 @@
+// The layout pass and the change tracking of the runtime (UI thread).
+//
+// UpdateLayout raises, until the tree is stable (at most a few rounds):
+//   1. Loaded for the elements that entered the live tree, parents first,
+//      in document order;
+//   2. measure and arrange of what is dirty;
+//   3. SizeChanged for every element whose rendered size changed, parents
+//      first.
+// A Loaded or SizeChanged handler that changes the tree makes the pass run
+// another round, so the frame that follows shows the result.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+#include "platform/xaml/types.h"
+
+namespace plat::xaml {
+
+class UIElement;
+class FrameworkElement;
+
+// Lays out a tree whose root gets the given size (the 1024 x 600 screen).
+// Returns the number of rounds that ran.
+int UpdateLayout(UIElement* root, Size size);
+// Whether the tree needs a layout pass (dirty, or Loaded pending).
+bool LayoutPending(UIElement* root);
+
+// Incremented (from any thread) whenever something that is drawn changes.
+uint64_t RenderGeneration();
+void NoteRenderChange();
+// Called on every render change (the host wakes its loop with it). Any
+// thread may cause the call.
+void SetRenderChangeListener(std::function<void()> fn);
+
+// One-shot timers of the runtime (repeat buttons, sliders); the host runs
+// them on its window timers. Without a host no timer fires.
+class TimerService {
+ public:
+  virtual ~TimerService() = default;
+  virtual int Start(uint32_t ms, std::function<void()> fn) = 0;
+  virtual void Stop(int id) = 0;
+};
+void SetTimerService(TimerService* s);
+TimerService* GetTimerService();
+
+namespace detail {
+void QueueLoaded(FrameworkElement* e);
+// Size changes are raised parents first: an element takes its place in
+// the queue before it arranges its children.
+size_t SizeChangedMark();
+void QueueSizeChanged(FrameworkElement* e, Size previous, size_t at);
+void NoteLayoutDirty();
+bool TakeLayoutDirty();
+// Pointer state shared by capture and the input router.
+struct PointerState {
+  UIElement* captured = nullptr;
+  bool pressed = false;
+};
+PointerState& Pointer();
+void ForgetElement(UIElement* e);  // an element leaves the tree or dies
+}  // namespace detail
+
+}  // namespace plat::xaml

@@ -1,0 +1,97 @@
+#include "platform/xaml/text_block.h"
+
+#include <algorithm>
+
+#include "platform/xaml/render_context.h"
+
+namespace plat::xaml {
+
+TextBlock::TextBlock() = default;
+TextBlock::~TextBlock() = default;
+
+TextLayout& TextBlock::Layout() const {
+  if (!layout_) layout_ = std::make_unique<TextLayout>();
+  return *layout_;
+}
+
+void TextBlock::SetText(const std::u16string& t) {
+  if (t == text_) return;
+  text_ = t;
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+void TextBlock::SetForeground(Brush* b) {
+  props_.foreground = b;
+  InvalidateVisual();
+}
+void TextBlock::SetFontFamily(const std::string& f) {
+  props_.family = f;
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+void TextBlock::SetFontSize(float s) {
+  props_.size = s;
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+void TextBlock::SetFontWeight(FontWeight w) {
+  props_.weight = w;
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+void TextBlock::SetFontStyle(FontStyle s) {
+  props_.style = static_cast<int>(s);
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+void TextBlock::SetTextAlignment(TextAlignment a) {
+  align_ = a;
+  InvalidateArrange();
+  InvalidateVisual();
+}
+void TextBlock::SetTextWrapping(TextWrapping w) {
+  wrap_ = w;
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+void TextBlock::SetUnderline(bool u) {
+  underline_ = u;
+  InvalidateVisual();
+}
+void TextBlock::SetPadding(Thickness p) {
+  padding_ = p;
+  InvalidateMeasure();
+}
+
+Size TextBlock::MeasureOverride(Size c) {
+  TextLayout& l = Layout();
+  l.SetFont(ResolveFont(this));
+  l.SetText(text_);
+  l.SetUnderline(underline_);
+  l.SetWrap(wrap_ == TextWrapping::Wrap);
+  l.SetWidth(wrap_ == TextWrapping::Wrap ? std::max(0.0f, c.width - padding_.Horizontal()) : -1);
+  const Size e = l.Extent();
+  return Size{e.width + padding_.Horizontal(), e.height + padding_.Vertical()};
+}
+
+Size TextBlock::ArrangeOverride(Size f) {
+  TextLayout& l = Layout();
+  l.SetAlignment(align_);
+  l.SetWidth(std::max(0.0f, f.width - padding_.Horizontal()));
+  return f;
+}
+
+void TextBlock::Render(RenderContext& rc) const {
+  if (text_.empty()) return;
+  const Size s = RenderSize();
+  TextLayout& l = Layout();
+  l.SetUnderline(underline_);
+  l.Draw(rc, padding_.left, padding_.top, ResolveForeground(this), Rect{0, 0, s.width, s.height});
+}
+
+bool TextBlock::HitTestSelf(Point p) const {
+  const Size s = RenderSize();
+  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+}
+
+}  // namespace plat::xaml

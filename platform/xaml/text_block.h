@@ -1,0 +1,56 @@
+// TextBlock: a text with its own or inherited foreground and font,
+// alignment, wrapping and underline. A newline in the text starts a line.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/xaml/control.h"
+
+namespace plat::xaml {
+
+class TextBlock : public FrameworkElement {
+ public:
+  static Ref<TextBlock> Create() { return Ref<TextBlock>(new TextBlock); }
+  ~TextBlock() override;
+  const std::u16string& GetText() const { return text_; }
+  void SetText(const std::u16string& t);
+  Brush* GetForeground() const { return ResolveForeground(this); }
+  void SetForeground(Brush* b);
+  std::string GetFontFamily() const { return ResolveFont(this).family; }
+  void SetFontFamily(const std::string& f);
+  float GetFontSize() const { return ResolveFont(this).size; }
+  void SetFontSize(float s);
+  FontWeight GetFontWeight() const { return ResolveFont(this).weight; }
+  void SetFontWeight(FontWeight w);
+  FontStyle GetFontStyle() const { return ResolveFont(this).style; }
+  void SetFontStyle(FontStyle s);
+  TextAlignment GetTextAlignment() const { return align_; }
+  void SetTextAlignment(TextAlignment a);
+  TextWrapping GetTextWrapping() const { return wrap_; }
+  void SetTextWrapping(TextWrapping w);
+  bool GetUnderline() const { return underline_; }
+  void SetUnderline(bool u);
+  Thickness GetPadding() const { return padding_; }
+  void SetPadding(Thickness p);
+
+  const TextProperties* OwnTextProperties() const override { return &props_; }
+  void Render(RenderContext& rc) const override;
+  bool HitTestSelf(Point p) const override;
+
+ protected:
+  TextBlock();
+  Size MeasureOverride(Size constraint) override;
+  Size ArrangeOverride(Size final_size) override;
+
+ private:
+  TextLayout& Layout() const;
+  std::u16string text_;
+  TextProperties props_;
+  TextAlignment align_ = TextAlignment::Left;
+  TextWrapping wrap_ = TextWrapping::NoWrap;
+  bool underline_ = false;
+  Thickness padding_;
+  mutable std::unique_ptr<TextLayout> layout_;
+};
+
+}  // namespace plat::xaml

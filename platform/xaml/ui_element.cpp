@@ -1,0 +1,239 @@
+#include "platform/xaml/ui_element.h"
+
+#include <algorithm>
+
+#include "platform/xaml/layout_manager.h"
+#include "platform/xaml/transform.h"
+
+namespace plat::xaml {
+
+UIElement::UIElement() = default;
+
+UIElement::~UIElement() { detail::ForgetElement(this); }
+
+void UIElement::SetLiveRoot(bool live) {
+  live_root_ = live;
+  SetLive(live);
+}
+
+void UIElement::SetLive(bool live) {
+  if (live_ == live) return;
+  live_ = live;
+  if (!live) detail::ForgetElement(this);
+  OnLiveChanged(live);
+  for (size_t i = 0, n = VisualChildCount(); i < n; i++)
+    if (UIElement* c = VisualChild(i)) c->SetLive(live);
+}
+
+void UIElement::AttachChild(UIElement* child) {
+  if (!child) return;
+  child->parent_ = this;
+  child->SetLive(live_);
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+
+void UIElement::DetachChild(UIElement* child) {
+  if (!child || child->parent_ != this) return;
+  child->parent_ = nullptr;
+  if (!child->live_root_) child->SetLive(false);
+  InvalidateMeasure();
+  InvalidateVisual();
+}
+
+void UIElement::SetVisibility(Visibility v) {
+  if (visibility_ == v) return;
+  visibility_ = v;
+  if (v == Visibility::Collapsed) {
+    auto& p = detail::Pointer();
+    for (UIElement* c = p.captured; c; c = c->parent_)
+      if (c == this) {
+        p.captured->ReleaseMouseCapture();
+        break;
+      }
+  }
+  OnVisibilityChanged();
+  InvalidateMeasure();
+  if (parent_) parent_->InvalidateMeasure();
+  InvalidateVisual();
+}
+
+bool UIElement::IsVisibleInTree() const {
+  for (const UIElement* e = this; e; e = e->parent_)
+    if (e->visibility_ != Visibility::Visible) return false;
+  return true;
+}
+
+void UIElement::SetOpacity(float v) {
+  if (opacity_ == v) return;
+  opacity_ = v;
+  InvalidateVisual();
+}
+
+float UIElement::EffectiveOpacity() const {
+  float o = 1.0f;
+  for (const UIElement* e = this; e; e = e->parent_) o *= e->opacity_;
+  return o;
+}
+
+void UIElement::SetIsHitTestVisible(bool v) { hit_test_visible_ = v; }
+
+Transform* UIElement::GetRenderTransform() const { return render_transform_.get(); }
+
+void UIElement::SetRenderTransform(Transform* t) {
+  render_transform_ = t;
+  InvalidateVisual();
+}
+
+void UIElement::SetRenderTransformOrigin(Point p) {
+  rt_origin_ = p;
+  InvalidateVisual();
+}
+
+bool UIElement::IsEnabledInTree() const {
+  for (const UIElement* e = this; e; e = e->parent_)
+    if (e->LocallyDisabled()) return false;
+  return true;
+}
+
+void UIElement::InvalidateMeasure() {
+  for (UIElement* e = this; e && !e->measure_dirty_; e = e->parent_) {
+    e->measure_dirty_ = true;
+    e->arrange_dirty_ = true;
+  }
+  arrange_dirty_ = true;
+  detail::NoteLayoutDirty();
+}
+
+void UIElement::InvalidateArrange() {
+  for (UIElement* e = this; e && !e->arrange_dirty_; e = e->parent_) e->arrange_dirty_ = true;
+  detail::NoteLayoutDirty();
+}
+
+void UIElement::InvalidateVisual() { NoteRenderChange(); }
+
+void UIElement::InvalidateMeasureDeep() {
+  InvalidateMeasure();
+  measure_dirty_ = true;
+  for (size_t i = 0, n = VisualChildCount(); i < n; i++)
+    if (UIElement* c = VisualChild(i)) c->InvalidateMeasureDeep();
+}
+
+void UIElement::Measure(Size available) {
+  if (!measure_dirty_ && measured_once_ && prev_available_ == available) return;
+  if (visibility_ == Visibility::Collapsed) {
+    desired_ = Size{};
+  } else {
+    desired_ = MeasureCore(available);
+  }
+  prev_available_ = available;
+  measured_once_ = true;
+  measure_dirty_ = false;
+  arrange_dirty_ = true;
+}
+
+void UIElement::Arrange(Rect final_rect) {
+  if (measure_dirty_ || !measured_once_) Measure(prev_available_.width > 0 || prev_available_.height > 0
+                                                     ? prev_available_
+                                                     : Size{final_rect.width, final_rect.height});
+  if (!arrange_dirty_ && prev_final_ == final_rect) return;
+  prev_final_ = final_rect;
+  arrange_dirty_ = false;
+  if (visibility_ == Visibility::Collapsed) {
+    SetArrangeResult(Point{final_rect.x, final_rect.y}, Size{}, false, Rect{});
+    return;
+  }
+  ArrangeCore(final_rect);
+}
+
+void UIElement::SetArrangeResult(Point offset, Size render_size, bool clip, Rect clip_rect) {
+  if (!(offset == offset_) || !(render_size == render_size_) || clip != has_clip_ || !(clip_rect == clip_))
+    InvalidateVisual();
+  offset_ = offset;
+  render_size_ = render_size;
+  has_clip_ = clip;
+  clip_ = clip_rect;
+}
+
+Matrix UIElement::LocalToParent() const {
+  Matrix m;
+  if (render_transform_) {
+    const double ox = rt_origin_.x * render_size_.width, oy = rt_origin_.y * render_size_.height;
+    m = Matrix::Translation(-ox, -oy).Then(render_transform_->Value()).Then(Matrix::Translation(ox, oy));
+  }
+  return m.Then(Matrix::Translation(offset_.x, offset_.y));
+}
+
+Matrix UIElement::LocalToRoot() const {
+  Matrix m = LocalToParent();
+  for (const UIElement* p = parent_; p; p = p->parent_) m = m.Then(p->LocalToParent());
+  return m;
+}
+
+Point UIElement::PointFromRoot(Point root_point) const {
+  Matrix inv;
+  if (!LocalToRoot().Invert(&inv)) return Point{};
+  return inv.Apply(root_point);
+}
+
+Rect UIElement::BoundsInRoot() const {
+  const Matrix m = LocalToRoot();
+  const Point c[4] = {m.Apply({0, 0}), m.Apply({render_size_.width, 0}), m.Apply({0, render_size_.height}),
+                      m.Apply({render_size_.width, render_size_.height})};
+  float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+  for (const Point& p : c) {
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+UIElement* UIElement::Root() {
+  UIElement* e = this;
+  while (e->parent_) e = e->parent_;
+  return e;
+}
+
+UIElement* UIElement::HitTest(Point in_parent) {
+  if (visibility_ != Visibility::Visible || !hit_test_visible_) return nullptr;
+  Matrix inv;
+  if (!LocalToParent().Invert(&inv)) return nullptr;
+  const Point local = inv.Apply(in_parent);
+  if (has_clip_ && !clip_.Contains(local)) return nullptr;
+  const bool inside = local.x >= 0 && local.y >= 0 && local.x < render_size_.width && local.y < render_size_.height;
+  if (ClipsChildren() && !inside) return nullptr;
+  for (size_t i = VisualChildCount(); i-- > 0;) {
+    if (UIElement* c = VisualChild(i))
+      if (UIElement* hit = c->HitTest(local)) return hit;
+  }
+  return HitTestSelf(local) ? this : nullptr;
+}
+
+bool UIElement::CaptureMouse() {
+  auto& p = detail::Pointer();
+  if (!p.pressed || !live_ || !IsVisibleInTree()) return false;
+  if (p.captured == this) return true;
+  UIElement* old = p.captured;
+  p.captured = this;
+  if (old) old->OnLostMouseCapture();
+  return true;
+}
+
+void UIElement::ReleaseMouseCapture() {
+  auto& p = detail::Pointer();
+  if (p.captured != this) return;
+  p.captured = nullptr;
+  OnLostMouseCapture();
+}
+
+bool UIElement::HasMouseCapture() const { return detail::Pointer().captured == this; }
+
+}  // namespace plat::xaml
+
+namespace plat::xaml {
+Point MouseEventArgs::GetPosition(const UIElement* relative_to) const {
+  return relative_to ? relative_to->PointFromRoot(root_point) : root_point;
+}
+}  // namespace plat::xaml

@@ -269,3 +269,12 @@ Rect TextLayout::CaretRect(size_t index) {
 }
 
 }  // namespace plat::xaml
+
+namespace plat::xaml {
+Size MeasureText(const std::u16string& text, const FontSpec& font) {
+  thread_local TextLayout layout;
+  layout.SetFont(font);
+  layout.SetText(text);
+  return layout.Extent();
+}
+}  // namespace plat::xaml

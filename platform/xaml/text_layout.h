@@ -33,6 +33,9 @@ struct MappedFont {
 // the default face) when no name is known.
 bool MapFontFamily(std::string_view name, FontWeight weight, MappedFont* out);
 
+// The size of a one-line text in a font (for the legacy text measuring).
+Size MeasureText(const std::u16string& text, const FontSpec& font);
+
 class TextLayout {
  public:
   TextLayout();

@@ -12,8 +12,7 @@ void ButtonBase::SetPressed(bool p) {
 
 bool ButtonBase::PointerInside(const MouseEventArgs& e) const {
   const Point p = e.GetPosition(this);
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 void ButtonBase::RaiseClick() {

@@ -102,8 +102,7 @@ void ContentControl::Render(RenderContext& rc) const {
 }
 
 bool ContentControl::HitTestSelf(Point p) const {
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

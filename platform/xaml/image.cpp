@@ -71,8 +71,7 @@ void Image::Render(RenderContext& rc) const {
 }
 
 bool Image::HitTestSelf(Point p) const {
-  const Size s = RenderSize();
-  return source_ && p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return source_ && InBounds(p);
 }
 
 }  // namespace plat::xaml

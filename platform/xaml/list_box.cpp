@@ -172,8 +172,7 @@ void ListBox::OnMouseLeftButtonUp(MouseButtonEventArgs& e) {
 void ListBox::Render(RenderContext& rc) const { RenderChrome(rc); }
 
 bool ListBox::HitTestSelf(Point p) const {
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

@@ -77,8 +77,7 @@ UIElement* Panel::VisualChild(size_t i) const {
 
 bool Panel::HitTestSelf(Point p) const {
   if (!background_) return false;
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

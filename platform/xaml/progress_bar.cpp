@@ -17,8 +17,7 @@ void ProgressBar::Render(RenderContext& rc) const {
 }
 
 bool ProgressBar::HitTestSelf(Point p) const {
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

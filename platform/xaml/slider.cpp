@@ -134,8 +134,7 @@ void Slider::Render(RenderContext& rc) const {
 }
 
 bool Slider::HitTestSelf(Point p) const {
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

@@ -90,8 +90,7 @@ void TextBlock::Render(RenderContext& rc) const {
 }
 
 bool TextBlock::HitTestSelf(Point p) const {
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

@@ -138,8 +138,7 @@ void TextBox::Render(RenderContext& rc) const {
 }
 
 bool TextBox::HitTestSelf(Point p) const {
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

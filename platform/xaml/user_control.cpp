@@ -60,8 +60,7 @@ void UserControl::Render(RenderContext& rc) const { RenderChrome(rc); }
 
 bool UserControl::HitTestSelf(Point p) const {
   if (!GetBackground()) return false;
-  const Size s = RenderSize();
-  return p.x >= 0 && p.y >= 0 && p.x < s.width && p.y < s.height;
+  return InBounds(p);
 }
 
 }  // namespace plat::xaml

@@ -23,7 +23,7 @@ constexpr int kFirstModuleGroup = 3;
 constexpr uint32_t kChannelGroupWaitMs = 20;
 constexpr size_t kGroupNameSize = 32;  // room GetGroupName needs
 
-struct GroupTable {
+struct ChannelGroupTable {
   ChannelGroup Groups[kChannelGroupCount];
   uint32_t CurrentIndex;
   uint32_t LastIndex;
@@ -47,7 +47,7 @@ void GetGroupName(uint32_t group_index, char* dst);
 int GetCurrentGroup(ChannelGroup* dst);
 int NextChannelGroup(ChannelGroup* dst);
 int PrevChannelGroup(ChannelGroup* dst);
-int CopyGroupTable(GroupTable* dst);
+int CopyGroupTable(ChannelGroupTable* dst);
 
 // The ten parameter-table rows of a group. 0, or -1 when not stored.
 int SetGroupExtraSlots(uint32_t group_index, const int32_t rows[kGroupTableRowCount]);
@@ -60,7 +60,7 @@ int SetCustomGroupSlotB(uint32_t group, int32_t value, uint32_t slot);
 // Empties both custom groups and hands back a copy of the whole table (for
 // the factory setup). 0, or -1 on a time-out: the copy is then the last good
 // one with both custom groups reset in it, the table itself unchanged.
-int ResetChannelGroups(GroupTable* dst);
+int ResetChannelGroups(ChannelGroupTable* dst);
 // Copies CustomGroup1 / CustomGroup2 of the setup into records 0 and 1.
 int LoadGroupsFromSetup();
 // Copies a record into its place in the setup under ConfigMutex (5,000 ms;

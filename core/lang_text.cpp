@@ -174,3 +174,10 @@ void InsertLeadingSpace(char* s) {
   std::memmove(s + 1, s, n + 1);
   s[0] = ' ';
 }
+
+void TrimDecimalZeros(char* s) {
+  if (std::strchr(s, '.') == nullptr) return;
+  size_t n = std::strlen(s);
+  while (n > 0 && s[n - 1] == '0') s[--n] = '\0';
+  if (n > 0 && s[n - 1] == '.') s[--n] = '\0';
+}

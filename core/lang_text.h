@@ -98,6 +98,9 @@ size_t TrimTrailingSpacesW(char16_t* s);
 char* TrimLeadingSpaces(char* s);
 char* TrimSpaces(char* s);  // trailing, then leading
 void InsertLeadingSpace(char* s);
+// When the text holds a decimal point: removes trailing zeros, then a point
+// left at the end ("12.500" -> "12.5", "3.000" -> "3", "100" stays).
+void TrimDecimalZeros(char* s);
 
 // ---- building texts at compile time ----
 namespace lang_text_detail {

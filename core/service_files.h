@@ -12,11 +12,21 @@ struct AppConfigBlock {
   uint8_t BatteryCheckOn;    // +4 0 = the battery is not measured
   uint8_t ForceSimulation;   // +5 1 = simulated signals even with a working FPGA
 };
+// The input calibration (92 bytes): per hardware range 1..19 a gain word (the
+// count span of the range) and an offset word (the count of 0 V around 32768),
+// and eight reference words.
+struct CalibrationData {
+  uint16_t Gain[19];
+  int16_t Offset[19];
+  uint16_t Reference[8];
+};
 #pragma pack(pop)
 static_assert(sizeof(AppConfigBlock) == 6);
+static_assert(sizeof(CalibrationData) == 92);
 
 // The live "ConfApp.bin" image.
 extern AppConfigBlock AppConfig;
+extern CalibrationData CalibrationBlock;
 
 // "NumSoudure.bin", then "ConfApp.bin" and "Sniffeur.bin".
 void LoadAppConfigFiles();

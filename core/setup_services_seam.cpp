@@ -7,6 +7,7 @@
 #include "core/setup_rules.h"
 
 AppConfigBlock AppConfig = {65535, 0, 0, 1, 0};
+CalibrationData CalibrationBlock = {};
 
 void SetChannelByteLimits() { NoteSeamCall("SetChannelByteLimits"); }
 void InitSetupDefaults() { NoteSeamCall("InitSetupDefaults"); }

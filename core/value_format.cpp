@@ -170,11 +170,7 @@ void FormatFixed(char* text, float v, uint8_t c, uint8_t m, bool with_unit, Form
   }
   char num[kValueTextSize];
   std::snprintf(num, sizeof num, m == 2 ? "%0*.*f" : "%#*.*f", width, decimals, x);
-  if (m == 1 && std::strchr(num, '.') != nullptr) {
-    size_t n = std::strlen(num);
-    while (n > 0 && num[n - 1] == '0') num[--n] = '\0';
-    if (n > 0 && num[n - 1] == '.') num[--n] = '\0';
-  }
+  if (m == 1) TrimDecimalZeros(num);
   Append(text, num);
   if (with_unit) AppendPrefixAndUnit(text, c, power, sw);
 }
@@ -364,11 +360,7 @@ int FormatFloatCompact(char* text, float value) {
     std::snprintf(text, kValueTextSize, "%9.3E", value);
   } else {
     std::snprintf(text, kValueTextSize, "%8.3f", value);
-    if (std::strchr(text, '.') != nullptr) {
-      size_t n = std::strlen(text);
-      while (n > 0 && text[n - 1] == '0') text[--n] = '\0';
-      if (n > 0 && text[n - 1] == '.') text[--n] = '\0';
-    }
+    TrimDecimalZeros(text);
   }
   return static_cast<int>(std::strlen(text));
 }

@@ -158,6 +158,13 @@ TEST(StringHelpers, TrimsAndPads) {
   char lead[8] = "  x";
   EXPECT_STREQ(TrimLeadingSpaces(lead), "x");
 
+  for (auto [in, out] : {std::pair{"12.500", "12.5"}, {"3.000", "3"}, {"100", "100"}, {"0.0", "0"}, {"", ""}}) {
+    char buf[16];
+    std::strcpy(buf, in);
+    TrimDecimalZeros(buf);
+    EXPECT_STREQ(buf, out) << in;
+  }
+
   char ins[8] = "abc";
   InsertLeadingSpace(ins);
   EXPECT_STREQ(ins, " abc");

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "acquisition/channel_scales.h"
+#include "core/lang_text.h"
 #include "platform/os/codepage.h"
 
 namespace {
@@ -17,10 +18,7 @@ void DoubleAutoNarrow(double x, char* out, size_t size) {
   const double a = std::fabs(x);
   const char* format = a >= 10000 ? "%0.0lf" : a >= 1000 ? "%0.1lf" : a >= 100 ? "%0.2lf" : "%0.3lf";
   std::snprintf(out, size, format, x);
-  if (std::strchr(out, '.') == nullptr) return;
-  size_t n = std::strlen(out);
-  while (n > 0 && out[n - 1] == '0') out[--n] = '\0';
-  if (n > 0 && out[n - 1] == '.') out[--n] = '\0';
+  TrimDecimalZeros(out);
 }
 
 }  // namespace

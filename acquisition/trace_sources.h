@@ -1,0 +1,4 @@
+// The trace sources of the run display for the current mode.
+#pragma once
+
+void SelectTraceSources();

@@ -313,7 +313,7 @@ void StopRemoteServer() {
   if (SocketRef c = CurrentClient()) c->Shutdown();
   if (RemoteSendEvent) RemoteSendEvent->Set();
   for (auto* t : {&g_accept_thread, &g_receive_thread, &g_send_thread}) {
-    if (*t) (*t)->Join();
+    if (*t) (*t)->Join(10000);
     t->reset();
   }
   SetClient(nullptr);

@@ -312,8 +312,12 @@ void StopRemoteServer() {
   if (SocketRef l = CurrentListener()) l->Shutdown();
   if (SocketRef c = CurrentClient()) c->Shutdown();
   if (RemoteSendEvent) RemoteSendEvent->Set();
+  // Waits until each thread has really ended (on the virtual clock a
+  // join's time-out can pass while a thread is still in a real-time wait).
   for (auto* t : {&g_accept_thread, &g_receive_thread, &g_send_thread}) {
-    if (*t) (*t)->Join(10000);
+    while (*t && !(*t)->Join(1000)) {
+      if (RemoteSendEvent) RemoteSendEvent->Set();
+    }
     t->reset();
   }
   SetClient(nullptr);

@@ -177,9 +177,10 @@ uint32_t RemoteAcceptThread() {
 // is shut down and forgotten. A client that was already replaced by a newer
 // one is dropped quietly: the instrument stays in remote state.
 void EndConnection(const SocketRef& s) {
-  if (!ForgetClient(s)) return;
+  if (CurrentClient() != s) return;
   GoToLocal();
   plat::Sleep(5);
+  ForgetClient(s);
   s->Shutdown();
 }
 

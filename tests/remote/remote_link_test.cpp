@@ -33,9 +33,9 @@ TEST(RemoteLink, AClientEntersRemoteStateAndClosingReturnsToLocal) {
     EXPECT_EQ(link.Ask(c, "*IDN?\n"), qar_test::Identification() + "\n");
     EXPECT_EQ(link.Ask(c, "*STB?;*ESE 4;*ESE?\n", 2), " 16\n  4\n");
   }
-  ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0; }));
+  // Local state first, then the socket is forgotten.
+  ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0 && !RemoteClientConnected(); }));
   EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{3});
-  EXPECT_FALSE(RemoteClientConnected());
 }
 
 TEST(RemoteLink, ANewClientReplacesTheOldOneAndTheStateStaysRemote) {
@@ -168,7 +168,7 @@ TEST(RemoteLink, AResetConnectionEndsTheClientAndReturnsToLocal) {
   ASSERT_TRUE(link.WaitFor([] { return CommandRingUsed() == 5; }, 10000, 0));
   c.Close();
   ASSERT_TRUE(link.WaitFor([] { return !RemoteClientConnected(); }));
-  EXPECT_EQ(RemoteActiveFlag.load(), 0);
+  EXPECT_EQ(RemoteActiveFlag.load(), 0);  // it went local before the socket was forgotten
   EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{3});
   // The link takes the next client.
   plat::net::Socket next = link.Connect();

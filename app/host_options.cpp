@@ -64,12 +64,14 @@ bool ParseHostOptions(int argc, char** argv, HostOptions* o, std::string* err) {
         return false;
       }
       o->model = std::atoi(v);
+      o->model_given = true;
     } else if (a == "--modules") {
       if (!value(&v)) return false;
       if (!ToInt(v, 0, 10, &o->modules)) {
         *err = "--modules takes a number 0..10";
         return false;
       }
+      o->modules_given = true;
     } else if (a == "--fpga") {
       if (!value(&v)) return false;
       const std::string f = v;
@@ -78,12 +80,14 @@ bool ParseHostOptions(int argc, char** argv, HostOptions* o, std::string* err) {
         return false;
       }
       o->fpga = f;
+      o->fpga_given = true;
     } else if (a == "--battery-mv") {
       if (!value(&v)) return false;
       if (!ToInt(v, 0, 30000, &o->battery_mv)) {
         *err = "--battery-mv takes a number 0..30000";
         return false;
       }
+      o->battery_given = true;
     } else if (a == "--usb") {
       o->usb_disk = true;
     } else if (a == "--help" || a == "-h") {
@@ -95,4 +99,13 @@ bool ParseHostOptions(int argc, char** argv, HostOptions* o, std::string* err) {
     }
   }
   return true;
+}
+
+plat::hw::InstrumentOptions InstrumentOptionsOf(const HostOptions& o) {
+  plat::hw::InstrumentOptions i;
+  if (o.model_given) i.model = o.model;
+  if (o.modules_given) i.modules = o.modules;
+  if (o.fpga_given) i.fpga = o.fpga;
+  if (o.battery_given) i.battery_mv = o.battery_mv;
+  return i;
 }

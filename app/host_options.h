@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+#include "platform/hw/instrument.h"
+
 struct HostOptions {
   std::string root = "./qar-data";
   bool headless = false;
@@ -16,8 +18,14 @@ struct HostOptions {
   std::string fpga = "present";  // present | blank | bad | absent
   int battery_mv = 12600;
   bool usb_disk = false;     // --usb: the USB disk is plugged in
+  // Which of the simulated instrument's options were given (they win over
+  // the data root's hardware file).
+  bool model_given = false, modules_given = false, fpga_given = false, battery_given = false;
 };
 
 // Parses argv. On a bad option writes a message to err and returns false.
 bool ParseHostOptions(int argc, char** argv, HostOptions* out, std::string* err);
 const char* HostOptionsUsage();
+
+// The simulated instrument's options that were given, for plat::hw::Configure.
+plat::hw::InstrumentOptions InstrumentOptionsOf(const HostOptions& o);

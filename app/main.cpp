@@ -8,7 +8,7 @@
 
 #include "app/host_options.h"
 #include "core/startup.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
 #include "platform/os/data_root.h"
 #include "platform/os/process.h"
@@ -17,16 +17,6 @@
 #include "ui/shell/app_shell.h"
 
 namespace {
-
-plat::hw::KitConfig KitOf(const HostOptions& o) {
-  plat::hw::KitConfig k;
-  k.model_strap = o.model == 710 ? 1 : 0;
-  k.battery_mv = o.battery_mv;
-  // A blank FPGA is taken as loaded from its bitstream; a bad one answers a
-  // version out of range; an absent one answers nothing.
-  k.fpga_version = o.fpga == "bad" ? 99 : o.fpga == "absent" ? 0 : 80;
-  return k;
-}
 
 // Runs on a platform-owned thread: waits for the main window, then asks it
 // to close.
@@ -51,7 +41,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   plat::net::Configure(opts.listen, opts.port_offset);
-  plat::hw::ConfigureKit(KitOf(opts));
+  std::string hw_err;
+  if (!plat::hw::Configure(InstrumentOptionsOf(opts), &hw_err)) {
+    std::fprintf(stderr, "qar810: %s\n", hw_err.c_str());
+    return 2;
+  }
   std::fprintf(stderr, "qar810: data root %s\n", plat::DataRoot().c_str());
   return WinMain(nullptr, nullptr, u"", 5);
 }

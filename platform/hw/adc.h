@@ -1,5 +1,6 @@
-// The audio codec's auxiliary ADC (12 bits, 3.3 V reference). Channel 2 sees
-// the battery through the instrument's 1:10 divider.
+// The audio codec's auxiliary ADC (16 bits, 100 uV per count). Channel 2
+// sees the battery through the instrument's 1:10 divider (1 count = 1 mV of
+// battery).
 #pragma once
 #include <cstdint>
 

@@ -42,9 +42,9 @@ int LineLevel(Model& m, int gpio) {
   return g.pull == 2 ? 0 : 1;
 }
 
-void Log(Model& m, int gpio, char what, int value) {
+void Log(Model& m, int gpio, const char* what, int value) {
   if (gpio == kPinRtcScl || gpio == kPinRtcSda) return;
-  m.pin_log.Push(PinEvent{plat::TickCount64(), gpio, what, value});
+  m.pin_log.Push(PinEvent{gpio, what, value, plat::TickCount64()});
 }
 
 // Everything that follows a change of a GPIO the processor controls.
@@ -122,8 +122,12 @@ void RunPendingPowerOff() {
     std::lock_guard<std::mutex> lk(HandlerMu());
     h = Handler();
   }
-  if (h) h();
-  else plat::ExitProcess(0);
+  if (h) {
+    h();
+  } else {
+    plat::DebugPrint("qar810: power latch released, the instrument is off\n");
+    plat::ExitProcess(0);
+  }
 }
 
 }  // namespace detail
@@ -156,7 +160,7 @@ bool SetGpioAltFn(int gpio, int fn, int enable) {
     detail::GpioState& g = M().gpio[gpio];
     g.fn = fn;
     if (enable) g.plain = false;
-    detail::Log(M(), gpio, 'f', fn);
+    detail::Log(M(), gpio, "altfn", fn);
     detail::Update(gpio);
   }
   detail::RunPendingPowerOff();
@@ -167,7 +171,7 @@ bool SetGpioPull(int gpio, int pull) {
   if (!detail::ValidGpio(gpio) || pull < 0 || pull > 2) return false;
   Lock lk(Mu());
   M().gpio[gpio].pull = pull;
-  detail::Log(M(), gpio, 'u', pull);
+  detail::Log(M(), gpio, "pull", pull);
   detail::RefreshPin(gpio);
   return true;
 }
@@ -177,7 +181,7 @@ bool SetGpioMode(int gpio, int mode) {
   {
     Lock lk(Mu());
     M().gpio[gpio].plain = mode == 1;
-    detail::Log(M(), gpio, 'm', mode);
+    detail::Log(M(), gpio, "mode", mode);
     detail::Update(gpio);
   }
   detail::RunPendingPowerOff();
@@ -189,7 +193,7 @@ bool SetGpioDirection(int gpio, int direction) {
   {
     Lock lk(Mu());
     M().gpio[gpio].dir = direction;
-    detail::Log(M(), gpio, 'd', direction);
+    detail::Log(M(), gpio, direction == kDirOutput ? "output" : "input", -1);
     detail::Update(gpio);
   }
   detail::RunPendingPowerOff();
@@ -203,7 +207,7 @@ bool SetGpioLevel(int gpio, int level) {
     detail::GpioState& g = M().gpio[gpio];
     g.latch = level ? 1 : 0;
     g.writes++;
-    detail::Log(M(), gpio, 'l', g.latch);
+    detail::Log(M(), gpio, "level", g.latch);
     detail::Update(gpio);
   }
   detail::RunPendingPowerOff();
@@ -225,8 +229,7 @@ bool SetPinAltFn(int pin, int fn, int direction) {
     g.fn = fn;
     g.plain = fn == kPlainGpio;
     g.dir = direction;
-    detail::Log(M(), pin, 'f', fn);
-    detail::Log(M(), pin, 'd', direction);
+    detail::Log(M(), pin, direction == kDirOutput ? "output" : "input", fn);
     detail::Update(pin);
   }
   detail::RunPendingPowerOff();
@@ -240,7 +243,7 @@ bool SetPadConfig(int pin, int field_value) {
   if (!detail::ValidPin(pin)) return false;
   Lock lk(Mu());
   M().gpio[pin].pad = field_value;
-  detail::Log(M(), pin, 'p', field_value);
+  detail::Log(M(), pin, "pad", field_value);
   return true;
 }
 

@@ -9,6 +9,7 @@
 // outside the ranges; nothing throws.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace plat::hw {
@@ -74,10 +75,11 @@ struct PinState {
 };
 PinState GetPinState(int gpio);
 struct PinEvent {
-  uint64_t tick;
-  int gpio;
-  char what;  // 'l' level written, 'd' direction, 'f' function, 'm' mode, 'p' pad, 'u' pull
+  int pin;           // the GPIO (= connector pin) number
+  std::string what;  // "level" (value: 0/1), "output" / "input" (value: the function
+                     // set with the direction), "altfn", "mode", "pad", "pull"
   int value;
+  uint64_t tick;
 };
 // The last 4096 changes made through the library (the bit-banged clock chip
 // lines are left out: they are seen through the chip).

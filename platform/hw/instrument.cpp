@@ -448,7 +448,7 @@ bool InitAdcLib() {
 }
 
 double AuxAdcMicrovoltsPerCount(int channel) {
-  return channel >= 0 && channel < kAdcChannels ? 3.3e6 / 4096.0 : 0.0;
+  return channel >= 0 && channel < kAdcChannels ? 100.0 : 0.0;
 }
 
 int ReadAuxAdc(int channel) {
@@ -456,7 +456,7 @@ int ReadAuxAdc(int channel) {
   if (!M().adc_lib || M().adc_fail || channel < 0 || channel >= kAdcChannels) return -1;
   if (channel != kAdcBatteryChannel) return 0;
   const double volts = BatteryMillivolts() / 10000.0;  // the 1:10 divider
-  return static_cast<int>(std::clamp(std::lround(volts * 1e6 / AuxAdcMicrovoltsPerCount(channel)), 0L, 4095L));
+  return static_cast<int>(std::clamp(std::lround(volts * 1e6 / AuxAdcMicrovoltsPerCount(channel)), 0L, 65535L));
 }
 
 // ---- FPGA observation ----

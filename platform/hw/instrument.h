@@ -41,8 +41,10 @@ int InputsPerModule();  // 20, or 10 on the QAR710
 // ---- power ----
 void PressPowerButton();
 void ReleasePowerButton();
+inline void SetPowerButtonHeld(bool held) { held ? PressPowerButton() : ReleasePowerButton(); }
 // Called when the power latch is released (pin 32 falls from 1 to 0 as an
-// output). The default ends the host process with code 0; nullptr restores it.
+// output). The default says so on the debug console and ends the host
+// process with code 0; nullptr restores it.
 void SetPowerOffHandler(std::function<void()> handler);
 uint32_t PowerOffCount();
 

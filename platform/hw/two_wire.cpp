@@ -64,10 +64,7 @@ void TwoWireSlave::OnLines(int scl0, int sda0, int scl1, int sda1) {
       break;
     case kAckOut:
       if (reading_) {
-        cur_ = OnRead();
-        bits_ = 0;
-        drive_ = (cur_ >> 7) & 1;
-        st_ = kSend;
+        SendNext();
       } else {
         drive_ = 1;
         bits_ = 0;
@@ -87,10 +84,7 @@ void TwoWireSlave::OnLines(int scl0, int sda0, int scl1, int sda1) {
       break;
     case kAckIn:
       if (master_ack_) {
-        cur_ = OnRead();
-        bits_ = 0;
-        drive_ = (cur_ >> 7) & 1;
-        st_ = kSend;
+        SendNext();
       } else {
         drive_ = 1;
         st_ = kIgnore;
@@ -98,6 +92,13 @@ void TwoWireSlave::OnLines(int scl0, int sda0, int scl1, int sda1) {
       break;
     default: break;
   }
+}
+
+void TwoWireSlave::SendNext() {
+  cur_ = OnRead();
+  bits_ = 0;
+  drive_ = (cur_ >> 7) & 1;
+  st_ = kSend;
 }
 
 int TwoWireBus::Sda() const {

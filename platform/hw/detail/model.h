@@ -144,6 +144,7 @@ class TwoWireSlave {
   virtual void OnStop() {}
 
  private:
+  void SendNext();  // the next byte for the master, its first bit on the line
   enum State { kIdle, kRecvAddr, kRecvData, kAckOut, kSend, kAckIn, kIgnore };
   State st_ = kIdle;
   int bits_ = 0;

@@ -8,6 +8,7 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/startup.h"
 #include "core/texts/common_texts.h"
 
 plat::Mutex ChannelGroupMutex;
@@ -214,6 +215,10 @@ void CopyRecordLocked(ChannelGroup* dst_in_setup, ChannelGroup record) {
   const bool held = ConfigMutex.Lock(kConfigMutexWaitMs);
   *dst_in_setup = record;  // stored also when the wait timed out
   if (held) ConfigMutex.Unlock();
+}
+
+void WrapForEdition2(int32_t& value) {
+  if (HardwareEdition == 2) value %= 32768;
 }
 
 // ---- the setup's free texts ----

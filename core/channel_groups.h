@@ -71,6 +71,10 @@ void CopyRecordLocked(ChannelGroup* dst_in_setup, ChannelGroup record);
 int LockGroups();
 int UnlockGroups();
 
+// Reduces the value modulo 32768 on hardware edition 2; this system is
+// edition 4, so the value stays as it is.
+void WrapForEdition2(int32_t& value);
+
 // ---- the setup's free texts ----
 constexpr int kTextCharsetSize = 108;  // 6 rows of 18
 extern const char TextCharset[kTextCharsetSize + 1];

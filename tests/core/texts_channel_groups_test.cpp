@@ -10,6 +10,7 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/startup.h"
 #include "platform/os/sync.h"
 #include "platform/os/thread.h"
 #include "support/temp_root.h"
@@ -279,6 +280,18 @@ TEST_F(Groups, CopyIntoTheSetupWaitsForConfigMutexAndStoresAnyway) {
   EXPECT_EQ(::Setup.CustomGroup2.Slots[3], 77);
   release.Set();
   holder->Join();
+}
+
+TEST(Edition, WrapOnlyOnEdition2) {
+  const uint8_t saved = HardwareEdition;
+  int32_t v = 40000;
+  HardwareEdition = 4;
+  WrapForEdition2(v);
+  EXPECT_EQ(v, 40000);
+  HardwareEdition = 2;
+  WrapForEdition2(v);
+  EXPECT_EQ(v, 7232);
+  HardwareEdition = saved;
 }
 
 TEST(SetupTexts, CharacterTableAndCleaning) {

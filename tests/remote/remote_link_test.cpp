@@ -164,15 +164,16 @@ TEST(RemoteLink, AResetConnectionEndsTheClientAndReturnsToLocal) {
   // An abortive close: the peer resets the connection.
   linger l{1, 0};
   ASSERT_EQ(::setsockopt(c.NativeHandle(), SOL_SOCKET, SO_LINGER, &l, sizeof l), 0);
-  ASSERT_EQ(plat::net::Send(c, "*IST?", 5), 5);
-  ASSERT_TRUE(link.WaitFor([] { return CommandRingUsed() == 5; }, 10000, 0));
+  ASSERT_EQ(plat::net::Send(c, "*IST?\n", 6), 6);
+  ASSERT_TRUE(link.WaitFor([] { return CommandRingUsed() == 6; }, 10000, 0));
   c.Close();
-  ASSERT_TRUE(link.WaitFor([] { return !RemoteClientConnected(); }));
+  ASSERT_TRUE(link.WaitFor([] { return !RemoteClientConnected(); }, 10000, 0));
+  ASSERT_TRUE(link.WaitFor([] { return PendingCommandCount.load() == 0; }));
   EXPECT_EQ(RemoteActiveFlag.load(), 0);  // it went local before the socket was forgotten
   EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{3});
   // The link takes the next client.
   plat::net::Socket next = link.Connect();
-  EXPECT_EQ(link.Ask(next, "\n*TST?\n"), "0\n");
+  EXPECT_EQ(link.Ask(next, "*TST?\n"), "0\n");
 }
 
 TEST(RemoteLink, WithoutAClientABlockIsDroppedAfterFiftyTries) {

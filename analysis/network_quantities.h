@@ -13,6 +13,10 @@ extern uint8_t AnalysisParamCount;
 extern char QuantityUnitTexts[kAnalysisQuantityCount][6];  // unit with its prefix, NUL-padded
 extern int16_t QuantitySamples[kAnalysisQuantityCount];    // latest sample
 extern float QuantityScales[kAnalysisQuantityCount];       // physical units per sample step
+// The lower and upper bound of each quantity's unit range (its display window is
+// kept in ten-thousandths of it: EpaParamMin / EpaParamMax of the setup).
+extern float QuantityRangeLow[kAnalysisQuantityCount];
+extern float QuantityRangeHigh[kAnalysisQuantityCount];
 
 // The two display bytes of the network views, and the display state byte
 // with its saved copy.

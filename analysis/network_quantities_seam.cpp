@@ -9,6 +9,8 @@ uint8_t AnalysisParamCount = 0;
 char QuantityUnitTexts[kAnalysisQuantityCount][6];
 int16_t QuantitySamples[kAnalysisQuantityCount];
 float QuantityScales[kAnalysisQuantityCount];
+float QuantityRangeLow[kAnalysisQuantityCount];
+float QuantityRangeHigh[kAnalysisQuantityCount];
 uint8_t NetworkDisplayBytes[2];
 uint8_t NetworkDisplayState = 0;
 uint8_t NetworkDisplayStateSaved = 0;

@@ -5,8 +5,9 @@
 
 #include "acquisition/channel_values.h"
 #include "acquisition/tick.h"
+#include "analysis/network_quantities.h"
+#include "core/measure_text.h"
 #include "core/setup_block.h"
-#include "recording/pending_neighbours.h"
 #include "recording/record_format.h"
 #include "recording/record_header.h"
 #include "settings/settings_services.h"

@@ -1,0 +1,171 @@
+#include "platform/screen/screen.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace plat::screen {
+
+namespace {
+std::atomic<Mode> g_mode{Mode::Auto};
+}
+
+void SetDefaultMode(Mode m) { g_mode = m; }
+Mode DefaultMode() { return g_mode; }
+
+bool DisplayAvailable() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+Mode Resolve(Mode m) {
+  if (m == Mode::Auto) m = g_mode;
+  if (m == Mode::Auto) m = DisplayAvailable() ? Mode::Windowed : Mode::Headless;
+  return m;
+}
+
+struct Screen::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool pressed = false;
+  PointerSink pointer;
+  CloseSink close;
+  PowerKeySink power;
+  TextSink text;
+};
+
+Screen::Screen() : impl_(new Impl) {}
+
+Screen::~Screen() {
+  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) {
+    SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+}
+
+std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {
+  std::unique_ptr<Screen> s(new Screen);
+  if (Resolve(mode) != Mode::Windowed) return s;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "screen: no window (%s), running headless\n", SDL_GetError());
+    return s;
+  }
+  Impl& d = *s->impl_;
+  d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+  if (d.window) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+  if (d.renderer) {
+    SDL_RenderSetLogicalSize(d.renderer, kWidth, kHeight);
+    d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+  }
+  if (!d.texture) {
+    std::fprintf(stderr, "screen: no window (%s), running headless\n", SDL_GetError());
+    if (d.renderer) SDL_DestroyRenderer(d.renderer);
+    if (d.window) SDL_DestroyWindow(d.window);
+    d.renderer = nullptr;
+    d.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return s;
+  }
+  SDL_StartTextInput();
+  return s;
+}
+
+bool Screen::Windowed() const { return impl_->window != nullptr; }
+
+void Screen::Present(const uint32_t* pixels) {
+  Impl& d = *impl_;
+  if (!d.texture || !pixels) return;
+  SDL_UpdateTexture(d.texture, nullptr, pixels, kWidth * 4);
+  SDL_RenderClear(d.renderer);
+  SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
+  SDL_RenderPresent(d.renderer);
+}
+
+int Screen::PollEvents() {
+  Impl& d = *impl_;
+  if (!d.window) return 0;
+  int n = 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    n++;
+    switch (e.type) {
+      case SDL_QUIT:
+        if (d.close) d.close();
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE && d.close) d.close();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          d.pressed = true;
+          if (d.pointer) d.pointer(e.button.x, e.button.y, true);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (d.pressed && d.pointer) d.pointer(e.motion.x, e.motion.y, true);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && d.pressed) {
+          d.pressed = false;
+          if (d.pointer) d.pointer(e.button.x, e.button.y, false);
+        }
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat && d.power) d.power(e.type == SDL_KEYDOWN);
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE && d.text) d.text(u"\b");
+        break;
+      case SDL_TEXTINPUT:
+        if (d.text) {
+          std::u16string t;
+          for (const unsigned char* p = reinterpret_cast<const unsigned char*>(e.text.text); *p;) {
+            char32_t c = *p++;
+            int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+            if (more) c &= (0x3F >> more);
+            while (more-- > 0 && *p) c = (c << 6) | (*p++ & 0x3F);
+            if (c < 0x10000) t += static_cast<char16_t>(c);
+          }
+          d.text(t);
+        }
+        break;
+      default: break;
+    }
+  }
+  return n;
+}
+
+bool Screen::CaptureWindow(std::vector<uint32_t>* out) {
+  Impl& d = *impl_;
+  if (!d.renderer) return false;
+  out->assign(size_t(kWidth) * kHeight, 0);
+  return SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->data(), kWidth * 4) == 0;
+}
+
+void Screen::SetPointerSink(PointerSink s) { impl_->pointer = std::move(s); }
+void Screen::SetCloseSink(CloseSink s) { impl_->close = std::move(s); }
+void Screen::SetPowerKeySink(PowerKeySink s) { impl_->power = std::move(s); }
+void Screen::SetTextSink(TextSink s) { impl_->text = std::move(s); }
+
+bool SavePng(const std::string& path, const uint32_t* pixels, int width, int height, int stride_words) {
+  if (!pixels || width <= 0 || height <= 0) return false;
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels)), CAIRO_FORMAT_ARGB32, width, height,
+      stride_words * 4);
+  const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+}  // namespace plat::screen

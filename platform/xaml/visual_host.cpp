@@ -1,0 +1,290 @@
+#include "platform/xaml/visual_host.h"
+
+#include <cairo.h>
+
+#include <atomic>
+#include <map>
+
+#include "platform/os/clock.h"
+#include "platform/xaml/control.h"
+#include "platform/xaml/layout_manager.h"
+#include "platform/xaml/render_context.h"
+#include "platform/xaml/text_box.h"
+
+namespace plat::xaml {
+
+namespace {
+
+constexpr uintptr_t kRuntimeTimerFirst = 0x7F00;
+constexpr uintptr_t kRuntimeTimerLast = 0x7FFF;
+
+VisualHost*& CurrentHost() {
+  thread_local VisualHost* h = nullptr;
+  return h;
+}
+
+// The runtime's one-shot timers on the host window.
+class HostTimers final : public TimerService {
+ public:
+  explicit HostTimers(plat::Window* w) : w_(w) {}
+  int Start(uint32_t ms, std::function<void()> fn) override {
+    uintptr_t id = next_;
+    next_ = next_ >= kRuntimeTimerLast ? kRuntimeTimerFirst : next_ + 1;
+    fns_[id] = std::move(fn);
+    w_->SetTimer(id, ms == 0 ? 1 : ms);
+    return static_cast<int>(id);
+  }
+  void Stop(int id) override {
+    w_->KillTimer(static_cast<uintptr_t>(id));
+    fns_.erase(static_cast<uintptr_t>(id));
+  }
+  bool Fire(uintptr_t id) {
+    auto it = fns_.find(id);
+    w_->KillTimer(id);
+    if (it == fns_.end()) return false;
+    std::function<void()> fn = std::move(it->second);
+    fns_.erase(it);
+    fn();
+    return true;
+  }
+
+ private:
+  plat::Window* w_;
+  uintptr_t next_ = kRuntimeTimerFirst;
+  std::map<uintptr_t, std::function<void()>> fns_;
+};
+
+}  // namespace
+
+struct VisualHost::Impl {
+  Ref<UIElement> root;
+  std::unique_ptr<plat::Window> window;
+  std::unique_ptr<plat::screen::Screen> screen;
+  std::unique_ptr<HostTimers> timers;
+  HookProc hook;
+  std::vector<uint32_t> frame;
+  cairo_surface_t* surface = nullptr;
+  uint64_t drawn_generation = 0;
+  uint64_t frames = 0;
+  bool shown = false;
+  plat::screen::PointerSink pointer_sink;
+  bool pointer_down = false;
+
+  void Layout() { UpdateLayout(root.get(), Size{float(plat::screen::kWidth), float(plat::screen::kHeight)}); }
+
+  bool Draw(bool force) {
+    Layout();
+    const uint64_t gen = RenderGeneration();
+    if (!force && gen == drawn_generation) return false;
+    drawn_generation = gen;
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    RenderContext rc(cr);
+    RenderElement(rc, root.get());
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    frames++;
+    return true;
+  }
+};
+
+VisualHost::VisualHost() : impl_(new Impl) {}
+
+VisualHost::~VisualHost() {
+  if (CurrentHost() == this) CurrentHost() = nullptr;
+  if (GetTimerService() == impl_->timers.get()) SetTimerService(nullptr);
+  SetRenderChangeListener(nullptr);
+  if (impl_->root) impl_->root->SetLiveRoot(false);
+  if (impl_->surface) cairo_surface_destroy(impl_->surface);
+}
+
+VisualHost* VisualHost::Current() { return CurrentHost(); }
+
+HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::unique_ptr<VisualHost>* out) {
+  if (!out) return kPointer;
+  if (!root) return kInvalidArg;
+  std::unique_ptr<VisualHost> h(new VisualHost);
+  Impl& d = *h->impl_;
+  d.root = root;
+  d.hook = params.hook;
+  d.frame.assign(size_t(plat::screen::kWidth) * plat::screen::kHeight, 0xFF000000u);
+  d.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(d.frame.data()), CAIRO_FORMAT_ARGB32,
+                                                  plat::screen::kWidth, plat::screen::kHeight, plat::screen::kWidth * 4);
+  VisualHost* self = h.get();
+  d.window = plat::Window::Create(params.title, [self](plat::WindowHandle w, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    Impl& i = *self->impl_;
+    if (msg == plat::WM_TIMER && wp >= kRuntimeTimerFirst && wp <= kRuntimeTimerLast) {
+      i.timers->Fire(wp);
+      i.Layout();
+      return intptr_t(0);
+    }
+    intptr_t result = 0;
+    const bool handled = i.hook && i.hook(w, msg, wp, lp, &result);
+    if (!handled) {
+      switch (msg) {
+        case plat::WM_LBUTTONDOWN: self->PointerDown(Point{float(plat::MouseX(lp)), float(plat::MouseY(lp))}); break;
+        case plat::WM_MOUSEMOVE: self->PointerMove(Point{float(plat::MouseX(lp)), float(plat::MouseY(lp))}); break;
+        case plat::WM_LBUTTONUP: self->PointerUp(Point{float(plat::MouseX(lp)), float(plat::MouseY(lp))}); break;
+        case plat::WM_PAINT: self->UpdateNow(); break;
+        case plat::WM_CLOSE: plat::PostQuitMessage(0); break;
+        default: break;
+      }
+    }
+    i.Layout();
+    return result;
+  });
+  d.timers = std::make_unique<HostTimers>(d.window.get());
+  SetTimerService(d.timers.get());
+  d.screen = plat::screen::Screen::Open(params.mode, params.title);
+  plat::WindowHandle win = d.window.get();
+  d.pointer_sink = [win, self](int x, int y, bool pressed) {
+    Impl& i = *self->impl_;
+    const intptr_t lp = plat::MakeMouseLParam(x, y);
+    if (pressed && !i.pointer_down) plat::PostMessage(win, plat::WM_LBUTTONDOWN, 0, lp);
+    else if (pressed) plat::PostMessage(win, plat::WM_MOUSEMOVE, plat::MK_LBUTTON, lp);
+    else plat::PostMessage(win, plat::WM_LBUTTONUP, 0, lp);
+    i.pointer_down = pressed;
+  };
+  d.screen->SetPointerSink([self](int x, int y, bool p) {
+    if (self->impl_->pointer_sink) self->impl_->pointer_sink(x, y, p);
+  });
+  d.screen->SetCloseSink([win] { plat::PostMessage(win, plat::WM_CLOSE, 0, 0); });
+  d.screen->SetTextSink([](const std::u16string& t) {
+    auto* tb = dynamic_cast<TextBox*>(FocusedControl());
+    if (!tb) return;
+    if (t == u"\b") tb->Backspace();
+    else tb->TypeText(t);
+  });
+  if (d.screen->Windowed()) SetRenderChangeListener([win] { plat::WakeLoop(win); });
+  root->SetLiveRoot(true);
+  CurrentHost() = self;
+  *out = std::move(h);
+  return kOk;
+}
+
+UIElement* VisualHost::Root() const { return impl_->root.get(); }
+plat::WindowHandle VisualHost::Window() const { return impl_->window.get(); }
+plat::screen::Screen* VisualHost::Screen() const { return impl_->screen.get(); }
+uint64_t VisualHost::FramesDrawn() const { return impl_->frames; }
+
+HRESULT VisualHost::Show() {
+  impl_->shown = true;
+  UpdateNow();
+  return kOk;
+}
+
+void VisualHost::UpdateLayoutNow() { impl_->Layout(); }
+
+bool VisualHost::UpdateNow() {
+  const bool drew = impl_->Draw(impl_->frames == 0);
+  if (drew && impl_->screen->Windowed()) impl_->screen->Present(impl_->frame.data());
+  return drew;
+}
+
+int VisualHost::Run() {
+  Impl& d = *impl_;
+  const bool windowed = d.screen->Windowed();
+  return plat::RunMessageLoop(
+      [this, windowed] {
+        if (windowed) impl_->screen->PollEvents();
+        UpdateNow();
+      },
+      windowed ? 10 : plat::kInfinite);
+}
+
+const uint32_t* VisualHost::Frame() {
+  impl_->Draw(impl_->frames == 0);
+  return impl_->frame.data();
+}
+
+bool VisualHost::CaptureFrame(std::vector<uint32_t>* out) {
+  if (!out) return false;
+  const uint32_t* f = Frame();
+  out->assign(f, f + impl_->frame.size());
+  return true;
+}
+
+bool VisualHost::SavePng(const std::string& path) {
+  return plat::screen::SavePng(path, Frame(), plat::screen::kWidth, plat::screen::kHeight, plat::screen::kWidth);
+}
+
+UIElement* VisualHost::HitTest(Point p) const {
+  impl_->Layout();
+  return impl_->root->HitTest(p);
+}
+
+void VisualHost::SetPointerSink(plat::screen::PointerSink sink) { impl_->pointer_sink = std::move(sink); }
+void VisualHost::SetPowerKeySink(plat::screen::PowerKeySink sink) { impl_->screen->SetPowerKeySink(std::move(sink)); }
+
+// ---- input routing ----
+
+namespace {
+
+enum class Kind { Down, Move, Up };
+
+void Route(UIElement* target, Kind kind, Point p) {
+  MouseEventArgs args;
+  args.source = target;
+  args.root_point = p;
+  std::vector<Ref<UIElement>> chain;
+  for (UIElement* e = target; e; e = e->Parent()) chain.push_back(Ref<UIElement>(e));
+  for (auto& e : chain) {
+    switch (kind) {
+      case Kind::Down:
+        e->MouseLeftButtonDown.Raise(e.get(), &args);
+        if (!args.handled) e->OnMouseLeftButtonDown(args);
+        break;
+      case Kind::Move:
+        e->MouseMove.Raise(e.get(), &args);
+        if (!args.handled) e->OnMouseMove(args);
+        break;
+      case Kind::Up:
+        e->MouseLeftButtonUp.Raise(e.get(), &args);
+        if (!args.handled) e->OnMouseLeftButtonUp(args);
+        break;
+    }
+    if (args.handled) break;
+  }
+}
+
+}  // namespace
+
+void VisualHost::PointerDown(Point p) {
+  impl_->Layout();
+  auto& ptr = detail::Pointer();
+  ptr.pressed = true;
+  UIElement* target = ptr.captured ? ptr.captured : impl_->root->HitTest(p);
+  if (!target) return;
+  // Disabled controls swallow the input.
+  if (!target->IsEnabledInTree()) return;
+  // A press outside the focused text box takes the focus away.
+  if (Control* f = FocusedControl()) {
+    bool inside = false;
+    for (UIElement* e = target; e; e = e->Parent()) inside = inside || e == f;
+    if (!inside) SetFocusedControl(nullptr);
+  }
+  Route(target, Kind::Down, p);
+}
+
+void VisualHost::PointerMove(Point p) {
+  impl_->Layout();
+  auto& ptr = detail::Pointer();
+  UIElement* target = ptr.captured ? ptr.captured : impl_->root->HitTest(p);
+  if (!target || !target->IsEnabledInTree()) return;
+  Route(target, Kind::Move, p);
+}
+
+void VisualHost::PointerUp(Point p) {
+  impl_->Layout();
+  auto& ptr = detail::Pointer();
+  UIElement* target = ptr.captured ? ptr.captured : impl_->root->HitTest(p);
+  if (target && target->IsEnabledInTree()) Route(target, Kind::Up, p);
+  ptr.pressed = false;
+  // The release ends any capture.
+  if (UIElement* c = ptr.captured) c->ReleaseMouseCapture();
+}
+
+}  // namespace plat::xaml

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/service_files.h"
 #include "core/lang_text.h"
+#include "core/startup.h"
 #include "record_test_support.h"
 #include "recording/record_header.h"
 
@@ -344,6 +346,36 @@ TEST_F(RecordHeaderTest, FixedHeaderRoundTrip) {
   EXPECT_STREQ(name, "QAR710_00042");
   FormatRecordInstrumentName(name, false, 1234567);
   EXPECT_STREQ(name, "QAR810_34567");
+}
+
+TEST_F(RecordHeaderTest, LiveBuildLeavesTheRecordState) {
+  const BlockDescriptor saved_block = CurrentBlock;
+  const uint32_t saved_model = ModelFlag;
+  const uint16_t saved_serial = AppConfig.SerialNumber;
+  CurrentBlock = block;
+  WordsPerScan = 6;
+  ModelFlag = 1;
+  AppConfig.SerialNumber = 42;
+  Bytes buf(kRecordHeaderBufferSize);
+  const uint32_t length = BuildRecordHeader(buf.data(), 1, 0);
+  EXPECT_EQ(length, 96u + 7 * 72 + 16 * 20 + 34008);
+  EXPECT_EQ(Str(buf, 4, 13), std::string("QAR710_00042\0", 13));  // the model as the unit reports itself
+  EXPECT_EQ(RecordWordsPerScan, 6);
+  EXPECT_EQ(RecordLogicOn, 1);
+  EXPECT_EQ(RecordLogicCount, 16);
+  EXPECT_TRUE(BitSet(Bytes(reinterpret_cast<const uint8_t*>(&RecordChannels),
+                           reinterpret_cast<const uint8_t*>(&RecordChannels) + 36),
+                     0, 7));
+  // A text record leaves the first time-column counter.
+  TextRecordFormat = 1;
+  block.BlockTriggerPosition = 1200;
+  CurrentBlock = block;
+  BuildRecordHeader(buf.data(), 1, 0);
+  EXPECT_EQ(TextTimeCounter, -200);
+  CurrentBlock = saved_block;
+  ModelFlag = saved_model;
+  AppConfig.SerialNumber = saved_serial;
+  WordsPerScan = 1;
 }
 
 }  // namespace

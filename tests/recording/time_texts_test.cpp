@@ -25,7 +25,7 @@ std::string Span(float seconds, uint8_t bare) {
   return out;
 }
 
-// A middle dot in the Part's examples is a blank here.
+// Leading and inner blanks belong to the texts.
 TEST_F(TimeTextsTest, TimeSpanExamples) {
   struct Case {
     float seconds;

@@ -173,6 +173,20 @@ HRESULT Application::LoadComponent(UserControl* target, int layout_id) {
   return kOk;
 }
 
+HRESULT Application::CreateHost(UIElement* root, const HostParams& params, std::unique_ptr<VisualHost>* out) {
+  const HRESULT hr = VisualHost::Create(root, params, out);
+  if (Failed(hr)) impl_->error = "cannot create the host";
+  return hr;
+}
+
+HRESULT Application::ProcessMessages(int* exit_code) {
+  VisualHost* host = VisualHost::Current();
+  if (!host) return impl_->Error(kFail, "no host");
+  const int code = host->Run();
+  if (exit_code) *exit_code = code;
+  return kOk;
+}
+
 const std::string& Application::LastError() const { return impl_->error; }
 
 void Application::Reset() {

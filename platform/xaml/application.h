@@ -22,6 +22,7 @@
 
 #include "platform/xaml/types.h"
 #include "platform/xaml/user_control.h"
+#include "platform/xaml/visual_host.h"
 
 namespace plat::xaml {
 
@@ -67,6 +68,12 @@ class Application {
   HRESULT CompileLayout(int layout_id);
   // The file of a layout id, or empty.
   std::string LayoutPath(int layout_id) const;
+
+  // The host window with the element as its root (VisualHost::Create),
+  // and the processing loop of the host made last (VisualHost::Run): the
+  // exit code of WM_QUIT goes to *exit_code; kFail without a host.
+  HRESULT CreateHost(UIElement* root, const HostParams& params, std::unique_ptr<VisualHost>* out);
+  HRESULT ProcessMessages(int* exit_code);
 
   // What failed last, with file and line for a broken layout.
   const std::string& LastError() const;

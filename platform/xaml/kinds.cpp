@@ -16,6 +16,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/line.h"
+#include "platform/xaml/path.h"
 #include "platform/xaml/list_box.h"
 #include "platform/xaml/polygon.h"
 #include "platform/xaml/polyline.h"
@@ -39,6 +40,13 @@ double D(const Value& v) { return std::get<double>(v); }
 float F(const Value& v) { return static_cast<float>(std::get<double>(v)); }
 int I(const Value& v) { return static_cast<int>(std::get<double>(v)); }
 bool B(const Value& v) { return std::get<bool>(v); }
+// Path markup is parsed when the layout is compiled and kept as text.
+PathGeometry Geo(const Value& v) {
+  PathGeometry g;
+  std::string err;
+  ParsePathData(std::get<std::string>(v), &g, &err);
+  return g;
+}
 const std::u16string& T(const Value& v) { return std::get<std::u16string>(v); }
 const std::string& N(const Value& v) { return std::get<std::string>(v); }
 Thickness Th(const Value& v) { return std::get<Thickness>(v); }
@@ -134,7 +142,7 @@ const EnumName kTrimming[] = {{"None", 0}, {"WordEllipsis", 1}, {"CharacterEllip
 extern const KindInfo kObjectKind, kUIElementKind, kFrameworkElementKind, kPanelKind, kGridKind, kStackPanelKind,
     kCanvasKind, kBorderKind, kControlKind, kContentControlKind, kButtonBaseKind, kButtonKind, kRepeatButtonKind,
     kToggleButtonKind, kCheckBoxKind, kRadioButtonKind, kTextBlockKind, kTextBoxKind, kImageKind, kShapeKind,
-    kRectangleKind, kEllipseKind, kLineKind, kPolylineKind, kPolygonKind, kRangeBaseKind, kSliderKind,
+    kRectangleKind, kEllipseKind, kLineKind, kPolylineKind, kPolygonKind, kPathKind, kRangeBaseKind, kSliderKind,
     kProgressBarKind, kListBoxKind, kListBoxItemKind, kUserControlKind, kRowDefinitionKind, kColumnDefinitionKind,
     kBrushKind, kSolidColorBrushKind, kLinearGradientBrushKind, kGradientStopKind, kTransformKind,
     kRotateTransformKind, kScaleTransformKind, kTranslateTransformKind, kTransformGroupKind;
@@ -300,6 +308,10 @@ const PropertyDef kPointsProps[] = {
     IGNORED_ENUM("FillRule", kFillRule),
 };
 
+const PropertyDef kPathProps[] = {
+    PROP(Path, "Data", PathData, e->SetData(Geo(v))),
+};
+
 const PropertyDef kRangeBaseProps[] = {
     PROP(RangeBase, "Minimum", Double, e->SetMinimum(D(v))),
     PROP(RangeBase, "Maximum", Double, e->SetMaximum(D(v))),
@@ -401,6 +413,7 @@ KIND0(kEllipseKind, "Ellipse", &kShapeKind, &Make<Ellipse>, nullptr, Ellipse)
 KIND(kLineKind, "Line", &kShapeKind, &Make<Line>, kLineProps, nullptr, Line)
 KIND(kPolylineKind, "Polyline", &kShapeKind, &Make<Polyline>, kPointsProps, nullptr, Polyline)
 KIND(kPolygonKind, "Polygon", &kShapeKind, &Make<Polygon>, kPointsProps, nullptr, Polygon)
+KIND(kPathKind, "Path", &kShapeKind, &Make<Path>, kPathProps, nullptr, Path)
 KIND(kRangeBaseKind, "RangeBase", &kControlKind, nullptr, kRangeBaseProps, nullptr, RangeBase)
 KIND(kSliderKind, "Slider", &kRangeBaseKind, &Make<Slider>, kSliderProps, nullptr, Slider)
 KIND(kProgressBarKind, "ProgressBar", &kRangeBaseKind, &Make<ProgressBar>, kProgressBarProps, nullptr, ProgressBar)
@@ -429,7 +442,7 @@ const KindInfo* const kAllKinds[] = {
     &kUIElementKind, &kFrameworkElementKind, &kPanelKind, &kGridKind, &kStackPanelKind, &kCanvasKind,
     &kBorderKind, &kControlKind, &kContentControlKind, &kButtonBaseKind, &kButtonKind, &kRepeatButtonKind,
     &kToggleButtonKind, &kCheckBoxKind, &kRadioButtonKind, &kTextBlockKind, &kTextBoxKind, &kImageKind,
-    &kShapeKind, &kRectangleKind, &kEllipseKind, &kLineKind, &kPolylineKind, &kPolygonKind, &kRangeBaseKind,
+    &kShapeKind, &kRectangleKind, &kEllipseKind, &kLineKind, &kPolylineKind, &kPolygonKind, &kPathKind, &kRangeBaseKind,
     &kSliderKind, &kProgressBarKind, &kListBoxKind, &kListBoxItemKind, &kUserControlKind, &kRowDefinitionKind,
     &kColumnDefinitionKind, &kBrushKind, &kSolidColorBrushKind, &kLinearGradientBrushKind, &kGradientStopKind,
     &kTransformKind, &kRotateTransformKind, &kScaleTransformKind, &kTranslateTransformKind, &kTransformGroupKind,
@@ -627,6 +640,12 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
       if (!SplitNumbers(s, &n)) break;
       *out = n;
       return true;
+    case ValueKind::PathData: {
+      PathGeometry g;
+      if (!ParsePathData(s, &g, err)) return false;
+      *out = std::string(s);
+      return true;
+    }
     case ValueKind::ImageSource:
     case ValueKind::Object:
     case ValueKind::Collection:

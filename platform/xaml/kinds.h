@@ -35,6 +35,7 @@ enum class ValueKind : uint8_t {
   Point,         // "x,y"
   GridLength,    // Auto, *, 2*, 100
   Points,        // "x,y x,y ..." or a point collection
+  PathData,      // path markup ("M 0,0 L 10,10 Z")
   Doubles,       // "5 5" or a number collection
   ImageSource,   // "#NNN": image NNN of the resource module
   Object,        // an object of the property's object kind (transforms)

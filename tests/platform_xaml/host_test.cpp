@@ -10,6 +10,7 @@
 #include "platform/xaml/image.h"
 #include "platform/xaml/line.h"
 #include "platform/xaml/list_box.h"
+#include "platform/xaml/path.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/repeat_button.h"
@@ -376,6 +377,97 @@ TEST_F(RenderLayout, ALoadedLayoutShowsItsBackgroundAndItsEmbeddedControls) {
   auto b0 = ui.Find<Button>(page.get(), "btngrdButtons_0");
   EXPECT_EQ(UiDriver::TextUtf8(b0.get()), "Zero");
   EXPECT_TRUE(UiDriver::Visible(b0.get()));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace plat::xaml;
+using qar_test::UiDriver;
+
+uint32_t Rgb2(uint32_t argb) { return argb & 0xFFFFFF; }
+
+TEST(Render, ClipOpacityDownTheTreeAlignmentAndPaths) {
+  UiDriver ui;
+  Ref<Grid> root = Grid::Create();
+  root->SetBackground(SolidColorBrush::Create(Color(0xFFFFFFFF)).get());
+  root->ColumnDefinitions().Add(ColumnDefinition::Create(GridLength::Pixels(100)).get());
+  root->ColumnDefinitions().Add(ColumnDefinition::Create(GridLength::Star()).get());
+  // A rectangle wider than its 100-pixel column is cut at the column.
+  Ref<Rectangle> wide = Rectangle::Create();
+  wide->SetFill(SolidColorBrush::Create(Color(0xFF0000FF)).get());
+  wide->SetWidth(300);
+  wide->SetHeight(50);
+  wide->SetVerticalAlignment(VerticalAlignment::Top);
+  wide->SetHorizontalAlignment(HorizontalAlignment::Left);
+  root->Children().Add(wide.get());
+  // Opacity multiplies down the tree: 0.5 of 0.5 of black over white.
+  Ref<Grid> outer = Grid::Create();
+  outer->SetGridColumn(1);
+  outer->SetOpacity(0.5f);
+  Ref<Rectangle> inner = Rectangle::Create();
+  inner->SetFill(SolidColorBrush::Create(Color(0xFF000000)).get());
+  inner->SetOpacity(0.5f);
+  inner->SetHeight(100);
+  inner->SetVerticalAlignment(VerticalAlignment::Bottom);
+  outer->Children().Add(inner.get());
+  root->Children().Add(outer.get());
+  // A filled triangle by path markup.
+  std::string err;
+  PathGeometry g;
+  ASSERT_TRUE(ParsePathData("M 0,0 L 100,0 L 0,100 Z", &g, &err)) << err;
+  Ref<Path> tri = Path::Create();
+  tri->SetData(g);
+  tri->SetFill(SolidColorBrush::Create(Color(0xFF00FF00)).get());
+  tri->SetGridColumn(1);
+  tri->SetHorizontalAlignment(HorizontalAlignment::Left);
+  tri->SetVerticalAlignment(VerticalAlignment::Top);
+  tri->SetMargin(Thickness(200, 200, 0, 0));
+  root->Children().Add(tri.get());
+  ASSERT_TRUE(ui.Boot(root.get()));
+  EXPECT_EQ(Rgb2(ui.Pixel(50, 25)), 0x0000FFu);
+  EXPECT_EQ(Rgb2(ui.Pixel(150, 25)), 0xFFFFFFu);  // beyond the column: clipped
+  const uint32_t shade = ui.Pixel(600, 550);
+  EXPECT_NEAR(int(shade & 0xFF), 191, 2);  // 75 % white
+  EXPECT_FLOAT_EQ(UiDriver::Opacity(inner.get()), 0.25f);
+  EXPECT_EQ(Rgb2(ui.Pixel(310, 210)), 0x00FF00u);  // inside the triangle
+  EXPECT_EQ(Rgb2(ui.Pixel(390, 290)), 0xFFFFFFu);  // outside its hypotenuse
+  EXPECT_EQ(ui.Host()->HitTest(Point{310, 210}), tri.get());
+  EXPECT_NE(ui.Host()->HitTest(Point{390, 290}), tri.get());
+  // Bad markup is refused with a reason.
+  EXPECT_FALSE(ParsePathData("L 1,1", &g, &err));
+  EXPECT_FALSE(ParsePathData("M 0,0 A 1,1 0 0 1 5,5", &g, &err));
+  EXPECT_NE(err.find("unsupported path command 'A'"), std::string::npos);
+}
+
+TEST(Render, ListBoxScrollsByDragAndSelectsByTap) {
+  UiDriver ui;
+  Ref<Grid> root = Grid::Create();
+  Ref<ListBox> list = ListBox::Create();
+  list->SetWidth(200);
+  list->SetHeight(100);
+  list->SetFontSize(20);
+  for (int i = 0; i < 20; i++) list->AddText(u"item " + std::u16string(1, char16_t(u'a' + i)));
+  root->Children().Add(list.get());
+  int changes = 0;
+  list->SelectionChanged.Add(MakeDelegate<RoutedEventArgs>([&](Object*, RoutedEventArgs*) {
+    changes++;
+    return kOk;
+  }).get());
+  ASSERT_TRUE(ui.Boot(root.get()));
+  const Point c = ui.Centre(list.get());
+  ui.Drag(c, Point{c.x, c.y - 60});
+  EXPECT_NEAR(list->GetVerticalOffset(), 60, 1);
+  EXPECT_EQ(changes, 0);  // a drag selects nothing
+  // The list clips its items: an item scrolled above it is not hit there.
+  EXPECT_NE(ui.Host()->HitTest(Point{c.x, 240}), list->ItemAt(0));
+  ASSERT_TRUE(ui.Tap(list->ItemAt(5)));
+  EXPECT_EQ(list->GetSelectedIndex(), 5);
+  EXPECT_EQ(changes, 1);
+  list->ClearItems();
+  EXPECT_EQ(list->GetSelectedIndex(), -1);
+  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/xaml/image.h"
 #include "platform/xaml/layout_manager.h"
 #include "platform/xaml/list_box.h"
+#include "platform/xaml/path.h"
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/rectangle.h"
@@ -70,6 +71,7 @@ TEST_F(XamlFixture, LoadsALayoutWithStylesResourcesAndCustomControls) {
   ASSERT_TRUE(rect->GetStrokeDashArray());
   EXPECT_EQ(rect->GetStrokeDashArray()->Count(), 2u);
   EXPECT_EQ(page->FindName<Polyline>("plnCurseur1")->GetPoints()->Count(), 3u);
+  EXPECT_EQ(page->FindName<Path>("pthgrdTest_1")->GetData().segments.size(), 4u);
   auto rot = dynamic_cast<RotateTransform*>(page->FindName<TextBlock>("txtRotated")->GetRenderTransform());
   ASSERT_NE(rot, nullptr);
   EXPECT_EQ(rot->GetAngle(), -90);
@@ -200,6 +202,7 @@ TEST_F(BrokenLayout, FailsWithFileLineAndWhat) {
       {"<Grid>\n<TextBlock>", 5, "XML error"},
       {"<Border><TextBlock/><TextBlock/></Border>", 3, "takes one child"},
       {"<Grid Grid.Rows=\"1\"/>", 3, "unknown property Grid.Rows"},
+      {"<Path Data=\"M 0,0 A 1,1 0 0 1 2,2\"/>", 3, "unsupported path command 'A'"},
   };
   for (const Case& c : cases) {
     Write(c.body);

@@ -5,7 +5,8 @@
 #include "acquisition/fpga.h"
 #include "acquisition/tick.h"
 #include "core/call_trace.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/fpga_window.h"
+#include "platform/hw/registers.h"
 
 uint32_t FpgaVersion = 0;
 uint8_t FpgaMissingFlag = 0;
@@ -23,8 +24,15 @@ void InitFpga() {
   if (FpgaMissingFlag) SimulationMode = 1;
 }
 
-uint16_t ReadFpgaRegister(uint16_t reg) { return plat::hw::FpgaWindowRead(reg); }
-void WriteFpgaRegister(uint16_t reg, uint16_t value) { plat::hw::FpgaWindowWrite(reg, value); }
+namespace {
+const plat::hw::RegisterPage& Window() {
+  static const plat::hw::RegisterPage page = plat::hw::MapRegisterPage(plat::hw::kFpgaWindowPhysical);
+  return page;
+}
+}  // namespace
+
+uint16_t ReadFpgaRegister(uint16_t reg) { return Window().Read16(reg); }
+void WriteFpgaRegister(uint16_t reg, uint16_t value) { Window().Write16(reg, value); }
 
 uint16_t RawChannelWords[245] = {};
 uint16_t LogicInputWord = 0;

@@ -10,7 +10,7 @@
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/startup.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/adc.h"
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
 
@@ -22,7 +22,7 @@ std::shared_ptr<plat::Thread> BatteryThreadHandle;
 
 namespace {
 
-constexpr int kBatteryAdcChannel = 2;
+constexpr int kBatteryAdcChannel = plat::hw::kAdcBatteryChannel;
 
 // Writes the one-character marker file; 0 when written and closed.
 int WriteFlagFile(char c) {

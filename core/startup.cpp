@@ -30,7 +30,8 @@
 #include "core/channel_groups.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/adc.h"
+#include "platform/hw/gpio.h"
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/os/files.h"
@@ -104,18 +105,16 @@ void InitModuleKitLibraries() {
 
 void SetInstrumentPins() {
   hw::SetGpioAltFn(153, 2, 1);
-  hw::SetPinAltFn(34, -1, 1);
-  hw::SetPinLevel(34, 1);
-  hw::SetPinAltFn(kPinPowerLatch, -1, 1);
-  hw::SetPinLevel(kPinPowerLatch, 1);
-  hw::SetPinAltFn(79, -1, 1);
-  hw::SetPinLevel(79, 1);
-  hw::SetPinAltFn(kPinPowerButton, -1, 0);
-  hw::SetPinAltFn(kPinModelStrap, -1, 0);
+  for (int pin : {34, hw::kPinPowerLatch, 79}) {
+    hw::SetPinAltFn(pin, hw::kPlainGpio, hw::kDirOutput);
+    hw::SetPinLevel(pin, 1);
+  }
+  hw::SetPinAltFn(hw::kPinPowerButton, hw::kPlainGpio, hw::kDirInput);
+  hw::SetPinAltFn(hw::kPinModelStrap, hw::kPlainGpio, hw::kDirInput);
   hw::SetPadConfig(188, 1);
 }
 
-void ReadModelStrap() { ModelFlag = hw::GetPinLevel(kPinModelStrap) == 1 ? 1 : 0; }
+void ReadModelStrap() { ModelFlag = hw::GetPinLevel(hw::kPinModelStrap) == 1 ? 1 : 0; }
 
 bool RenderPluginSwapPending() {
   return CanOpenForReading((std::string(kRenderPluginDir) + "xrrendererddraw.dll").c_str());
@@ -130,7 +129,7 @@ void SwapRenderPlugin() {
 }
 
 void SamplePowerButton() {
-  if (hw::GetPinLevel(kPinPowerButton) == 0) PowerButtonFlag = 1;
+  if (hw::GetPinLevel(hw::kPinPowerButton) == 0) PowerButtonFlag = 1;
 }
 
 void SamplePowerButtonAndSettle() {
@@ -546,10 +545,11 @@ uint32_t SaveSettingsOnExit() { return SaveConfigFiles(); }
 bool ReleasePowerLatch() {
   if (FileMissing(kKeepPowerMarker) != 1 || FpgaMissingFlag != 0) return false;
   NoteCall("Shutdown", "ReleasePowerLatch");
-  hw::SetPinAltFn(kPinPowerLatch, -1, 1);
-  hw::SetPinLevel(kPinPowerLatch, 1);
-  hw::SetPinLevel(kPinPowerLatch, 0);
-  plat::DebugPrint("qar810: power latch released\n");
+  // The falling level switches the instrument off (the simulated instrument
+  // then ends the host process with code 0).
+  hw::SetPinAltFn(hw::kPinPowerLatch, hw::kPlainGpio, hw::kDirOutput);
+  hw::SetPinLevel(hw::kPinPowerLatch, 1);
+  hw::SetPinLevel(hw::kPinPowerLatch, 0);
   return true;
 }
 

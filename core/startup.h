@@ -27,11 +27,6 @@ extern double RecordLength;               // 1.0e9 at start-up
 struct GridLayout;
 extern GridLayout* CurrentGridLayout;     // the setup's GridLayout
 
-// Instrument pins of the start-up and the shutdown.
-constexpr int kPinPowerButton = 30;  // reads 0 while pressed
-constexpr int kPinPowerLatch = 32;   // keeps the instrument powered while 1
-constexpr int kPinModelStrap = 134;  // 1 = the 10-inputs-per-module model
-
 // ---- the phases ----
 // The entry: pins, FPGA, splash, locks, USB drivers, InitApplication, then
 // the user interface until the process ends. Always 0.

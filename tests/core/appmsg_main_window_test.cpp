@@ -7,7 +7,7 @@
 #include "core/service_files.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/instrument.h"
 #include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "support/engine_harness.h"
@@ -20,7 +20,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qar_test::ResetEngineState();
-    plat::hw::ConfigureKit({});
+    qar_test::PowerOnInstrument();
     CreateApp(nullptr);
     StartAppHost();
     host_ = MainWindow;
@@ -53,16 +53,16 @@ TEST_F(MainWindowTest, TouchRestoresADimmedBacklight) {
   ApplyBacklightSettings();
   BacklightCountdown = 0;
   DimBacklightOnTimeout();
-  ASSERT_EQ(ReadFpgaRegister(RegBacklight), 4);
+  ASSERT_EQ(plat::hw::Outputs().backlight, 4);
   MainWndProc(nullptr, host_, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, 0);
-  EXPECT_EQ(ReadFpgaRegister(RegBacklight), 25);
+  EXPECT_EQ(plat::hw::Outputs().backlight, 25);
   EXPECT_EQ(BacklightCountdown, 2 * 12000);
   // Without the auto-off a touch leaves the backlight alone.
   Prefs.BacklightAutoOff = 0;
   BacklightCountdown = 0;
   DimBacklightOnTimeout();
   MainWndProc(nullptr, host_, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, 0);
-  EXPECT_EQ(ReadFpgaRegister(RegBacklight), 4);
+  EXPECT_EQ(plat::hw::Outputs().backlight, 4);
 }
 
 TEST_F(MainWindowTest, PowerOffQuestionAsksOnce) {

@@ -9,7 +9,7 @@
 #include "core/service_files.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/instrument.h"
 #include "settings/settings_services.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
@@ -22,14 +22,14 @@ class Backlight : public ::testing::Test {
  protected:
   void SetUp() override {
     qar_test::ResetEngineState();
-    plat::hw::ConfigureKit({});
+    qar_test::PowerOnInstrument();
     AppConfig.MinimumBacklight = 5;
     Prefs.Brightness = 20;
     Prefs.BacklightAutoOff = 1;
     Prefs.BacklightOffMinutes = 10;
   }
   void TearDown() override { qar_test::ResetEngineState(); }
-  static uint16_t Register() { return ReadFpgaRegister(RegBacklight); }
+  static uint16_t Register() { return plat::hw::Outputs().backlight; }
 };
 
 TEST_F(Backlight, DimsAfterItsMinutesAndATouchRestoresIt) {

@@ -6,7 +6,7 @@
 #include "core/battery.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/instrument.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
 
@@ -89,13 +89,10 @@ TEST_F(BatteryMonitorTest, NothingIsMeasuredWhenTheCheckIsOff) {
 }
 
 TEST_F(BatteryMonitorTest, AFailedReadSkipsTheMeasurement) {
-  plat::hw::KitConfig kit = plat::hw::CurrentKitConfig();
-  kit.adc_fails = true;
-  plat::hw::ConfigureKit(kit);
+  plat::hw::SetAdcFailure(true);
   Measure(9000);
   EXPECT_EQ(BatteryFilteredMv, 0.0f);
-  kit.adc_fails = false;
-  plat::hw::ConfigureKit(kit);
+  plat::hw::SetAdcFailure(false);
 }
 
 TEST_F(BatteryMonitorTest, AFirstLowValueShutsDownAtOnce) {
@@ -169,7 +166,7 @@ TEST(BatteryThread, MeasuresTwiceASecond) {
   engine.AdvanceMs(500);
   EXPECT_FLOAT_EQ(BatteryFilteredMv, 11062.5f);
   // The battery thread's start silenced the buzzer register.
-  EXPECT_EQ(ReadFpgaRegister(RegBuzzerDivider), 32768);
+  EXPECT_EQ(plat::hw::Outputs().buzzer_divider, 32768);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ struct Variant {
   const char* name;
   bool power_button_held;
   bool markers;
-  uint16_t fpga_version;
+  const char* fpga;
 };
 
 class StartupOrder : public ::testing::TestWithParam<Variant> {};
@@ -79,7 +79,7 @@ TEST_P(StartupOrder, FollowsTheInstrumentsOrder) {
   const Variant& v = GetParam();
   EngineOptions o;
   o.power_button_held = v.power_button_held;
-  o.fpga_version = v.fpga_version;
+  o.fpga = v.fpga;
   o.usb_disk = v.markers;
   o.start = false;
   EngineHarness engine(o);
@@ -129,7 +129,7 @@ TEST_P(StartupOrder, FollowsTheInstrumentsOrder) {
   EXPECT_EQ(PowerButtonFlag, v.power_button_held ? 1 : 0);
   EXPECT_EQ(FactoryResetDone, v.power_button_held ? 1 : 0);
   EXPECT_EQ(ProductionTestFlag, v.markers ? 1 : 0);
-  const bool fpga_ok = v.fpga_version >= 70 && v.fpga_version <= 87;
+  const bool fpga_ok = std::string(v.fpga) == "present";
   EXPECT_EQ(FpgaMissingFlag, fpga_ok ? 0 : 1);
   EXPECT_EQ(SimulationMode, fpga_ok ? 0 : 1);
   EXPECT_EQ(QuitFlag, 0);
@@ -138,12 +138,12 @@ TEST_P(StartupOrder, FollowsTheInstrumentsOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, StartupOrder,
-                         ::testing::Values(Variant{"Plain", false, false, 80},
-                                           Variant{"PowerButtonHeld", true, false, 80},
-                                           Variant{"MarkerFiles", false, true, 80},
-                                           Variant{"FpgaAbsent", false, false, 0},
-                                           Variant{"FpgaOutOfRange", false, false, 88},
-                                           Variant{"EverythingAtOnce", true, true, 0}),
+                         ::testing::Values(Variant{"Plain", false, false, "present"},
+                                           Variant{"PowerButtonHeld", true, false, "present"},
+                                           Variant{"MarkerFiles", false, true, "present"},
+                                           Variant{"FpgaAbsent", false, false, "absent"},
+                                           Variant{"FpgaOutOfRange", false, false, "bad"},
+                                           Variant{"EverythingAtOnce", true, true, "absent"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,7 +10,8 @@
 #include "core/background.h"
 #include "core/battery.h"
 #include "core/startup.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/gpio.h"
+#include "platform/hw/instrument.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
 
@@ -24,7 +25,7 @@ using qar_test::EngineOptions;
 std::vector<int> LatchLevels() {
   std::vector<int> levels;
   for (const auto& e : plat::hw::PinLog())
-    if (e.pin == kPinPowerLatch && e.what == "level") levels.push_back(e.value);
+    if (e.pin == plat::hw::kPinPowerLatch && e.what == "level") levels.push_back(e.value);
   return levels;
 }
 
@@ -42,7 +43,7 @@ TEST(Shutdown, EndsTheServiceLoopsAndSaves) {
   EXPECT_EQ(rec.Count("SaveConfigFiles"), 1);
   EXPECT_EQ(plat::TickCount64() - t0, 1000u);
   EXPECT_EQ(QuitFlag, 1);
-  EXPECT_EQ(ReadFpgaRegister(RegBuzzerDivider), 32768);
+  EXPECT_EQ(plat::hw::Outputs().buzzer_divider, 32768);
   // The 1,000 ms hand-over was enough for both loops to see QuitFlag.
   EXPECT_TRUE(background->Finished());
   EXPECT_TRUE(battery->Finished());
@@ -54,8 +55,10 @@ TEST(Shutdown, PowerLatchIsPulsedToSwitchOff) {
   EngineHarness engine;
   EXPECT_EQ(LatchLevels(), std::vector<int>{1});  // driven high at start-up
   plat::hw::ClearPinLog();
+  const uint32_t offs = plat::hw::PowerOffCount();
   EXPECT_TRUE(ReleasePowerLatch());
   EXPECT_EQ(LatchLevels(), (std::vector<int>{1, 0}));
+  EXPECT_EQ(plat::hw::PowerOffCount(), offs + 1);
 }
 
 TEST(Shutdown, UsbMarkerKeepsThePower) {
@@ -70,7 +73,7 @@ TEST(Shutdown, UsbMarkerKeepsThePower) {
 
 TEST(Shutdown, MissingFpgaKeepsThePower) {
   EngineOptions o;
-  o.fpga_version = 0;
+  o.fpga = "absent";
   EngineHarness engine(o);
   ASSERT_EQ(FpgaMissingFlag, 1);
   plat::hw::ClearPinLog();

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "acquisition/background_services.h"
@@ -22,7 +23,9 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
-#include "platform/hw/kit_seam.h"
+#include "platform/hw/adc.h"
+#include "platform/hw/gpio.h"
+#include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
 #include "platform/os/process.h"
 #include "platform/os/thread.h"
@@ -38,12 +41,21 @@ namespace qar_test {
 struct EngineOptions {
   bool power_button_held = false;
   int model = 810;
-  uint16_t fpga_version = 80;  // 0 = no FPGA answers
+  std::string fpga = "present";  // present | blank | bad | absent
   int battery_mv = 12600;
   bool usb_disk = false;
   AppConfigBlock app_config = {12345, 0, 0, 1, 0};  // "ConfApp.bin"; battery measured
   bool start = true;  // false: the test calls RunEngineStartup itself
 };
+
+// Powers the simulated instrument on afresh (defaults, no hardware file);
+// releasing the power latch then only counts instead of ending the process.
+inline void PowerOnInstrument(const plat::hw::InstrumentOptions& options = {}, bool power_button_held = false) {
+  std::string error;
+  EXPECT_TRUE(plat::hw::ConfigureFromText("", options, &error)) << error;
+  plat::hw::SetPowerButtonHeld(power_button_held);
+  plat::hw::SetPowerOffHandler([] {});
+}
 
 // Puts the program's own state back to its start values between tests.
 inline void ResetEngineState() {
@@ -89,12 +101,11 @@ class EngineHarness {
   };
 
   explicit EngineHarness(EngineOptions o = {}) : root_(o.usb_disk), clock_(1000) {
-    plat::hw::KitConfig kit;
-    kit.model_strap = o.model == 710 ? 1 : 0;
-    kit.power_button_held = o.power_button_held;
-    kit.battery_mv = o.battery_mv;
-    kit.fpga_version = o.fpga_version;
-    plat::hw::ConfigureKit(kit);
+    plat::hw::InstrumentOptions instrument;
+    instrument.model = o.model;
+    instrument.fpga = o.fpga;
+    instrument.battery_mv = o.battery_mv;
+    PowerOnInstrument(instrument, o.power_button_held);
     ResetEngineState();
     AppConfig = o.app_config;
     root_.Write("flashdisk/ConfApp.bin", std::string(reinterpret_cast<const char*>(&o.app_config), sizeof o.app_config));

@@ -31,6 +31,7 @@ std::string ReadAll(const std::string& path) {
 // signal, waits for its end.
 ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra, int sig) {
   const std::string log = root + "/stderr.txt";
+  std::filesystem::remove(log);  // a log of an earlier run must not look like this one's
   // Its servers on ports of their own, away from the instrument's.
   const std::string offset = std::to_string(20000 + getpid() % 20000);
   std::vector<std::string> args = {QAR_BINARY_DIR "/qar810", "--headless", "--root", root + "/data",

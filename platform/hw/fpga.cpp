@@ -123,7 +123,7 @@ void Push(uint16_t w) {
   f.count++;
 }
 
-void MakeFrame(uint64_t ms, bool keep) {
+void MakeFrame(uint64_t ms) {
   Fpga& f = F();
   const ScanSlotWords s = f.slots[f.cur_slot];
   f.elapsed++;
@@ -134,7 +134,7 @@ void MakeFrame(uint64_t ms, bool keep) {
   else if (s.b & kWordBSettle) header |= kHeaderFlagB;
   else if (s.b & kWordBLeadWord) header |= kHeaderFlagA;
   uint32_t value = 0;
-  if (keep && !no_value) {
+  if (!no_value) {
     const uint32_t inv = MeasureSlot(s, ms) ^ 0xFFFFu;
     const uint32_t div = RangeDivisor(s.c & 0x0F);
     value = div > 1 ? inv * div + Rand() % div : inv | (Rand() & 0xFFFF0000u);
@@ -144,7 +144,6 @@ void MakeFrame(uint64_t ms, bool keep) {
     f.elapsed = 0;
   }
   f.made++;
-  if (!keep) return;
   Push(kFrameSync);
   Push(header);
   Push(static_cast<uint16_t>(value));
@@ -192,7 +191,7 @@ void Catchup() {
       Skip(n);
       break;
     }
-    MakeFrame(++ms, true);
+    MakeFrame(++ms);
     n--;
     if (f.count + kFrameWords > CapacityWords()) f.full_flag = true;
   }

@@ -24,7 +24,8 @@ struct InstrumentOptions {
   std::optional<int> battery_mv;
 };
 
-// Powers the instrument on afresh: every device back to its power-on state,
+// Powers the instrument on afresh: every device back to its power-on state
+// (the power button released, the pointer lifted),
 // the hardware file of the data root (defaults when there is none), then the
 // given options over it. On a bad file or option: false, a message naming the
 // file and line in *error, and the instrument runs on the defaults and the

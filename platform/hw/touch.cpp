@@ -23,7 +23,7 @@ int RawOf(int pixel, int screen_max, int range) {
 
 void Fill(uint8_t* out, uint32_t n, const uint8_t* src, uint32_t len) {
   std::memset(out, 0, n);
-  std::memcpy(out, src, std::min(n, len));
+  if (src && len) std::memcpy(out, src, std::min(n, len));
 }
 
 struct Report {

@@ -128,21 +128,27 @@ TEST_P(Touch, APressGivesAPenInterruptAndAReportOfThePixel) {
   EXPECT_EQ(pen_.Wait(0), plat::WaitResult::Timeout);  // rising edges do not interrupt
 }
 
-TEST_P(Touch, MovesNotYetReadAreMergedBehindThePress) {
-  const int variant = GetParam();
-  if (variant == 0) GTEST_SKIP() << "variant 0 reports the finger's position when read";
-  TouchPress(10, 20);
-  TouchMove(30, 40);
-  TouchMove(50, 60);
-  TouchRelease();
-  const Point a = ReadReport(variant), b = ReadReport(variant), c = ReadReport(variant);
-  EXPECT_TRUE(a.touched && a.x == 10 && a.y == 20);
-  EXPECT_TRUE(b.touched && b.x == 50 && b.y == 60);
-  EXPECT_TRUE(c.valid && !c.touched);
-  EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
-}
-
 INSTANTIATE_TEST_SUITE_P(Variants, Touch, ::testing::Values(0, 1, 2));
+
+// The queued controllers keep the press and the lift, and merge the moves
+// between them that were not read yet (variant 0 reports the finger's
+// position when it is read).
+TEST_F(Instrument, MovesNotYetReadAreMergedBehindThePress) {
+  for (int variant : {1, 2}) {
+    SCOPED_TRACE(variant);
+    PowerOn("touch = " + std::to_string(variant) + "\n");
+    ASSERT_TRUE(I2CInit(I2cSpeed::Fast, 500));
+    TouchPress(10, 20);
+    TouchMove(30, 40);
+    TouchMove(50, 60);
+    TouchRelease();
+    const Point a = ReadReport(variant), b = ReadReport(variant), c = ReadReport(variant);
+    EXPECT_TRUE(a.touched && a.x == 10 && a.y == 20);
+    EXPECT_TRUE(b.touched && b.x == 50 && b.y == 60);
+    EXPECT_TRUE(c.valid && !c.touched);
+    EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
+  }
+}
 
 TEST_F(Instrument, NoTouchControllerAnswersNothing) {
   PowerOn("touch = none\n");

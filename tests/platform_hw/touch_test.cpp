@@ -7,6 +7,9 @@
 #include "platform/hw/interrupts.h"
 #include "platform/hw/touch_input.h"
 #include "platform/os/sync.h"
+#include "platform/os/thread.h"
+
+#include <atomic>
 
 namespace hw_test {
 namespace {
@@ -148,6 +151,47 @@ TEST_F(Instrument, MovesNotYetReadAreMergedBehindThePress) {
     EXPECT_TRUE(c.valid && !c.touched);
     EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
   }
+}
+
+// A touch thread as the instrument runs it: woken by the pen interrupt, it
+// reads reports until the pen line rises; the bus time of each read passes on
+// the virtual clock.
+TEST_F(Instrument, ATouchThreadFollowsAStrokeInVirtualTime) {
+  PowerOn("touch = 1\n");
+  ASSERT_TRUE(I2CInit(I2cSpeed::Standard, 500));
+  SetPinAltFn(kPinPenIrq, kPlainGpio, kDirInput);
+  uint32_t irq = 0, sysintr = 0;
+  GetGpioIrq(kPinPenIrq, &irq);
+  SetGpioIrqEdge(kPinPenIrq, kEdgeFalling);
+  RequestSysIntr(irq, &sysintr);
+  plat::Event pen;
+  InterruptInitialize(sysintr, &pen);
+  std::vector<Point> got;
+  std::atomic<bool> stop{false};
+  auto thread = plat::Thread::Create("touch", [&]() -> uint32_t {
+    while (!stop) {
+      if (pen.Wait(20) != plat::WaitResult::Signaled) continue;
+      InterruptDone(sysintr);
+      while (GetPinLevel(kPinPenIrq) == 0)
+        if (const Point p = ReadReport(1); p.valid) got.push_back(p);
+    }
+    return 0;
+  });
+  thread->Resume();
+  TouchPress(100, 200);
+  plat::AdvanceClock(10);
+  TouchMove(300, 400);
+  plat::AdvanceClock(10);
+  TouchRelease();
+  plat::AdvanceClock(10);
+  stop = true;
+  plat::AdvanceClock(50);
+  ASSERT_TRUE(thread->Join(1000));
+  ReleaseSysIntr(sysintr);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_TRUE(got[0].touched && got[0].x == 100 && got[0].y == 200);
+  EXPECT_TRUE(got[1].touched && got[1].x == 300 && got[1].y == 400);
+  EXPECT_FALSE(got[2].touched);
 }
 
 TEST_F(Instrument, NoTouchControllerAnswersNothing) {

@@ -148,9 +148,7 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
     else plat::PostMessage(win, plat::WM_LBUTTONUP, 0, lp);
     i.pointer_down = pressed;
   };
-  d.screen->SetPointerSink([self](int x, int y, bool p) {
-    if (self->impl_->pointer_sink) self->impl_->pointer_sink(x, y, p);
-  });
+  d.screen->SetPointerSink([self](int x, int y, bool p) { self->FeedPointer(x, y, p); });
   d.screen->SetCloseSink([win] { plat::PostMessage(win, plat::WM_CLOSE, 0, 0); });
   d.screen->SetTextSink([](const std::u16string& t) {
     auto* tb = dynamic_cast<TextBox*>(FocusedControl());
@@ -189,7 +187,9 @@ int VisualHost::Run() {
   const bool windowed = d.screen->Windowed();
   return plat::RunMessageLoop(
       [this, windowed] {
-        if (windowed) impl_->screen->PollEvents();
+        // Headless, the frame is drawn only when someone asks for it.
+        if (!windowed) return UpdateLayoutNow();
+        impl_->screen->PollEvents();
         UpdateNow();
       },
       windowed ? 10 : plat::kInfinite);
@@ -217,6 +217,10 @@ UIElement* VisualHost::HitTest(Point p) const {
 }
 
 void VisualHost::SetPointerSink(plat::screen::PointerSink sink) { impl_->pointer_sink = std::move(sink); }
+void VisualHost::FeedPointer(int x, int y, bool pressed) {
+  if (impl_->pointer_sink) impl_->pointer_sink(x, y, pressed);
+}
+
 void VisualHost::SetPowerKeySink(plat::screen::PowerKeySink sink) { impl_->screen->SetPowerKeySink(std::move(sink)); }
 
 // ---- input routing ----

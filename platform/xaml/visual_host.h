@@ -70,6 +70,8 @@ class VisualHost {
   // default posts the mouse messages to the host window itself.
   void SetPointerSink(plat::screen::PointerSink sink);
   void SetPowerKeySink(plat::screen::PowerKeySink sink);
+  // What the screen does with a pointer event: hands it to the sink.
+  void FeedPointer(int x, int y, bool pressed);
 
   // Pointer input (the host window's mouse messages come here).
   void PointerDown(Point p);

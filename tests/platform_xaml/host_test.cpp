@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <tuple>
 #include <thread>
 
 #include "platform/xaml/button.h"
@@ -468,6 +469,71 @@ TEST(Render, ListBoxScrollsByDragAndSelectsByTap) {
   list->ClearItems();
   EXPECT_EQ(list->GetSelectedIndex(), -1);
   EXPECT_EQ(changes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Host, TheProcessingLoopEndsOnCloseAndHeadlessDrawsOnlyOnDemand) {
+  using namespace plat::xaml;
+  qar_test::UiDriver ui;
+  Ref<Grid> root = Grid::Create();
+  Ref<TextBlock> t = TextBlock::Create();
+  root->Children().Add(t.get());
+  std::vector<uint32_t> seen;
+  ASSERT_TRUE(ui.Boot(root.get(), [&](plat::WindowHandle, uint32_t msg, uintptr_t, intptr_t, intptr_t*) {
+    seen.push_back(msg);
+    if (msg == plat::WM_USER) t->SetText(u"from the loop");
+    return msg == plat::WM_USER;  // WM_CLOSE is left to the host: it ends the loop
+  }));
+  const uint64_t frames = ui.Host()->FramesDrawn();
+  plat::PostMessage(ui.Window(), plat::WM_USER, 5, 0);
+  plat::PostMessage(ui.Window(), plat::WM_CLOSE, 0, 0);
+  EXPECT_EQ(ui.Host()->Run(), 0);
+  EXPECT_EQ(seen, (std::vector<uint32_t>{plat::WM_USER, plat::WM_CLOSE}));
+  EXPECT_EQ(ui.Host()->FramesDrawn(), frames);
+  EXPECT_GT(t->GetActualWidth(), 0);  // laid out all the same
+  ui.Pixel(0, 0);
+  EXPECT_EQ(ui.Host()->FramesDrawn(), frames + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Host, TheScreensPointerBecomesTheTouchThreadsMouseMessagesOrGoesToASink) {
+  using namespace plat::xaml;
+  qar_test::UiDriver ui;
+  Page page;
+  struct Msg {
+    uint32_t msg;
+    uintptr_t wp;
+    int x, y;
+    bool operator==(const Msg& o) const { return msg == o.msg && wp == o.wp && x == o.x && y == o.y; }
+  };
+  std::vector<Msg> seen;
+  ASSERT_TRUE(ui.Boot(page.root.get(), [&](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp, intptr_t*) {
+    if (msg >= plat::WM_MOUSEMOVE && msg <= plat::WM_LBUTTONUP) seen.push_back({msg, wp, plat::MouseX(lp), plat::MouseY(lp)});
+    return false;
+  }));
+  // Without a touch controller the pointer is posted as the touch thread
+  // would post it: down (0), moves (left button held), up (0).
+  ui.Host()->FeedPointer(20, 30, true);
+  ui.Host()->FeedPointer(25, 31, true);
+  ui.Host()->FeedPointer(26, 32, false);
+  ui.RunUntilIdle();
+  EXPECT_EQ(seen, (std::vector<Msg>{{plat::WM_LBUTTONDOWN, 0, 20, 30},
+                                    {plat::WM_MOUSEMOVE, plat::MK_LBUTTON, 25, 31},
+                                    {plat::WM_LBUTTONUP, 0, 26, 32}}));
+  EXPECT_EQ(page.clicks, 1);
+  // A sink (the simulated touch controller) takes it instead.
+  std::vector<std::tuple<int, int, bool>> fed;
+  ui.Host()->SetPointerSink([&](int x, int y, bool p) { fed.emplace_back(x, y, p); });
+  ui.Host()->FeedPointer(1, 2, true);
+  ui.RunUntilIdle();
+  EXPECT_EQ(fed.size(), 1u);
+  EXPECT_EQ(seen.size(), 3u);
 }
 
 }  // namespace

@@ -25,3 +25,14 @@ extern float ChannelScaleSlots[8];
 // (index 10 = 1, index 19 = 1000).
 constexpr int kInputRangeCount = 32;
 extern const float InputRangeTable[kInputRangeCount];
+
+// ---- the display range of a channel (setup to the working copy and back) ----
+struct SetupBlock;
+// Setup display range to the working copy (sanitised) and back.
+void LoadChannelDisplayRange(uint8_t channel);
+void StoreChannelDisplayRange(uint8_t channel);
+// The same with a given setup image (a page's private copy being validated).
+void LoadChannelDisplayRangeFrom(uint8_t channel, const SetupBlock* image);
+void StoreChannelDisplayRangeTo(uint8_t channel, SetupBlock* image);
+void UpdateChannelScaleRange(uint8_t channel);
+void ApplyAllChannelSettings();

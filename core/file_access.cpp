@@ -1,11 +1,12 @@
 // The file access layer (see file_access.h).
 #include "core/file_access.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
-#include "core/setup_texts.h"
+#include "core/texts/setup_texts.h"
 #include "platform/os/files.h"
 
 uint32_t SaveFileHandle = 0;
@@ -15,26 +16,6 @@ uint64_t VolumeFreeBytes = 0;
 char PathBuffer[kPathBufferSize] = {};
 
 namespace {
-
-// Texts of the save states, in the order French, English, German, Spanish,
-// Italian, Swedish.
-constexpr const char* kStateBlank = SETUP_TEXT(" ", " ", " ", " ", " ", " ");
-constexpr const char* kStateWriteProtected =
-    SETUP_TEXT("Protection écriture", "Write protect", "Schreibschutz", "Protección escritura",
-              "Protezione scrittura", "Skrivskydd");
-constexpr const char* kStateDiskError = SETUP_TEXT("Erreur disque", "Disk error", "Plattenfehler",
-                                               "Error de disco", "Errore disco", "Diskfel");
-constexpr const char* kStateExists =
-    SETUP_TEXT("Le fichier existe déjà", "File already exist", "Datei existiert bereits",
-              "El fichero ya existe", "Il file esiste già", "Filen finns redan");
-constexpr const char* kStateNameError =
-    SETUP_TEXT("Erreur nom de fichier", "Name error", "Dateinamenfehler", "Error de nombre",
-              "Errore nome file", "Fel filnamn");
-constexpr const char* kStateFileFull =
-    SETUP_TEXT("Le fichier\nest plein !", "The file\nis full", "Die Datei\nist voll !",
-              "El fichero\nestá lleno !", "Il file\nè pieno !", "Filen\när full !");
-constexpr const char* kStateDiskFull = SETUP_TEXT("Disque plein", "Disk full", "Platte voll",
-                                              "Disco lleno", "Disco pieno", "Disken full");
 
 bool ValidHandle(uint32_t h) { return h != 0 && h != kInvalidFileHandle; }
 
@@ -53,13 +34,13 @@ uint8_t CreateFailureState(uint32_t error) {
 const char* RecordFileStateText(uint8_t state) {
   switch (state) {
     case kFileStateNone:
-    case kFileStateOpen: return GetSetupLangText(kStateBlank);
-    case kFileStateWriteProtected: return GetSetupLangText(kStateWriteProtected);
-    case kFileStateDiskError: return GetSetupLangText(kStateDiskError);
-    case kFileStateExists: return GetSetupLangText(kStateExists);
-    case kFileStateNameError: return GetSetupLangText(kStateNameError);
-    case kFileStateFileFull: return GetSetupLangText(kStateFileFull);
-    default: return GetSetupLangText(kStateDiskFull);
+    case kFileStateOpen: return GetLangText(TxtFileStateBlank);
+    case kFileStateWriteProtected: return GetLangText(TxtFileStateWriteProtected);
+    case kFileStateDiskError: return GetLangText(TxtFileStateDiskError);
+    case kFileStateExists: return GetLangText(TxtFileStateExists);
+    case kFileStateNameError: return GetLangText(TxtFileStateNameError);
+    case kFileStateFileFull: return GetLangText(TxtFileStateFileFull);
+    default: return GetLangText(TxtFileStateDiskFull);
   }
 }
 
@@ -177,4 +158,36 @@ uint32_t WriteSaveFile(const void* buf, uint32_t len) {
     RecordFileState = kFileStateDiskError;
   }
   return count;
+}
+
+uint32_t WriteFileAtomically(const char* path, const void* data, uint32_t len) {
+  char temp[kPathBufferSize + 8];
+  std::snprintf(temp, sizeof temp, "%s.tmp", path);
+  uint32_t h = 0;
+  FileCreate(temp, 0, &h);
+  if (!ValidHandle(h)) {
+    const uint32_t e = SaveLastError();
+    return e != 0 ? e : plat::kErrWriteFault;
+  }
+  uint32_t count = 0;
+  uint32_t error = FileWrite(h, data, len, &count);
+  if (error == 0 && count != len) error = plat::kErrDiskFull;
+  if (error == 0 && !plat::FlushFile(h)) error = SaveLastError();
+  const uint32_t close_error = FileClose(&h);
+  if (error == 0) error = close_error;
+  if (error == 0 && !plat::ReplaceFile(temp, path)) error = SaveLastError();
+  if (error != 0) {
+    FileDelete(temp);
+    plat::SetLastError(error);
+  }
+  return error;
+}
+
+uint32_t ReadFileImage(const char* path, bool create_missing, void* buf, uint32_t len, uint32_t* count) {
+  *count = 0;
+  uint32_t h = 0;
+  if (FileOpen(path, create_missing ? 0 : 1, &h) != 0) return 1;
+  const uint32_t error = FileRead(h, buf, len, count);
+  plat::CloseFile(h);
+  return error;
 }

@@ -95,3 +95,14 @@ uint32_t CreateStorageFile(uint8_t source, const char* path);
 // A short write (volume full) sets RecordFileState 7; another failure sets 3
 // when the state was 1.
 uint32_t WriteSaveFile(const void* buf, uint32_t len);
+
+// ---- whole application files ----
+// Writes a whole file so that a crash or a full volume during the write leaves the
+// previous file whole: a temporary file beside it ("<path>.tmp") is written,
+// flushed and renamed over it. 0, or the system error (kErrDiskFull for a short
+// write); on failure the previous file is untouched and no temporary is left.
+uint32_t WriteFileAtomically(const char* path, const void* data, uint32_t len);
+// Reads up to len bytes of a file into buf; *count gets the bytes read. With
+// create_missing the file is opened for reading and writing and created empty when
+// missing. 0, or 1 when the file could not be opened, or the system error of the read.
+uint32_t ReadFileImage(const char* path, bool create_missing, void* buf, uint32_t len, uint32_t* count);

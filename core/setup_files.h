@@ -1,12 +1,42 @@
-// The setup and preferences files: what the start-up and the shutdown call.
+// The setup and preferences files: the 34,008-byte setup image ("qar810.cnf" in
+// BasePath, user-named ".cnf" files on the storage volumes, "\SD card\SETUP_ERROR.cnf"
+// before a factory reset) and the 1,920-byte preferences image ("qar810.bbb").
+// Files are the images as they stand in memory. The application files are written
+// atomically: a crash or a full volume during a save leaves the previous file whole.
+//
+// Not re-entrant (the save handle and PathBuffer are shared): never two at a time.
 #pragma once
 #include <cstdint>
 
-// Start-up load of "qar810.cnf" (factory defaults when missing or unusable)
-// and "qar810.bbb".
+// Loads a setup image into Setup by its size: 34,008 bytes with version 50, or an
+// older 6,900- or 74,600-byte image through its converter; then ApplySetup.
+// 0 when taken; 1 when not (missing, unreadable, another size, another version,
+// an older image its converter refuses): Setup is then left as it was.
+uint32_t LoadSetupFile(const char* path);
+// Start-up: "qar810.cnf" (factory setup when it is not usable) and "qar810.bbb".
 void LoadConfigFiles();
-// The complete save: setup, preferences, usage counters (and "ConfApp.bin"
-// when it changed); the result of the last write.
+// The two application files; 0 or the system error of the write.
+uint32_t SaveSetupFile();
+uint32_t SavePrefsFile();
+// The complete save (shutdown, after a factory reset, the brightness window):
+// "ConfApp.bin" when changed, setup, preferences, usage counters; 0 or the first
+// system error.
 uint32_t SaveConfigFiles();
-// The 34,008 bytes of SetupBlock to "\SD card\SETUP_ERROR.cnf".
+// The copy of the setup before a factory reset: "\SD card\SETUP_ERROR.cnf".
 void SaveSetupErrorFile();
+// Saves the setup as path + ".cnf" (a path without extension; the full name is
+// left in PathBuffer). While a run goes on: the stop-first warning and its non-zero
+// result, nothing saved. Otherwise 0, with the outcome in RecordFileState: 1
+// written, 4 the file exists (left untouched), 5 a name that may not be used,
+// 2, 3 or 7 a medium error (no partial file is left).
+uint32_t SaveSetupAs(const char* path);
+
+// The remote store and recall commands: the name of a setup file on the SD card
+// ("\SD card\" + name + ".cnf"). A name holding "\", "/", ":", ".." or another
+// character a file name cannot hold is refused: RecordFileState = 5 and 1.
+uint32_t StoreSetupOnCard(const char* name);
+uint32_t RecallSetupFromCard(const char* name);
+
+// The name part of a path (after its last "/", before its last ".", at most 17
+// characters; empty when the path holds no "/").
+void GetFileStem(char* dst, const char* path);

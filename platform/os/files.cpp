@@ -553,6 +553,31 @@ bool MoveFile(std::u16string_view from, std::u16string_view to) {
   return true;
 }
 
+bool ReplaceFile(std::string_view from_narrow, std::string_view to_narrow) {
+  auto a = Resolve(Widen(from_narrow));
+  auto b = Resolve(Widen(to_narrow));
+  if (!a || !b) return false;
+  if (a->volume != b->volume) return Fail(kErrAccessDenied);
+  if (Protected(a->volume)) return Fail(kErrAccessDenied);
+  struct stat st;
+  if (::lstat(a->host.c_str(), &st) != 0) return Fail(kErrFileNotFound);
+  if (S_ISDIR(st.st_mode)) return Fail(kErrAccessDenied);
+  if (::lstat(b->host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(kErrAccessDenied);
+  if (Busy(a->host) || Busy(b->host)) return Fail(kErrSharingViolation);
+  if (::rename(a->host.c_str(), b->host.c_str()) != 0) return Fail(ErrnoToError(errno));
+  {
+    std::lock_guard<std::mutex> lk(g_mu);
+    g_extra_attrs.erase(RealPathOf(a->host));
+  }
+  const std::string folder = std::filesystem::path(b->host).parent_path().string();
+  const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
 bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists) {
   const FileHandle in = OpenFile(from, OpenMode::ReadShared);
   if (in == kInvalidFile) return false;

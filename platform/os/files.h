@@ -109,6 +109,10 @@ constexpr uint32_t kAttrInvalid = 0xFFFFFFFFu;
 
 bool DeleteFile(std::string_view path);
 bool MoveFile(std::string_view from, std::string_view to);  // fails when `to` exists
+// Renames `from` over `to` in one step, replacing an existing `to` (both on one
+// volume; neither may be held open), then makes the rename reach the medium.
+// Whoever opens `to` sees the old file or the new one, never a mix.
+bool ReplaceFile(std::string_view from, std::string_view to);
 bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
 bool CreateDirectory(std::string_view path);
 bool RemoveDirectory(std::string_view path);  // must be empty

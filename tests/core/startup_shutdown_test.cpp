@@ -12,6 +12,7 @@
 #include "core/startup.h"
 #include "platform/hw/gpio.h"
 #include "platform/hw/instrument.h"
+#include "platform/os/files.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
 
@@ -40,7 +41,8 @@ TEST(Shutdown, EndsTheServiceLoopsAndSaves) {
   EXPECT_EQ(rec.Steps({"ShutdownServices"}),
             (std::vector<std::string>{"SetQuitFlag", "SilenceBuzzer", "SaveSettingsOnExit", "NetworkCleanup",
                                       "HandOverToServiceLoops"}));
-  EXPECT_EQ(rec.Count("SaveConfigFiles"), 1);
+  EXPECT_TRUE(plat::FileExists("\\flashdisk\\qar810.cnf"));  // the configuration was saved
+  EXPECT_TRUE(plat::FileExists("\\flashdisk\\qar810.bbb"));
   EXPECT_EQ(plat::TickCount64() - t0, 1000u);
   EXPECT_EQ(QuitFlag, 1);
   EXPECT_EQ(plat::hw::Outputs().buzzer_divider, 32768);

@@ -1,0 +1,238 @@
+// The setup and preferences files: loading by size, the start-up load, the saves
+// and what a full or failing volume leaves behind.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/setup_convert.h"
+#include "core/setup_files.h"
+#include "platform/os/files.h"
+#include "setup_fixture.h"
+
+namespace {
+
+class SetupFiles : public qar_test::SetupFixture {
+ protected:
+  // A checked setup image of the given size with the given version word.
+  std::string ImageOfSize(size_t size, int16_t version) {
+    InitSetupDefaults();
+    std::string bytes(reinterpret_cast<const char*>(&::Setup), sizeof ::Setup);
+    bytes.resize(size, '\0');
+    std::memcpy(bytes.data(), &version, 2);
+    return bytes;
+  }
+  std::string Current() const { return std::string(reinterpret_cast<const char*>(&::Setup), sizeof ::Setup); }
+};
+
+TEST_F(SetupFiles, LoadDispatchesOnTheFileSize) {
+  struct Case {
+    size_t size;
+    int16_t version;  // first word (the old layouts' version where they have one)
+    uint32_t result;
+  } const cases[] = {
+      {34007, 50, 1}, {34008, 49, 1}, {34008, 50, 0}, {34009, 50, 1},
+      {6900, 15, 0},  {6900, 13, 1},  {74600, 33, 0}, {74600, 34, 1},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = ImageOfSize(c.size, c.version);
+    if (c.size == 34008) bytes[0x4e90] = 2;  // bench mode: forced off by the check after a load
+    root_.Write("sdcard/s.cnf", bytes);
+    std::memset(&::Setup, 0, sizeof ::Setup);
+    ::Setup.ChannelRange[0] = 77;  // the setup before the load
+    Prefs.SetupLoadedMarker = 0;
+    EXPECT_EQ(LoadSetupFile("/SD card/s.cnf"), c.result) << c.size << " v" << c.version;
+    if (c.result == 1) {
+      EXPECT_EQ(::Setup.ChannelRange[0], 77) << "a refused file leaves the setup as it was";
+      EXPECT_EQ(Prefs.SetupLoadedMarker, 0);
+    } else {
+      EXPECT_EQ(::Setup.SetupVersion, 50);
+      EXPECT_EQ(::Setup.BenchMode, 0);
+      EXPECT_EQ(Prefs.SetupLoadedMarker, 0x1234);
+      EXPECT_EQ(Prefs.FileContext, 1);
+    }
+  }
+  EXPECT_EQ(LoadSetupFile("\\SD card\\missing.cnf"), 1u);
+}
+
+TEST_F(SetupFiles, LoadedImageIsTakenWholeAndChecked) {
+  std::string bytes = ImageOfSize(34008, 50);
+  bytes[0x298 + 4] = 12;   // ChannelRange[4]
+  bytes[0x298 + 5] = 40;   // out of range: clamped by the check
+  root_.Write("sdcard/FolderREC/mine.cnf", bytes);
+  std::memset(&::Setup, 0, sizeof ::Setup);
+  EXPECT_EQ(LoadSetupFile("\\SD card\\FolderREC\\mine.cnf"), 0u);
+  EXPECT_EQ(::Setup.ChannelRange[4], 12);
+  EXPECT_EQ(::Setup.ChannelRange[5], 18);
+}
+
+TEST_F(SetupFiles, LastSetupNameComesFromTheForwardSlashPath) {
+  const std::string bytes = ImageOfSize(34008, 50);
+  root_.Write("sdcard/FolderREC/Test.1.cnf", bytes);
+  root_.Write("sdcard/FolderREC/A_very_long_setup_file_name.cnf", bytes);
+  EXPECT_EQ(LoadSetupFile("/SD card/FolderREC/Test.1.cnf"), 0u);
+  EXPECT_STREQ(Prefs.LastSetupName, "Test.1");
+  EXPECT_EQ(LoadSetupFile("/SD card/FolderREC/A_very_long_setup_file_name.cnf"), 0u);
+  EXPECT_STREQ(Prefs.LastSetupName, "A_very_long_setup");
+  EXPECT_EQ(LoadSetupFile("\\SD card\\FolderREC\\Test.1.cnf"), 0u);
+  EXPECT_STREQ(Prefs.LastSetupName, "");
+}
+
+TEST_F(SetupFiles, OlderImagesGoThroughTheirConverters) {
+  std::string old(6900, '\0');
+  old[0] = 16;
+  old[3994] = 20;  // screen speed index 30 in this layout
+  old[1764 + 27 * 40] = 'Z';
+  root_.Write("sdcard/old.cnf", old);
+  ::Setup.AlarmConditions[5].Channel = 33;
+  EXPECT_EQ(LoadSetupFile("\\SD card\\old.cnf"), 0u);
+  EXPECT_EQ(::Setup.ScreenSpeedIndex, 30u);
+  EXPECT_EQ(::Setup.ChannelNames[208][0], 'Z');
+  EXPECT_EQ(::Setup.AlarmConditions[5].Channel, 33);
+  EXPECT_EQ(::Setup.SetupVersion, 50);
+}
+
+TEST_F(SetupFiles, StartUpLoadFallsBackToTheFactorySetup) {
+  Prefs.Brightness = 31;
+  Prefs.FileContext = 1;
+  LoadConfigFiles();  // no files at all
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
+  EXPECT_EQ(Prefs.Brightness, 31);
+
+  root_.Write("flashdisk/qar810.cnf", std::string(1000, '\x05'));  // a size no layout has
+  std::memset(&::Setup, 0, sizeof ::Setup);
+  LoadConfigFiles();
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
+}
+
+TEST_F(SetupFiles, ShortPreferencesFileKeepsTheRest) {
+  std::string prefs(100, '\0');
+  prefs[0] = 1;       // English
+  prefs[0x2a] = 5;    // brightness, forced back to 31
+  prefs[0x11] = 1;
+  root_.Write("flashdisk/qar810.bbb", prefs);
+  std::strcpy(Prefs.BrowseFolder, "\\kept\\");  // beyond the 100 bytes
+  Prefs.Brightness = 7;
+  LoadConfigFiles();
+  EXPECT_EQ(Prefs.Language, 1);
+  EXPECT_EQ(Prefs.InvertedBargraph, 1);
+  EXPECT_EQ(Prefs.Brightness, 31);
+  EXPECT_STREQ(Prefs.BrowseFolder, "\\kept\\");
+}
+
+TEST_F(SetupFiles, ShutdownSaveAndStartUpLoadRoundTrip) {
+  InitSetupDefaults();
+  ::Setup.ChannelRange[20] = 4;
+  std::strcpy(Prefs.LastSetupName, "kept");
+  Prefs.Brightness = 12;
+  UsageCounters[0] = 4242;
+  EXPECT_EQ(SaveConfigFiles(), 0u);
+  EXPECT_EQ(Prefs.BrowseVolume, 1);
+  EXPECT_EQ(Prefs.FileContext, 0);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.cnf").size(), 34008u);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.bbb").size(), 1920u);
+  EXPECT_EQ(root_.Read("flashdisk/Sniffeur.bin").size(), 24u);
+  const std::string saved = Current();
+
+  std::memset(&::Setup, 0, sizeof ::Setup);
+  std::memset(&Prefs, 0, sizeof Prefs);
+  LoadConfigFiles();
+  EXPECT_EQ(::Setup.ChannelRange[20], 4);
+  EXPECT_EQ(Current(), saved);
+  EXPECT_STREQ(Prefs.LastSetupName, "kept");
+  EXPECT_EQ(Prefs.Brightness, 12);
+}
+
+// A save that the full volume interrupts leaves the previous file whole.
+TEST_F(SetupFiles, FullVolumeDuringASaveKeepsTheOldFile) {
+  InitSetupDefaults();
+  ASSERT_EQ(SaveSetupFile(), 0u);
+  ASSERT_EQ(SavePrefsFile(), 0u);
+  const std::string old_setup = root_.Read("flashdisk/qar810.cnf");
+  const std::string old_prefs = root_.Read("flashdisk/qar810.bbb");
+  plat::VolumeFault fault;
+  fault.full_after_bytes = 1000;
+  plat::SetVolumeFault(plat::Volume::FlashDisk, fault);
+  ::Setup.ChannelRange[0] = 1;
+  Prefs.Brightness = 3;
+  EXPECT_EQ(SaveConfigFiles(), plat::kErrDiskFull);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.cnf"), old_setup);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.bbb"), old_prefs);
+  plat::ClearVolumeFaults();
+  std::memset(&::Setup, 0, sizeof ::Setup);
+  LoadConfigFiles();
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
+}
+
+TEST_F(SetupFiles, SaveAsWritesANewFileOnly) {
+  InitSetupDefaults();
+  EXPECT_EQ(SaveSetupAs("\\SD card\\FolderREC\\mine"), 0u);
+  EXPECT_EQ(RecordFileState, kFileStateOpen);
+  EXPECT_STREQ(PathBuffer, "\\SD card\\FolderREC\\mine.cnf");
+  EXPECT_EQ(root_.Read("sdcard/FolderREC/mine.cnf"), Current());
+  EXPECT_EQ(SaveFileHandle, 0u);
+
+  ::Setup.ChannelRange[0] = 3;
+  EXPECT_EQ(SaveSetupAs("\\SD card\\FolderREC\\mine"), 0u);
+  EXPECT_EQ(RecordFileState, kFileStateExists);
+  EXPECT_NE(root_.Read("sdcard/FolderREC/mine.cnf"), Current()) << "an existing file is not overwritten";
+}
+
+TEST_F(SetupFiles, SaveAsRefusedWhileRunning) {
+  Prefs.RecorderState = 2;
+  RecordFileState = 0;
+  EXPECT_NE(SaveSetupAs("\\SD card\\run"), 0u);
+  EXPECT_FALSE(root_.Exists("sdcard/run.cnf"));
+  EXPECT_EQ(RecordFileState, 0);
+}
+
+TEST_F(SetupFiles, SaveAsOnAFullOrFailingVolumeLeavesNoFile) {
+  InitSetupDefaults();
+  plat::VolumeFault fault;
+  fault.free_bytes = 0;
+  plat::SetVolumeFault(plat::Volume::SdCard, fault);
+  SaveSetupAs("\\SD card\\none");
+  EXPECT_EQ(RecordFileState, kFileStateDiskFull);
+  EXPECT_FALSE(root_.Exists("sdcard/none.cnf"));
+  fault = {};
+  fault.full_after_bytes = 5000;
+  plat::SetVolumeFault(plat::Volume::SdCard, fault);
+  SaveSetupAs("\\SD card\\half");
+  EXPECT_EQ(RecordFileState, kFileStateDiskFull);
+  EXPECT_FALSE(root_.Exists("sdcard/half.cnf")) << "no half-written setup file";
+}
+
+TEST_F(SetupFiles, NamesThatWouldLeaveTheirFolderAreRefused) {
+  InitSetupDefaults();
+  for (const char* path : {"\\SD card\\..\\flashdisk\\qar810", "\\SD card\\a:b", "\\SD card\\FolderREC\\"}) {
+    RecordFileState = 0;
+    EXPECT_EQ(SaveSetupAs(path), 0u) << path;
+    EXPECT_EQ(RecordFileState, kFileStateNameError) << path;
+  }
+  for (const char* name : {"..\\flashdisk\\qar810", "x/y", "c:z", "..", ""}) {
+    RecordFileState = 0;
+    EXPECT_EQ(StoreSetupOnCard(name), 1u) << name;
+    EXPECT_EQ(RecordFileState, kFileStateNameError);
+    EXPECT_EQ(RecallSetupFromCard(name), 1u) << name;
+  }
+  EXPECT_EQ(root_.Read("flashdisk/qar810.cnf"), "");
+  EXPECT_EQ(StoreSetupOnCard("remote1"), 0u);
+  EXPECT_EQ(RecordFileState, kFileStateOpen);
+  EXPECT_TRUE(root_.Exists("sdcard/remote1.cnf"));
+  ::Setup.ChannelRange[0] = 3;
+  EXPECT_EQ(RecallSetupFromCard("remote1"), 0u);
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
+}
+
+TEST_F(SetupFiles, FactoryResetCopyOnTheCard) {
+  InitSetupDefaults();
+  ::Setup.ChannelRange[1] = 2;
+  root_.Write("sdcard/SETUP_ERROR.cnf", "older copy");
+  SaveSetupErrorFile();
+  EXPECT_EQ(root_.Read("sdcard/SETUP_ERROR.cnf"), Current());
+  EXPECT_EQ(SaveFileHandle, 0u);
+  EXPECT_FALSE(root_.Exists("sdcard/SETUP_ERROR.cnf.tmp"));
+}
+
+}  // namespace

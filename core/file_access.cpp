@@ -6,6 +6,7 @@
 
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/startup.h"
 #include "core/texts/setup_texts.h"
 #include "platform/os/files.h"
 
@@ -159,6 +160,8 @@ uint32_t WriteSaveFile(const void* buf, uint32_t len) {
   }
   return count;
 }
+
+void AppFilePath(char* dst, const char* name) { std::snprintf(dst, kPathBufferSize, "%s%s", BasePath, name); }
 
 uint32_t WriteFileAtomically(const char* path, const void* data, uint32_t len) {
   char temp[kPathBufferSize + 8];

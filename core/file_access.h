@@ -97,6 +97,8 @@ uint32_t CreateStorageFile(uint8_t source, const char* path);
 uint32_t WriteSaveFile(const void* buf, uint32_t len);
 
 // ---- whole application files ----
+// BasePath + name (dst holds kPathBufferSize).
+void AppFilePath(char* dst, const char* name);
 // Writes a whole file so that a crash or a full volume during the write leaves the
 // previous file whole: a temporary file beside it ("<path>.tmp") is written,
 // flushed and renamed over it. 0, or the system error (kErrDiskFull for a short

@@ -28,20 +28,18 @@ plat::SystemTime CalibrationCreationTime;
 
 namespace {
 
-void AppFileName(char* dst, const char* name) { std::snprintf(dst, kPathBufferSize, "%s%s", BasePath, name); }
-
 // Reads a service file over its image (a missing file is created empty and
 // yields nothing).
 void LoadServiceFile(const char* name, void* image, uint32_t size) {
   char path[kPathBufferSize];
-  AppFileName(path, name);
+  AppFilePath(path, name);
   uint32_t count = 0;
   ReadFileImage(path, true, image, size, &count);
 }
 
 void SaveServiceFile(const char* name, const void* image, uint32_t size) {
   char path[kPathBufferSize];
-  AppFileName(path, name);
+  AppFilePath(path, name);
   WriteFileAtomically(path, image, size);
 }
 

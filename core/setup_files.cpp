@@ -25,8 +25,6 @@ constexpr char kSetupFileName[] = "qar810.cnf";
 constexpr char kPrefsFileName[] = "qar810.bbb";
 constexpr uint16_t kSetupLoadedMarker = 0x1234;
 
-void AppFileName(char* dst, const char* name) { std::snprintf(dst, kPathBufferSize, "%s%s", BasePath, name); }
-
 // Reads exactly len bytes from an open file.
 bool ReadExactly(uint32_t h, void* buf, uint32_t len) {
   uint32_t count = 0;
@@ -111,9 +109,9 @@ uint32_t LoadSetupFile(const char* path) {
 
 void LoadConfigFiles() {
   char path[kPathBufferSize];
-  AppFileName(path, kSetupFileName);
+  AppFilePath(path, kSetupFileName);
   if (LoadSetupFile(path) == 1) InitSetupDefaults();
-  AppFileName(path, kPrefsFileName);
+  AppFilePath(path, kPrefsFileName);
   uint32_t h = 0;
   if (FileOpen(path, 1, &h) != 0) return;
   uint32_t count = 0;
@@ -124,13 +122,13 @@ void LoadConfigFiles() {
 
 uint32_t SaveSetupFile() {
   char path[kPathBufferSize];
-  AppFileName(path, kSetupFileName);
+  AppFilePath(path, kSetupFileName);
   return WriteFileAtomically(path, &Setup, sizeof Setup);
 }
 
 uint32_t SavePrefsFile() {
   char path[kPathBufferSize];
-  AppFileName(path, kPrefsFileName);
+  AppFilePath(path, kPrefsFileName);
   return WriteFileAtomically(path, &Prefs, sizeof Prefs);
 }
 
@@ -184,22 +182,27 @@ uint32_t SaveSetupAs(const char* path) {
   return 0;
 }
 
-uint32_t StoreSetupOnCard(const char* name) {
+namespace {
+
+// "\SD card\" + name + ext for the remote store and recall; false (state 5) for a
+// name that may not become a path component.
+bool CardSetupPath(char* dst, const char* name, const char* ext) {
   if (!IsSafeFileName(name)) {
     RecordFileState = kFileStateNameError;
-    return 1;
+    return false;
   }
+  std::snprintf(dst, kPathBufferSize, "\\SD card\\%s%s", name, ext);
+  return true;
+}
+
+}  // namespace
+
+uint32_t StoreSetupOnCard(const char* name) {
   char path[kPathBufferSize];
-  std::snprintf(path, sizeof path, "\\SD card\\%s", name);
-  return SaveSetupAs(path);
+  return CardSetupPath(path, name, "") ? SaveSetupAs(path) : 1;
 }
 
 uint32_t RecallSetupFromCard(const char* name) {
-  if (!IsSafeFileName(name)) {
-    RecordFileState = kFileStateNameError;
-    return 1;
-  }
   char path[kPathBufferSize];
-  std::snprintf(path, sizeof path, "\\SD card\\%s.cnf", name);
-  return LoadSetupFile(path);
+  return CardSetupPath(path, name, ".cnf") ? LoadSetupFile(path) : 1;
 }

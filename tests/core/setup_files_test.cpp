@@ -104,6 +104,19 @@ TEST_F(SetupFiles, StartUpLoadFallsBackToTheFactorySetup) {
   std::memset(&::Setup, 0, sizeof ::Setup);
   LoadConfigFiles();
   EXPECT_EQ(::Setup.ChannelRange[0], 9);
+
+  std::string good = ImageOfSize(34008, 50);
+  good[0x298] = 3;
+  root_.Write("flashdisk/qar810.cnf", good);
+  plat::VolumeFault fault;
+  fault.fail_reads = true;  // the file is there but cannot be read
+  plat::SetVolumeFault(plat::Volume::FlashDisk, fault);
+  std::memset(&::Setup, 0, sizeof ::Setup);
+  LoadConfigFiles();
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
+  plat::ClearVolumeFaults();
+  LoadConfigFiles();
+  EXPECT_EQ(::Setup.ChannelRange[0], 3);
 }
 
 TEST_F(SetupFiles, ShortPreferencesFileKeepsTheRest) {

@@ -86,8 +86,10 @@ TEST_F(Headless, SigtermShutsDownAndReleasesThePower) {
   EXPECT_FALSE(r.signalled);
   EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
   EXPECT_NE(r.stderr_text.find("power latch released"), std::string::npos) << r.stderr_text;
-  // The start-up created its files in the data root.
+  // The start-up created its files; the shutdown saved the setup and the preferences.
   EXPECT_TRUE(std::filesystem::exists(dir_ + "/data/flashdisk/name.dat"));
+  EXPECT_EQ(std::filesystem::file_size(dir_ + "/data/flashdisk/qar810.cnf"), 34008u);
+  EXPECT_EQ(std::filesystem::file_size(dir_ + "/data/flashdisk/qar810.bbb"), 1920u);
 }
 
 TEST_F(Headless, SigintDoesTheSame) {
@@ -101,6 +103,7 @@ TEST_F(Headless, UsbMarkerOrMissingFpgaKeepThePower) {
   std::ofstream(dir_ + "/data/usbhd/autorun/win.lnk") << "";
   ProgramRun r = RunAndSignal(dir_, {"--usb"}, SIGTERM);
   EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
+  EXPECT_TRUE(std::filesystem::exists(dir_ + "/data/flashdisk/qar810.cnf"));  // saved all the same
   EXPECT_EQ(r.stderr_text.find("power latch released"), std::string::npos);
 
   std::filesystem::remove_all(dir_ + "/data/usbhd");

@@ -114,6 +114,28 @@ TEST(StartupFactoryReset, KeepsTheUsersSetupAndLanguage) {
   EXPECT_EQ(Prefs.Brightness, 31);
   EXPECT_EQ(FactoryResetDone, 1);
   EXPECT_STREQ(VersionSuffixText, "_FTP_Flash");
+  // The factory setup and the cleared preferences replaced the files.
+  const std::string saved_setup = engine.root().Read("flashdisk/qar810.cnf");
+  ASSERT_EQ(saved_setup.size(), 34008u);
+  EXPECT_NE(saved_setup, setup);
+  EXPECT_EQ(saved_setup[0], 50);  // the layout version
+  const std::string saved_prefs = engine.root().Read("flashdisk/qar810.bbb");
+  ASSERT_EQ(saved_prefs.size(), 1920u);
+  EXPECT_EQ(saved_prefs[0], 2);      // the language survived
+  EXPECT_EQ(saved_prefs[0x2a], 31);  // the brightness
+}
+
+TEST(StartupFiles, APlainStartLoadsTheSetupAndPreferences) {
+  EngineHarness engine(NotStarted());
+  std::string prefs(1920, '\0');
+  prefs[0] = 4;      // Italian
+  prefs[0x2a] = 17;  // brightness
+  engine.root().Write("flashdisk/qar810.bbb", prefs);
+  engine.Start();
+  EXPECT_EQ(Prefs.Language, 4);
+  EXPECT_EQ(Prefs.Brightness, 17);
+  EXPECT_EQ(FactoryResetDone, 0);
+  EXPECT_FALSE(engine.root().Exists("sdcard/SETUP_ERROR.cnf"));
 }
 
 TEST(StartupFactoryReset, WithoutASetupFileAnOlderCopyStays) {

@@ -17,7 +17,7 @@
 #include "core/setup_rules.h"
 #include "platform/os/files.h"
 #include "recording/recording_services.h"
-#include "settings/setting_services.h"
+#include "settings/settings_services.h"
 
 namespace {
 

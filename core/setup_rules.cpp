@@ -26,7 +26,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
 #include "recording/recording_services.h"
-#include "settings/setting_services.h"
+#include "settings/settings_services.h"
 
 uint8_t LogicTraceHeightLimit = 250;
 

@@ -9,3 +9,9 @@ extern volatile uint8_t LegacyScreenId;
 // Opens BasePath + "mathfile" (created empty when missing) and reads its
 // first 10 bytes.
 void LoadMathFile();
+
+// The highest chart-speed index the chart-speed setting accepts (18 after a check).
+extern uint8_t MaxPaperSpeedIndex;
+// While an acquisition or a chart recording runs: posts the stop-first warning and
+// returns non-zero; otherwise 0.
+uint8_t PostWarnIfRunning();

@@ -70,7 +70,7 @@ void BM_InstantiatePage(benchmark::State& state) {
   auto& app = Application::Instance();
   app.Reset();
   app.AddResourceModule(dir);
-  app.RegisterUserControl("BenchPage", 116, [] { return UserControl::Create().Detach(); });
+  app.RegisterUserControl("BenchPage", 116, [] { return UserControl::Create(); });
   Ref<UserControl> warm;
   if (Failed(app.CreateObject("BenchPage", &warm))) {
     state.SkipWithError(app.LastError().c_str());
@@ -91,7 +91,7 @@ void BM_InstantiateAndLayOutPage(benchmark::State& state) {
   auto& app = Application::Instance();
   app.Reset();
   app.AddResourceModule(dir);
-  app.RegisterUserControl("BenchPage", 116, [] { return UserControl::Create().Detach(); });
+  app.RegisterUserControl("BenchPage", 116, [] { return UserControl::Create(); });
   for (auto _ : state) {
     Ref<UserControl> page;
     app.CreateObject("BenchPage", &page);

@@ -86,7 +86,7 @@ HRESULT Application::CreateObject(std::string_view class_name, Ref<UserControl>*
   auto it = impl_->classes.find(class_name);
   if (it == impl_->classes.end()) return impl_->Error(kFail, "class " + std::string(class_name) + " is not registered");
   if (impl_->depth > 16) return impl_->Error(kFail, "controls nested too deep at " + std::string(class_name));
-  Ref<UserControl> uc(it->second.factory());
+  Ref<UserControl> uc = it->second.factory();
   if (!uc) return impl_->Error(kOutOfMemory, "the factory of " + std::string(class_name) + " gave nothing");
   uc->SetClassName(it->second.name);
   impl_->depth++;

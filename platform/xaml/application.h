@@ -32,7 +32,9 @@ class CompiledLayout;
 // A 16-byte class id (the registry also finds classes by name).
 using ClassId = std::array<uint8_t, 16>;
 
-using UserControlFactory = std::function<UserControl*()>;
+// Makes a new object of the class (null when there is no memory):
+// `[] { return Ref<UserControl>(new Page_Ft); }`.
+using UserControlFactory = std::function<Ref<UserControl>()>;
 
 class Application {
  public:

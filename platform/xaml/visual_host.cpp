@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 
+#include "platform/hw/touch_input.h"
 #include "platform/os/clock.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/layout_manager.h"
@@ -68,6 +69,7 @@ struct VisualHost::Impl {
   uint64_t frames = 0;
   bool shown = false;
   plat::screen::PointerSink pointer_sink;
+  PointerRoute route = PointerRoute::TouchController;
   bool pointer_down = false;
 
   void Layout() { UpdateLayout(root.get(), Size{float(plat::screen::kWidth), float(plat::screen::kHeight)}); }
@@ -110,6 +112,7 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
   Impl& d = *h->impl_;
   d.root = root;
   d.hook = params.hook;
+  d.route = params.pointer;
   d.frame.assign(size_t(plat::screen::kWidth) * plat::screen::kHeight, 0xFF000000u);
   d.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(d.frame.data()), CAIRO_FORMAT_ARGB32,
                                                   plat::screen::kWidth, plat::screen::kHeight, plat::screen::kWidth * 4);
@@ -142,6 +145,15 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
   plat::WindowHandle win = d.window.get();
   d.pointer_sink = [win, self](int x, int y, bool pressed) {
     Impl& i = *self->impl_;
+    // A fitted touch controller takes the pointer; the system's touch
+    // thread then posts the mouse messages, as on the instrument.
+    if (i.route == PointerRoute::TouchController && plat::hw::TouchVariant() >= 0) {
+      if (pressed && !i.pointer_down) plat::hw::TouchPress(x, y);
+      else if (pressed) plat::hw::TouchMove(x, y);
+      else plat::hw::TouchRelease();
+      i.pointer_down = pressed;
+      return;
+    }
     const intptr_t lp = plat::MakeMouseLParam(x, y);
     if (pressed && !i.pointer_down) plat::PostMessage(win, plat::WM_LBUTTONDOWN, 0, lp);
     else if (pressed) plat::PostMessage(win, plat::WM_MOUSEMOVE, plat::MK_LBUTTON, lp);
@@ -217,6 +229,8 @@ UIElement* VisualHost::HitTest(Point p) const {
 }
 
 void VisualHost::SetPointerSink(plat::screen::PointerSink sink) { impl_->pointer_sink = std::move(sink); }
+void VisualHost::SetPointerRoute(PointerRoute r) { impl_->route = r; }
+
 void VisualHost::FeedPointer(int x, int y, bool pressed) {
   if (impl_->pointer_sink) impl_->pointer_sink(x, y, pressed);
 }

@@ -26,10 +26,17 @@ namespace plat::xaml {
 // The hook: true when it handled the message (result in *result).
 using HookProc = std::function<bool(plat::WindowHandle, uint32_t msg, uintptr_t wparam, intptr_t lparam, intptr_t* result)>;
 
+// Where the screen's pointer goes by default.
+enum class PointerRoute {
+  TouchController,  // the simulated touch controller when one is fitted, else Direct
+  Direct,           // the touch thread's mouse messages, posted to the host window
+};
+
 struct HostParams {
   std::string title = "QAR810";
   HookProc hook;
   plat::screen::Mode mode = plat::screen::Mode::Auto;
+  PointerRoute pointer = PointerRoute::TouchController;
 };
 
 class VisualHost {
@@ -66,9 +73,11 @@ class VisualHost {
   // The top-most element at a point of the root (hit testing).
   UIElement* HitTest(Point root_point) const;
 
-  // Where the screen's pointer goes: the touch controller's input. The
-  // default posts the mouse messages to the host window itself.
+  // Where the screen's pointer goes. The default gives it to the simulated
+  // touch controller when one is fitted (plat::hw::TouchPress/Move/Release),
+  // else posts the touch thread's mouse messages to the host window itself.
   void SetPointerSink(plat::screen::PointerSink sink);
+  void SetPointerRoute(PointerRoute r);
   void SetPowerKeySink(plat::screen::PowerKeySink sink);
   // What the screen does with a pointer event: hands it to the sink.
   void FeedPointer(int x, int y, bool pressed);

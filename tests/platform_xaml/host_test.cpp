@@ -6,6 +6,7 @@
 #include <tuple>
 #include <thread>
 
+#include "platform/hw/touch_input.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
@@ -517,8 +518,18 @@ TEST(Host, TheScreensPointerBecomesTheTouchThreadsMouseMessagesOrGoesToASink) {
     if (msg >= plat::WM_MOUSEMOVE && msg <= plat::WM_LBUTTONUP) seen.push_back({msg, wp, plat::MouseX(lp), plat::MouseY(lp)});
     return false;
   }));
-  // Without a touch controller the pointer is posted as the touch thread
+  // With a touch controller fitted (the default instrument has one) the
+  // pointer goes to it; the system's touch thread reads it from there.
+  ASSERT_GE(plat::hw::TouchVariant(), 0);
+  ui.Host()->FeedPointer(20, 30, true);
+  EXPECT_TRUE(plat::hw::TouchPressed());
+  ui.Host()->FeedPointer(20, 30, false);
+  EXPECT_FALSE(plat::hw::TouchPressed());
+  ui.RunUntilIdle();
+  EXPECT_TRUE(seen.empty());
+  // Without one (or routed directly) it is posted as the touch thread
   // would post it: down (0), moves (left button held), up (0).
+  ui.Host()->SetPointerRoute(PointerRoute::Direct);
   ui.Host()->FeedPointer(20, 30, true);
   ui.Host()->FeedPointer(25, 31, true);
   ui.Host()->FeedPointer(26, 32, false);

@@ -115,26 +115,26 @@ TEST_F(XamlFixture, EmbeddedControlsRunTheirOwnLoadAndKeepTheirOwnNames) {
 
 TEST_F(XamlFixture, RegistryResultCodes) {
   auto& app = Application::Instance();
-  EXPECT_EQ(app.RegisterUserControl("", 903, [] { return UserControl::Create().Detach(); }), kInvalidArg);
+  EXPECT_EQ(app.RegisterUserControl("", 903, [] { return UserControl::Create(); }), kInvalidArg);
   EXPECT_EQ(app.RegisterUserControl("NoFactory", 903, nullptr), kPointer);
-  EXPECT_EQ(app.RegisterUserControl("TestBadge", 902, [] { return UserControl::Create().Detach(); }), kFail);
-  EXPECT_EQ(app.RegisterUserControl("OtherNs", 902, [] { return UserControl::Create().Detach(); }, nullptr,
+  EXPECT_EQ(app.RegisterUserControl("TestBadge", 902, [] { return UserControl::Create(); }), kFail);
+  EXPECT_EQ(app.RegisterUserControl("OtherNs", 902, [] { return UserControl::Create(); }, nullptr,
                                     "clr-namespace:Other"),
             kInvalidArg);
   Ref<UserControl> out;
   EXPECT_EQ(app.CreateObject("Unknown", &out), kFail);
   EXPECT_EQ(app.CreateObject("TestPanel", nullptr), kPointer);
-  ASSERT_EQ(app.RegisterUserControl("Nothing", 902, [] { return static_cast<UserControl*>(nullptr); }), kOk);
+  ASSERT_EQ(app.RegisterUserControl("Nothing", 902, [] { return Ref<UserControl>(); }), kOk);
   EXPECT_EQ(app.CreateObject("Nothing", &out), kOutOfMemory);
   // A failing OnLoaded fails the creation with its result; nothing is handed out.
   struct Failing : UserControl {
     HRESULT OnLoaded() override { return kInvalidArg; }
   };
-  ASSERT_EQ(app.RegisterUserControl("TestBadgeFailing", 902, [] { return new Failing; }), kOk);
+  ASSERT_EQ(app.RegisterUserControl("TestBadgeFailing", 902, [] { return Ref<UserControl>(new Failing); }), kOk);
   EXPECT_EQ(app.CreateObject("TestBadgeFailing", &out), kFail);  // the layout names another class
   ClassId id{};
   id[0] = 7;
-  ASSERT_EQ(app.RegisterUserControl("Failing2", 904, [] { return new Failing; }, &id), kOk);
+  ASSERT_EQ(app.RegisterUserControl("Failing2", 904, [] { return Ref<UserControl>(new Failing); }, &id), kOk);
   EXPECT_EQ(app.CreateObject(id, &out), kFail);  // no layout 904
   Ref<UserControl> plain = UserControl::Create();
   EXPECT_EQ(app.LoadComponent(plain.get(), "XAML_RESOURCE", 902), kNotImpl);
@@ -150,7 +150,7 @@ TEST_F(XamlFixture, AFailingLoadOperationIsPassedUp) {
   auto& app = Application::Instance();
   app.Reset();
   ASSERT_EQ(app.AddResourceModule(dir_), kOk);
-  ASSERT_EQ(app.RegisterUserControl("TestBadge", 902, [] { return new Failing; }), kOk);
+  ASSERT_EQ(app.RegisterUserControl("TestBadge", 902, [] { return Ref<UserControl>(new Failing); }), kOk);
   Ref<UserControl> out;
   EXPECT_EQ(app.CreateObject("TestBadge", &out), kInvalidArg);
   EXPECT_FALSE(out);
@@ -166,7 +166,7 @@ class BrokenLayout : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/layouts");
     Application::Instance().Reset();
     ASSERT_EQ(Application::Instance().AddResourceModule(dir_), kOk);
-    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create().Detach(); }),
+    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create(); }),
               kOk);
   }
   void TearDown() override {
@@ -208,7 +208,7 @@ TEST_F(BrokenLayout, FailsWithFileLineAndWhat) {
     Write(c.body);
     Application::Instance().Reset();
     ASSERT_EQ(Application::Instance().AddResourceModule(dir_), kOk);
-    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create().Detach(); }),
+    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create(); }),
               kOk);
     Ref<UserControl> out;
     EXPECT_EQ(Application::Instance().CreateObject("Broken", &out), kFail) << c.body;

@@ -32,8 +32,8 @@ class XamlFixture : public ::testing::Test {
     dir_ = std::string(QAR_SOURCE_DIR) + "/tests/platform_xaml/resources";
     ASSERT_EQ(app.AddResourceModule(dir_), kOk);
     ASSERT_EQ(app.LoadResourceDictionary(100), kOk) << app.LastError();
-    ASSERT_EQ(app.RegisterUserControl("TestPanel", 901, [] { return UserControl::Create().Detach(); }), kOk);
-    ASSERT_EQ(app.RegisterUserControl("TestBadge", 902, [this] { return new Badge(&badge_loads_); }), kOk);
+    ASSERT_EQ(app.RegisterUserControl("TestPanel", 901, [] { return UserControl::Create(); }), kOk);
+    ASSERT_EQ(app.RegisterUserControl("TestBadge", 902, [this] { return plat::xaml::Ref<plat::xaml::UserControl>(new Badge(&badge_loads_)); }), kOk);
   }
   void TearDown() override { plat::xaml::Application::Instance().Reset(); }
 

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 
+#include "platform/hw/instrument.h"
 #include "platform/hw/touch_input.h"
 #include "platform/os/clock.h"
 #include "platform/xaml/control.h"
@@ -69,6 +70,7 @@ struct VisualHost::Impl {
   uint64_t frames = 0;
   bool shown = false;
   plat::screen::PointerSink pointer_sink;
+  plat::screen::PowerKeySink power_sink = [](bool pressed) { plat::hw::SetPowerButtonHeld(pressed); };
   PointerRoute route = PointerRoute::TouchController;
   bool pointer_down = false;
 
@@ -161,6 +163,7 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
     i.pointer_down = pressed;
   };
   d.screen->SetPointerSink([self](int x, int y, bool p) { self->FeedPointer(x, y, p); });
+  d.screen->SetPowerKeySink([self](bool p) { self->FeedPowerKey(p); });
   d.screen->SetCloseSink([win] { plat::PostMessage(win, plat::WM_CLOSE, 0, 0); });
   d.screen->SetTextSink([](const std::u16string& t) {
     auto* tb = dynamic_cast<TextBox*>(FocusedControl());
@@ -235,7 +238,11 @@ void VisualHost::FeedPointer(int x, int y, bool pressed) {
   if (impl_->pointer_sink) impl_->pointer_sink(x, y, pressed);
 }
 
-void VisualHost::SetPowerKeySink(plat::screen::PowerKeySink sink) { impl_->screen->SetPowerKeySink(std::move(sink)); }
+void VisualHost::SetPowerKeySink(plat::screen::PowerKeySink sink) { impl_->power_sink = std::move(sink); }
+
+void VisualHost::FeedPowerKey(bool pressed) {
+  if (impl_->power_sink) impl_->power_sink(pressed);
+}
 
 // ---- input routing ----
 

@@ -78,7 +78,9 @@ class VisualHost {
   // else posts the touch thread's mouse messages to the host window itself.
   void SetPointerSink(plat::screen::PointerSink sink);
   void SetPointerRoute(PointerRoute r);
+  // The power key (F12): by default the simulated power button.
   void SetPowerKeySink(plat::screen::PowerKeySink sink);
+  void FeedPowerKey(bool pressed);
   // What the screen does with a pointer event: hands it to the sink.
   void FeedPointer(int x, int y, bool pressed);
 

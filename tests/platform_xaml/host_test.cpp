@@ -6,6 +6,7 @@
 #include <tuple>
 #include <thread>
 
+#include "platform/hw/gpio.h"
 #include "platform/hw/touch_input.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
@@ -545,6 +546,11 @@ TEST(Host, TheScreensPointerBecomesTheTouchThreadsMouseMessagesOrGoesToASink) {
   ui.RunUntilIdle();
   EXPECT_EQ(fed.size(), 1u);
   EXPECT_EQ(seen.size(), 3u);
+  // The power key holds the power button (pin 30 low while held).
+  ui.Host()->FeedPowerKey(true);
+  EXPECT_EQ(plat::hw::GetPinLevel(30), 0);
+  ui.Host()->FeedPowerKey(false);
+  EXPECT_EQ(plat::hw::GetPinLevel(30), 1);
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ constexpr const char* kSplashBitmap = "\\FLASHDISK\\Pictures\\fonddepart.bmp";
 std::unique_ptr<plat::Window> g_splash;
 void* g_instance = nullptr;
 int g_show_command = 0;
-std::shared_ptr<plat::Thread> g_modbus_thread;
 std::shared_ptr<plat::Thread> g_http_thread;
 std::shared_ptr<plat::Thread> g_live_values_thread;
 uint8_t g_kept_language = 0;
@@ -453,18 +452,6 @@ plat::WindowHandle ShowSplashWindow(void*, int) {
 void StartWatchdog() {
   const std::u16string path = plat::Cp1252ToUtf16(AppFile("watchdog.exe"));
   plat::StartProcess(path, u"");
-}
-
-uint32_t StartModbusServer() {
-  ModbusStopFlag = 0;
-  g_modbus_thread = plat::Thread::Create("ModbusServerThread", ModbusServerThread, true);
-  g_modbus_thread->SetPriority(253);
-  return g_modbus_thread->Resume();
-}
-
-int StopModbusServer() {
-  ModbusStopFlag = 1;
-  return CloseModbusListener();
 }
 
 namespace {

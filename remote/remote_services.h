@@ -9,16 +9,13 @@
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
 
-// ---- REST (8080), live values (8181), Modbus TCP ----
-int HttpListen(uint16_t port);  // 0 on success
-uint32_t HttpServerThread();    // thread procedure
-int LiveValuesListen(uint16_t port);
-uint32_t LiveValuesThread();
-uint32_t ModbusServerThread();
-// Set to stop the Modbus server thread; cleared by StartModbusServer.
-extern volatile uint8_t ModbusStopFlag;
-// Closes the Modbus listening socket (its handle becomes 0); the close result.
-int CloseModbusListener();
+// REST (8080), live values (8181), Modbus TCP: HttpListen, HttpServerThread,
+// LiveValuesNoOp, LiveValuesListen, LiveValuesThread, ModbusServerThread,
+// ModbusStopRequest (StartModbusServer and StopModbusServer are in
+// core/startup.h and defined with the Modbus server).
+#include "remote/modbus_server.h"
+#include "remote/rest_server.h"
+#include "remote/snapshot_server.h"
 
 // ---- network configuration and the rest of the network module ----
 void LoadNetworkSettings();

@@ -30,6 +30,7 @@
 #include "platform/os/process.h"
 #include "platform/os/thread.h"
 #include "platform/os/window.h"
+#include "remote/network_servers.h"
 #include "remote/remote_link.h"
 #include "settings/settings_services.h"
 #include "support/temp_root.h"
@@ -127,6 +128,7 @@ class EngineHarness {
 
   void Start() {
     SetRemoteInstrumentPort(0);  // the command port on a free port, not 23
+    UseFreeServerPorts(true);    // the REST, snapshot and Modbus servers too
     RunEngineStartup(nullptr, 5);
   }
 
@@ -134,6 +136,7 @@ class EngineHarness {
   void Stop() {
     QuitFlag = 1;
     StopRemoteServer();
+    StopNetworkServers();
     for (auto* t : {&BackgroundThreadHandle, &BatteryThreadHandle}) {
       if (*t) {
         EXPECT_TRUE((*t)->Join(2000)) << (*t)->Name() << " did not end";

@@ -1,0 +1,50 @@
+// The live values that leave the instrument: the display word of every
+// channel and the three value arrays the tick chain refreshes after every
+// frame. The snapshot server (port 8181), the Modbus server and the remote
+// binary read serve them; they read without a lock, so a reader may see the
+// values of two frames, but every 32-bit value is written whole. All start as
+// zeros.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr int kDisplayWordCount = 244;     // channels 0..243 (204..243 function channels)
+constexpr int kSnapshotValueCount = 216;   // 0..199 inputs, 200..203 special, 204..215 DI1..DI12
+constexpr int kModbusValueCount = 204;     // 0..199 inputs, 200..203 special
+constexpr int kBinaryReadValueCount = 256; // 0..243 channels, 244..255 DI1..DI12
+
+// Each channel's current place in its display range, 0..65535, refreshed
+// every 5 ms (inputs from their latest raw word, then the function channels).
+extern uint16_t ChannelDisplayWords[kDisplayWordCount];
+
+// 216 floats in the processor's byte order, sent unchanged on port 8181:
+// 0..199 the physical value of the input's display word (the range limits
+// at the clamped ends), 200..203 the special inputs by their type (frequency,
+// counter, PWM; other types leave the entry alone), 204..215 the logic inputs
+// DI1..DI12 as 0.0 or 1.0.
+extern float ValueSnapshot[kSnapshotValueCount];
+static_assert(sizeof(ValueSnapshot) == 864);
+
+#pragma pack(push, 1)
+// The Modbus server's source: the logic input word (bit k = DI(k + 1)) low
+// byte first, then the channel values: like the snapshot, but the invalid
+// pattern 0x7fffffff for a display word at or beyond either end of its range,
+// and a rotation speed (frequency input with the function 60 x + 0) as the
+// physical value of its display word.
+struct ModbusValueArray {
+  uint8_t LogicLow;                  // +0: DI1..DI8
+  uint8_t LogicHigh;                 // +1: DI9..DI16
+  float Values[kModbusValueCount];   // +2
+};
+#pragma pack(pop)
+static_assert(sizeof(ModbusValueArray) == 818);
+static_assert(offsetof(ModbusValueArray, LogicLow) == 0);
+static_assert(offsetof(ModbusValueArray, LogicHigh) == 1);
+static_assert(offsetof(ModbusValueArray, Values) == 2);
+extern ModbusValueArray ModbusValues;
+
+// Sent whole (1,024 bytes) by the remote binary read: 0..203 like the
+// snapshot, 204..243 the function channels' physical values, 244..255 the
+// logic inputs as 0.0 or 1.0.
+extern float BinaryReadValues[kBinaryReadValueCount];
+static_assert(sizeof(BinaryReadValues) == 1024);

@@ -1,0 +1,220 @@
+#include "remote/modbus_server.h"
+
+#include <modbus.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "acquisition/value_arrays.h"
+#include "core/lang_text.h"
+#include "core/main_window.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "core/texts/remote_texts.h"
+#include "platform/os/socket.h"
+#include "platform/os/sync.h"
+#include "platform/os/thread.h"
+#include "remote/network_servers.h"
+
+volatile uint8_t ModbusStopRequest = 1;
+
+namespace {
+
+constexpr uint32_t kListenRetryMs = 1000;  // pause after a listener that could not be opened
+
+// ModbusListenSocket and the client of the current cycle.
+ServerSockets& Sockets() {
+  static auto* s = new ServerSockets;
+  return *s;
+}
+// Wakes a cycle that waits before trying to listen again.
+plat::Event& WakeEvent() {
+  static auto* e = new plat::Event(false, false);
+  return *e;
+}
+std::shared_ptr<plat::Thread> g_thread;  // made by StartModbusServer (user-interface or start-up thread)
+uint16_t g_free_host_port = 0;           // the port free-port cycles keep
+bool g_listen_failing = false;
+
+bool Ending() { return ModbusStopRequest != 0 || Sockets().Stopping(); }
+
+uint16_t BigEndian16(const uint8_t* p) { return static_cast<uint16_t>(p[0] << 8 | p[1]); }
+
+// Refreshes the requested input registers just before the reply, each by
+// the fixed layout (register r: value (r - 8) / 2, high half at even r - 8).
+void RefreshInputRegisters(uint16_t* registers, int address, int count) {
+  const int last = address + count < kModbusInputRegisterCount ? address + count : kModbusInputRegisterCount;
+  for (int r = address; r < last; ++r) {
+    uint16_t pair[2];
+    ModbusValueRegisters((r - kModbusFirstServed) / 2, pair);
+    registers[r] = pair[(r - kModbusFirstServed) % 2];
+  }
+}
+
+void RefreshDiscreteInputs(uint8_t* bits) {
+  const uint8_t logic[2] = {ModbusValues.LogicLow, ModbusValues.LogicHigh};
+  modbus_set_bits_from_bytes(bits, kModbusFirstServed, kModbusLogicInputs, logic);
+}
+
+// Answers the requests of one client until it leaves, a reply fails or the
+// server is to stop (the request that finds the stop is not answered).
+void ServeClient(modbus_t* ctx, modbus_mapping_t* map) {
+  uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
+  const int header = modbus_get_header_length(ctx);
+  for (;;) {
+    int length;
+    {
+      plat::BlockingRegion blocking;
+      length = modbus_receive(ctx, query);
+    }
+    if (length < 0 || Ending()) return;
+    if (length == 0) continue;
+    const uint8_t function = query[header];
+    const int address = BigEndian16(query + header + 1);
+    const int count = BigEndian16(query + header + 3);
+    int exception = 0;
+    if (function == MODBUS_FC_READ_INPUT_REGISTERS) {
+      if (address < kModbusFirstServed || address > kModbusInputRegisterCount - 1 ||
+          address + count > kModbusInputRegisterCount)
+        exception = MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
+      else
+        RefreshInputRegisters(map->tab_input_registers, address, count);
+    } else if (function == MODBUS_FC_READ_DISCRETE_INPUTS) {
+      if (address < kModbusFirstServed || address > kModbusDiscreteInputCount || count > kModbusDiscreteInputCount)
+        exception = MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
+      else
+        RefreshDiscreteInputs(map->tab_input_bits);
+    } else {
+      exception = MODBUS_EXCEPTION_ILLEGAL_FUNCTION;
+    }
+    plat::BlockingRegion blocking;
+    if (exception != 0) {
+      modbus_reply_exception(ctx, query, static_cast<unsigned>(exception));
+      continue;
+    }
+    // The library checks the range against the tables once more (a range
+    // past a table's end gets exception 2, a count over its limit 3).
+    if (modbus_reply(ctx, query, length, map) < 0) return;
+  }
+}
+
+void ReportInvalidPort(uint32_t port) {
+  std::fprintf(stderr, "Modbus server: port %u is not a usable TCP port; the server stays stopped\n",
+               static_cast<unsigned>(port));
+  PostAppTextMessage(kMsgErrorText, GetLangText(TxtModbusPortInvalid));
+}
+
+// Opens the cycle's listener on the setup's port (or the kept free port).
+bool ListenForCycle(uint32_t port) {
+  uint16_t opened = 0;
+  if (FreeServerPorts()) {
+    opened = g_free_host_port != 0 ? Sockets().ListenOnHostPort(g_free_host_port, 1) : 0;
+    if (opened == 0) opened = Sockets().ListenOnHostPort(0, 1);
+    g_free_host_port = opened;
+  } else {
+    opened = Sockets().Listen(static_cast<uint16_t>(port), 1);
+  }
+  if (opened != 0) {
+    g_listen_failing = false;
+    return true;
+  }
+  if (!g_listen_failing)
+    std::fprintf(stderr, "Modbus server: cannot listen on port %u (%s); trying again every second\n",
+                 static_cast<unsigned>(port), std::strerror(errno));
+  g_listen_failing = true;
+  return false;
+}
+
+// One serving cycle: context, tables, listener, one client. False when the
+// thread is to end.
+bool ServeModbusCycle() {
+  const uint32_t port = Setup.ModbusPort;
+  if (!FreeServerPorts() && !ModbusPortValid(port)) {
+    ModbusStopRequest = 1;
+    ReportInvalidPort(port);
+    return false;
+  }
+  modbus_t* ctx = modbus_new_tcp("127.0.0.1", static_cast<int>(port));
+  if (ctx == nullptr) return false;
+  modbus_set_debug(ctx, 0);
+  modbus_mapping_t* map = modbus_mapping_new(kModbusCoilCount, kModbusDiscreteInputCount,
+                                             kModbusHoldingRegisterCount, kModbusInputRegisterCount);
+  if (map == nullptr) {
+    std::fprintf(stderr, "Failed to allocate the mapping: %s\n", modbus_strerror(errno));
+    modbus_free(ctx);
+    return false;
+  }
+  if (ListenForCycle(port)) {
+    if (const ServerSocketRef client = Sockets().AcceptClient()) {
+      modbus_set_socket(ctx, client->NativeHandle());
+      ServeClient(ctx, map);
+      modbus_set_socket(ctx, -1);  // the socket is closed by its owner below
+      Sockets().EndClient(client);
+    }
+    Sockets().CloseListener();
+  } else if (!Ending()) {
+    WakeEvent().Wait(kListenRetryMs);
+  }
+  modbus_mapping_free(map);
+  modbus_free(ctx);
+  return true;
+}
+
+}  // namespace
+
+bool ModbusPortValid(uint32_t port) {
+  const int64_t host = static_cast<int64_t>(port) + plat::net::PortOffset();
+  return port >= 1 && port <= 65535 && host >= 1 && host <= 65535;
+}
+
+void ModbusValueRegisters(int i, uint16_t out[2]) {
+  float value = 0.0f;
+  if (i >= 0 && i < kModbusValueCount) std::memcpy(&value, &ModbusValues.Values[i], sizeof value);
+  uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  out[0] = static_cast<uint16_t>(bits >> 16);
+  out[1] = static_cast<uint16_t>(bits & 0xFFFF);
+}
+
+uint32_t ModbusServerThread() {
+  if (!Sockets().EnterThread()) return 0;
+  while (!Ending())
+    if (!ServeModbusCycle()) break;
+  return 0;
+}
+
+uint32_t StartModbusServer() {
+  // A thread still serving the client of an earlier start ends first, so
+  // that only one server ever listens.
+  EndModbusServer();
+  if (!FreeServerPorts() && !ModbusPortValid(Setup.ModbusPort)) {
+    ReportInvalidPort(Setup.ModbusPort);
+    return 0;
+  }
+  ModbusStopRequest = 0;
+  Sockets().Rearm();
+  g_thread = plat::Thread::Create("ModbusServerThread", ModbusServerThread, true);
+  g_thread->SetPriority(kModbusThreadPriority);
+  return g_thread->Resume();
+}
+
+int StopModbusServer() {
+  ModbusStopRequest = 1;
+  Sockets().CloseListener();
+  WakeEvent().Set();
+  return 0;
+}
+
+uint16_t ModbusListenPort() { return Sockets().Port(); }
+
+void EndModbusServer() {
+  ModbusStopRequest = 1;
+  WakeEvent().Set();
+  Sockets().Stop();
+  if (g_thread) {
+    while (!g_thread->Join(1000)) Sockets().ShutdownClient();
+    g_thread.reset();
+  }
+}

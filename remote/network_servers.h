@@ -1,0 +1,66 @@
+// What the REST, snapshot and Modbus servers share: the sockets of a server
+// with one serving thread, and the host's control of the servers (tests, and
+// a clean stop): free ports in place of the instrument ports, and one call
+// that ends all three.
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "platform/os/socket.h"
+#include "platform/os/sync.h"
+#include "platform/os/thread.h"
+
+using ServerSocketRef = std::shared_ptr<plat::net::Socket>;
+
+// The listening socket and the client of a server. The serving thread takes
+// references under the lock and uses them outside it; another thread ends a
+// wait by shutting a socket down under the lock (a blocked call returns at
+// once), and each descriptor closes with its last reference, so no close
+// ever hits a descriptor number that has been reused.
+class ServerSockets {
+ public:
+  // Opens the listener on the listen address, the instrument port plus the
+  // host's offset (any free port while free ports are on), and clears an
+  // earlier stop. The host port, or 0 when it could not be opened.
+  uint16_t Listen(uint16_t instrument_port, int backlog);
+  // The same on a host port as it is (no offset).
+  uint16_t ListenOnHostPort(uint16_t host_port, int backlog);
+  // Shuts the listener down (a waiting accept returns) and forgets it.
+  void CloseListener();
+  bool Listening() const;
+  uint16_t Port() const;  // the host port listened on, 0 while none
+
+  // The serving thread registers itself first; false when a stop came
+  // before it ran.
+  bool EnterThread();
+  bool Stopping() const { return stop_.load(); }
+  // Clears a stop before a new serving thread is made.
+  void Rearm() { stop_ = false; }
+  // Waits (without time-out) for a client; null when the accept failed.
+  ServerSocketRef AcceptClient();
+  // Forgets the client and closes it.
+  void EndClient(const ServerSocketRef& client);
+  // Shuts the current client down: its pending read returns.
+  void ShutdownClient();
+  // Ends the serving thread: stop, both sockets shut down, the thread
+  // waited for, the listener forgotten.
+  void Stop();
+
+ private:
+  mutable plat::Mutex lock_;
+  ServerSocketRef listener_;
+  ServerSocketRef client_;
+  std::shared_ptr<plat::Thread> thread_;
+  std::atomic<bool> stop_{false};
+  uint16_t port_ = 0;
+};
+
+// While on, each server listens on a free port of the listen address instead
+// of its instrument port (8080, 8181, the setup's Modbus port); the Modbus
+// server keeps the port it got first for its later serving cycles.
+void UseFreeServerPorts(bool on);
+bool FreeServerPorts();
+
+// Ends the REST, snapshot and Modbus server threads and closes their sockets.
+void StopNetworkServers();

@@ -1,0 +1,42 @@
+// The four resources of the REST server: the file tree of the SD card
+// ("filelist"), the live value of every channel ("values"), the display and
+// input configuration of every channel ("config"), all three as JSON, and the
+// current setup image as a download ("fileConfig"). Each handler reads the
+// instrument as it is at that moment (without a lock), sends its whole
+// response and changes nothing. Texts in the JSON bodies are UTF-8.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <jansson.h>
+
+#include "platform/os/socket.h"
+
+constexpr const char* kSetupDownloadName = "myCurrentConfig.cnf";
+constexpr int kConfigEntryCount = 256;  // channels 0..243, then DI1..DI12
+
+// ---- the handlers (signature of HttpHandler) ----
+void HttpGetFileList(plat::net::Socket& connection, const char* header, const char* body);
+void HttpGetValues(plat::net::Socket& connection, const char* header, const char* body);
+void HttpGetConfig(plat::net::Socket& connection, const char* header, const char* body);
+void HttpGetFileConfig(plat::net::Socket& connection, const char* header, const char* body);
+
+// ---- the bodies (new references; the caller releases them) ----
+// The array of the SD card's entries, addresses under "http://<host>/FileSystem/".
+json_t* BuildFileListJson(const std::string& host);
+json_t* BuildValuesJson();
+json_t* BuildConfigJson();
+
+// The host name of the request's "Host: " line, without its port; empty when
+// the head has none.
+std::string RestHostName(const char* header);
+// Appends one object per entry of the folder (a wide instrument path) to the
+// array, folders with their own entries under "items"; returns the last
+// error code of the enumeration.
+uint32_t RestWalkFolder(const std::u16string& folder, const std::string& address, json_t* array);
+// The picture of a file entry by its name: ".rec", ".cnf", ".bmp" (matched
+// with case), else the plain file picture.
+const char* RestFileIcon(std::string_view name);
+// The instrument's single-byte text as UTF-8.
+std::string RestTextToUtf8(std::string_view text);

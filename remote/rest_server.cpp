@@ -1,0 +1,259 @@
+#include "remote/rest_server.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/os/clock.h"
+#include "remote/network_servers.h"
+#include "remote/rest_resources.h"
+
+volatile uint8_t HttpServerRun = 0;
+
+namespace {
+
+constexpr int kHttpSendTimeoutMs = 5000;  // a client that takes nothing is dropped
+
+// HttpListenSocket and HttpCurrentSocket.
+ServerSockets& Sockets() {
+  static auto* s = new ServerSockets;
+  return *s;
+}
+
+// The fixed buffers of the one server thread.
+char g_request[kHttpRequestSize + 1];
+char g_header[kHttpHeaderSize];
+char g_body[kHttpBodySize];
+
+// Receives with a time-out on the program clock. On the virtual clock time
+// moves only when it is advanced, so the socket is looked at in short slices.
+int ReceiveWithin(plat::net::Socket& s, char* buf, size_t len, uint32_t timeout_ms) {
+  const uint64_t deadline = plat::TickCount64() + timeout_ms;
+  for (;;) {
+    const uint64_t now = plat::TickCount64();
+    if (now >= deadline) return plat::net::kTimeout;
+    const int slice = plat::IsVirtualClock() ? 2 : static_cast<int>(deadline - now);
+    const int n = plat::net::Recv(s, buf, len, slice);
+    if (n != plat::net::kTimeout) return n;
+  }
+}
+
+// Reads the request (head in the first read, then the announced body as far
+// as the buffer goes), routes it and answers.
+void ServeRequest(plat::net::Socket& connection) {
+  const int first = ReceiveWithin(connection, g_request, kHttpRequestSize, kHttpIdleTimeoutMs);
+  if (first <= 0) return;
+  int64_t content_length = HttpHeaderNumber(g_request, "Content-Length: ");
+  if (content_length < 0) content_length = 0;
+
+  size_t received = static_cast<size_t>(first);
+  size_t head_length = 0;
+  const int head_end = OffsetAfterText(g_request, "\r\n\r\n");
+  if (head_end >= 0) {
+    head_length = static_cast<size_t>(head_end);
+    std::memcpy(g_header, g_request, head_length);
+  } else {
+    // No complete head in the first read: what came is dropped; an announced
+    // body is still read (and answered as a request without version).
+    received = 0;
+    std::memset(g_request, 0, sizeof g_request);
+  }
+  const uint64_t wanted = head_length + static_cast<uint64_t>(content_length);
+  while (received < wanted && received < kHttpRequestSize) {
+    const size_t missing = static_cast<size_t>(std::min<uint64_t>(wanted - received, kHttpRequestSize - received));
+    const int n = ReceiveWithin(connection, g_request + received, missing, kHttpReceiveTimeoutMs);
+    if (n <= 0) break;
+    received += static_cast<size_t>(n);
+  }
+  if (received == 0) return;
+
+  std::memset(g_body, 0, sizeof g_body);
+  if (const char* blank = std::strstr(g_request, "\r\n\r\n"))
+    std::snprintf(g_body, sizeof g_body, "%s", blank);
+
+  const HttpRouteResult route = HttpRoute(g_header);
+  if (route.status == kRouteHandler) {
+    route.handler(connection, g_header, g_body);
+    return;
+  }
+  HttpBuildResponseHeader(HttpRouteCode(route.status), 0, g_request, sizeof g_request);
+  HttpSendText(connection, g_request);
+}
+
+struct Resource {
+  const char* name;
+  HttpHandler handler;
+};
+// In the order of the choice: "config" (lower case) does not match "fileConfig".
+constexpr Resource kResources[] = {
+    {"filelist", HttpGetFileList},
+    {"values", HttpGetValues},
+    {"config", HttpGetConfig},
+    {"fileConfig", HttpGetFileConfig},
+};
+
+struct StatusLine {
+  int code;
+  HttpStatus text;
+};
+constexpr StatusLine kStatusLines[] = {
+    {kHttpOk, {"200", "OK"}},
+    {kHttpCreated, {"201", "Created"}},
+    {kHttpNoContent, {"204", "No Content"}},
+    {kHttpBadRequest, {"400", "Bad Request"}},
+    {kHttpNotFound, {"404", "Not Found"}},
+    {kHttpConflict, {"409", "Conflict"}},
+    {kHttpGone, {"410", "Gone"}},
+    {kHttpPreconditionFailed, {"412", "Precondition Failed"}},
+    {kHttpUnsupportedMedia, {"415", "Unsupported Media Type"}},
+    {kHttpExpectationFailed, {"417", "Expectation Failed"}},
+    {kHttpInternalError, {"500", "Internal Server Error"}},
+    {kHttpNotImplemented, {"501", "Not Implemented"}},
+    {kHttpUnavailable, {"503", "Service Unavailable"}},
+    {kHttpUnauthorized, {"401", "Unauthorized"}},
+};
+
+constexpr const char* kAllowOrigin = "Access-Control-Allow-Origin: * \r\n";
+constexpr const char* kAllowHeaders =
+    "Access-Control-Allow-Headers: access-control-allow-origin, origin, content-type, accept\r\n";
+constexpr const char* kLanguages = "Accept-Language: en-US, fr-FR\r\n";
+constexpr const char* kClose = "Connection: close\r\n";
+
+// Appends to a bounded text.
+class HeaderText {
+ public:
+  HeaderText(char* dst, size_t size) : dst_(dst), size_(size) {
+    if (size_ > 0) dst_[0] = '\0';
+  }
+  template <typename... Args>
+  void Add(const char* format, Args... args) {
+    if (used_ + 1 >= size_) return;
+    const int n = std::snprintf(dst_ + used_, size_ - used_, format, args...);
+    if (n > 0) used_ = std::min(size_ - 1, used_ + static_cast<size_t>(n));
+  }
+  size_t length() const { return used_; }
+
+ private:
+  char* dst_;
+  size_t size_;
+  size_t used_ = 0;
+};
+
+}  // namespace
+
+HttpStatus HttpStatusText(int code) {
+  for (const StatusLine& s : kStatusLines)
+    if (s.code == code) return s.text;
+  return {"", ""};
+}
+
+void FormatHttpDate(char* out, size_t size) {
+  const plat::SystemTime t = plat::GetUtcTime();
+  std::snprintf(out, size, "%d-%02d-%02d %02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour, t.minute, t.second,
+                t.milliseconds);
+}
+
+size_t HttpBuildResponseHeader(int code, int64_t content_length, char* dst, size_t size, int kind,
+                               const char* file_name) {
+  char date[40];
+  FormatHttpDate(date, sizeof date);
+  const HttpStatus status = HttpStatusText(code);
+  const bool download = kind == kHttpFileBody && file_name != nullptr && file_name[0] != '\0';
+  HeaderText h(dst, size);
+  h.Add("HTTP/1.1 %s %s\r\n", status.number, status.reason);
+  h.Add("Date: %s\r\n", date);
+  if (content_length == 0 || (kind != kHttpTextBody && !download)) {
+    h.Add("%s", kLanguages);
+    h.Add("%s", kAllowOrigin);
+    h.Add("Access-Control-Allow-Methods: POST, GET\r\n");
+    h.Add("%s", kAllowHeaders);
+    h.Add("%s", kClose);
+  } else {
+    h.Add("%s", kAllowOrigin);
+    h.Add("Access-Control-Allow-Methods: POST, GET, OPTIONS\r\n");
+    h.Add("%s", kAllowHeaders);
+    h.Add("%s", kLanguages);
+    h.Add("%s", kClose);
+    h.Add(download ? "Content-Type: application/octet-stream\r\n" : "Content-Type: text/plain\r\n");
+    h.Add("Content-Length: %" PRId64 "\r\n", content_length);
+    if (download) h.Add("Content-Disposition: attachement;filename = \"%s\"\r\n", file_name);
+  }
+  h.Add("\r\n");
+  return h.length();
+}
+
+int HttpSendBytes(plat::net::Socket& s, const void* data, size_t length) {
+  const int sent = plat::net::Send(s, data, length, kHttpSendTimeoutMs);
+  return sent == static_cast<int>(length) ? 0 : -1;
+}
+
+int HttpSendText(plat::net::Socket& s, const char* text) { return HttpSendBytes(s, text, std::strlen(text)); }
+
+int64_t HttpHeaderNumber(const char* text, const char* name) {
+  const char* p = std::strstr(text, name);
+  if (p == nullptr) return -1;
+  p += std::strlen(name);
+  int64_t value = 0;
+  for (int digits = 0; digits < 19 && *p >= '0' && *p <= '9'; ++digits, ++p) value = value * 10 + (*p - '0');
+  return value;
+}
+
+int OffsetAfterText(const char* text, const char* pattern) {
+  const char* p = std::strstr(text, pattern);
+  return p == nullptr ? -1 : static_cast<int>(p - text + std::strlen(pattern));
+}
+
+void HttpDefaultHandler(plat::net::Socket&, const char*, const char*) {}
+
+HttpRouteResult HttpRoute(const char* header) {
+  const auto has = [header](const char* s) { return std::strstr(header, s) != nullptr; };
+  if (!has("HTTP/1.1")) return {HttpDefaultHandler, kRouteWrongVersion};
+  if (has("OPTIONS")) return {HttpDefaultHandler, kRoutePreflight};
+  if (std::none_of(std::begin(kResources), std::end(kResources), [&](const Resource& r) { return has(r.name); }))
+    return {HttpDefaultHandler, kRouteNotFound};
+  if (has("GET"))
+    for (const Resource& r : kResources)
+      if (has(r.name)) return {r.handler, kRouteHandler};
+  return {HttpDefaultHandler, kRouteNotImplemented};
+}
+
+int HttpRouteCode(int status) {
+  switch (status) {
+    case kRouteNotFound:
+      return kHttpNotFound;
+    case kRouteWrongVersion:
+      return kHttpPreconditionFailed;
+    case kRouteNotImplemented:
+      return kHttpNotImplemented;
+    default:
+      return kHttpOk;
+  }
+}
+
+int HttpListen(uint16_t port) { return Sockets().Listen(port, 1) != 0 ? 0 : -10; }
+
+uint32_t HttpServerThread() {
+  if (!Sockets().EnterThread()) return 0;
+  HttpServerRun = 1;
+  while (HttpServerRun != 0 && !Sockets().Stopping() && Sockets().Listening()) HttpServeConnection();
+  return 0;
+}
+
+void HttpServeConnection() {
+  std::memset(g_header, 0, sizeof g_header);
+  std::memset(g_request, 0, sizeof g_request);
+  const ServerSocketRef connection = Sockets().AcceptClient();
+  if (!connection) return;
+  ServeRequest(*connection);
+  Sockets().EndClient(connection);
+}
+
+void CloseIdleHttpConnection() { Sockets().ShutdownClient(); }
+
+uint16_t RestListenPort() { return Sockets().Port(); }
+
+void StopRestServer() {
+  Sockets().Stop();
+  HttpServerRun = 0;
+}

@@ -1,0 +1,25 @@
+// The value snapshot server on port 8181: a client sends the three bytes
+// "GET" and receives the 864 bytes of ValueSnapshot (216 floats, little
+// endian) as they are at that moment; it may ask again on the same
+// connection. One client at a time; nothing is formatted and nothing changes.
+#pragma once
+#include <cstdint>
+
+constexpr uint16_t kLiveValuesPort = 8181;
+constexpr int kLiveValuesThreadPriority = 251;
+
+extern volatile uint8_t LiveValuesRun;  // set by the thread; it serves while set
+
+// The start-up's first call of this module; it does nothing.
+void LiveValuesNoOp();
+// Opens the listener (listen address, port plus the host's offset, backlog
+// 1, no receive time-out). 0 on success, -1 on any failure.
+int LiveValuesListen(uint16_t port);
+// The thread procedure: serves one connection after the other.
+uint32_t LiveValuesThread();
+// Accepts one connection and answers each "GET" until the client leaves.
+void LiveValuesServe();
+
+// ---- the host's control (tests, a clean stop) ----
+uint16_t LiveValuesListenPort();  // 0 while there is no listener
+void StopLiveValuesServer();

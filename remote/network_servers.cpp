@@ -70,6 +70,11 @@ ServerSocketRef ServerSockets::AcceptClient() {
   return client;
 }
 
+bool ServerSockets::HasClient() const {
+  plat::MutexLock lock(lock_);
+  return client_ != nullptr;
+}
+
 void ServerSockets::EndClient(const ServerSocketRef& client) {
   plat::MutexLock lock(lock_);
   if (client_ == client) client_.reset();

@@ -39,6 +39,7 @@ class ServerSockets {
   void Rearm() { stop_ = false; }
   // Waits (without time-out) for a client; null when the accept failed.
   ServerSocketRef AcceptClient();
+  bool HasClient() const;
   // Forgets the client and closes it.
   void EndClient(const ServerSocketRef& client);
   // Shuts the current client down: its pending read returns.

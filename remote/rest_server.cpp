@@ -253,6 +253,8 @@ void CloseIdleHttpConnection() { Sockets().ShutdownClient(); }
 
 uint16_t RestListenPort() { return Sockets().Port(); }
 
+bool RestClientConnected() { return Sockets().HasClient(); }
+
 void StopRestServer() {
   Sockets().Stop();
   HttpServerRun = 0;

@@ -106,5 +106,7 @@ void CloseIdleHttpConnection();
 // ---- the host's control (tests, a clean stop) ----
 // The host port listened on; 0 while there is no listener.
 uint16_t RestListenPort();
+// True while a connection is being served.
+bool RestClientConnected();
 // Ends the server thread and closes the listener.
 void StopRestServer();

@@ -1,0 +1,191 @@
+// The REST server: routing, response headers, the request reading and its
+// time-outs, over raw loopback sockets.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "platform/os/clock.h"
+#include "remote/rest_resources.h"
+#include "rest_harness.h"
+
+namespace {
+
+using qar_test::RestServer;
+
+// The response header with its Date line's time replaced by "<date>".
+std::string WithoutDate(const std::string& header) {
+  return std::regex_replace(header, std::regex("Date: \\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\r\n"),
+                            "Date: <date>\r\n");
+}
+
+std::string Header(int code, int64_t length, int kind = kHttpTextBody, const char* name = "") {
+  char buf[kHttpHeaderRoom];
+  const size_t n = HttpBuildResponseHeader(code, length, buf, sizeof buf, kind, name);
+  EXPECT_EQ(n, std::strlen(buf));
+  return WithoutDate(buf);
+}
+
+const std::string kFormA =
+    "Date: <date>\r\n"
+    "Accept-Language: en-US, fr-FR\r\n"
+    "Access-Control-Allow-Origin: * \r\n"
+    "Access-Control-Allow-Methods: POST, GET\r\n"
+    "Access-Control-Allow-Headers: access-control-allow-origin, origin, content-type, accept\r\n"
+    "Connection: close\r\n"
+    "\r\n";
+const std::string kFormBHead =
+    "Date: <date>\r\n"
+    "Access-Control-Allow-Origin: * \r\n"
+    "Access-Control-Allow-Methods: POST, GET, OPTIONS\r\n"
+    "Access-Control-Allow-Headers: access-control-allow-origin, origin, content-type, accept\r\n"
+    "Accept-Language: en-US, fr-FR\r\n"
+    "Connection: close\r\n";
+
+TEST(RestRoute, ChoosesByMethodResourceAndVersion) {
+  struct Case {
+    const char* head;
+    int status;
+    HttpHandler handler;
+  };
+  const Case cases[] = {
+      {"GET /values HTTP/1.1\r\nHost: a\r\n\r\n", kRouteHandler, HttpGetValues},
+      {"GET /filelist HTTP/1.1\r\n\r\n", kRouteHandler, HttpGetFileList},
+      {"GET /config HTTP/1.1\r\n\r\n", kRouteHandler, HttpGetConfig},
+      // "config" is searched in lower case: "fileConfig" is its own resource.
+      {"GET /fileConfig HTTP/1.1\r\n\r\n", kRouteHandler, HttpGetFileConfig},
+      // Every line of the head takes part: "filelist" is tested first.
+      {"GET /values HTTP/1.1\r\nReferer: http://a/filelist\r\n\r\n", kRouteHandler, HttpGetFileList},
+      {"GET /values HTTP/1.0\r\n\r\n", kRouteWrongVersion, HttpDefaultHandler},
+      {"", kRouteWrongVersion, HttpDefaultHandler},
+      {"OPTIONS /config HTTP/1.1\r\n\r\n", kRoutePreflight, HttpDefaultHandler},
+      {"OPTIONS /anything HTTP/1.1\r\n\r\n", kRoutePreflight, HttpDefaultHandler},
+      {"POST /values HTTP/1.1\r\n\r\n", kRouteNotImplemented, HttpDefaultHandler},
+      {"DELETE /values HTTP/1.1\r\n\r\n", kRouteNotImplemented, HttpDefaultHandler},
+      {"GET /index.html HTTP/1.1\r\n\r\n", kRouteNotFound, HttpDefaultHandler},
+      {"PUT /index.html HTTP/1.1\r\n\r\n", kRouteNotFound, HttpDefaultHandler},
+  };
+  for (const Case& c : cases) {
+    const HttpRouteResult r = HttpRoute(c.head);
+    EXPECT_EQ(r.status, c.status) << c.head;
+    EXPECT_EQ(r.handler, c.handler) << c.head;
+  }
+  EXPECT_EQ(HttpRouteCode(kRouteNotFound), kHttpNotFound);
+  EXPECT_EQ(HttpRouteCode(kRouteWrongVersion), kHttpPreconditionFailed);
+  EXPECT_EQ(HttpRouteCode(kRouteNotImplemented), kHttpNotImplemented);
+  EXPECT_EQ(HttpRouteCode(kRoutePreflight), kHttpOk);
+}
+
+TEST(RestHeader, ThreeFormsByLengthAndKind) {
+  EXPECT_EQ(Header(kHttpOk, 0), "HTTP/1.1 200 OK\r\n" + kFormA);
+  EXPECT_EQ(Header(kHttpNotImplemented, 0), "HTTP/1.1 501 Not Implemented\r\n" + kFormA);
+  EXPECT_EQ(Header(kHttpOk, 1234),
+            "HTTP/1.1 200 OK\r\n" + kFormBHead + "Content-Type: text/plain\r\nContent-Length: 1234\r\n\r\n");
+  EXPECT_EQ(Header(kHttpOk, 34008, kHttpFileBody, "myCurrentConfig.cnf"),
+            "HTTP/1.1 200 OK\r\n" + kFormBHead +
+                "Content-Type: application/octet-stream\r\nContent-Length: 34008\r\n"
+                "Content-Disposition: attachement;filename = \"myCurrentConfig.cnf\"\r\n\r\n");
+  // A download without a name, and an unknown code, take the short form.
+  EXPECT_EQ(Header(kHttpOk, 10, kHttpFileBody, ""), "HTTP/1.1 200 OK\r\n" + kFormA);
+  EXPECT_EQ(Header(42, 0), "HTTP/1.1  \r\n" + kFormA);
+}
+
+TEST(RestHeader, StatusNumbersAndReasons) {
+  const std::pair<int, std::string> table[] = {
+      {kHttpCreated, "201 Created"},         {kHttpNoContent, "204 No Content"},
+      {kHttpBadRequest, "400 Bad Request"},  {kHttpNotFound, "404 Not Found"},
+      {kHttpConflict, "409 Conflict"},       {kHttpGone, "410 Gone"},
+      {kHttpPreconditionFailed, "412 Precondition Failed"},
+      {kHttpUnsupportedMedia, "415 Unsupported Media Type"},
+      {kHttpExpectationFailed, "417 Expectation Failed"},
+      {kHttpInternalError, "500 Internal Server Error"},
+      {kHttpUnavailable, "503 Service Unavailable"}, {kHttpUnauthorized, "401 Unauthorized"},
+  };
+  for (const auto& [code, text] : table) {
+    const HttpStatus s = HttpStatusText(code);
+    EXPECT_EQ(std::string(s.number) + " " + s.reason, text);
+  }
+}
+
+TEST(RestHeader, ABoundedDestinationIsCutAndTerminated) {
+  char small[40];
+  std::memset(small, 'x', sizeof small);
+  const size_t n = HttpBuildResponseHeader(kHttpOk, 5, small, sizeof small);
+  EXPECT_EQ(n, sizeof small - 1);
+  EXPECT_EQ(small[sizeof small - 1], '\0');
+}
+
+TEST(RestRequest, HeaderNumbersAndOffsets) {
+  EXPECT_EQ(HttpHeaderNumber("POST / HTTP/1.1\r\nContent-Length: 42\r\n\r\n", "Content-Length: "), 42);
+  EXPECT_EQ(HttpHeaderNumber("GET / HTTP/1.1\r\n\r\n", "Content-Length: "), -1);
+  EXPECT_EQ(HttpHeaderNumber("Content-Length: x", "Content-Length: "), 0);
+  EXPECT_EQ(HttpHeaderNumber("Content-Length: 12345678901234567890123", "Content-Length: "),
+            1234567890123456789LL);
+  EXPECT_EQ(OffsetAfterText("GET\r\n\r\nbody", "\r\n\r\n"), 7);
+  EXPECT_EQ(OffsetAfterText("GET\r\n", "\r\n\r\n"), -1);
+}
+
+TEST(RestServer, AnswersAndClosesEachConnection) {
+  RestServer server;
+  const std::string r = server.Exchange("GET /index.html HTTP/1.1\r\nHost: x\r\n\r\n");
+  EXPECT_EQ(WithoutDate(r), "HTTP/1.1 404 Not Found\r\n" + kFormA);
+  EXPECT_EQ(WithoutDate(server.Exchange("GET /values HTTP/1.0\r\n\r\n")),
+            "HTTP/1.1 412 Precondition Failed\r\n" + kFormA);
+  EXPECT_EQ(WithoutDate(server.Exchange("OPTIONS /config HTTP/1.1\r\n\r\n")), "HTTP/1.1 200 OK\r\n" + kFormA);
+}
+
+TEST(RestServer, AFirstReadWithoutBlankLineOrLengthIsClosedUnanswered) {
+  RestServer server;
+  EXPECT_EQ(server.Exchange("GET /values HTTP/1.1\r\nHost: x\r\n"), "");
+  // The server goes on with the next connection.
+  EXPECT_NE(server.Exchange("GET /values HTTP/1.1\r\n\r\n").find("HTTP/1.1 200 OK\r\n"), std::string::npos);
+}
+
+TEST(RestServer, ABodyLongerThanTheBufferIsReadAsFarAsItGoesThenAnswered) {
+  RestServer server;
+  std::string request = "POST /values HTTP/1.1\r\nContent-Length: 100000\r\n\r\n";
+  request.append(kHttpRequestSize - request.size(), 'b');  // exactly what the buffer takes
+  EXPECT_EQ(WithoutDate(server.Exchange(request)), "HTTP/1.1 501 Not Implemented\r\n" + kFormA);
+}
+
+TEST(RestServer, ASilentClientIsClosedAfterASecond) {
+  qar_test::VirtualClock clock;
+  RestServer server;
+  plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+  ASSERT_TRUE(c.Valid());
+  ASSERT_TRUE(qar_test::WaitUntil(RestClientConnected));
+  // The server looks at the program clock between short looks at the
+  // socket: give it a moment of real time after each step.
+  char b;
+  const auto closed = [&] { return plat::net::Recv(c, &b, 1, 0) == plat::net::kClosed; };
+  plat::AdvanceClock(990);
+  EXPECT_FALSE(qar_test::WaitUntil(closed, 50));
+  plat::AdvanceClock(20);
+  EXPECT_TRUE(qar_test::WaitUntil(closed));
+  // The next client is served.
+  EXPECT_NE(server.Exchange("OPTIONS /x HTTP/1.1\r\n\r\n").find("200 OK"), std::string::npos);
+}
+
+TEST(RestServer, StopEndsAServedConnectionAndTheThread) {
+  auto server = std::make_unique<RestServer>();
+  plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server->port(), 2000);
+  ASSERT_TRUE(c.Valid());
+  ASSERT_TRUE(qar_test::WaitUntil(RestClientConnected));
+  server.reset();
+  char b;
+  EXPECT_EQ(plat::net::Recv(c, &b, 1, 5000), plat::net::kClosed);
+  EXPECT_EQ(RestListenPort(), 0);
+  EXPECT_EQ(HttpServerRun, 0);
+}
+
+TEST(RestServer, AListenerThatCannotOpenFails) {
+  qar_test::RestServer server;
+  // The port is taken by the running server.
+  plat::net::Configure("127.0.0.1", server.port() - kRestPort);
+  UseFreeServerPorts(false);
+  EXPECT_EQ(HttpListen(kRestPort), -10);
+  plat::net::Configure("127.0.0.1", 0);
+}
+
+}  // namespace

@@ -36,6 +36,7 @@ plat::Event& WakeEvent() {
 }
 std::shared_ptr<plat::Thread> g_thread;  // made by StartModbusServer (user-interface or start-up thread)
 uint16_t g_free_host_port = 0;           // the port free-port cycles keep
+uint32_t g_listening_for = 0;            // the setup port the open listener serves
 bool g_listen_failing = false;
 
 bool Ending() { return ModbusStopRequest != 0 || Sockets().Stopping(); }
@@ -106,8 +107,11 @@ void ReportInvalidPort(uint32_t port) {
   PostAppTextMessage(kMsgErrorText, GetLangText(TxtModbusPortInvalid));
 }
 
-// Opens the cycle's listener on the setup's port (or the kept free port).
+// Makes sure a listener is open for the cycle: the one left open by the
+// cycle before while the port stayed the same (a client that reconnects at
+// once waits in its backlog instead of being refused), else a new one.
 bool ListenForCycle(uint32_t port) {
+  if (Sockets().Listening() && (FreeServerPorts() || port == g_listening_for)) return true;
   uint16_t opened = 0;
   if (FreeServerPorts()) {
     opened = g_free_host_port != 0 ? Sockets().ListenOnHostPort(g_free_host_port, 1) : 0;
@@ -117,6 +121,7 @@ bool ListenForCycle(uint32_t port) {
     opened = Sockets().Listen(static_cast<uint16_t>(port), 1);
   }
   if (opened != 0) {
+    g_listening_for = port;
     g_listen_failing = false;
     return true;
   }
@@ -133,6 +138,7 @@ bool ServeModbusCycle() {
   const uint32_t port = Setup.ModbusPort;
   if (!FreeServerPorts() && !ModbusPortValid(port)) {
     ModbusStopRequest = 1;
+    Sockets().CloseListener();
     ReportInvalidPort(port);
     return false;
   }
@@ -153,7 +159,6 @@ bool ServeModbusCycle() {
       modbus_set_socket(ctx, -1);  // the socket is closed by its owner below
       Sockets().EndClient(client);
     }
-    Sockets().CloseListener();
   } else if (!Ending()) {
     WakeEvent().Wait(kListenRetryMs);
   }
@@ -182,6 +187,7 @@ uint32_t ModbusServerThread() {
   if (!Sockets().EnterThread()) return 0;
   while (!Ending())
     if (!ServeModbusCycle()) break;
+  Sockets().CloseListener();
   return 0;
 }
 

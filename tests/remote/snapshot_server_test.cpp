@@ -1,0 +1,120 @@
+// The value snapshot server with a socket client on loopback.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "acquisition/value_arrays.h"
+#include "platform/os/socket.h"
+#include "platform/os/thread.h"
+#include "remote/network_servers.h"
+#include "remote/snapshot_server.h"
+#include "rest_harness.h"
+
+namespace {
+
+using qar_test::WaitUntil;
+
+class SnapshotServer {
+ public:
+  SnapshotServer() {
+    qar_test::LiveValues::Clear();
+    UseFreeServerPorts(true);
+    EXPECT_EQ(LiveValuesListen(kLiveValuesPort), 0);
+    thread_ = plat::Thread::Create("LiveValuesThread", LiveValuesThread, true);
+    thread_->SetPriority(kLiveValuesThreadPriority);
+    thread_->Resume();
+  }
+  ~SnapshotServer() {
+    StopLiveValuesServer();
+    UseFreeServerPorts(false);
+    qar_test::LiveValues::Clear();
+  }
+  plat::net::Socket Connect() const {
+    plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", LiveValuesListenPort(), 2000);
+    EXPECT_TRUE(c.Valid());
+    return c;
+  }
+
+ private:
+  std::shared_ptr<plat::Thread> thread_;
+};
+
+std::string Send(plat::net::Socket& c, const std::string& bytes) {
+  EXPECT_EQ(plat::net::Send(c, bytes.data(), bytes.size(), 2000), static_cast<int>(bytes.size()));
+  return bytes;
+}
+
+// Reads exactly n bytes (or what came before the connection ended).
+std::string Read(plat::net::Socket& c, size_t n) {
+  std::string got;
+  char buf[2048];
+  while (got.size() < n) {
+    const int r = plat::net::Recv(c, buf, std::min(sizeof buf, n - got.size()), 5000);
+    if (r <= 0) break;
+    got.append(buf, static_cast<size_t>(r));
+  }
+  return got;
+}
+
+std::string SnapshotBytes() { return std::string(reinterpret_cast<const char*>(ValueSnapshot), sizeof ValueSnapshot); }
+
+// Ends the client's sending; what the server sends until it closes.
+std::string Finish(plat::net::Socket& c) {
+  ::shutdown(c.NativeHandle(), SHUT_WR);
+  return qar_test::RestServer::ReadToClose(c);
+}
+
+TEST(SnapshotServer, EachGetGets864BytesOfTheValuesOfThatMoment) {
+  SnapshotServer server;
+  ValueSnapshot[0] = 1.5f;
+  ValueSnapshot[215] = 1.0f;
+  plat::net::Socket c = server.Connect();
+  Send(c, "GET");
+  const std::string first = Read(c, 864);
+  EXPECT_EQ(first, SnapshotBytes());
+  // Little-endian floats, as the processor keeps them.
+  EXPECT_EQ(first.substr(0, 4), std::string("\x00\x00\xC0\x3F", 4));
+  ValueSnapshot[0] = -2.0f;
+  Send(c, "GETGET");
+  EXPECT_EQ(Read(c, 1728), SnapshotBytes() + SnapshotBytes());
+  EXPECT_EQ(Finish(c), "");
+}
+
+TEST(SnapshotServer, OtherBytesGetNothing) {
+  SnapshotServer server;
+  plat::net::Socket c = server.Connect();
+  Send(c, "get");
+  Send(c, "PUT");
+  Send(c, "GET");
+  EXPECT_EQ(Finish(c), SnapshotBytes());
+}
+
+TEST(SnapshotServer, OneClientAtATime) {
+  SnapshotServer server;
+  plat::net::Socket first = server.Connect();
+  Send(first, "GET");
+  EXPECT_EQ(Read(first, 864).size(), 864u);
+  plat::net::Socket second = server.Connect();
+  Send(second, "GET");
+  char b;
+  EXPECT_EQ(plat::net::Recv(second, &b, 1, 50), plat::net::kTimeout);
+  first.Close();
+  EXPECT_EQ(Read(second, 864), SnapshotBytes());
+}
+
+TEST(SnapshotServer, StopEndsTheClientAndTheListener) {
+  auto server = std::make_unique<SnapshotServer>();
+  plat::net::Socket c = server->Connect();
+  Send(c, "GET");
+  EXPECT_EQ(Read(c, 864).size(), 864u);
+  server.reset();
+  char b;
+  EXPECT_EQ(plat::net::Recv(c, &b, 1, 5000), plat::net::kClosed);
+  EXPECT_EQ(LiveValuesListenPort(), 0);
+  EXPECT_EQ(LiveValuesRun, 0);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,15 +141,24 @@ double WrkMicros(const std::string& text) {
   return v;
 }
 
-void BM_RestValuesWithWrk(benchmark::State& state) {
+// Opens a server's listener on a free port and starts its thread, as the
+// start-up does.
+std::shared_ptr<plat::Thread> StartServer(benchmark::State& state, int (*listen)(uint16_t), uint16_t port,
+                                          const char* name, uint32_t (*procedure)()) {
   UseFreeServerPorts(true);
   FillValues();
-  if (HttpListen(kRestPort) != 0) {
+  if (listen(port) != 0) {
     state.SkipWithError("no listener");
-    return;
+    return nullptr;
   }
-  auto thread = plat::Thread::Create("HttpServerThread", HttpServerThread, true);
+  auto thread = plat::Thread::Create(name, procedure, true);
   thread->Resume();
+  return thread;
+}
+
+void BM_RestValuesWithWrk(benchmark::State& state) {
+  const auto thread = StartServer(state, HttpListen, kRestPort, "HttpServerThread", HttpServerThread);
+  if (!thread) return;
   const std::string url = "http://127.0.0.1:" + std::to_string(RestListenPort()) + "/" +
                           (state.range(0) == 0 ? "values" : "config");
   for (auto _ : state) {
@@ -173,14 +183,8 @@ void BM_RestValuesWithWrk(benchmark::State& state) {
 BENCHMARK(BM_RestValuesWithWrk)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_SnapshotGetLoop(benchmark::State& state) {
-  UseFreeServerPorts(true);
-  FillValues();
-  if (LiveValuesListen(kLiveValuesPort) != 0) {
-    state.SkipWithError("no listener");
-    return;
-  }
-  auto thread = plat::Thread::Create("LiveValuesThread", LiveValuesThread, true);
-  thread->Resume();
+  const auto thread = StartServer(state, LiveValuesListen, kLiveValuesPort, "LiveValuesThread", LiveValuesThread);
+  if (!thread) return;
   ClientLoad(state, "snapshot", LiveValuesListenPort());
   StopLiveValuesServer();
   UseFreeServerPorts(false);

@@ -187,6 +187,8 @@ uint32_t ModbusServerThread() {
   if (!Sockets().EnterThread()) return 0;
   while (!Ending())
     if (!ServeModbusCycle()) break;
+  // However it ended, the server now counts as stopped.
+  ModbusStopRequest = 1;
   Sockets().CloseListener();
   return 0;
 }

@@ -10,7 +10,15 @@ std::atomic<bool> g_free_ports{false};
 }  // namespace
 
 uint16_t ServerSockets::Listen(uint16_t instrument_port, int backlog) {
-  return ListenOnHostPort(g_free_ports ? 0 : plat::net::HostPort(instrument_port), backlog);
+  if (g_free_ports || instrument_port == 0) return ListenOnHostPort(0, backlog);
+  // An offset that carries the port out of the TCP range opens nothing
+  // (rather than a port it wrapped round to).
+  const int host = instrument_port + plat::net::PortOffset();
+  if (host < 1 || host > 65535) {
+    CloseListener();
+    return 0;
+  }
+  return ListenOnHostPort(static_cast<uint16_t>(host), backlog);
 }
 
 uint16_t ServerSockets::ListenOnHostPort(uint16_t host_port, int backlog) {
@@ -49,6 +57,13 @@ bool ServerSockets::EnterThread() {
   if (stop_) return false;
   thread_ = plat::CurrentThread();
   return true;
+}
+
+uint32_t ServerSockets::RunThread(volatile uint8_t& run_flag, void (*serve_one)()) {
+  if (!EnterThread()) return 0;
+  run_flag = 1;
+  while (run_flag != 0 && !Stopping() && Listening()) serve_one();
+  return 0;
 }
 
 ServerSocketRef ServerSockets::AcceptClient() {

@@ -22,7 +22,8 @@ class ServerSockets {
  public:
   // Opens the listener on the listen address, the instrument port plus the
   // host's offset (any free port while free ports are on), and clears an
-  // earlier stop. The host port, or 0 when it could not be opened.
+  // earlier stop. The host port, or 0 when it could not be opened (also when
+  // the offset carries the port out of 1..65535).
   uint16_t Listen(uint16_t instrument_port, int backlog);
   // The same on a host port as it is (no offset).
   uint16_t ListenOnHostPort(uint16_t host_port, int backlog);
@@ -34,6 +35,9 @@ class ServerSockets {
   // The serving thread registers itself first; false when a stop came
   // before it ran.
   bool EnterThread();
+  // A whole serving thread: registers, sets its run flag and serves one
+  // connection after the other while the flag stays set, until a stop.
+  uint32_t RunThread(volatile uint8_t& run_flag, void (*serve_one)());
   bool Stopping() const { return stop_.load(); }
   // Clears a stop before a new serving thread is made.
   void Rearm() { stop_ = false; }

@@ -233,12 +233,7 @@ int HttpRouteCode(int status) {
 
 int HttpListen(uint16_t port) { return Sockets().Listen(port, 1) != 0 ? 0 : -10; }
 
-uint32_t HttpServerThread() {
-  if (!Sockets().EnterThread()) return 0;
-  HttpServerRun = 1;
-  while (HttpServerRun != 0 && !Sockets().Stopping() && Sockets().Listening()) HttpServeConnection();
-  return 0;
-}
+uint32_t HttpServerThread() { return Sockets().RunThread(HttpServerRun, HttpServeConnection); }
 
 void HttpServeConnection() {
   std::memset(g_header, 0, sizeof g_header);

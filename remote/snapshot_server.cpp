@@ -27,12 +27,7 @@ void LiveValuesNoOp() {}
 
 int LiveValuesListen(uint16_t port) { return Sockets().Listen(port, 1) != 0 ? 0 : -1; }
 
-uint32_t LiveValuesThread() {
-  if (!Sockets().EnterThread()) return 0;
-  LiveValuesRun = 1;
-  while (LiveValuesRun != 0 && !Sockets().Stopping() && Sockets().Listening()) LiveValuesServe();
-  return 0;
-}
+uint32_t LiveValuesThread() { return Sockets().RunThread(LiveValuesRun, LiveValuesServe); }
 
 void LiveValuesServe() {
   const ServerSocketRef client = Sockets().AcceptClient();

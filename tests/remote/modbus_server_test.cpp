@@ -48,7 +48,9 @@ class ModbusServer {
   }
   uint32_t Start() {
     const uint32_t r = StartModbusServer();
-    if (r != 0) EXPECT_TRUE(WaitUntil([] { return ModbusListenPort() != 0; }));
+    if (r != 0) {
+      EXPECT_TRUE(WaitUntil([] { return ModbusListenPort() != 0; }));
+    }
     return r;
   }
   uint16_t port() const { return ModbusListenPort(); }

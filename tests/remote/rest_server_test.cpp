@@ -2,7 +2,6 @@
 // time-outs, over raw loopback sockets.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,8 +15,15 @@ using qar_test::RestServer;
 
 // The response header with its Date line's time replaced by "<date>".
 std::string WithoutDate(const std::string& header) {
-  return std::regex_replace(header, std::regex("Date: \\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3}\r\n"),
-                            "Date: <date>\r\n");
+  const size_t at = header.find("\r\nDate: ");
+  if (at == std::string::npos) return header;
+  const size_t from = at + 8;
+  const size_t end = header.find("\r\n", from);
+  // "2026-03-01 08:05:09.042": date, blank, time with milliseconds.
+  const std::string date = header.substr(from, end - from);
+  const bool formed = date.size() >= 23 && date[4] == '-' && date[7] == '-' && date[10] == ' ' && date[13] == ':' &&
+                      date[16] == ':' && date[19] == '.';
+  return header.substr(0, from) + (formed ? "<date>" : date) + header.substr(end);
 }
 
 std::string Header(int code, int64_t length, int kind = kHttpTextBody, const char* name = "") {
@@ -89,6 +95,26 @@ TEST(RestHeader, ThreeFormsByLengthAndKind) {
   // A download without a name, and an unknown code, take the short form.
   EXPECT_EQ(Header(kHttpOk, 10, kHttpFileBody, ""), "HTTP/1.1 200 OK\r\n" + kFormA);
   EXPECT_EQ(Header(42, 0), "HTTP/1.1  \r\n" + kFormA);
+}
+
+TEST(RestHeader, TheDateIsTheSystemTimeToTheMillisecond) {
+  qar_test::VirtualClock clock;
+  plat::SystemTime t;
+  t.year = 2026;
+  t.month = 3;
+  t.day = 1;
+  t.hour = 8;
+  t.minute = 5;
+  t.second = 9;
+  t.milliseconds = 42;
+  ASSERT_TRUE(plat::SetUtcTime(t));
+  char date[40];
+  FormatHttpDate(date, sizeof date);
+  EXPECT_STREQ(date, "2026-03-01 08:05:09.042");
+  char header[kHttpHeaderRoom];
+  HttpBuildResponseHeader(kHttpOk, 0, header, sizeof header);
+  EXPECT_NE(std::strstr(header, "\r\nDate: 2026-03-01 08:05:09.042\r\n"), nullptr);
+  plat::ResetInstrumentClock();
 }
 
 TEST(RestHeader, StatusNumbersAndReasons) {
@@ -184,6 +210,9 @@ TEST(RestServer, AListenerThatCannotOpenFails) {
   // The port is taken by the running server.
   plat::net::Configure("127.0.0.1", server.port() - kRestPort);
   UseFreeServerPorts(false);
+  EXPECT_EQ(HttpListen(kRestPort), -10);
+  // An offset that carries the port beyond 65535 does not wrap round.
+  plat::net::Configure("127.0.0.1", 65536 - kRestPort);
   EXPECT_EQ(HttpListen(kRestPort), -10);
   plat::net::Configure("127.0.0.1", 0);
 }

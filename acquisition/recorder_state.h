@@ -8,3 +8,9 @@ void RequestAcquisitionStop();
 // Shows the recorded data, or the stop-first warning while a run goes on
 // (main-window code 29).
 void ShowRecordedDataView();
+
+// 1 for a fast run, paced by the FPGA itself (the external sampling clock, or
+// a sampling index below MinSamplingIndex).
+extern uint8_t FastAcquisitionMode;
+// Busy-waits about 1 microsecond (the FPGA latches a store meanwhile).
+void DelayOneMicrosecond();

@@ -1,16 +1,46 @@
-// The 5 ms time base and the frame input.
+// The 5 ms time base and the tick thread.
+//
+// Two sources set TickEvent every 5 ms: the interrupt of the processor's
+// timer 1 and a periodic (multimedia) timer. The tick thread waits for it at
+// most 12 ms (a time-out counts as a tick), resets it so the second source of
+// the same period causes no extra tick, and runs OnTick5ms.
 #pragma once
 #include <cstdint>
+#include <memory>
 
-// Programs the 5 ms timer and starts the tick thread; frames are read from
-// then on.
+#include "acquisition/frame_input.h"
+#include "platform/os/sync.h"
+#include "platform/os/thread.h"
+
+constexpr int kTickThreadPriority = 50;
+constexpr uint32_t kTickWaitMs = 12;
+constexpr uint32_t kTickPeriodMs = 5;
+
+extern plat::Event TickEvent;
+extern std::shared_ptr<plat::Thread> TickThreadHandle;
+
+// Programs timer 1, binds its interrupt to TickEvent, starts the tick thread
+// and the periodic timer. Called once by InitApplication.
 void StartTickTimer();
+// The tick loop; ends with exit code 18 once QuitFlag is set.
+uint32_t TickThread();
+// The periodic timer's callback: sets TickEvent.
+void SignalTickEvent();
 // One tick: the buzzer step, then the frames waiting in the FIFO (or five
 // simulated frames).
 void OnTick5ms();
 
-// The latest raw word of every channel: 0..203 inputs, 204..243 function
-// channels, 244 the logic-input word.
-extern uint16_t RawChannelWords[245];
-// The logic-input word of the latest frame.
-extern uint16_t LogicInputWord;
+// Durations of the ticks, in ms of the program clock.
+struct TickStatistics {
+  uint32_t minimum_ms = 1000000000;
+  uint32_t maximum_ms = 0;
+  uint64_t sum_ms = 0;
+  uint64_t count = 0;
+  uint64_t timeouts = 0;  // ticks run on the 12 ms time-out
+};
+extern TickStatistics TickStats;
+void ResetTickStatistics();
+
+// Tests: stops the periodic timer and unbinds the timer interrupt (the
+// program never stops its time base; the thread ends on QuitFlag).
+void StopTickTimer();

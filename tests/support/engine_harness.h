@@ -72,6 +72,9 @@ inline void ResetEngineState() {
   SetCurrentLanguage(kLangFrench);
   SimulationMode = 0;
   FpgaMissingFlag = 0;
+  FpgaLoadErrorFlag = 0;
+  FpgaStartupErrorFlag = 0;
+  AcquisitionEnabled = 0;
   LowBatteryLatched = 0;
   BatteryFilteredMv = 0.0f;
   BatteryMillivolts = 0;
@@ -137,12 +140,13 @@ class EngineHarness {
     QuitFlag = 1;
     StopRemoteServer();
     StopNetworkServers();
-    for (auto* t : {&BackgroundThreadHandle, &BatteryThreadHandle}) {
+    for (auto* t : {&BackgroundThreadHandle, &BatteryThreadHandle, &TickThreadHandle}) {
       if (*t) {
         EXPECT_TRUE((*t)->Join(2000)) << (*t)->Name() << " did not end";
         t->reset();
       }
     }
+    StopTickTimer();
   }
 
   // Advances the program clock; every platform thread has run its share.

@@ -1,0 +1,110 @@
+// The 5 ms time base and the tick thread.
+#include "acquisition/tick.h"
+
+#include <atomic>
+
+#include "acquisition/buzzer.h"
+#include "core/startup.h"
+#include "platform/hw/interrupts.h"
+#include "platform/hw/registers.h"
+#include "platform/os/clock.h"
+
+plat::Event TickEvent(false, false);
+std::shared_ptr<plat::Thread> TickThreadHandle;
+TickStatistics TickStats;
+
+namespace {
+
+namespace hw = plat::hw;
+
+constexpr uint32_t kIrqEnableSet = 0x60004024u;   // primary interrupt controller, CPU enable set
+constexpr uint32_t kTimer1 = 0x60005000u;         // +0 period and control, +4 interrupt clear
+constexpr uint32_t kMicrosecondTimer = 0x60005010u;  // +4 prescaler configuration
+constexpr uint32_t kTimerPeriod = 4999;           // 5,000 us
+constexpr uint32_t kTimerPeriodic = 0x40000000u;
+constexpr uint32_t kTimerEnable = 0x80000000u;
+constexpr uint32_t kTimerClear = 0x40000000u;
+
+hw::RegisterPage g_irq_enable;
+hw::RegisterPage g_timer1;
+hw::RegisterPage g_microsecond_timer;
+uint32_t g_sysintr = hw::kNoSysIntr;
+int g_periodic_timer = 0;
+// A restarted time base (tests) ends the thread of the previous one.
+std::atomic<uint32_t> g_generation{0};
+
+void Or32(const hw::RegisterPage& page, uint32_t offset, uint32_t bits) {
+  page.Write32(offset, page.Read32(offset) | bits);
+}
+
+void StopSources() {
+  if (g_periodic_timer != 0) plat::StopPeriodicEvent(g_periodic_timer);
+  g_periodic_timer = 0;
+  if (g_sysintr != hw::kNoSysIntr) hw::ReleaseSysIntr(g_sysintr);
+  g_sysintr = hw::kNoSysIntr;
+}
+
+uint32_t TickLoop(uint32_t generation) {
+  const uint32_t sysintr = g_sysintr;
+  while (generation == g_generation.load()) {
+    if (TickEvent.Wait(kTickWaitMs) == plat::WaitResult::Timeout) ++TickStats.timeouts;
+    Or32(g_timer1, 4, kTimerClear);
+    TickEvent.Reset();
+    const uint32_t start = plat::TickCount();
+    OnTick5ms();
+    const uint32_t took = plat::TickCount() - start;
+    if (took < TickStats.minimum_ms) TickStats.minimum_ms = took;
+    if (took > TickStats.maximum_ms) TickStats.maximum_ms = took;
+    TickStats.sum_ms += took;
+    ++TickStats.count;
+    hw::InterruptDone(sysintr);
+    if (QuitFlag != 0) break;
+  }
+  return 18;
+}
+
+}  // namespace
+
+void StartTickTimer() {
+  StopSources();
+  g_irq_enable = hw::MapRegisterPage(kIrqEnableSet);
+  if (!g_timer1.valid()) g_timer1 = hw::MapRegisterPage(kTimer1);
+  if (!g_microsecond_timer.valid()) {
+    g_microsecond_timer = hw::MapRegisterPage(kMicrosecondTimer);
+    g_microsecond_timer.Write32(4, 0x0C);
+  }
+  Or32(g_irq_enable, 0, 1);
+  Or32(g_timer1, 0, kTimerPeriod);
+  Or32(g_timer1, 0, kTimerPeriodic);
+  Or32(g_timer1, 0, kTimerEnable);
+
+  TickEvent.Reset();
+  if (hw::RequestSysIntr(hw::kIrqTimer1, &g_sysintr)) hw::InterruptInitialize(g_sysintr, &TickEvent);
+
+  const uint32_t generation = ++g_generation;
+  TickThreadHandle = plat::Thread::Create("TickThread", [generation] { return TickLoop(generation); }, true);
+  TickThreadHandle->SetPriority(kTickThreadPriority);
+  TickThreadHandle->Resume();
+  g_periodic_timer = plat::StartPeriodicEvent(kTickPeriodMs, &TickEvent);
+}
+
+uint32_t TickThread() { return TickLoop(g_generation.load()); }
+
+void SignalTickEvent() { TickEvent.Set(); }
+
+void OnTick5ms() {
+  StepToneSequence();
+  PollFpgaFifo();
+}
+
+void ResetTickStatistics() {
+  TickStats.minimum_ms = 1000000000;
+  TickStats.maximum_ms = 0;
+  TickStats.sum_ms = 0;
+  TickStats.count = 0;
+}
+
+void StopTickTimer() {
+  ++g_generation;
+  StopSources();
+}

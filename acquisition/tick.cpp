@@ -104,6 +104,8 @@ void ResetTickStatistics() {
   TickStats.count = 0;
 }
 
+void StopTickSources() { StopSources(); }
+
 void StopTickTimer() {
   ++g_generation;
   StopSources();

@@ -41,6 +41,9 @@ struct TickStatistics {
 extern TickStatistics TickStats;
 void ResetTickStatistics();
 
-// Tests: stops the periodic timer and unbinds the timer interrupt (the
-// program never stops its time base; the thread ends on QuitFlag).
+// Tests: StopTickSources stops the periodic timer and unbinds the timer
+// interrupt (the thread then ticks on its time-out); StopTickTimer also ends
+// the thread at its next tick. The program never stops its time base: the
+// thread ends on QuitFlag.
+void StopTickSources();
 void StopTickTimer();

@@ -75,6 +75,8 @@ inline void ResetEngineState() {
   FpgaLoadErrorFlag = 0;
   FpgaStartupErrorFlag = 0;
   AcquisitionEnabled = 0;
+  // The register window as the bring-up maps it, for tests that skip it.
+  FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
   LowBatteryLatched = 0;
   BatteryFilteredMv = 0.0f;
   BatteryMillivolts = 0;

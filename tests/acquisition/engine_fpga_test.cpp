@@ -3,8 +3,6 @@
 // absent one leaves the program on simulated frames.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "acquisition/fpga.h"
 #include "acquisition/frame_input.h"
 #include "platform/hw/gpio.h"
@@ -26,11 +24,11 @@ TEST(EngineFpga, EachFpgaStateStartsTheEngineOnFifoOrSimulatedFrames) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fpga);
     qar_test::EngineOptions o;
+    o.fpga = c.fpga;
+    o.frames = true;
     o.start = false;
     qar_test::EngineHarness engine(o);
     qar_test::WriteBitstream(engine.root());
-    std::string err;
-    ASSERT_TRUE(hw::ConfigureFromText(std::string("fpga = ") + c.fpga + "\n", {}, &err)) << err;
     hw::ClearPinLog();
     engine.Start();
     int prog_b_pulses = 0;
@@ -42,11 +40,9 @@ TEST(EngineFpga, EachFpgaStateStartsTheEngineOnFifoOrSimulatedFrames) {
     EXPECT_EQ(FpgaStartupErrorFlag, c.present ? 0 : 1);
     EXPECT_EQ(SimulationMode, c.present ? 0 : 1);
 
-    // The channel set-up empties the FIFO and enables the frame input.
-    WriteFpgaRegister(RegFifoReset, 1);
-    WriteFpgaRegister(RegFifoReset, 0);
+    // Applying the setup restarted the FIFO and enabled the frame input.
+    EXPECT_EQ(AcquisitionEnabled, 1);
     FrameInputStats = {};
-    AcquisitionEnabled = 1;
     engine.AdvanceMs(100);
     if (c.present) {
       EXPECT_EQ(FrameInputStats.frames_read, 100u);
@@ -56,7 +52,6 @@ TEST(EngineFpga, EachFpgaStateStartsTheEngineOnFifoOrSimulatedFrames) {
       EXPECT_EQ(FrameInputStats.simulated_frames, 100u);
     }
     EXPECT_EQ(FrameInputStats.fifo_resets, 0u);
-    AcquisitionEnabled = 0;
   }
 }
 

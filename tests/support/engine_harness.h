@@ -47,6 +47,10 @@ struct EngineOptions {
   bool usb_disk = false;
   AppConfigBlock app_config = {12345, 0, 0, 1, 0};  // "ConfApp.bin"; battery measured
   bool start = true;  // false: the test calls RunEngineStartup itself
+  // false: the frame input stays off after the start-up (no frames, so no 5 ms
+  // chain: the test steps the tick by hand); true: the tick thread reads the
+  // FIFO or simulates frames as on the instrument.
+  bool frames = false;
 };
 
 // Powers the simulated instrument on afresh (defaults, no hardware file);
@@ -120,6 +124,7 @@ class EngineHarness {
       return intptr_t{0};
     });
     MainWindow = window_.get();
+    frames_ = o.frames;
     if (o.start) Start();
   }
   ~EngineHarness() {
@@ -135,6 +140,7 @@ class EngineHarness {
     SetRemoteInstrumentPort(0);  // the command port on a free port, not 23
     UseFreeServerPorts(true);    // the REST, snapshot and Modbus servers too
     RunEngineStartup(nullptr, 5);
+    if (!frames_) AcquisitionEnabled = 0;
   }
 
   // Ends the service loops and waits for the background and battery threads.
@@ -181,6 +187,7 @@ class EngineHarness {
  private:
   TempRoot root_;
   VirtualClock clock_;
+  bool frames_ = false;
   std::unique_ptr<plat::Window> window_;
   std::vector<Posted> posted_;
 };

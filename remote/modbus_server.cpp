@@ -62,7 +62,7 @@ void RefreshDiscreteInputs(uint8_t* bits) {
 // Answers the requests of one client until it leaves, a reply fails or the
 // server is to stop (the request that finds the stop is not answered).
 void ServeClient(modbus_t* ctx, modbus_mapping_t* map) {
-  uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH];
+  uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH] = {};
   const int header = modbus_get_header_length(ctx);
   for (;;) {
     int length;

@@ -55,14 +55,21 @@ void ConsumePendingCommand() {
   }
 }
 
+// Ring position just after the last separator stored (receive thread only):
+// the bytes from here to the write index are an unfinished command.
+static uint32_t g_command_end = 0;
+
 void StoreReceivedBytes(const uint8_t* bytes, uint32_t count) {
   uint32_t w = CommandRingWrite.load(std::memory_order_relaxed);
   uint32_t separators = 0;
   for (uint32_t i = 0; i < count; ++i) {
     const uint8_t b = bytes[i];
-    if (b == '\r' || b == '\n' || b == ';') ++separators;
     CommandRing[w] = b;
     if (++w >= kCommandRingSize) w = 0;
+    if (b == '\r' || b == '\n' || b == ';') {
+      ++separators;
+      g_command_end = w;
+    }
   }
   CommandRingWrite.store(w, std::memory_order_release);
   if (separators == 0) return;
@@ -72,6 +79,17 @@ void StoreReceivedBytes(const uint8_t* bytes, uint32_t count) {
   do {
     next = n + separators < n ? UINT32_MAX : n + separators;
   } while (!PendingCommandCount.compare_exchange_weak(n, next));
+}
+
+void DropUnfinishedCommand() {
+  const uint32_t w = CommandRingWrite.load(std::memory_order_acquire);
+  const uint32_t r = CommandRingRead.load(std::memory_order_acquire);
+  const uint32_t end = g_command_end;
+  auto dist = [](uint32_t a, uint32_t b) { return (b + kCommandRingSize - a) % kCommandRingSize; };
+  // The interpreter only takes whole commands, so it never stands inside the
+  // unfinished tail, except while it reads a binary block (left alone).
+  if (w == end || SetupReceiveActive.load() != 0 || dist(r, end) > dist(r, w)) return;
+  CommandRingWrite.store(end, std::memory_order_release);
 }
 
 namespace {
@@ -153,6 +171,7 @@ uint32_t RemoteAcceptThread() {
       if (CurrentListener()) {
         CommandRingWrite = 0;
         CommandRingRead = 0;
+        g_command_end = 0;
         SetupReceiveActive = 0;
       }
       plat::Sleep(10);
@@ -207,6 +226,7 @@ int ReceiveRemoteBytes(const SocketRef& s) {
 }
 
 uint32_t RemoteReceiveThread() {
+  SocketRef served;  // the client whose bytes were stored last
   for (;;) {
     SocketRef s = CurrentClient();
     while (!s && !Quitting()) {
@@ -214,6 +234,12 @@ uint32_t RemoteReceiveThread() {
       s = CurrentClient();
     }
     if (Quitting()) break;
+    if (s != served) {
+      // A new client: what the previous one left unfinished must not run
+      // together with this client's first command.
+      DropUnfinishedCommand();
+      served = s;
+    }
     ReceiveRemoteBytes(s);
     if (Quitting()) break;
   }
@@ -330,6 +356,7 @@ void StopRemoteServer() {
   RemoteSendEvent.reset();
   CommandRingWrite = 0;
   CommandRingRead = 0;
+  g_command_end = 0;
   PendingCommandCount = 0;
   CommandLineFlag = 0;
   RemoteReplyPending = 0;

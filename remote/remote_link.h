@@ -39,6 +39,9 @@ void ConsumePendingCommand();
 // Stores received bytes at CommandRingWrite (the caller made sure there is
 // room) and counts every CR, LF and ";" as a command.
 void StoreReceivedBytes(const uint8_t* bytes, uint32_t count);
+// At a change of client: the bytes of an unfinished command after the last
+// separator are dropped, so they never join the next client's input.
+void DropUnfinishedCommand();
 
 // ---- replies (interpreter appends, send thread sends and zeroes) ----
 extern char RemoteReplyBuffer[kRemoteReplySize];

@@ -45,6 +45,16 @@ Key g_roots[2];
 std::string g_file;
 std::function<bool()> g_hook;
 
+// Keys present on the instrument's OS image before the program writes any
+// value (the program opens them and gives up when they are missing).
+constexpr const char* kImageKeys[] = {
+    "Comm\\HTTPD\\VROOTS",         "SOFTWARE\\Microsoft\\Shell",
+    "Comm\\AX88772B1\\Parms\\TcpIp", "Comm\\netrtwlanu1\\Parms\\TcpIp",
+    "Comm\\ftpd",                   "Services\\TIMESVC",
+    "Drivers\\BuiltIn\\USBEHCI1",    "Drivers\\BuiltIn\\USBFN",
+    "Drivers\\BuiltIn\\USBOTG",
+};
+
 constexpr int kOk = 0;
 constexpr int kNotFound = 2;
 constexpr int kWriteFailed = 29;
@@ -218,7 +228,11 @@ bool Load(const std::string& host_file) {
   g_roots[0] = Key{};
   g_roots[1] = Key{};
   FILE* f = fopen(host_file.c_str(), "rb");
-  if (!f) return true;  // a new registry
+  if (!f) {  // a new registry: the keys the instrument's OS image holds
+    for (const char* k : kImageKeys) Find(Root::LocalMachine, k, true);
+    Find(Root::CurrentUser, "Software\\RealVNC\\WinVNC4", true);
+    return WriteLocked() == kOk;
+  }
   json_error_t err;
   json_t* doc = json_loadf(f, 0, &err);
   fclose(f);

@@ -32,8 +32,10 @@ ValueType TypeOf(Root root, std::string_view key, std::string_view name);
 std::vector<std::string> SubKeys(Root root, std::string_view key);
 std::vector<std::string> ValueNames(Root root, std::string_view key);
 
-// Loads the registry file (an empty registry when it is missing or broken;
-// a broken file is kept aside as <file>.bad). Called by InitDataRoot.
+// Loads the registry file. When it is missing, a new registry holds the
+// keys of the instrument's OS image (network adapters, web and FTP servers,
+// time service, shell, USB drivers, VNC) without values; a broken file is
+// kept aside as <file>.bad and an empty registry used. Called by InitDataRoot.
 bool Load(const std::string& host_file);
 // Tests: called after the temporary file is written and before the rename;
 // returning false abandons the write there, as a crash would.

@@ -172,6 +172,9 @@ TEST(StartupFiles, FtpTemporaryFileIsHidden) {
 
 TEST(StartupRegistry, WebServerRootsNeedTheirKey) {
   EngineHarness engine(NotStarted());
+  // The OS image holds the key; without it nothing is written.
+  EXPECT_TRUE(reg::KeyExists(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS"));
+  reg::DeleteKey(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS");
   EXPECT_EQ(SetupHttpdVroots(), 1);
   EXPECT_FALSE(reg::KeyExists(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS\\/"));
 
@@ -196,6 +199,7 @@ TEST(StartupRegistry, WebServerRootsNeedTheirKey) {
 
 TEST(StartupRegistry, TaskbarAutoHidesAndIsNotOnTop) {
   EngineHarness engine(NotStarted());
+  reg::DeleteKey(reg::Root::LocalMachine, "SOFTWARE\\Microsoft\\Shell");
   EXPECT_NE(SetupTaskbar(), 0);
   reg::CreateKey(reg::Root::LocalMachine, "SOFTWARE\\Microsoft\\Shell");
   EXPECT_EQ(SetupTaskbar(), 0);

@@ -60,6 +60,15 @@ TEST(Registry, KeysEnumerateAndDeleteWithTheirSubKeys) {
   EXPECT_TRUE(KeyExists(HKLM, "Comm"));
 }
 
+TEST(Registry, ANewRegistryHoldsTheKeysOfTheOsImage) {
+  TempRoot root;
+  for (const char* k : {"\\Comm\\HTTPD\\VROOTS", "\\SOFTWARE\\Microsoft\\Shell", "Comm\\AX88772B1\\Parms\\TcpIp",
+                        "Services\\TIMESVC", "Drivers\\BuiltIn\\USBOTG"})
+    EXPECT_TRUE(KeyExists(HKLM, k)) << k;
+  EXPECT_TRUE(KeyExists(Root::CurrentUser, "Software\\RealVNC\\WinVNC4"));
+  EXPECT_TRUE(ValueNames(HKLM, "Comm\\HTTPD\\VROOTS").empty());
+}
+
 TEST(Registry, ABrokenFileStartsEmptyAndIsKeptAside) {
   TempRoot root;
   root.Write("registry.json", "{ not json");

@@ -52,6 +52,37 @@ TEST(RemoteLink, ANewClientReplacesTheOldOneAndTheStateStaysRemote) {
   EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{2});
 }
 
+// What is left unread in the ring, from the read to the write position.
+std::string RingText() {
+  std::string s;
+  for (uint32_t i = CommandRingRead.load(); i != CommandRingWrite.load(); i = (i + 1) % kCommandRingSize)
+    s += static_cast<char>(CommandRing[i]);
+  return s;
+}
+
+TEST(RemoteLink, AnUnfinishedCommandOfTheOldClientNeverJoinsTheNewClientsInput) {
+  CommandRingWrite = kCommandRingSize - 4;  // across the end of the ring too
+  CommandRingRead = kCommandRingSize - 4;
+  PendingCommandCount = 0;
+  const std::string old_client = "*IST?\n*TS";
+  StoreReceivedBytes(reinterpret_cast<const uint8_t*>(old_client.data()), old_client.size());
+  DropUnfinishedCommand();  // the receive thread, at the next client
+  const std::string new_client = "T?\n";
+  StoreReceivedBytes(reinterpret_cast<const uint8_t*>(new_client.data()), new_client.size());
+  // Joined to "*TS", "T?" would have made the self-test query "*TST?".
+  EXPECT_EQ(RingText(), "*IST?\nT?\n");
+  EXPECT_EQ(PendingCommandCount.load(), 2u);
+  // A tail already being read (a binary block) is left alone.
+  SetupReceiveActive = 1;
+  StoreReceivedBytes(reinterpret_cast<const uint8_t*>("abc"), 3);
+  DropUnfinishedCommand();
+  EXPECT_EQ(RingText(), "*IST?\nT?\nabc");
+  SetupReceiveActive = 0;
+  CommandRingWrite = 0;
+  CommandRingRead = 0;
+  PendingCommandCount = 0;
+}
+
 TEST(RemoteLink, CrLfCountsTwoCommandsAndLfOne) {
   Link link;
   plat::net::Socket c = link.Connect();

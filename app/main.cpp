@@ -14,6 +14,7 @@
 #include "platform/os/process.h"
 #include "platform/os/socket.h"
 #include "platform/os/window.h"
+#include "platform/screen/screen.h"
 #include "ui/shell/app_shell.h"
 
 namespace {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   plat::net::Configure(opts.listen, opts.port_offset);
+  plat::screen::SetDefaultMode(opts.headless   ? plat::screen::Mode::Headless
+                               : opts.windowed ? plat::screen::Mode::Windowed
+                                               : plat::screen::Mode::Auto);
   std::string hw_err;
   if (!plat::hw::Configure(InstrumentOptionsOf(opts), &hw_err)) {
     std::fprintf(stderr, "qar810: %s\n", hw_err.c_str());

@@ -4,6 +4,19 @@
 #pragma once
 #include "core/lang_text.h"
 
-#define QAR_TEXTS_SHELL(X)
+#define QAR_TEXTS_SHELL(X)                                                                         \
+  X(TxtCoverChannelCount, "Nombre de Voies :", "Number of channels:", "Anzahl der Kanäle:",       \
+    "Número de canales:", "Numero di canali:", "Antal kanaler:")                                   \
+  X(TxtCoverVersion, "Version", "Version", "Version", "Versión", "Versione", "Version")            \
+  X(TxtCoverSerialNumber, "Numéro de série", "Serial number", "Seriennummer", "Número de serie",   \
+    "Numero di serie", "Serienummer")                                                              \
+  X(TxtCoverErrors, "Erreurs", "Errors", "Fehler", "Errores", "Errori", "Fel")                     \
+  X(TxtCoverMissingFile, "Fichier manquant", "Missing file", "Fehlende Datei", "Archivo ausente",  \
+    "File mancante", "Fil saknas")                                                                 \
+  X(TxtCoverLowBatteryStop, "Arret batterie faible", "Stopped on low battery",                     \
+    "Abschaltung bei schwacher Batterie", "Parada por batería baja",                               \
+    "Arresto per batteria scarica", "Avstängd vid låg batterinivå")                                \
+  X(TxtCoverDemoMode, "Mode démo", "Demo mode", "Demomodus", "Modo demo", "Modalità demo",         \
+    "Demoläge")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SHELL)

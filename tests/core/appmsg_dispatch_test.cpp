@@ -1,6 +1,7 @@
 // The main window's dispatcher: each application code makes its user
-// interface call, the trace-page codes only while the trace page is shown,
-// and codes outside 1..35 nothing.
+// interface call (the stand-ins' calls are recorded; the pages and popups
+// of the shell are looked at), the trace-page codes only while the trace
+// page is shown, and codes outside 1..35 nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -20,7 +21,8 @@
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
 #include "ui/shell/app_shell.h"
-#include "ui/shell/app_shell_seam.h"
+#include "support/shell_test_support.h"
+#include "ui/shell/app.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -30,12 +32,20 @@ using Calls = std::vector<std::string>;
 
 std::string Utf8(const char16_t* s) { return plat::Utf16ToUtf8(s); }
 
+// The class of the page in the page grid.
+std::string MainPageClass() {
+  plat::xaml::Grid* grid = nullptr;
+  if (HrFailed(FindPageGrid(&grid))) return "";
+  auto* page = dynamic_cast<plat::xaml::UserControl*>(grid->Children().At(0));
+  return page ? page->ClassName() : "";
+}
+
 class AppMessages : public ::testing::Test {
  protected:
   void SetUp() override {
     qar_test::ResetEngineState();
     CreateApp(nullptr);
-    CurrentPageId = 2;
+    ShowPage(2);
     ShownTracePage = nullptr;
     ShownXyPage = nullptr;
     TraceDisplayMode = 0;
@@ -53,7 +63,11 @@ class AppMessages : public ::testing::Test {
     OnAppMessage(code, reinterpret_cast<intptr_t>(text));
     return rec.Calls();
   }
+  // Lets the popup fades end.
+  static void Settle() { plat::RunLoopFor(10); }
+  static uint32_t TopPopup() { return PopupStackIds().empty() ? 0 : PopupStackIds().back(); }
 
+  qar_test::VirtualClock clock_;
   Page_Ft page_;
 };
 
@@ -61,6 +75,8 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
   struct Row {
     uint32_t code;
     Calls calls;
+    uint32_t page = 0;    // the page shown afterwards (0: no change)
+    uint32_t window = 0;  // the popup opened on top (0: none)
   };
   const std::vector<Row> rows = {
       {0, {}},
@@ -70,37 +86,54 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {5, {"RefreshStatusZones"}},
       {6, {"RefreshStatusZones"}},
       {7, {"RefreshStatusZones"}},
-      {8, {"ShowProgressWindow", "OpenWindow(50)"}},
-      {9, {"ShowProgressWindow", "OpenWindow(50)"}},
-      {10, {"ShowProgressWindow", "OpenWindow(50)"}},
-      {11, {"RemoveTopWindow"}},
+      {8, {"ShowProgressWindow"}, 0, 50},
+      {9, {"ShowProgressWindow"}, 0, 50},
+      {10, {"ShowProgressWindow"}, 0, 50},
       {12, {"ShowPaperErrorMessage"}},
       {13, {"ShowDiskTooSlowMessage"}},
-      {14, {"ShowError", "OpenWindow(16)"}},
+      {14, {"ShowError"}, 0, 16},
       {15, {"FormatFreeSpace", "ListRootFolder"}},
       {16, {}},  // no text: nothing
       {17, {}},
-      {19, {"ShowPage(6)"}},
-      {20, {"ShowPage(4)"}},
-      {21, {"ShowPage(3)"}},
+      {19, {}, 6},
+      {20, {}, 4},
+      {21, {}, 3},
       {24, {}},
       {26, {}},
       {29, {"ShowRecordedDataView"}},
       {30, {}},
-      {31, {"OpenMessageWindow(16)"}},
       {36, {}},
       {1000, {}},
   };
-  for (const Row& r : rows) EXPECT_EQ(Dispatch(r.code), r.calls) << "code " << r.code;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.code);
+    EXPECT_EQ(Dispatch(r.code), r.calls);
+    EXPECT_EQ(CurrentPageId, r.page ? r.page : 2u);
+    EXPECT_EQ(TopPopup(), r.window);
+    Settle();
+    ShowPage(2);
+  }
   CurrentPageId = 7;
-  EXPECT_EQ(Dispatch(35), (Calls{"ShowPage(7)"}));  // the current page again
+  EXPECT_EQ(Dispatch(35), Calls{});  // the current page again
+  EXPECT_EQ(MainPageClass(), "Page_Fonction");
+  // 11 removes the popup on top at once.
+  OpenWindow(12);
+  Settle();
+  EXPECT_EQ(Dispatch(11), Calls{});
+  EXPECT_TRUE(PopupStackIds().empty());
+  // 31 opens the low-battery error as a message window.
+  EXPECT_EQ(Dispatch(31), Calls{});
+  EXPECT_EQ(MessageWindowDepth(), 1u);
 }
 
 TEST_F(AppMessages, TextCodesShowTheirText) {
-  EXPECT_EQ(Dispatch(16, "Disque plein"), (Calls{"ShowError", "OpenWindow(16)"}));
+  EXPECT_EQ(Dispatch(16, "Disque plein"), (Calls{"ShowError"}));
   EXPECT_EQ(Utf8(ErrorText), "Disque plein");
-  EXPECT_EQ(Dispatch(17, "Fichier copi\xe9"), (Calls{"ShowInfo", "OpenWindow(17)"}));
+  EXPECT_EQ(TopPopup(), 16u);
+  Settle();
+  EXPECT_EQ(Dispatch(17, "Fichier copi\xe9"), (Calls{"ShowInfo"}));
   EXPECT_EQ(Utf8(InfoText), "Fichier copi\xc3\xa9");
+  EXPECT_EQ(TopPopup(), 17u);
   Dispatch(14);
   EXPECT_EQ(Utf8(ErrorText), "Erreur Inconnu ");
 }
@@ -109,7 +142,7 @@ TEST_F(AppMessages, DisplayPageFollowsTheGraphType) {
   const uint32_t pages[] = {10, 9, 11, 10, 10};
   for (uint8_t g = 0; g < 5; g++) {
     ::Setup.GraphType = g;
-    EXPECT_EQ(Dispatch(22), (Calls{"ShowPage(" + std::to_string(pages[g]) + ")"})) << "graph type " << int(g);
+    EXPECT_EQ(Dispatch(22), Calls{}) << "graph type " << int(g);
     EXPECT_EQ(CurrentPageId, pages[g]);
   }
 }
@@ -236,8 +269,11 @@ TEST_F(AppMessages, PostedCodesReachTheDispatcherInOrder) {
   std::strcpy(text, "changed");  // the poster's buffer may change at once
   EXPECT_TRUE(PostAppMessage(21));
   plat::PumpMessages();
-  EXPECT_EQ(rec.Calls(), (Calls{"ShowPage(6)", "ShowError", "OpenWindow(16)", "ShowPage(3)"}));
+  EXPECT_EQ(rec.Calls(), (Calls{"ShowError"}));
   EXPECT_EQ(Utf8(ErrorText), "Fichier absent");
+  // The error window opened on page 6 and went with it when page 3 came.
+  EXPECT_EQ(CurrentPageId, 3u);
+  EXPECT_TRUE(PopupStackIds().empty());
 }
 
 TEST_F(AppMessages, UnknownErrorAndMessageBoxArePosted) {
@@ -247,8 +283,11 @@ TEST_F(AppMessages, UnknownErrorAndMessageBoxArePosted) {
   EXPECT_FALSE(PostCurrentMessageBox());
   CurrentMessageBox = &box;
   EXPECT_TRUE(PostCurrentMessageBox());
+  plat::PumpMessages();
+  Settle();
   EXPECT_TRUE(PostUnknownError());
   plat::PumpMessages();
+  Settle();
   // The unknown error came last, so its text is the one shown.
   EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{16, 16}));
   EXPECT_EQ(Utf8(ErrorText), "Erreur Inconnu ");

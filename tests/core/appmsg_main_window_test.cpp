@@ -12,7 +12,7 @@
 #include "platform/os/files.h"
 #include "support/engine_harness.h"
 #include "ui/shell/app_shell.h"
-#include "ui/shell/app_shell_seam.h"
+#include "support/shell_test_support.h"
 
 namespace {
 
@@ -23,6 +23,7 @@ class MainWindowTest : public ::testing::Test {
     qar_test::PowerOnInstrument();
     CreateApp(nullptr);
     StartAppHost();
+    ShowPage(2);  // message windows show from the first page on
     host_ = MainWindow;
   }
   void TearDown() override { qar_test::ResetEngineState(); }

@@ -35,7 +35,7 @@
 #include "settings/settings_services.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"
-#include "ui/shell/app_shell_seam.h"
+#include "support/shell_test_support.h"
 
 namespace qar_test {
 

@@ -1,15 +1,15 @@
 // The user-interface shell: application object, host window, pages, popups
-// and the deferred-call queue; what the core calls.
+// and the deferred-call queue; what the core calls. The application object
+// itself is in ui/shell/app.h, the pages in page_navigation.h, the popups in
+// popup_stack.h.
 #pragma once
 #include <cstdint>
 
 #include "platform/os/window.h"
+#include "ui/shell/hresult.h"
 
-// Results of the shell's operations.
-constexpr int32_t kHrOk = 0;
-constexpr int32_t kHrFail = static_cast<int32_t>(0x80004005u);
-
-// The host window (set by StartAppHost): target of every posted code.
+// The host window (set by StartAppHost, null before): target of every
+// posted code and owner of every window timer of the user interface.
 extern plat::WindowHandle MainWindow;
 // Id (1..18) of the page shown; 0 before the first page.
 extern volatile uint32_t CurrentPageId;
@@ -19,12 +19,15 @@ extern char16_t ErrorText[200];
 extern char16_t InfoText[1024];
 
 // ---- start-up ----
-// Creates the application object with the instance kept by the entry and
-// registers MainWndProc as the host window's procedure; 0 on failure.
+// Creates the application object (App::Initialize with the program's
+// instance: the XAML runtime, the 94 classes, the application resources and
+// the host window with the cover page as its root, MainWndProc as its hook).
+// The result of App::Initialize; 0 also when the App cannot be allocated.
 int CreateApp(void* instance);
-// Creates the host window MainWindow with the cover page.
+// Keeps the host's window as MainWindow and shows it; E_FAIL without an App
+// or without a host.
 int32_t StartAppHost();
-// Runs the user-interface loop until the process ends.
+// Runs the processing loop until the program ends; E_FAIL without an App.
 int32_t RunApp();
 
 // The surface the legacy drawing layer measures texts on: the main window's
@@ -32,11 +35,11 @@ int32_t RunApp();
 class TextMeasureSurface;
 const TextMeasureSurface* MainWindowTextSurface();
 
-// ---- pages and popups ----
-int32_t ShowPage(uint32_t page_id);        // 1..18
-int32_t OpenWindow(uint32_t window_id);    // 1..72, on the popup stack
-void RemoveTopWindow();                    // at once, without fade
-int32_t OpenMessageWindow(uint32_t kind);  // 7: Wnd_Attention, else the error window
+// ---- pages and popups (E_FAIL without an App) ----
+int32_t ShowPage(uint32_t page_id);             // 1..18; E_NOTIMPL for other ids
+int32_t OpenWindow(uint32_t window_id);         // 1..72, on the popup stack
+void RemoveTopWindow();                         // at once, without fade
+int32_t OpenMessageWindow(uint32_t window_id);  // 7 Wnd_Attention, 16 Wnd_Erreur
 void RemoveTopMessageWindow();
 int32_t ShowError(const char* text);       // window 16 with the text
 int32_t ShowInfo(const char* text);        // window 17 with the text
@@ -44,14 +47,15 @@ int32_t ShowInfo(const char* text);        // window 17 with the text
 // routine its cancel button runs.
 void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)());
 
-// The closed notification of a message window: data says whether the
-// window was closed.
+// The result signal of a message window (its enabled state switched off and
+// on): closed is the new enabled value, true for the signal itself.
 struct WindowEventData {
   bool closed = false;
 };
 using WindowClosedHandler = int32_t (*)(void* sender, void* unused, const WindowEventData* data);
-// Attaches a closed handler to the message window now on top of the
-// message-window stack; false when the stack is empty.
+// Attaches a result handler to the message window now on top of the
+// message-window stack; false when the stack is empty. The handler detaches
+// itself (sender = the window) and removes the window.
 bool AttachTopMessageWindowClosed(WindowClosedHandler handler);
 void DetachMessageWindowClosed(void* sender, WindowClosedHandler handler);
 

@@ -2,17 +2,8 @@
 #pragma once
 #include <cstdint>
 
-// The time-domain trace page (page 10).
-class Page_Ft {
- public:
-  void UpdatePositionSlider();
-  void UpdateCursorLabels();
-  void UpdateTimeBaseCaption();
-  void ApplyDisplayMode();
-  void ShowAllTableRows();
-  void ShowParameterTables();
-  void RebuildCurves();
-};
+// The time-domain trace page (pages 10 and 17).
+#include "ui/trace/page_ft.h"
 // The XY page (page 9).
 class Page_XY;
 

@@ -1,0 +1,11 @@
+// Wnd_ParamEPA: window 53 of the power-network analysis, minimal until its own issue builds it:
+// its exit key closes it with the result signal.
+#include "ui/shell/minimal_user_control.h"
+#include "ui/shell/user_control_classes.h"
+
+class Wnd_ParamEPA final : public MinimalWindow {
+ public:
+  Wnd_ParamEPA() : MinimalWindow() {}
+};
+
+QAR_USER_CONTROL_FACTORY(Wnd_ParamEPA)

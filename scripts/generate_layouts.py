@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the user-control classes that are not built yet.
+
+Each such class gets resources/layouts/NNN_ClassName.xaml: a page (1,024 x
+600) with its status bar and bargraph panels where the page embeds them, a
+window (a framed popup) or a control, each showing its class name, with the
+return or exit key that the class's code binds (ui/shell/minimal_user_control.h
+gives the naming rules). The layouts written by hand (HAND_WRITTEN) are left
+alone. When a class's own work builds its real layout, add it to
+HAND_WRITTEN.
+
+    python3 scripts/generate_layouts.py          # writes the layouts
+    python3 scripts/generate_layouts.py --check  # fails when one is stale
+"""
+import os
+import sys
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAYOUTS = os.path.join(TOP, "resources", "layouts")
+
+# (layout id, class, kind)
+CLASSES = [
+    (101, "Bargraph", "control"),
+    (102, "BargraphDMM", "control"),
+    (103, "BargraphDMM10Channels", "control"),
+    (104, "BargraphDMM_FT", "control"),
+    (105, "BargraphEPA", "control"),
+    (106, "Status", "control"),
+    (107, "Page_Ajustage", "page"),
+    (108, "Page_AnalyseReseau", "page"),
+    (109, "Page_Damier", "page"),
+    (110, "Page_DMM810", "page"),
+    (111, "Page_DMM810_6channels", "page"),
+    (112, "Page_Fonction", "page"),
+    (113, "Page_Garde", "page"),
+    (114, "Page_Config", "page"),
+    (115, "Page_DMM", "page"),
+    (116, "Page_Ft", "page"),
+    (117, "Page_Home", "page"),
+    (118, "Page_Trigger", "page"),
+    (119, "Page_TriggerEPA", "page"),
+    (120, "Page_VisualisationEPA", "page"),
+    (121, "Page_Voie", "page"),
+    (122, "Page_VoieAnalogique", "page"),
+    (123, "Page_VoieLogique", "page"),
+    (124, "Page_XY", "page"),
+    (125, "Wnd_Abort", "window"),
+    (126, "Wnd_AcquisitionVoie", "window"),
+    (127, "Wnd_AcquisitionVoie10Channelsxaml", "window"),
+    (128, "Wnd_Ajustage", "window"),
+    (129, "Wnd_Alarme", "window"),
+    (130, "Wnd_BlocFichier", "window"),
+    (131, "Wnd_Calcul", "window"),
+    (132, "Wnd_Calibre", "window"),
+    (133, "Wnd_Capteur", "window"),
+    (134, "Wnd_ChoixParam", "window"),
+    (135, "Wnd_ChoixVoie", "window"),
+    (136, "Wnd_ConfEcran", "window"),
+    (137, "Wnd_ConfEcranEPA", "window"),
+    (138, "Wnd_CopieVoie", "window"),
+    (139, "Wnd_CouleurEPA", "window"),
+    (140, "Wnd_Diagramme", "window"),
+    (141, "Wnd_Erreur", "window"),
+    (142, "Wnd_Etalonnage", "window"),
+    (143, "Wnd_FctMath", "window"),
+    (144, "Wnd_Filtre", "window"),
+    (145, "Wnd_Fonction", "window"),
+    (146, "Wnd_FonctionVoies", "window"),
+    (147, "Wnd_FormatNombre", "window"),
+    (148, "Wnd_Info", "window"),
+    (149, "Wnd_Langue", "window"),
+    (150, "Wnd_Lumin", "window"),
+    (151, "Wnd_Modbus", "window"),
+    (152, "Wnd_Network", "window"),
+    (153, "Wnd_Num", "window"),
+    (154, "Wnd_Option", "window"),
+    (155, "Wnd_Papier", "window"),
+    (156, "Wnd_ParamEPA", "window"),
+    (157, "Wnd_Pente", "window"),
+    (158, "Wnd_Periode", "window"),
+    (159, "Wnd_Play", "window"),
+    (160, "Wnd_PositionVoie", "window"),
+    (161, "Wnd_Attention", "window"),
+    (162, "Wnd_Fichier", "window"),
+    (163, "Wnd_PT100", "window"),
+    (164, "Wnd_Reglage", "window"),
+    (165, "Wnd_SamplingPeriod", "window"),
+    (166, "Wnd_SelectPositionVoie", "window"),
+    (167, "Wnd_Seuil", "window"),
+    (168, "Wnd_SeuilAlarme", "window"),
+    (169, "Wnd_SSID", "window"),
+    (170, "Wnd_Start", "window"),
+    (171, "Wnd_Stop", "window"),
+    (172, "Wnd_Suppl", "window"),
+    (173, "Wnd_Texte", "window"),
+    (174, "Wnd_Couleur", "window"),
+    (175, "Wnd_Time", "window"),
+    (176, "Wnd_TraceMemoire", "window"),
+    (177, "Wnd_Transfo", "window"),
+    (178, "Wnd_TypeEntree", "window"),
+    (179, "Wnd_ValidationVoie", "window"),
+    (180, "Wnd_ValidationVoieCustom", "window"),
+    (181, "Wnd_ValidationVoieCustom10Channels", "window"),
+    (182, "Wnd_ValidationVoieMultiple", "window"),
+    (183, "Wnd_ValidationVoieMultiple10Channels", "window"),
+    (184, "Wnd_ValidationVoieSingle", "window"),
+    (185, "Wnd_ValidationVoieSingle10Channels", "window"),
+    (186, "Wnd_ValidationVoieSingleAndFunction", "window"),
+    (187, "Wnd_ValidationVoieSingleAndFunction10Channels", "window"),
+    (188, "Wnd_Verrouillage", "window"),
+    (189, "Wnd_Version", "window"),
+    (190, "Wnd_VitessePapier", "window"),
+    (191, "Wnd_VitesseReticule", "window"),
+    (192, "Wnd_VitesseTexte", "window"),
+    (193, "Wnd_VNC", "window"),
+    (194, "Wnd_VoiesSpeciales", "window"),
+]
+
+HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Attention"}
+
+# The controls a page embeds: (class, element name, shown in the layout).
+EMBEDDED = {
+    "Page_AnalyseReseau": [("BargraphEPA", "usrBargraphEPA", True), ("Status", "usrStatusEPA", True)],
+    "Page_Config": [("BargraphDMM", "usrBargraphConfig", True),
+                    ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
+                    ("BargraphEPA", "usrBargraphEPAConfig", False), ("Status", "usrStatusConfig", True)],
+    "Page_DMM": [("Status", "usrStatusDMM", True)],
+    "Page_DMM810": [("Status", "usrStatusDMM", True)],
+    "Page_DMM810_6channels": [("Status", "usrStatusDMM", True)],
+    "Page_Fonction": [("BargraphDMM", "usrBargraphFonction", True),
+                      ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
+                      ("Status", "usrStatusFonction", True)],
+    "Page_Ft": [("Status", "usrStatusFt", True)],
+    "Page_Trigger": [("BargraphDMM", "usrBargraphTrigger", True),
+                     ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
+                     ("Status", "usrStatusTrigger", True)],
+    "Page_TriggerEPA": [("BargraphEPA", "usrBargraphTriggerEPA", True), ("Status", "usrStatusTriggerEPA", True)],
+    "Page_VisualisationEPA": [("Status", "usrStatusVisuEPA", True)],
+    "Page_Voie": [("Status", "usrStatusVoies", True)],
+    "Page_VoieAnalogique": [("BargraphDMM", "usrBargraphVoieAnalogique", True),
+                            ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
+                            ("Status", "usrStatusVoieAnalogique", True)],
+    "Page_VoieLogique": [("BargraphDMM", "usrBargraphLogique", True),
+                         ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
+                         ("BargraphEPA", "usrBargraphEPALogique", False), ("Status", "usrVoieLogique", True)],
+    "Page_XY": [("Status", "usrStatusXY", True)],
+}
+
+# Windows that show a message text "txt<Subject>" under their title.
+MESSAGE_WINDOWS = {"Wnd_Erreur", "Wnd_Info", "Wnd_Abort"}
+
+# Sizes of the controls.
+CONTROL_SIZES = {
+    "Bargraph": (263, 541), "BargraphDMM": (263, 541), "BargraphDMM10Channels": (263, 541),
+    "BargraphDMM_FT": (263, 541), "BargraphEPA": (261, 541),
+}
+BARGRAPH_WIDTH = 263
+
+HEADER = '''<UserControl x:Class="QAR.{cls}"
+    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
+    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"
+    xmlns:QAR="clr-namespace:QAR"
+    {size}>
+'''
+
+TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
+TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
+
+# Key pictures: a left arrow (return) and a cross (close).
+RETURN_ICON = ('<Path Data="M 30,4 L 4,22 L 30,40 M 4,22 L 60,22" Stroke="#FFE6EBF0" StrokeThickness="5" '
+               'StrokeStartLineCap="Round" StrokeEndLineCap="Round" StrokeLineJoin="Round" Width="64" Height="44"/>')
+CLOSE_ICON = ('<Path Data="M 4,4 L 36,36 M 36,4 L 4,36" Stroke="#FFE05050" StrokeThickness="6" '
+              'StrokeStartLineCap="Round" StrokeEndLineCap="Round" Width="40" Height="40"/>')
+
+
+def subject(cls):
+    for prefix in ("Page_", "Wnd_"):
+        if cls.startswith(prefix):
+            return cls[len(prefix):]
+    return cls
+
+
+def name_plate(cls, row, col=None, span=None, size=40):
+    where = f'Grid.Row="{row}"'
+    if col is not None:
+        where += f' Grid.Column="{col}"'
+    if span:
+        where += f' Grid.ColumnSpan="{span}"'
+    return (f'    <Border {where} Margin="32" Background="{{StaticResource BorderBackGroundBrush}}"\n'
+            f'            BorderBrush="{{StaticResource WindowBorderBrush}}" BorderThickness="2" CornerRadius="8">\n'
+            f'      <Grid>\n'
+            f'        <Rectangle Height="3" Width="220" Fill="{{StaticResource BorderBrushBlue}}" '
+            f'VerticalAlignment="Center" Margin="0,90,0,0"/>\n'
+            f'        <TextBlock x:Name="txtClassName" Text="{cls}" {TITLE_FONT} FontSize="{size}"\n'
+            f'                   Foreground="#FFE6EBF0" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n'
+            f'      </Grid>\n'
+            f'    </Border>\n')
+
+
+def page(cls):
+    embedded = EMBEDDED.get(cls, [])
+    has_status = any(c == "Status" for c, _, _ in embedded)
+    bargraphs = [e for e in embedded if e[0] != "Status"]
+    root = "grdPg" + subject(cls)
+    out = HEADER.format(cls=cls, size='Width="1024" Height="600"')
+    out += f'  <Grid x:Name="{root}" Background="{{StaticResource BackGroundBrush}}">\n'
+    out += '    <Grid.RowDefinitions>\n'
+    out += '      <RowDefinition Height="59"/>\n      <RowDefinition Height="*"/>\n'
+    if not has_status:
+        out += '      <RowDefinition Height="88"/>\n'
+    out += '    </Grid.RowDefinitions>\n'
+    out += '    <Grid.ColumnDefinitions>\n      <ColumnDefinition Width="*"/>\n'
+    if bargraphs:
+        out += f'      <ColumnDefinition Width="{BARGRAPH_WIDTH}"/>\n'
+    out += '    </Grid.ColumnDefinitions>\n'
+    if not has_status:
+        out += ('    <Rectangle Grid.Row="0" Grid.ColumnSpan="2" Fill="{StaticResource BackgroundEtiquetteBrush}"/>\n'
+                '    <Rectangle Grid.Row="0" Grid.ColumnSpan="2" Height="2" VerticalAlignment="Bottom" '
+                'Fill="{StaticResource BorderBrushBlue}"/>\n')
+    out += name_plate(cls, 1)
+    for c, name, shown in bargraphs:
+        vis = '' if shown else ' Visibility="Collapsed"'
+        out += f'    <QAR:{c} x:Name="{name}" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"{vis}/>\n'
+    for c, name, _ in embedded:
+        if c == "Status":
+            out += f'    <QAR:{c} x:Name="{name}" Grid.Row="0" Grid.ColumnSpan="2"/>\n'
+    if not has_status:
+        out += (f'    <Button x:Name="btn{subject(cls)}Exit" Grid.Row="2" Grid.ColumnSpan="2" Width="140" Height="64"\n'
+                f'            HorizontalAlignment="Right" Margin="0,0,24,16" Style="{{StaticResource Button_DarkTheme}}">\n'
+                f'      {RETURN_ICON}\n'
+                f'    </Button>\n')
+    out += '  </Grid>\n</UserControl>\n'
+    return out
+
+
+def window(cls):
+    subj = subject(cls)
+    message = cls in MESSAGE_WINDOWS
+    height = 300 if message else 240
+    size = (f'Width="600" Height="{height}" BorderBrush="{{StaticResource WindowBorderBrush}}" '
+            'BorderThickness="2"')
+    out = HEADER.format(cls=cls, size=size)
+    out += f'  <Grid x:Name="grd{subj}" Background="{{StaticResource BorderBackGroundBrush}}">\n'
+    out += ('    <Grid.RowDefinitions>\n      <RowDefinition Height="56"/>\n      <RowDefinition Height="*"/>\n'
+            '      <RowDefinition Height="76"/>\n    </Grid.RowDefinitions>\n')
+    out += '    <Rectangle Grid.Row="0" Fill="{StaticResource BackgroundEtiquetteBrush}"/>\n'
+    out += ('    <Rectangle Grid.Row="0" Height="2" VerticalAlignment="Bottom" '
+            'Fill="{StaticResource BorderBrushBlue}"/>\n')
+    out += (f'    <TextBlock x:Name="txtClassName" Grid.Row="0" Text="{cls}" {TITLE_FONT} FontSize="22"\n'
+            f'               Foreground="#FFE6EBF0" Margin="20,0,20,0" VerticalAlignment="Center"/>\n')
+    if message:
+        out += (f'    <TextBlock x:Name="txt{subj}" Grid.Row="1" Text="" {TEXT_FONT} FontSize="22" TextWrapping="Wrap"\n'
+                f'               Foreground="#FFE6EBF0" Margin="24,12,24,0" TextAlignment="Center"\n'
+                f'               HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')
+    out += (f'    <Button x:Name="btn{subj}Exit" Grid.Row="2" Width="120" Height="56" HorizontalAlignment="Right"\n'
+            f'            Margin="0,0,16,12" Style="{{StaticResource Button_DarkTheme}}">\n'
+            f'      {CLOSE_ICON}\n'
+            f'    </Button>\n')
+    out += '  </Grid>\n</UserControl>\n'
+    return out
+
+
+def control(cls):
+    w, h = CONTROL_SIZES[cls]
+    out = HEADER.format(cls=cls, size=f'Width="{w}" Height="{h}"')
+    out += (f'  <Grid x:Name="grd{cls}" Background="{{StaticResource BorderBackGroundBrush}}" Margin="4,8,0,0">\n'
+            f'    <Rectangle Stroke="{{StaticResource BorderBrushBlue}}" StrokeThickness="1" RadiusX="4" RadiusY="4"/>\n'
+            f'    <TextBlock x:Name="txtClassName" Text="{cls}" {TITLE_FONT} FontSize="20" Foreground="#FFB8C4D0"\n'
+            f'               HorizontalAlignment="Center" VerticalAlignment="Center"/>\n'
+            f'  </Grid>\n</UserControl>\n')
+    return out
+
+
+def layouts():
+    for layout_id, cls, kind in CLASSES:
+        if cls in HAND_WRITTEN:
+            continue
+        text = {"page": page, "window": window, "control": control}[kind](cls)
+        yield os.path.join(LAYOUTS, f"{layout_id:03d}_{cls}.xaml"), text
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for path, text in layouts():
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(os.path.relpath(path, TOP))
+        else:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+    if stale:
+        print("stale layouts (run scripts/generate_layouts.py):", *stale, sep="\n  ")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,200 @@
+// The start-up of the user interface: the App, its host with the cover page,
+// the failures that leave no host, and the cover page's five seconds.
+#include <gtest/gtest.h>
+
+#include "acquisition/background_services.h"
+#include "acquisition/fpga.h"
+#include "acquisition/module_bus.h"
+#include "core/battery.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "platform/os/codepage.h"
+#include "platform/os/process.h"
+#include "platform/xaml/text_block.h"
+#include "recording/recording_services.h"
+#include "shell_fixture.h"
+#include "ui/shell/live_instances.h"
+#include "ui/shell/page_garde.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/window_timers.h"
+
+namespace {
+
+using plat::xaml::Application;
+using plat::xaml::Grid;
+using plat::xaml::TextBlock;
+using plat::xaml::UserControl;
+using qar_test::ShellTest;
+
+std::string ChildText(Grid* grid, size_t i) {
+  auto* t = grid ? dynamic_cast<TextBlock*>(grid->Children().At(i)) : nullptr;
+  return t ? plat::Utf16ToUtf8(t->GetText()) : "(no text block)";
+}
+
+bool Collapsed(const plat::xaml::UIElement* e) { return e && e->GetVisibility() == plat::xaml::Visibility::Collapsed; }
+
+TEST_F(ShellTest, StartsOnTheCoverPageInItsHostWindow) {
+  ModuleCount = 3;
+  StartShell();
+  ASSERT_NE(AppInstance, nullptr);
+  ASSERT_NE(VisualHost, nullptr);
+  EXPECT_EQ(MainWindow, VisualHost->Window());
+  EXPECT_EQ(MainWindow->Title(), "QAR810");
+  EXPECT_EQ(AppInstance->PageShown, 0);
+  EXPECT_EQ(CurrentPageId, 0u);
+  auto* cover = dynamic_cast<UserControl*>(VisualHost->Root());
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(cover->ClassName(), "Page_Garde");
+  EXPECT_EQ(CoverPage.get(), cover);
+  EXPECT_TRUE(WindowTimerRunning(kTimerCover));
+
+  // The cover content: the texts the page fills at load.
+  Grid* grid = PageGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->Children().Count(), 15u);
+  EXPECT_EQ(ChildText(grid, 7), "QAR810");
+  EXPECT_EQ(ChildText(grid, 11), "Version :  2.10(HW2.4)");
+  EXPECT_EQ(ChildText(grid, 13), "Num\xc3\xa9ro de s\xc3\xa9rie 4321");
+  EXPECT_EQ(ChildText(Find<Grid>(cover, "grdImprimante").get(), 2), "Nombre de Voies : 60");
+  EXPECT_TRUE(Collapsed(Find<Grid>(cover, "grdResistance").get()));
+  EXPECT_TRUE(Collapsed(Find<Grid>(cover, "grdPT100").get()));
+  // Nothing went wrong at start-up: the report is shown, and empty.
+  EXPECT_FALSE(Collapsed(grid->Children().At(14)));
+  EXPECT_EQ(ChildText(grid, 14), "");
+
+  // The window parameters the App gave its host.
+  HostWindowParameters p;
+  EXPECT_EQ(AppInstance->GetWindowParameters(&p), kHrOk);
+  EXPECT_EQ(p.style, kWsVisible);
+  EXPECT_EQ(p.ex_style, kWsExTopmost);
+  EXPECT_EQ(plat::Utf16ToUtf8(p.title), "QAR810");
+  EXPECT_EQ(AppInstance->GetWindowParameters(nullptr), kHrInvalidArg);
+}
+
+TEST_F(ShellTest, TheCoverOfTheTenInputModelAndItsStartUpReport) {
+  ModelFlag = 1;
+  AppConfig.SerialNumber = 65535;  // no "ConfApp.bin"
+  AppConfig.ForceSimulation = 1;
+  FpgaStartupErrorFlag = 1;
+  Prefs.Language = 1;
+  StartShell();
+  Grid* grid = PageGrid();
+  auto* cover = dynamic_cast<UserControl*>(VisualHost->Root());
+  EXPECT_EQ(ChildText(grid, 7), "QAR710");
+  EXPECT_TRUE(Collapsed(Find<Grid>(cover, "grdImprimante").get()));
+  EXPECT_EQ(ChildText(grid, 13), "Serial number 65535");
+  EXPECT_EQ(ChildText(grid, 14), "Errors Serial number\nErrors Xilinx #1\nDemo mode");
+  FpgaStartupErrorFlag = 0;
+}
+
+TEST_F(ShellTest, TheCoverTimerShowsTheMainPageOfTheDisplayMode) {
+  struct Case {
+    uint8_t network_mode, graph_type;
+    uint32_t page;
+    const char* cls;
+  };
+  const Case cases[] = {{0, 0, 10, "Page_Ft"}, {0, 1, 9, "Page_XY"}, {0, 2, 11, "Page_DMM810"},
+                        {0, 7, 10, "Page_Ft"}, {1, 1, 13, "Page_VisualisationEPA"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    ResetShellStandIn();
+    plat::ClearProcessLog();
+    ::Setup.NetworkAnalysisMode = c.network_mode;
+    ::Setup.GraphType = c.graph_type;
+    MemoryOutputActive = 1;
+    StartShell();
+    Advance(kCoverDelayMs - 1);
+    EXPECT_EQ(CurrentPageId, 0u);
+    Advance(2);
+    EXPECT_EQ(CurrentPageId, c.page);
+    ASSERT_NE(ShownPage(), nullptr);
+    EXPECT_EQ(ShownPage()->ClassName(), c.cls);
+    EXPECT_FALSE(CoverPage);
+    EXPECT_EQ(MemoryOutputActive, 0);
+    EXPECT_FALSE(WindowTimerRunning(kTimerCover));
+  }
+  // The shell started, and the web pages installed since they were missing.
+  const auto log = plat::ProcessLog();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].path, u"\\windows\\explorer.exe");
+  EXPECT_EQ(log[1].path, u"\\Windows\\WCELOAD.EXE");
+  EXPECT_EQ(log[1].args, u"/noui /noaskdest /nodelete \\FlashDisk\\SmartDeviceCab1.CAB");
+}
+
+TEST_F(ShellTest, AnEarlierPageChangeStopsTheCoverTimer) {
+  root_.Write("flashdisk/www/index.html", "<html/>");
+  plat::ClearProcessLog();
+  StartShell();
+  ASSERT_EQ(ShowPage(2), kHrOk);
+  EXPECT_FALSE(CoverPage);
+  EXPECT_FALSE(WindowTimerRunning(kTimerCover));
+  Advance(kCoverDelayMs + 10);
+  EXPECT_EQ(CurrentPageId, 2u);
+  EXPECT_TRUE(plat::ProcessLog().empty());
+}
+
+TEST_F(ShellTest, TouchingTheCoverBringsTheBacklightBack) {
+  Prefs.Brightness = 20;
+  Prefs.BacklightAutoOff = 0;
+  StartShell();
+  SetBacklightLevel(3);  // dimmed
+  ASSERT_TRUE(Tap(PageGrid()->Children().At(7)));
+  EXPECT_EQ(BacklightLevel, 20);
+}
+
+TEST_F(ShellTest, ARegistrationFailureLeavesNoHost) {
+  // The last class of the table is taken already: its registration fails.
+  ASSERT_EQ(Application::Instance().RegisterUserControl("Bargraph", 101, [] { return UserControl::Create().Detach(); }),
+            kHrOk);
+  EXPECT_TRUE(HrFailed(CreateApp(nullptr)));
+  ASSERT_NE(AppInstance, nullptr);
+  EXPECT_EQ(Application::Instance().RegisteredCount(), 94u);
+  EXPECT_EQ(Application::Instance().Resources(), nullptr);
+  EXPECT_EQ(VisualHost, nullptr);
+  EXPECT_EQ(StartAppHost(), kHrFail);
+  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_EQ(RunApp(), kHrFail);  // a processing loop needs a host
+  EXPECT_EQ(ShowPage(2), kHrUnexpected);
+  EXPECT_EQ(OpenWindow(12), kHrFail);
+}
+
+TEST_F(ShellTest, WithoutAnAppEveryEntryFails) {
+  EXPECT_EQ(StartAppHost(), kHrFail);
+  EXPECT_EQ(MainWindow, nullptr);
+  EXPECT_EQ(RunApp(), kHrFail);
+  EXPECT_EQ(ShowPage(2), kHrFail);
+  EXPECT_EQ(OpenWindow(12), kHrFail);
+  EXPECT_EQ(OpenMessageWindow(16), kHrFail);
+  EXPECT_EQ(CurrentPageId, 0u);
+}
+
+TEST_F(ShellTest, RunAppMakesTheSharedObjectsAndRunsTheLoopUntilQuit) {
+  StartShell();
+  plat::PostQuitMessage(0);
+  EXPECT_EQ(RunApp(), kHrOk);
+  EXPECT_EQ(SharedApplication, XamlApplication);
+  EXPECT_TRUE(DimBrush);
+}
+
+TEST_F(ShellTest, MessageWindowsWaitForTheFirstPage) {
+  StartShell();
+  PowerQuestionOpen = 1;
+  LowBatteryLatched = 1;
+  EXPECT_EQ(OpenMessageWindow(16), kHrOk);
+  EXPECT_EQ(MessageWindowDepth(), 0u);
+  EXPECT_EQ(PowerQuestionOpen, 0);
+  EXPECT_EQ(LowBatteryLatched, 0);  // the battery monitor will report again
+
+  ASSERT_EQ(ShowPage(2), kHrOk);
+  EXPECT_EQ(AppInstance->PageShown, 1);
+  plat::Cp1252ToUtf16("Batterie faible", ErrorText, std::size(ErrorText));
+  EXPECT_EQ(OpenMessageWindow(16), kHrOk);
+  ASSERT_EQ(MessageWindowDepth(), 1u);
+  EXPECT_EQ(MessageControls[0]->ClassName(), "Wnd_Erreur");
+  EXPECT_EQ(Find<TextBlock>(MessageControls[0].get(), "txtErreur")->GetText(), u"Batterie faible");
+  EXPECT_EQ(OpenMessageWindow(5), kHrFalse);
+  EXPECT_EQ(MessageWindowDepth(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// Popups over the page: opening with its fade, the result signal of a
+// close, the stack's levels, and the message windows.
+#include <gtest/gtest.h>
+
+#include "core/main_window.h"
+#include "platform/os/codepage.h"
+#include "platform/xaml/button.h"
+#include "platform/xaml/text_block.h"
+#include "shell_fixture.h"
+#include "ui/shell/custom_user_control.h"
+#include "ui/shell/message_exchange.h"
+#include "ui/shell/popup_stack.h"
+#include "ui/shell/window_timers.h"
+
+namespace {
+
+using plat::xaml::BoolChangedEventArgs;
+using plat::xaml::Button;
+using plat::xaml::Object;
+using plat::xaml::Ref;
+using plat::xaml::UserControl;
+using qar_test::ShellTest;
+using Content = std::vector<std::string>;
+
+int g_page_timer_calls = 0;
+void PageTimer() { g_page_timer_calls++; }
+
+class PopupTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    StartShell();
+    ASSERT_EQ(ShowPage(2), kHrOk);
+  }
+  // A one-shot result delegate on the popup on top, as openers attach it.
+  void AttachResult() {
+    ASSERT_TRUE(PopupControls[PopupDepth]);
+    results_ = {};
+    result_ = plat::xaml::MakeDelegate<BoolChangedEventArgs>([this](Object* sender, BoolChangedEventArgs* args) {
+      if (!args->new_value) return kHrFail;
+      static_cast<UserControl*>(sender)->IsEnabledChanged.Remove(result_.get());
+      results_.push_back(static_cast<UserControl*>(sender)->ClassName());
+      return kHrOk;
+    });
+    PopupControls[PopupDepth]->IsEnabledChanged.Add(result_.get());
+  }
+  Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  std::vector<std::string> results_;
+};
+
+TEST_F(PopupTest, APopupOpensOverThePageWithItsDimmingRectangle) {
+  StartWindowTimer(2, 500, PageTimer);
+  ASSERT_EQ(OpenWindow(12), kHrOk);
+  EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_Alarme"}));
+  EXPECT_EQ(FadeInPending, 1);
+  EXPECT_EQ(PopupControls[0]->GetOpacity(), 0.0f);
+  EXPECT_FALSE(WindowTimerRunning(2));  // stopped during the fade
+  // A second opening while the fade runs is ignored.
+  EXPECT_EQ(OpenWindow(13), kHrOk);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  Advance(5);
+  EXPECT_EQ(FadeInPending, 0);
+  EXPECT_EQ(PopupControls[0]->GetOpacity(), 1.0f);
+  EXPECT_EQ(DimmingRectangles[0]->GetOpacity(), 0.5f);
+  EXPECT_TRUE(WindowTimerRunning(2));
+  // The dimming rectangle takes the taps meant for the page below.
+  EXPECT_FALSE(Tap(Find<Button>(ShownPage(), "btngrdPage_0").get()));
+  // The next one goes on top.
+  ASSERT_EQ(OpenWindow(13), kHrOk);
+  Advance(5);
+  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{12, 13}));
+  EXPECT_EQ(PopupDepth, 1);
+}
+
+TEST_F(PopupTest, IdsWithoutAWindowFailAndBlockNothing) {
+  for (uint32_t id : {0u, 31u, 57u, 73u}) {
+    EXPECT_EQ(OpenWindow(id), kHrFail) << id;
+    EXPECT_EQ(FadeInPending, 0) << id;
+  }
+  EXPECT_EQ(GridContent(), Content{"Page_Home"});
+  EXPECT_EQ(OpenWindow(12), kHrOk);
+}
+
+TEST_F(PopupTest, TheExitKeyClosesWithOneResultSignal) {
+  ASSERT_EQ(OpenWindow(12), kHrOk);
+  Advance(5);
+  AttachResult();
+  ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btnAlarmeExit").get()));
+  EXPECT_EQ(results_, Content{"Wnd_Alarme"});
+  EXPECT_EQ(FadeOutPending, 1);
+  Advance(5);
+  EXPECT_EQ(GridContent(), Content{"Page_Home"});
+  EXPECT_TRUE(PopupStackIds().empty());
+  EXPECT_EQ(FadeOutPending, 0);
+  EXPECT_EQ(results_, Content{"Wnd_Alarme"});
+}
+
+TEST_F(PopupTest, ACloseDuringTheOpeningFadeLeavesThePopupShown) {
+  ASSERT_EQ(OpenWindow(12), kHrOk);
+  CloseWindow(1);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  EXPECT_EQ(PopupControls[0]->GetOpacity(), 1.0f);
+  EXPECT_EQ(DimmingRectangles[0]->GetOpacity(), 0.5f);
+  Advance(5);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+}
+
+TEST_F(PopupTest, TwoClosesInARowRemoveTheTopAtOnceAndFadeTheNext) {
+  OpenWindow(12);
+  Advance(5);
+  OpenWindow(13);
+  Advance(5);
+  CloseWindow(0);
+  CloseWindow(0);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  Advance(5);
+  EXPECT_TRUE(PopupStackIds().empty());
+  EXPECT_EQ(GridContent(), Content{"Page_Home"});
+}
+
+TEST_F(PopupTest, APopupOpenedByAClosingOnesResultTakesItsLevel) {
+  OpenWindow(12);
+  Advance(5);
+  auto reopen = plat::xaml::MakeDelegate<BoolChangedEventArgs>([](Object*, BoolChangedEventArgs* args) {
+    if (args->new_value) OpenWindow(13);
+    return kHrOk;
+  });
+  PopupControls[0]->IsEnabledChanged.Add(reopen.get());
+  CloseWindow(1);
+  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{12, 13}));
+  Advance(10);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{13});
+  EXPECT_EQ(PopupDepth, 0);
+  EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_ChoixVoie"}));
+}
+
+TEST_F(PopupTest, MessageWindowsComeAndGoAtOnceAndGiveWayToPopups) {
+  plat::Cp1252ToUtf16("Disque plein", ErrorText, std::size(ErrorText));
+  ASSERT_EQ(OpenMessageWindow(16), kHrOk);
+  EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_Erreur"}));
+  EXPECT_EQ(MessageRectangles[0]->GetOpacity(), 0.5f);
+  EXPECT_FALSE(WindowTimerRunning(kTimerPopupFadeIn));
+  // Its exit key removes it at once.
+  ASSERT_TRUE(Tap(Find<Button>(MessageControls[0].get(), "btnErreurExit").get()));
+  EXPECT_EQ(GridContent(), Content{"Page_Home"});
+  // An ordinary popup removes the open message windows.
+  OpenMessageWindow(16);
+  OpenMessageWindow(7);
+  EXPECT_EQ(MessageWindowDepth(), 2u);
+  PowerQuestionOpen = 1;
+  ASSERT_EQ(OpenWindow(17), kHrOk);
+  EXPECT_EQ(MessageWindowDepth(), 0u);
+  EXPECT_EQ(PowerQuestionOpen, 0);
+  EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_Info"}));
+}
+
+TEST_F(PopupTest, TheQuestionWindowAnswersAndCountsDown) {
+  // As an ordinary popup: the yes key closes it with the result signal.
+  plat::Cp1252ToUtf16("Effacer ?", AttentionText, std::size(AttentionText));
+  ASSERT_EQ(OpenWindow(7), kHrOk);
+  Advance(5);
+  AttachResult();
+  AttentionAnswer = 0;
+  ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btngrdAttention_2").get()));
+  EXPECT_EQ(AttentionAnswer, 1);
+  EXPECT_EQ(results_, Content{"Wnd_Attention"});
+  Advance(5);
+  EXPECT_TRUE(PopupStackIds().empty());
+  // As the power-off question: it answers no by itself on the eleventh second.
+  AttentionCountdownOn = 1;
+  ASSERT_EQ(OpenMessageWindow(7), kHrOk);
+  AttentionAnswer = 1;
+  static int answers = 0;
+  answers = 0;
+  ASSERT_TRUE(AttachTopMessageWindowClosed([](void* sender, void*, const WindowEventData* data) -> int32_t {
+    if (!data || !data->closed) return kHrFail;
+    answers++;
+    DetachMessageWindowClosed(sender, nullptr);
+    RemoveTopMessageWindow();
+    return kHrOk;
+  }));
+  Advance(10500);
+  EXPECT_EQ(answers, 0);
+  Advance(1000);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(AttentionAnswer, 0);
+  EXPECT_EQ(AttentionCountdownOn, 0);
+  EXPECT_EQ(MessageWindowDepth(), 0u);
+  EXPECT_FALSE(WindowTimerRunning(23));
+}
+
+TEST_F(PopupTest, TheProgressWindowsAbortKeyRunsItsCallbackOnce) {
+  static int aborts = 0;
+  aborts = 0;
+  ShowProgressWindow("Copie en cours", nullptr, [] { aborts++; });
+  Advance(5);
+  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{50});
+  EXPECT_EQ(Find<plat::xaml::TextBlock>(PopupControls[0].get(), "txtAbort")->GetText(), u"Copie en cours");
+  ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btnAbortExit").get()));
+  EXPECT_EQ(aborts, 1);
+  Advance(5);
+  EXPECT_TRUE(PopupStackIds().empty());
+  // Without a callback there is no abort key.
+  ShowProgressWindow("Tracé en cours", nullptr, nullptr);
+  Advance(5);
+  EXPECT_FALSE(Tap(Find<Button>(PopupControls[0].get(), "btnAbortExit").get()));
+}
+
+TEST_F(PopupTest, EightLevelsAtMost) {
+  for (uint32_t id : {12u, 13u, 14u, 15u, 19u, 21u, 22u, 23u, 24u}) {
+    ASSERT_EQ(OpenWindow(id), kHrOk) << id;
+    Advance(5);
+  }
+  EXPECT_EQ(PopupDepth, 7);
+  EXPECT_EQ(PopupWindowIdAt(7), 24u);  // the ninth took the top level
+  EXPECT_EQ(PageGrid()->Children().Count(), 1u + 2u * 9u);
+  ASSERT_EQ(ShowPage(2), kHrOk);
+  EXPECT_EQ(GridContent(), Content{"Page_Home"});
+}
+
+}  // namespace

@@ -1,0 +1,11 @@
+// Wnd_CopieVoie: window 29 of the channel setup pages, minimal until its own issue builds it: its
+// exit key closes it with the result signal.
+#include "ui/shell/minimal_user_control.h"
+#include "ui/shell/user_control_classes.h"
+
+class Wnd_CopieVoie final : public MinimalWindow {
+ public:
+  Wnd_CopieVoie() : MinimalWindow() {}
+};
+
+QAR_USER_CONTROL_FACTORY(Wnd_CopieVoie)

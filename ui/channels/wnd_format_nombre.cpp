@@ -1,0 +1,11 @@
+// Wnd_FormatNombre: window 24 of the channel setup pages, minimal until its own issue builds it:
+// its exit key closes it with the result signal.
+#include "ui/shell/minimal_user_control.h"
+#include "ui/shell/user_control_classes.h"
+
+class Wnd_FormatNombre final : public MinimalWindow {
+ public:
+  Wnd_FormatNombre() : MinimalWindow() {}
+};
+
+QAR_USER_CONTROL_FACTORY(Wnd_FormatNombre)

@@ -1,0 +1,18 @@
+// BargraphEPA: a control of the multimeter and bargraph displays, minimal until its own issue
+// builds it: it shows its name.
+#include "ui/shell/live_instances.h"
+#include "ui/shell/minimal_user_control.h"
+#include "ui/shell/user_control_classes.h"
+
+class BargraphEPA final : public MinimalControl {
+ public:
+  BargraphEPA() : MinimalControl() {}
+
+ protected:
+  HRESULT SetUp(HRESULT bound) override {
+    BargraphEpaInstance = this;
+    return bound;
+  }
+};
+
+QAR_USER_CONTROL_FACTORY(BargraphEPA)

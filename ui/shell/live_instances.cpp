@@ -1,0 +1,58 @@
+#include "ui/shell/live_instances.h"
+
+#include <iterator>
+#include <type_traits>
+
+#include "ui/trace/trace_page.h"
+
+UserControlRef DmmPage;
+UserControlRef StatusControl;
+UserControlRef BargraphInstance;
+UserControlRef BargraphDmm10Instance;
+UserControlRef BargraphDmmInstance;
+UserControlRef ConfigPageInstance;
+UserControlRef CoverPage;
+UserControlRef ChannelPageInstance;
+UserControlRef BargraphEpaInstance;
+UserControlRef CalibrationWindowInstance;
+UserControlRef AdjustWindowInstance;
+UserControlRef TimeWindowInstance;
+plat::xaml::UserControl* DamierPage = nullptr;
+
+namespace {
+
+// The counted references, in the order the page change clears them (the XY
+// page's comes between the configuration page's and the cover page's).
+UserControlRef* const kCounted[] = {
+    &DmmPage,         &StatusControl,       &BargraphInstance,          &BargraphDmm10Instance,
+    &BargraphDmmInstance, &ConfigPageInstance, &CoverPage,               &ChannelPageInstance,
+    &BargraphEpaInstance, &CalibrationWindowInstance, &AdjustWindowInstance, &TimeWindowInstance,
+};
+static_assert(std::size(kCounted) == std::extent_v<decltype(LiveInstanceSet::counted)>);
+
+}  // namespace
+
+LiveInstanceSet SaveLiveInstances() {
+  LiveInstanceSet set;
+  for (size_t i = 0; i < std::size(kCounted); i++) set.counted[i] = *kCounted[i];
+  set.damier = DamierPage;
+  set.trace_page = ShownTracePage;
+  set.xy_page = ShownXyPage;
+  return set;
+}
+
+void RestoreLiveInstances(const LiveInstanceSet& set) {
+  for (size_t i = 0; i < std::size(kCounted); i++) *kCounted[i] = set.counted[i];
+  DamierPage = set.damier;
+  ShownTracePage = set.trace_page;
+  ShownXyPage = set.xy_page;
+}
+
+void ClearLiveInstances() {
+  for (size_t i = 0; i < std::size(kCounted); i++) {
+    kCounted[i]->reset();
+    if (kCounted[i] == &ConfigPageInstance) ShownXyPage = nullptr;
+  }
+  DamierPage = nullptr;
+  ShownTracePage = nullptr;
+}

@@ -1,0 +1,72 @@
+// Stand-in for the message popups, the status bar's operations and the
+// deferred-call queue until they are built: the texts go to their exchange
+// fields and the windows open on the popup stack; the status bar does
+// nothing; the queue keeps three calls for the background cycle.
+#include <cstring>
+
+#include "core/call_trace.h"
+#include "core/engine_locks.h"
+#include "platform/os/codepage.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/message_exchange.h"
+
+char16_t ErrorText[200] = {};
+char16_t InfoText[1024] = {};
+char16_t ProgressText[150] = {};
+volatile uint8_t* ProgressValue = nullptr;
+void (*ProgressAbortCallback)() = nullptr;
+uint8_t InfoWindowClosable = 0;
+
+namespace {
+
+void (*g_call_queue[3])() = {};
+int g_call_count = 0;
+
+void WidenInto(const char* text, char16_t* out, size_t cap) { plat::Cp1252ToUtf16(text ? text : "", out, cap); }
+
+}  // namespace
+
+int32_t ShowError(const char* text) {
+  NoteSeamCall("ShowError");
+  WidenInto(text, ErrorText, std::size(ErrorText));
+  return OpenWindow(16);
+}
+
+int32_t ShowInfo(const char* text) {
+  NoteSeamCall("ShowInfo");
+  WidenInto(text, InfoText, std::size(InfoText));
+  return OpenWindow(17);
+}
+
+void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)()) {
+  NoteSeamCall("ShowProgressWindow");
+  WidenInto(text, ProgressText, std::size(ProgressText));
+  ProgressValue = progress;
+  ProgressAbortCallback = cancel;
+  OpenWindow(50);
+}
+
+void RefreshStatusZones() { NoteSeamCall("RefreshStatusZones"); }
+void ShowRemoteCommandError() { NoteSeamCall("ShowRemoteCommandError"); }
+void UpdateStatusViewRange() { NoteSeamCall("UpdateStatusViewRange"); }
+
+void PostBackgroundCall(void (*call)()) {
+  plat::MutexLock lk(CallQueueMutex, kCallQueueWaitMs);
+  if (!lk.held() || g_call_count >= 3) return;
+  g_call_queue[g_call_count++] = call;
+}
+
+void RunBackgroundCalls() {
+  if (!CallQueueMutex.TryLock()) return;
+  for (int i = 0; i < g_call_count; i++) g_call_queue[i]();
+  g_call_count = 0;
+  CallQueueMutex.Unlock();
+}
+
+void ResetShellStandIns() {
+  g_call_count = 0;
+  ProgressText[0] = u'\0';
+  ProgressValue = nullptr;
+  ProgressAbortCallback = nullptr;
+  InfoWindowClosable = 0;
+}

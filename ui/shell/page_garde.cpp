@@ -1,0 +1,149 @@
+#include "ui/shell/page_garde.h"
+
+#include <cstdio>
+#include <string>
+
+#include "acquisition/background_services.h"
+#include "acquisition/fpga.h"
+#include "acquisition/module_bus.h"
+#include "core/battery.h"
+#include "core/lang_text.h"
+#include "core/service_files.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "core/texts/shell_texts.h"
+#include "platform/os/codepage.h"
+#include "platform/os/files.h"
+#include "platform/os/process.h"
+#include "platform/xaml/text_block.h"
+#include "recording/recording_services.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/live_instances.h"
+#include "ui/shell/user_control_classes.h"
+#include "ui/shell/window_timers.h"
+
+const ElementBinding Page_Garde::kElements[4] = {
+    Bind<&Page_Garde::grdPgGarde_>("grdPgGarde"),
+    Bind<&Page_Garde::grdResistance_>("grdResistance"),
+    Bind<&Page_Garde::grdPT100_>("grdPT100"),
+    Bind<&Page_Garde::grdImprimante_>("grdImprimante"),
+};
+
+namespace {
+
+// Children of "grdPgGarde" the page writes.
+constexpr size_t kModelText = 7;
+constexpr size_t kVersionText = 11;
+constexpr size_t kSerialText = 13;
+constexpr size_t kReportText = 14;
+constexpr size_t kPrinterCaption = 2;  // of "grdImprimante"
+constexpr int kInputsPerModule = 20;
+
+constexpr const char* kWifiMarker = "\\flashdisk\\wifi.txt";
+constexpr const char* kWebPage = "\\FlashDisk\\www\\index.html";
+
+// The text of child i of a panel, when it is a text block (else nothing).
+void SetChildText(plat::xaml::Panel* panel, size_t i, const char* narrow) {
+  auto* t = panel ? dynamic_cast<plat::xaml::TextBlock*>(panel->Children().At(i)) : nullptr;
+  if (t) t->SetText(plat::Cp1252ToUtf16(narrow));
+}
+
+void Collapse(plat::xaml::UIElement* e) {
+  if (e) e->SetVisibility(plat::xaml::Visibility::Collapsed);
+}
+
+// Appends "%s" of a part cut to 49 characters.
+void AppendPart(std::string* report, const char* part) { report->append(std::string(part).substr(0, 49)); }
+
+}  // namespace
+
+void Page_Garde::AttachHandlers() {
+  AttachLoaded(grdPgGarde_.get(), &Page_Garde::OnNothing);
+  AttachMouseDown(grdPgGarde_.get(), &Page_Garde::OnClickRestoreBacklight);
+  AttachMouseUp(grdPgGarde_.get(), &Page_Garde::OnClickRestoreBacklight);
+}
+
+HRESULT Page_Garde::SetUp(HRESULT bound) {
+  CoverPage = this;
+  StopWindowTimer(kTimerCover);
+  StartWindowTimer(kTimerCover, kCoverDelayMs, &Page_Garde::OnCoverTimer);
+  Collapse(grdResistance_.get());
+  Collapse(grdPT100_.get());
+  char text[100];
+  if (ModelFlag) {
+    Collapse(grdImprimante_.get());
+  } else {
+    std::snprintf(text, sizeof text, "%s %d", GetLangText(TxtCoverChannelCount), ModuleCount * kInputsPerModule);
+    SetChildText(grdImprimante_.get(), kPrinterCaption, text);
+  }
+  char version[32] = "";
+  FormatFirmwareVersion(version);
+  std::snprintf(text, sizeof text, "%s : %s", GetLangText(TxtCoverVersion), version);
+  SetChildText(grdPgGarde_.get(), kVersionText, text);
+  std::snprintf(text, sizeof text, "%s %d", GetLangText(TxtCoverSerialNumber), AppConfig.SerialNumber);
+  SetChildText(grdPgGarde_.get(), kSerialText, text);
+  SetChildText(grdPgGarde_.get(), kModelText, ModelFlag ? "QAR710" : "QAR810");
+  ShowStartupReport();
+  return bound;
+}
+
+void Page_Garde::ShowStartupReport() {
+  const char* errors = GetLangText(TxtCoverErrors);
+  char part[64];
+  std::string report;
+  if (AppConfig.SerialNumber == 65535) {
+    std::snprintf(part, sizeof part, "%s %s", errors, GetLangText(TxtCoverSerialNumber));
+    AppendPart(&report, part);
+  }
+  if (FpgaStartupErrorFlag) {
+    std::snprintf(part, sizeof part, "\n%s %s #%d", errors, "Xilinx", FpgaStartupErrorFlag);
+    AppendPart(&report, part);
+  }
+  if (PrinterFontError) {
+    std::snprintf(part, sizeof part, "\n%s %s", errors, GetLangText(TxtCoverMissingFile));
+    AppendPart(&report, part);
+  }
+  if (BatteryFlagWasSet() == 1) {
+    std::snprintf(part, sizeof part, "\n%s", GetLangText(TxtCoverLowBatteryStop));
+    AppendPart(&report, part);
+  }
+  if (AppConfig.ForceSimulation == 1) {
+    std::snprintf(part, sizeof part, "\n%s", GetLangText(TxtCoverDemoMode));
+    AppendPart(&report, part);
+  }
+  if (report.size() > 511) report.resize(511);
+  SetChildText(grdPgGarde_.get(), kReportText, report.c_str());
+  if (plat::xaml::UIElement* e = grdPgGarde_ ? grdPgGarde_->Children().At(kReportText) : nullptr)
+    e->SetVisibility(plat::xaml::Visibility::Visible);
+}
+
+HRESULT Page_Garde::OnClickRestoreBacklight(Object*, MouseEventArgs*) {
+  BacklightLevel = 0;  // the level last written: the preferences' brightness goes out again
+  ApplyBacklightSettings();
+  return kHrOk;
+}
+
+void Page_Garde::OnCoverTimer() {
+  if (!CoverPage) return;
+  StopWindowTimer(kTimerCover);
+  CoverPage.reset();
+  MemoryOutputActive = 0;
+  RecordViewActive = 0;
+  plat::StartProcess(u"\\windows\\explorer.exe", u"");
+  if (plat::FileExists(kWifiMarker)) {
+    plat::DeleteFile(std::string_view(kWifiMarker));
+    plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
+  }
+  if (!plat::FileExists(kWebPage))
+    plat::StartProcess(u"\\Windows\\WCELOAD.EXE", u"/noui /noaskdest /nodelete \\FlashDisk\\SmartDeviceCab1.CAB");
+  uint32_t page = 10;  // Page_Ft
+  if (Setup.NetworkAnalysisMode)
+    page = 13;  // Page_VisualisationEPA
+  else if (Setup.GraphType == 1)
+    page = 9;  // Page_XY
+  else if (Setup.GraphType == 2)
+    page = 11;  // Page_DMM810
+  ShowPage(page);
+}
+
+QAR_USER_CONTROL_FACTORY(Page_Garde)

@@ -1,0 +1,11 @@
+// Wnd_Texte: window 18 of the application shell, minimal until its own issue builds it: its exit
+// key closes it with the result signal.
+#include "ui/shell/minimal_user_control.h"
+#include "ui/shell/user_control_classes.h"
+
+class Wnd_Texte final : public MinimalWindow {
+ public:
+  Wnd_Texte() : MinimalWindow() {}
+};
+
+QAR_USER_CONTROL_FACTORY(Wnd_Texte)

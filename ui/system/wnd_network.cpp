@@ -1,0 +1,11 @@
+// Wnd_Network: window 9 of the settings, files and system pages, minimal until its own issue
+// builds it: its exit key closes it with the result signal.
+#include "ui/shell/minimal_user_control.h"
+#include "ui/shell/user_control_classes.h"
+
+class Wnd_Network final : public MinimalWindow {
+ public:
+  Wnd_Network() : MinimalWindow() {}
+};
+
+QAR_USER_CONTROL_FACTORY(Wnd_Network)

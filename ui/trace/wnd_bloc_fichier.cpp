@@ -1,0 +1,11 @@
+// Wnd_BlocFichier: window 39 of the trace display pages, minimal until its own issue builds it:
+// its exit key closes it with the result signal.
+#include "ui/shell/minimal_user_control.h"
+#include "ui/shell/user_control_classes.h"
+
+class Wnd_BlocFichier final : public MinimalWindow {
+ public:
+  Wnd_BlocFichier() : MinimalWindow() {}
+};
+
+QAR_USER_CONTROL_FACTORY(Wnd_BlocFichier)

@@ -6,7 +6,6 @@
 #include "acquisition/power_touch.h"
 #include "core/call_trace.h"
 
-uint8_t ModuleCount = 0;
 uint8_t AutoAdjustStep = 255;
 
 void InitRtcBus() { NoteSeamCall("InitRtcBus"); }
@@ -23,6 +22,3 @@ int InitTouchPanel() {
   return 0;
 }
 
-void ScanAcquisitionModules() { NoteSeamCall("ScanAcquisitionModules"); }
-void InitModuleReadings() { NoteSeamCall("InitModuleReadings"); }
-void CycleModuleReadings() { NoteSeamCall("CycleModuleReadings"); }

@@ -14,3 +14,6 @@ void ShowRecordedDataView();
 extern uint8_t FastAcquisitionMode;
 // Busy-waits about 1 microsecond (the FPGA latches a store meanwhile).
 void DelayOneMicrosecond();
+// Busy-waits about n microseconds (n taken modulo 256): the FPGA and the
+// module bus latch a store meanwhile.
+void DelayMicroseconds(uint8_t n);

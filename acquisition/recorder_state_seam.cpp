@@ -9,3 +9,7 @@ uint8_t FastAcquisitionMode = 0;
 void DelayOneMicrosecond() {
   for (int i = 0; i < 64; ++i) std::atomic_signal_fence(std::memory_order_seq_cst);
 }
+
+void DelayMicroseconds(uint8_t n) {
+  for (int i = 0; i < 16 * n; ++i) std::atomic_signal_fence(std::memory_order_seq_cst);
+}

@@ -1,7 +1,5 @@
-// The program's broken-down time and its texts.
-//
-// Stand-in: the clock-chip code owns these names; until it lands the texts are
-// a plain numeric form.
+// The program's broken-down time, its copy of the clock, and the date and
+// time texts every screen, record and remote query shows.
 #pragma once
 #include <cstdint>
 
@@ -16,8 +14,37 @@ struct ClockTime {
   uint16_t ClockMilliseconds = 65535;  // 65535 = none
 };
 
-// Fills the time from the instrument's clock (milliseconds 65535).
+// The program's copy of the time: set from the clock chip at start-up,
+// refreshed from the system time by the periodic service step and by the
+// NTP setting; read without a lock.
+extern ClockTime CurrentClockTime;
+
+// The last formatted texts of CurrentClockTime and its display fields (read
+// by the remote date and hour queries and the condition date checks).
+constexpr int kTimeTextSize = 16;  // "hh:mm:ss:mmm" or "hh:mm:ss:PM"
+constexpr int kDateTextSize = 24;
+extern char TimeText[kTimeTextSize];
+extern char DateText[kDateTextSize];
+extern uint8_t DisplaySecond;
+extern uint8_t DisplayMinute;
+extern uint8_t DisplayHour;
+extern uint8_t DisplayDay;
+extern uint8_t DisplayMonth;  // 1..12
+extern uint16_t DisplayYear;  // full year
+
+// Fills the time from the system time; milliseconds only while the OEM remote
+// interface shows them, else 65535.
 void GetSystemClockTime(ClockTime* out);
-// The time text and the date text of a time; month_style 1 writes the month as a
-// number. Returns the length of the last text written.
+
+// The time text (at least kTimeTextSize bytes) and the date text (at least
+// kDateTextSize bytes) of a time, in the setup's hour and date formats;
+// month_style 1 writes the month as a number, 0 its name in the interface
+// language. Returns the length of the date text.
 int FormatDateTime(const ClockTime& t, char* time_text, char* date_text, uint8_t month_style);
+// TimeText and DateText of CurrentClockTime (month names), then the display
+// fields. Same result as FormatDateTime.
+int FormatCurrentDateTime();
+int RefreshDateTimeTexts();
+// The hour on the 12-hour dial (12 for the twelve o'clock hours) and "AM" or
+// "PM" into suffix (3 bytes).
+int SplitAmPm(int hour, char* suffix);

@@ -258,8 +258,12 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       else if (Int(value, 0, 2, &v)) cfg->touch = static_cast<int>(v);
       else return fail("touch takes 0, 1, 2 or none");
     } else if (key == "touch_x_range" || key == "touch_y_range") {
-      if (!Int(value, 1023, 65535, &v)) return fail(key + " takes 1023..65535");
+      if (!Int(value, 0, 65535, &v) || (v != 0 && v < 1023)) return fail(key + " takes 0 or 1023..65535");
       (key == "touch_x_range" ? cfg->touch_x_range : cfg->touch_y_range) = static_cast<int>(v);
+    } else if (key == "clock_chip") {
+      if (Lower(value) == "present") cfg->clock_chip = true;
+      else if (Lower(value) == "absent") cfg->clock_chip = false;
+      else return fail("clock_chip takes present or absent");
     } else if (key == "board_option") {
       if (Lower(value) == "present") cfg->board_option = true;
       else if (Lower(value) == "absent") cfg->board_option = false;
@@ -340,7 +344,7 @@ void Rebuild(const Config& cfg) {
   Slot() = std::make_unique<Model>(cfg);
   Model& m = *Slot();
   m.power_on_ms = plat::TickCount64();
-  m.rtc_bus.Attach(&m.rtc);
+  if (cfg.clock_chip) m.rtc_bus.Attach(&m.rtc);
   for (int i = 0; i < 10; i++) {
     m.eeprom[i].busy_polls = cfg.eeprom_busy_polls;
     m.eeprom[i].on_commit = [i] { PersistEeprom(i); };

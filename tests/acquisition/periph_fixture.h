@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "acquisition/module_bus.h"
 #include "core/service_files.h"
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
+#include "platform/os/clock.h"
+#include "platform/os/window.h"
 #include "support/temp_root.h"
+#include "ui/shell/app_shell.h"
 
 namespace periph_test {
 
@@ -43,5 +49,51 @@ class Peripherals : public ::testing::Test {
   qar_test::TempRoot root_;
   qar_test::VirtualClock clock_;
 };
+
+// A window on the test thread standing in for MainWindow: it keeps what is
+// posted to it.
+class TestMainWindow {
+ public:
+  struct Message {
+    uint32_t msg;
+    uintptr_t wparam;
+    int x, y;
+    bool operator==(const Message&) const = default;
+    friend void PrintTo(const Message& m, std::ostream* os) {
+      *os << "{0x" << std::hex << m.msg << std::dec << ", " << m.wparam << ", " << m.x << ", " << m.y << "}";
+    }
+  };
+  TestMainWindow() {
+    window_ = plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) {
+      got_.push_back(Message{msg, wp, plat::MouseX(lp), plat::MouseY(lp)});
+      return intptr_t{0};
+    });
+    MainWindow = window_.get();
+  }
+  ~TestMainWindow() { MainWindow = nullptr; }
+  TestMainWindow(const TestMainWindow&) = delete;
+  TestMainWindow& operator=(const TestMainWindow&) = delete;
+
+  // What was posted so far (dispatched on the test thread).
+  const std::vector<Message>& Messages() {
+    plat::PumpMessages();
+    return got_;
+  }
+  void Clear() {
+    plat::PumpMessages();
+    got_.clear();
+  }
+
+ private:
+  std::unique_ptr<plat::Window> window_;
+  std::vector<Message> got_;
+};
+
+// Lets the platform threads run through ms of program time.
+inline void Advance(uint64_t ms) {
+  plat::WaitUntilQuiet();
+  plat::AdvanceClock(ms);
+  plat::WaitUntilQuiet();
+}
 
 }  // namespace periph_test

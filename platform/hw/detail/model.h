@@ -108,7 +108,8 @@ struct Config {
   int fpga_version = -1;  // -1: 80, or 60 for a bad design
   std::vector<std::pair<uint64_t, int>> battery{{0, 12600}};  // (ms since power-on, mV)
   int touch = 0;
-  int touch_x_range = 4095, touch_y_range = 4095;
+  int touch_x_range = 4095, touch_y_range = 4095;  // 0: a faulty controller reporting no range
+  bool clock_chip = true;  // false: nothing answers at 0xD0 / 0xD1
   bool board_option = false;
   int fifo_frames = 512;
   int eeprom_busy_polls = 3;

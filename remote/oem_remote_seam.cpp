@@ -1,0 +1,4 @@
+// Stand-in until the OEM remote interface is built: not in use.
+#include "remote/oem_remote.h"
+
+uint8_t OemMillisecondDisplay = 0;

@@ -93,6 +93,19 @@ void SendAck() {
   SdaInput();
 }
 
+// The system time of a clock reading (milliseconds 0).
+plat::SystemTime SystemTimeOf(const ClockTime& c) {
+  plat::SystemTime s;
+  s.year = static_cast<uint16_t>(c.ClockYear + 1900);
+  s.month = static_cast<uint16_t>(c.ClockMonth + 1);
+  s.day = static_cast<uint16_t>(c.ClockDay);
+  s.hour = static_cast<uint16_t>(c.ClockHour);
+  s.minute = static_cast<uint16_t>(c.ClockMinute);
+  s.second = static_cast<uint16_t>(c.ClockSecond);
+  s.milliseconds = 0;
+  return s;
+}
+
 // The chip's registers 0..6 as a time; false when they hold no valid date.
 bool TimeFromRegisters(const uint8_t* r, ClockTime* t) {
   ClockTime c;
@@ -102,14 +115,7 @@ bool TimeFromRegisters(const uint8_t* r, ClockTime* t) {
   c.ClockDay = BcdToBinary(r[4] & 0x3F);
   c.ClockMonth = BcdToBinary(r[5] & 0x1F) - 1;
   c.ClockYear = BcdToBinary(r[6]) + 100;
-  plat::SystemTime s;
-  s.year = static_cast<uint16_t>(c.ClockYear + 1900);
-  s.month = static_cast<uint16_t>(c.ClockMonth + 1);
-  s.day = static_cast<uint16_t>(c.ClockDay);
-  s.hour = static_cast<uint16_t>(c.ClockHour);
-  s.minute = static_cast<uint16_t>(c.ClockMinute);
-  s.second = static_cast<uint16_t>(c.ClockSecond);
-  if (c.ClockMonth < 0 || !plat::IsValidDate(s)) return false;
+  if (c.ClockMonth < 0 || !plat::IsValidDate(SystemTimeOf(c))) return false;
   *t = c;
   return true;
 }
@@ -218,15 +224,7 @@ void SetClockAndZone() {
   for (size_t i = 0; i < sizeof kDaylight && i < 31; ++i) tz.daylight_name[i] = static_cast<char16_t>(kDaylight[i]);
   plat::SetTimeZone(tz);
 
-  const ClockTime& c = CurrentClockTime;
-  plat::SystemTime s;
-  s.year = static_cast<uint16_t>(c.ClockYear + 1900);
-  s.month = static_cast<uint16_t>(c.ClockMonth + 1);
-  s.day = static_cast<uint16_t>(c.ClockDay);
-  s.hour = static_cast<uint16_t>(c.ClockHour);
-  s.minute = static_cast<uint16_t>(c.ClockMinute);
-  s.second = static_cast<uint16_t>(c.ClockSecond);
-  s.milliseconds = 0;
+  plat::SystemTime s = SystemTimeOf(CurrentClockTime);
   s.day_of_week = plat::MsToSystemTime(plat::SystemTimeToMs(s)).day_of_week;
   plat::SetUtcTime(s);
   ClearAppNotifications("repllog.exe");

@@ -2,6 +2,7 @@
 // texts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,19 @@ plat::SystemTime Time(int y, int mo, int d, int h, int mi, int s) {
   t.minute = static_cast<uint16_t>(mi);
   t.second = static_cast<uint16_t>(s);
   return t;
+}
+
+// A clock reading as "YYYY-MM-DD hh:mm:ss".
+std::string Text(const ClockTime& t) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", t.ClockYear + 1900, t.ClockMonth + 1, t.ClockDay,
+                t.ClockHour, t.ClockMinute, t.ClockSecond);
+  return b;
+}
+std::string Text(const plat::SystemTime& t) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+  return b;
 }
 
 // The chip's time registers as the driver reads them back.
@@ -62,18 +76,9 @@ TEST_F(ClockChip, AtStartUpTheSystemTimeComesFromTheChip) {
 
   InitRtcBus();
   ReadRtcToClock();
-  EXPECT_EQ(CurrentClockTime.ClockYear, 124);
-  EXPECT_EQ(CurrentClockTime.ClockMonth, 0);
-  EXPECT_EQ(CurrentClockTime.ClockDay, 5);
-  EXPECT_EQ(CurrentClockTime.ClockHour, 13);
-  EXPECT_EQ(CurrentClockTime.ClockMinute, 5);
-  EXPECT_EQ(CurrentClockTime.ClockSecond, 9);
+  EXPECT_EQ(Text(CurrentClockTime), "2024-01-05 13:05:09");
   EXPECT_EQ(CurrentClockTime.ClockMilliseconds, 65535);
-  const plat::SystemTime now = plat::GetUtcTime();
-  EXPECT_EQ(now.year, 2024);
-  EXPECT_EQ(now.hour, 13);
-  EXPECT_EQ(now.minute, 5);
-  EXPECT_EQ(now.second, 9);
+  EXPECT_EQ(Text(plat::GetUtcTime()), "2024-01-05 13:05:09");
   const plat::TimeZoneInfo set = plat::GetTimeZone();
   EXPECT_EQ(set.bias_minutes, 0);
   EXPECT_EQ(plat::Utf16ToCp1252(set.standard_name), "W. Europe Standard Time");
@@ -102,13 +107,7 @@ TEST_F(ClockChip, SettingTheDateWritesTheBcdRegisters) {
   EXPECT_EQ(static_cast<uint8_t>(r[5]), 0x12);
   EXPECT_EQ(static_cast<uint8_t>(r[6]), 0x31);
   EXPECT_EQ(ChipRegisters(0x0E, 2), std::string("\0\0", 2));
-  const plat::SystemTime now = plat::GetUtcTime();
-  EXPECT_EQ(now.year, 2031);
-  EXPECT_EQ(now.month, 12);
-  EXPECT_EQ(now.day, 24);
-  EXPECT_EQ(now.hour, 23);
-  EXPECT_EQ(now.minute, 59);
-  EXPECT_EQ(now.second, 30);
+  EXPECT_EQ(Text(plat::GetUtcTime()), "2031-12-24 23:59:30");
 }
 
 TEST_F(ClockChip, ASilentChipLeavesTheSystemTime) {
@@ -121,16 +120,9 @@ TEST_F(ClockChip, ASilentChipLeavesTheSystemTime) {
   EXPECT_EQ(RtcWrite(b, 1, false), 0);
 
   ReadRtcToClock();
-  const plat::SystemTime now = plat::GetUtcTime();
-  EXPECT_EQ(now.year, 2026);
-  EXPECT_EQ(now.hour, 10);
-  EXPECT_EQ(now.minute, 20);
-  EXPECT_EQ(now.second, 30);
+  EXPECT_EQ(Text(plat::GetUtcTime()), "2026-03-02 10:20:30");
   EXPECT_EQ(plat::GetTimeZone().bias_minutes, before.bias_minutes);
-  // The program's copy is the system time.
-  EXPECT_EQ(CurrentClockTime.ClockYear, 126);
-  EXPECT_EQ(CurrentClockTime.ClockMonth, 2);
-  EXPECT_EQ(CurrentClockTime.ClockHour, 10);
+  EXPECT_EQ(Text(CurrentClockTime), "2026-03-02 10:20:30");  // the program's copy is the system time
 }
 
 class DateTexts : public ::testing::Test {
@@ -253,23 +245,12 @@ TEST_F(DateTexts, TheCurrentTextsAndTheDisplayFields) {
 TEST_F(DateTexts, TheSystemClockReading) {
   qar_test::VirtualClock clock;
   plat::ResetInstrumentClock();
-  plat::SystemTime s = plat::GetUtcTime();
-  s.year = 2027;
-  s.month = 2;
-  s.day = 28;
-  s.hour = 22;
-  s.minute = 1;
-  s.second = 2;
+  plat::SystemTime s = Time(2027, 2, 28, 22, 1, 2);
   s.milliseconds = 345;
   ASSERT_TRUE(plat::SetUtcTime(s));
   ClockTime t;
   GetSystemClockTime(&t);
-  EXPECT_EQ(t.ClockYear, 127);
-  EXPECT_EQ(t.ClockMonth, 1);
-  EXPECT_EQ(t.ClockDay, 28);
-  EXPECT_EQ(t.ClockHour, 22);
-  EXPECT_EQ(t.ClockMinute, 1);
-  EXPECT_EQ(t.ClockSecond, 2);
+  EXPECT_EQ(Text(t), "2027-02-28 22:01:02");
   EXPECT_EQ(t.ClockMilliseconds, 65535);
   OemMillisecondDisplay = 1;
   GetSystemClockTime(&t);

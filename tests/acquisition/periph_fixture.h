@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/fpga.h"
 #include "acquisition/module_bus.h"
 #include "core/service_files.h"
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
+#include "platform/hw/registers.h"
 #include "platform/os/clock.h"
 #include "platform/os/window.h"
 #include "support/temp_root.h"
@@ -44,6 +46,7 @@ class Peripherals : public ::testing::Test {
     std::string err;
     ASSERT_TRUE(plat::hw::ConfigureFromText(hardware, {}, &err)) << err;
     plat::hw::SetPowerOffHandler([] {});
+    FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
   }
 
   qar_test::TempRoot root_;

@@ -150,9 +150,13 @@ TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndUsable) {
     ASSERT_NE(at, std::string::npos);
     text->replace(at, std::string("x:Name=\"txtClassName\"").size(), "x:Name=\"txtOtherName\"");
   });
+  // A popup in its opening fade, which has stopped the page's timer.
+  ASSERT_EQ(OpenWindow(12), kHrOk);
+  ASSERT_FALSE(WindowTimerRunning(2));
   EXPECT_EQ(ShowPage(3), kHrUnexpected);
-  EXPECT_EQ(GridContent(), Content{"Page_Home"});
+  EXPECT_EQ(GridContent(), Content{"Page_Home"});  // the popup is closed
   EXPECT_EQ(ShownPage(), home);
+  EXPECT_TRUE(WindowTimerRunning(2));
   EXPECT_EQ(CurrentPageId, 2u);
   EXPECT_EQ(StatusControl, status);
   EXPECT_FALSE(ConfigPageInstance);  // the failed page's own reference is gone with it

@@ -1,13 +1,13 @@
 // App::ShowPage, in this order:
 //   CurrentPageId = the id (also when the change then fails); PageShown = 1;
 //   the page grid (E_UNEXPECTED without it); the id (E_NOTIMPL outside 1..18);
-//   ReleasePages; the new page's object (its OnLoaded runs while the old
-//   page is still shown); CloseAllWindows; the grid emptied; the new page
-//   added (page 8: pushed as a popup).
-// A failed change leaves the previous page as it was, shown and usable: a
-// bad id or a missing grid tears nothing down, and when the new page cannot
-// be created, the previous page's timers, live-instance references,
-// CurrentPageId and trace surface are put back.
+//   ReleasePages; CloseAllWindows; the new page's object (its OnLoaded runs
+//   while the old page is still shown); the grid emptied; the new page added
+//   (page 8: pushed as a popup).
+// A failed change leaves the previous page shown and usable: a bad id or a
+// missing grid tears nothing down, and when the new page cannot be created,
+// the previous page's timers, live-instance references, CurrentPageId and
+// trace surface are put back (its popups are closed).
 // The message windows leave the screen with the grid's content, and their
 // stack with them (else a later error window would find a stale one on top
 // and could not close).
@@ -69,7 +69,7 @@ struct PageState {
   uint8_t second_mode = 0;
   LiveInstanceSet live;
   struct Timer {
-    bool running = false;
+    bool running = false;  // or stopped by a popup fade that would start it again
     uint32_t period_ms = 0;
     WindowTimerCallback callback = nullptr;
   } timers[std::size(kPageTimerIds)];
@@ -84,7 +84,7 @@ PageState SavePageState(uint32_t previous_id) {
   s.live = SaveLiveInstances();
   for (size_t i = 0; i < std::size(kPageTimerIds); i++) {
     const uint32_t id = kPageTimerIds[i];
-    s.timers[i] = {WindowTimerRunning(id), WindowTimerPeriodOf(id), WindowTimerCallbackOf(id)};
+    s.timers[i] = {WindowTimerRunning(id) || IsTimerSuspended(id), WindowTimerPeriodOf(id), WindowTimerCallbackOf(id)};
   }
   s.trace_pixels = TraceSurfacePixels;
   std::copy(std::begin(SuspendedTimerFlags), std::end(SuspendedTimerFlags), s.suspended);
@@ -92,17 +92,20 @@ PageState SavePageState(uint32_t previous_id) {
 }
 
 // The new page may have started timers and taken references while it
-// loaded: the previous page's win.
+// loaded: the previous page's win. Timers a popup fade had stopped run
+// again at once (the popups are gone).
 void RestorePageState(const PageState& s) {
   CurrentPageId = s.page_id;
   TracePageSecondMode = s.second_mode;
   RestoreLiveInstances(s.live);
-  std::copy(std::begin(s.suspended), std::end(s.suspended), SuspendedTimerFlags);
   for (size_t i = 0; i < std::size(kPageTimerIds); i++) {
     const uint32_t id = kPageTimerIds[i];
     StopWindowTimer(id);
     if (s.timers[i].running) StartWindowTimer(id, s.timers[i].period_ms, s.timers[i].callback);
   }
+  std::copy(std::begin(s.suspended), std::end(s.suspended), SuspendedTimerFlags);
+  for (uint32_t id : kPageTimerIds) ForgetSuspendedTimer(id);
+  ResumePageTimers();
   TraceSurfaceLock.Enter();
   if (TraceSurface) TraceSurfacePixels = s.trace_pixels;
   TraceSurfaceLock.Leave();
@@ -130,13 +133,13 @@ HRESULT App::ShowPage(uint32_t page_id) {
 
   const PageState previous = SavePageState(previous_id);
   ReleasePages();
+  CloseAllWindows();
   if (page_id == kPageFtSecondMode) TracePageSecondMode = 1;
   plat::xaml::Ref<plat::xaml::UserControl> page;
   if (HrFailed(CreateUserControl(SharedApplication, page_class, &page))) {
     RestorePageState(previous);
     return kHrUnexpected;
   }
-  CloseAllWindows();
   plat::xaml::UIElementCollection& children = grid->Children();
   ClearPageGrid(children);
   ForgetMessageWindows();

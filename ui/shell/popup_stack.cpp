@@ -423,6 +423,12 @@ void ForgetSuspendedTimer(uint32_t id) {
     if (kPageTimers[i].id == id) SuspendedTimerFlags[i] = 0;
 }
 
+bool IsTimerSuspended(uint32_t id) {
+  for (size_t i = 0; i < std::size(kPageTimers); i++)
+    if (kPageTimers[i].id == id) return SuspendedTimerFlags[i] != 0;
+  return false;
+}
+
 void UpdateMainWindow() {
   if (VisualHost) VisualHost->UpdateNow();
 }

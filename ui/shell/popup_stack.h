@@ -63,6 +63,8 @@ void SuspendPageTimers();
 void ResumePageTimers();
 // The end of a fade does not start that timer again (a page change stopped it).
 void ForgetSuspendedTimer(uint32_t id);
+// Whether a fade stopped that timer and will start it again.
+bool IsTimerSuspended(uint32_t id);
 // Repaints MainWindow at once.
 void UpdateMainWindow();
 

@@ -48,3 +48,22 @@ int RefreshDateTimeTexts();
 // The hour on the 12-hour dial (12 for the twelve o'clock hours) and "AM" or
 // "PM" into suffix (3 bytes).
 int SplitAmPm(int hour, char* suffix);
+
+// ---- counters of the 5 ms chain ----
+// The elapsed hour-minute-second clock of the running chart, counted while
+// ChartDateOn (SetupBlock +0x49e4) is 1.
+extern uint8_t ElapsedTicks;  // 5 ms steps 0..199
+extern uint8_t ElapsedSeconds;
+extern uint8_t ElapsedMinutes;
+extern uint8_t ElapsedHours;
+// Every 5 ms from the condition step: one step of the elapsed clock.
+void TickElapsedClock();
+// The instrument's seconds: n ms more on the accumulator, a second each
+// 1,000 ms (in the OEM remote interface's microsecond mode n x 1000 us, a
+// second each 1,000,000 us).
+extern uint32_t SecondsAccumulator;
+extern uint32_t SecondsCounter;
+void AdvanceSecondsCounter(uint8_t n);
+// The clock into the run start time (StampRunClock), then the OEM remote
+// interface's event mark.
+void StampRunClockAndSignal();

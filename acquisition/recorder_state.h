@@ -17,3 +17,5 @@ void DelayOneMicrosecond();
 // Busy-waits about n microseconds (n taken modulo 256): the FPGA and the
 // module bus latch a store meanwhile.
 void DelayMicroseconds(uint8_t n);
+// The clock reading of a run's start or trigger into the run start time.
+void StampRunClock();

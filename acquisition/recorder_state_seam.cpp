@@ -13,3 +13,7 @@ void DelayOneMicrosecond() {
 void DelayMicroseconds(uint8_t n) {
   for (int i = 0; i < 16 * n; ++i) std::atomic_signal_fence(std::memory_order_seq_cst);
 }
+
+#include "core/call_trace.h"
+
+void StampRunClock() { NoteSeamCall("StampRunClock"); }

@@ -5,3 +5,7 @@
 // 1 while the interface has switched the millisecond display on: the clock
 // readings then carry their milliseconds and the time texts show them.
 extern uint8_t OemMillisecondDisplay;
+// 1 while the interface counts the instrument's seconds in microseconds.
+extern uint8_t OemMicrosecondClock;
+// The interface's event mark (a run start or trigger); nothing outside its mode.
+void MarkOemRemoteEvent();

@@ -2,3 +2,5 @@
 #include "remote/oem_remote.h"
 
 uint8_t OemMillisecondDisplay = 0;
+uint8_t OemMicrosecondClock = 0;
+void MarkOemRemoteEvent() {}

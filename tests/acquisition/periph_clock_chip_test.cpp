@@ -258,5 +258,48 @@ TEST_F(DateTexts, TheSystemClockReading) {
   plat::ResetInstrumentClock();
 }
 
+TEST_F(DateTexts, TheElapsedChartClockCountsWhileTheDateIsOn) {
+  ElapsedTicks = ElapsedSeconds = ElapsedMinutes = ElapsedHours = 0;
+  for (int i = 0; i < 200; ++i) TickElapsedClock();
+  EXPECT_EQ(ElapsedSeconds, 0);  // off: nothing counts
+  ::Setup.ChartDateOn = 1;
+  for (int i = 0; i < 99; ++i) TickElapsedClock();
+  EXPECT_EQ(ElapsedSeconds, 0);
+  TickElapsedClock();  // the 100th step counts the first second
+  EXPECT_EQ(ElapsedSeconds, 1);
+  for (int i = 0; i < 200 * (3600 - 1) - 1; ++i) TickElapsedClock();
+  EXPECT_EQ(ElapsedSeconds, 59);
+  EXPECT_EQ(ElapsedMinutes, 59);
+  EXPECT_EQ(ElapsedHours, 0);
+  TickElapsedClock();
+  EXPECT_EQ(ElapsedSeconds, 0);
+  EXPECT_EQ(ElapsedMinutes, 0);
+  EXPECT_EQ(ElapsedHours, 1);
+  ElapsedHours = 23;
+  ElapsedMinutes = 59;
+  ElapsedSeconds = 59;
+  for (int i = 0; i < 200; ++i) TickElapsedClock();
+  EXPECT_EQ(ElapsedHours, 0);
+  ElapsedTicks = ElapsedSeconds = ElapsedMinutes = ElapsedHours = 0;
+}
+
+TEST_F(DateTexts, TheSecondsCounterInMillisecondsAndMicroseconds) {
+  SecondsAccumulator = 0;
+  SecondsCounter = 0;
+  for (int i = 0; i < 199; ++i) AdvanceSecondsCounter(5);
+  EXPECT_EQ(SecondsCounter, 0u);
+  AdvanceSecondsCounter(5);
+  EXPECT_EQ(SecondsCounter, 1u);
+  EXPECT_EQ(SecondsAccumulator, 0u);
+  OemMicrosecondClock = 1;
+  AdvanceSecondsCounter(250);
+  EXPECT_EQ(SecondsAccumulator, 250000u);
+  for (int i = 0; i < 3; ++i) AdvanceSecondsCounter(250);
+  EXPECT_EQ(SecondsCounter, 2u);
+  OemMicrosecondClock = 0;
+  SecondsAccumulator = 0;
+  SecondsCounter = 0;
+}
+
 }  // namespace
 }  // namespace periph_test

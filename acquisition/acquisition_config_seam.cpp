@@ -3,6 +3,5 @@
 #include "acquisition/acquisition_config.h"
 #include "acquisition/fpga_port.h"
 
-void SetMinSamplingIndexDefault() { MinSamplingIndex = 19; }
 void UpdateReplayWindow() {}
 void UpdatePulsesPerMm() {}

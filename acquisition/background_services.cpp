@@ -7,7 +7,7 @@
 #include "chart/chart_services.h"
 #include "core/service_files.h"
 #include "core/prefs_block.h"
-#include "core/run_conditions.h"
+#include "acquisition/run_conditions.h"
 #include "core/step_sequence.h"
 #include "recording/recording_services.h"
 #include "remote/remote_services.h"

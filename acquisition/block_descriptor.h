@@ -1,9 +1,7 @@
 // The memory-block descriptor: what a recorded block (or a replayed record file)
 // was acquired with. The same bytes are sent whole by the remote command that
-// reads the current block, so the layout is fixed.
-//
-// Stand-in: the acquisition engine owns these names; this header holds only the
-// layout and the working copy that the record files read and fill.
+// reads the current block, so the layout is fixed. The block table and the
+// view of stored blocks: acquisition/memory_blocks.h.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +18,11 @@ struct alignas(8) BlockDescriptor {
   float BlockDisplayLevels[244];      // +3416
   int8_t BlockScreenPositions[244];   // +4392: -100..100
   ChannelSelection BlockChannels;     // +4636: logic flag +4669, logic count +4670
-  int64_t BlockTriggerPosition;       // +4672: sample words from the first recorded sample
-  uint64_t BlockDataEnd;              // +4680
+  // +4672: while the block runs the write address at the trigger; from its end
+  // on (and in a record file) the trigger in words from the first sample
+  int64_t BlockTriggerPosition;
+  // +4680: memory block: the write address at its end; record file: its samples
+  uint64_t BlockDataEnd;
   float BlockSamplePeriod;            // +4688: microseconds, 0.0 for the external clock
   uint8_t BlockStartTime[6];          // +4692: second, minute, hour, day, month 0..11, year - 2000
   uint16_t BlockStartMilliseconds;    // +4698: 65535 = none
@@ -51,6 +52,8 @@ QAR_FIELD_AT(BlockDescriptor, BlockReserved, 4701);
 
 // The descriptor of the block being acquired or shown, or of the replayed record.
 extern BlockDescriptor CurrentBlock;
-// Words per scan of the current block (at least 1) and its number of scans.
+// Words per scan of the current block (at least 1: one per recorded input
+// channel plus the logic word), and the number of scans of the record being
+// written (the record writer keeps it).
 extern uint8_t WordsPerScan;
 extern int64_t RecordScanCount;

@@ -1,9 +1,11 @@
 // Stand-in until the channel-scale computation is built: the calls of the setup
-// checks do nothing, except that applying all channel settings restarts the
-// frame FIFO and enables the frame input, as the real one ends.
+// checks do nothing, except that applying all channel settings writes the scan
+// plan, restarts the frame FIFO and enables the frame input, as the real one
+// ends.
 #include "acquisition/channel_scales.h"
 #include "acquisition/fpga.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/scan_plan.h"
 
 void LoadChannelDisplayRange(uint8_t) {}
 void StoreChannelDisplayRange(uint8_t) {}
@@ -11,6 +13,7 @@ void LoadChannelDisplayRangeFrom(uint8_t, const SetupBlock*) {}
 void StoreChannelDisplayRangeTo(uint8_t, SetupBlock*) {}
 void UpdateChannelScaleRange(uint8_t) {}
 void ApplyAllChannelSettings() {
+  ComputeModuleScanPlan();
   WriteFpgaRegister(RegFifoReset, 1);
   WriteFpgaRegister(RegFifoReset, 0);
   AcquisitionEnabled = 1;

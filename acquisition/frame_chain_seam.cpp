@@ -1,8 +1,9 @@
 // Stand-in for the channel conversion and the per-frame chain until the
 // channel engine is built: a measured word is its own channel word, the
 // simulation makes a few moving signals, and the chain does what the landed
-// neighbours rely on (frame counting, raw extremes, the 5 ms step's tone
-// start, backlight countdown and background wake-up).
+// neighbours rely on (frame counting, raw extremes, the recorder's per-frame
+// steps; the 5 ms step's tone start, backlight countdown, display words as
+// the raw words, conditions and trace history, background wake-up).
 #include <cmath>
 #include <cstdlib>
 
@@ -11,7 +12,12 @@
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/module_bus.h"
+#include "acquisition/pulse_decoder.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_conditions.h"
+#include "acquisition/value_arrays.h"
 #include "acquisition/tick.h"
+#include "chart/trace_history.h"
 #include "core/background.h"
 #include "core/call_trace.h"
 #include "core/setup_block.h"
@@ -29,10 +35,14 @@ void OnAcquisitionTick5msStandIn() {
   ++Tick5msCount;
   StartToneSequence();
   CountDownBacklight();
+  for (int n = 0; n < kMeasuredChannels; ++n) ChannelDisplayWords[n] = RawChannelWords[n];
+  StepConditions();
+  UpdateTraceHistory();
   if (++g_request_ticks % 4 == 0) {
     ServiceTickRequest = 1;
     BackgroundWakeEvent.Set();
   }
+  PollTriggerEvents();
 }
 }  // namespace
 
@@ -66,6 +76,8 @@ void GenerateSimulatedSignals() {
 
 void OnMainTimerTick() {
   ++FrameCount;
+  SoftwareAcquisitionStep();
+  StepPulseDecoder();
   TrackRawMinMax();
   if (FrameCount % 5 == 0) OnAcquisitionTick5msStandIn();
 }

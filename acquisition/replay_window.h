@@ -4,3 +4,8 @@
 
 // Progress of the quick column pass in percent; main-window code 24 clears it.
 extern volatile uint8_t WaitingForReadFlag;
+
+// 1 once the replay view has shown the whole record (cleared by the run key).
+extern uint8_t ReplayViewComplete;
+// Draws the replayed record again.
+void RedrawReplay();

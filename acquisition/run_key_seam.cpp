@@ -8,3 +8,7 @@ void ServiceRunRequests() { NoteSeamCall("ServiceRunRequests"); }
 void StopPaperRecording() { NoteSeamCall("StopPaperRecording"); }
 void ShowPaperErrorMessage() { NoteSeamCall("ShowPaperErrorMessage"); }
 void ShowDiskTooSlowMessage() { NoteSeamCall("ShowDiskTooSlowMessage"); }
+
+volatile uint8_t PendingPrint = 0;
+uint8_t PaperFeedEnding = 0;
+void StartPrintingWhenReady() { NoteSeamCall("StartPrintingWhenReady"); }

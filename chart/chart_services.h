@@ -25,3 +25,32 @@ void FreeCopyBuffer();
 void InitTraceHistory();
 // Clears the list of channels annotated on paper; run after every grid layout check.
 void ResetAnnotationChannelList();
+
+// ---- what the run control and the conditions use ----
+// Paper line count of the direct recording (nothing advances it here) and the
+// period counters of the print path.
+extern uint32_t PaperLineCounter;
+void ResetPeriodCounters();
+// Every 5 ms of a direct recording with periodic value printing.
+void TickPeriodicValuePrint();
+// The run-time paper speed index of the print path (the setup's is
+// SetupBlock::PaperSpeedIndex) and its choice for a print-out.
+extern uint8_t PaperSpeedIndex;
+uint8_t ChoosePaperSpeedIndex();
+// Start values of the paper path before a recording: the periodic print's tick
+// count, the line, group and text counters and the print-line state.
+void ResetPaperPathCounters();
+void ResetGroupCounters();
+void MarkPrintLineNew();
+void ReloadPeriodCountdown();
+// The chart's display trigger off (at every run start and preparation).
+void DisarmDisplayTrigger();
+void ClearChartBuffers();
+void ResetChartScroll();
+// Phases of the time-axis graduation, cleared by the run preparation.
+extern float TimeAxisPhaseMajor;
+extern float TimeAxisPhaseMinor;
+// The overlay-window flag of the chart presentation.
+void ClearOverlayWindowFlag();
+extern uint8_t OemOverlayFlag;
+extern uint8_t ChartSubMode;

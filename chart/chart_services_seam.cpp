@@ -20,3 +20,22 @@ void AbortMemoryPlot() {
   MemoryPlotState = 3;
 }
 void FreeCopyBuffer() { NoteSeamCall("FreeCopyBuffer"); }
+
+uint32_t PaperLineCounter = 0;
+uint8_t PaperSpeedIndex = 0;
+float TimeAxisPhaseMajor = 0.0f;
+float TimeAxisPhaseMinor = 0.0f;
+uint8_t OemOverlayFlag = 0;
+uint8_t ChartSubMode = 0;
+
+void ResetPeriodCounters() { PaperLineCounter = 0; }
+void TickPeriodicValuePrint() { NoteSeamCall("TickPeriodicValuePrint"); }
+uint8_t ChoosePaperSpeedIndex() { return 13; }
+void ResetPaperPathCounters() {}
+void ResetGroupCounters() {}
+void MarkPrintLineNew() {}
+void ReloadPeriodCountdown() {}
+void DisarmDisplayTrigger() { NoteSeamCall("DisarmDisplayTrigger"); }
+void ClearChartBuffers() { NoteSeamCall("ClearChartBuffers"); }
+void ResetChartScroll() { NoteSeamCall("ResetChartScroll"); }
+void ClearOverlayWindowFlag() {}

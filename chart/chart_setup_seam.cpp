@@ -4,5 +4,4 @@
 uint8_t ChannelTitleRowCount = 0;
 uint8_t PrintRowLimit = 0;
 
-void InitTraceHistory() {}
 void ResetAnnotationChannelList() {}

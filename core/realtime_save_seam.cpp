@@ -3,3 +3,8 @@
 
 uint16_t* RealtimeBuffer = nullptr;
 uint32_t RealtimeRingSize = 0;
+uint32_t FpgaRingStart = 0;
+uint32_t FpgaRingEnd = 0;
+int32_t RealtimeWriteIndex = 0;
+void ProcessRealtimeSave() {}
+void ClearFileTriggerFlag() {}

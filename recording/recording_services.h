@@ -29,3 +29,30 @@ void ApplyGoNoGoTemplateSetting();
 uint32_t OpenRecordFileAtEnd();
 // The creation time of a file; *out is left unchanged when it cannot be opened.
 void ReadFileCreationTime(const char* path, plat::SystemTime* out);
+
+// ---- what the recorder state machine uses ----
+// The end of a run (end-of-acquisition step 1, or the next run's start while
+// that step is pending).
+void HandleAcquisitionEnd();
+// Opens the record file of a file recording at the run start.
+void StartFileRecording();
+// Fixes the pre-trigger part of the record file at the trigger.
+void ComputeFileTriggerPosition();
+// SampleSource = 0 and the cached block of a replay file forgotten.
+void ResetReplayCache();
+// Go/no-go check of the newest points, every 5 ms of the memory path.
+void CheckTemplateWindow();
+// Block overlay of the replay view.
+void ClearBlockOverlayFlags();
+void ClampSelectedBlockNumber();
+void UpdateBlockOverlayFlags();
+extern uint8_t BlockOverlayDrawn;   // a second memory block is drawn over the trace
+// Replay of the record file written by the last run.
+void StartRecordReplay();
+void ResetZoomToWholeRecord();
+void UpdateZoomWindow(int32_t cursor);
+extern uint8_t ReplayReloadFlag;       // the recorded data is the file of the last run
+extern uint8_t RecordFileLoadRequest;  // a record file is to be loaded (cleared by the run key)
+extern uint8_t CursorRedrawFlag;       // the replay view redraws its cursors
+extern uint8_t RecordMenuFlag;         // the replay menu byte
+extern char ReplayFileName[256];       // record file chosen for replay, empty when none

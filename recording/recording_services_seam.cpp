@@ -11,3 +11,22 @@ void LoadTestRecordFile() { NoteSeamCall("LoadTestRecordFile"); }
 void WriteRecordData() { NoteSeamCall("WriteRecordData"); }
 void StepEndOfAcquisition() { NoteSeamCall("StepEndOfAcquisition"); }
 void ServiceTick() { NoteSeamCall("ServiceTick"); }
+
+uint8_t BlockOverlayDrawn = 0;
+uint8_t ReplayReloadFlag = 0;
+uint8_t RecordFileLoadRequest = 0;
+uint8_t CursorRedrawFlag = 0;
+uint8_t RecordMenuFlag = 0;
+char ReplayFileName[256] = {};
+
+void HandleAcquisitionEnd() { NoteSeamCall("HandleAcquisitionEnd"); }
+void StartFileRecording() { NoteSeamCall("StartFileRecording"); }
+void ComputeFileTriggerPosition() { NoteSeamCall("ComputeFileTriggerPosition"); }
+void ResetReplayCache() { NoteSeamCall("ResetReplayCache"); }
+void CheckTemplateWindow() {}
+void ClearBlockOverlayFlags() { NoteSeamCall("ClearBlockOverlayFlags"); }
+void ClampSelectedBlockNumber() { NoteSeamCall("ClampSelectedBlockNumber"); }
+void UpdateBlockOverlayFlags() { NoteSeamCall("UpdateBlockOverlayFlags"); }
+void StartRecordReplay() { NoteSeamCall("StartRecordReplay"); }
+void ResetZoomToWholeRecord() { NoteSeamCall("ResetZoomToWholeRecord"); }
+void UpdateZoomWindow(int32_t cursor) { NoteSeamCall("UpdateZoomWindow", cursor); }

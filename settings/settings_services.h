@@ -15,3 +15,17 @@ extern uint8_t MaxPaperSpeedIndex;
 // While an acquisition or a chart recording runs: posts the stop-first warning and
 // returns non-zero; otherwise 0.
 uint8_t PostWarnIfRunning();
+
+// ---- what the run control and the record view use ----
+// The recording mode banner of the status zone.
+void DrawModeBanner();
+// Main-window code 23 (the trace page's time-base caption).
+void PostTimeBaseRefresh();
+// Frees the legacy file lists.
+void ReleaseFileLists();
+// Empties the status lines of the legacy screen.
+void ClearStatusLines();
+// Redraws the trace area (1: whole).
+void RefreshTraceArea(uint8_t whole);
+// The legacy screen-mode word (8: the run screen without the record view).
+extern uint16_t LegacyScreenMode;

@@ -18,6 +18,18 @@
     "sept", "Sep.", "Sep.", "sep.", "set.", "sep.",                                                \
     "oct.", "Oct.", "Okt.", "oct.", "ott.", "okt.",                                                \
     "nov.", "Nov.", "Nov.", "nov.", "nov.", "nov.",                                                \
-    "déc.", "Dec.", "Dez.", "dic.", "dic.", "dec.")
+    "déc.", "Dec.", "Dez.", "dic.", "dic.", "dec.")                                                \
+  X(TxtFastRunUnavailable, "Acquisition rapide impossible\nmémoire d'acquisition absente",         \
+    "Fast acquisition not available\nno acquisition memory",                                       \
+    "Schnelle Erfassung nicht möglich\nkein Erfassungsspeicher",                                   \
+    "Adquisición rápida imposible\nsin memoria de adquisición",                                    \
+    "Acquisizione rapida impossibile\nmemoria di acquisizione assente",                            \
+    "Snabb insamling inte möjlig\ninget insamlingsminne")                                          \
+  X(TxtConfigurationDiffers, "La configuration actuelle\nest différente\nVoulez vous la changer?", \
+    "The current configuration\nis different\nDo you want to change it?",                          \
+    "Die aktuelle Konfiguration\nist anders\nMöchten Sie sie ändern?",                             \
+    "La configuración actual\nes diferente\n¿Desea cambiarla?",                                    \
+    "La configurazione attuale\nè diversa\nVuole cambiarla?",                                      \
+    "Den aktuella konfigurationen\när annorlunda\nVill du ändra den?")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_ACQUISITION)

@@ -100,7 +100,9 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {21, {}, 3},
       {24, {}},
       {26, {}},
-      {29, {"ShowRecordedDataView"}},
+      // The recorded data shown (the stand-ins of the replay and display sides).
+      {29, {"DisarmDisplayTrigger", "ReleaseFileLists", "UpdateBlockOverlayFlags", "ResetTraceScreen(1)",
+            "ClearStatusLines"}},
       {30, {}},
       {36, {}},
       {1000, {}},

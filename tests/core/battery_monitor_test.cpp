@@ -2,6 +2,7 @@
 // shutdown with its marker file, and the bounded wait for the end of a run.
 #include <gtest/gtest.h>
 
+#include "acquisition/recorder_state.h"
 #include "core/service_files.h"
 #include "core/battery.h"
 #include "core/main_window.h"
@@ -96,7 +97,7 @@ TEST_F(BatteryMonitorTest, AFailedReadSkipsTheMeasurement) {
 }
 
 TEST_F(BatteryMonitorTest, AFirstLowValueShutsDownAtOnce) {
-  CallRecorder rec;
+  RunAbortRequested = 0;
   Measure(9500);
   EXPECT_EQ(LowBatteryLatched, 1);
   EXPECT_EQ(engine_.root().Read("flashdisk/batteriefaible.txt"), "1");
@@ -105,7 +106,7 @@ TEST_F(BatteryMonitorTest, AFirstLowValueShutsDownAtOnce) {
   EXPECT_EQ(posted[0].msg, plat::WM_USER);
   EXPECT_EQ(posted[0].wparam, 31u);
   EXPECT_EQ(posted[1].msg, plat::WM_CLOSE);
-  EXPECT_EQ(rec.Count("RequestAcquisitionStop"), 0);  // nothing was running
+  EXPECT_EQ(RunAbortRequested, 0);  // nothing was running, nothing was stopped
   // Latched: no second shutdown.
   engine_.ClearPosted();
   Measure(9400);
@@ -118,14 +119,14 @@ TEST_F(BatteryMonitorTest, AFirstLowValueShutsDownAtOnce) {
 TEST_F(BatteryMonitorTest, ARunningAcquisitionIsStoppedFirst) {
   // The run ends after 3 s: WM_CLOSE follows within the next second.
   Prefs.RecorderState = 3;
-  CallRecorder rec;
   // On a platform thread, so its sleeps wait for the test to move the clock.
   auto battery = plat::Thread::Create("test battery", [] {
     Measure(9000);
     return 0u;
   }, false);
   plat::WaitUntilQuiet();
-  EXPECT_EQ(rec.Count("RequestAcquisitionStop"), 1);
+  EXPECT_EQ(Prefs.RecorderState, kRecorderEnding);  // the run was stopped
+  EXPECT_EQ(RunAbortRequested, 1);
   engine_.AdvanceMs(3000);
   EXPECT_FALSE(engine_.WasPosted(plat::WM_CLOSE));
   Prefs.RecorderState = 0;
@@ -135,10 +136,10 @@ TEST_F(BatteryMonitorTest, ARunningAcquisitionIsStoppedFirst) {
 }
 
 TEST_F(BatteryMonitorTest, TheWaitForTheEndOfARunIsBounded) {
-  Prefs.RecorderState = 2;  // a run that never ends
+  Prefs.RecorderState = 2;  // a run that never ends (nothing turns its state 4 into 0 here)
   const uint64_t t0 = plat::TickCount64();
   Measure(9000);
-  EXPECT_EQ(plat::TickCount64() - t0, 10000u);
+  EXPECT_EQ(plat::TickCount64() - t0, 10u + 10000u);  // the stop's own 10 ms, then the bounded wait
   EXPECT_TRUE(engine_.WasPosted(plat::WM_CLOSE));
   Prefs.RecorderState = 0;
 }

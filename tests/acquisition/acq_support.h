@@ -1,0 +1,144 @@
+// Shared fixtures of the acquisition-control tests: every run variable back
+// to its start value, and a main window that keeps what was posted to it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "acquisition/background_services.h"
+#include "acquisition/block_descriptor.h"
+#include "acquisition/buzzer.h"
+#include "acquisition/channel_engine.h"
+#include "acquisition/fpga_port.h"
+#include "acquisition/memory_blocks.h"
+#include "acquisition/pulse_decoder.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_conditions.h"
+#include "acquisition/run_key.h"
+#include "acquisition/scan_plan.h"
+#include "acquisition/tick.h"
+#include "acquisition/trigger_condition.h"
+#include "acquisition/value_arrays.h"
+#include "chart/chart_services.h"
+#include "chart/print_state.h"
+#include "core/channel_set.h"
+#include "recording/recording_services.h"
+#include "chart/trace_history.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/text_export.h"
+#include "platform/os/window.h"
+#include "recording/record_run_state.h"
+#include "remote/remote_status.h"
+#include "ui/shell/app_shell.h"
+
+namespace acq_test {
+
+inline void ResetAcquisitionControl() {
+  std::memset(&::Setup, 0, sizeof ::Setup);
+  std::memset(&Prefs, 0, sizeof Prefs);
+  AllocateFpgaStatusBlock();
+  AllocateFpgaMemPort();
+  std::memset(RawChannelWords, 0, sizeof RawChannelWords);
+  std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
+  std::memset(ThresholdRawTable, 0, sizeof ThresholdRawTable);
+  std::memset(&TraceHistory, 0, sizeof TraceHistory);
+  ClearConditionState(RunConditionState);
+  ClearConditionState(MemoryTriggerState);
+  ClearConditionState(AlarmConditionState);
+  ConditionMetFlag = 0;
+  ReapplyConditionsFlag = 0;
+  StartDelayTicks = 0;
+  StopDelayTicks = 0;
+  PulseDecoderMode = 0;
+  SampleSource = 0;
+  FpgaWriteAddress = 0;
+  AcqControlShadow = 0;
+  AcqModeShadow = 0;
+  TriggerControlShadow[0] = TriggerControlShadow[1] = 0;
+  SamplingIndex = 19;
+  MinSamplingIndex = 19;
+  FpgaMemorySize = 1024;
+  BlockStartAddress = BlockEndAddress = ScansPerBlock = 0;
+  FastAcquisitionMode = 0;
+  PreTriggerPercent = 0;
+  TriggerCountdown = 0;
+  PreTriggerFill = 0;
+  SampleWritingEnabled = 0;
+  HardwareStartCondition = HardwareStopCondition = 0;
+  AcquisitionTriggerFlag = 0;
+  RunAbortRequested = 0;
+  StoppedBeforeTrigger = 0;
+  TriggerForcedByStop = 0;
+  EndOfAcquisitionState = 0;
+  FastRunsRefused = 0;
+  MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
+  ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
+  std::memset(&CurrentBlock, 0, sizeof CurrentBlock);
+  std::memset(BlockTable, 0, sizeof BlockTable);
+  WordsPerScan = 1;
+  RecordTypeWord = 0;
+  PendingToneSequence = 0;
+  PendingPrint = 0;
+  PaperLineCounter = 0;
+  TextExportState = 0;
+  FileRecordState = 0;
+  PaperStopRequest = 0;
+  ServiceEventWord = 0;
+}
+
+// A main window that keeps every application message posted to it, with the
+// text of the text messages.
+class PostedMessages {
+ public:
+  struct Message {
+    uint32_t code;
+    std::string text;
+  };
+  PostedMessages() {
+    window_ = plat::Window::Create("acq test window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) {
+      if (msg == plat::WM_USER)
+        messages_.push_back({static_cast<uint32_t>(wp), lp ? std::string(reinterpret_cast<const char*>(lp)) : ""});
+      return intptr_t{0};
+    });
+    saved_ = MainWindow;
+    MainWindow = window_.get();
+  }
+  ~PostedMessages() {
+    plat::PumpMessages();
+    MainWindow = saved_;
+  }
+  PostedMessages(const PostedMessages&) = delete;
+  PostedMessages& operator=(const PostedMessages&) = delete;
+
+  const std::vector<Message>& Pump() {
+    plat::PumpMessages();
+    return messages_;
+  }
+  std::vector<uint32_t> Codes() {
+    std::vector<uint32_t> codes;
+    for (const Message& m : Pump()) codes.push_back(m.code);
+    return codes;
+  }
+  void Clear() {
+    Pump();
+    messages_.clear();
+  }
+
+ private:
+  std::unique_ptr<plat::Window> window_;
+  plat::WindowHandle saved_ = nullptr;
+  std::vector<Message> messages_;
+};
+
+// A channel set of the given channels.
+inline ChannelSelection Channels(std::initializer_list<int> channels) {
+  ChannelSelection s = {};
+  for (int c : channels) s.Set.Words[c / 32] |= 1u << (c % 32);
+  return s;
+}
+
+}  // namespace acq_test

@@ -54,3 +54,7 @@ extern float TimeAxisPhaseMinor;
 void ClearOverlayWindowFlag();
 extern uint8_t OemOverlayFlag;
 extern uint8_t ChartSubMode;
+// The raw thresholds S1 and S2 of a channel slot 0..243 (ThresholdRawTable of
+// the conditions) and the chart rows of their threshold lines, after every
+// channel-scale change.
+void ComputeThresholdMarks(uint8_t slot);

@@ -1,6 +1,10 @@
 // Stand-in for the chart services until the chart is built: nothing to
 // plot, copy or print.
 #include "chart/chart_services.h"
+
+#include "acquisition/channel_scales.h"
+#include "acquisition/trigger_condition.h"
+#include "core/setup_block.h"
 #include "core/call_trace.h"
 
 volatile uint8_t MemoryPlotState = 0;
@@ -39,3 +43,15 @@ void DisarmDisplayTrigger() { NoteSeamCall("DisarmDisplayTrigger"); }
 void ClearChartBuffers() { NoteSeamCall("ClearChartBuffers"); }
 void ResetChartScroll() { NoteSeamCall("ResetChartScroll"); }
 void ClearOverlayWindowFlag() {}
+
+// The raw thresholds only (no threshold lines are drawn yet): 65535 unless the
+// threshold lies inside the channel's display range.
+void ComputeThresholdMarks(uint8_t slot) {
+  if (slot >= kConditionChannelCount) return;
+  for (int k = 0; k < 2; ++k) {
+    ThresholdRawTable[slot][k] = kNoUsableThreshold;
+    const double q = (static_cast<double>(Setup.ChannelThresholds[slot][k]) - ChannelMinTable[slot]) /
+                     (static_cast<double>(ChannelMaxTable[slot]) - ChannelMinTable[slot]);
+    if (q >= 0.0 && q < 1.0) ThresholdRawTable[slot][k] = static_cast<uint16_t>(static_cast<uint32_t>(q * 65536.0));
+  }
+}

@@ -191,6 +191,7 @@ void PrepareAcquisition(uint8_t fromStart) {
   FreeTextMarkers();
   DisarmDisplayTrigger();
   DisplayTriggerFastMode = 0;
+  ClearMemoryTriggerState();
 
   WordsPerScan = BuildRecordChannelSet(&CurrentBlock.BlockChannels);
   if (WordsPerScan == 0) {

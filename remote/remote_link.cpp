@@ -120,6 +120,12 @@ std::shared_ptr<plat::Thread> g_accept_thread, g_receive_thread, g_send_thread;
 uint8_t RemoteReceiveBuffer[kRemoteReceiveSize];
 char g_send_copy[kRemoteReplySize + 1];  // the reply as it leaves (send thread)
 
+// The client each waiting reply and block is for: the one connected when it
+// was signalled (null: none). A client that connects, or replaces that one,
+// while it waits or is retried never receives an answer it did not ask for.
+SocketRef g_reply_client;  // under RemoteReplyLock
+SocketRef g_block_client;  // under RemoteBlockLock
+
 bool Quitting() { return QuitFlag != 0 || g_stop.load(); }
 
 SocketRef CurrentClient() {
@@ -246,14 +252,14 @@ uint32_t RemoteReceiveThread() {
   return 0;
 }
 
-// Sends a buffer on the current client, retrying a failed send every 5 ms;
-// after 50 consecutive failures the rest is dropped.
-void RemoteSend(const void* buffer, uint32_t length) {
+// Sends a buffer to the given client, retrying a failed send every 5 ms;
+// after 50 consecutive failures (also when there is no client, or it has
+// gone) the rest is dropped.
+void RemoteSend(const SocketRef& s, const void* buffer, uint32_t length) {
   const auto* p = static_cast<const uint8_t*>(buffer);
   uint32_t remaining = length;
   int failures = 0;
   while (remaining > 0 && failures < kRemoteSendTries) {
-    SocketRef s = CurrentClient();
     const int sent = s ? plat::net::SendSome(*s, p + (length - remaining), remaining) : plat::net::kError;
     if (sent <= 0) {
       ++failures;
@@ -270,6 +276,7 @@ uint32_t RemoteSendThread() {
     RemoteSendEvent->Wait(20);
     if (RemoteReplyPending.exchange(0) != 0) {
       uint32_t n = 0;
+      SocketRef to;
       {
         plat::MutexLock lock(RemoteReplyLock());
         n = RemoteReplyLength;
@@ -278,13 +285,15 @@ uint32_t RemoteSendThread() {
         RemoteReplyLength = 0;
         RemoteReplyStart = 0;
         ReplyBufferFull = 0;
+        to = std::move(g_reply_client);
       }
-      if (n > 0) RemoteSend(g_send_copy, n);
+      if (n > 0) RemoteSend(to, g_send_copy, n);
     }
     if (RemoteBlockPending.load() == 1) {
       plat::MutexLock lock(RemoteBlockLock());
       RemoteBlockPending = 0;
-      RemoteSend(RemoteBlockBuffer, RemoteBlockLength);
+      const SocketRef to = std::move(g_block_client);
+      RemoteSend(to, RemoteBlockBuffer, RemoteBlockLength);
     }
     if (Quitting()) break;
   }
@@ -318,11 +327,19 @@ void StartRemoteServer() {
 }
 
 void SignalRemoteReply() {
+  {
+    plat::MutexLock lock(RemoteReplyLock());
+    g_reply_client = CurrentClient();
+  }
   ++RemoteReplyPending;
   if (RemoteSendEvent) RemoteSendEvent->Set();
 }
 
 void SignalRemoteBlock() {
+  {
+    plat::MutexLock lock(RemoteBlockLock());
+    g_block_client = CurrentClient();
+  }
   RemoteBlockPending = 1;
   RemoteBlockActive = 1;
   if (RemoteSendEvent) RemoteSendEvent->Set();
@@ -367,5 +384,10 @@ void StopRemoteServer() {
     RemoteReplyLength = 0;
     RemoteReplyStart = 0;
     ReplyBufferFull = 0;
+    g_reply_client.reset();
+  }
+  {
+    plat::MutexLock lock(RemoteBlockLock());
+    g_block_client.reset();
   }
 }

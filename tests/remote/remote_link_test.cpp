@@ -207,6 +207,28 @@ TEST(RemoteLink, AResetConnectionEndsTheClientAndReturnsToLocal) {
   EXPECT_EQ(link.Ask(next, "*TST?\n"), "0\n");
 }
 
+// A reply made while no client is connected (the command of a client that
+// has gone) belongs to nobody: a client connecting during the send retries
+// never receives it, nor a block framed meanwhile.
+TEST(RemoteLink, AnAnswerMadeWithoutAClientNeverReachesTheNextClient) {
+  Link link;
+  {
+    plat::MutexLock lock(RemoteReplyLock());
+    std::memcpy(RemoteReplyBuffer, "1\n", 2);
+    RemoteReplyLength = 2;
+  }
+  SignalRemoteReply();
+  const uint8_t payload[1] = {7};
+  SendRawBlock(payload, 1);
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }, 10000, 0));
+  for (int i = 0; i < 15; ++i) link.Pass(0);  // 300 ms: both given up
+  EXPECT_EQ(RemoteReplyLength, 0u);
+  EXPECT_EQ(RemoteBlockPending.load(), 0);
+  // What the client gets is the answer to its own query only.
+  EXPECT_EQ(link.Ask(c, "*TST?\n"), "0\n");
+}
+
 TEST(RemoteLink, WithoutAClientABlockIsDroppedAfterFiftyTries) {
   Link link;
   const uint8_t payload[1] = {7};

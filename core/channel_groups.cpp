@@ -96,6 +96,8 @@ void BuildDefaultGroups(bool model_is_710, uint8_t module_count) {
     for (auto& row : r.TableRows) row = -1;
     r.GroupIndex = g;
   }
+  // The records past the last module group stay unused (empty).
+  for (uint32_t g = t.LastIndex + 1; g < kChannelGroupCount; ++g) t.Groups[g] = ChannelGroup{};
   t.Groups[0] = Setup.CustomGroup1;
   t.Groups[1] = Setup.CustomGroup2;
   t.Groups[0].GroupIndex = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "acquisition/module_bus.h"
+#include "chart/print_state.h"
 #include "core/service_files.h"
 #include "core/battery.h"
 #include "core/setup_pending_seam.h"
@@ -169,17 +170,19 @@ TEST_F(ServiceFiles, CalibrationFilesLoadAndSave) {
 TEST_F(ServiceFiles, UsageCountersCountSeconds) {
   struct Case {
     uint16_t battery;
-    uint8_t recorder, file_recording, analysis;
+    uint8_t print, recorder, file_recording, analysis;
     uint32_t counts[6];
   } const cases[] = {
-      {12000, 0, 1, 0, {1, 0, 0, 0, 0, 0}},
-      {13001, 0, 1, 0, {1, 1, 0, 0, 0, 0}},
-      {13000, 2, 1, 0, {1, 0, 0, 0, 1, 0}},
-      {13000, 3, 0, 1, {1, 0, 0, 1, 0, 1}},
+      {12000, 0, 0, 1, 0, {1, 0, 0, 0, 0, 0}},
+      {13001, 0, 0, 1, 0, {1, 1, 0, 0, 0, 0}},
+      {13000, 0, 2, 1, 0, {1, 0, 0, 0, 1, 0}},
+      {13000, 0, 3, 0, 1, {1, 0, 0, 1, 0, 1}},
+      {13000, 5, 0, 0, 0, {1, 0, 1, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     std::memset(UsageCounters, 0, sizeof UsageCounters);
     BatteryMillivolts = c.battery;
+    PrintMode = c.print;
     Prefs.RecorderState = c.recorder;
     ::Setup.FileRecording = c.file_recording;
     ::Setup.NetworkAnalysisMode = c.analysis;
@@ -187,6 +190,7 @@ TEST_F(ServiceFiles, UsageCountersCountSeconds) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(UsageCounters[i], c.counts[i]) << i;
   }
   BatteryMillivolts = 0;
+  PrintMode = 0;
 }
 
 }  // namespace

@@ -341,8 +341,12 @@ TEST_F(ValueFormat, SwitchesOfOneCallerDoNotReachAnother) {
 }
 
 TEST_F(ValueFormat, BenchModeCoefficientTable) {
+  // Outside bench mode the table is left as it is (whatever an earlier build left).
+  std::memset(ValueTextTable, 'x', sizeof ValueTextTable);
+  ValueTextTableWidth = 7;
   BuildValueTextTable();
-  EXPECT_EQ(ValueTextTableWidth, 0) << "nothing outside bench mode";
+  EXPECT_EQ(ValueTextTableWidth, 7) << "nothing outside bench mode";
+  EXPECT_EQ(ValueTextTable[0][0], 'x');
   ::Setup.BenchMode = 1;
   ChannelSetAdd(::Setup.ValidChannels.Set, 21);
   ::Setup.ChannelCoeffA[21] = 2.5f;

@@ -1,8 +1,10 @@
 // The real window (under Xvfb in the test script) and the frame files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/screen/screen.h"
@@ -62,7 +64,8 @@ TEST(Screen, HeadlessFramesSaveAsPngAndReadBack) {
   std::unique_ptr<VisualHost> host;
   ASSERT_EQ(VisualHost::Create(root.get(), p, &host), kOk);
   EXPECT_FALSE(host->Screen()->Windowed());
-  const std::string path = std::string(QAR_BINARY_DIR) + "/screen_test.png";
+  // A file of this process only: several runs of the suite may share the build folder.
+  const std::string path = "/tmp/qar-screen-test-" + std::to_string(::getpid()) + ".png";
   ASSERT_TRUE(host->SavePng(path));
   Ref<BitmapImage> img = BitmapImage::Create();
   ASSERT_EQ(img->LoadFile(path), kOk);

@@ -121,6 +121,7 @@ namespace qar_test {
 class Link {
  public:
   Link() {
+    QuitFlag = 0;  // a test that ended the engine's loops may have left it set
     ResetRemoteSide();
     plat::ClearThreadLog();
     plat::net::Configure("127.0.0.1", 0);

@@ -29,7 +29,7 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
-#include "core/setup_pending_seam.h"
+#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_texts.h"
 #include "platform/os/clock.h"

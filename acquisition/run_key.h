@@ -16,3 +16,5 @@ extern volatile uint8_t PendingPrint;
 extern uint8_t PaperFeedEnding;
 // Starts the direct recording (or the print-out) once the printer is ready.
 void StartPrintingWhenReady();
+// Every 5 ms: a frame of the disk recording ring when one is due.
+void WriteRingFrame();

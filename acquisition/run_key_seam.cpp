@@ -12,3 +12,4 @@ void ShowDiskTooSlowMessage() { NoteSeamCall("ShowDiskTooSlowMessage"); }
 volatile uint8_t PendingPrint = 0;
 uint8_t PaperFeedEnding = 0;
 void StartPrintingWhenReady() { NoteSeamCall("StartPrintingWhenReady"); }
+void WriteRingFrame() {}  // every 5 ms: no call reported

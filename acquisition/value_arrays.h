@@ -48,3 +48,13 @@ extern ModbusValueArray ModbusValues;
 // logic inputs as 0.0 or 1.0.
 extern float BinaryReadValues[kBinaryReadValueCount];
 static_assert(sizeof(BinaryReadValues) == 1024);
+
+// ---- the refresh (tick thread, after every frame) ----
+// Each input's display word of the latest frame (computed once per frame and
+// read by the three updates below).
+extern uint16_t FrameDisplayWords[204];
+// FrameDisplayWords, then the three arrays.
+void UpdateLiveValueArrays();
+void UpdateModbusValues();
+void UpdateLiveValuesSnapshot();
+void UpdateBinaryReadValues();

@@ -16,3 +16,5 @@ extern int32_t RealtimeWriteIndex;
 void ProcessRealtimeSave();
 // The file-trigger flag of the real-time saving back to 0 (run preparation).
 void ClearFileTriggerFlag();
+// Per frame: the samples of a file recording into the ring.
+void RealtimeSaveTick();

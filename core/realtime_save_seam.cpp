@@ -8,3 +8,4 @@ uint32_t FpgaRingEnd = 0;
 int32_t RealtimeWriteIndex = 0;
 void ProcessRealtimeSave() {}
 void ClearFileTriggerFlag() {}
+void RealtimeSaveTick() {}

@@ -10,7 +10,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/battery.h"
-#include "core/setup_pending_seam.h"
+#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "platform/os/files.h"
 #include "recording/recording_services.h"

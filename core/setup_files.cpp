@@ -12,7 +12,7 @@
 #include "core/setup_block.h"
 #include "core/setup_convert.h"
 #include "core/battery.h"
-#include "core/setup_pending_seam.h"
+#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "core/setup_rules.h"
 #include "platform/os/files.h"

@@ -20,7 +20,7 @@
 #include "core/prefs_block.h"
 #include "core/battery.h"
 #include "core/measure_text.h"
-#include "core/setup_pending_seam.h"
+#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "core/texts/common_texts.h"
 #include "platform/os/clock.h"

@@ -1,4 +1,4 @@
-// The OEM remote interface: what the clock texts use of it.
+// The OEM remote interface: what the clock texts and the tick chain use of it.
 #pragma once
 #include <cstdint>
 
@@ -9,3 +9,5 @@ extern uint8_t OemMillisecondDisplay;
 extern uint8_t OemMicrosecondClock;
 // The interface's event mark (a run start or trigger); nothing outside its mode.
 void MarkOemRemoteEvent();
+// Per frame: the interface's bits of the logic-input word.
+void ReceiveOemRemoteBits();

@@ -4,3 +4,4 @@
 uint8_t OemMillisecondDisplay = 0;
 uint8_t OemMicrosecondClock = 0;
 void MarkOemRemoteEvent() {}
+void ReceiveOemRemoteBits() {}  // per frame: no call reported

@@ -130,14 +130,19 @@ TEST_F(MemoryBlocksTest, AppliedChannelParametersGiveTheTraceRanges) {
   BlockTable[0].BlockWordGains[4] = 0.5f;
   BlockTable[0].BlockWordOffsets[4] = 32768.0f;
   ChannelSetAdd(BlockTable[0].BlockChannels.Set, 4);
+  BlockTable[0].BlockDisplaySpans[5] = 10.0f;  // channel 5: not recorded
+  BlockTable[0].BlockDisplayLevels[5] = 2.0f;
+  BlockTable[0].BlockScreenPositions[5] = 50;
+  ::Setup.ChannelDisplaySpan[4] = 4.0f;  // the live display range of channel 4
   RecordTypeWord = kRecordTypeMemory;
-  qar_test::CallRecorder rec;
   LoadBlockDescriptor(0, 1);
-  EXPECT_FLOAT_EQ(TraceMinTable[4], 2.0f - 10.0f * 150 / 200.0f);
-  EXPECT_FLOAT_EQ(TraceMaxTable[4], TraceMinTable[4] + 10.0f);
+  EXPECT_FLOAT_EQ(TraceMinTable[5], 2.0f - 10.0f * 150 / 200.0f);
+  EXPECT_FLOAT_EQ(TraceMaxTable[5], TraceMinTable[5] + 10.0f);
   EXPECT_FLOAT_EQ(RecordWordGain[4], 0.5f);
   EXPECT_FLOAT_EQ(RecordWordOffset[4], 32768.0f);
-  EXPECT_EQ(rec.Count("RecomputeChannelSlot"), 1);  // the recorded channel only
+  // The recorded channel is rescaled (RecomputeChannelSlot): its live range.
+  EXPECT_FLOAT_EQ(TraceMinTable[4], -2.0f);
+  EXPECT_FLOAT_EQ(TraceMaxTable[4], 2.0f);
 }
 
 TEST_F(MemoryBlocksTest, ANetworkBlockIsRestoredOnlyForANetworkRecord) {

@@ -291,6 +291,8 @@ TEST_F(ScanPlanTest, TriggerUnitsFromTheConditions) {
   start.Trigger.Direction = 1;
   start.Trigger.LevelMode = 1;
   ::Setup.ChannelThresholds[1][1] = 1234.0f;
+  ChannelWordGain[1] = 1.0f;  // a word scale under which a word is its value
+  ChannelWordOffset[1] = 0.0f;
   RunCondition& stop = ::Setup.StopCondition;
   stop.Mode = 1;
   stop.Trigger.Source = 1;

@@ -14,6 +14,7 @@
 #include "acquisition/fpga.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/rtd.h"
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
@@ -143,7 +144,8 @@ TEST_F(FrameInput, EveryFrameWaitingIsDecodedAndHandedOn) {
         {WordA(3), static_cast<uint16_t>(RangeSwitches(14) | lead), 0},     // channel 3: lead word (flag A)
         {WordA(4), static_cast<uint16_t>(RangeSwitches(14) | settle), 0},   // channel 4: settling (flag B)
         {static_cast<uint16_t>(WordA(5) | 0x0C00), RangeSwitches(14), 0}}); // temperature sensor (flag C)
-  qar_test::CallRecorder calls;
+  constexpr float kUntouched = 12345.0f;  // the lead conversion overwrites it
+  LeadResistance[3] = kUntouched;
   plat::AdvanceClock(10);
   ReadFpgaFifoFrames();
   EXPECT_EQ(FrameInputStats.frames_read, 10u);
@@ -154,7 +156,7 @@ TEST_F(FrameInput, EveryFrameWaitingIsDecodedAndHandedOn) {
   EXPECT_EQ(MeasuredWords[3], 0);  // the lead word goes to the lead conversion only
   EXPECT_EQ(MeasuredWords[4], 0);
   EXPECT_EQ(MeasuredWords[5], 0);
-  EXPECT_EQ(calls.Count("ConvertFrameChannelValue"), 2);
+  EXPECT_FALSE(LeadResistance[3] == kUntouched);  // the lead words went to the lead conversion
   EXPECT_EQ(LogicInputWord, 0x0A5);
   EXPECT_EQ(RawChannelWords[244], 0x0A5);
   // The four special words in their order.

@@ -9,7 +9,7 @@
 #include "chart/print_state.h"
 #include "core/service_files.h"
 #include "core/battery.h"
-#include "core/setup_pending_seam.h"
+#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "setup_fixture.h"
 

@@ -56,6 +56,11 @@ class ValueTextsTest : public ::testing::Test {
       ChannelMaxTable[ch] = 10.0f;
       ChannelDecimals[ch] = 2;
     }
+    // A channel word is its own display word: physical = word x 20 / 65536 - 10.
+    for (int ch = 0; ch < 204; ++ch) {
+      ChannelWordGain[ch] = RecordWordGain[ch] = 20.0f / 65536.0f;
+      ChannelWordOffset[ch] = RecordWordOffset[ch] = 32768.0f;
+    }
   }
   void TearDown() override {
     ::Setup = *saved;

@@ -1,0 +1,97 @@
+// The per-frame chain and the 5 ms step.
+#include "acquisition/frame_chain.h"
+
+#include "acquisition/alarms.h"
+#include "acquisition/background_services.h"
+#include "acquisition/buzzer.h"
+#include "acquisition/channel_scales.h"
+#include "acquisition/clock_time.h"
+#include "acquisition/fpga_port.h"
+#include "acquisition/module_bus.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/function_channels.h"
+#include "acquisition/pulse_decoder.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_key.h"
+#include "acquisition/special_inputs.h"
+#include "acquisition/trace_columns.h"
+#include "acquisition/value_arrays.h"
+#include "analysis/network_view.h"
+#include "chart/trace_history.h"
+#include "core/background.h"
+#include "core/realtime_save.h"
+#include "acquisition/run_conditions.h"
+#include "core/service_files.h"
+#include "recording/replay_check.h"
+#include "remote/oem_remote.h"
+#include "settings/screen_scale.h"
+
+uint64_t FrameCount = 0;
+uint32_t DisplayFrameCounter = 0;
+uint32_t Tick5msCount = 0;
+volatile uint8_t TracePageHoldTicks = 0;
+volatile uint16_t RemoteSetupTicks = 0;
+volatile uint16_t RecordFileTicks = 0;
+volatile uint32_t FileProgressTicks = 0;
+uint16_t UsageTickCount = 0;
+uint8_t RequestTickCount = 0;
+volatile uint8_t DisplayWordsFrozen = 0;
+
+namespace {
+template <typename T>
+void CountDown(volatile T& counter) {
+  if (counter != 0) counter = static_cast<T>(counter - 1);
+}
+}  // namespace
+
+void OnMainTimerTick() {
+  ++DisplayFrameCounter;
+  ++FrameCount;
+  ProcessDisplaySamples();
+  SoftwareAcquisitionStep();
+  StepPulseDecoder();
+  UpdateCounterChannels();
+  RealtimeSaveTick();
+  ReceiveOemRemoteBits();
+  TrackTraceExtremes();
+  TrackRawMinMax();
+  UpdateLiveValueArrays();
+  if (FrameCount % kFramesPer5ms == 0) OnAcquisitionTick5ms();
+}
+
+void OnAcquisitionTick5ms() {
+  ++Tick5msCount;
+  StartToneSequence();
+  CountDown(TracePageHoldTicks);
+  CountDown(ModuleReadingTicks);
+  CountDownBacklight();  // -1 while positive, then the repair of the countdown
+  CountDown(RemoteSetupTicks);
+  CountDown(RecordFileTicks);
+  UpdateXyTraceIfDue();
+  WriteRingFrame();
+  WriteHarmonicsExportLine();
+  if (!DisplayWordsFrozen) {
+    for (int n = 0; n < kScaleInputCount; ++n)
+      ChannelDisplayWords[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
+    ComputeFunctionChannels(ChannelDisplayWords);
+  }
+  StepConditions();
+  PollAlarms();
+  CopyChannelWordsToFpga();
+  if (++UsageTickCount >= kUsageTicksPerSecond) {
+    UpdateUsageCounters();
+    UsageTickCount = 0;
+  }
+  UpdateTraceHistory();
+  const uint8_t r = ++RequestTickCount;
+  if (r % 4 == 0) {
+    BackgroundWakeEvent.Set();
+    ServiceTickRequest = 1;
+    if (r % 8 == 0) ReplayCheckRequest = 1;
+    if (r % 64 == 0) TraceRefreshRequest = 1;
+    if (r % 128 == 0) NetworkViewRefreshRequest = 1;
+  }
+  PollTriggerEvents();
+  if (!OemMicrosecondClock) AdvanceSecondsCounter(5);
+  CountDown(FileProgressTicks);
+}

@@ -1,0 +1,84 @@
+// The live value arrays, refreshed after every frame.
+#include "acquisition/value_arrays.h"
+
+#include <cstring>
+
+#include "acquisition/channel_scales.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/input_types.h"
+#include "acquisition/special_inputs.h"
+#include "core/setup_block.h"
+#include "core/value_format.h"
+
+uint16_t ChannelDisplayWords[kDisplayWordCount];
+float ValueSnapshot[kSnapshotValueCount];
+ModbusValueArray ModbusValues;
+float BinaryReadValues[kBinaryReadValueCount];
+uint16_t FrameDisplayWords[204];
+
+namespace {
+constexpr int kAnalogInputs = 200;
+constexpr int kLogicInputs = 12;
+constexpr uint8_t kFunctionLinear = 2;
+
+float LogicBit(int k) { return (LogicInputWord >> k) & 1u ? 1.0f : 0.0f; }
+
+// Special input n by its type; false for a type that leaves the entry alone.
+bool SpecialValue(int n, float* value) {
+  switch (Setup.ChannelType[kAnalogInputs + n]) {
+    case kInputFrequency: *value = FrequencyValues[n]; return true;
+    case kInputCounter: *value = static_cast<float>(CounterValues[n]); return true;
+    case kInputPwm: *value = PwmValues[n]; return true;
+    default: return false;
+  }
+}
+
+// A frequency input shown as a rotation speed (60 x + 0: revolutions per minute).
+bool IsRotationSpeed(int c) {
+  return Setup.ChannelType[c] == kInputFrequency && Setup.ChannelFunction[c] == kFunctionLinear &&
+         Setup.ChannelCoeffA[c] == 60.0f && Setup.ChannelCoeffB[c] == 0.0f;
+}
+
+void StoreModbus(int i, float v) { std::memcpy(&ModbusValues.Values[i], &v, sizeof v); }
+}  // namespace
+
+void UpdateLiveValuesSnapshot() {
+  for (int n = 0; n < kAnalogInputs; ++n)
+    ValueSnapshot[n] = RawToPhysical(static_cast<float>(FrameDisplayWords[n]), static_cast<uint8_t>(n));
+  for (int k = 0; k < kLogicInputs; ++k) ValueSnapshot[204 + k] = LogicBit(k);
+  for (int n = 0; n < 4; ++n) {
+    float v;
+    if (SpecialValue(n, &v)) ValueSnapshot[kAnalogInputs + n] = v;
+  }
+}
+
+void UpdateModbusValues() {
+  for (int n = 0; n < kAnalogInputs; ++n)
+    StoreModbus(n, RawToPhysicalChecked(static_cast<float>(FrameDisplayWords[n]), static_cast<uint8_t>(n)));
+  ModbusValues.LogicLow = static_cast<uint8_t>(LogicInputWord & 0xFF);
+  ModbusValues.LogicHigh = static_cast<uint8_t>(LogicInputWord >> 8);
+  for (int n = 0; n < 4; ++n) {
+    const int c = kAnalogInputs + n;
+    float v;
+    if (IsRotationSpeed(c))
+      StoreModbus(c, RawToPhysicalChecked(static_cast<float>(FrameDisplayWords[c]), static_cast<uint8_t>(c)));
+    else if (SpecialValue(n, &v))
+      StoreModbus(c, v);
+  }
+}
+
+void UpdateBinaryReadValues() {
+  std::memcpy(BinaryReadValues, ValueSnapshot, 204 * sizeof(float));
+  // Function channels exist only as display words: their 5 ms words, in
+  // their own display ranges.
+  for (int n = 204; n < 244; ++n)
+    BinaryReadValues[n] = RawToPhysical(static_cast<float>(ChannelDisplayWords[n]), static_cast<uint8_t>(n));
+  for (int k = 0; k < kLogicInputs; ++k) BinaryReadValues[244 + k] = LogicBit(k);
+}
+
+void UpdateLiveValueArrays() {
+  for (int n = 0; n < 204; ++n) FrameDisplayWords[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
+  UpdateModbusValues();
+  UpdateLiveValuesSnapshot();
+  UpdateBinaryReadValues();
+}

@@ -127,7 +127,9 @@ void CorrectBounds(float& min, float& max) {
   if (!std::isfinite(max)) max = 10000.0f;
   if (min < 0.0f) min = 0.0f;
   if (max <= 0.0f) max = 1.0f;
-  if (max < min) min = max - 1.0f;
+  // One unit below the maximum, but never below 0 (a maximum under 1): the
+  // bounds settle in this one pass, so a second refresh changes nothing.
+  if (max < min) min = max >= 1.0f ? max - 1.0f : 0.0f;
   if (min >= 10000.0f) min = 9999.0f;
   if (max > 10000.0f) max = 10000.0f;
 }

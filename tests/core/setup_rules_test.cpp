@@ -233,10 +233,6 @@ TEST_F(SetupCheck, CheckIsIdempotent) {
     for (size_t i = 0; i < sizeof ::Setup; ++i) raw[i] = static_cast<uint8_t>(rng());
     auto* praw = reinterpret_cast<uint8_t*>(&Prefs);
     for (size_t i = 0; i < sizeof Prefs; ++i) praw[i] = static_cast<uint8_t>(rng());
-    // The measurement refresh's bounds correction settles a maximum below 1 only in
-    // a second pass (noted for the measurement texts); keep the maxima at 1 or more.
-    for (float& max : ::Setup.EpaParamMax)
-      if (!(max >= 1.0f)) max = 1.0f;
     CheckSetup();
     image = Image();
     prefs = PrefsImage();

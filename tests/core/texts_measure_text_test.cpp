@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
@@ -218,8 +221,8 @@ TEST_F(MeasureText, RefreshCorrectsTheSetupAndKeepsTheAnalysisModeOff) {
   struct Bounds {
     float min, max, new_min, new_max;
   } bounds[] = {{12000, 5000, 4999, 5000}, {NAN, INFINITY, 0, 10000}, {-5, 0, 0, 1},
-                {20000, 30000, 9999, 10000}, {10, 20, 10, 20}};
-  for (int n = 0; n < 5; ++n) {
+                {20000, 30000, 9999, 10000}, {10, 20, 10, 20}, {0.9f, 0.5f, 0, 0.5f}};
+  for (int n = 0; n < 6; ++n) {
     ::Setup.EpaParamMin[n] = bounds[n].min;
     ::Setup.EpaParamMax[n] = bounds[n].max;
   }
@@ -233,7 +236,7 @@ TEST_F(MeasureText, RefreshCorrectsTheSetupAndKeepsTheAnalysisModeOff) {
   EXPECT_EQ(MeasureRangeState.template_width, 12 * 7);
   EXPECT_EQ(LiveEpaParamWords[3], Quantity(5));
   EXPECT_EQ(AnalysisParamCount, 5);
-  for (int n = 0; n < 5; ++n) {
+  for (int n = 0; n < 6; ++n) {
     EXPECT_FLOAT_EQ(::Setup.EpaParamMin[n], bounds[n].new_min) << n;
     EXPECT_FLOAT_EQ(::Setup.EpaParamMax[n], bounds[n].new_max) << n;
   }
@@ -241,6 +244,39 @@ TEST_F(MeasureText, RefreshCorrectsTheSetupAndKeepsTheAnalysisModeOff) {
   ::Setup.NetworkAnalysisMode = 1;
   EXPECT_EQ(ClearNetworkMode(), 0);
   EXPECT_EQ(::Setup.NetworkAnalysisMode, 0);
+}
+
+// Every pair of bounds settles in one refresh (the setup check must be
+// idempotent): 0 <= min <= max <= 10000 and min below 10000 afterwards, and a
+// second refresh changes none of them.
+TEST_F(MeasureText, OneRefreshSettlesEveryPairOfBounds) {
+  FixedWidthTextMetrics metrics(7);
+  SetLegacyDrawingDc(&metrics);
+  const float values[] = {NAN,   -INFINITY, -5.0f,   -0.5f,    -0.0f,    0.0f,  0.25f,    0.5f,   0.99f,
+                          1.0f,  1.5f,      9998.5f, 9999.0f,  9999.5f,  1e4f,  10000.5f, 12000.f, 3e38f,
+                          INFINITY};
+  std::vector<std::pair<float, float>> pairs;
+  for (float min : values)
+    for (float max : values) pairs.emplace_back(min, max);
+  for (size_t first = 0; first < pairs.size(); first += kAnalysisQuantityCount) {
+    const size_t count = std::min<size_t>(kAnalysisQuantityCount, pairs.size() - first);
+    for (size_t n = 0; n < count; ++n) {
+      ::Setup.EpaParamMin[n] = pairs[first + n].first;
+      ::Setup.EpaParamMax[n] = pairs[first + n].second;
+    }
+    BuildMeasureDisplayText();
+    float min[kAnalysisQuantityCount], max[kAnalysisQuantityCount];
+    std::memcpy(min, ::Setup.EpaParamMin, sizeof min);
+    std::memcpy(max, ::Setup.EpaParamMax, sizeof max);
+    BuildMeasureDisplayText();
+    for (size_t n = 0; n < count; ++n) {
+      const auto [from_min, from_max] = pairs[first + n];
+      EXPECT_EQ(std::memcmp(&min[n], &::Setup.EpaParamMin[n], 4), 0) << from_min << " " << from_max;
+      EXPECT_EQ(std::memcmp(&max[n], &::Setup.EpaParamMax[n], 4), 0) << from_min << " " << from_max;
+      EXPECT_TRUE(min[n] >= 0.0f && min[n] <= max[n] && max[n] <= 10000.0f && min[n] < 10000.0f)
+          << from_min << " " << from_max << " -> " << min[n] << " " << max[n];
+    }
+  }
 }
 
 TEST_F(MeasureText, AnalysisModeRefreshScalesAndNormalises) {

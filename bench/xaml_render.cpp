@@ -2,6 +2,7 @@
 // text changed.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/xaml/button.h"
@@ -97,13 +98,19 @@ struct BenchPage {
   }
 };
 
-void BM_RenderFullPage(benchmark::State& state) {
-  BenchPage page;
+// A headless host showing the page.
+std::unique_ptr<VisualHost> ShowHeadless(const BenchPage& page) {
   HostParams p;
   p.mode = plat::screen::Mode::Headless;
   std::unique_ptr<VisualHost> host;
   VisualHost::Create(page.root.get(), p, &host);
   host->Show();
+  return host;
+}
+
+void BM_RenderFullPage(benchmark::State& state) {
+  BenchPage page;
+  std::unique_ptr<VisualHost> host = ShowHeadless(page);
   for (auto _ : state) {
     page.root->InvalidateVisual();
     benchmark::DoNotOptimize(host->Frame());
@@ -113,11 +120,7 @@ BENCHMARK(BM_RenderFullPage)->Unit(benchmark::kMillisecond);
 
 void BM_RenderOneTextChanged(benchmark::State& state) {
   BenchPage page;
-  HostParams p;
-  p.mode = plat::screen::Mode::Headless;
-  std::unique_ptr<VisualHost> host;
-  VisualHost::Create(page.root.get(), p, &host);
-  host->Show();
+  std::unique_ptr<VisualHost> host = ShowHeadless(page);
   int i = 0;
   for (auto _ : state) {
     page.changing->SetText(i++ % 2 ? u"12.345 V" : u"12.346 V");

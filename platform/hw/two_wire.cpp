@@ -124,22 +124,15 @@ void TwoWireBus::SetMaster(int scl, int sda) {
   sda = sda ? 1 : 0;
   // Two lines changed by one store: a falling clock goes first, a rising one
   // last, so that no start or stop appears that the master did not make.
-  const bool clock_first = scl != master_scl_ && scl == 0;
-  if (clock_first) {
+  auto drive = [this](int& line, int level) {
+    if (line == level) return;
     const int scl0 = master_scl_, sda0 = Sda();
-    master_scl_ = scl;
+    line = level;
     Settle(scl0, sda0);
-  }
-  if (sda != master_sda_) {
-    const int scl0 = master_scl_, sda0 = Sda();
-    master_sda_ = sda;
-    Settle(scl0, sda0);
-  }
-  if (scl != master_scl_) {
-    const int scl0 = master_scl_, sda0 = Sda();
-    master_scl_ = scl;
-    Settle(scl0, sda0);
-  }
+  };
+  if (scl == 0) drive(master_scl_, scl);
+  drive(master_sda_, sda);
+  drive(master_scl_, scl);
 }
 
 // ---- EEPROM ----

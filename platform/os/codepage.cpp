@@ -54,6 +54,16 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
   return c;
 }
 
+// Decodes one UTF-16 unit or surrogate pair at s[i]; advances i. U+FFFD for
+// a lone surrogate.
+char32_t DecodeUtf16(std::u16string_view s, size_t& i) {
+  const char32_t c = s[i++];
+  if (c < 0xD800 || c > 0xDFFF) return c;
+  if (c <= 0xDBFF && i < s.size() && s[i] >= 0xDC00 && s[i] <= 0xDFFF)
+    return 0x10000 + ((c - 0xD800) << 10) + (s[i++] - 0xDC00);
+  return 0xFFFD;
+}
+
 void AppendUtf16(std::u16string& out, char32_t c) {
   if (c < 0x10000) {
     out += static_cast<char16_t>(c);
@@ -89,30 +99,16 @@ std::u16string Cp1252ToUtf16(std::string_view s) {
 std::string Utf16ToCp1252(std::u16string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); i++) {
-    char32_t c = s[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-      i++;
-    }
-    out += static_cast<char>(UnicodeToCp1252(c));
-  }
+  size_t i = 0;
+  while (i < s.size()) out += static_cast<char>(UnicodeToCp1252(DecodeUtf16(s, i)));
   return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view s) {
   std::string out;
   out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); i++) {
-    char32_t c = s[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-      i++;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    AppendUtf8(out, c);
-  }
+  size_t i = 0;
+  while (i < s.size()) AppendUtf8(out, DecodeUtf16(s, i));
   return out;
 }
 

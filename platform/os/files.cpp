@@ -19,6 +19,7 @@
 #include "platform/os/codepage.h"
 #include "platform/os/data_root.h"
 #include "platform/os/detail/host_time.h"
+#include "platform/os/detail/split_parts.h"
 
 namespace plat {
 
@@ -92,18 +93,7 @@ bool Fail(uint32_t code) {
 }
 
 std::vector<std::u16string> SplitPath(std::u16string_view p) {
-  std::vector<std::u16string> parts;
-  std::u16string cur;
-  for (char16_t c : p) {
-    if (c == u'\\' || c == u'/') {
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) parts.push_back(cur);
-  return parts;
+  return detail::SplitParts(p, [](char16_t c) { return c == u'\\' || c == u'/'; });
 }
 
 bool ValidName(std::u16string_view n, bool allow_wild) {
@@ -700,7 +690,7 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
   std::u16string pat = r->last;
   std::string dir = r->parent;
   if (pat.empty()) {  // the volume root itself: list it
-    pat = u"*";
+    pat.assign(1, u'*');
     dir = r->host;
   }
   DIR* d = ::opendir(dir.c_str());

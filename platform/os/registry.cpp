@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "platform/os/codepage.h"
+#include "platform/os/detail/split_parts.h"
 
 namespace plat::registry {
 
@@ -60,18 +61,8 @@ constexpr int kNotFound = 2;
 constexpr int kWriteFailed = 29;
 
 std::vector<std::string> Split(std::string_view key) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : key) {
-    if (c == '\\') {  // a key name may hold '/' (the web server's roots)
-      if (!cur.empty()) parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  if (!cur.empty()) parts.push_back(cur);
-  return parts;
+  // Backslashes only: a key name may hold '/' (the web server's roots).
+  return detail::SplitParts(key, [](char c) { return c == '\\'; });
 }
 
 Key* Find(Root root, std::string_view key, bool create) {

@@ -21,12 +21,8 @@ void CheckBox::Render(RenderContext& rc) const {
   const Size s = RenderSize();
   const float g = GlyphSize();
   const Rect box{GetBorderThickness().left + GetPadding().left, (s.height - g) / 2, g, g};
-  rc.SetColor(Color(0xFFFFFFFF));
   cairo_rectangle(cr, box.x, box.y, box.width, box.height);
-  cairo_fill_preserve(cr);
-  rc.SetColor(Color(0xFF404040));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  rc.FillGlyphBox();
   if (GetIsChecked()) {
     rc.SetColor(Color(0xFF000000));
     cairo_set_line_width(cr, std::max(2.0f, g / 7));

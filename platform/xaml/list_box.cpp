@@ -54,10 +54,7 @@ HRESULT ListBox::RemoveAt(size_t i) {
   if (Failed(hr)) return hr;
   if (selected_ == static_cast<int>(i)) {
     selected_ = -1;
-    Ref<ListBox> keep(this);
-    RoutedEventArgs args;
-    args.source = this;
-    SelectionChanged.Raise(this, &args);
+    RaiseSelectionChanged();
   } else if (selected_ > static_cast<int>(i)) {
     selected_--;
   }
@@ -69,10 +66,7 @@ void ListBox::ClearItems() {
   offset_ = 0;
   if (selected_ != -1) {
     selected_ = -1;
-    Ref<ListBox> keep(this);
-    RoutedEventArgs args;
-    args.source = this;
-    SelectionChanged.Raise(this, &args);
+    RaiseSelectionChanged();
   }
 }
 
@@ -88,6 +82,12 @@ void ListBox::SetSelectedIndex(int i) {
     now->selected_ = true;
     now->InvalidateVisual();
   }
+  RaiseSelectionChanged();
+}
+
+// The handlers may drop the last outside reference: the list stays alive
+// until the raise is over.
+void ListBox::RaiseSelectionChanged() {
   Ref<ListBox> keep(this);
   RoutedEventArgs args;
   args.source = this;

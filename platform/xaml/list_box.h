@@ -59,6 +59,7 @@ class ListBox : public Control {
 
  private:
   int ItemIndexAt(Point local) const;
+  void RaiseSelectionChanged();
   Ref<StackPanel> panel_;
   int selected_ = -1;
   float offset_ = 0;

@@ -45,12 +45,8 @@ void RadioButton::Render(RenderContext& rc) const {
   const Size s = RenderSize();
   const float g = GlyphWidth() - 6;
   const float cx = GetBorderThickness().left + GetPadding().left + g / 2, cy = s.height / 2;
-  rc.SetColor(Color(0xFFFFFFFF));
   cairo_arc(cr, cx, cy, g / 2, 0, 2 * M_PI);
-  cairo_fill_preserve(cr);
-  rc.SetColor(Color(0xFF404040));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  rc.FillGlyphBox();
   if (GetIsChecked()) {
     rc.SetColor(Color(0xFF000000));
     cairo_arc(cr, cx, cy, g / 4, 0, 2 * M_PI);

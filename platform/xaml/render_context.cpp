@@ -11,6 +11,14 @@ void RenderContext::SetColor(Color c) const {
   cairo_set_source_rgba(cr_, c.R() / 255.0, c.G() / 255.0, c.B() / 255.0, c.A() / 255.0 * opacity_);
 }
 
+void RenderContext::FillGlyphBox() const {
+  SetColor(Color(0xFFFFFFFF));
+  cairo_fill_preserve(cr_);
+  SetColor(Color(0xFF404040));
+  cairo_set_line_width(cr_, 1.5);
+  cairo_stroke(cr_);
+}
+
 bool RenderContext::SetBrush(const Brush* b, const Rect& box) const {
   if (!b || !b->IsVisibleBrush() || opacity_ <= 0) return false;
   const double a = b->GetOpacity() * opacity_;

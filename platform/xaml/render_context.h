@@ -21,6 +21,9 @@ class RenderContext {
   // when painting with it would leave nothing.
   bool SetBrush(const Brush* b, const Rect& box) const;
   void SetColor(Color c) const;
+  // Paints the current path as the box of a check glyph: white inside, a
+  // 1.5-pixel dark grey outline; the path is used up.
+  void FillGlyphBox() const;
   // Adds a rectangle with rounded corners to the path.
   void RoundedRect(const Rect& r, const CornerRadius& cr) const;
 

@@ -40,6 +40,10 @@ TEST(CodePage, KnownCharacters) {
   EXPECT_EQ(plat::Utf8ToUtf16("\xE2\x82"), std::u16string(1, 0xFFFD));
   EXPECT_EQ(plat::Utf16ToUtf8(u"\xD83D"), "\xEF\xBF\xBD");
   EXPECT_EQ(plat::Utf16ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
+  // A pair is one character, a lone surrogate is one too.
+  EXPECT_EQ(plat::Utf16ToCp1252(u"a\U0001F600b"), "a?b");
+  EXPECT_EQ(plat::Utf16ToCp1252(std::u16string{u'a', 0xDC00, 0xD800}), "a??");
+  EXPECT_EQ(plat::Utf16ToUtf8(std::u16string{0xDC00, u'a'}), "\xEF\xBF\xBD" "a");
 }
 
 TEST(CodePage, BoundedFormsNeverOverrun) {

@@ -27,13 +27,6 @@ namespace {
 
 namespace hw = plat::hw;
 
-std::vector<uint16_t> ChipWords(int module) {
-  const std::vector<uint8_t> mem = hw::ModuleEeprom(module);
-  std::vector<uint16_t> w;
-  for (int i = 0; i < 6; ++i) w.push_back(static_cast<uint16_t>(mem[2 * i] << 8 | mem[2 * i + 1]));
-  return w;
-}
-
 class AutoAdjust : public Peripherals {
  protected:
   void SetUp() override {

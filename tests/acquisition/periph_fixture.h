@@ -23,6 +23,14 @@
 
 namespace periph_test {
 
+// The first six words of a module's EEPROM chip (high byte first).
+inline std::vector<uint16_t> ChipWords(int module) {
+  const std::vector<uint8_t> mem = plat::hw::ModuleEeprom(module);
+  std::vector<uint16_t> w;
+  for (int i = 0; i < 6; ++i) w.push_back(static_cast<uint16_t>(mem[2 * i] << 8 | mem[2 * i + 1]));
+  return w;
+}
+
 inline void ResetModuleState() {
   ModuleCount = 0;
   FittedChannelCount = 0;

@@ -18,14 +18,6 @@ namespace {
 
 namespace hw = plat::hw;
 
-// The chip's first six words (high byte first).
-std::vector<uint16_t> ChipWords(int module) {
-  const std::vector<uint8_t> mem = hw::ModuleEeprom(module);
-  std::vector<uint16_t> w;
-  for (int i = 0; i < 6; ++i) w.push_back(static_cast<uint16_t>(mem[2 * i] << 8 | mem[2 * i + 1]));
-  return w;
-}
-
 std::vector<uint8_t> BlockBytes(const std::vector<uint16_t>& words) {
   std::vector<uint8_t> mem(hw::kEepromBytes, 0xFF);
   for (size_t i = 0; i < words.size(); ++i) {

@@ -135,7 +135,10 @@ void AdjustStepZero() {
 
   if (AdjustPoint > 0) {  // the span of hardware range p
     const uint8_t r = static_cast<uint8_t>(AdjustPoint - 1);
-    if (r >= kCheckedCalibrationWords + 2) return;
+    if (r >= kCheckedCalibrationWords + 2) {  // no such range: nothing adjusted
+      ++AdjustFailureCount;
+      return;
+    }
     SetAdjustFilter(ZeroCutoff(r));
     const uint32_t settle_ms = r < 8 ? 15000 : 5000;
     bool ok = false;
@@ -174,7 +177,10 @@ void SetupResistanceAdjust(uint8_t point) {
 void AdjustStepResistance() {
   const uint8_t ch = Ch();
   const uint8_t p = AdjustPoint;
-  if (p >= kResistancePoints) return;
+  if (p >= kResistancePoints) {  // no such point: nothing adjusted
+    ++AdjustFailureCount;
+    return;
+  }
   bool ok = false;
   for (int t = 0; t < kTries && !ok; ++t) {
     OnlyValidChannel(ch);

@@ -142,10 +142,22 @@ TEST_F(AutoAdjust, TheServiceRequestSaysWhetherFailuresWereCounted) {
 
   ResetRemoteStatus();
   AdjustMode = kAdjustRangeZeroOrSpan;
-  AdjustChannel = 250;  // no such input
-  EnterAdjustmentMode();
-  EXPECT_EQ(AdjustFailureCount, 1u);
-  EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentFailed);
+  struct Case {
+    uint8_t mode, channel, point;
+  };
+  // No such input, no such range, no such resistance point: nothing is adjusted.
+  for (const Case c : {Case{kAdjustRangeZeroOrSpan, 250, 0}, Case{kAdjustRangeZeroOrSpan, 0, 20},
+                       Case{kAdjustResistancePoint, 0, 8}}) {
+    ResetRemoteStatus();
+    AdjustMode = c.mode;
+    AdjustChannel = c.channel;
+    AdjustPoint = c.point;
+    const uint64_t before = plat::TickCount64();
+    EnterAdjustmentMode();
+    EXPECT_EQ(plat::TickCount64(), before);
+    EXPECT_EQ(AdjustFailureCount, 1u);
+    EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentFailed);
+  }
 }
 
 }  // namespace

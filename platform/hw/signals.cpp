@@ -105,36 +105,61 @@ double PolyEmf(const TcType& ty, double t) {
   return e;
 }
 
-// Tabulated types (mV), interpolated with Catmull-Rom cubics.
-struct TcTable {
-  int n;
-  double t[20];
-  double e[20];
-};
-// DIN 43710 (Fe-CuNi).
-const TcTable kTypeL = {12,
-                        {-200, -100, 0, 100, 200, 300, 400, 500, 600, 700, 800, 900},
-                        {-8.15, -4.75, 0, 5.37, 10.95, 16.56, 22.16, 27.85, 33.67, 39.72, 46.22, 53.14}};
-// Tungsten-rhenium W5Re/W26Re.
-const TcTable kTypeC = {18,
-                        {0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1200, 1400, 1600, 1800, 2000, 2200,
-                         2320},
-                        {0, 1.451, 3.089, 4.862, 6.732, 8.654, 10.601, 12.547, 14.471, 16.361, 18.204, 21.758, 25.099,
-                         28.191, 31.000, 33.488, 35.800, 37.107}};
+// Tungsten-rhenium W-5Re/W-26Re, the reference function of ASTM E988 (mV). Its
+// upper range ends at 2315 degC; it carries on to 2320 degC, where the
+// instrument's type C table ends.
+const TcType kTypeC = {0, 2320, 2,
+                       {{630.615, 7, {0, 1.3406032E-02, 1.1924992E-05, -7.9806354E-09, -5.0787515E-12, 1.3164197E-14,
+                                      -7.9197332E-18}},
+                        {2320, 7, {4.0528823E-01, 1.1509355E-02, 1.5696453E-05, -1.3704412E-08, 5.2290873E-12,
+                                   -9.2082758E-16, 4.5245112E-20}}},
+                       false};
 
-double TableEmf(const TcTable& tb, double t) {
-  if (t <= tb.t[0]) return tb.e[0];
-  if (t >= tb.t[tb.n - 1]) return tb.e[tb.n - 1];
+// Fe-CuNi type L: DIN 43710 gives its reference values at the hundreds of
+// -200..900 degC. Between them the EMF is type J's reference function plus a
+// natural cubic spline through the differences L - J at those points (the two
+// alloys differ by a slowly changing amount, so the spline of the difference
+// keeps type J's curvature).
+constexpr int kDinPoints = 12;
+constexpr double kDinTemps[kDinPoints] = {-200, -100, 0, 100, 200, 300, 400, 500, 600, 700, 800, 900};
+constexpr double kDinMv[kDinPoints] = {-8.15, -4.75, 0, 5.37, 10.95, 16.56, 22.16, 27.85, 33.67, 39.72, 46.22, 53.14};
+
+struct DinSpline {
+  double d[kDinPoints];   // L - J at the DIN points (mV)
+  double d2[kDinPoints];  // the spline's second derivatives there
+};
+
+DinSpline MakeDinSpline() {
+  DinSpline s{};
+  for (int i = 0; i < kDinPoints; i++) s.d[i] = kDinMv[i] - PolyEmf(kTypeJ, kDinTemps[i]);
+  // Tridiagonal system of the natural spline (zero second derivative at both
+  // ends), solved by forward elimination and back substitution.
+  double u[kDinPoints] = {};
+  for (int i = 1; i < kDinPoints - 1; i++) {
+    const double x0 = kDinTemps[i - 1], x1 = kDinTemps[i], x2 = kDinTemps[i + 1];
+    const double sig = (x1 - x0) / (x2 - x0);
+    const double p = sig * s.d2[i - 1] + 2.0;
+    s.d2[i] = (sig - 1.0) / p;
+    const double slope_jump = (s.d[i + 1] - s.d[i]) / (x2 - x1) - (s.d[i] - s.d[i - 1]) / (x1 - x0);
+    u[i] = (6.0 * slope_jump / (x2 - x0) - sig * u[i - 1]) / p;
+  }
+  s.d2[kDinPoints - 1] = 0;
+  for (int i = kDinPoints - 2; i >= 0; i--) s.d2[i] = s.d2[i] * s.d2[i + 1] + u[i];
+  s.d2[0] = 0;
+  return s;
+}
+
+double TypeLEmf(double t) {
+  static const DinSpline s = MakeDinSpline();
+  if (t < kDinTemps[0]) t = kDinTemps[0];
+  if (t > kDinTemps[kDinPoints - 1]) t = kDinTemps[kDinPoints - 1];
   int i = 0;
-  while (t > tb.t[i + 1]) i++;
-  auto slope = [&](int k) {
-    const int a = k > 0 ? k - 1 : k, b = k < tb.n - 1 ? k + 1 : k;
-    return (tb.e[b] - tb.e[a]) / (tb.t[b] - tb.t[a]);
-  };
-  const double h = tb.t[i + 1] - tb.t[i], u = (t - tb.t[i]) / h;
-  const double h00 = 2 * u * u * u - 3 * u * u + 1, h10 = u * u * u - 2 * u * u + u;
-  const double h01 = -2 * u * u * u + 3 * u * u, h11 = u * u * u - u * u;
-  return h00 * tb.e[i] + h10 * h * slope(i) + h01 * tb.e[i + 1] + h11 * h * slope(i + 1);
+  while (i < kDinPoints - 2 && t > kDinTemps[i + 1]) i++;
+  const double h = kDinTemps[i + 1] - kDinTemps[i];
+  const double a = (kDinTemps[i + 1] - t) / h, b = (t - kDinTemps[i]) / h;
+  const double diff =
+      a * s.d[i] + b * s.d[i + 1] + ((a * a * a - a) * s.d2[i] + (b * b * b - b) * s.d2[i + 1]) * h * h / 6.0;
+  return PolyEmf(kTypeJ, t) + diff;
 }
 
 }  // namespace
@@ -148,8 +173,8 @@ double ThermocoupleEmf(int type_index, double celsius) {
     case 4: return PolyEmf(kTypeB, celsius) * 1e-3;
     case 5: return PolyEmf(kTypeE, celsius) * 1e-3;
     case 6: return PolyEmf(kTypeN, celsius) * 1e-3;
-    case 7: return TableEmf(kTypeC, celsius) * 1e-3;
-    case 8: return TableEmf(kTypeL, celsius) * 1e-3;
+    case 7: return PolyEmf(kTypeC, celsius) * 1e-3;
+    case 8: return TypeLEmf(celsius) * 1e-3;
     case 9: return PolyEmf(kTypeR, celsius) * 1e-3;
     default: return 0;
   }

@@ -7,8 +7,10 @@ namespace plat::hw {
 
 // Thermo-EMF in volts at `celsius` against a reference junction at 0 degC, for
 // the types "JKTSBENCLR" (index 0..9): the IEC 60584 / ITS-90 reference
-// functions for J K T S B E N R, DIN 43710 for L, the W5Re/W26Re table for C.
-// Outside a type's range the nearest end of its range is used.
+// functions for J K T S B E N R, ASTM E988's W-5Re/W-26Re function for C (to
+// 2320 degC), DIN 43710's values for L (-200..900 degC; between its hundreds
+// type J plus a natural spline of the L - J differences). Outside a type's
+// range the nearest end of its range is used.
 double ThermocoupleEmf(int type_index, double celsius);
 // Platinum probe resistance (IEC 60751) of a probe of r0 ohms at 0 degC.
 double PlatinumResistance(double r0, double celsius);

@@ -58,23 +58,26 @@ TEST_F(Conversion, ThermocoupleColdJunction) {
 }
 
 // The simulated instrument's EMFs of every type, cold junction at 23 degC,
-// read back as their temperature. (Its type C and L sources are coarse
-// tables: C is checked where they agree with the reference function, L at
-// the DIN values.)
+// read back as their temperature every 10 degC from low to high, shown over
+// -1000 .. 1000 degC (type C over -2500 .. 2500 degC). The range's counts and
+// the table's straight lines: about a degree; type C's last row, which the
+// instrument holds as it stands, lies 8.5 uV below the reference where the EMF
+// rises by only 9 uV a degree.
 TEST_F(Conversion, ThermocoupleEmfsOfEveryTypeReadTheirTemperature) {
   const struct {
     uint8_t type;
     double low, high;
-  } cases[] = {{0, 100, 1000}, {1, -150, 1000}, {2, -150, 350}, {3, 300, 1500}, {4, 600, 1500},
-               {5, -150, 900}, {6, -150, 1200}, {7, 300, 600},  {8, 100, 700},  {9, 300, 1500}};
+    float span = 2000;
+    double tolerance = 1.2;
+  } cases[] = {{0, 100, 1000}, {1, -150, 1000}, {2, -150, 350},          {3, 300, 1500},  {4, 600, 1500},
+               {5, -150, 900}, {6, -150, 1200}, {7, 0, 2320, 5000, 1.5}, {8, -200, 850}, {9, 300, 1500}};
   for (const auto& c : cases) {
     ::Setup.ChannelThermoType[0] = c.type;
-    Configure(0, kInputThermocouple, 2000, 0);  // -1000 .. 1000 degC
-    for (double t : {c.low, c.high}) {
+    Configure(0, kInputThermocouple, c.span, 0);
+    for (double t = c.low; t <= c.high; t += 10) {
       const double emf = plat::hw::ThermocoupleEmf(c.type, t) - plat::hw::ThermocoupleEmf(c.type, 23.0);
       Convert(0, VoltageWord(ChannelRangeIndex[0], emf));
-      // The range's counts and the table's straight lines: about a degree.
-      EXPECT_NEAR(ChannelPhysical[0], t, 1.2) << ThermocoupleTypeLetters[c.type] << " " << t;
+      EXPECT_NEAR(ChannelPhysical[0], t, c.tolerance) << ThermocoupleTypeLetters[c.type] << " " << t;
     }
   }
 }

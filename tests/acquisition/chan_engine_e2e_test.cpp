@@ -73,6 +73,10 @@ TEST_F(EngineEndToEnd, KnownSignalsGiveTheirPhysicalValues) {
   Input(5, kInputThermocouple, 1500, 0, "tc J 600");  // shown in degF
   ::Setup.ChannelThermoType[5] = 0;
   ::Setup.ChannelTempUnit[5] = 1;  // degF
+  Input(6, kInputThermocouple, 2500, 0, "tc C 1800");
+  ::Setup.ChannelThermoType[6] = 7;
+  Input(7, kInputThermocouple, 1000, -200, "tc L -150");
+  ::Setup.ChannelThermoType[7] = 8;
   Input(25, kInputCurrent, 0.2f, -0.1f, "dc -0.25");  // on a 10 ohm shunt: -25 mA
   ::Setup.ChannelShunt[25] = 10.0f;
   Special(0, kInputFrequency, 100, "pulse 50");
@@ -87,7 +91,8 @@ TEST_F(EngineEndToEnd, KnownSignalsGiveTheirPhysicalValues) {
     int ch;
     float value, tolerance;
   } expected[] = {{0, 1.5f, 0.002f},  {1, 250.0f, 0.6f},   {2, 100.0f, 0.3f},   {3, 470.0f, 0.3f},
-                  {4, -20.0f, 0.3f},  {5, 1112.0f, 1.2f},  {25, -0.025f, 1e-4f}};
+                  {4, -20.0f, 0.3f},  {5, 1112.0f, 1.2f},
+                  {6, 1800.0f, 1.5f}, {7, -150.0f, 0.8f},   {25, -0.025f, 1e-4f}};
   for (const auto& e : expected) {
     EXPECT_NEAR(ValueSnapshot[e.ch], e.value, e.tolerance) << "channel " << e.ch;
     EXPECT_NEAR(ModbusValues.Values[e.ch], e.value, e.tolerance) << "channel " << e.ch;

@@ -11,27 +11,10 @@ namespace {
 
 constexpr double kUnitsPerMicrovolt = 20.0;  // table EMFs are in 0.05 uV
 
-// The W-5Re/W-26Re reference function of ASTM E988 (mV): the oracle of type C
-// (the simulated instrument's type C source is a coarser table).
-double TypeCReferenceMv(double t) {
-  static const double lo[] = {0.0, 1.3406032e-2, 1.1924992e-5, -7.9806354e-9, -5.0787515e-12, 1.3164197e-14,
-                              -7.9197332e-18};
-  static const double hi[] = {4.0528823e-1, 1.1509355e-2, 1.5696453e-5, -1.3704412e-8, 5.2290873e-12,
-                              -9.2082758e-16, 4.5245112e-20};
-  const double* c = t <= 630.615 ? lo : hi;
-  double e = 0;
-  for (int i = 6; i >= 0; --i) e = e * t + c[i];
-  return e;
-}
-
-// The reference EMF in uV of type index i at t degC. Type L has reference
-// values only at its DIN hundreds (checked on their own below): the simulated
-// instrument's type L source interpolates between them its own way.
-constexpr int kTypeL = 8;
-double ReferenceMicrovolts(int i, double t) {
-  if (i == 7) return TypeCReferenceMv(t) * 1000.0;
-  return plat::hw::ThermocoupleEmf(i, t) * 1e6;
-}
+// The reference EMF in uV of type index i at t degC: the simulated
+// instrument's sources follow the published reference functions (ITS-90, ASTM
+// E988 for C, DIN 43710 for L).
+double ReferenceMicrovolts(int i, double t) { return plat::hw::ThermocoupleEmf(i, t) * 1e6; }
 
 struct Shape {
   char letter;
@@ -100,7 +83,6 @@ TEST(ThermocoupleTables, TellingRowsHoldTheirValuesExactly) {
 
 TEST(ThermocoupleTables, BreakpointsLieOnTheReferenceFunctions) {
   for (int i = 0; i < kThermocoupleTypeCount; ++i) {
-    if (i == kTypeL) continue;
     const ThermocoupleTable& tb = ThermocoupleTables[i];
     for (int k = 0; k <= tb.count; ++k) {
       const double table_uv = tb.emfs[k] / kUnitsPerMicrovolt;
@@ -130,7 +112,6 @@ TEST(ThermocoupleTables, TypeLHoldsTheDinValuesAtItsHundreds) {
 // flat: B near 200 degC, C near 2320 degC).
 TEST(ThermocoupleTables, ReferenceEmfsReadBackWithinTheInterpolationError) {
   for (int i = 0; i < kThermocoupleTypeCount; ++i) {
-    if (i == kTypeL) continue;
     const ThermocoupleTable& tb = ThermocoupleTables[i];
     double worst = 0;
     for (double t = tb.temps[0]; t <= tb.temps[tb.count]; t += 0.5) {

@@ -21,8 +21,13 @@ TEST(Signals, ThermocoupleEmfFollowsTheReferenceTables) {
       {'E', 100, 6.319, 0.002},    {'E', 500, 37.005, 0.002},  {'E', 1000, 76.373, 0.003}, {'N', 100, 2.774, 0.002},
       {'N', 1000, 36.256, 0.003},  {'N', 1300, 47.513, 0.003}, {'S', 100, 0.646, 0.002},   {'S', 1000, 9.587, 0.002},
       {'S', 1767, 18.6875, 0.01},  {'R', 100, 0.647, 0.002},   {'R', 1000, 10.506, 0.002}, {'R', 1581, 18.585, 0.03},
-      {'B', 200, 0.178, 0.002},    {'B', 1000, 4.834, 0.002},  {'B', 1820, 13.820, 0.003}, {'L', 100, 5.370, 0.001},
-      {'C', 2320, 37.107, 0.001},
+      {'B', 200, 0.178, 0.002},    {'B', 1000, 4.834, 0.002},  {'B', 1820, 13.820, 0.003},
+      // W-5Re/W-26Re (ASTM E988), to its end at 2315 degC.
+      {'C', 100, 1.451, 0.002},    {'C', 500, 8.657, 0.002},   {'C', 1000, 18.260, 0.002}, {'C', 1500, 26.729, 0.002},
+      {'C', 2000, 33.669, 0.002},  {'C', 2315, 37.070, 0.002},
+      // Fe-CuNi: the DIN 43710 values at the hundreds, held exactly.
+      {'L', -200, -8.15, 1e-9},    {'L', -100, -4.75, 1e-9},   {'L', 100, 5.37, 1e-9},     {'L', 500, 27.85, 1e-9},
+      {'L', 800, 46.22, 1e-9},     {'L', 900, 53.14, 1e-9},
   };
   const std::string types = "JKTSBENCLR";
   for (const Row& r : rows) {
@@ -32,6 +37,22 @@ TEST(Signals, ThermocoupleEmfFollowsTheReferenceTables) {
   }
   // Outside its range a type holds the end of its range.
   EXPECT_EQ(ThermocoupleEmf(1, 2000), ThermocoupleEmf(1, 1372));
+  EXPECT_EQ(ThermocoupleEmf(7, 2500), ThermocoupleEmf(7, 2320));
+  EXPECT_EQ(ThermocoupleEmf(7, -20), 0.0);
+  EXPECT_EQ(ThermocoupleEmf(8, 1000), ThermocoupleEmf(8, 900));
+  EXPECT_EQ(ThermocoupleEmf(8, -250), ThermocoupleEmf(8, -200));
+}
+
+// Between the DIN hundreds type L is type J plus a natural cubic spline of the
+// differences L - J at the hundreds (values of that function, to 1 uV); a
+// spline of the raw DIN values would lie up to a few tenths of a mV off below
+// -100 degC. Type C joins its two ranges at 630.615 degC without a step.
+TEST(Signals, TypeLBetweenTheDinValuesAndTypeCAcrossItsRanges) {
+  const struct {
+    double celsius, mv;
+  } l_rows[] = {{-150, -6.686}, {-50, -2.4875}, {50, 2.639}, {150, 8.149}, {450, 24.991}, {850, 49.673}};
+  for (const auto& r : l_rows) EXPECT_NEAR(ThermocoupleEmf(8, r.celsius) * 1000.0, r.mv, 0.001) << r.celsius;
+  EXPECT_NEAR(ThermocoupleEmf(7, 630.615 - 1e-9), ThermocoupleEmf(7, 630.615 + 1e-9), 1e-9);  // 1 nV
 }
 
 TEST(Signals, PlatinumProbes) {

@@ -16,7 +16,11 @@ uint8_t LoadPrinterFont() {
 }
 void InitPrinterDefaults() { NoteSeamCall("InitPrinterDefaults"); }
 void ApplyPendingPaperSpeed() { NoteSeamCall("ApplyPendingPaperSpeed"); }
-void StepMemoryPlot() { NoteSeamCall("StepMemoryPlot"); }
+void StepMemoryPlot() {
+  NoteSeamCall("StepMemoryPlot");
+  // Without a printer a requested plot stops at its printer test: idle again.
+  if (MemoryPlotState == 1) MemoryPlotState = 0;
+}
 void StepFileCopy() { NoteSeamCall("StepFileCopy"); }
 void CompletePrintOut() { NoteSeamCall("CompletePrintOut"); }
 void AbortMemoryPlot() {

@@ -7,7 +7,41 @@ extern volatile uint8_t TextExportState;
 extern volatile uint8_t AbortRequested;   // set by the cancel routines of the progress popups
 extern volatile uint8_t ProgressPercent;  // 0..100, shown by the save and copy progress popups
 
+// 1: the memory (or record) window is exported in chunks; 0: the chart's trace ring.
+extern uint8_t ExportFromMemory;
+// The working buffer of a running export (4,002,040 bytes), null otherwise.
+extern uint8_t* ExportBuffer;
+constexpr uint32_t kExportBufferSize = 4002040;
+// Words gathered for the current chunk, and the window's scans at the start.
+extern uint64_t ExportChunkWords;
+extern uint64_t WindowScans;
+// 1 while the export reads the chart or the memory: the 5 ms step then leaves
+// the display words alone.
+extern volatile uint8_t DisplayWordsFrozen;
+
+// The save window's export (after its own overwrite question): the shown data
+// into the file named in PathBuffer, unless a run is going on.
+void StartTextExport();
+void StartTextExportChecked();
+// Opens the save file named in PathBuffer (an existing one is refused with
+// "Le fichier existe déjà") and arms the export.
+void PrepareTextExport();
 // One step of the export (every background pass).
 void TextExportStep();
 // Cancel routine of the save progress popup: AbortRequested = 1, state 3.
 void CancelExport();
+
+// ---- the text form of a record line (also used by the real-time text record) ----
+// The raw words of the line being formatted, by channel.
+extern uint16_t ExportLineValues[244];
+// Appends the time column of one text line (text records only): the line
+// counter times the block's sampling period, in seconds, and a TAB; the line
+// counter (TextTimeCounter) advances.
+void FormatExportTimeColumn(char* line);
+// Appends the value columns of the recorded channels (0..243) for the words of
+// ExportLineValues, each with its SI prefix and no unit, then a TAB.
+void FormatExportValues(char* line);
+
+// Closes what a save leaves besides the save file: the marker trailer of a
+// record, the harmonics export.
+void CloseSaveFiles();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 char RecordNameBuffer[kRecordNameLength] = {};
-uint64_t FileSampleCount = 0;
+std::atomic<uint64_t> FileSampleCount{0};
 uint64_t FileSampleLimit = 0;
 uint8_t FileWordsPerScan = 1;
 volatile uint8_t FileRecordState = 0;

@@ -2,13 +2,16 @@
 // (which writes it), the header builder and the file progress line (which read
 // it). The real-time recording owns and extends this header.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 constexpr int kRecordNameLength = 64;
 // The current record file name (prefix and number).
 extern char RecordNameBuffer[kRecordNameLength];
-// Samples stored for the file, and the file's sample limit.
-extern uint64_t FileSampleCount;
+// Samples (16-bit words) counted for the file, and the file's sample limit. The
+// real-time saving (tick thread) adds to the count; the progress line and the
+// text markers read it.
+extern std::atomic<uint64_t> FileSampleCount;
 extern uint64_t FileSampleLimit;
 // Sample words per scan of the record file (0 is taken as 1).
 extern uint8_t FileWordsPerScan;

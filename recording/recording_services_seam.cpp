@@ -4,13 +4,8 @@
 
 volatile uint8_t RecordViewActive = 0;
 volatile uint8_t MemoryOutputActive = 0;
-uint8_t SdCardPresent = 0;
 
-void EnsureCurrentFolder() { NoteSeamCall("EnsureCurrentFolder"); }
 void LoadTestRecordFile() { NoteSeamCall("LoadTestRecordFile"); }
-void WriteRecordData() { NoteSeamCall("WriteRecordData"); }
-void StepEndOfAcquisition() { NoteSeamCall("StepEndOfAcquisition"); }
-void ServiceTick() { NoteSeamCall("ServiceTick"); }
 
 uint8_t BlockOverlayDrawn = 0;
 uint8_t ReplayReloadFlag = 0;
@@ -19,9 +14,6 @@ uint8_t CursorRedrawFlag = 0;
 uint8_t RecordMenuFlag = 0;
 char ReplayFileName[256] = {};
 
-void HandleAcquisitionEnd() { NoteSeamCall("HandleAcquisitionEnd"); }
-void StartFileRecording() { NoteSeamCall("StartFileRecording"); }
-void ComputeFileTriggerPosition() { NoteSeamCall("ComputeFileTriggerPosition"); }
 void ResetReplayCache() { NoteSeamCall("ResetReplayCache"); }
 void CheckTemplateWindow() {}
 void ClearBlockOverlayFlags() { NoteSeamCall("ClearBlockOverlayFlags"); }

@@ -5,24 +5,7 @@
 #include "platform/os/files.h"
 #include "recording/recording_services.h"
 
-uint8_t StorageMediaCount = 1;
-
-void RefreshMediaPresence() {
-  SdCardPresent = plat::VolumePresent(plat::Volume::SdCard) ? 1 : 0;
-  StorageMediaCount = SdCardPresent + (plat::VolumePresent(plat::Volume::UsbHd) ? 1 : 0);
-}
-
 void ApplyGoNoGoTemplateSetting() {}
-
-uint32_t OpenRecordFileAtEnd() {
-  FileClose(&SaveFileHandle);
-  if (FileOpen(PathBuffer, 0, &SaveFileHandle) != 0) {
-    SaveFileHandle = 0;
-    return 0;
-  }
-  const int64_t end = plat::SeekFile(SaveFileHandle, 0, 2);
-  return end < 0 ? 0 : static_cast<uint32_t>(end);
-}
 
 void ReadFileCreationTime(const char* path, plat::SystemTime* out) {
   plat::FileTimes t;

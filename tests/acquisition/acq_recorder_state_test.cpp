@@ -224,16 +224,16 @@ TEST_F(RecorderStateTest, TheForcedFileRecordingTriggersAtTheFirstStepAndRunsUnt
   ::Setup.FileRecording = 1;
   ::Setup.StartCondition.Mode = 3;
   ::Setup.StopCondition.Mode = 0;
-  qar_test::CallRecorder rec;
+  qar_test::TempRoot root;  // the record file is created at the start
   ToggleAcquisition();
   EXPECT_EQ(Prefs.RecorderState, kRecorderPreparing);
-  EXPECT_EQ(rec.Count("StartFileRecording"), 1);
+  EXPECT_EQ(FileRecordState, 2);
   EXPECT_EQ(PreTriggerFill, 0);
   for (int i = 0; i < 4; ++i) Frame(1000);
   EXPECT_EQ(Prefs.RecorderState, kRecorderPreparing);
   Frame(1000);  // the first 5 ms step
   EXPECT_EQ(Prefs.RecorderState, kRecorderTriggered);
-  EXPECT_EQ(rec.Count("ComputeFileTriggerPosition"), 1);
+  EXPECT_EQ(FileTriggerSeen.load(), 1);  // the record's pre-trigger part is fixed
   EXPECT_EQ(PendingToneSequence, kToneRecordingStarted);  // no arming tone: it never armed
   // A file recording has no post-trigger count: an hour later it still runs.
   for (int i = 0; i < 3600 * 1000; ++i) Frame(static_cast<uint16_t>(i));

@@ -8,6 +8,7 @@
 #include "acquisition/recorder_state.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "recording/record_run_state.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/thread.h"
 #include "support/engine_harness.h"
@@ -72,7 +73,9 @@ TEST(RunEngine, ARemoteStopEndsTheForcedRun) {
   engine.AdvanceMs(20);
   EXPECT_TRUE(remote->Join(0));
   EXPECT_EQ(Prefs.RecorderState, kRecorderIdle);  // the same step turned it to 0
-  EXPECT_EQ(EndOfAcquisitionState, 1);
+  engine.AdvanceMs(100);
+  EXPECT_EQ(EndOfAcquisitionState, 0);  // the background passes have ended the run
+  EXPECT_EQ(FileRecordState, 0);
 }
 
 TEST(RunEngine, TheBatteryMonitorEndsTheForcedRunThenShutsDown) {
@@ -83,7 +86,8 @@ TEST(RunEngine, TheBatteryMonitorEndsTheForcedRunThenShutsDown) {
   engine.AdvanceMs(14000);  // the filtered voltage falls below 10 V within about 10 s
   EXPECT_EQ(Prefs.RecorderState, kRecorderIdle);
   EXPECT_EQ(RunAbortRequested, 1);
-  EXPECT_EQ(EndOfAcquisitionState, 1);
+  EXPECT_EQ(EndOfAcquisitionState, 0);  // the background passes have ended the run
+  EXPECT_EQ(FileRecordState, 0);
   EXPECT_TRUE(engine.WasPosted(plat::WM_USER, 31));
   EXPECT_TRUE(engine.WasPosted(plat::WM_CLOSE));
 }

@@ -33,6 +33,7 @@
 #include "platform/os/window.h"
 #include "recording/record_run_state.h"
 #include "remote/remote_status.h"
+#include "support/recording_reset.h"
 #include "ui/shell/app_shell.h"
 
 namespace acq_test {
@@ -88,6 +89,7 @@ inline void ResetAcquisitionControl() {
   FileRecordState = 0;
   PaperStopRequest = 0;
   ServiceEventWord = 0;
+  qar_test::ResetRecordingState();
 }
 
 // A main window that keeps every application message posted to it, with the

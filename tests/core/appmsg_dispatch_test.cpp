@@ -89,8 +89,8 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {8, {"ShowProgressWindow"}, 0, 50},
       {9, {"ShowProgressWindow"}, 0, 50},
       {10, {"ShowProgressWindow"}, 0, 50},
-      {12, {"ShowPaperErrorMessage"}},
-      {13, {"ShowDiskTooSlowMessage"}},
+      {12, {"ShowError"}, 0, 16},  // the paper error
+      {13, {"ShowError"}, 0, 16},  // the disk too slow
       {14, {"ShowError"}, 0, 16},
       {15, {"FormatFreeSpace", "ListRootFolder"}},
       {16, {}},  // no text: nothing

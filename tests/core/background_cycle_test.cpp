@@ -96,9 +96,9 @@ TEST(BackgroundThread, ServiceTickRunsOnlyWhenRequested) {
   RequestServiceTick();
   engine.AdvanceMs(20);
   EXPECT_EQ(rec.Steps({"BackgroundCycle"})[0], "ServiceTick");
-  EXPECT_EQ(rec.Count("ServiceTick"), 2);  // the step and the stand-in's call
+  EXPECT_EQ(rec.Count("ServiceTick"), 1);
   engine.AdvanceMs(100);
-  EXPECT_EQ(rec.Count("ServiceTick"), 2);
+  EXPECT_EQ(rec.Count("ServiceTick"), 1);
 }
 
 TEST(BackgroundThread, RunNowSkipsTheWait) {

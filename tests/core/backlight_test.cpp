@@ -102,7 +102,7 @@ TEST(BackgroundServices, PaperStopRequestIsServedOnce) {
   RunBackgroundServices();
   EXPECT_EQ(PaperStopRequest, 0);
   RunBackgroundServices();
-  EXPECT_EQ(rec.Count("StopPaperRecording"), 1);
+  EXPECT_EQ(rec.Count("StopPaperDrive"), 1);  // the paper recording's stop ran once
   EXPECT_EQ(IsPrinterUnavailable(), 1);
 }
 

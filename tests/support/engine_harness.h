@@ -33,6 +33,7 @@
 #include "remote/network_servers.h"
 #include "remote/remote_link.h"
 #include "settings/settings_services.h"
+#include "support/recording_reset.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"
 #include "support/shell_test_support.h"
@@ -96,6 +97,7 @@ inline void ResetEngineState() {
   ServiceTickRequest = 0;
   PendingToneSequence = 0;
   LegacyScreenId = 0;
+  qar_test::ResetRecordingState();
   std::memset(&Prefs, 0, sizeof Prefs);
   std::memset(&Setup, 0, sizeof Setup);
   ResetShellStandIn();

@@ -1,4 +1,0 @@
-// Stand-in until the alarms are built: no alarm is watched.
-#include "acquisition/alarms.h"
-
-void PollAlarms() {}

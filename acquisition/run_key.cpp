@@ -1,0 +1,481 @@
+#include "acquisition/run_key.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "acquisition/alarms.h"
+#include "acquisition/background_services.h"
+#include "acquisition/buzzer.h"
+#include "acquisition/clock_time.h"
+#include "acquisition/fpga_port.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/module_bus.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_conditions.h"
+#include "acquisition/run_display.h"
+#include "acquisition/sample_periods.h"
+#include "chart/paper_path.h"
+#include "chart/print_state.h"
+#include "core/background.h"
+#include "core/channel_set.h"
+#include "core/file_access.h"
+#include "core/lang_text.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/setup_files.h"
+#include "core/setup_pending_seam.h"
+#include "core/startup.h"
+#include "core/texts/recording_texts.h"
+#include "platform/os/files.h"
+#include "recording/file_error_texts.h"
+#include "recording/realtime_file.h"
+#include "recording/record_format.h"
+#include "recording/record_header.h"
+#include "recording/record_naming.h"
+#include "recording/record_run_state.h"
+#include "recording/recording_services.h"
+#include "remote/oem_recording.h"
+#include "remote/remote_status.h"
+#include "settings/run_menu.h"
+#include "settings/settings_services.h"
+#include "ui/shell/app_shell.h"
+
+volatile uint8_t PendingPrint = 0;
+uint8_t RunEndPending = 0;
+uint8_t PaperFeedEnding = 0;
+uint8_t RunMenuRefreshPending = 0;
+uint8_t RunStartRefused = 0;
+uint8_t OemRemoteActive = 0;
+
+uint8_t RingFileOpen = 0;
+uint32_t RingFileHandle = 0;
+uint8_t RingChannelCount = 0;
+ChannelSelection RingSelection = {};
+uint16_t* RingBuffer = nullptr;
+int32_t RingCapacity = 0;
+std::atomic<int32_t> RingWriteIndex{0};
+std::atomic<int32_t> RingReadIndex{0};
+int32_t RingCountdown = 0;
+std::atomic<uint32_t> RingFramesDropped{0};
+uint32_t RingFileDataOffset = 0;
+
+namespace {
+
+constexpr int64_t kMinFreeBytes = 1000;
+constexpr uint8_t kPaperEndSpeedIndex = 15;
+constexpr int32_t kRingFrames = 1000;
+
+// Words of one ring frame: the ring's channels among the fitted inputs.
+int32_t RingFrameWords = 0;
+// 1 while WriteRingFrame may touch the ring (the tick thread's view).
+std::atomic<uint8_t> RingFramesOn{0};
+// 1 while the tick thread is inside WriteRingFrame.
+std::atomic<uint8_t> RingFrameBusy{0};
+
+// The ring's words [from, to) into the ring file; false when they did not all
+// go (the file is then cut back to its last whole frame).
+bool WriteRingWords(int32_t from, int32_t to) {
+  if (to <= from) return true;
+  const uint32_t bytes = static_cast<uint32_t>(to - from) * 2;
+  uint32_t count = 0;
+  if (FileWrite(RingFileHandle, RingBuffer + from, bytes, &count) == 0 && count == bytes) return true;
+  // A short write leaves a part of a frame: the file keeps whole frames only.
+  const int64_t size = plat::FileSize(RingFileHandle);
+  const int64_t frame_bytes = 2 * static_cast<int64_t>(RingFrameWords);
+  const int64_t header = static_cast<int64_t>(RingFileDataOffset);
+  if (size > header && frame_bytes > 0) {
+    const int64_t keep = header + (size - header) / frame_bytes * frame_bytes;
+    if (keep < size && plat::SeekFile(RingFileHandle, keep, 0) == keep) plat::SetEndOfFile(RingFileHandle);
+  }
+  return false;
+}
+
+// The ring stopped by a failure (write error, full volume, the writer caught
+// up): its file kept whole, the user told.
+void EndRingOnFailure() {
+  RingFramesOn.store(0, std::memory_order_seq_cst);
+  while (RingFrameBusy.load(std::memory_order_seq_cst) != 0) plat::Sleep(0);
+  FileClose(&RingFileHandle);
+  RingFileOpen = 0;
+  delete[] RingBuffer;
+  RingBuffer = nullptr;
+  static char text[64];
+  GetFileErrorText(kFileStateDiskError, text);
+  PostAppTextMessage(kMsgErrorText, text);
+  PendingToneSequence = kToneRunKeyError;
+}
+
+}  // namespace
+
+// ---- the run key ----
+
+void HandleRunKey() {
+  SaveSetupFile();
+  if ((Prefs.RecorderState != 0 || FileRecordState != 0) && Setup.MemoryMode != 0) {
+    // The run goes on; only the view changes.
+    FrameDrawMode = 1;
+    if (Setup.MemoryMode == 1) RecordViewActive = 0;
+    if (LiveRecordView == 1) RecordViewActive = 1;
+    return;
+  }
+  CurrentGridLayout = &Setup.GridLayout;
+  RunStartRefused = 0;
+  RunViewMode = Setup.RunDisplayMode;
+  if (RunViewMode == 1 && Setup.RunDisplayModeB == 0) RunViewMode = 2;
+  if (Setup.FileRecording == 1) {
+    if (CheckFileRecordAllowed() != 0) {
+      PostAppMessage(kMsgDiskTooSlow);
+      PendingToneSequence = kToneRunKeyError;
+      PostAppMessage(kMsgRunKey);
+      return;
+    }
+    if (static_cast<int64_t>(GetVolumeFreeBytes(Setup.RecordingVolume)) < kMinFreeBytes) {
+      RecordFileState = kFileStateDiskFull;
+      RunStartRefused = 1;
+      PostFileErrorText();
+      PostAppMessage(kMsgRunKey);
+      return;
+    }
+  }
+  if (LegacyScreenId == 11 && RecordViewActive == 1 && Setup.MemoryMode == 0) {
+    RecordViewActive = Prefs.RecorderState != 0 ? 1 : 0;
+  }
+  if (Setup.MemoryMode == 0 && Prefs.RunTraceState == 0 && Setup.SaveToFileOn == 1 && Setup.SaveOnRunKey == 1 &&
+      CheckFileRecordAllowed() != 0) {
+    RecordFileState = kFileStateDiskError;
+    PostFileErrorText();
+    PostAppMessage(kMsgRunKey);
+    return;
+  }
+  if (PrintMode == 5) {
+    StopPaperRecording();
+    PostAppMessage(kMsgRunKey);
+    return;
+  }
+  CreateNamedRecordFile();
+  StartFileRecordingChecked();
+  if (Setup.MemoryMode != 0) {
+    Prefs.PaperRunning = 1;
+    ToggleAcquisition();
+  } else {
+    StampRunClockOnce();
+    TogglePaperRecording();
+  }
+  PostAppMessage(kMsgRunKey);
+}
+
+// ---- the direct recording ----
+
+uint8_t GetAutoPrintMode() {
+  const uint8_t start = Setup.StartCondition.Mode;
+  if (Setup.StopCondition.Mode == 0 || start == 0 || start == 3) return 0;
+  return Setup.RearmMode;
+}
+
+void TogglePaperRecording() {
+  Prefs.PaperRunning = 0;
+  switch (Prefs.RunTraceState) {
+    case 0:
+      if (!OemRemoteActive) RecordFileState = 0;
+      if (PrintMode == 5) return;  // the closing print is cancelled instead (nothing prints here)
+      PendingPrint = GetAutoPrintMode();
+      StartPaperRecording();
+      if ((LegacyScreenId == 11 && RecordViewActive == 1) || LegacyScreenId == 15 || LegacyScreenId == 0)
+        RefreshRunMenu();
+      break;
+    case 1:
+      PendingPrint = 0;
+      StopPaperRecording();
+      break;
+    case 2:
+      PendingPrint = 0;
+      AdvancePaperState();
+      break;
+    default: break;
+  }
+}
+
+void StartPaperRecording() {
+  AcquisitionTriggerFlag = 0;
+  ClearOemRemoteState();
+  if (Setup.SaveToFileOn == 1 && !OemRemoteActive) StartFileRecording();
+  Prefs.RunTraceState = 2;
+  PostAppMessage(kMsgPaperRecordingStarted);
+  PrintMode = Setup.DirectPlotOn == 0 ? 1 : 3;
+  StampRunClockAndSignal();
+  ComputeConditionDelays();
+  SeedPaperTracePositions();
+  ResetRunFlags();
+  PrepareChannelTitleRows();
+  if (PrintMode == 3) {
+    PrintChannelValues(0);
+  } else {
+    const uint8_t start = Setup.StartCondition.Mode;
+    if (start != 0 && start != 3 && PaperSpeedIndex <= MaxPaperSpeedIndex) SelectPaperSpeed();
+  }
+  // A recording that starts at once needs no start condition: without a
+  // printer it then stops within one background pass, like every other.
+  RequestBackgroundServices();
+}
+
+void StartPrintingWhenReady() {
+  // The printer-presence test always reports no printer.
+  if (IsPrinterUnavailable()) Prefs.RunTraceState = 0;
+}
+
+void AdvancePaperState() {
+  if (Prefs.RunTraceState == 2) {
+    StartPrintingWhenReady();
+    RefreshRunMenu();
+  } else if (PendingPrint != 0) {
+    StopPaperRecording();
+  } else {
+    StopPaperIfRecording();
+  }
+}
+
+void StopPaperIfRecording() {
+  if (Prefs.RunTraceState == 0) return;
+  PendingPrint = 0;
+  StopPaperRecording();
+}
+
+void StopPaperRecording() {
+  SetAcqControlBit(kAcqPaperEnd, true);
+  Prefs.RunTraceState = 0;
+  StopPaperDrive();
+  FreePrintBitmap();
+  FreeTextPrintBuffers();
+  StopFileRecordingFromRun();
+  if (PaperFaultBits == 0) {
+    if (PrintMode != 1) {
+      EndPaperFeed();
+    } else if (Setup.ChartBoundaryOn != 1) {
+      if (Prefs.PaperRunning == 1 && (Prefs.PrintCursors == 1 || RunMeasurementFlag)) {
+        PrintCursorMeasurements();
+        StartClosingPrint();
+        TextPrintState = 4;
+        RunEndPending = 1;
+        RequestBackgroundServices();
+        return;
+      }
+      EndPaperFeed();
+    } else {
+      AnnotateRecordingEnd();
+      StartClosingPrint();
+    }
+  }
+  RunEndPending = 1;
+  RequestBackgroundServices();
+}
+
+void EndPaperFeed() {
+  Prefs.RunTraceState = 0;
+  if (PaperFaultBits == 1 || PaperFeedEnding == 1) return;
+  PrintMode = 0;
+  PaperFeedEnding = 1;
+  ResetPeriodCounters();
+  PaperSpeedIndex = kPaperEndSpeedIndex;
+  ReloadPeriodCountdown();
+  SelectPaperSpeed();
+}
+
+void RefreshRunMenu() {
+  if (LegacyScreenMode == 1) OpenMenuScreen();
+}
+
+void ServiceRunRequests() {
+  if (RunMenuRefreshPending == 1 && RemoteActiveFlag.load() == 0) {
+    RunMenuRefreshPending = 0;
+    RefreshRunMenu();
+  }
+  // A direct recording waiting for its start condition, or started: without a
+  // printer it is over at the first background pass, and so is the record file
+  // it opened.
+  if (Prefs.RunTraceState != 0) {
+    StartPrintingWhenReady();
+    if (Prefs.RunTraceState == 0 && FileRecordState != 0 && Prefs.RecorderState == 0 && !OemRemoteActive)
+      FinishFileRecording();
+  }
+  if (RunEndPending && PrintMode != 5 && PaperFeedEnding != 1) {
+    RunEndPending = 0;
+    if (!OemRemoteActive && !Prefs.PaperRunning) FinishFileRecording();
+    if (PendingPrint != 0) {
+      if (Setup.RearmMode == 2) {
+        DrawModeBanner();
+        PendingPrint = 2;
+      }
+      if (Setup.MemoryMode == 0)
+        StartPaperRecording();
+      else
+        ToggleAcquisition();
+    }
+  }
+}
+
+void ShowDiskTooSlowMessage() {
+  char text[512];
+  std::snprintf(text, sizeof text, "%s", GetLangText(TxtDiskTooSlow));
+  ShowError(text);
+}
+
+void ShowPaperErrorMessage() {
+  char text[512];
+  std::snprintf(text, sizeof text, "%s\n%s\n%s", GetLangText(TxtPaperError), GetLangText(TxtCloseTheDoor),
+                GetLangText(TxtAddPaper));
+  ShowError(text);
+}
+
+// ---- the disk recording ring ----
+
+void BuildNextRecordName() {
+  // The ring's stem is a record prefix of its own; the folder is checked.
+  Setup.RecordFileStem[12] = 0;
+  EnsureCurrentFolder();
+}
+
+void CreateNamedRecordFile() {
+  if (GetRecordSaveState() != 2 || Prefs.RecorderState != 0) return;
+  RingChannelCount = ChannelSetCount(Setup.RingChannels);
+  if (RingChannelCount == 0) return;
+  // A frame holds the ring's channels among the fitted inputs.
+  int32_t frame = 0;
+  for (unsigned ch = 0; ch < AnalogChannelCount && ch < kRecordInputChannelCount; ++ch)
+    if (ChannelSetTest(Setup.RingChannels.Set, ch)) ++frame;
+  if (frame == 0) return;
+  CloseSampleRingFile();
+  TextRecordFormat = 0;
+  BuildNextRecordName();
+  Prefs.FileContext = 1;
+  if (NextFreeRingFileName() != 0) {
+    RecordFileState = kFileStateDiskError;  // the folder could not be listed
+    PostFileErrorText();
+    return;
+  }
+  RingSelection = Setup.RingChannels;
+  RingFrameWords = frame;
+  RingCapacity = frame * kRingFrames;
+  RingBuffer = new (std::nothrow) uint16_t[static_cast<size_t>(RingCapacity) + 5];
+  if (RingBuffer == nullptr) return;
+  RingWriteIndex.store(0, std::memory_order_relaxed);
+  RingReadIndex.store(0, std::memory_order_relaxed);
+  RingFramesDropped.store(0, std::memory_order_relaxed);
+  FileCreate(PathBuffer, 0, &RingFileHandle);
+  if (RingFileHandle == 0 || RingFileHandle == kInvalidFileHandle) {
+    RingFileHandle = 0;
+    FileClose(&RingFileHandle);
+    FileDelete(PathBuffer);
+    FileCreate(PathBuffer, 0, &RingFileHandle);
+  }
+  if (RingFileHandle == 0 || RingFileHandle == kInvalidFileHandle) {
+    RingFileHandle = 0;
+    delete[] RingBuffer;
+    RingBuffer = nullptr;
+    RecordFileState = kFileStateDiskError;
+    PostFileErrorText();
+    return;
+  }
+  SetupTraceParameters();
+  // The header is built in a buffer of its own: the ring is far smaller.
+  auto* header = new (std::nothrow) uint8_t[kRecordHeaderBufferSize];
+  if (header == nullptr) {
+    EndRingOnFailure();
+    return;
+  }
+  RingFileDataOffset = BuildRecordHeader(header, 0, 1);
+  uint32_t count = 0;
+  const bool written = FileWrite(RingFileHandle, header, RingFileDataOffset, &count) == 0 && count == RingFileDataOffset;
+  delete[] header;
+  if (!written) {
+    FileClose(&RingFileHandle);
+    FileDelete(PathBuffer);
+    delete[] RingBuffer;
+    RingBuffer = nullptr;
+    RecordFileState = kFileStateDiskError;
+    PostFileErrorText();
+    return;
+  }
+  RingCountdown = 1;
+  RingFileOpen = 1;
+  RingFramesOn.store(1, std::memory_order_seq_cst);
+}
+
+void WriteRingFrame() {
+  RingFrameBusy.store(1, std::memory_order_seq_cst);
+  if (!RingFramesOn.load(std::memory_order_seq_cst)) {
+    RingFrameBusy.store(0, std::memory_order_release);
+    return;
+  }
+  if (--RingCountdown <= 0) {
+    // A period below 5 ms takes a frame at every call.
+    const auto ticks = static_cast<int32_t>(GetSamplePeriod(static_cast<uint8_t>(
+                                                std::min<uint32_t>(Setup.RingPeriodIndex, 255))) /
+                                            5000.0f);
+    RingCountdown = ticks < 1 ? 1 : ticks;
+    int32_t w = RingWriteIndex.load(std::memory_order_relaxed);
+    if (w >= RingCapacity) w = 0;
+    // Room up to the writer of the file, one frame kept free (equal indexes: empty).
+    int32_t room = RingReadIndex.load(std::memory_order_acquire) - w;
+    if (room <= 0) room += RingCapacity;
+    if (room <= RingFrameWords) {
+      RingFramesDropped.fetch_add(1, std::memory_order_relaxed);
+    } else {
+      int32_t stored = 0;
+      for (unsigned ch = 0; ch < AnalogChannelCount && ch < kRecordInputChannelCount && stored < RingFrameWords;
+           ++ch) {
+        if (!ChannelSetTest(RingSelection.Set, ch)) continue;
+        RingBuffer[w++] = RawChannelWords[ch];
+        ++stored;
+      }
+      RingWriteIndex.store(w, std::memory_order_release);
+    }
+  }
+  RingFrameBusy.store(0, std::memory_order_release);
+}
+
+void FlushSampleRing() {
+  if (RingFileOpen != 1) return;
+  if (RingFramesDropped.load(std::memory_order_relaxed) != 0) {
+    // The file writer fell behind: what is queued goes in, then the ring stops.
+    const int32_t w = RingWriteIndex.load(std::memory_order_acquire);
+    const int32_t r = RingReadIndex.load(std::memory_order_relaxed);
+    if (w < r) {
+      WriteRingWords(r, RingCapacity);
+      WriteRingWords(0, w);
+    } else {
+      WriteRingWords(r, w);
+    }
+    EndRingOnFailure();
+    return;
+  }
+  const int32_t w = RingWriteIndex.load(std::memory_order_acquire);
+  const int32_t r = RingReadIndex.load(std::memory_order_relaxed);
+  if (w == r) return;
+  // Up to the writer, or (it has wrapped) up to the end of the ring.
+  const int32_t end = w > r ? w : RingCapacity;
+  if (!WriteRingWords(r, end)) {
+    EndRingOnFailure();
+    return;
+  }
+  RingReadIndex.store(end >= RingCapacity ? 0 : end, std::memory_order_release);
+}
+
+void CloseSampleRingFile() {
+  if (RingFileOpen != 1) return;
+  RingFramesOn.store(0, std::memory_order_seq_cst);
+  while (RingFrameBusy.load(std::memory_order_seq_cst) != 0) plat::Sleep(0);
+  // The frames taken since the last flush go in too.
+  const int32_t w = RingWriteIndex.load(std::memory_order_acquire);
+  const int32_t r = RingReadIndex.load(std::memory_order_relaxed);
+  if (w < r) {
+    if (WriteRingWords(r, RingCapacity)) WriteRingWords(0, w);
+  } else {
+    WriteRingWords(r, w);
+  }
+  FileClose(&RingFileHandle);
+  RingFileOpen = 0;
+  delete[] RingBuffer;
+  RingBuffer = nullptr;
+}

@@ -1,0 +1,30 @@
+// The paper-printer path: what the run control and the end of a recording
+// call. Without a printer nothing reaches paper; these keep their state only.
+//
+// Stand-in: the chart's paper path owns these names (paper_path_seam.cpp goes
+// when it is built).
+#pragma once
+#include <cstdint>
+
+#include "chart/chart_services.h"  // PaperSpeedIndex, ResetPeriodCounters, ReloadPeriodCountdown
+
+// The text print state (4: the closing print's cursor measurements).
+extern uint8_t TextPrintState;
+
+void StopPaperDrive();
+void FreePrintBitmap();
+void FreeTextPrintBuffers();
+// Composes the closing annotations of a paper recording.
+void AnnotateRecordingEnd();
+// PrintMode = 5, then StartPrintingWhenReady for the closing block.
+void StartClosingPrint();
+void SelectPaperSpeed();
+void SeedPaperTracePositions();
+void PrepareChannelTitleRows();
+void PrintChannelValues(uint8_t mode);
+// The cursor measurements for the closing print.
+void PrintCursorMeasurements();
+// The end of a text print job (the service tick polls it).
+void PollTextPrintEnd();
+// A memory plot: state 1 when it is idle.
+void RequestMemoryPlot();

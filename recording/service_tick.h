@@ -1,0 +1,22 @@
+// The periodic service step of the background thread (every 20 ms, and on
+// request of the replay code): the end of a text print job, the program's
+// clock, the slow periodic message, the pending post-trigger record view, and
+// one step of the replay view under the measure lock.
+#pragma once
+#include <cstdint>
+
+#include "recording/replay_check.h"
+
+// The step ServiceTick is in: 1..4, 8..10 in the measurement part, 0 after it.
+extern volatile uint8_t ServiceStepMarker;
+// Calls since the last periodic message: the main window's InactivityCounter
+// (a touch starts it again).
+extern volatile uint32_t& ServiceTickCount;
+constexpr uint32_t kServiceTicksPerMessage = 360000;
+// The record view of the running acquisition has been opened after its trigger.
+extern volatile uint8_t PostTriggerViewOpen;
+
+void ServiceTick();
+// Stores one 32-bit word while holding ConfigMutex (5,000 ms; the store is made
+// also when the wait timed out; nothing for a null target).
+void SetConfigWordLocked(uint32_t* target, uint32_t value);

@@ -1,0 +1,129 @@
+// The end of an acquisition: the sequences of the state machine by mode and
+// options, the re-arm that needs free space, the plot after the acquisition
+// that ends once the plot is idle again, and the allocation helpers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/chart_services.h"
+#include "core/text_export.h"
+#include "recording/end_of_acquisition.h"
+#include "remote/remote_status.h"
+#include "support/call_recorder.h"
+#include "support/recording_fixture.h"
+
+namespace {
+
+class EndOfAcquisition : public qar_test::RecordingFixture {
+ protected:
+  // The states the machine goes through from state 1, one background pass
+  // each (the export and the memory plot take their own steps in between).
+  std::vector<int> Sequence(int max_passes = 12) {
+    std::vector<int> states = {EndOfAcquisitionState};
+    for (int i = 0; i < max_passes && EndOfAcquisitionState != 0; ++i) {
+      StepEndOfAcquisition();
+      TextExportStep();
+      StepMemoryPlot();
+      if (states.back() != EndOfAcquisitionState) states.push_back(EndOfAcquisitionState);
+    }
+    return states;
+  }
+  // A memory block that ended (no file recording).
+  void EndMemoryBlock(bool stopped) {
+    ::Setup.FileRecording = 0;
+    BlockStartAddress = 0;
+    BlockEndAddress = 1024;
+    WordsPerScan = 1;
+    FpgaWriteAddress = 512;
+    CurrentBlock.BlockTriggerPosition = 100;
+    Prefs.RecorderState = 3;
+    RunAbortRequested = stopped ? 1 : 0;
+    EndOfAcquisitionState = 1;
+  }
+};
+
+TEST_F(EndOfAcquisition, AFileRecordingStoppedByTheUserGoesStraightToTheEnd) {
+  Record({0});
+  StartRun();
+  Trigger();
+  Frames(10);
+  RunAbortRequested = 1;
+  Prefs.RecorderState = 0;
+  EndOfAcquisitionState = 1;
+  EXPECT_EQ(Sequence(), (std::vector<int>{1, 4, 5, 0}));
+  EXPECT_EQ(RecordViewPending, 1);  // the record view loads the record later
+  EXPECT_EQ(MemoryOutputActive, 1);
+  EXPECT_EQ(RecordViewActive, 1);
+  const std::vector<uint32_t> codes = messages_.Codes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), kMsgShowDisplayPage), codes.end());
+  EXPECT_NE(ServiceEventWord.load() & kServiceAcquisitionEnd, 0u);
+}
+
+TEST_F(EndOfAcquisition, AFileRecordingReArmsOnlyWithFreeSpace) {
+  Record({0});
+  ::Setup.RearmMode = 1;
+  StartRun();
+  Trigger();
+  Frames(10);
+  Prefs.RecorderState = 0;
+  EndOfAcquisitionState = 1;
+  qar_test::CallRecorder rec;
+  // The next run starts: 1 -> 4 -> 0 and a new record.
+  EXPECT_EQ(Sequence(), (std::vector<int>{1, 4, 0}));
+  EXPECT_EQ(Prefs.RecorderState, 1);
+  EXPECT_STREQ(RecordFilePath, "\\SD card\\FolderREC\\File_Record_0002.rec");
+  // Fewer than 1,000 bytes free: the run is not re-armed.
+  Prefs.RecorderState = 0;
+  EndOfAcquisitionState = 1;
+  plat::VolumeFault fault;
+  fault.free_bytes = 999;
+  plat::SetVolumeFault(plat::Volume::SdCard, fault);
+  EXPECT_EQ(Sequence(), (std::vector<int>{1, 4, 5, 0}));
+  EXPECT_EQ(Prefs.RecorderState, 0);
+}
+
+TEST_F(EndOfAcquisition, MemoryBlockSequencesFollowTheOptions) {
+  struct Case {
+    bool stopped;
+    uint8_t save, plot, rearm;
+    std::vector<int> states;
+  };
+  const std::vector<Case> cases = {
+      {true, 1, 1, 1, {1, 5, 0}},        // a user stop skips export and plot
+      {false, 0, 0, 0, {1, 2, 3, 4, 5, 0}},
+      {false, 0, 1, 0, {1, 2, 3, 4, 5, 0}},  // the plot is asked for, then the sequence goes on
+      {false, 1, 0, 0, {1, 2, 3, 4, 5, 0}},  // the block exported to a record file first
+  };
+  int exports = 0;
+  for (const Case& c : cases) {
+    ::Setup.SaveAfterAcquisition = c.save;
+    ::Setup.ShowRecordAfterEndOn = c.plot;
+    ::Setup.RearmMode = c.rearm;
+    ::Setup.SaveToFileOn = 0;
+    EndMemoryBlock(c.stopped);
+    qar_test::CallRecorder rec;
+    EXPECT_EQ(Sequence(), c.states) << c.stopped << c.save << c.plot;
+    EXPECT_EQ(rec.Count("RequestMemoryPlot"), c.plot && !c.stopped ? 1 : 0);
+    EXPECT_EQ(MemoryPlotState, 0);
+    EXPECT_EQ(Prefs.RecorderState, 0);
+    if (c.save && !c.stopped) ++exports;
+  }
+  // The exported block is a record of its own.
+  EXPECT_EQ(exports, 1);
+  EXPECT_TRUE(root_.Exists("sdcard/FolderREC/File_Record_0001.rec"));
+}
+
+TEST_F(EndOfAcquisition, AllocationHelpers) {
+  uint16_t* buffer = nullptr;
+  ASSERT_TRUE(FreeAndAlloc(buffer, 100));
+  ASSERT_NE(buffer, nullptr);
+  buffer[49] = 7;
+  ASSERT_TRUE(FreeAndAlloc(buffer, 10));
+  FreeAndNull(buffer);
+  EXPECT_EQ(buffer, nullptr);
+  FreeAndNull(buffer);  // harmless on null
+  EXPECT_EQ(buffer, nullptr);
+}
+
+}  // namespace

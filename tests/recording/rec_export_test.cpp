@@ -1,0 +1,159 @@
+// The export of the shown data to a record file through the save popup's
+// states: the chart's trace ring in one step, the memory window in chunks of
+// 200,000 words, a name that is taken refused, a full volume, a cancel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "acquisition/replay_range.h"
+#include "acquisition/run_display.h"
+#include "acquisition/trace_ring.h"
+#include "core/text_export.h"
+#include "recording/record_reader.h"
+#include "support/recording_fixture.h"
+
+namespace {
+
+class ShownDataExport : public qar_test::RecordingFixture {
+ protected:
+  static constexpr const char* kPath = "\\SD card\\FolderREC\\export.rec";
+  void SetUp() override {
+    RecordingFixture::SetUp();
+    std::strcpy(PathBuffer, kPath);
+    Prefs.FileContext = 2;
+    CurrentBlock.BlockChannels = qar_test::ChannelsOf({0, 3}, 2);
+    ::Setup.ValidChannels = CurrentBlock.BlockChannels;
+    CurrentBlock.BlockSamplePeriod = 1000.0f;
+    WordsPerScan = 3;
+  }
+  void TearDown() override {
+    RealtimeBuffer = nullptr;
+    SampleSource = 0;
+    RecordingFixture::TearDown();
+  }
+  // Runs the job to its end; returns the steps it took.
+  int RunJob() {
+    int steps = 0;
+    while (TextExportState != 0 && steps < 100) {
+      TextExportStep();
+      ++steps;
+    }
+    return steps;
+  }
+};
+
+TEST_F(ShownDataExport, TheChartIsExportedInOneStep) {
+  for (int row = 0; row < 10; ++row) {
+    TraceRing[row][0] = static_cast<uint16_t>(100 + row);
+    TraceRing[row][3] = static_cast<uint16_t>(300 + row);
+    TraceRing[row][kTraceRowWords - 1] = static_cast<uint16_t>(row);
+  }
+  TraceRingHead = 10;  // a ring that is not full: the row at the head is left out
+  ExportFromMemory = 0;
+  PrepareTextExport();
+  ASSERT_EQ(TextExportState, 1);
+  TextExportStep();
+  EXPECT_EQ(TextExportState, 3);  // the whole chart in the first step
+  TextExportStep();
+  EXPECT_EQ(TextExportState, 0);
+  EXPECT_EQ(SaveFileHandle, 0u);
+  const std::vector<uint32_t> codes = messages_.Codes();
+  EXPECT_EQ(codes, (std::vector<uint32_t>{kMsgSaveProgress, kMsgRemoveTopPopup}));
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(kPath, false), kRecordReadOk);
+  ASSERT_EQ(reader.Image().scan_count, 10u);
+  std::vector<uint16_t> words(30);
+  ASSERT_TRUE(reader.ReadScans(0, 10, words.data()));
+  EXPECT_EQ(words[0], 100);
+  EXPECT_EQ(words[1], 300);
+  EXPECT_EQ(words[2], 0);
+  EXPECT_EQ(words[27], 109);
+  EXPECT_EQ(words[29], 9);
+}
+
+TEST_F(ShownDataExport, TheMemoryWindowIsExportedInChunksOfTheBlockRing) {
+  // The samples come from the real-time ring: 100,000 scans of three words,
+  // the window starting in the ring's last scans (it goes on at its start).
+  std::vector<uint16_t> ring(300000 + 10);
+  for (size_t i = 0; i < 300000; ++i) ring[i] = static_cast<uint16_t>(i / 3);
+  RealtimeBuffer = ring.data();
+  RealtimeRingSize = 300000;
+  SampleSource = 1;
+  BlockStartAddress = 0;
+  BlockEndAddress = 300000;
+  RecordScanCount = 100000;
+  ExportFromMemory = 1;
+  PrepareTextExport();
+  ASSERT_EQ(TextExportState, 1);
+  TextExportStep();  // the header, the window
+  ASSERT_EQ(TextExportState, 2);
+  WindowFirstWord = 3 * 99990;  // ten scans before the end of the block ring
+  VisibleScans = 70000;
+  WindowScans = 70000;
+  TextExportStep();  // 200,001 words: 66,667 scans
+  EXPECT_EQ(TextExportState, 2);
+  EXPECT_EQ(ProgressPercent, 96);  // 100 - 3,333 x 100 / 70,000
+  EXPECT_EQ(RunJob(), 2);
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(kPath, false), kRecordReadOk);
+  ASSERT_EQ(reader.Image().scan_count, 70000u);
+  std::vector<uint16_t> w(3 * 20);
+  ASSERT_TRUE(reader.ReadScans(0, 20, w.data()));
+  EXPECT_EQ(w[0], static_cast<uint16_t>(99990));  // scan 99,990 of the block
+  EXPECT_EQ(w[3 * 9], static_cast<uint16_t>(99999));
+  EXPECT_EQ(w[3 * 10], 0);  // then its first scan
+  EXPECT_EQ(w[3 * 19], 9);
+}
+
+TEST_F(ShownDataExport, ANameThatIsTakenIsRefused) {
+  root_.Write("sdcard/FolderREC/export.rec", "mine");
+  PrepareTextExport();
+  EXPECT_EQ(TextExportState, 0);
+  EXPECT_EQ(RecordFileState, kFileStateExists);
+  EXPECT_EQ(messages_.Errors(), std::vector<std::string>{"Le fichier existe d\xE9j\xE0"});
+  EXPECT_EQ(root_.Read("sdcard/FolderREC/export.rec"), "mine");
+}
+
+TEST_F(ShownDataExport, AFullVolumeLeavesAShorterRecordOfWholeScans) {
+  std::vector<uint16_t> ring(300000 + 10, 5);
+  RealtimeBuffer = ring.data();
+  RealtimeRingSize = 300000;
+  SampleSource = 1;
+  BlockStartAddress = 0;
+  BlockEndAddress = 300000;
+  RecordScanCount = 100000;
+  ExportFromMemory = 1;
+  PrepareTextExport();
+  TextExportStep();
+  plat::VolumeFault fault;
+  fault.full_after_bytes = 1001;
+  plat::SetVolumeFault(plat::Volume::SdCard, fault);
+  RunJob();
+  plat::ClearVolumeFaults();
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(kPath, false), kRecordReadOk);
+  EXPECT_EQ(reader.Image().scan_count, 1001u / 6);
+  EXPECT_EQ(TextExportState, 0);
+}
+
+TEST_F(ShownDataExport, TheSavePopupsCancelEndsTheJob) {
+  std::vector<uint16_t> ring(300000 + 10, 5);
+  RealtimeBuffer = ring.data();
+  RealtimeRingSize = 300000;
+  SampleSource = 1;
+  BlockEndAddress = 300000;
+  RecordScanCount = 100000;
+  ExportFromMemory = 1;
+  PrepareTextExport();
+  TextExportStep();
+  TextExportStep();
+  CancelExport();
+  EXPECT_EQ(TextExportState, 3);
+  EXPECT_EQ(RunJob(), 1);
+  EXPECT_EQ(ExportBuffer, nullptr);
+  CancelExport();  // nothing runs: nothing to end
+  EXPECT_EQ(TextExportState, 0);
+}
+
+}  // namespace

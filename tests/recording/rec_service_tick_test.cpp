@@ -1,0 +1,86 @@
+// The periodic service step: its slow message, the clock, the post-trigger
+// replay check, and the replay step under the measure lock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "core/engine_locks.h"
+#include "core/main_window.h"
+#include "platform/os/thread.h"
+#include "recording/service_tick.h"
+#include "support/call_recorder.h"
+#include "support/recording_fixture.h"
+
+namespace {
+
+using ServiceTickTest = qar_test::RecordingFixture;
+
+TEST_F(ServiceTickTest, TheSlowMessageFollowsThe360001stCall) {
+  InactivityCounter = 0;
+  for (uint32_t i = 0; i < kServiceTicksPerMessage; ++i) ServiceTick();
+  EXPECT_TRUE(messages_.Codes().empty());
+  ServiceTick();
+  EXPECT_EQ(messages_.Codes(), std::vector<uint32_t>{kMsgInactivity});
+  EXPECT_EQ(ServiceTickCount, 0u);
+  EXPECT_EQ(ServiceStepMarker, 0);
+}
+
+TEST_F(ServiceTickTest, ClockReplayCheckAndReplayStep) {
+  CurrentClockTime = ClockTime{};
+  CurrentClockTime.ClockYear = 0;
+  ReplayCheckRequest = 1;
+  qar_test::CallRecorder rec;
+  ServiceTick();
+  EXPECT_EQ(CurrentClockTime.ClockYear, plat::GetLocalTime().year - 1900);
+  EXPECT_EQ(ReplayCheckRequest, 0);
+  EXPECT_EQ(rec.Calls(), (std::vector<std::string>{"CheckPostTriggerReplay", "StepReplayView"}));
+  // A running record view opened after its trigger follows the record.
+  rec.Clear();
+  Prefs.RecorderState = 3;
+  PostTriggerViewOpen = 1;
+  RecordViewActive = 1;
+  ServiceTick();
+  EXPECT_EQ(rec.Calls(), std::vector<std::string>{"OpenCurrentRecordView"});
+  // In XY graphs the lock is taken and nothing is stepped.
+  rec.Clear();
+  ::Setup.GraphType = 1;
+  ServiceTick();
+  EXPECT_TRUE(rec.Calls().empty());
+  RecordViewActive = 0;
+}
+
+TEST_F(ServiceTickTest, ABusyMeasureLockSkipsOnlyTheReplayStep) {
+  std::atomic<int> phase{0};
+  auto page = plat::Thread::Create("trace page", [&] {
+    MeasureMutex.Lock();
+    phase = 1;
+    while (phase != 2) plat::Sleep(1);
+    MeasureMutex.Unlock();
+    return 0u;
+  });
+  page->Resume();
+  while (phase != 1) plat::Sleep(0);
+  qar_test::CallRecorder rec;
+  ReplayCheckRequest = 1;
+  auto tick = plat::Thread::Create("background", [] {
+    ServiceTick();
+    return 0u;
+  });
+  tick->Resume();
+  while (!tick->Join(0)) plat::AdvanceClock(1);  // the 10 ms wait in program time
+  EXPECT_EQ(rec.Calls(), std::vector<std::string>{"CheckPostTriggerReplay"});
+  EXPECT_EQ(ServiceStepMarker, 0);
+  phase = 2;
+  while (!page->Join(0)) plat::AdvanceClock(1);
+}
+
+TEST_F(ServiceTickTest, TheLockedWordSetter) {
+  uint32_t word = 0;
+  SetConfigWordLocked(&word, 0x40490FDBu);
+  EXPECT_EQ(word, 0x40490FDBu);
+  SetConfigWordLocked(nullptr, 1);  // nothing stored, the lock released
+  EXPECT_TRUE(ConfigMutex.TryLock());
+  ConfigMutex.Unlock();
+}
+
+}  // namespace

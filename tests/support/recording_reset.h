@@ -1,0 +1,66 @@
+// Puts the recording's state back to its start values between tests: the
+// record file and the ring file closed, the rings released, the state bytes
+// of the real-time recording, the run key, the end of acquisition, the export,
+// the markers and the alarms cleared.
+#pragma once
+#include <cstring>
+
+#include "acquisition/alarms.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_key.h"
+#include "acquisition/text_markers.h"
+#include "core/file_access.h"
+#include "core/realtime_save.h"
+#include "core/text_export.h"
+#include "recording/end_of_acquisition.h"
+#include "recording/realtime_file.h"
+#include "recording/record_naming.h"
+#include "recording/record_run_state.h"
+#include "recording/service_tick.h"
+
+namespace qar_test {
+
+inline void ResetRecordingState() {
+  CloseSampleRingFile();
+  if (SaveFileHandle != 0 && SaveFileHandle != kInvalidFileHandle) FileClose(&SaveFileHandle);
+  SaveFileHandle = 0;
+  ReleaseRecordRing();
+  FileRecordState = 0;
+  RecordFileState = 0;
+  DiskErrorFlag = 255;
+  RealtimeSaveRunning = 0;
+  FastRealtimeMode = 0;
+  ResetRealtimeRing();
+  FileTriggerSeen = 0;
+  RecordFilePath[0] = 0;
+  RecordViewPending = 0;
+  FileBytesWritten = 0;
+  FileSampleLimit = 0;
+  std::memset(RecordNameBuffer, 0, sizeof RecordNameBuffer);
+  LastRecordNumber = 0;
+  PendingPrint = 0;
+  RunEndPending = 0;
+  PaperFeedEnding = 0;
+  RunMenuRefreshPending = 0;
+  RunStartRefused = 0;
+  OemRemoteActive = 0;
+  RingFramesDropped = 0;
+  EndOfAcquisitionState = 0;
+  ConditionDrivenRun = 0;
+  if (TextExportState != 0) {
+    TextExportState = 0;
+  }
+  AbortRequested = 0;
+  ProgressPercent = 0;
+  DisplayWordsFrozen = 0;
+  FreeTextMarkers();
+  AlarmMask = 0xFF;
+  AlarmHoldOff = 0;
+  std::memset(AlarmLatches, 0, sizeof AlarmLatches);
+  PaperFaultBits = 0;
+  ServiceStepMarker = 0;
+  ReplayCheckRequest = 0;
+  PostTriggerViewOpen = 0;
+}
+
+}  // namespace qar_test

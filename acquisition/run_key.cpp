@@ -25,7 +25,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
-#include "core/setup_pending_seam.h"
+#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"

@@ -8,6 +8,7 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/channel_values.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/frame_chain.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
 #include "acquisition/run_display.h"
@@ -38,7 +39,6 @@ uint8_t ExportFromMemory = 0;
 uint8_t* ExportBuffer = nullptr;
 uint64_t ExportChunkWords = 0;
 uint64_t WindowScans = 0;
-volatile uint8_t DisplayWordsFrozen = 0;
 uint16_t ExportLineValues[244];
 
 namespace {

@@ -15,9 +15,8 @@ constexpr uint32_t kExportBufferSize = 4002040;
 // Words gathered for the current chunk, and the window's scans at the start.
 extern uint64_t ExportChunkWords;
 extern uint64_t WindowScans;
-// 1 while the export reads the chart or the memory: the 5 ms step then leaves
-// the display words alone.
-extern volatile uint8_t DisplayWordsFrozen;
+// (While the export reads the chart or the memory, DisplayWordsFrozen,
+// acquisition/frame_chain.h, keeps the 5 ms step off the display words.)
 
 // The save window's export (after its own overwrite question): the shown data
 // into the file named in PathBuffer, unless a run is going on.

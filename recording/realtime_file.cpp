@@ -16,7 +16,7 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
-#include "core/setup_pending_seam.h"
+#include "acquisition/trace_parameters.h"
 #include "core/text_export.h"
 #include "core/texts/setup_texts.h"
 #include "platform/os/files.h"

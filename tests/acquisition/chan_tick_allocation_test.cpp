@@ -48,6 +48,9 @@ TEST_F(TickAllocation, FramesOfEveryTypeAllocateNothing) {
   }
   for (int n = 0; n < 4; ++n) Configure(static_cast<uint8_t>(200 + n), n == 1 ? kInputPwm : kInputFrequency, 100, 0);
   ArmChannelFilters();
+  // One 5 ms step first: its one-time work (the alarm outputs' first write
+  // reaches the simulated FPGA's register log) is not the steady tick path.
+  for (int frame = 0; frame < 5; ++frame) OnMainTimerTick();
   const long before = g_allocations.load();
   for (uint32_t frame = 0; frame < 2000; ++frame) {
     const uint8_t ch = static_cast<uint8_t>(frame % 200);

@@ -12,6 +12,7 @@
 #include "acquisition/run_key.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "platform/hw/instrument.h"
 #include "recording/realtime_file.h"
 #include "recording/record_reader.h"
@@ -41,6 +42,7 @@ TEST(RecordingEngine, TheRunKeyRecordsTheSimulatedSignalsUntilTheStopKey) {
   // logic word, at 1 ms.
   ASSERT_EQ(::Setup.FileRecording, 1);
   ::Setup.ValidChannels = qar_test::ChannelsOf({0, 1, 2}, 4);
+  ApplySetup();  // the scan plan takes the three inputs
   engine.AdvanceMs(100);
 
   HandleRunKey();  // the status bar's Start key (user-interface thread)
@@ -69,9 +71,9 @@ TEST(RecordingEngine, TheRunKeyRecordsTheSimulatedSignalsUntilTheStopKey) {
   const RecordFileImage& image = reader.Image();
   EXPECT_EQ(image.words_per_scan, 4);
   EXPECT_FLOAT_EQ(image.header.SamplePeriod, 1000.0f);
-  // About two seconds at 1 ms (the first scans come at the trigger step).
+  // About two seconds at 1 ms, and the stop key's 10 ms pause.
   EXPECT_GE(image.scan_count, 1990u);
-  EXPECT_LE(image.scan_count, 2010u);
+  EXPECT_LE(image.scan_count, 2030u);
   std::vector<uint16_t> w(image.scan_count * 4);
   ASSERT_TRUE(reader.ReadScans(0, static_cast<uint32_t>(image.scan_count), w.data()));
   // The two constant inputs keep their words; the sine goes through its range.
@@ -126,8 +128,9 @@ TEST_F(RecordingSoak, AnHourAtTheFastestFileRateLosesNoScan) {
       // Every scan's first and last input, and every input of some scans.
       ASSERT_EQ(w[60 * i], static_cast<uint16_t>(scan * 7)) << scan;
       ASSERT_EQ(w[60 * i + 59], static_cast<uint16_t>(scan * 7 + 59000)) << scan;
-      if (scan % 997 == 0)
+      if (scan % 997 == 0) {
         for (int ch = 0; ch < 60; ++ch) ASSERT_EQ(w[60 * i + ch], static_cast<uint16_t>(scan * 7 + ch * 1000));
+      }
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "acquisition/text_markers.h"
 #include "core/file_access.h"
 #include "core/realtime_save.h"
+#include "acquisition/frame_chain.h"
 #include "core/text_export.h"
 #include "recording/end_of_acquisition.h"
 #include "recording/realtime_file.h"

@@ -36,13 +36,6 @@ namespace {
 
 constexpr uint8_t kUnitsPerPiece = 100;  // units copied per hold of FpgaAccessLock
 
-// One hold of FpgaAccessLock (re-entrant).
-struct FpgaHold {
-  FpgaHold() { FpgaAccessLock.Enter(); }
-  ~FpgaHold() { FpgaAccessLock.Leave(); }
-  FpgaHold(const FpgaHold&) = delete;
-  FpgaHold& operator=(const FpgaHold&) = delete;
-};
 
 // Words are counted for the file once the run is past its trigger, or always
 // when the run is not a memory-file run; before the trigger of a file run the
@@ -126,7 +119,7 @@ void RealtimeSaveTick() {
 void ProcessRealtimeSave() {
   if (!RealtimeSaveOn || FileRecordState == 0 || !SampleWritingEnabled) return;
   // The record writer sets the ring up and releases it under the same lock.
-  FpgaHold hold;
+  RealtimeRingLock hold;
   if (!RealtimeSaveOn || RealtimeBuffer == nullptr) return;
   // After an overrun nothing more is queued: the writer ends the file.
   if (RealtimeRingOverrun.load(std::memory_order_relaxed)) return;
@@ -162,7 +155,7 @@ void RealtimeSaveStep() {
   if (RealtimeBuffer == nullptr) return;
   uint32_t pointer;
   {
-    FpgaHold hold;
+    RealtimeRingLock hold;
     pointer = FpgaStatusWord32(plat::hw::kStatusWritePointer) & ~1u;
     if (pointer == LastFpgaWritePointer) return;
     const uint32_t again = FpgaStatusWord32(plat::hw::kStatusWritePointer) & ~1u;
@@ -212,7 +205,7 @@ void WriteRealtimeBlock(uint8_t count) {
   }
   for (int32_t part : parts) {
     if (part == 0 && w != 0) continue;
-    FpgaHold hold;
+    RealtimeRingLock hold;
     RepeatWhileFpgaMemoryBusy([&] {
       PulseAcqControlBit(kAcqMemoryRead);
       FpgaSetReadAddressLocked(static_cast<uint32_t>(2 * FpgaReadPos));

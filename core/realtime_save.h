@@ -20,6 +20,8 @@
 #include <atomic>
 #include <cstdint>
 
+#include "core/engine_locks.h"
+
 // The ring (null when no file recording was set up) and its length in words:
 // 4,000,000 rounded down to a multiple of 2 x FileWordsPerScan. The buffer
 // holds RealtimeRingSize + 10 words.
@@ -45,6 +47,16 @@ extern std::atomic<uint8_t> RealtimeRingOverrun;
 extern int32_t FpgaReadPos;
 extern uint32_t FpgaRingStart;
 extern uint32_t FpgaRingEnd;
+
+// A hold of FpgaAccessLock (re-entrant): the real-time saving runs under it,
+// and the record writer sets the ring up and releases it under it.
+class RealtimeRingLock {
+ public:
+  RealtimeRingLock() { FpgaAccessLock.Enter(); }
+  ~RealtimeRingLock() { FpgaAccessLock.Leave(); }
+  RealtimeRingLock(const RealtimeRingLock&) = delete;
+  RealtimeRingLock& operator=(const RealtimeRingLock&) = delete;
+};
 
 // The ring as a new recording needs it: indexes, counters and flags at 0.
 void ResetRealtimeRing();

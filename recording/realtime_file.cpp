@@ -54,12 +54,6 @@ uint8_t FailureReported = 0;
 // Bytes of a text record that end with a whole line.
 uint64_t TextBytesCommitted = 0;
 
-struct FpgaHold {
-  FpgaHold() { FpgaAccessLock.Enter(); }
-  ~FpgaHold() { FpgaAccessLock.Leave(); }
-  FpgaHold(const FpgaHold&) = delete;
-  FpgaHold& operator=(const FpgaHold&) = delete;
-};
 
 bool FastRun() { return ActivePeriodIndex() < MinSamplingIndex || Setup.MemorySpeedExt == 1; }
 
@@ -241,7 +235,7 @@ void CreateRecordFile() {
       (Setup.MemorySpeedExt == 1 && !network) ? 0.0f : GetSamplePeriod(ActivePeriodIndex());
 
   {
-    FpgaHold hold;  // the tick thread's real-time saving is not inside the ring meanwhile
+    RealtimeRingLock hold;  // the tick thread's real-time saving is not inside the ring meanwhile
     RealtimeSaveOn = 0;
     ResetRealtimeRing();
     RealtimeBuffer = RingStorage;
@@ -379,7 +373,7 @@ uint32_t WriteRecordSamples(uint32_t bytes) {
 
 void SaveLastRealtimeSamples() {
   if (!FastRun()) return;
-  FpgaHold hold;
+  RealtimeRingLock hold;
   RealtimeSaveStep();
 }
 
@@ -431,7 +425,7 @@ void StopFileRecordingFromRun() {
 
 void ReleaseRecordRing() {
   SampleSource = 0;
-  FpgaHold hold;
+  RealtimeRingLock hold;
   RealtimeSaveOn = 0;
   RealtimeBuffer = nullptr;
 }

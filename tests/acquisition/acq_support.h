@@ -33,6 +33,7 @@
 #include "platform/os/window.h"
 #include "recording/record_run_state.h"
 #include "remote/remote_status.h"
+#include "support/message_log.h"
 #include "support/recording_reset.h"
 #include "ui/shell/app_shell.h"
 
@@ -94,47 +95,7 @@ inline void ResetAcquisitionControl() {
 
 // A main window that keeps every application message posted to it, with the
 // text of the text messages.
-class PostedMessages {
- public:
-  struct Message {
-    uint32_t code;
-    std::string text;
-  };
-  PostedMessages() {
-    window_ = plat::Window::Create("acq test window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) {
-      if (msg == plat::WM_USER)
-        messages_.push_back({static_cast<uint32_t>(wp), lp ? std::string(reinterpret_cast<const char*>(lp)) : ""});
-      return intptr_t{0};
-    });
-    saved_ = MainWindow;
-    MainWindow = window_.get();
-  }
-  ~PostedMessages() {
-    plat::PumpMessages();
-    MainWindow = saved_;
-  }
-  PostedMessages(const PostedMessages&) = delete;
-  PostedMessages& operator=(const PostedMessages&) = delete;
-
-  const std::vector<Message>& Pump() {
-    plat::PumpMessages();
-    return messages_;
-  }
-  std::vector<uint32_t> Codes() {
-    std::vector<uint32_t> codes;
-    for (const Message& m : Pump()) codes.push_back(m.code);
-    return codes;
-  }
-  void Clear() {
-    Pump();
-    messages_.clear();
-  }
-
- private:
-  std::unique_ptr<plat::Window> window_;
-  plat::WindowHandle saved_ = nullptr;
-  std::vector<Message> messages_;
-};
+using PostedMessages = qar_test::MessageLog;
 
 // A channel set of the given channels.
 inline ChannelSelection Channels(std::initializer_list<int> channels) {

@@ -11,6 +11,7 @@
 #include "core/engine_locks.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/thread.h"
+#include "support/lock_holder.h"
 #include "support/engine_harness.h"
 
 namespace {
@@ -97,27 +98,11 @@ TEST_F(Alarms, ThePaperAlarmLatchesOnlyOnAPaperFault) {
 
 TEST_F(Alarms, ABusyLatchLockLeavesTheLatchForTheNextChange) {
   WatchInput1(3);
-  std::atomic<int> phase{0};
-  auto status_bar = plat::Thread::Create("status bar", [&] {
-    AlarmLatchMutex.Lock();
-    phase = 1;
-    while (phase != 2) plat::Sleep(1);
-    AlarmLatchMutex.Unlock();
-    return 0u;
-  });
-  status_bar->Resume();
-  while (phase != 1) plat::Sleep(0);
+  qar_test::LockHolder status_bar(AlarmLatchMutex, "status bar");
   LogicInputWord = 1;
-  auto tick = plat::Thread::Create("tick", [] {
-    PollAlarms();
-    return 0u;
-  });
-  tick->Resume();
-  while (!tick->Join(0)) plat::AdvanceClock(1);
-  EXPECT_EQ(Register(), 0x0F);  // the output follows
+  qar_test::LockHolder::RunWhileHeld("tick", [] { PollAlarms(); });
+  EXPECT_EQ(Register(), 0x0F);    // the output follows
   EXPECT_EQ(AlarmLatches[3], 0);  // the latch could not be set
-  phase = 2;
-  while (!status_bar->Join(0)) plat::AdvanceClock(1);
 }
 
 TEST_F(Alarms, NothingInPowerNetworkAnalysis) {

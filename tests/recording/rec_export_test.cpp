@@ -32,6 +32,20 @@ class ShownDataExport : public qar_test::RecordingFixture {
     SampleSource = 0;
     RecordingFixture::TearDown();
   }
+  // The samples from the real-time ring: 100,000 scans of three words, the
+  // block's ring of words 0 .. 300,000.
+  void RingSource(uint16_t (*word)(size_t)) {
+    ring_.assign(300000 + 10, 0);
+    for (size_t i = 0; i < 300000; ++i) ring_[i] = word(i);
+    RealtimeBuffer = ring_.data();
+    RealtimeRingSize = 300000;
+    SampleSource = 1;
+    BlockStartAddress = 0;
+    BlockEndAddress = 300000;
+    RecordScanCount = 100000;
+    ExportFromMemory = 1;
+  }
+  std::vector<uint16_t> ring_;
   // Runs the job to its end; returns the steps it took.
   int RunJob() {
     int steps = 0;
@@ -73,17 +87,8 @@ TEST_F(ShownDataExport, TheChartIsExportedInOneStep) {
 }
 
 TEST_F(ShownDataExport, TheMemoryWindowIsExportedInChunksOfTheBlockRing) {
-  // The samples come from the real-time ring: 100,000 scans of three words,
-  // the window starting in the ring's last scans (it goes on at its start).
-  std::vector<uint16_t> ring(300000 + 10);
-  for (size_t i = 0; i < 300000; ++i) ring[i] = static_cast<uint16_t>(i / 3);
-  RealtimeBuffer = ring.data();
-  RealtimeRingSize = 300000;
-  SampleSource = 1;
-  BlockStartAddress = 0;
-  BlockEndAddress = 300000;
-  RecordScanCount = 100000;
-  ExportFromMemory = 1;
+  // The window starts in the block ring's last scans and goes on at its start.
+  RingSource([](size_t i) { return static_cast<uint16_t>(i / 3); });
   PrepareTextExport();
   ASSERT_EQ(TextExportState, 1);
   TextExportStep();  // the header, the window
@@ -116,14 +121,7 @@ TEST_F(ShownDataExport, ANameThatIsTakenIsRefused) {
 }
 
 TEST_F(ShownDataExport, AFullVolumeLeavesAShorterRecordOfWholeScans) {
-  std::vector<uint16_t> ring(300000 + 10, 5);
-  RealtimeBuffer = ring.data();
-  RealtimeRingSize = 300000;
-  SampleSource = 1;
-  BlockStartAddress = 0;
-  BlockEndAddress = 300000;
-  RecordScanCount = 100000;
-  ExportFromMemory = 1;
+  RingSource([](size_t) -> uint16_t { return 5; });
   PrepareTextExport();
   TextExportStep();
   plat::VolumeFault fault;
@@ -138,13 +136,7 @@ TEST_F(ShownDataExport, AFullVolumeLeavesAShorterRecordOfWholeScans) {
 }
 
 TEST_F(ShownDataExport, TheSavePopupsCancelEndsTheJob) {
-  std::vector<uint16_t> ring(300000 + 10, 5);
-  RealtimeBuffer = ring.data();
-  RealtimeRingSize = 300000;
-  SampleSource = 1;
-  BlockEndAddress = 300000;
-  RecordScanCount = 100000;
-  ExportFromMemory = 1;
+  RingSource([](size_t) -> uint16_t { return 5; });
   PrepareTextExport();
   TextExportStep();
   TextExportStep();

@@ -9,6 +9,7 @@
 #include "platform/os/thread.h"
 #include "recording/service_tick.h"
 #include "support/call_recorder.h"
+#include "support/lock_holder.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -50,28 +51,12 @@ TEST_F(ServiceTickTest, ClockReplayCheckAndReplayStep) {
 }
 
 TEST_F(ServiceTickTest, ABusyMeasureLockSkipsOnlyTheReplayStep) {
-  std::atomic<int> phase{0};
-  auto page = plat::Thread::Create("trace page", [&] {
-    MeasureMutex.Lock();
-    phase = 1;
-    while (phase != 2) plat::Sleep(1);
-    MeasureMutex.Unlock();
-    return 0u;
-  });
-  page->Resume();
-  while (phase != 1) plat::Sleep(0);
+  qar_test::LockHolder page(MeasureMutex, "trace page");
   qar_test::CallRecorder rec;
   ReplayCheckRequest = 1;
-  auto tick = plat::Thread::Create("background", [] {
-    ServiceTick();
-    return 0u;
-  });
-  tick->Resume();
-  while (!tick->Join(0)) plat::AdvanceClock(1);  // the 10 ms wait in program time
+  qar_test::LockHolder::RunWhileHeld("background", [] { ServiceTick(); });  // the 10 ms wait in program time
   EXPECT_EQ(rec.Calls(), std::vector<std::string>{"CheckPostTriggerReplay"});
   EXPECT_EQ(ServiceStepMarker, 0);
-  phase = 2;
-  while (!page->Join(0)) plat::AdvanceClock(1);
 }
 
 TEST_F(ServiceTickTest, TheLockedWordSetter) {

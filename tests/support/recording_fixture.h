@@ -38,62 +38,12 @@
 #include "recording/record_reader.h"
 #include "recording/storage_volumes.h"
 #include "recording/record_run_state.h"
+#include "support/message_log.h"
 #include "support/recording_reset.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"
 
 namespace qar_test {
-
-// The messages posted to the main window: code and text.
-class MessageLog {
- public:
-  struct Message {
-    uint32_t code;
-    std::string text;
-  };
-  MessageLog() {
-    window_ = plat::Window::Create("recording test window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp,
-                                                                    intptr_t lp) {
-      if (msg == plat::WM_USER)
-        messages_.push_back({static_cast<uint32_t>(wp), lp ? std::string(reinterpret_cast<const char*>(lp)) : ""});
-      return intptr_t{0};
-    });
-    saved_ = MainWindow;
-    MainWindow = window_.get();
-  }
-  ~MessageLog() {
-    plat::PumpMessages();
-    MainWindow = saved_;
-  }
-  MessageLog(const MessageLog&) = delete;
-  MessageLog& operator=(const MessageLog&) = delete;
-
-  const std::vector<Message>& All() {
-    plat::PumpMessages();
-    return messages_;
-  }
-  std::vector<uint32_t> Codes() {
-    std::vector<uint32_t> codes;
-    for (const Message& m : All()) codes.push_back(m.code);
-    return codes;
-  }
-  // The texts of the error windows posted (code 16).
-  std::vector<std::string> Errors() {
-    std::vector<std::string> texts;
-    for (const Message& m : All())
-      if (m.code == kMsgErrorText) texts.push_back(m.text);
-    return texts;
-  }
-  void Clear() {
-    All();
-    messages_.clear();
-  }
-
- private:
-  std::unique_ptr<plat::Window> window_;
-  plat::WindowHandle saved_ = nullptr;
-  std::vector<Message> messages_;
-};
 
 inline ChannelSelection ChannelsOf(std::initializer_list<int> channels, uint8_t logic_count = 0) {
   ChannelSelection s = {};

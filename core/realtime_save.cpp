@@ -120,7 +120,7 @@ void ProcessRealtimeSave() {
   if (!RealtimeSaveOn || FileRecordState == 0 || !SampleWritingEnabled) return;
   // The record writer sets the ring up and releases it under the same lock.
   RealtimeRingLock hold;
-  if (!RealtimeSaveOn || RealtimeBuffer == nullptr) return;
+  if (!RealtimeSaveOn || RealtimeBuffer == nullptr || FileRecordState == 0) return;
   // After an overrun nothing more is queued: the writer ends the file.
   if (RealtimeRingOverrun.load(std::memory_order_relaxed)) return;
   if (FileSampleCount.load(std::memory_order_relaxed) >= FileSampleLimit && Setup.FileLengthUnit == 0) {

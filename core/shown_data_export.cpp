@@ -6,7 +6,10 @@
 #include <new>
 
 #include "acquisition/block_descriptor.h"
+#include "acquisition/channel_scales.h"
 #include "acquisition/channel_values.h"
+#include "acquisition/function_channels.h"
+#include "acquisition/module_bus.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/recorder_state.h"
@@ -146,6 +149,8 @@ void PrepareExportRun() {
   }
   ExportFailed = 0;
   ExportHeaderLength = BuildRecordHeader(ExportBuffer, 1, 0);
+  for (unsigned ch = 0; ch < FittedChannelCount && ch < kRecordInputChannelCount; ++ch)
+    ApplyChannelChange(static_cast<uint8_t>(ch), 0);
   PostAppMessage(kMsgSaveProgress);
   WriteChunk(ExportBuffer, ExportHeaderLength);
   if (ExportFromMemory == 1) {
@@ -261,6 +266,7 @@ void FormatExportValues(char* line) {
     const uint8_t source = SourceOf(ch);
     if (source != kNoSource) ExportLineValues[ch] = RawToDisplayWordWithSource(source, ExportLineValues[ch], flag);
   }
+  ComputeFunctionChannels(ExportLineValues);
   FormatSwitches sw;
   sw.unit_symbol_off = true;
   const size_t cap = 10000;  // the callers' line buffers hold this much

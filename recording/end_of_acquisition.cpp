@@ -82,16 +82,18 @@ void HandleAcquisitionEnd() {
   if (Setup.MemoryMode != 0 && Setup.FileRecording == 1) {
     // A real-time record file: the last samples, the file closed, its header
     // completed and its markers appended.
-    FileRecordState = 0;
+    {
+      RealtimeRingLock hold;  // no scan is being queued meanwhile
+      FileRecordState = 0;
+    }
     RecordFlushRequest.store(1, std::memory_order_release);
     ViewReloadState = 0;
-    RealtimeSaveOn = 0;
     RealtimeSaveRunning = 0;
     SaveLastRealtimeSamples();
-    RealtimeSaveOn = RealtimeBuffer != nullptr ? 1 : 0;
     WriteRecordData();
     FinishFileRecording();
     if (RecordFilePath[0] != 0) {
+      FileClose(&SaveFileHandle);
       std::memcpy(PathBuffer, RecordFilePath, sizeof RecordFilePath);
       const uint8_t state = RecordFileState;
       PatchRecordHeaderOnEnd(PathBuffer, RecordStartClock, FileTriggerPosition);

@@ -391,8 +391,11 @@ void FinishFileRecording() {
     RecordFilePath[0] = 0;
     RecordFileState = 0;
   } else {
-    FastRealtimeMode = 0;
-    FileRecordState = 0;
+    {
+      RealtimeRingLock hold;  // no scan is being queued meanwhile
+      FastRealtimeMode = 0;
+      FileRecordState = 0;
+    }
     RecordViewPending = (RealtimeSaveRunning && !TextRecordFormat) ? 1 : 0;
     RealtimeSaveRunning = 0;
     RecordFlushRequest.store(1, std::memory_order_release);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/scan_plan.h"
 #include "core/realtime_save.h"
 #include "recording/record_format.h"
 #include "recording/record_reader.h"
@@ -206,6 +207,7 @@ TEST_F(RealtimeFile, ATextRecordHasOneLinePerScan) {
   Trigger();
   RunFrames(2500);
   StopRun();
+  EXPECT_EQ(SaveFileHandle, 0u);
   const std::string text = root_.Read("sdcard/FolderREC/File_Record_0001.txt");
   const size_t data = static_cast<size_t>(RecordFileDataOffset);
   ASSERT_GT(text.size(), data);
@@ -219,6 +221,38 @@ TEST_F(RealtimeFile, ATextRecordHasOneLinePerScan) {
   const std::string first = lines.substr(0, lines.find("\r\n"));
   EXPECT_EQ(std::count(first.begin(), first.end(), '\t'), 1 + 2 + 3);
   EXPECT_EQ(first.substr(first.size() - 6), "0\t0\t0\t");
+}
+
+TEST_F(RealtimeFile, AFastRunCopiesTheNewPartOfTheSampleMemory) {
+  Record({0, 1}, 0, 18);  // 500 us: paced by the FPGA, its memory copied through the port
+  StartRun();
+  ASSERT_EQ(FastRealtimeMode, 1);
+  EXPECT_EQ(FpgaRingEnd, 1000000u);  // 500,000 scans of two words
+  Trigger();
+  FpgaMemPort.read_data = 0x1234;
+  RealtimeSaveTick();  // the write pointer has not moved: nothing
+  EXPECT_EQ(RealtimeWriteIndex.load(), 0);
+  SetFpgaStatusWord32(plat::hw::kStatusWritePointer, 401);  // bit 0 is cleared
+  RealtimeSaveTick();
+  EXPECT_EQ(RealtimeWriteIndex.load(), 400);
+  EXPECT_EQ(FileSampleCount.load(), 400u);
+  EXPECT_EQ(RealtimeDataReady, 1);
+  EXPECT_EQ(RealtimeBuffer[399], 0x1234);
+  // The run's memory ring wrapped: up to its end now, its start at the next call.
+  SetFpgaStatusWord32(plat::hw::kStatusWritePointer, 100);
+  RealtimeSaveTick();
+  EXPECT_EQ(RealtimeWriteIndex.load(), 1000000 - 0);
+  EXPECT_EQ(LastFpgaWritePointer, FpgaRingStart);
+  RealtimeSaveTick();
+  EXPECT_EQ(RealtimeWriteIndex.load(), 1000100);
+  // A memory that stays busy: each part is tried a bounded number of times.
+  const uint32_t give_ups = FpgaBusyGiveUps;
+  SetFpgaStatusWord(kStatusAcqStatus, kAcqStatusMemoryBusy);
+  SetFpgaStatusWord32(plat::hw::kStatusWritePointer, 300);
+  RealtimeSaveTick();
+  EXPECT_GT(FpgaBusyGiveUps, give_ups);
+  EXPECT_EQ(RealtimeWriteIndex.load(), 1000300);
+  SetFpgaStatusWord(kStatusAcqStatus, 0);
 }
 
 }  // namespace

@@ -162,6 +162,32 @@ void PrepareExportRun() {
   ExportChart();
 }
 
+// The gathered scans of a text record as its lines (time column, values,
+// logic inputs), written in pieces of about 2,000,000 bytes from the part of
+// the buffer after the words.
+void WriteTextLines(const uint16_t* words, uint64_t count) {
+  char* text = reinterpret_cast<char*>(ExportBuffer) + 2 * kChunkWords + 2 * kRecordChannelCount;
+  const size_t room = kExportBufferSize - (2 * kChunkWords + 2 * kRecordChannelCount);
+  size_t used = 0;
+  uint64_t i = 0;
+  while (i < count && RecordFileState == kFileStateOpen) {
+    char* line = text + used;
+    line[0] = 0;
+    FormatExportTimeColumn(line);
+    for (unsigned ch = 0; ch < kRecordInputChannelCount && i < count; ++ch)
+      if (ChannelSetTest(RecordChannels.Set, ch)) ExportLineValues[ch] = words[i++];
+    FormatExportValues(line);
+    if (RecordLogicOn && i < count) AppendTextRecordLogic(line, words[i++], RecordLogicCount);
+    std::strcat(line, "\r\n");
+    used += std::strlen(line);
+    if (used > kChartFlushBytes || used + 12000 > room) {
+      WriteChunk(reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(used));
+      used = 0;
+    }
+  }
+  WriteChunk(reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(used));
+}
+
 void WriteExportChunk() {
   ExportChunkWords = 0;
   DisplayWordsFrozen = 1;
@@ -177,7 +203,10 @@ void WriteExportChunk() {
     --VisibleScans;
   }
   if (ExportChunkWords >= kChunkWords || VisibleScans == 0) {
-    WriteChunk(ExportBuffer, static_cast<uint32_t>(TextRecordFormat ? ExportChunkWords : 2 * ExportChunkWords));
+    if (TextRecordFormat)
+      WriteTextLines(words, ExportChunkWords);
+    else
+      WriteChunk(ExportBuffer, static_cast<uint32_t>(2 * ExportChunkWords));
     if (RecordFileState == kFileStateOpen && WindowScans > 0)
       ProgressPercent = static_cast<uint8_t>(100 - VisibleScans * 100 / WindowScans);
   }

@@ -10,6 +10,7 @@
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
 #include "core/text_export.h"
+#include "recording/record_header.h"
 #include "recording/record_reader.h"
 #include "support/recording_fixture.h"
 
@@ -109,6 +110,28 @@ TEST_F(ShownDataExport, TheMemoryWindowIsExportedInChunksOfTheBlockRing) {
   EXPECT_EQ(w[3 * 9], static_cast<uint16_t>(99999));
   EXPECT_EQ(w[3 * 10], 0);  // then its first scan
   EXPECT_EQ(w[3 * 19], 9);
+}
+
+TEST_F(ShownDataExport, AMemoryWindowAsATextRecordHasOneLinePerScan) {
+  RingSource([](size_t i) { return static_cast<uint16_t>(i); });
+  std::strcpy(PathBuffer, "\\SD card\\FolderREC\\export.txt");
+  TextRecordFormat = 1;  // the end of a memory block saved with text records
+  PrepareTextExport();
+  TextExportStep();
+  VisibleScans = 250;
+  WindowScans = 250;
+  RunJob();
+  const std::string text = root_.Read("sdcard/FolderREC/export.txt");
+  // Three header lines and the setup image, then the scans' lines.
+  size_t p = 0;
+  for (int line = 0; line < 3; ++line) p = text.find("\r\n", p) + 2;
+  const std::string lines = text.substr(p + sizeof(SetupBlock));
+  size_t count = 0;
+  for (size_t q = lines.find("\r\n"); q != std::string::npos; q = lines.find("\r\n", q + 2)) ++count;
+  EXPECT_EQ(count, 250u);
+  EXPECT_EQ(lines.substr(0, 9), "0,000000\t");
+  const std::string first = lines.substr(0, lines.find("\r\n"));
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\t'), 1 + 2 + 2);  // time, two values, two logic inputs
 }
 
 TEST_F(ShownDataExport, ANameThatIsTakenIsRefused) {

@@ -14,6 +14,7 @@
 #include "acquisition/frame_chain.h"
 #include "core/text_export.h"
 #include "recording/end_of_acquisition.h"
+#include "recording/record_header.h"
 #include "recording/realtime_file.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
@@ -52,6 +53,8 @@ inline void ResetRecordingState() {
     TextExportState = 0;
   }
   AbortRequested = 0;
+  TextRecordFormat = 0;
+  ExportFromMemory = 0;
   ProgressPercent = 0;
   DisplayWordsFrozen = 0;
   FreeTextMarkers();

@@ -61,6 +61,8 @@ class RecordingFixture : public ::testing::Test {
     std::memset(&::Setup, 0, sizeof ::Setup);
     std::memset(&Prefs, 0, sizeof Prefs);
     std::memset(RawChannelWords, 0, sizeof RawChannelWords);
+    AllocateFpgaStatusBlock();  // the register image and the memory port at their start values
+    AllocateFpgaMemPort();
     AppConfig = {123, 0, 0, 1, 0};
     ModuleCount = 3;
     AnalogChannelCount = 204;

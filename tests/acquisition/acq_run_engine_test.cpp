@@ -5,6 +5,7 @@
 // stop, or by the battery monitor.
 #include <gtest/gtest.h>
 
+#include "acquisition/frame_chain.h"
 #include "acquisition/recorder_state.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -43,8 +44,12 @@ void StartForcedRun(EngineHarness& engine) {
 TEST(RunEngine, TheStopKeyEndsTheForcedRun) {
   EngineHarness engine(Frames());
   StartForcedRun(engine);
+  // Every fourth 5 ms step wakes the background thread: the stop comes right
+  // after such a step, so that no background pass falls in its pause.
+  while (RequestTickCount % 4 == 0) engine.AdvanceMs(1);
+  while (RequestTickCount % 4 != 0) engine.AdvanceMs(1);
   // The stop key's engine action; its 10 ms pause lets the tick run the end
-  // step (state 4 to 0).
+  // step (state 4 to 0), and the end is left to the next background pass.
   RequestAcquisitionStop();
   EXPECT_EQ(RunAbortRequested, 1);
   EXPECT_EQ(Prefs.RecorderState, kRecorderIdle);

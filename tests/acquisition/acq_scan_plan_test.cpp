@@ -44,6 +44,7 @@ class ScanPlanTest : public ::testing::Test {
     ::Setup.ChannelType[203] = 4;
   }
   void TearDown() override {
+    ModuleAdjustMode = 0;
     ModuleCount = 0;
     FittedChannelCount = 0;
     acq_test::ResetAcquisitionControl();

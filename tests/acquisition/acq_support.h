@@ -12,6 +12,7 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/channel_engine.h"
+#include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/pulse_decoder.h"
@@ -77,6 +78,7 @@ inline void ResetAcquisitionControl() {
   TriggerForcedByStop = 0;
   EndOfAcquisitionState = 0;
   FastRunsRefused = 0;
+  FpgaMissingFlag = 0;
   MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
   ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
   std::memset(&CurrentBlock, 0, sizeof CurrentBlock);

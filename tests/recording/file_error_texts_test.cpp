@@ -25,6 +25,7 @@ class FileErrorTextsTest : public ::testing::Test {
   void SetUp() override {
     saved_setup = std::make_unique<SetupBlock>(::Setup);
     saved_prefs = std::make_unique<PrefsBlock>(Prefs);
+    SetCurrentLanguage(kLangFrench);
     std::memset(StatusLineTexts, 'x', sizeof StatusLineTexts);
     ErrorHoldTicks = 0;
   }

@@ -14,6 +14,8 @@
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
+#include "acquisition/scan_plan.h"
+#include "acquisition/frame_chain.h"
 #include "acquisition/tick.h"
 #include "core/service_files.h"
 #include "core/background.h"
@@ -95,8 +97,12 @@ inline void ResetEngineState() {
   InactivityCounter = 0;
   BackgroundRunNow = 0;
   ServiceTickRequest = 0;
+  RequestTickCount = 0;  // every 4th step wakes the background thread
+  UsageTickCount = 0;
+  ModuleAdjustMode = 0;
   PendingToneSequence = 0;
   LegacyScreenId = 0;
+  AppConfig = AppConfigBlock{65535, 0, 0, 0, 0};  // as before "ConfApp.bin" is read
   qar_test::ResetRecordingState();
   std::memset(&Prefs, 0, sizeof Prefs);
   std::memset(&Setup, 0, sizeof Setup);
@@ -133,7 +139,7 @@ class EngineHarness {
     Stop();
     MainWindow = nullptr;
     window_.reset();
-    ResetShellStandIn();
+    ResetEngineState();  // the next test starts from the same state, harness or not
   }
   EngineHarness(const EngineHarness&) = delete;
   EngineHarness& operator=(const EngineHarness&) = delete;

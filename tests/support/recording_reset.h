@@ -12,6 +12,10 @@
 #include "core/file_access.h"
 #include "core/realtime_save.h"
 #include "acquisition/frame_chain.h"
+#include "acquisition/memory_blocks.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/run_display.h"
+#include "recording/recording_services.h"
 #include "core/text_export.h"
 #include "recording/end_of_acquisition.h"
 #include "recording/record_header.h"
@@ -65,6 +69,11 @@ inline void ResetRecordingState() {
   ServiceStepMarker = 0;
   ReplayCheckRequest = 0;
   PostTriggerViewOpen = 0;
+  ReplayReloadFlag = 0;
+  ReplayViewComplete = 0;
+  ViewReloadState = 0;
+  ViewedBlockNumber = 0;
+  PendingGraphType = 0;
 }
 
 }  // namespace qar_test

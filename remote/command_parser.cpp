@@ -13,7 +13,7 @@
 #include "remote/binary_blocks.h"
 #include "remote/command_table.h"
 #include "remote/remote_link.h"
-#include "remote/remote_neighbours.h"
+#include "ui/shell/app_shell.h"
 #include "remote/remote_status.h"
 
 char HeaderField[kFieldSize];

@@ -5,7 +5,10 @@
 #include "remote/command_handlers.h"
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
-#include "remote/remote_neighbours.h"
+#include "acquisition/module_bus.h"
+#include "core/service_files.h"
+#include "core/setup_rules.h"
+#include "core/startup.h"
 #include "remote/remote_status.h"
 
 namespace {
@@ -25,7 +28,7 @@ void ReplyValue(uint32_t value, uint8_t format) {
 void FormatIdentification(char* out, unsigned size) {
   char version[96] = {};
   FormatFirmwareVersion(version);
-  std::snprintf(out, size, "%s%s (N:%05d)", ProductBannerText, version, InstrumentSerialNumber());
+  std::snprintf(out, size, "%s%s (N:%05d)", ProductBannerText, version, AppConfig.SerialNumber);
 }
 
 // ---- identification and options ----
@@ -36,8 +39,8 @@ void OnRemoteQueryIdn() {
 void OnRemoteQueryIdnQ() { ListOne(kEntryIdn); }
 
 void OnRemoteQueryOpt() {
-  std::snprintf(ReplyItemText, sizeof ReplyItemText, "Channel:%d,bat:%s", FittedInputCount,
-                BatteryCheckSetting() == 0 ? "on" : "off");
+  std::snprintf(ReplyItemText, sizeof ReplyItemText, "Channel:%d,bat:%s", FittedChannelCount,
+                AppConfig.BatteryCheckOn == 0 ? "on" : "off");
   ParamInt[0] = 0;
 }
 void OnRemoteQueryOptQ() { ListOne(kEntryOpt); }

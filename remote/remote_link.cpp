@@ -7,7 +7,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/socket.h"
 #include "platform/os/thread.h"
-#include "remote/remote_neighbours.h"
+#include "core/startup.h"
 #include "remote/remote_status.h"
 
 uint8_t CommandRing[kCommandRingSize];

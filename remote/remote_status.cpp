@@ -5,7 +5,8 @@
 #include "platform/os/window.h"
 #include "remote/binary_blocks.h"
 #include "remote/remote_link.h"
-#include "remote/remote_neighbours.h"
+#include "settings/settings_services.h"
+#include "ui/shell/app_shell.h"
 
 std::atomic<uint8_t> RemoteActiveFlag{0};
 std::atomic<uint8_t> StatusByte{0};

@@ -16,6 +16,12 @@ extern uint8_t MaxPaperSpeedIndex;
 // returns non-zero; otherwise 0.
 uint8_t PostWarnIfRunning();
 
+// 1: the adjustment values are to be redrawn (set after a remote adjustment);
+// the background service redraws them and clears it.
+extern uint8_t AdjustRefreshPending;
+// Redraws the adjustment values.
+void RefreshAdjustmentValues();
+
 // ---- what the run control and the record view use ----
 // The recording mode banner of the status zone.
 void DrawModeBanner();

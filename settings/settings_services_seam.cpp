@@ -8,6 +8,9 @@ uint8_t MaxPaperSpeedIndex = 18;
 
 void LoadMathFile() { NoteSeamCall("LoadMathFile"); }
 
+uint8_t AdjustRefreshPending = 0;
+void RefreshAdjustmentValues() { NoteSeamCall("RefreshAdjustmentValues"); }
+
 uint8_t PostWarnIfRunning() { return Prefs.RecorderState != 0 || Prefs.RunTraceState != 0 ? 1 : 0; }
 
 uint16_t LegacyScreenMode = 0;

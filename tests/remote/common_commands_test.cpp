@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/module_bus.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
+#include "core/setup_rules.h"
 #include "core/setup_block.h"
 #include "remote/common_commands.h"
 #include "remote_harness.h"
@@ -15,23 +18,34 @@ using qar_test::Interpreter;
 
 TEST(CommonCommands, IdentificationAndOptions) {
   Interpreter in(false);  // the common queries answer in local state too
-  const std::string ident = qar_test::Identification();
+  const AppConfigBlock saved_config = AppConfig;
+  const uint8_t saved_fitted = FittedChannelCount;
+  // The serial number and the battery check come from "ConfApp.bin", the
+  // input count from the module scan.
+  AppConfig.SerialNumber = 1234;
+  AppConfig.BatteryCheckOn = 1;
+  FittedChannelCount = 40;
   char version[96] = {};
   FormatFirmwareVersion(version);
-  char serial[16];
-  std::snprintf(serial, sizeof serial, " (N:%05d)", InstrumentSerialNumber());
-  EXPECT_EQ(ident, std::string(ProductBannerText) + version + serial);
+  const std::string ident = std::string(ProductBannerText) + version + " (N:01234)";
+  EXPECT_EQ(qar_test::Identification(), ident);
   EXPECT_EQ(in.Run("*IDN?\n"), ident + "\n");
   EXPECT_EQ(in.Run("*idn ?\n"), ident + "\n");
-  char opt[64];
-  std::snprintf(opt, sizeof opt, "Channel:%d,bat:%s\n", FittedInputCount, BatteryCheckSetting() == 0 ? "on" : "off");
-  EXPECT_EQ(in.Run("*OPT?\n"), opt);
+  // "on" when the battery-check byte is 0.
+  EXPECT_EQ(in.Run("*OPT?\n"), "Channel:40,bat:off\n");
+  AppConfig.BatteryCheckOn = 0;
+  FittedChannelCount = 200;
+  EXPECT_EQ(in.Run("*OPT?\n"), "Channel:200,bat:on\n");
+  AppConfig.SerialNumber = 65535;  // no "ConfApp.bin"
+  EXPECT_EQ(in.Run("*IDN?\n"), std::string(ProductBannerText) + version + " (N:65535)\n");
   EXPECT_EQ(in.Run("*IST?\n"), "0\n");
   EXPECT_EQ(in.Run("*TST?\n"), "0\n");
   EXPECT_EQ(in.Run("*OPC?\n"), "\n");
   EXPECT_EQ(in.Run("*OPC ?\n"), "\n");
   EXPECT_EQ(in.Run("*TRG;*WAI\n"), "");
   EXPECT_EQ(in.Error(), 0);
+  AppConfig = saved_config;
+  FittedChannelCount = saved_fitted;
 }
 
 TEST(CommonCommands, StatusByteShowsMessageAvailableAfterAnyReply) {

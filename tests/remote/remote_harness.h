@@ -12,7 +12,8 @@
 #include "remote/command_parser.h"
 #include "remote/common_commands.h"
 #include "remote/remote_link.h"
-#include "remote/remote_neighbours.h"
+#include "core/startup.h"
+#include "ui/shell/app_shell.h"
 #include "remote/remote_status.h"
 
 namespace qar_test {

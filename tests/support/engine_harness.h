@@ -103,6 +103,8 @@ inline void ResetEngineState() {
   PendingToneSequence = 0;
   LegacyScreenId = 0;
   AppConfig = AppConfigBlock{65535, 0, 0, 0, 0};  // as before "ConfApp.bin" is read
+  CalibrationError = 0;
+  CalibrationStatus = 0;
   qar_test::ResetRecordingState();
   std::memset(&Prefs, 0, sizeof Prefs);
   std::memset(&Setup, 0, sizeof Setup);

@@ -88,6 +88,41 @@ TEST_F(ShellTest, TheCoverOfTheTenInputModelAndItsStartUpReport) {
   FpgaStartupErrorFlag = 0;
 }
 
+TEST_F(ShellTest, TheStartUpReportNamesTheFailedCalibrationChecks) {
+  struct Case {
+    uint8_t error;
+    uint16_t status;
+    const char* report;
+  };
+  // The letters come in the order Pt100, gain, offset, factory file, module
+  // EEPROMs, and the part follows the previous one on its line.
+  const Case cases[] = {
+      {1, 0x0000, "Error:"},
+      {1, 0x0001, "Error:G "},
+      {1, 0x000F, "Error:Pt G O F "},
+      {1, 0x0010, "Error:Ti "},
+      {1, 0x2000, "Error:Ti "},
+      {1, 0x4000, "Error:"},  // above the module bits
+      {1, 0x3FFF, "Error:Pt G O F Ti "},
+      {0, 0x000F, ""},  // the checks passed after all: nothing to report
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.error) << " " << c.status);
+    ResetShellStandIn();
+    CalibrationError = c.error;
+    CalibrationStatus = c.status;
+    StartShell();
+    EXPECT_EQ(ChildText(PageGrid(), 14), c.report);
+  }
+  FpgaStartupErrorFlag = 3;
+  CalibrationError = 1;
+  CalibrationStatus = 0x0006;
+  ResetShellStandIn();
+  StartShell();
+  EXPECT_EQ(ChildText(PageGrid(), 14), "\nErreurs Xilinx #3Error:Pt O ");
+  FpgaStartupErrorFlag = 0;
+}
+
 TEST_F(ShellTest, TheCoverTimerShowsTheMainPageOfTheDisplayMode) {
   struct Case {
     uint8_t network_mode, graph_type;

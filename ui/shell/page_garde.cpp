@@ -103,6 +103,14 @@ void Page_Garde::ShowStartupReport() {
     std::snprintf(part, sizeof part, "\n%s %s", errors, GetLangText(TxtCoverMissingFile));
     AppendPart(&report, part);
   }
+  if (CalibrationError == 1) {
+    // The failed checks, by the status bits: Pt100 (2), gain (0), offset (1),
+    // factory file (3), and the modules whose EEPROM write failed (4..13).
+    const uint16_t bits = CalibrationStatus;
+    std::snprintf(part, sizeof part, "Error:%s%s%s%s%s", (bits & 0x4) ? "Pt " : "", (bits & 0x1) ? "G " : "",
+                  (bits & 0x2) ? "O " : "", (bits & 0x8) ? "F " : "", (bits & 0x3FF0) ? "Ti " : "");
+    AppendPart(&report, part);
+  }
   if (BatteryFlagWasSet() == 1) {
     std::snprintf(part, sizeof part, "\n%s", GetLangText(TxtCoverLowBatteryStop));
     AppendPart(&report, part);

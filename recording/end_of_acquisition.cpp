@@ -95,10 +95,7 @@ void HandleAcquisitionEnd() {
     if (RecordFilePath[0] != 0) {
       FileClose(&SaveFileHandle);
       std::memcpy(PathBuffer, RecordFilePath, sizeof RecordFilePath);
-      const uint8_t state = RecordFileState;
-      PatchRecordHeaderOnEnd(PathBuffer, RecordStartClock, FileTriggerPosition);
-      CloseSaveFiles();
-      RecordFileState = state;
+      PatchFinishedRecordHeader();
       RecordFilePath[0] = 0;
     }
     FastAcquisitionMode = 0;

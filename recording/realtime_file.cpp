@@ -53,6 +53,9 @@ int32_t TriggerWriteIndex = -1;
 uint8_t FailureReported = 0;
 // Bytes of a text record that end with a whole line.
 uint64_t TextBytesCommitted = 0;
+// The text record's lines on their way to the file (background thread only),
+// written out each time they pass 2,999 characters.
+char TextLineBuffer[10000];
 
 
 bool FastRun() { return ActivePeriodIndex() < MinSamplingIndex || Setup.MemorySpeedExt == 1; }
@@ -113,9 +116,7 @@ void EndRecordingOnFailure() {
   const uint8_t state = RecordFileState;
   std::memcpy(PathBuffer, RecordFilePath, sizeof RecordFilePath);
   CutToWholeScans();
-  PatchRecordHeaderOnEnd(PathBuffer, RecordStartClock, FileTriggerPosition);
-  CloseSaveFiles();
-  RecordFileState = state;
+  PatchFinishedRecordHeader();
   ReportFailure(state);
   SetFileProgressMode(0);
   FileRecordState = 0;
@@ -149,6 +150,13 @@ float GetPreTriggerLength() {
   if (Setup.FileLengthMode == 1) return length;
   const float pre = static_cast<float>(Setup.FilePreTrigger);
   return length > pre ? length : pre;
+}
+
+void PatchFinishedRecordHeader() {
+  const uint8_t state = RecordFileState;
+  PatchRecordHeaderOnEnd(PathBuffer, RecordStartClock, FileTriggerPosition);
+  CloseSaveFiles();
+  RecordFileState = state;
 }
 
 void StartFileRecordingChecked() {
@@ -222,13 +230,7 @@ void CreateRecordFile() {
   sel.LogicChannelsOn = logic_count ? 1 : 0;
   sel.LogicChannelCount = logic_count;
   // The start time, the sampling period and the channel parameters of the run.
-  CurrentBlock.BlockStartTime[0] = static_cast<uint8_t>(RecordStartClock.ClockSecond);
-  CurrentBlock.BlockStartTime[1] = static_cast<uint8_t>(RecordStartClock.ClockMinute);
-  CurrentBlock.BlockStartTime[2] = static_cast<uint8_t>(RecordStartClock.ClockHour);
-  CurrentBlock.BlockStartTime[3] = static_cast<uint8_t>(RecordStartClock.ClockDay);
-  CurrentBlock.BlockStartTime[4] = static_cast<uint8_t>(RecordStartClock.ClockMonth);
-  CurrentBlock.BlockStartTime[5] = static_cast<uint8_t>(RecordStartClock.ClockYear - 100);
-  CurrentBlock.BlockStartMilliseconds = RecordStartClock.ClockMilliseconds;
+  CurrentBlock.BlockStartMilliseconds = StoreStartTimeBytes(RecordStartClock, CurrentBlock.BlockStartTime);
   ApplySetupSamplingIndex();
   SetupTraceParameters();
   CurrentBlock.BlockSamplePeriod =
@@ -336,7 +338,7 @@ uint32_t WriteRecordSamples(uint32_t bytes) {
   // A text record: one line per scan.
   const uint32_t wps = Wps();
   const uint32_t scans = bytes / 2 / wps;
-  char* buffer = new char[10000];
+  char* const buffer = TextLineBuffer;
   buffer[0] = 0;
   size_t used = 0;
   uint32_t written = 0;
@@ -364,7 +366,6 @@ uint32_t WriteRecordSamples(uint32_t bytes) {
     if (used > 2999) flush();
   }
   flush();
-  delete[] buffer;
   // The free-space estimate counts sample bytes: the text's extra length is taken off.
   VolumeFreeBytes += static_cast<uint64_t>(scans) * wps * 2;
   VolumeFreeBytes -= written;

@@ -66,6 +66,9 @@ uint32_t WriteRecordSamples(uint32_t bytes);
 void SaveLastRealtimeSamples();
 // Flush, close, report; frees the ring.
 void FinishFileRecording();
+// The header of the record named in PathBuffer completed (start time and
+// trigger field) and the save files closed; RecordFileState stays as it was.
+void PatchFinishedRecordHeader();
 // The direct recording's stop: the last samples and the end of the file.
 void StopFileRecordingFromRun();
 // The sample source back to the acquisition memory; the ring freed.

@@ -143,13 +143,7 @@ uint32_t WriteTextRecordLines(char* out, const RecordHeaderSource& src, const Ch
 
 // A clock reading as the header's six time bytes and milliseconds.
 void StoreStartTime(RecordHeader* h, const ClockTime& t) {
-  h->StartTime[0] = static_cast<uint8_t>(t.ClockSecond);
-  h->StartTime[1] = static_cast<uint8_t>(t.ClockMinute);
-  h->StartTime[2] = static_cast<uint8_t>(t.ClockHour);
-  h->StartTime[3] = static_cast<uint8_t>(t.ClockDay);
-  h->StartTime[4] = static_cast<uint8_t>(t.ClockMonth);
-  h->StartTime[5] = static_cast<uint8_t>(t.ClockYear - 100);  // years since 2000
-  h->StartMilliseconds = t.ClockMilliseconds;
+  h->StartMilliseconds = StoreStartTimeBytes(t, h->StartTime);
 }
 
 uint8_t Fail(uint8_t state) {
@@ -187,6 +181,16 @@ uint8_t WriteHeaderAndClose(const RecordHeader& header) {
 }
 
 }  // namespace
+
+uint16_t StoreStartTimeBytes(const ClockTime& t, uint8_t* bytes) {
+  bytes[0] = static_cast<uint8_t>(t.ClockSecond);
+  bytes[1] = static_cast<uint8_t>(t.ClockMinute);
+  bytes[2] = static_cast<uint8_t>(t.ClockHour);
+  bytes[3] = static_cast<uint8_t>(t.ClockDay);
+  bytes[4] = static_cast<uint8_t>(t.ClockMonth);
+  bytes[5] = static_cast<uint8_t>(t.ClockYear - 100);  // years since 2000
+  return t.ClockMilliseconds;
+}
 
 uint16_t SetupImageChecksum(const void* image) {
   const auto* p = static_cast<const uint8_t*>(image);
@@ -257,7 +261,7 @@ RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t*
   uint8_t logic_count = from_setup ? 0 : s.ValidChannels.LogicChannelCount;
   bool logic_on = false;
   if (!network) {
-    for (int w = 0; w < 8; ++w) work.Set.Words[w] &= s.ValidChannels.Set.Words[w];
+    ChannelSetAnd(work.Set, s.ValidChannels.Set);
     ExpandRecordChannelSet(work.Set);
     if (s.ValidChannels.FunctionChannelsOn == 0 && work.FunctionChannelsOn != 1)
       RemoveFrom(work.Set, kFirstFunctionChannel);

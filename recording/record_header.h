@@ -88,6 +88,11 @@ void FillRecordFixedHeader(RecordHeader* header, const BlockDescriptor& block, i
 // selection and start time go into the block.
 bool ReadRecordHeader(const RecordHeader& header, BlockDescriptor* block);
 
+// A clock reading as the six start-time bytes of a block or a record header
+// (second, minute, hour, day, month 0..11, years since 2000); returns its
+// milliseconds.
+uint16_t StoreStartTimeBytes(const ClockTime& t, uint8_t* bytes);
+
 // Sum of the setup image bytes, modulo 65536.
 uint16_t SetupImageChecksum(const void* image);
 

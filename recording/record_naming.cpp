@@ -1,6 +1,5 @@
 #include "recording/record_naming.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -56,12 +55,6 @@ void WorkingPrefix(const Naming& n, char out[kPrefixLength + 1]) {
     out[i] = (c < 0x20 || c == 0x7F) ? '_' : static_cast<char>(c);
   }
   out[kPrefixLength] = 0;
-}
-
-bool EqualsIgnoringCase(const char* a, const char* b, size_t n) {
-  for (size_t i = 0; i < n; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
 }
 
 bool FourDigits(const char* p) {
@@ -156,7 +149,7 @@ uint8_t ListFiles(const Naming& n, const char* folder) {
     char name[64] = {};
     WideToNarrow(entry.name.c_str(), name, sizeof name);
     const size_t l = std::strlen(name);
-    if (l < kNameLength + 4 || !EqualsIgnoringCase(name + l - 4, ext, 4)) continue;
+    if (l < kNameLength + 4 || CompareFileNames(name + l - 4, ext) != 0) continue;
     if (std::memcmp(name, n.name, kPrefixLength) != 0 || !FourDigits(name + kPrefixLength)) continue;
     if (std::memcmp(name, n.name, kNameLength) > 0) std::memcpy(n.name, name, kNameLength);
   } while (plat::FindNextFile(h, &entry));

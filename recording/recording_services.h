@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "platform/os/clock.h"
+// The background service steps (WriteRecordData, StepEndOfAcquisition,
+// ServiceTick) and what the recorder state machine uses of the recording
+// (StartFileRecording, ComputeFileTriggerPosition, HandleAcquisitionEnd).
+#include "recording/end_of_acquisition.h"
 #include "recording/realtime_file.h"
+#include "recording/service_tick.h"
 #include "recording/storage_volumes.h"
 
 extern volatile uint8_t RecordViewActive;    // the trace view shows recorded data
 extern volatile uint8_t MemoryOutputActive;  // the acquisition memory is shown
 void LoadTestRecordFile();
-// Background service steps.
-void WriteRecordData();
-void StepEndOfAcquisition();
-// The periodic service step, run by the background cycle when requested.
-void ServiceTick();
 
 // The go/no-go template follows the setup (run by ApplySetup).
 void ApplyGoNoGoTemplateSetting();
@@ -21,13 +21,6 @@ void ApplyGoNoGoTemplateSetting();
 void ReadFileCreationTime(const char* path, plat::SystemTime* out);
 
 // ---- what the recorder state machine uses ----
-// The end of a run (end-of-acquisition step 1, or the next run's start while
-// that step is pending).
-void HandleAcquisitionEnd();
-// Opens the record file of a file recording at the run start.
-void StartFileRecording();
-// Fixes the pre-trigger part of the record file at the trigger.
-void ComputeFileTriggerPosition();
 // SampleSource = 0 and the cached block of a replay file forgotten.
 void ResetReplayCache();
 // Go/no-go check of the newest points, every 5 ms of the memory path.

@@ -1,5 +1,6 @@
 // Every set and query handler named by the command table, by family.
 #pragma once
+#include <cstdint>
 
 // A handler whose command is not built yet: a context error and an empty
 // reply text.
@@ -253,6 +254,8 @@ void OnRemoteQuerySrqType();
 void OnRemoteSetSerial();
 void OnRemoteQuerySerial();
 void OnRemoteSetUpgrade();
+// The reply entry that the software update query names in its reply list.
+constexpr uint8_t kEntryUpgradeItem = 168;
 void OnRemoteQueryUpgrade();
 void OnRemoteQueryUpgradeItem();
 void OnRemoteQueryErStatus();

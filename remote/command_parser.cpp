@@ -379,8 +379,7 @@ void RemoteQueryReply(const CommandNode& node) {
     ReplyListCount = 0;
     if (node.query) node.query();
   } else {
-    ReplyList[0] = node.index;
-    ReplyListCount = 1;
+    ReplyWithEntry(node.index);
   }
   // A handler of a listed entry may set the list again: work on a copy.
   uint8_t list[kReplyListSize];
@@ -465,6 +464,11 @@ void RemoteDispatch() {
 }  // namespace
 
 void SetRemoteError(uint8_t code) { RemoteErrorCode = code; }
+
+void ReplyWithEntry(uint8_t entry) {
+  ReplyList[0] = entry;
+  ReplyListCount = 1;
+}
 
 void AppendReplyText(const char* text, bool capitals) {
   for (const char* p = text; *p; ++p) {

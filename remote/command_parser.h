@@ -52,6 +52,8 @@ extern uint8_t LastRemoteError;       // error of the previous non-empty message
 extern uint8_t ReplyFormat;
 extern uint8_t ReplyList[kReplyListSize];  // entries whose replies form the answer
 extern uint8_t ReplyListCount;
+// The reply list of a list-reply entry: the one given entry.
+void ReplyWithEntry(uint8_t entry);
 
 // One interpreter pass (background cycle).
 void RemoteCommandStep();

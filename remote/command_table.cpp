@@ -468,7 +468,8 @@ static_assert(IsCommon(kEntryIdn, "*IDN") && IsCommon(kEntryOpt, "*OPT") && IsCo
                   IsCommon(kEntrySre, "*SRE") && IsCommon(kEntryEsr, "*ESR") && IsCommon(kEntryEse, "*ESE") &&
                   IsCommon(kEntryPre, "*PRE") && IsCommon(kEntryIst, "*IST") && IsCommon(kEntryTst, "*TST"),
               "the reply entries of the common queries");
-static_assert(SameText(KeywordTable[CommandTable[168].Level(0)], "UPGrade") && CommandTable[168].flags == kQueryOnly,
+static_assert(SameText(KeywordTable[CommandTable[kEntryUpgradeItem].Level(0)], "UPGrade") &&
+                  CommandTable[kEntryUpgradeItem].flags == kQueryOnly,
               "the reply entry of the software update query");
 
 }  // namespace

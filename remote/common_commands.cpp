@@ -13,14 +13,20 @@
 
 namespace {
 
-void ListOne(uint8_t entry) {
-  ReplyList[0] = entry;
-  ReplyListCount = 1;
-}
-
 void ReplyValue(uint32_t value, uint8_t format) {
   ParamInt[0] = value;
   ReplyFormat = format;
+}
+
+// A new enable mask of an event register ("*ESE", SRQ_ENABLE): the summary
+// bit goes when no enabled event is pending, and comes when an event the old
+// mask left out is pending.
+void FollowEnableMask(uint32_t mask, uint32_t pending, uint32_t old, uint8_t summary) {
+  if ((mask & pending) == 0) {
+    ClearStatusBits(summary);
+  } else if ((StatusByte & summary) == 0 && (mask & pending & ~old) != 0) {
+    SetStatusBits(summary);
+  }
 }
 
 }  // namespace
@@ -36,14 +42,14 @@ void OnRemoteQueryIdn() {
   FormatIdentification(ReplyItemText, sizeof ReplyItemText);
   ParamInt[0] = 0;
 }
-void OnRemoteQueryIdnQ() { ListOne(kEntryIdn); }
+void OnRemoteQueryIdnQ() { ReplyWithEntry(kEntryIdn); }
 
 void OnRemoteQueryOpt() {
   std::snprintf(ReplyItemText, sizeof ReplyItemText, "Channel:%d,bat:%s", FittedChannelCount,
                 AppConfig.BatteryCheckOn == 0 ? "on" : "off");
   ParamInt[0] = 0;
 }
-void OnRemoteQueryOptQ() { ListOne(kEntryOpt); }
+void OnRemoteQueryOptQ() { ReplyWithEntry(kEntryOpt); }
 
 // ---- remote and local state, factory setup ----
 void OnRemoteSetRem() { GoToRemote(); }
@@ -52,18 +58,11 @@ void OnRemoteSetRst() { InitSetupDefaults(); }
 
 // ---- status byte and service request enable ----
 void OnRemoteQueryStb() { ReplyValue(StatusByte, 3); }
-void OnRemoteQueryStbQ() { ListOne(kEntryStb); }
+void OnRemoteQueryStbQ() { ReplyWithEntry(kEntryStb); }
 
-void OnRemoteSetSre() {
-  const uint8_t mask = static_cast<uint8_t>(ParamInt[0]) & static_cast<uint8_t>(~kStatusRequestService);
-  ServiceRequestEnable = mask;
-  if (mask & StatusByte)
-    StatusByte |= kStatusRequestService;
-  else
-    StatusByte &= static_cast<uint8_t>(~kStatusRequestService);
-}
+void OnRemoteSetSre() { SetServiceRequestEnable(static_cast<uint8_t>(ParamInt[0])); }
 void OnRemoteQuerySre() { ReplyValue(ServiceRequestEnable, 3); }
-void OnRemoteQuerySreQ() { ListOne(kEntrySre); }
+void OnRemoteQuerySreQ() { ReplyWithEntry(kEntrySre); }
 
 // ---- standard event status ----
 void OnRemoteQueryEsr() {
@@ -71,20 +70,15 @@ void OnRemoteQueryEsr() {
   EventStatus = 0;
   ClearStatusBits(kStatusEventSummary);
 }
-void OnRemoteQueryEsrQ() { ListOne(kEntryEsr); }
+void OnRemoteQueryEsrQ() { ReplyWithEntry(kEntryEsr); }
 
 void OnRemoteSetEse() {
   const uint8_t mask = static_cast<uint8_t>(ParamInt[0]);
-  const uint8_t old = EventStatusEnable;
-  if ((mask & EventStatus) == 0) {
-    ClearStatusBits(kStatusEventSummary);
-  } else if ((StatusByte & kStatusEventSummary) == 0 && (mask & EventStatus & static_cast<uint8_t>(~old)) != 0) {
-    SetStatusBits(kStatusEventSummary);
-  }
+  FollowEnableMask(mask, EventStatus, EventStatusEnable, kStatusEventSummary);
   EventStatusEnable = mask;
 }
 void OnRemoteQueryEse() { ReplyValue(EventStatusEnable, 3); }
-void OnRemoteQueryEseQ() { ListOne(kEntryEse); }
+void OnRemoteQueryEseQ() { ReplyWithEntry(kEntryEse); }
 
 void OnRemoteSetCls() {
   ServiceEventWord = 0;
@@ -99,12 +93,12 @@ void OnRemoteQueryPre() {
   ParamFloat[0] = static_cast<float>(ParallelPollValue);
   ReplyFormat = 0x80 | 5;
 }
-void OnRemoteQueryPreQ() { ListOne(kEntryPre); }
+void OnRemoteQueryPreQ() { ReplyWithEntry(kEntryPre); }
 
 void OnRemoteQueryIst() { ReplyValue(0, 1); }
-void OnRemoteQueryIstQ() { ListOne(kEntryIst); }
+void OnRemoteQueryIstQ() { ReplyWithEntry(kEntryIst); }
 void OnRemoteQueryTst() { ReplyValue(0, 1); }
-void OnRemoteQueryTstQ() { ListOne(kEntryTst); }
+void OnRemoteQueryTstQ() { ReplyWithEntry(kEntryTst); }
 
 // "*OPC?" answers an empty line: every command has completed by the time
 // its reply is built.
@@ -118,12 +112,7 @@ void OnRemoteQueryError() { ReplyValue(LastRemoteError, 2); }
 // at once; the test is against the previous event mask, as for "*ESE".
 void OnRemoteSetSrqEnable() {
   const uint32_t n = ParamInt[0];
-  const uint32_t old = ServiceEventEnable;
-  if ((n & ServiceEventWord) == 0) {
-    ClearStatusBits(kStatusInstrumentEvent);
-  } else if ((StatusByte & kStatusInstrumentEvent) == 0 && (n & ServiceEventWord & ~old) != 0) {
-    SetStatusBits(kStatusInstrumentEvent);
-  }
+  FollowEnableMask(n, ServiceEventWord, ServiceEventEnable, kStatusInstrumentEvent);
   ServiceEventEnable = n;
 }
 void OnRemoteQuerySrqEnable() { ReplyValue(ServiceEventEnable, 5); }

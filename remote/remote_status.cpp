@@ -35,6 +35,13 @@ struct StatusGuard {
 
 void PostMain(uintptr_t code) { plat::PostMessage(MainWindow, plat::WM_USER, code, 0); }
 
+// The status byte with its request-service bit set exactly when an enabled
+// bit is set (under the lock).
+uint8_t WithRequestService(uint8_t s) {
+  if (s & ServiceRequestEnable) return static_cast<uint8_t>(s | kStatusRequestService);
+  return static_cast<uint8_t>(s & ~kStatusRequestService);
+}
+
 }  // namespace
 
 void SetStatusBits(uint8_t bits) {
@@ -46,12 +53,13 @@ void SetStatusBits(uint8_t bits) {
 
 void ClearStatusBits(uint8_t bits) {
   StatusGuard g;
-  uint8_t s = StatusByte & static_cast<uint8_t>(~bits);
-  if (s & ServiceRequestEnable)
-    s |= kStatusRequestService;
-  else
-    s &= static_cast<uint8_t>(~kStatusRequestService);
-  StatusByte = s;
+  StatusByte = WithRequestService(StatusByte & static_cast<uint8_t>(~bits));
+}
+
+void SetServiceRequestEnable(uint8_t mask) {
+  StatusGuard g;
+  ServiceRequestEnable = mask & static_cast<uint8_t>(~kStatusRequestService);
+  StatusByte = WithRequestService(StatusByte);
 }
 
 void SetEventStatusBits(uint8_t bits) {

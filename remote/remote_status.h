@@ -39,6 +39,8 @@ extern std::atomic<uint8_t> RemoteSettingsChanged;
 
 void SetStatusBits(uint8_t bits);
 void ClearStatusBits(uint8_t bits);
+// "*SRE": the new mask (bit 6 dropped); the request-service bit follows it.
+void SetServiceRequestEnable(uint8_t mask);
 void SetEventStatusBits(uint8_t bits);
 void RaiseServiceRequest(uint32_t events);
 

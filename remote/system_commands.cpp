@@ -16,10 +16,7 @@ void OnRemoteSetAdjustPt1000() {}
 void OnRemoteSetUpgrade() {}
 
 // The software update answers "null": there is nothing to report.
-void OnRemoteQueryUpgrade() {
-  ReplyList[0] = 168;
-  ReplyListCount = 1;
-}
+void OnRemoteQueryUpgrade() { ReplyWithEntry(kEntryUpgradeItem); }
 void OnRemoteQueryUpgradeItem() {
   std::strcpy(ReplyItemText, "null");
   ParamInt[0] = 0;

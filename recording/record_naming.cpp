@@ -186,8 +186,6 @@ uint8_t CheckFileRecordAllowed() {
   return r;
 }
 
-uint8_t ListFilesByExtension(const char* folder) { return ListFiles(RecordNaming(), folder); }
-
 uint8_t FindHighestRecordNumber() { return FindHighest(RecordNaming()); }
 
 uint8_t NextRecordFileName(uint8_t /*ignored*/) { return NextName(RecordNaming()); }

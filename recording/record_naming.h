@@ -31,9 +31,6 @@ uint8_t CheckFileRecordAllowed();
 // highest number of the folder's records of the current format; the prefix and
 // "*" when there is none. 0, or 1 when the folder could not be listed.
 uint8_t FindHighestRecordNumber();
-// The folder scan of FindHighestRecordNumber (pattern folder + "\" + prefix
-// "*"). 0, or 1 when the folder could not be listed (an empty match is fine).
-uint8_t ListFilesByExtension(const char* folder);
 // The next number after RecordNameBuffer's and the path of that name in
 // PathBuffer (current folder + 16 characters + extension). After 9999 the
 // prefix's last character advances and the folder is scanned for the new one.

@@ -200,5 +200,3 @@ uint8_t CompareFileNames(const char* a, const char* b) {
   for (char* p = y; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
   return std::strcmp(x, y) == 0 ? 0 : 1;
 }
-
-void StartupHookNop() {}

@@ -64,5 +64,3 @@ uint32_t FormatCurrentLocation();
 // 0 when the two names are equal ignoring case (at most 127 characters each
 // are compared), else 1.
 uint8_t CompareFileNames(const char* a, const char* b);
-// Called once at start-up; does nothing.
-void StartupHookNop();

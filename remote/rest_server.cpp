@@ -244,8 +244,6 @@ void HttpServeConnection() {
   Sockets().EndClient(connection);
 }
 
-void CloseIdleHttpConnection() { Sockets().ShutdownClient(); }
-
 uint16_t RestListenPort() { return Sockets().Port(); }
 
 bool RestClientConnected() { return Sockets().HasClient(); }

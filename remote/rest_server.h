@@ -100,8 +100,6 @@ int HttpListen(uint16_t port);
 uint32_t HttpServerThread();
 // Accepts one connection, reads, routes, answers and closes it.
 void HttpServeConnection();
-// Ends the connection being served (its pending read fails at once).
-void CloseIdleHttpConnection();
 
 // ---- the host's control (tests, a clean stop) ----
 // The host port listened on; 0 while there is no listener.

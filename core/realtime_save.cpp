@@ -36,7 +36,6 @@ namespace {
 
 constexpr uint8_t kUnitsPerPiece = 100;  // units copied per hold of FpgaAccessLock
 
-
 // Words are counted for the file once the run is past its trigger, or always
 // when the run is not a memory-file run; before the trigger of a file run the
 // ring turns over without counting.
@@ -47,6 +46,21 @@ bool FastRun() { return SamplingIndex < MinSamplingIndex || Setup.MemorySpeedExt
 void CountQueuedWords(uint32_t words) {
   WordsSinceFlush.fetch_add(words, std::memory_order_relaxed);
   FileSampleCount.fetch_add(words, std::memory_order_relaxed);
+}
+
+// Whether `words` more fit between the write index w and the reader, one more
+// word kept free (equal indexes mean an empty ring).
+bool RingHasRoom(int32_t w, int32_t words) {
+  int32_t room = RealtimeReadIndex.load(std::memory_order_acquire) - w;
+  if (room <= 0) room += static_cast<int32_t>(RealtimeRingSize);
+  return room > words;
+}
+
+// The ring was full: nothing more is queued and the writer ends the file.
+void ReportRingOverrun() {
+  RealtimeRingOverrun.store(1, std::memory_order_relaxed);
+  DiskErrorFlag = 1;
+  RecordFlushRequest.store(1, std::memory_order_release);
 }
 
 // The word of input channel ch in the current scan.
@@ -63,12 +77,7 @@ bool AppendScan(bool counted) {
   const int32_t size = static_cast<int32_t>(RealtimeRingSize);
   const int32_t wps = FileWordsPerScan ? FileWordsPerScan : 1;
   int32_t w = RealtimeWriteIndex.load(std::memory_order_relaxed);
-  if (counted) {
-    // Room up to the reader, one scan kept free (equal indexes mean empty).
-    int32_t room = RealtimeReadIndex.load(std::memory_order_acquire) - w;
-    if (room <= 0) room += size;
-    if (room <= wps) return false;
-  }
+  if (counted && !RingHasRoom(w, wps)) return false;
   uint16_t* ring = RealtimeBuffer;
   auto put = [&](uint16_t word) {
     ring[w] = word;
@@ -133,9 +142,7 @@ void ProcessRealtimeSave() {
     if (FileRecordState == 3) return;  // a stop condition has ended the file
     const bool counted = Counted();
     if (!AppendScan(counted)) {
-      RealtimeRingOverrun.store(1, std::memory_order_relaxed);
-      DiskErrorFlag = 1;
-      RecordFlushRequest.store(1, std::memory_order_release);
+      ReportRingOverrun();
       return;
     }
     if (counted) {
@@ -187,15 +194,9 @@ void WriteRealtimeBlock(uint8_t count) {
   const int32_t words = 2 * count;
   const bool counted = Counted();
   int32_t w = RealtimeWriteIndex.load(std::memory_order_relaxed);
-  if (counted) {
-    int32_t room = RealtimeReadIndex.load(std::memory_order_acquire) - w;
-    if (room <= 0) room += size;
-    if (room <= words) {
-      RealtimeRingOverrun.store(1, std::memory_order_relaxed);
-      DiskErrorFlag = 1;
-      RecordFlushRequest.store(1, std::memory_order_release);
-      return;
-    }
+  if (counted && !RingHasRoom(w, words)) {
+    ReportRingOverrun();
+    return;
   }
   // The copy in at most two parts: to the end of the ring, then from its start.
   int32_t parts[2] = {words, 0};

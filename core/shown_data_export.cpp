@@ -96,6 +96,18 @@ void GatherScan(uint64_t pos, uint16_t* words, uint64_t& n) {
   if (RecordLogicOn) words[n++] = FpgaReadAny(at);
 }
 
+// One text record line at `line` for the words now in ExportLineValues: the
+// time column, the values, the logic inputs (when with_logic) and CR LF;
+// returns its length.
+size_t FormatTextLine(char* line, bool with_logic, uint16_t logic_word) {
+  line[0] = 0;
+  FormatExportTimeColumn(line);
+  FormatExportValues(line);
+  if (with_logic) AppendTextRecordLogic(line, logic_word, RecordLogicCount);
+  std::strcat(line, "\r\n");
+  return std::strlen(line);
+}
+
 // The chart's trace ring, row by row, in one step.
 void ExportChart() {
   const int head = TraceRingHead < 0 ? 0 : TraceRingHead;
@@ -108,15 +120,9 @@ void ExportChart() {
   for (int row = 0; row < rows; ++row) {
     const uint16_t* words = TraceRing[row];
     if (TextRecordFormat) {
-      char* line = reinterpret_cast<char*>(ExportBuffer) + used;
-      line[0] = 0;
-      FormatExportTimeColumn(line);
       for (unsigned ch = 0; ch < kRecordInputChannelCount; ++ch)
         if (ChannelSetTest(RecordChannels.Set, ch)) ExportLineValues[ch] = words[ch];
-      FormatExportValues(line);
-      if (RecordLogicOn) AppendTextRecordLogic(line, words[kTraceRowWords - 1], RecordLogicCount);
-      std::strcat(line, "\r\n");
-      used += std::strlen(line);
+      used += FormatTextLine(reinterpret_cast<char*>(ExportBuffer) + used, RecordLogicOn, words[kTraceRowWords - 1]);
     } else {
       auto* out = reinterpret_cast<uint16_t*>(ExportBuffer + used);
       size_t n = 0;
@@ -171,15 +177,10 @@ void WriteTextLines(const uint16_t* words, uint64_t count) {
   size_t used = 0;
   uint64_t i = 0;
   while (i < count && RecordFileState == kFileStateOpen) {
-    char* line = text + used;
-    line[0] = 0;
-    FormatExportTimeColumn(line);
     for (unsigned ch = 0; ch < kRecordInputChannelCount && i < count; ++ch)
       if (ChannelSetTest(RecordChannels.Set, ch)) ExportLineValues[ch] = words[i++];
-    FormatExportValues(line);
-    if (RecordLogicOn && i < count) AppendTextRecordLogic(line, words[i++], RecordLogicCount);
-    std::strcat(line, "\r\n");
-    used += std::strlen(line);
+    const bool with_logic = RecordLogicOn && i < count;
+    used += FormatTextLine(text + used, with_logic, with_logic ? words[i++] : 0);
     if (used > kChartFlushBytes || used + 12000 > room) {
       WriteChunk(reinterpret_cast<const uint8_t*>(text), static_cast<uint32_t>(used));
       used = 0;

@@ -60,6 +60,14 @@ void ResetCustomGroup(ChannelGroup& g, uint32_t index) {
 
 ChannelGroup* SetupCopyOf(uint32_t group) { return group == 0 ? &Setup.CustomGroup1 : &Setup.CustomGroup2; }
 
+// The two custom groups of the setup into the table, as groups 0 and 1.
+void TakeSetupGroups(ChannelGroupTable& t) {
+  t.Groups[0] = Setup.CustomGroup1;
+  t.Groups[1] = Setup.CustomGroup2;
+  t.Groups[0].GroupIndex = 0;
+  t.Groups[1].GroupIndex = 1;
+}
+
 template <typename Store>
 int EditCustomGroup(uint32_t group, Store&& store) {
   if (!ChannelGroupMutex.Lock(kChannelGroupWaitMs)) return -1;
@@ -98,10 +106,7 @@ void BuildDefaultGroups(bool model_is_710, uint8_t module_count) {
   }
   // The records past the last module group stay unused (empty).
   for (uint32_t g = t.LastIndex + 1; g < kChannelGroupCount; ++g) t.Groups[g] = ChannelGroup{};
-  t.Groups[0] = Setup.CustomGroup1;
-  t.Groups[1] = Setup.CustomGroup2;
-  t.Groups[0].GroupIndex = 0;
-  t.Groups[1].GroupIndex = 1;
+  TakeSetupGroups(t);
   ChannelGroup& special = t.Groups[2];
   special.GroupIndex = 2;
   for (int k = 0; k < kGroupSlotCount; ++k) special.Slots[k] = k < 4 ? kSpecialInputFirst + k : -1;
@@ -204,13 +209,7 @@ int ResetChannelGroups(ChannelGroupTable* dst) {
 }
 
 int LoadGroupsFromSetup() {
-  const bool ok = WithTable([](ChannelGroupTable& t) {
-    t.Groups[0] = Setup.CustomGroup1;
-    t.Groups[1] = Setup.CustomGroup2;
-    t.Groups[0].GroupIndex = 0;
-    t.Groups[1].GroupIndex = 1;
-  });
-  return ok ? 0 : -1;
+  return WithTable(TakeSetupGroups) ? 0 : -1;
 }
 
 void CopyRecordLocked(ChannelGroup* dst_in_setup, ChannelGroup record) {

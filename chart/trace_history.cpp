@@ -25,8 +25,7 @@ void InitTraceHistory() {
 
 void UpdateTraceHistory() {
   ++TraceHistory.Ticks;
-  const uint8_t length =
-      TraceHistory.Length > 0 && TraceHistory.Length <= kTraceHistorySlots ? TraceHistory.Length : kTraceHistorySlots;
+  const uint8_t length = TraceHistoryLength();
   if (TraceHistory.Ticks >= TraceHistory.Step) {
     TraceHistory.Ticks = 0;
     TraceHistory.Slot = static_cast<uint8_t>(TraceHistory.Slot + 1 >= length ? 0 : TraceHistory.Slot + 1);

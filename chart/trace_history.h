@@ -17,6 +17,12 @@ struct TraceHistoryRing {
 };
 extern TraceHistoryRing TraceHistory;
 
+// The slots in use: Length, or all of them when Length is outside 1..50.
+inline uint8_t TraceHistoryLength() {
+  return TraceHistory.Length > 0 && TraceHistory.Length <= kTraceHistorySlots ? TraceHistory.Length
+                                                                              : kTraceHistorySlots;
+}
+
 // Every slot of every channel = the high byte of its display word; slot and
 // tick count 0; length and step from the start condition's sampling index.
 // Run at the end of every setup check and whenever the condition states are

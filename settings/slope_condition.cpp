@@ -8,8 +8,7 @@
 #include "core/setup_block.h"
 
 uint8_t TestSlopeCondition(const TriggerCondition& condition) {
-  const int length = TraceHistory.Length > 0 && TraceHistory.Length <= kTraceHistorySlots ? TraceHistory.Length
-                                                                                             : kTraceHistorySlots;
+  const int length = TraceHistoryLength();
   int oldest = TraceHistory.Slot + 1;
   if (oldest >= length) oldest = 0;
   uint8_t hit = 0;

@@ -116,6 +116,14 @@ int UnitText(char* out, int8_t exponent, const char* unit) {
   return std::snprintf(out, 4, "%s", unit);
 }
 
+// The nominal voltage and current of the network in volts and amperes.
+float NominalVoltage() {
+  return Setup.NetworkNominalVoltage[0] * std::pow(1000.0f, Setup.NetworkVoltageUnit[0] - 1.0f);
+}
+float NominalCurrent() {
+  return Setup.NetworkNominalCurrent[0] * std::pow(1000.0f, Setup.NetworkCurrentUnit[0] - 1.0f);
+}
+
 MeasureRange Rounded(float full_scale) {
   MeasureRange r{full_scale, 0, 0};
   ChooseMeasureDecimals(r.full_scale, &r.exponent, &r.decimals);
@@ -332,8 +340,8 @@ float ChooseMeasureDecimals(float& full_scale, int8_t* exponent, int8_t* decimal
 
 void ComputeMeasureRanges() {
   MeasureRanges& r = MeasureRangeState;
-  const float v = Setup.NetworkNominalVoltage[0] * std::pow(1000.0f, Setup.NetworkVoltageUnit[0] - 1.0f);
-  const float i = Setup.NetworkNominalCurrent[0] * std::pow(1000.0f, Setup.NetworkCurrentUnit[0] - 1.0f);
+  const float v = NominalVoltage();
+  const float i = NominalCurrent();
   const float p = NetworkType() + 1.0f;
   r.voltage = Rounded(v * 1.3f);
   r.total_current = Rounded(p * i * 1.3f);
@@ -364,8 +372,8 @@ uint8_t InputRangeFor(float value) {
 void ComputeMeasureScales(uint8_t* voltage_range, uint8_t* current_range, float* voltage_full_scale,
                           float* current_full_scale) {
   ComputeMeasureRanges();
-  const float v = Setup.NetworkNominalVoltage[0] * std::pow(1000.0f, Setup.NetworkVoltageUnit[0] - 1.0f);
-  const float i = Setup.NetworkNominalCurrent[0] * std::pow(1000.0f, Setup.NetworkCurrentUnit[0] - 1.0f);
+  const float v = NominalVoltage();
+  const float i = NominalCurrent();
   float r = 1.0f;
   if (Setup.NetworkVoltageRatioOn[0] == 1) {
     const uint8_t k = Setup.NetworkVoltageRatioExponent[0];

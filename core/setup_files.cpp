@@ -11,9 +11,6 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_convert.h"
-#include "core/battery.h"
-#include "acquisition/trace_parameters.h"
-#include "core/startup.h"
 #include "core/setup_rules.h"
 #include "platform/os/files.h"
 #include "recording/recording_services.h"
@@ -21,8 +18,6 @@
 
 namespace {
 
-constexpr char kSetupFileName[] = "qar810.cnf";
-constexpr char kPrefsFileName[] = "qar810.bbb";
 constexpr uint16_t kSetupLoadedMarker = 0x1234;
 
 // Reads exactly len bytes from an open file.
@@ -146,7 +141,7 @@ uint32_t SaveConfigFiles() {
 }
 
 void SaveSetupErrorFile() {
-  const char* const path = "\\SD card\\SETUP_ERROR.cnf";
+  const char* const path = kSetupErrorPath;
   std::snprintf(PathBuffer, kPathBufferSize, "%s", path);
   FileClose(&SaveFileHandle);
   // Written beside the old copy first, so that a failed write replaces nothing.

@@ -8,6 +8,11 @@
 #pragma once
 #include <cstdint>
 
+constexpr char kSetupFileName[] = "qar810.cnf";  // in BasePath
+constexpr char kPrefsFileName[] = "qar810.bbb";  // in BasePath
+// The copy of the setup before a factory reset.
+constexpr char kSetupErrorPath[] = "\\SD card\\SETUP_ERROR.cnf";
+
 // Loads a setup image into Setup by its size: 34,008 bytes with version 50, or an
 // older 6,900- or 74,600-byte image through its converter; then ApplySetup.
 // 0 when taken; 1 when not (missing, unreadable, another size, another version,

@@ -21,7 +21,6 @@
 #include "core/call_trace.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
-#include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
@@ -72,9 +71,6 @@ constexpr const char* kRenderPluginDir = "\\flashdisk\\System\\";
 constexpr const char* kWifiResetMarker = "\\flashdisk\\wifi.txt";
 constexpr const char* kProductionMarker = "/usb hd/prodqar810";
 constexpr const char* kKeepPowerMarker = "/usb hd/autorun/win.lnk";
-constexpr const char* kSetupFile = "qar810.cnf";
-constexpr const char* kPrefsFile = "qar810.bbb";
-constexpr const char* kSetupErrorFile = "\\SD card\\SETUP_ERROR.cnf";
 constexpr const char* kSetupErrorTemp = "\\SD card\\SETUP_ERROR.tmp";
 constexpr const char* kFtpTempFile = "\\SD card\\ftpd.tmp";
 constexpr const char* kSplashBitmap = "\\FLASHDISK\\Pictures\\fonddepart.bmp";
@@ -310,7 +306,7 @@ bool PowerButtonNotHeld() { return PowerButtonFlag != 1; }
 // have not been loaded when the reset runs), else the byte in memory.
 void KeepLanguage() {
   g_kept_language = Prefs.Language;
-  const plat::FileHandle h = plat::OpenFile(AppFile(kPrefsFile), plat::OpenMode::ReadShared);
+  const plat::FileHandle h = plat::OpenFile(AppFile(kPrefsFileName), plat::OpenMode::ReadShared);
   if (h == plat::kInvalidFile) return;
   uint8_t language = 0;
   uint32_t got = 0;
@@ -326,15 +322,15 @@ void KeepLanguage() {
 // so an existing copy is replaced only by a whole one. Without a setup file
 // there is nothing to keep and an older copy stays.
 void SaveSetupErrorCopy() {
-  const std::string setup = AppFile(kSetupFile);
+  const std::string setup = AppFile(kSetupFileName);
   if (!plat::FileExists(setup)) return;
   plat::DeleteFile(std::string_view(kSetupErrorTemp));
   if (!plat::CopyFile(setup, kSetupErrorTemp, false)) {
     plat::DeleteFile(std::string_view(kSetupErrorTemp));
     return;
   }
-  plat::DeleteFile(std::string_view(kSetupErrorFile));
-  plat::MoveFile(std::string_view(kSetupErrorTemp), std::string_view(kSetupErrorFile));
+  plat::DeleteFile(std::string_view(kSetupErrorPath));
+  plat::MoveFile(std::string_view(kSetupErrorTemp), std::string_view(kSetupErrorPath));
 }
 
 void ClearPrefs() {

@@ -16,9 +16,9 @@
 #include "core/service_files.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
+#include "core/legacy_draw.h"
 #include "core/palette.h"
 #include "core/prefs_block.h"
-#include "core/battery.h"
 #include "core/measure_text.h"
 #include "acquisition/trace_parameters.h"
 #include "core/startup.h"
@@ -199,8 +199,6 @@ void Limit(T* v, T lo, T hi) {
   if (*v > hi) *v = hi;
 }
 
-uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r + g * 256 + b * 65536; }
-
 // Today's date as the condition records hold it (day, month 1..12, years since 2000).
 struct ConditionDate {
   int year, month, day;
@@ -358,7 +356,7 @@ void InitSetupDefaults() {
   }
   // 11, 12: colours.
   for (int ch = 0; ch < kAllChannels; ++ch) S.ChannelColour[ch] = TracePalette[ch % 16];
-  S.ChartColour4E7C = Rgb(0, 255 * 2 / 3, 255);
+  S.ChartColour4E7C = MakeColour(0, 255 * 2 / 3, 255);
   for (int n = 0; n < 61; ++n) {
     S.EpaParamMin[n] = 0.0f;
     S.EpaParamMax[n] = 10000.0f;

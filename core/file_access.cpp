@@ -125,7 +125,6 @@ const char* StorageVolumeRoot(uint8_t volume) {
 }
 
 uint32_t CreateStorageFile(uint8_t source, const char* path) {
-  RecordFileState = kFileStateOpen;
   const uint8_t volume = SaveVolumeOf(source);
   VolumeFreeBytes = plat::VolumeFreeBytes(StorageVolumeRoot(volume));
   DiskErrorFlag = 255;

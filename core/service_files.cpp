@@ -1,4 +1,4 @@
-// The application and service files (see app_config.h).
+// The application and service files (see service_files.h).
 #include "core/service_files.h"
 
 #include <cstdio>
@@ -10,7 +10,6 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/battery.h"
-#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "platform/os/files.h"
 #include "recording/recording_services.h"

@@ -612,8 +612,12 @@ void CheckCurrentGridLayout() {
 
 // ---- names ----
 
+namespace {
+constexpr char kFileNameForbidden[] = "\\/:*?\"<>|";  // the characters no file name holds
+}  // namespace
+
 void SanitiseFileNameChar(char* c) {
-  if (std::strchr("\\/:*?\"<>|", *c) && *c != 0) *c = '_';
+  if (std::strchr(kFileNameForbidden, *c) && *c != 0) *c = '_';
 }
 
 void SanitiseName12(char* name) {
@@ -631,7 +635,7 @@ bool IsSafeFileName(const char* name) {
   if (std::strstr(name, "..") != nullptr) return false;
   for (const char* p = name; *p; ++p) {
     const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x20 || std::strchr("\\/:*?\"<>|", c)) return false;
+    if (c < 0x20 || std::strchr(kFileNameForbidden, c)) return false;
   }
   return true;
 }

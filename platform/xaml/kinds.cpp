@@ -12,6 +12,7 @@
 #include "platform/xaml/canvas.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/collections.h"
+#include "platform/xaml/detail/text.h"
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
@@ -450,8 +451,7 @@ const KindInfo* const kAllKinds[] = {
 
 // ---- parsing ----
 bool ParseNumber(std::string_view s, double* out) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  s = detail::Trim(s);
   if (s == "Infinity") {
     *out = INFINITY;
     return true;
@@ -477,13 +477,6 @@ bool SplitNumbers(std::string_view s, std::vector<double>* out) {
   return true;
 }
 
-bool EqNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); i++)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
 struct NamedColor {
   const char* name;
   uint32_t argb;
@@ -502,8 +495,7 @@ constexpr NamedColor kColors[] = {
 }  // namespace
 
 bool ParseColor(std::string_view s, Color* out) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  s = detail::Trim(s);
   if (!s.empty() && s[0] == '#') {
     std::string_view h = s.substr(1);
     uint32_t v = 0;
@@ -521,7 +513,7 @@ bool ParseColor(std::string_view s, Color* out) {
     }
   }
   for (const NamedColor& c : kColors)
-    if (EqNoCase(s, c.name)) {
+    if (detail::EqualNoCase(s, c.name)) {
       *out = Color(c.argb);
       return true;
     }
@@ -533,7 +525,7 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
   switch (def.kind) {
     case ValueKind::Double: {
       double d;
-      if (EqNoCase(s, "Auto")) {
+      if (detail::EqualNoCase(s, "Auto")) {
         *out = static_cast<double>(kAuto);
         return true;
       }
@@ -548,8 +540,8 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
       return true;
     }
     case ValueKind::Bool:
-      if (EqNoCase(s, "true")) *out = true;
-      else if (EqNoCase(s, "false")) *out = false;
+      if (detail::EqualNoCase(s, "true")) *out = true;
+      else if (detail::EqualNoCase(s, "false")) *out = false;
       else break;
       return true;
     case ValueKind::Text:
@@ -573,7 +565,7 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
                                    {"Medium", 500}, {"SemiBold", 600}, {"Bold", 700}, {"ExtraBold", 800},
                                    {"Black", 900}};
       for (auto& e : w)
-        if (EqNoCase(s, e.name)) {
+        if (detail::EqualNoCase(s, e.name)) {
           *out = static_cast<double>(e.value);
           return true;
         }
@@ -614,7 +606,7 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
       *out = Point{float(n[0]), float(n[1])};
       return true;
     case ValueKind::GridLength: {
-      if (EqNoCase(s, "Auto")) {
+      if (detail::EqualNoCase(s, "Auto")) {
         *out = GridLength::Auto();
         return true;
       }

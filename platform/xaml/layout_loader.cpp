@@ -15,12 +15,16 @@
 #include "platform/xaml/application.h"
 #include "platform/xaml/brush.h"
 #include "platform/xaml/collections.h"
+#include "platform/xaml/detail/text.h"
 #include "platform/xaml/image_source.h"
 #include "platform/xaml/user_control.h"
 
 namespace plat::xaml {
 
 namespace {
+
+using detail::Trim;
+
 constexpr const char* kPresentation[] = {"http://schemas.microsoft.com/winfx/2006/xaml/presentation",
                                          "http://schemas.microsoft.com/client/2007"};
 constexpr const char* kXamlNs = "http://schemas.microsoft.com/winfx/2006/xaml";
@@ -201,17 +205,11 @@ class LayoutCompiler {
     return app_ ? app_->FindStyle(key) : nullptr;
   }
 
-  static std::string Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return std::string(s);
-  }
-
   // "{StaticResource key}" -> key; false when the text is another extension.
   static bool StaticResourceKey(std::string_view v, std::string* key) {
-    std::string t = Trim(v);
+    std::string t(Trim(v));
     if (t.size() < 2 || t.front() != '{' || t.back() != '}') return false;
-    t = Trim(std::string_view(t).substr(1, t.size() - 2));
+    t = std::string(Trim(std::string_view(t).substr(1, t.size() - 2)));
     const std::string kw = "StaticResource";
     if (t.compare(0, kw.size(), kw) != 0) return false;
     *key = Trim(std::string_view(t).substr(kw.size()));
@@ -232,7 +230,7 @@ class LayoutCompiler {
   }
 
   bool AttributeValue(const PropertyDef& def, std::string_view text, int line, TValue* out) {
-    const std::string t = Trim(text);
+    const std::string t(Trim(text));
     if (!t.empty() && t.front() == '{') {
       if (t == "{x:Null}") {
         *out = Value{};
@@ -312,8 +310,7 @@ class LayoutCompiler {
       if (!n) return false;
       items.push_back(n);
     }
-    const std::string trimmed = Trim(text);
-    if (!trimmed.empty()) {
+    if (!Trim(text).empty()) {
       if (!items.empty()) return Fail(line, std::string("mixed text and elements in ") + def.name);
       return AttributeValue(def, text, line, out);
     }

@@ -2,16 +2,19 @@
 
 #include <pango/pangocairo.h>
 
-#include <cctype>
 #include <cstring>
 #include <vector>
 
 #include "platform/xaml/brush.h"
+#include "platform/xaml/detail/text.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
 
 namespace {
+
+using detail::EqualNoCase;
+using detail::Trim;
 
 struct FamilyMap {
   const char* name;
@@ -37,19 +40,6 @@ constexpr FamilyMap kFamilies[] = {
     {"DejaVu Sans Mono", "DejaVu Sans Mono", 0},
     {"DejaVu Serif", "DejaVu Serif", 0},
 };
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); i++)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 PangoContext* SharedContext() {
   thread_local PangoContext* ctx = [] {

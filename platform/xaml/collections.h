@@ -39,7 +39,6 @@ class PointCollection final : public CollectionBase {
   void Clear();
   // Replaces every point at once.
   void Assign(const std::vector<Point>& pts);
-  void Reserve(size_t n) { pts_.reserve(n); }
 
  private:
   PointCollection() = default;

@@ -33,8 +33,6 @@ class ContentControl : public Control {
   Size ArrangeOverride(Size final_size) override;
   // Room the control keeps left of its content (check box and radio glyph).
   virtual float GlyphWidth() const { return 0; }
-  // The box the content is placed in (after arrange).
-  Rect ContentBox() const { return content_box_; }
   void RenderTextContent(RenderContext& rc) const;
 
  private:

@@ -437,8 +437,6 @@ class LayoutCompiler {
       Fail(line, "element <" + std::string(qname) + "> of an unknown namespace");
       return nullptr;
     }
-    element_count_++;
-
     // Style first: local values win over it.
     if (pugi::xml_attribute st = x.attribute("Style")) {
       std::string key;
@@ -605,8 +603,6 @@ class LayoutCompiler {
     return out;
   }
 
-  size_t element_count_ = 0;
-
  private:
   std::string path_, dir_;
   const ResourceDictionary* app_;
@@ -646,7 +642,6 @@ std::shared_ptr<CompiledLayout> CompiledLayout::Compile(const std::string& path,
     *error = c.Error();
     return nullptr;
   }
-  layout->element_count_ = c.element_count_;
   return layout;
 }
 

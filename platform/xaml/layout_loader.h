@@ -66,8 +66,6 @@ class CompiledLayout {
   // The class of x:Class without its namespace ("Page_Ft"), or empty.
   const std::string& ClassName() const { return class_name_; }
   const std::string& Path() const { return path_; }
-  // Elements of the layout (custom controls count once).
-  size_t ElementCount() const { return element_count_; }
 
  private:
   friend class LayoutCompiler;
@@ -76,7 +74,6 @@ class CompiledLayout {
   NodeTemplate* root_ = nullptr;
   std::vector<std::unique_ptr<NodeTemplate>> pool_;
   std::unique_ptr<ResourceDictionary> local_;
-  size_t element_count_ = 0;
 };
 
 // Shared bitmap images of the resource folder, by number (images/NNN.png

@@ -18,7 +18,6 @@ struct Pending {
     Size previous;
   };
   std::vector<Sized> sized;
-  bool layout_dirty = false;
   detail::PointerState pointer;
 };
 
@@ -44,8 +43,6 @@ void QueueSizeChanged(FrameworkElement* e, Size previous, size_t at) {
   auto& v = P().sized;
   v.insert(v.begin() + static_cast<ptrdiff_t>(std::min(at, v.size())), Pending::Sized{Ref<FrameworkElement>(e), previous});
 }
-void NoteLayoutDirty() { P().layout_dirty = true; }
-bool TakeLayoutDirty() { return std::exchange(P().layout_dirty, false); }
 PointerState& Pointer() { return P().pointer; }
 void ForgetElement(UIElement* e) {
   auto& p = P().pointer;
@@ -115,7 +112,6 @@ int UpdateLayout(UIElement* root, Size size) {
     }
     if (!did) break;
   }
-  p.layout_dirty = false;
   return rounds;
 }
 

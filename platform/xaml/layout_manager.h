@@ -49,8 +49,6 @@ void QueueLoaded(FrameworkElement* e);
 // the queue before it arranges its children.
 size_t SizeChangedMark();
 void QueueSizeChanged(FrameworkElement* e, Size previous, size_t at);
-void NoteLayoutDirty();
-bool TakeLayoutDirty();
 // Pointer state shared by capture and the input router.
 struct PointerState {
   UIElement* captured = nullptr;

@@ -129,7 +129,6 @@ struct Matrix {
     *out = {i11, i12, i21, i22, -(dx * i11 + dy * i21), -(dx * i12 + dy * i22)};
     return true;
   }
-  bool IsIdentity() const { return m11 == 1 && m12 == 0 && m21 == 0 && m22 == 1 && dx == 0 && dy == 0; }
 };
 
 }  // namespace plat::xaml

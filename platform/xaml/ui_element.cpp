@@ -52,7 +52,6 @@ void UIElement::SetVisibility(Visibility v) {
         break;
       }
   }
-  OnVisibilityChanged();
   InvalidateMeasure();
   if (parent_) parent_->InvalidateMeasure();
   InvalidateVisual();
@@ -102,12 +101,10 @@ void UIElement::InvalidateMeasure() {
     e->arrange_dirty_ = true;
   }
   arrange_dirty_ = true;
-  detail::NoteLayoutDirty();
 }
 
 void UIElement::InvalidateArrange() {
   for (UIElement* e = this; e && !e->arrange_dirty_; e = e->parent_) e->arrange_dirty_ = true;
-  detail::NoteLayoutDirty();
 }
 
 void UIElement::InvalidateVisual() { NoteRenderChange(); }

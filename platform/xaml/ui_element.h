@@ -124,11 +124,9 @@ class UIElement : public Object {
   virtual void ArrangeCore(Rect final_rect) = 0;
   // Sets the results of an arrange (used by ArrangeCore).
   void SetArrangeResult(Point offset, Size render_size, bool clip, Rect clip_rect);
-  void SetDesiredSize(Size s) { desired_ = s; }
   void AttachChild(UIElement* child);
   void DetachChild(UIElement* child);
   virtual void OnLiveChanged(bool) {}
-  virtual void OnVisibilityChanged() {}
 
  private:
   void SetLive(bool live);

@@ -29,7 +29,6 @@ class UserControl : public Control {
   FrameworkElement* FindInScope(std::string_view name) const;
   // kInvalidArg for an empty name or one already in the scope.
   HRESULT RegisterName(std::string_view name, FrameworkElement* e);
-  size_t ScopeSize() const { return scope_.size(); }
 
   // The class's load operation; the registry fails the creation when it
   // returns a negative result.

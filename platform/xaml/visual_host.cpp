@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <atomic>
 #include <map>
 
 #include "platform/hw/instrument.h"

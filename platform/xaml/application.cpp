@@ -11,6 +11,14 @@ namespace plat::xaml {
 
 namespace fs = std::filesystem;
 
+namespace {
+// The file name names the class of the layout: NNN_ClassName.xaml.
+std::string LayoutFileClass(const std::string& path) {
+  const std::string file = fs::path(path).stem().string();
+  return file.substr(file.find('_') + 1);
+}
+}  // namespace
+
 struct Application::Impl {
   struct Class {
     std::string name;
@@ -143,9 +151,7 @@ HRESULT Application::CompileLayout(int layout_id) {
     std::fprintf(stderr, "xaml: %s\n", err.c_str());
     return impl_->Error(kFail, err);
   }
-  // The file name names the class of the layout: NNN_ClassName.xaml.
-  const std::string file = fs::path(path).stem().string();
-  const std::string file_class = file.substr(file.find('_') + 1);
+  const std::string file_class = LayoutFileClass(path);
   if (!layout->ClassName().empty() && layout->ClassName() != file_class)
     return impl_->Error(kFail, path + ": x:Class " + layout->ClassName() + " does not match the file name");
   impl_->layouts[layout_id] = layout;
@@ -162,9 +168,8 @@ HRESULT Application::LoadComponent(UserControl* target, int layout_id) {
   HRESULT hr = CompileLayout(layout_id);
   if (Failed(hr)) return hr;
   std::shared_ptr<CompiledLayout> layout = impl_->layouts[layout_id];
-  const std::string path = layout->Path();
-  const std::string file = fs::path(path).stem().string();
-  const std::string file_class = file.substr(file.find('_') + 1);
+  const std::string& path = layout->Path();
+  const std::string file_class = LayoutFileClass(path);
   if (!target->ClassName().empty() && target->ClassName() != file_class)
     return impl_->Error(kFail, path + " is the layout of " + file_class + ", not of " + target->ClassName());
   std::string err;

@@ -78,7 +78,7 @@ bool DecodeBmp(const void* data, size_t size, std::vector<uint32_t>* out, int* w
   const bool top_down = ih < 0;
   if (top_down) ih = -ih;
   if (iw <= 0 || ih <= 0 || iw > 16384 || ih > 16384) return false;
-  if (!(comp == 0 || (comp == 3 && (bpp == 32 || bpp == 16)))) return false;
+  if (!(comp == 0 || (comp == 3 && bpp == 32))) return false;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
   if (bpp <= 8 && colours == 0) colours = 1u << bpp;
   const uint8_t* pal = p + 14 + hdr;
@@ -119,23 +119,20 @@ HRESULT BitmapImage::LoadMemory(const void* data, size_t size) {
     ok = DecodePng(data, size, &px, &w, &h);
   else if (size >= 2 && b[0] == 'B' && b[1] == 'M')
     ok = DecodeBmp(data, size, &px, &w, &h);
-  loaded_ = true;
   if (!ok) {
-    pixels_.clear();
-    w_ = h_ = 0;
-    NoteRenderChange();
-    return kFail;
+    px.clear();
+    w = h = 0;
   }
+  loaded_ = true;
   pixels_ = std::move(px);
   w_ = w;
   h_ = h;
   NoteRenderChange();
-  return kOk;
+  return ok ? kOk : kFail;
 }
 
 HRESULT BitmapImage::LoadFile(const std::string& host_path) {
   std::ifstream f(host_path, std::ios::binary);
-  path_ = host_path;
   pending_.clear();
   if (!f) {
     loaded_ = true;

@@ -32,8 +32,6 @@ class BitmapImage final : public ImageSource {
   HRESULT LoadMemory(const void* data, size_t size);
   // The file is read when it is first needed (the layout's images).
   void SetPendingFile(const std::string& host_path) { pending_ = host_path; }
-  const std::string& SourcePath() const { return path_.empty() ? pending_ : path_; }
-  bool Loaded() const { return loaded_; }
   int PixelWidth() const override;
   int PixelHeight() const override;
   // The decoded pixels (empty when nothing could be decoded).
@@ -43,7 +41,6 @@ class BitmapImage final : public ImageSource {
   BitmapImage() = default;
   void EnsureLoaded() const;
   mutable std::string pending_;
-  mutable std::string path_;
   mutable std::vector<uint32_t> pixels_;
   mutable int w_ = 0, h_ = 0;
   mutable bool loaded_ = false;

@@ -6,8 +6,9 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <mutex>
+#include <string>
+
+#include "platform/os/codepage.h"
 
 namespace plat::screen {
 
@@ -129,14 +130,9 @@ int Screen::PollEvents() {
         break;
       case SDL_TEXTINPUT:
         if (d.text) {
-          std::u16string t;
-          for (const unsigned char* p = reinterpret_cast<const unsigned char*>(e.text.text); *p;) {
-            char32_t c = *p++;
-            int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-            if (more) c &= (0x3F >> more);
-            while (more-- > 0 && *p) c = (c << 6) | (*p++ & 0x3F);
-            if (c < 0x10000) t += static_cast<char16_t>(c);
-          }
+          // Characters beyond the 16-bit range are not typed.
+          std::u16string t = plat::Utf8ToUtf16(e.text.text);
+          std::erase_if(t, [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; });
           d.text(t);
         }
         break;

@@ -216,7 +216,6 @@ void ConfigDone(bool ok) {
     f.last_ms = plat::TickCount64();
     ClearFifo();
   } else {
-    f.load_error = true;
     f.init_b = false;  // INIT_B low: configuration error
   }
   RefreshPin(kPinFpgaDone);
@@ -325,7 +324,6 @@ void FpgaProgB(int level) {
   if (level == 0) {  // clears the configuration
     f.configured = false;
     f.receiving = false;
-    f.load_error = false;
     f.init_b = false;
     f.in_data = false;
     f.stream.clear();

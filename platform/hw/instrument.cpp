@@ -27,12 +27,6 @@ std::unique_ptr<Model>& Slot() {
   return m;
 }
 
-std::string Lower(std::string_view s) {
-  std::string o(s);
-  for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return o;
-}
-
 std::string Trim(std::string_view s) {
   size_t a = 0, b = s.size();
   while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) a++;
@@ -111,14 +105,8 @@ void DefaultEeprom(uint8_t* mem, int module, uint16_t weld) {
   // Adjusted on 2024-01-01: the upper 32 bits of its 64-bit file time.
   const uint64_t filetime = (1704067200ull + 11644473600ull) * 10000000ull;
   const uint32_t date = static_cast<uint32_t>(filetime >> 32);
-  const uint16_t words[6] = {0,
-                             0,
-                             static_cast<uint16_t>(module == 0 ? weld : 0),
-                             static_cast<uint16_t>(date),
-                             static_cast<uint16_t>(date >> 16),
-                             0};
-  uint16_t w[6];
-  std::copy(words, words + 6, w);
+  uint16_t w[6] = {0, 0, static_cast<uint16_t>(module == 0 ? weld : 0), static_cast<uint16_t>(date),
+                   static_cast<uint16_t>(date >> 16), 0};
   w[5] = static_cast<uint16_t>(w[1] + w[2] + w[3] + w[4]);
   for (int i = 0; i < 6; i++) {
     mem[2 * i] = static_cast<uint8_t>(w[i] >> 8);

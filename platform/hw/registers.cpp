@@ -6,7 +6,6 @@
 #include "platform/hw/detail/model.h"
 #include "platform/hw/gpio.h"
 #include "platform/hw/spi.h"
-#include "platform/os/clock.h"
 
 namespace plat::hw {
 namespace {
@@ -34,7 +33,6 @@ void MemWrite(uint32_t a, uint32_t v, uint8_t width) {
     w.value = v;
   }
   w.writes++;
-  M().reg_log.Push(RegisterWrite{plat::TickCount64(), a, v, width});
 }
 
 bool SpiPinsConnected() {
@@ -107,17 +105,11 @@ uint32_t RecordedWriteCount(uint32_t physical) {
   return it == M().memory.end() ? 0 : it->second.writes;
 }
 
-std::vector<RegisterWrite> RegisterWriteLog() {
-  Lock lk(Mu());
-  return M().reg_log.Items();
-}
-
 // ---- SPI ----
-bool SPIInit(int controller, int bits, uint32_t clock, int, int, int) {
+bool SPIInit(int controller, int bits, uint32_t, int, int, int) {
   if (controller < 0 || controller >= 8 || (bits != 8 && bits != 16 && bits != 32)) return false;
   Lock lk(Mu());
   M().spi_init[controller] = true;
-  M().spi_clock[controller] = clock;
   return true;
 }
 

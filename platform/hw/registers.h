@@ -2,11 +2,10 @@
 // at a physical address: the FPGA window (kFpgaWindowPhysical, 16-bit
 // registers with their own behaviour), the SPI controller whose status word
 // (+8) reports it ready, and every other address of the processor as recorded
-// memory (reads return what was last stored, zero at first; every store is
-// logged for tests).
+// memory (reads return what was last stored, zero at first; stores are
+// counted for tests).
 #pragma once
 #include <cstdint>
-#include <vector>
 
 namespace plat::hw {
 
@@ -38,13 +37,5 @@ void UnmapRegisterPage(RegisterPage* page);
 // ---- recorded memory (tests) ----
 uint32_t RecordedWord(uint32_t physical);       // the 32-bit word holding the address
 uint32_t RecordedWriteCount(uint32_t physical);  // stores into that word
-struct RegisterWrite {
-  uint64_t tick;
-  uint32_t physical;
-  uint32_t value;
-  uint8_t width;  // 16 or 32
-};
-// The last 4096 stores to recorded memory.
-std::vector<RegisterWrite> RegisterWriteLog();
 
 }  // namespace plat::hw

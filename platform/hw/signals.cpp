@@ -207,6 +207,13 @@ uint16_t NominalResistanceWord(double ohms, bool tenfold) {
 }
 
 namespace detail {
+
+std::string Lower(std::string_view s) {
+  std::string o(s);
+  for (char& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return o;
+}
+
 namespace {
 
 std::vector<std::string> Tokens(std::string_view s) {
@@ -229,11 +236,6 @@ bool Num(const std::string& s, double* out) {
   if (*end || !std::isfinite(v)) return false;
   *out = v;
   return true;
-}
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 // Positional numbers, then "name value" options.

@@ -8,7 +8,7 @@ namespace plat::hw {
 constexpr int kSpiFpgaController = 4;
 constexpr uint32_t kSpiStatusReady = 1u << 21;  // status word bit: ready for the next word
 
-// bits: word width (8, 16 or 32); clock and mode are recorded.
+// bits: word width (8, 16 or 32); the clock and mode do not matter here.
 bool SPIInit(int controller, int bits, uint32_t clock, int mode, int reserved1, int reserved2);
 // Shifts out `count` words, most significant bit first. False when the
 // controller was not initialised.

@@ -53,6 +53,9 @@ class Ring {
   size_t next_ = 0;
 };
 
+// An ASCII lower-case copy, for the words of the hardware file.
+std::string Lower(std::string_view s);
+
 // ---- signal sources ----
 struct Signal {
   enum Kind : uint8_t { Dc, Sine, Square, Triangle, Noise, Thermocouple, Rtd, Resistance, Open };
@@ -240,7 +243,6 @@ struct Fpga {
   bool init_b = true;
   bool init_stuck = false;
   bool receiving = false;  // cleared and ready for a bitstream
-  bool load_error = false;
   std::vector<uint8_t> stream;  // header bytes seen so far
   uint64_t data_left = 0;       // configuration bytes still expected
   bool in_data = false;
@@ -311,13 +313,11 @@ struct Model {
   int battery_override = -1;
 
   bool spi_init[8] = {};
-  uint32_t spi_clock[8] = {};
 
   struct Word {
     uint32_t value = 0, writes = 0;
   };
   std::unordered_map<uint32_t, Word> memory;
-  Ring<RegisterWrite, 4096> reg_log;
 
   std::unordered_map<int, uint32_t> periph_clock;
   int dfs_state = 0;

@@ -555,10 +555,6 @@ bool ReplaceFile(std::string_view from_narrow, std::string_view to_narrow) {
   if (::lstat(b->host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(kErrAccessDenied);
   if (Busy(a->host) || Busy(b->host)) return Fail(kErrSharingViolation);
   if (::rename(a->host.c_str(), b->host.c_str()) != 0) return Fail(ErrnoToError(errno));
-  {
-    std::lock_guard<std::mutex> lk(g_mu);
-    g_extra_attrs.erase(RealPathOf(a->host));
-  }
   const std::string folder = std::filesystem::path(b->host).parent_path().string();
   const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {

@@ -67,10 +67,7 @@ inline uint16_t RangeSwitches(int index) {
                                   {1, -1}};
   uint16_t w = 0;
   if (index < 1 || index > 17) return 0;
-  for (int i = 0; i < 8 && bits[index][i] >= 0; i++) {
-    if (index == 16) break;
-    w = static_cast<uint16_t>(w | (1u << bits[index][i]));
-  }
+  for (int i = 0; i < 8 && bits[index][i] >= 0; i++) w = static_cast<uint16_t>(w | (1u << bits[index][i]));
   return w;
 }
 // Peak-to-peak volts of a hardware range (1-2-5 series from 1 mV).

@@ -43,11 +43,23 @@ std::string HardwareText() {
   return t;
 }
 
-void FramesDrainedEvery5ms(benchmark::State& state) {
+// Virtual time, the instrument of HardwareText() and the 200-input plan.
+RegisterPage StartScan() {
   plat::UseVirtualClock(1000);
   ConfigureFromText(HardwareText(), {});
   const RegisterPage w = MapRegisterPage(kFpgaWindowPhysical);
   WritePlan200(w);
+  return w;
+}
+
+// The CPU seconds one iteration (one simulated second) takes: a fraction of a core.
+benchmark::Counter CoreFraction(const benchmark::State& state) {
+  return benchmark::Counter(static_cast<double>(state.iterations()),
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void FramesDrainedEvery5ms(benchmark::State& state) {
+  const RegisterPage w = StartScan();
   uint64_t words = 0;
   for (auto _ : state) {
     for (int tick = 0; tick < 200; tick++) {
@@ -57,26 +69,21 @@ void FramesDrainedEvery5ms(benchmark::State& state) {
     }
   }
   benchmark::DoNotOptimize(words);
-  state.counters["core_fraction"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["core_fraction"] = CoreFraction(state);
   plat::UseRealClock();
 }
 BENCHMARK(FramesDrainedEvery5ms)->Unit(benchmark::kMillisecond);
 
 // The frames alone: one simulated second made at once, then dropped.
 void FrameGenerationOnly(benchmark::State& state) {
-  plat::UseVirtualClock(1000);
-  ConfigureFromText(HardwareText(), {});
-  const RegisterPage w = MapRegisterPage(kFpgaWindowPhysical);
-  WritePlan200(w);
+  const RegisterPage w = StartScan();
   for (auto _ : state) {
     plat::AdvanceClock(1000);
     benchmark::DoNotOptimize(GetFifoStats());
     w.Write16(RegFifoReset, 1);
     w.Write16(RegFifoReset, 0);
   }
-  state.counters["core_fraction"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["core_fraction"] = CoreFraction(state);
   plat::UseRealClock();
 }
 BENCHMARK(FrameGenerationOnly)->Unit(benchmark::kMillisecond);

@@ -65,12 +65,19 @@ std::string MakeResources() {
   return dir;
 }
 
-void BM_InstantiatePage(benchmark::State& state) {
+// A fresh application with the page's resources; their folder is returned.
+std::string LoadBenchApp() {
   const std::string dir = MakeResources();
   auto& app = Application::Instance();
   app.Reset();
   app.AddResourceModule(dir);
   app.RegisterUserControl("BenchPage", 116, [] { return UserControl::Create(); });
+  return dir;
+}
+
+void BM_InstantiatePage(benchmark::State& state) {
+  const std::string dir = LoadBenchApp();
+  auto& app = Application::Instance();
   Ref<UserControl> warm;
   if (Failed(app.CreateObject("BenchPage", &warm))) {
     state.SkipWithError(app.LastError().c_str());
@@ -87,11 +94,8 @@ void BM_InstantiatePage(benchmark::State& state) {
 BENCHMARK(BM_InstantiatePage)->Unit(benchmark::kMillisecond);
 
 void BM_InstantiateAndLayOutPage(benchmark::State& state) {
-  const std::string dir = MakeResources();
+  const std::string dir = LoadBenchApp();
   auto& app = Application::Instance();
-  app.Reset();
-  app.AddResourceModule(dir);
-  app.RegisterUserControl("BenchPage", 116, [] { return UserControl::Create(); });
   for (auto _ : state) {
     Ref<UserControl> page;
     app.CreateObject("BenchPage", &page);

@@ -20,12 +20,6 @@
 
 namespace {
 
-uint32_t Bits(float v) {
-  uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
 class EngineEndToEnd : public ::testing::Test {
  protected:
   static qar_test::EngineOptions Options() {
@@ -110,7 +104,7 @@ TEST_F(EngineEndToEnd, KnownSignalsGiveTheirPhysicalValues) {
   ASSERT_TRUE(plat::hw::SetInputSignal(0, "dc 3"));
   h_.AdvanceMs(100);
   EXPECT_NEAR(ValueSnapshot[0], 2.0f, 1e-3f);
-  EXPECT_EQ(Bits(ModbusValues.Values[0]), 0x7FFFFFFFu);
+  EXPECT_EQ(chan_test::Bits(ModbusValues.Values[0]), 0x7FFFFFFFu);
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ inline uint16_t ResistanceWord(double ohms, bool tenfold = false) {
   return plat::hw::NominalResistanceWord(ohms, tenfold);
 }
 
+// The bit pattern of a float (taken by value: the value arrays are packed).
+inline uint32_t Bits(float v) {
+  uint32_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
 // The calibration of the simulated front end: every range spans its nominal
 // count span around 32768, and the resistance points are the nominal words
 // of 100, 200, 500 and 1000 ohms (tenfold: 1000 .. 10000 ohms), stored with

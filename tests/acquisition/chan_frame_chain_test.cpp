@@ -25,13 +25,6 @@
 
 namespace {
 
-
-uint32_t Bits(float v) {
-  uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
 class FrameChain : public chan_test::EngineState {
  protected:
   void SetUp() override {
@@ -178,8 +171,8 @@ TEST_F(FrameChain, TheValueArraysOfEveryFrame) {
   // At the clamped ends: the range limits in the snapshot, the invalid pattern on Modbus.
   EXPECT_NEAR(ValueSnapshot[1], 5.0f, 0.001f);
   EXPECT_FLOAT_EQ(ValueSnapshot[2], -5.0f);
-  EXPECT_EQ(Bits(ModbusValues.Values[1]), 0x7FFFFFFFu);
-  EXPECT_EQ(Bits(ModbusValues.Values[2]), 0x7FFFFFFFu);
+  EXPECT_EQ(chan_test::Bits(ModbusValues.Values[1]), 0x7FFFFFFFu);
+  EXPECT_EQ(chan_test::Bits(ModbusValues.Values[2]), 0x7FFFFFFFu);
   // The logic inputs.
   EXPECT_FLOAT_EQ(ValueSnapshot[204], 1.0f);
   EXPECT_FLOAT_EQ(ValueSnapshot[205], 0.0f);

@@ -9,8 +9,10 @@
 #include "acquisition/channel_conversion.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/input_types.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/module_eeprom.h"
+#include "acquisition/rtd.h"
 #include "acquisition/scan_plan.h"
 #include "core/channel_set.h"
 #include "core/service_files.h"
@@ -27,16 +29,9 @@ uint8_t AdjustPoint = 0;
 float AdjustReferenceTemperature = kDefaultAdjustReferenceTemperature;
 uint32_t AdjustFailureCount = 0;
 
-const int16_t kResistancePointOffsets[kResistancePoints] = {15000, 15000, 5000, -10000, 15000, 15000, 5000, -10000};
-
 namespace {
 
 constexpr int kTries = 3;
-constexpr uint8_t kTypeVoltage = 0;
-constexpr uint8_t kTypePt100 = 2;
-constexpr uint8_t kTypeThermocouple = 3;
-constexpr uint8_t kTypePt1000 = 7;
-constexpr uint8_t kTypeResistance = 8;
 constexpr uint8_t kThermocoupleK = 1;
 constexpr uint8_t kAdjustScreenMode = 10;
 constexpr int kResistanceSamples = 10001;
@@ -129,7 +124,7 @@ uint8_t MeasureAdjustPoint(uint8_t r, uint8_t set_range) {
 void AdjustStepZero() {
   const uint8_t ch = Ch();
   OnlyValidChannel(ch);
-  Setup.ChannelType[ch] = kTypeVoltage;
+  Setup.ChannelType[ch] = kInputVoltage;
   Setup.ChannelOption[ch] = 0;
   CalibrationData& cal = CalibrationBlock;
 
@@ -168,7 +163,7 @@ void SetupResistanceAdjust(uint8_t point) {
   SetAdjustFilter(1.0f);
   Setup.ChannelDisplayLevel[ch] = 0.0f;
   Setup.ChannelScreenPosition[ch] = -100;
-  Setup.ChannelType[ch] = kTypeResistance;
+  Setup.ChannelType[ch] = kInputResistance;
   Setup.ChannelDisplaySpan[ch] = point < 4 ? 1000.0f : 10000.0f;
   ApplyChannelChange(ch, 1);
   SleepInSteps100(10000);
@@ -189,7 +184,7 @@ void AdjustStepResistance() {
     Setup.ChannelLeadResistance[ch] = 0.0f;
     Setup.ChannelDisplaySpan[ch] = 2.0f;
     Setup.ChannelDisplayLevel[ch] = 0.0f;
-    Setup.ChannelType[ch] = p < 4 ? kTypePt100 : kTypePt1000;
+    Setup.ChannelType[ch] = p < 4 ? kInputPt100 : kInputPt1000;
     ApplyChannelChange(ch, 1);
     SleepInSteps100(10000);
 
@@ -199,7 +194,7 @@ void AdjustStepResistance() {
       plat::Sleep(kResistanceSampleMs);
     }
     const uint32_t mean = static_cast<uint32_t>(sum / kResistanceSamples + 0.5);
-    CalibrationBlock.Reference[p] = static_cast<uint16_t>(mean + kResistancePointOffsets[p]);
+    CalibrationBlock.Reference[p] = static_cast<uint16_t>(mean + kReferenceWordOffsets[p]);
 
     SetupResistanceAdjust(p);
     ok = std::fabs(ChannelPhysical[ch] - kResistancePointTable[p].ohms) < kResistancePointTable[p].tolerance;
@@ -210,7 +205,7 @@ void AdjustStepResistance() {
 uint8_t AdjustAndStoreModuleCalibration() {
   constexpr uint8_t ch = 0;
   ChannelSetAdd(Setup.ValidChannels.Set, ch);
-  Setup.ChannelType[ch] = kTypeThermocouple;
+  Setup.ChannelType[ch] = kInputThermocouple;
   Setup.ChannelThermoType[ch] = kThermocoupleK;
   Setup.ChannelColdJunction[ch] = 0;
   Setup.ChannelTempUnit[ch] = 0;

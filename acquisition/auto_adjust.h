@@ -35,11 +35,9 @@ constexpr uint32_t kSrqAdjustmentDone = kServiceAdjustment;                     
 constexpr uint32_t kSrqAdjustmentFailed = kServiceAdjustment | kServiceAdjustFailures;  // 264
 
 // Ranges zeroed by a zero adjustment (hardware ranges 1..17) and resistance
-// points.
+// points (each stored with its offset of kReferenceWordOffsets, rtd.h).
 constexpr uint8_t kAdjustedZeroRanges = 17;
 constexpr uint8_t kResistancePoints = 8;
-// Added to each resistance point before it is stored as a reference word.
-extern const int16_t kResistancePointOffsets[kResistancePoints];
 
 // The remote commands' and the legacy menu's entry: screen mode 10, a fresh
 // failure count, the run, then service request 264 after failures, else 256.

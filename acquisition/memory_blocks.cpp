@@ -42,7 +42,6 @@ uint64_t ReplayDataEnd = 0;
 
 namespace {
 
-constexpr int kInputChannels = 204;
 const MessageBoxRecord kConfigurationDiffers = {3, 0, &TxtConfigurationDiffers};
 
 // The bit fields of a power-network parameter word that must agree between a
@@ -97,7 +96,7 @@ void LoadBlockDescriptor(uint8_t slot, uint8_t applyChannels) {
 }
 
 void ApplyBlockChannelTable(uint8_t rescale) {
-  for (int ch = 0; ch < kInputChannels; ++ch) {
+  for (int ch = 0; ch < kInputChannelCount; ++ch) {
     RecordWordGain[ch] = CurrentBlock.BlockWordGains[ch];
     RecordWordOffset[ch] = CurrentBlock.BlockWordOffsets[ch];
     const float span = CurrentBlock.BlockDisplaySpans[ch];

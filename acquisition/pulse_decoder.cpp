@@ -4,6 +4,7 @@
 
 #include "acquisition/run_conditions.h"
 #include "acquisition/tick.h"
+#include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 
@@ -25,7 +26,6 @@ uint32_t PulsePeriodCount = 0;
 namespace {
 
 constexpr uint8_t kMidLevel = 128;
-constexpr int kInputChannels = 204;
 
 void Fail() {
   PulseLearnStep = 4;
@@ -119,13 +119,13 @@ void InitPulseDecoder() {
   PulseTimeout = kPulseLearnFrames;
   // Only input channels have raw words: a pulse condition on a function
   // channel stays unmet.
-  if (watched.Mode == 1 && watched.Trigger.Kind == 2 && PulseChannel < kInputChannels) PulseDecoderMode = 1;
+  if (watched.Mode == 1 && watched.Trigger.Kind == 2 && PulseChannel < kInputChannelCount) PulseDecoderMode = 1;
 }
 
 void StepPulseDecoder() {
   if (Prefs.RecorderState == 0) PulseDecoderMode = 0;
   if (PulseDecoderMode == 0) return;
-  const uint8_t c = static_cast<uint8_t>(RawChannelWords[PulseChannel < kInputChannels ? PulseChannel : 0] >> 8);
+  const uint8_t c = static_cast<uint8_t>(RawChannelWords[PulseChannel < kInputChannelCount ? PulseChannel : 0] >> 8);
   PulseCurrent = c;
   bool met = false;
   if (PulseDecoderMode == 1)

@@ -7,6 +7,7 @@
 #include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
 #include "acquisition/special_inputs.h"
+#include "acquisition/transfer_functions.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
 
@@ -17,15 +18,13 @@ float BinaryReadValues[kBinaryReadValueCount];
 uint16_t FrameDisplayWords[204];
 
 namespace {
-constexpr int kAnalogInputs = 200;
 constexpr int kLogicInputs = 12;
-constexpr uint8_t kFunctionLinear = 2;
 
 float LogicBit(int k) { return (LogicInputWord >> k) & 1u ? 1.0f : 0.0f; }
 
 // Special input n by its type; false for a type that leaves the entry alone.
 bool SpecialValue(int n, float* value) {
-  switch (Setup.ChannelType[kAnalogInputs + n]) {
+  switch (Setup.ChannelType[kFirstSpecialChannel + n]) {
     case kInputFrequency: *value = FrequencyValues[n]; return true;
     case kInputCounter: *value = static_cast<float>(CounterValues[n]); return true;
     case kInputPwm: *value = PwmValues[n]; return true;
@@ -43,22 +42,22 @@ void StoreModbus(int i, float v) { std::memcpy(&ModbusValues.Values[i], &v, size
 }  // namespace
 
 void UpdateLiveValuesSnapshot() {
-  for (int n = 0; n < kAnalogInputs; ++n)
+  for (int n = 0; n < kFirstSpecialChannel; ++n)
     ValueSnapshot[n] = RawToPhysical(static_cast<float>(FrameDisplayWords[n]), static_cast<uint8_t>(n));
   for (int k = 0; k < kLogicInputs; ++k) ValueSnapshot[204 + k] = LogicBit(k);
   for (int n = 0; n < 4; ++n) {
     float v;
-    if (SpecialValue(n, &v)) ValueSnapshot[kAnalogInputs + n] = v;
+    if (SpecialValue(n, &v)) ValueSnapshot[kFirstSpecialChannel + n] = v;
   }
 }
 
 void UpdateModbusValues() {
-  for (int n = 0; n < kAnalogInputs; ++n)
+  for (int n = 0; n < kFirstSpecialChannel; ++n)
     StoreModbus(n, RawToPhysicalChecked(static_cast<float>(FrameDisplayWords[n]), static_cast<uint8_t>(n)));
   ModbusValues.LogicLow = static_cast<uint8_t>(LogicInputWord & 0xFF);
   ModbusValues.LogicHigh = static_cast<uint8_t>(LogicInputWord >> 8);
   for (int n = 0; n < 4; ++n) {
-    const int c = kAnalogInputs + n;
+    const int c = kFirstSpecialChannel + n;
     float v;
     if (IsRotationSpeed(c))
       StoreModbus(c, RawToPhysicalChecked(static_cast<float>(FrameDisplayWords[c]), static_cast<uint8_t>(c)));

@@ -44,7 +44,6 @@ int FormatDateTime(const ClockTime& t, char* time_text, char* date_text, uint8_t
 // TimeText and DateText of CurrentClockTime (month names), then the display
 // fields. Same result as FormatDateTime.
 int FormatCurrentDateTime();
-int RefreshDateTimeTexts();
 // The hour on the 12-hour dial (12 for the twelve o'clock hours) and "AM" or
 // "PM" into suffix (3 bytes).
 int SplitAmPm(int hour, char* suffix);

@@ -97,5 +97,3 @@ int FormatCurrentDateTime() {
   DisplayYear = static_cast<uint16_t>(t.ClockYear + 1900);
   return n;
 }
-
-int RefreshDateTimeTexts() { return FormatCurrentDateTime(); }

@@ -125,11 +125,9 @@ void CopyChannelWordsToFpga();
 // ---- sampling index ----
 void SetSamplingIndex(int32_t index);
 void ApplySetupSamplingIndex();
-bool IsSamplingIndexAllowed();
 
 // ---- channels to record ----
 uint8_t BuildRecordChannelSet(ChannelSelection* out);
-void AddFunctionSourceChannelsLocked();
 
 // ---- memory blocks ----
 void ComputeMemoryBlockWindow(uint8_t n, uint8_t k);

@@ -90,18 +90,9 @@ void StartTickTimer() {
 
 uint32_t TickThread() { return TickLoop(g_generation.load()); }
 
-void SignalTickEvent() { TickEvent.Set(); }
-
 void OnTick5ms() {
   StepToneSequence();
   PollFpgaFifo();
-}
-
-void ResetTickStatistics() {
-  TickStats.minimum_ms = 1000000000;
-  TickStats.maximum_ms = 0;
-  TickStats.sum_ms = 0;
-  TickStats.count = 0;
 }
 
 void StopTickSources() { StopSources(); }

@@ -24,8 +24,6 @@ extern std::shared_ptr<plat::Thread> TickThreadHandle;
 void StartTickTimer();
 // The tick loop; ends with exit code 18 once QuitFlag is set.
 uint32_t TickThread();
-// The periodic timer's callback: sets TickEvent.
-void SignalTickEvent();
 // One tick: the buzzer step, then the frames waiting in the FIFO (or five
 // simulated frames).
 void OnTick5ms();
@@ -39,7 +37,6 @@ struct TickStatistics {
   uint64_t timeouts = 0;  // ticks run on the 12 ms time-out
 };
 extern TickStatistics TickStats;
-void ResetTickStatistics();
 
 // Tests: StopTickSources stops the periodic timer and unbinds the timer
 // interrupt (the thread then ticks on its time-out); StopTickTimer also ends

@@ -19,9 +19,3 @@ extern uint32_t* ColourEditTarget;
 // Percentages above 200 become 0, then above 100 become 100; each
 // component = percentage x 255 / 100. Nothing without a target.
 void SetColourFromPercent();
-
-// Hooks that do nothing (channel validity, refresh after channel or display
-// changes, the remote grid handlers).
-void RecomputeChannelValidity();
-void RefreshHookEmpty();
-void EmptyGridHook();

@@ -6,17 +6,16 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/display_trigger.h"
 #include "acquisition/fpga.h"
+#include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/scan_plan.h"
-#include "acquisition/tick.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
+#include "recording/record_header.h"
 #include "recording/replay_samples.h"
-#include "ui/shell/app_shell.h"
-#include "ui/shell/locked_setters.h"
 
 FpgaStatusImage FpgaStatusBlock;
 FpgaMemPortImage FpgaMemPort;
@@ -187,8 +186,6 @@ void SetSamplingIndex(int32_t index) {
 
 void ApplySetupSamplingIndex() { SetSamplingIndex(Setup.MemorySamplingIndex); }
 
-bool IsSamplingIndexAllowed() { return Setup.MemorySamplingIndex >= FindSamplingPeriodIndex(); }
-
 // ---- channels to record ----
 
 uint8_t BuildRecordChannelSet(ChannelSelection* out) {
@@ -199,30 +196,7 @@ uint8_t BuildRecordChannelSet(ChannelSelection* out) {
     return count;
   }
   *out = Setup.ValidChannels;
-  if (Setup.ValidChannels.FunctionChannelsOn == 1) {
-    for (int ch = 243; ch >= 204; --ch) {
-      if (!ChannelSetTest(out->Set, static_cast<uint8_t>(ch))) continue;
-      const int n = ch - 204;
-      if (Setup.FunctionChannelOn[n] == 0) {
-        ChannelSetAdd(out->Set, Setup.FunctionSourceA[n]);
-        ChannelSetAdd(out->Set, Setup.FunctionSourceB[n]);
-      } else {
-        ChannelSetAdd(out->Set, static_cast<uint8_t>(ch));
-      }
-    }
-  }
-  return static_cast<uint8_t>(ChannelSetCount(*out) + (Setup.ValidChannels.LogicChannelsOn != 0 ? 1 : 0));
-}
-
-void AddFunctionSourceChannelsLocked() {
-  if (Setup.ValidChannels.FunctionChannelsOn != 1) return;
-  for (int ch = 204; ch <= 243; ++ch) {
-    if (!ChannelSetTest(Setup.ValidChannels.Set, static_cast<uint8_t>(ch))) continue;
-    const int n = ch - 204;
-    for (uint8_t source : {Setup.FunctionSourceA[n], Setup.FunctionSourceB[n]})
-      if (!ChannelSetTest(Setup.ValidChannels.Set, source)) SetConfigBitLocked(&Setup.ValidChannels.Set, source, 1);
-  }
-  PostBackgroundCall(DeferredUpdateSelectedChannel);
+  return ExpandRecordChannelSet(out->Set);
 }
 
 // ---- memory blocks ----

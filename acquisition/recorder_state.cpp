@@ -80,8 +80,6 @@ uint8_t RecordLoaded = 0;
 
 namespace {
 
-constexpr int kInputChannels = 204;
-
 // The post-trigger part in scans for a pre-trigger share.
 int64_t PostTriggerScans(int32_t share) {
   return static_cast<int64_t>(std::trunc(static_cast<double>(ScansPerBlock) * (100 - share) / 100.0));
@@ -306,10 +304,8 @@ void AcquisitionTick() {
       if (PreTriggerFill == 0) CheckStartCondition();
       const bool full = static_cast<int64_t>(FpgaWriteAddress) >= TriggerCountdown || CurrentBlock.BlockWrapped ||
                         SampleWritingEnabled == 0;
-      if (!full || Prefs.RecorderState == kRecorderTriggered) break;
-      if (Prefs.RecorderState != kRecorderPreparing) break;  // stopped meanwhile
-      const RunCondition& start = Setup.StartCondition;
-      StartDelayTicks = (static_cast<uint32_t>(start.Hour) * 3600u + start.Minute * 60u + start.Second) * kTicksPerSecond;
+      if (!full || Prefs.RecorderState != kRecorderPreparing) break;  // triggered or stopped meanwhile
+      StartDelayTicks = DelayTicksOf(Setup.StartCondition);
       ArmTrigger();
       break;
     }
@@ -358,7 +354,7 @@ void SoftwareAcquisitionStep() {
 }
 
 void SelectPeakSamples() {
-  for (int ch = 0; ch < kInputChannels; ++ch) SampleWords[ch] = RawChannelWords[ch];
+  for (int ch = 0; ch < kInputChannelCount; ++ch) SampleWords[ch] = RawChannelWords[ch];
   LogicSampleWord = LogicInputWord;
 }
 
@@ -368,7 +364,7 @@ void WriteSampleFrameToFpga() {
   if (SampleWritingEnabled != 1) return;
   const uint8_t n = ChannelSetCount(CurrentBlock.BlockChannels);
   uint8_t written = 0;
-  for (int ch = 0; ch < kInputChannels && written < n; ++ch) {
+  for (int ch = 0; ch < kInputChannelCount && written < n; ++ch) {
     if (!ChannelSetTest(CurrentBlock.BlockChannels.Set, static_cast<uint8_t>(ch))) continue;
     FpgaWriteNext(SampleWords[ch]);
     ++written;

@@ -28,10 +28,6 @@ namespace {
 
 const RunCondition& Which(uint8_t which) { return which == 0 ? Setup.StartCondition : Setup.StopCondition; }
 
-uint32_t DelayTicksOf(const RunCondition& c) {
-  return (static_cast<uint32_t>(c.Hour) * 3600u + c.Minute * 60u + c.Second) * kTicksPerSecond;
-}
-
 // A stop condition has asked for the end: the export of shown data and the
 // record file are told to finish.
 void FinishOutputsOnStop() {
@@ -44,6 +40,10 @@ uint8_t TimeCondition(uint8_t which) {
 }
 
 }  // namespace
+
+uint32_t DelayTicksOf(const RunCondition& c) {
+  return (static_cast<uint32_t>(c.Hour) * 3600u + c.Minute * 60u + c.Second) * kTicksPerSecond;
+}
 
 void ComputeConditionDelays() {
   ClearConditionStates();

@@ -9,6 +9,8 @@
 #pragma once
 #include <cstdint>
 
+struct RunCondition;
+
 // Result of the last start or stop evaluation.
 extern uint8_t ConditionMetFlag;
 // Set when a direct recording starts: the background services then re-apply
@@ -19,6 +21,9 @@ extern uint32_t StartDelayTicks;
 extern int32_t StopDelayTicks;
 
 constexpr uint32_t kTicksPerSecond = 200;
+
+// The condition's hours, minutes and seconds in 5 ms ticks.
+uint32_t DelayTicksOf(const RunCondition& c);
 
 // Clears the condition states and loads the start delay (start mode 2) and
 // the stop delay (stop mode 2, unless the recorder waits for the trigger).

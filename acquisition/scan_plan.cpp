@@ -16,6 +16,7 @@
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
+#include "recording/record_header.h"
 
 ChannelSelection ScanChannels;
 uint8_t ChannelScanClass[kScanPlanChannels];
@@ -41,7 +42,6 @@ const uint8_t kConversionTimeMs[8] = {1, 2, 5, 10, 20, 50, 100, 0};
 
 namespace {
 
-constexpr int kSpecialFirst = 200;
 constexpr uint16_t kWordBSettle = 0xC000;
 constexpr uint16_t kWordBLead = 0x0200;
 
@@ -130,19 +130,8 @@ int ProgramScanClass(uint8_t cls) {
 
 void BuildScanChannelSet() {
   ChannelSelection& s = ScanChannels;
-  if (s.FunctionChannelsOn == 1) {
-    for (int fc = 243; fc >= 204; --fc) {
-      if (!ChannelSetTest(s.Set, static_cast<uint8_t>(fc))) continue;
-      const int n = fc - 204;
-      if (Setup.FunctionChannelOn[n] == 0) {
-        ChannelSetAdd(s.Set, Setup.FunctionSourceA[n]);
-        ChannelSetAdd(s.Set, Setup.FunctionSourceB[n]);
-      } else {
-        ChannelSetAdd(s.Set, static_cast<uint8_t>(fc));
-      }
-    }
-  }
-  for (int ch = kSpecialFirst; ch < 204; ++ch) ChannelSetRemove(s.Set, static_cast<uint8_t>(ch));
+  ExpandRecordChannelSet(s.Set);  // the inputs the recorded function channels read
+  for (int ch = kSpecialInputFirst; ch < 204; ++ch) ChannelSetRemove(s.Set, static_cast<uint8_t>(ch));
   if (ChannelSetCount(s) == 0) ChannelSetAdd(s.Set, 0);
 }
 
@@ -165,17 +154,17 @@ void FinishScanPlan() {
   // A scan without any conversion time counts as 1 ms, not a division by zero.
   ScanRateHz = 1000.0 / (ScanTimeUnits == 0 ? 1 : ScanTimeUnits);
   uint16_t mode = 0;
-  for (int ch = kSpecialFirst; ch < 204; ++ch) {
+  for (int ch = kSpecialInputFirst; ch < 204; ++ch) {
     switch (Setup.ChannelType[ch]) {
       case 4: mode = 2; break;
       case 9: mode = 1; break;
       case 6:
         mode = 0;
-        CounterSettle[ch - kSpecialFirst] = 10;
+        CounterSettle[ch - kSpecialInputFirst] = 10;
         break;
       default: break;  // the mode written for the channel before
     }
-    WriteFpgaRegister(static_cast<uint16_t>(RegSpecialInputMode + 2 * (ch - kSpecialFirst)), mode);
+    WriteFpgaRegister(static_cast<uint16_t>(RegSpecialInputMode + 2 * (ch - kSpecialInputFirst)), mode);
     Delay();
   }
   ResetModuleReadings();

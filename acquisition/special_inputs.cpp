@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "acquisition/buzzer.h"
+#include "acquisition/channel_conversion.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/fpga.h"
 #include "acquisition/frame_input.h"
@@ -30,8 +31,8 @@ uint8_t TypeOf(uint8_t n) { return Setup.ChannelType[kFirstSpecialChannel + n]; 
 
 void StoreFrequencySample(uint8_t n, float value) {
   if (n >= kSpecialInputCount) return;
-  const int c = kFirstSpecialChannel + n;
-  RawChannelWords[c] = LimitToWord(value / ChannelWordGain[c] + ChannelWordOffset[c]);
+  const uint8_t c = static_cast<uint8_t>(kFirstSpecialChannel + n);
+  RawChannelWords[c] = LimitToWord(ApplyChannelGainOffset(c, value));
 }
 
 void UpdatePwmChannel(uint8_t n) {

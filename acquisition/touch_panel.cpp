@@ -88,10 +88,7 @@ int InitVariant0() {
 }
 
 int InitVariant1() {
-  if (!hw::I2CWrite(kTouchAddress1, 3, kVariant1Setup, sizeof kVariant1Setup)) return 0;
-  plat::Sleep(5);
-  uint8_t b[10];
-  if (!hw::I2CRead(kTouchAddress1, 3, b, sizeof b)) return 0;
+  if (!ProbeVariant1()) return 0;  // the set-up written and one report read back
   PenLineAsInput();
   DispatchTouchRead();
   return static_cast<int>(StartTouchThread());

@@ -213,7 +213,7 @@ void PrepareAcquisition(uint8_t fromStart) {
   FpgaSetReadAddress(static_cast<uint32_t>(FpgaWriteAddress));
   ComputeRateCode();
 
-  const float period = GetSamplePeriod(static_cast<uint8_t>(SamplingIndex < 0 ? 0 : SamplingIndex > 255 ? 255 : SamplingIndex));
+  const float period = GetSamplePeriod(SamplingIndex);
   const float one_second = GetSamplePeriod(25) * 10.0f / TraceColumnCount;
   if (fromStart == 1) {
     ResetChartScroll();

@@ -410,9 +410,7 @@ void WriteRingFrame() {
   }
   if (--RingCountdown <= 0) {
     // A period below 5 ms takes a frame at every call.
-    const auto ticks = static_cast<int32_t>(GetSamplePeriod(static_cast<uint8_t>(
-                                                std::min<uint32_t>(Setup.RingPeriodIndex, 255))) /
-                                            5000.0f);
+    const auto ticks = static_cast<int32_t>(GetSamplePeriod(Setup.RingPeriodIndex) / 5000.0f);
     RingCountdown = ticks < 1 ? 1 : ticks;
     int32_t w = RingWriteIndex.load(std::memory_order_relaxed);
     if (w >= RingCapacity) w = 0;

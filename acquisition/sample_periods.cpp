@@ -7,8 +7,8 @@ const float SamplePeriodTable[kSamplePeriodCount] = {
     1e6f,  2e6f,   5e6f,   1e7f,   2e7f,  3e7f,  6e7f,  1.2e8f, 3e8f, 6e8f,  1.2e9f, 1.8e9f, 3.6e9f,
 };
 
-float GetSamplePeriod(uint8_t index) {
-  return SamplePeriodTable[index < kSamplePeriodCount ? index : kSamplePeriodCount - 1];
+float GetSamplePeriod(int64_t index) {
+  return SamplePeriodTable[index < 0 ? 0 : index < kSamplePeriodCount ? index : kSamplePeriodCount - 1];
 }
 
 uint32_t ActiveSamplePeriodIndex = 19;

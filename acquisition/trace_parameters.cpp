@@ -98,9 +98,7 @@ void SetupTraceParameters() {
     b.BlockChannels.LogicChannelsOn = n > 0 && QuantityKind(LiveEpaParamWords[n - 1]) == kQuantityKindLogic ? 1 : 0;
     GetSystemClockTime(&RunStartTime);
   } else {
-    const int32_t index = SamplingIndex < 0 ? 0 : SamplingIndex;
-    b.BlockSamplePeriod =
-        Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(static_cast<uint8_t>(index > 255 ? 255 : index));
+    b.BlockSamplePeriod = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(SamplingIndex);
     b.BlockChannels = Setup.ValidChannels;
   }
   b.BlockTriggerPosition = 0;

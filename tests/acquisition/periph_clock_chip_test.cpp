@@ -14,20 +14,12 @@
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "remote/oem_remote.h"
+#include "support/system_time.h"
 
 namespace periph_test {
 namespace {
 
-plat::SystemTime Time(int y, int mo, int d, int h, int mi, int s) {
-  plat::SystemTime t;
-  t.year = static_cast<uint16_t>(y);
-  t.month = static_cast<uint16_t>(mo);
-  t.day = static_cast<uint16_t>(d);
-  t.hour = static_cast<uint16_t>(h);
-  t.minute = static_cast<uint16_t>(mi);
-  t.second = static_cast<uint16_t>(s);
-  return t;
-}
+using qar_test::Time;
 
 // A clock reading as "YYYY-MM-DD hh:mm:ss".
 std::string Text(const ClockTime& t) {

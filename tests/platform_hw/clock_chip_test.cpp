@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "hw_test_support.h"
+#include "support/system_time.h"
 
 namespace hw_test {
 namespace {
@@ -26,16 +27,7 @@ class ClockChip : public Instrument {
   }
 };
 
-plat::SystemTime Time(int y, int mo, int d, int h, int mi, int s) {
-  plat::SystemTime t;
-  t.year = static_cast<uint16_t>(y);
-  t.month = static_cast<uint16_t>(mo);
-  t.day = static_cast<uint16_t>(d);
-  t.hour = static_cast<uint16_t>(h);
-  t.minute = static_cast<uint16_t>(mi);
-  t.second = static_cast<uint16_t>(s);
-  return t;
-}
+using qar_test::Time;
 
 TEST_F(ClockChip, ItsBcdTimeFollowsTheInstrumentClock) {
   ASSERT_TRUE(plat::SetLocalTime(Time(2024, 3, 5, 13, 45, 30)));

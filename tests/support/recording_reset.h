@@ -53,9 +53,7 @@ inline void ResetRecordingState() {
   RingFramesDropped = 0;
   EndOfAcquisitionState = 0;
   ConditionDrivenRun = 0;
-  if (TextExportState != 0) {
-    TextExportState = 0;
-  }
+  TextExportState = 0;
   AbortRequested = 0;
   TextRecordFormat = 0;
   ExportFromMemory = 0;

@@ -1,5 +1,5 @@
-// Page_Trigger: page 4 of the acquisition and trigger setup pages, minimal until its own issue
-// builds it: its status bar returns to the home page.
+// Page_Trigger: page 4 of the acquisition and trigger setup pages, minimal for now: its status
+// bar returns to the home page.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

@@ -1,6 +1,5 @@
 // Wnd_ValidationVoieSingle10Channels: a window of the acquisition and trigger setup pages that no
-// window id asks for, minimal until its own issue builds it: its exit key closes it with the
-// result signal.
+// window id asks for, minimal for now: its exit key closes it with the result signal.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

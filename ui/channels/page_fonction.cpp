@@ -1,5 +1,5 @@
-// Page_Fonction: page 7 of the channel setup pages, minimal until its own issue builds it: its
-// status bar returns to the home page.
+// Page_Fonction: page 7 of the channel setup pages, minimal for now: its status bar returns to
+// the home page.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

@@ -1,5 +1,5 @@
-// BargraphDMM10Channels: a control of the multimeter and bargraph displays, minimal until its own
-// issue builds it: it shows its name.
+// BargraphDMM10Channels: a control of the multimeter and bargraph displays, minimal for now: it
+// shows its name.
 #include "ui/shell/live_instances.h"
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"

@@ -1,5 +1,5 @@
 // BargraphDMM_FT: a control of the multimeter and bargraph displays that no layout embeds, minimal
-// until its own issue builds it: it shows its name.
+// for now: it shows its name.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

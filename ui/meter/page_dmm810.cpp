@@ -1,5 +1,5 @@
-// Page_DMM810: page 11 of the multimeter and bargraph displays, minimal until its own issue builds
-// it: its status bar returns to the home page.
+// Page_DMM810: page 11 of the multimeter and bargraph displays, minimal for now: its status bar
+// returns to the home page.
 #include "ui/shell/live_instances.h"
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"

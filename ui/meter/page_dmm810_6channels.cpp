@@ -1,5 +1,5 @@
 // Page_DMM810_6channels: a page of the multimeter and bargraph displays that no page id asks for,
-// minimal until its own issue builds it: its status bar returns to the home page.
+// minimal for now: its status bar returns to the home page.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

@@ -8,7 +8,7 @@
 // "Alarme"): the root grid "grdPg<Subject>" (pages) or "grd<Subject>"
 // (windows, controls), the text "txtClassName", the key "btn<Subject>Exit"
 // and, for a window that shows a message, the text "txt<Subject>".
-// Each class's own issue replaces its file and layout.
+// The real class replaces its file and layout when it is built.
 #pragma once
 #include <string>
 

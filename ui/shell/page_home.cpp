@@ -1,11 +1,11 @@
-// Page_Home: the main menu (page 2, layout 117), minimal until its own issue
-// builds it. The layout has the menu's elements in their order ("grdPage"
-// with "btngrdPage_0".."btngrdPage_6", "grdVisu" with "btngrdVisu_0".."3",
-// "grdRecord" with "btngrdRecord_0" and "1", the bargraphs and the status
-// bar), each key captioned with the class it leads to; a key shows its page
-// (or opens the acquired-channel window of the model). The captions in the
-// user's language, the run-state guards and the record keys' start of a run
-// come with the home page's own issue.
+// Page_Home: the main menu (page 2, layout 117), minimal for now. The layout
+// has the menu's elements in their order ("grdPage" with "btngrdPage_0"..
+// "btngrdPage_6", "grdVisu" with "btngrdVisu_0".."3", "grdRecord" with
+// "btngrdRecord_0" and "1", the bargraphs and the status bar), each key
+// captioned with the class it leads to; a key shows its page (or opens the
+// acquired-channel window of the model). The captions in the user's
+// language, the run-state guards and the record keys' start of a run are
+// not built yet.
 #include "core/startup.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"

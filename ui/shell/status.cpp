@@ -1,7 +1,7 @@
-// Status: the status bar of the pages (1,024 x 59), minimal until its own
-// issue builds it: it shows its class name, becomes the status bar that the
-// status operations reach (StatusControl) when it loads, and its menu key
-// "btngrdStatus_38" shows the home page.
+// Status: the status bar of the pages (1,024 x 59), minimal for now: it
+// shows its class name, becomes the status bar that the status operations
+// reach (StatusControl) when it loads, and its menu key "btngrdStatus_38"
+// shows the home page.
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"

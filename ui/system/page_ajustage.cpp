@@ -1,5 +1,5 @@
-// Page_Ajustage: page 12 of the settings, files and system pages, minimal until its own issue
-// builds it: its return key shows the home page.
+// Page_Ajustage: page 12 of the settings, files and system pages, minimal for now: its return
+// key shows the home page.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

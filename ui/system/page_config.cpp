@@ -1,5 +1,5 @@
-// Page_Config: page 3 of the settings, files and system pages, minimal until its own issue builds
-// it: its status bar returns to the home page.
+// Page_Config: page 3 of the settings, files and system pages, minimal for now: its status bar
+// returns to the home page.
 #include "ui/shell/live_instances.h"
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"

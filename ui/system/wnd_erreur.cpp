@@ -1,7 +1,7 @@
 // Wnd_Erreur: the error window (window 16, message window 16) of the
-// settings, files and system pages, minimal until its own issue builds it:
-// it shows ErrorText, and its exit key removes it at once from the
-// message-window stack when it is there, else closes it without a result.
+// settings, files and system pages, minimal for now: it shows ErrorText,
+// and its exit key removes it at once from the message-window stack when
+// it is there, else closes it without a result.
 #include "ui/shell/app_shell.h"
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/popup_stack.h"

@@ -1,7 +1,6 @@
 // Wnd_Info: the information window (window 17) of the settings, files and
-// system pages, minimal until its own issue builds it: it shows InfoText,
-// and its exit key, shown only when InfoWindowClosable is 1, closes it
-// without a result.
+// system pages, minimal for now: it shows InfoText, and its exit key,
+// shown only when InfoWindowClosable is 1, closes it without a result.
 #include "ui/shell/app_shell.h"
 #include "ui/shell/message_exchange.h"
 #include "ui/shell/minimal_user_control.h"

@@ -1,7 +1,6 @@
-// Page_Ft: the time-domain trace page (pages 10 and 17), minimal until its
-// own issue builds it: it shows its class name, its status bar returns to
-// the home page, and the refresh operations the main-window messages call
-// do nothing yet.
+// Page_Ft: the time-domain trace page (pages 10 and 17), minimal for now:
+// it shows its class name, its status bar returns to the home page, and
+// the refresh operations the main-window messages call do nothing yet.
 #pragma once
 #include "ui/shell/minimal_user_control.h"
 

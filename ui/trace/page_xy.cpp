@@ -1,5 +1,5 @@
-// Page_XY: page 9 of the trace display pages, minimal until its own issue builds it: its status
-// bar returns to the home page.
+// Page_XY: page 9 of the trace display pages, minimal for now: its status bar returns to the
+// home page.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/trace/trace_page.h"

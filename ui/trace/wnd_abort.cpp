@@ -1,7 +1,7 @@
 // Wnd_Abort: the progress window (window 50) of the trace display pages,
-// minimal until its own issue builds it (no progress bar yet): it shows
-// ProgressText, and its abort key, shown only when there is an abort
-// callback, calls it once and closes the window without a result.
+// minimal for now (no progress bar yet): it shows ProgressText, and its
+// abort key, shown only when there is an abort callback, calls it once
+// and closes the window without a result.
 #include "ui/shell/message_exchange.h"
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/popup_stack.h"

@@ -1,11 +1,11 @@
 // Wnd_Attention: the yes/no question (window 7, message window 7) of the
-// trace display pages, minimal until its own issue builds it (no warning
-// picture and no countdown caption yet). It shows AttentionText; its keys
-// "btngrdAttention_2" (yes) and "btngrdAttention_3" (no) store the answer
-// in AttentionAnswer and deliver it: as a message window by switching its
-// enabled state off and on (the opener's delegate removes it), else with
-// CloseWindow(1). When AttentionCountdownOn is set, window timer 23 answers
-// no by itself on the eleventh second.
+// trace display pages, minimal for now (no warning picture and no countdown
+// caption yet). It shows AttentionText; its keys "btngrdAttention_2" (yes)
+// and "btngrdAttention_3" (no) store the answer in AttentionAnswer and
+// deliver it: as a message window by switching its enabled state off and on
+// (the opener's delegate removes it), else with CloseWindow(1). When
+// AttentionCountdownOn is set, window timer 23 answers no by itself on the
+// eleventh second.
 #include "core/main_window.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"

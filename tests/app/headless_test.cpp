@@ -12,8 +12,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/temp_root.h"
-
 namespace {
 
 struct ProgramRun {

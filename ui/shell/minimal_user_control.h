@@ -29,7 +29,6 @@ class MinimalUserControl : public CustomUserControl {
   void AttachHandlers() override;
   virtual HRESULT OnExitClick(Object* sender, RoutedEventArgs* args);
 
-  plat::xaml::Grid* RootGrid() const { return root_.get(); }
   // The message of a window that shows one (null otherwise).
   plat::xaml::TextBlock* MessageText() const { return message_text_.get(); }
   plat::xaml::Button* ExitKey() const { return exit_.get(); }

@@ -168,8 +168,6 @@ HRESULT AddPageToGrid(plat::xaml::UIElement* page, plat::xaml::UIElementCollecti
   return page ? children.Add(page) : kHrFail;
 }
 
-void NoOpPageRefresh() {}
-
 void ResetPageNavigation() {
   CurrentPageId = 0;
   TracePageSecondMode = 0;

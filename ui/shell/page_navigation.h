@@ -18,8 +18,6 @@ const char* PageClassOf(uint32_t page_id);
 void ReleasePages();
 // Adds the page to the page grid's children; E_FAIL for a null page.
 HRESULT AddPageToGrid(plat::xaml::UIElement* page, plat::xaml::UIElementCollection& children);
-// The refresh of message 30: nothing.
-void NoOpPageRefresh();
 
 // Forgets the page state (tests).
 void ResetPageNavigation();

@@ -25,8 +25,6 @@ UiDispatchScope::~UiDispatchScope() {
   }
 }
 
-bool InUiDispatch() { return g_depth > 0; }
-
 void KeepAliveUntilDispatchEnds(plat::xaml::UIElement* element) {
   if (element && g_depth > 0) KeptAlive().emplace_back(element);
 }

@@ -15,8 +15,6 @@ class UiDispatchScope {
   UiDispatchScope& operator=(const UiDispatchScope&) = delete;
 };
 
-// True while user-interface code is being dispatched.
-bool InUiDispatch();
 // Keeps the element alive until the running dispatch ends (released at once
 // when none runs).
 void KeepAliveUntilDispatchEnds(plat::xaml::UIElement* element);

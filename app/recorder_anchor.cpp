@@ -1,4 +1,0 @@
-// Keeps the recorder library non-empty while subsystems are added.
-namespace qar {
-int RecorderAnchor() { return 0; }
-}  // namespace qar

@@ -30,21 +30,9 @@
 #include "platform/hw/instrument.h"
 #include "platform/hw/signals.h"
 #include "platform/os/clock.h"
+#include "support/nominal_calibration.h"
 
 namespace {
-
-void NominalCalibration() {
-  for (int i = 0; i < 19; ++i) {
-    CalibrationBlock.Gain[i] = static_cast<uint16_t>(plat::hw::kRangeSpanCounts);
-    CalibrationBlock.Offset[i] = 0;
-  }
-  const double ohms[4] = {100, 200, 500, 1000};
-  for (int i = 0; i < 8; ++i) {
-    const bool tenfold = i >= 4;
-    const uint16_t w = plat::hw::NominalResistanceWord(ohms[i % 4] * (tenfold ? 10 : 1), tenfold);
-    CalibrationBlock.Reference[i] = static_cast<uint16_t>(w + kReferenceWordOffsets[i]);
-  }
-}
 
 // The instrument of the benchmark: every channel configured, scales computed.
 void ConfigureInstrument() {
@@ -53,7 +41,7 @@ void ConfigureInstrument() {
   FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
   AllocateFpgaStatusBlock();
   std::memset(&Setup, 0, sizeof Setup);
-  NominalCalibration();
+  qar_test::NominalCalibration();
   ModuleCount = 10;
   FittedChannelCount = 200;
   const uint8_t types[8] = {kInputVoltage, kInputThermocouple, kInputPt100, kInputCurrent,

@@ -22,6 +22,7 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/hw/signals.h"
+#include "support/nominal_calibration.h"
 
 namespace chan_test {
 
@@ -39,22 +40,7 @@ inline uint32_t Bits(float v) {
   return b;
 }
 
-// The calibration of the simulated front end: every range spans its nominal
-// count span around 32768, and the resistance points are the nominal words
-// of 100, 200, 500 and 1000 ohms (tenfold: 1000 .. 10000 ohms), stored with
-// the calibration file's offsets.
-inline void NominalCalibration() {
-  for (int i = 0; i < 19; ++i) {
-    CalibrationBlock.Gain[i] = static_cast<uint16_t>(plat::hw::kRangeSpanCounts);
-    CalibrationBlock.Offset[i] = 0;
-  }
-  const double ohms[4] = {100, 200, 500, 1000};
-  for (int i = 0; i < 8; ++i) {
-    const bool tenfold = i >= 4;
-    const uint16_t w = ResistanceWord(ohms[i % 4] * (tenfold ? 10 : 1), tenfold);
-    CalibrationBlock.Reference[i] = static_cast<uint16_t>(w + kReferenceWordOffsets[i]);
-  }
-}
+using qar_test::NominalCalibration;
 
 // A setup with every channel a voltage input shown over 10 V around 0, no
 // transfer function, unit coefficients, and the engine's working state at

@@ -106,15 +106,7 @@ void SetupTraceParameters() {
 }
 
 void CopyRunParameters() {
-  const ClockTime& t = RunStartTime;
-  uint8_t* s = CurrentBlock.BlockStartTime;
-  s[0] = static_cast<uint8_t>(t.ClockSecond);
-  s[1] = static_cast<uint8_t>(t.ClockMinute);
-  s[2] = static_cast<uint8_t>(t.ClockHour);
-  s[3] = static_cast<uint8_t>(t.ClockDay);
-  s[4] = static_cast<uint8_t>(t.ClockMonth);
-  s[5] = static_cast<uint8_t>(t.ClockYear - 100);
-  CurrentBlock.BlockStartMilliseconds = t.ClockMilliseconds;
+  CurrentBlock.BlockStartMilliseconds = StoreStartTimeBytes(RunStartTime, CurrentBlock.BlockStartTime);
 }
 
 void SetColourFromPercent() {

@@ -18,7 +18,7 @@ void InitTraceHistory() {
   TraceHistory.Slot = 0;
   TraceHistory.Ticks = 0;
   TraceHistory.Length = length;
-  const double period = GetSamplePeriod(index < 0 ? 0 : index > 255 ? 255 : static_cast<uint8_t>(index));
+  const double period = GetSamplePeriod(index);
   const double step = std::trunc(period / (length * 5000.0));
   TraceHistory.Step = static_cast<int16_t>(step > 32767.0 ? 32767.0 : step);
 }

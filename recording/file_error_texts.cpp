@@ -108,8 +108,7 @@ uint8_t BuildFileProgressText(uint8_t n, uint8_t mode) {
   } else if (mode == 0 && RecordFileState != kFileStateNone) {
     if (RecordFileState == kFileStateOpen && Prefs.FileContext == 1 && Prefs.RecorderState >= 1) {
       if (FileWordsPerScan == 0) FileWordsPerScan = 1;
-      const float period = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(static_cast<uint8_t>(
-                                                                  std::min<uint32_t>(ActiveSamplePeriodIndex, 255)));
+      const float period = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(ActiveSamplePeriodIndex);
       char clock[64];
       FormatSamplingClockText(clock, period);
       AppendLine(line, RecordNameBuffer);

@@ -374,7 +374,7 @@ RecordHeaderSource LiveRecordHeaderSource() {
   src.zoom_start = Prefs.ZoomStart;
   src.record_span = RecordLength;  // the replay window's units for the whole record
   // The ring frames are taken at the ring's own period.
-  src.setup_sample_period = GetSamplePeriod(static_cast<uint8_t>(std::min<uint32_t>(Setup.RingPeriodIndex, 255)));
+  src.setup_sample_period = GetSamplePeriod(Setup.RingPeriodIndex);
   GetSystemClockTime(&src.now);
   FormatRunStartTime(start_time, 0);
   FormatSamplingClockText(sampling_clock, CurrentBlock.BlockSamplePeriod);

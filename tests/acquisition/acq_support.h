@@ -76,7 +76,6 @@ inline void ResetAcquisitionControl() {
   RunAbortRequested = 0;
   StoppedBeforeTrigger = 0;
   TriggerForcedByStop = 0;
-  EndOfAcquisitionState = 0;
   FastRunsRefused = 0;
   FpgaMissingFlag = 0;
   MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
@@ -86,9 +85,7 @@ inline void ResetAcquisitionControl() {
   WordsPerScan = 1;
   RecordTypeWord = 0;
   PendingToneSequence = 0;
-  PendingPrint = 0;
   PaperLineCounter = 0;
-  TextExportState = 0;
   FileRecordState = 0;
   PaperStopRequest = 0;
   ServiceEventWord = 0;

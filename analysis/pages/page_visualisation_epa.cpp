@@ -1,5 +1,5 @@
-// Page_VisualisationEPA: page 13 of the power-network analysis, minimal until its own issue builds
-// it: its status bar returns to the home page.
+// Page_VisualisationEPA: page 13 of the power-network analysis, minimal for now: its status bar
+// returns to the home page.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

@@ -1,5 +1,5 @@
-// Wnd_CouleurEPA: window 51 of the power-network analysis, minimal until its own issue builds it:
-// its exit key closes it with the result signal.
+// Wnd_CouleurEPA: window 51 of the power-network analysis, minimal for now: its exit key closes it
+// with the result signal.
 #include "ui/shell/minimal_user_control.h"
 #include "ui/shell/user_control_classes.h"
 

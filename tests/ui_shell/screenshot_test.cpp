@@ -8,6 +8,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "platform/screen/screen.h"
@@ -74,37 +77,61 @@ TEST_F(ShellTest, UnderADisplayTheCoverPageShowsInAWindow) {
 }
 
 // The README's run command starts the program windowed where there is a
-// display: its window, titled "QAR810", is there while it runs.
+// display: its window, titled "QAR810", is there while it runs. Other tests
+// open windows of that title on the same display, so the window must be the
+// one of this process (its _NET_WM_PID).
+std::string ReadAll(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+bool ProcessHasWindow(pid_t pid) {
+  const std::string cmd =
+      "for w in $(xwininfo -root -tree 2>/dev/null | grep '\"QAR810\"' | awk '{print $1}'); do "
+      "xprop -id $w _NET_WM_PID 2>/dev/null; done | grep -q '= " +
+      std::to_string(pid) + "$'";
+  return std::system(cmd.c_str()) == 0;
+}
+
 TEST(ProgramWindow, TheProgramOpensItsWindowUnderADisplay) {
   if (!plat::screen::DisplayAvailable()) GTEST_SKIP() << "no display";
-  if (std::system("command -v xwininfo > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xwininfo";
+  if (std::system("command -v xwininfo > /dev/null 2>&1 && command -v xprop > /dev/null 2>&1") != 0)
+    GTEST_SKIP() << "no xwininfo or xprop";
   char tmpl[] = "/tmp/qar-window-XXXXXX";
   const std::string dir = ::mkdtemp(tmpl);
+  const std::string log = dir + "/stderr.txt";
   const std::string offset = std::to_string(30000 + getpid() % 20000);
   const pid_t pid = fork();
   if (pid == 0) {
-    FILE* f = std::freopen((dir + "/stderr.txt").c_str(), "w", stderr);
+    FILE* f = std::freopen(log.c_str(), "w", stderr);
     (void)f;
     const std::string root = dir + "/data";
     execl(QAR_BINARY_DIR "/qar810", "qar810", "--root", root.c_str(), "--port-offset", offset.c_str(), nullptr);
     _exit(127);
   }
-  bool found = false;
-  for (int i = 0; i < 300 && !found; i++) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    found = std::system("xwininfo -root -tree 2>/dev/null | grep -q '\"QAR810\"'") == 0;
+  // Running once it reports its data root (its signal handler is in place by then).
+  bool started = false;
+  for (int i = 0; i < 3000 && !started; i++) {
+    started = ReadAll(log).find("data root") != std::string::npos;
+    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  EXPECT_TRUE(found) << "no window titled QAR810";
+  EXPECT_TRUE(started) << ReadAll(log);
+  bool found = false;
+  for (int i = 0; i < 300 && started && !found; i++) {
+    found = ProcessHasWindow(pid);
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(found) << "no window titled QAR810 of process " << pid;
   kill(pid, SIGTERM);
   int status = 0;
-  for (int i = 0; i < 600 && waitpid(pid, &status, WNOHANG) != pid; i++)
+  for (int i = 0; i < 1000 && waitpid(pid, &status, WNOHANG) != pid; i++)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   if (waitpid(pid, &status, WNOHANG) == 0) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);
   }
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(WIFEXITED(status)) << ReadAll(log);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadAll(log);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }

@@ -20,11 +20,7 @@ class ChartTextExport : public qar_test::RecordingFixture {
   static constexpr const char* kPath = "\\SD card\\FolderREC\\chart.txt";
   void SetUp() override {
     RecordingFixture::SetUp();
-    std::strcpy(PathBuffer, kPath);
-    Prefs.FileContext = 2;
-    CurrentBlock.BlockChannels = qar_test::ChannelsOf({0, 3}, 2);
-    ::Setup.ValidChannels = CurrentBlock.BlockChannels;
-    CurrentBlock.BlockSamplePeriod = 1000.0f;
+    ExportTo(kPath);
     ExportFromMemory = 0;
     TextRecordFormat = 1;
   }

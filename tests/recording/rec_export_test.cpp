@@ -21,11 +21,7 @@ class ShownDataExport : public qar_test::RecordingFixture {
   static constexpr const char* kPath = "\\SD card\\FolderREC\\export.rec";
   void SetUp() override {
     RecordingFixture::SetUp();
-    std::strcpy(PathBuffer, kPath);
-    Prefs.FileContext = 2;
-    CurrentBlock.BlockChannels = qar_test::ChannelsOf({0, 3}, 2);
-    ::Setup.ValidChannels = CurrentBlock.BlockChannels;
-    CurrentBlock.BlockSamplePeriod = 1000.0f;
+    ExportTo(kPath);
     WordsPerScan = 3;
   }
   void TearDown() override {

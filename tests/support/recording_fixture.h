@@ -126,6 +126,15 @@ class RecordingFixture : public ::testing::Test {
     EndOfAcquisitionState = 1;
     for (int i = 0; i < 5 && EndOfAcquisitionState != 0; ++i) StepEndOfAcquisition();
   }
+  // An export of the shown data to path: channels 0 and 3 with two logic
+  // inputs, one scan per second.
+  void ExportTo(const char* path) {
+    std::strcpy(PathBuffer, path);
+    Prefs.FileContext = 2;
+    CurrentBlock.BlockChannels = ChannelsOf({0, 3}, 2);
+    ::Setup.ValidChannels = CurrentBlock.BlockChannels;
+    CurrentBlock.BlockSamplePeriod = 1000.0f;
+  }
   std::string Host(const char* path) const { return plat::HostPath(std::string_view(path)).value_or(""); }
   uint64_t SizeOf(const char* path) const {
     const plat::FileHandle h = plat::OpenFile(std::string_view(path), plat::OpenMode::ReadShared);

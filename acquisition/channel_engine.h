@@ -4,5 +4,5 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/filters.h"
 #include "acquisition/rtd.h"
-#include "acquisition/special_inputs.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/trace_parameters.h"

@@ -13,7 +13,7 @@
 #include "acquisition/pulse_decoder.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_key.h"
-#include "acquisition/special_inputs.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/trace_columns.h"
 #include "acquisition/value_arrays.h"
 #include "analysis/network_view.h"

@@ -3,7 +3,7 @@
 
 #include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
-#include "acquisition/special_inputs.h"
+#include "acquisition/counter_inputs.h"
 #include "core/setup_block.h"
 
 FrequencyInputState FrequencyInputs[kSpecialInputCount];

@@ -6,7 +6,7 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
-#include "acquisition/special_inputs.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/transfer_functions.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the layouts of the user-control classes that are not built yet.
 
-Each such class gets resources/layouts/NNN_ClassName.xaml: a page (1,024 x
+Each such class gets resources/layouts/NNN_ClassName.xaml (or the short name
+of FILE_NAMES in place of the class name): a page (1,024 x
 600) with its status bar and bargraph panels where the page embeds them, a
 window (a framed popup) or a control, each showing its class name, with the
 return or exit key that the class's code binds (ui/shell/minimal_user_control.h
@@ -117,6 +118,10 @@ CLASSES = [
 ]
 
 HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Attention"}
+
+# Layout files named by a short form of their class's name (the x:Class
+# inside names the class all the same).
+FILE_NAMES = {"Wnd_VoiesSpeciales": "Wnd_VoiesK"}
 
 # The controls a page embeds: (class, element name, shown in the layout).
 EMBEDDED = {
@@ -276,7 +281,7 @@ def layouts():
         if cls in HAND_WRITTEN:
             continue
         text = {"page": page, "window": window, "control": control}[kind](cls)
-        yield os.path.join(LAYOUTS, f"{layout_id:03d}_{cls}.xaml"), text
+        yield os.path.join(LAYOUTS, f"{layout_id:03d}_{FILE_NAMES.get(cls, cls)}.xaml"), text
 
 
 def main():

@@ -12,9 +12,11 @@ namespace plat::xaml {
 namespace fs = std::filesystem;
 
 namespace {
-// The file name names the class of the layout: NNN_ClassName.xaml.
-std::string LayoutFileClass(const std::string& path) {
-  const std::string file = fs::path(path).stem().string();
+// The class of a layout: its x:Class, or else the name in its file name
+// (NNN_ClassName.xaml).
+std::string LayoutClass(const CompiledLayout& layout) {
+  if (!layout.ClassName().empty()) return layout.ClassName();
+  const std::string file = fs::path(layout.Path()).stem().string();
   return file.substr(file.find('_') + 1);
 }
 }  // namespace
@@ -151,9 +153,6 @@ HRESULT Application::CompileLayout(int layout_id) {
     std::fprintf(stderr, "xaml: %s\n", err.c_str());
     return impl_->Error(kFail, err);
   }
-  const std::string file_class = LayoutFileClass(path);
-  if (!layout->ClassName().empty() && layout->ClassName() != file_class)
-    return impl_->Error(kFail, path + ": x:Class " + layout->ClassName() + " does not match the file name");
   impl_->layouts[layout_id] = layout;
   return kOk;
 }
@@ -168,10 +167,9 @@ HRESULT Application::LoadComponent(UserControl* target, int layout_id) {
   HRESULT hr = CompileLayout(layout_id);
   if (Failed(hr)) return hr;
   std::shared_ptr<CompiledLayout> layout = impl_->layouts[layout_id];
-  const std::string& path = layout->Path();
-  const std::string file_class = LayoutFileClass(path);
-  if (!target->ClassName().empty() && target->ClassName() != file_class)
-    return impl_->Error(kFail, path + " is the layout of " + file_class + ", not of " + target->ClassName());
+  const std::string layout_class = LayoutClass(*layout);
+  if (!target->ClassName().empty() && target->ClassName() != layout_class)
+    return impl_->Error(kFail, layout->Path() + " is the layout of " + layout_class + ", not of " + target->ClassName());
   std::string err;
   hr = layout->LoadInto(target, &err);
   if (Failed(hr)) return impl_->Error(hr, err);

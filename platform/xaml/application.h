@@ -2,8 +2,10 @@
 // of layouts and images), the application resource dictionary, the class
 // registry of user controls, and the loading of layouts into controls.
 //
-// Layouts are resources/layouts/NNN_ClassName.xaml (NNN the layout id);
-// the application dictionary is layout 100 (100_<anything>.xaml). A class
+// Layouts are resources/layouts/NNN_ClassName.xaml (NNN the layout id; a
+// short form of the class name does as well, since the layout's x:Class
+// names its class); the application dictionary is layout 100
+// (100_<anything>.xaml). A class
 // is registered by name with its factory and its layout id; creating an
 // object of the class runs the factory, loads the layout into the new
 // control and runs its OnLoaded. Results are HRESULT codes: kInvalidArg

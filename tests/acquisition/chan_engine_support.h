@@ -16,7 +16,7 @@
 #include "acquisition/module_bus.h"
 #include "acquisition/rtd.h"
 #include "acquisition/scan_plan.h"
-#include "acquisition/special_inputs.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/value_arrays.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"

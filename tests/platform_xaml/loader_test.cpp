@@ -143,6 +143,19 @@ TEST_F(XamlFixture, RegistryResultCodes) {
   EXPECT_TRUE(plain->FindName<TextBlock>("txtBadge"));
 }
 
+TEST_F(XamlFixture, ALayoutBelongsToTheClassItsXClassNames) {
+  // The file 905_TestShort.xaml holds the layout of TestShortenedClassName.
+  auto& app = Application::Instance();
+  ASSERT_EQ(app.RegisterUserControl("TestShortenedClassName", 905, [] { return UserControl::Create(); }), kOk);
+  ASSERT_EQ(app.RegisterUserControl("TestShort", 905, [] { return UserControl::Create(); }), kOk);
+  Ref<UserControl> out;
+  ASSERT_EQ(app.CreateObject("TestShortenedClassName", &out), kOk) << app.LastError();
+  EXPECT_TRUE(out->FindName<TextBlock>("txtShort"));
+  EXPECT_EQ(app.CreateObject("TestShort", &out), kFail);
+  EXPECT_NE(app.LastError().find("is the layout of TestShortenedClassName, not of TestShort"), std::string::npos)
+      << app.LastError();
+}
+
 TEST_F(XamlFixture, AFailingLoadOperationIsPassedUp) {
   struct Failing : UserControl {
     HRESULT OnLoaded() override { return kInvalidArg; }

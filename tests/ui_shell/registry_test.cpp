@@ -35,9 +35,16 @@ TEST_F(ShellTest, TheClassesAreRegisteredInTableOrderWithOneLayoutEach) {
   for (const UserControlClass& c : classes) {
     layouts.insert(c.layout_id);
     ids.insert(ClassIdOf(c));
-    char file[96];
-    std::snprintf(file, sizeof file, "/%03d_%s.xaml", c.layout_id, c.name);
-    EXPECT_TRUE(XamlApplication->LayoutPath(c.layout_id).ends_with(file)) << c.name;
+    // Its layout file is NNN_<name>.xaml, the layout of the class.
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%03d_", c.layout_id);
+    const std::string path = XamlApplication->LayoutPath(c.layout_id);
+    EXPECT_EQ(std::filesystem::path(path).filename().string().rfind(prefix, 0), 0u) << c.name;
+    std::string err;
+    const auto layout = plat::xaml::CompiledLayout::Compile(path, XamlApplication->ResourceDir(),
+                                                            XamlApplication->Resources(), &err);
+    ASSERT_TRUE(layout) << err;
+    EXPECT_EQ(layout->ClassName(), c.name);
   }
   EXPECT_EQ(layouts.size(), 94u);
   EXPECT_EQ(*layouts.begin(), 101);

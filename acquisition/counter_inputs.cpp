@@ -1,6 +1,6 @@
 // The special inputs: counters, and the channel words of the frequency and
 // PWM measurements.
-#include "acquisition/special_inputs.h"
+#include "acquisition/counter_inputs.h"
 
 #include <cstring>
 

@@ -10,7 +10,7 @@
 #include "acquisition/fpga.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
-#include "acquisition/special_inputs.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/input_types.h"
 #include "chan_engine_support.h"
 #include "platform/hw/instrument.h"

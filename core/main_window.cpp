@@ -55,13 +55,13 @@ void OpenPowerOffQuestion() {
   PowerQuestionOpen = 1;
   plat::Cp1252ToUtf16(GetLangText(TxtPowerOffQuestion), AttentionText, sizeof AttentionText / sizeof AttentionText[0]);
   AttentionCountdownOn = 1;
-  OpenMessageWindow(7);
+  OpenMessageWindow(kWndAttention);
   AttachTopMessageWindowClosed(OnPowerOffAnswer);
 }
 
 void OpenLowBatteryWindow() {
   plat::Cp1252ToUtf16(GetLangText(TxtLowBattery), ErrorText, sizeof ErrorText / sizeof ErrorText[0]);
-  OpenMessageWindow(16);
+  OpenMessageWindow(kWndErreur);
 }
 
 // Trace page messages: nothing while the trace page is not shown.
@@ -76,9 +76,9 @@ void OnTraceViewRange(Page_Ft& page) {
 
 uint32_t DisplayPageOfGraphType(uint8_t graph_type) {
   switch (graph_type) {
-    case 1: return 9;   // Page_XY
-    case 2: return 11;  // Page_DMM810
-    default: return 10;  // Page_Ft
+    case 1: return kPageXY;
+    case 2: return kPageDMM810;
+    default: return kPageFt;
   }
 }
 
@@ -163,13 +163,13 @@ void OnAppMessage(uint32_t code, intptr_t text) {
       if (trace) OnTraceViewRange(*trace);
       break;
     case kMsgShowChannelPage:
-      ShowPage(6);
+      ShowPage(kPageVoie);
       break;
     case kMsgShowTriggerPage:
-      ShowPage(4);
+      ShowPage(kPageTrigger);
       break;
     case kMsgShowConfigPage:
-      ShowPage(3);
+      ShowPage(kPageConfig);
       break;
     case kMsgShowDisplayPage:
       ShowPage(DisplayPageOfGraphType(Setup.GraphType));

@@ -8,114 +8,34 @@ window (a framed popup) or a control, each showing its class name, with the
 return or exit key that the class's code binds (ui/shell/minimal_user_control.h
 gives the naming rules). The layouts written by hand (HAND_WRITTEN) are left
 alone. When a class's own work builds its real layout, add it to
-HAND_WRITTEN.
+HAND_WRITTEN. The classes are those of the catalogue, ui/shell/user_control_classes.h.
 
     python3 scripts/generate_layouts.py          # writes the layouts
     python3 scripts/generate_layouts.py --check  # fails when one is stale
 """
 import os
+import re
 import sys
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUTS = os.path.join(TOP, "resources", "layouts")
 
-# (layout id, class, kind)
-CLASSES = [
-    (101, "Bargraph", "control"),
-    (102, "BargraphDMM", "control"),
-    (103, "BargraphDMM10Channels", "control"),
-    (104, "BargraphDMM_FT", "control"),
-    (105, "BargraphEPA", "control"),
-    (106, "Status", "control"),
-    (107, "Page_Ajustage", "page"),
-    (108, "Page_AnalyseReseau", "page"),
-    (109, "Page_Damier", "page"),
-    (110, "Page_DMM810", "page"),
-    (111, "Page_DMM810_6channels", "page"),
-    (112, "Page_Fonction", "page"),
-    (113, "Page_Garde", "page"),
-    (114, "Page_Config", "page"),
-    (115, "Page_DMM", "page"),
-    (116, "Page_Ft", "page"),
-    (117, "Page_Home", "page"),
-    (118, "Page_Trigger", "page"),
-    (119, "Page_TriggerEPA", "page"),
-    (120, "Page_VisualisationEPA", "page"),
-    (121, "Page_Voie", "page"),
-    (122, "Page_VoieAnalogique", "page"),
-    (123, "Page_VoieLogique", "page"),
-    (124, "Page_XY", "page"),
-    (125, "Wnd_Abort", "window"),
-    (126, "Wnd_AcquisitionVoie", "window"),
-    (127, "Wnd_AcquisitionVoie10Channelsxaml", "window"),
-    (128, "Wnd_Ajustage", "window"),
-    (129, "Wnd_Alarme", "window"),
-    (130, "Wnd_BlocFichier", "window"),
-    (131, "Wnd_Calcul", "window"),
-    (132, "Wnd_Calibre", "window"),
-    (133, "Wnd_Capteur", "window"),
-    (134, "Wnd_ChoixParam", "window"),
-    (135, "Wnd_ChoixVoie", "window"),
-    (136, "Wnd_ConfEcran", "window"),
-    (137, "Wnd_ConfEcranEPA", "window"),
-    (138, "Wnd_CopieVoie", "window"),
-    (139, "Wnd_CouleurEPA", "window"),
-    (140, "Wnd_Diagramme", "window"),
-    (141, "Wnd_Erreur", "window"),
-    (142, "Wnd_Etalonnage", "window"),
-    (143, "Wnd_FctMath", "window"),
-    (144, "Wnd_Filtre", "window"),
-    (145, "Wnd_Fonction", "window"),
-    (146, "Wnd_FonctionVoies", "window"),
-    (147, "Wnd_FormatNombre", "window"),
-    (148, "Wnd_Info", "window"),
-    (149, "Wnd_Langue", "window"),
-    (150, "Wnd_Lumin", "window"),
-    (151, "Wnd_Modbus", "window"),
-    (152, "Wnd_Network", "window"),
-    (153, "Wnd_Num", "window"),
-    (154, "Wnd_Option", "window"),
-    (155, "Wnd_Papier", "window"),
-    (156, "Wnd_ParamEPA", "window"),
-    (157, "Wnd_Pente", "window"),
-    (158, "Wnd_Periode", "window"),
-    (159, "Wnd_Play", "window"),
-    (160, "Wnd_PositionVoie", "window"),
-    (161, "Wnd_Attention", "window"),
-    (162, "Wnd_Fichier", "window"),
-    (163, "Wnd_PT100", "window"),
-    (164, "Wnd_Reglage", "window"),
-    (165, "Wnd_SamplingPeriod", "window"),
-    (166, "Wnd_SelectPositionVoie", "window"),
-    (167, "Wnd_Seuil", "window"),
-    (168, "Wnd_SeuilAlarme", "window"),
-    (169, "Wnd_SSID", "window"),
-    (170, "Wnd_Start", "window"),
-    (171, "Wnd_Stop", "window"),
-    (172, "Wnd_Suppl", "window"),
-    (173, "Wnd_Texte", "window"),
-    (174, "Wnd_Couleur", "window"),
-    (175, "Wnd_Time", "window"),
-    (176, "Wnd_TraceMemoire", "window"),
-    (177, "Wnd_Transfo", "window"),
-    (178, "Wnd_TypeEntree", "window"),
-    (179, "Wnd_ValidationVoie", "window"),
-    (180, "Wnd_ValidationVoieCustom", "window"),
-    (181, "Wnd_ValidationVoieCustom10Channels", "window"),
-    (182, "Wnd_ValidationVoieMultiple", "window"),
-    (183, "Wnd_ValidationVoieMultiple10Channels", "window"),
-    (184, "Wnd_ValidationVoieSingle", "window"),
-    (185, "Wnd_ValidationVoieSingle10Channels", "window"),
-    (186, "Wnd_ValidationVoieSingleAndFunction", "window"),
-    (187, "Wnd_ValidationVoieSingleAndFunction10Channels", "window"),
-    (188, "Wnd_Verrouillage", "window"),
-    (189, "Wnd_Version", "window"),
-    (190, "Wnd_VitessePapier", "window"),
-    (191, "Wnd_VitesseReticule", "window"),
-    (192, "Wnd_VitesseTexte", "window"),
-    (193, "Wnd_VNC", "window"),
-    (194, "Wnd_VoiesSpeciales", "window"),
-]
+CATALOGUE = os.path.join(TOP, "ui", "shell", "user_control_classes.h")
+
+
+def read_classes():
+    """(layout id, class, kind) of each class of the catalogue's X-macro."""
+    text = open(CATALOGUE, encoding="utf-8").read()
+    body = text[text.index("#define QAR_USER_CONTROL_CLASSES(X)"):]
+    body = body[:body.index("// clang-format on")]
+    classes = [(int(layout), cls, kind.lower())
+               for cls, kind, layout in re.findall(r"X\((\w+), (Page|Window|Control), (\d+)\)", body)]
+    if not classes:
+        sys.exit(f"no class found in {CATALOGUE}")
+    return sorted(classes)
+
+
+CLASSES = read_classes()
 
 HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Attention"}
 

@@ -45,7 +45,7 @@ class AppMessages : public ::testing::Test {
   void SetUp() override {
     qar_test::ResetEngineState();
     CreateApp(nullptr);
-    ShowPage(2);
+    ShowPage(kPageHome);
     ShownTracePage = nullptr;
     ShownXyPage = nullptr;
     TraceDisplayMode = 0;
@@ -86,18 +86,18 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {5, {"RefreshStatusZones"}},
       {6, {"RefreshStatusZones"}},
       {7, {"RefreshStatusZones"}},
-      {8, {"ShowProgressWindow"}, 0, 50},
-      {9, {"ShowProgressWindow"}, 0, 50},
-      {10, {"ShowProgressWindow"}, 0, 50},
-      {12, {"ShowError"}, 0, 16},  // the paper error
-      {13, {"ShowError"}, 0, 16},  // the disk too slow
-      {14, {"ShowError"}, 0, 16},
+      {8, {"ShowProgressWindow"}, 0, kWndAbort},
+      {9, {"ShowProgressWindow"}, 0, kWndAbort},
+      {10, {"ShowProgressWindow"}, 0, kWndAbort},
+      {12, {"ShowError"}, 0, kWndErreur},  // the paper error
+      {13, {"ShowError"}, 0, kWndErreur},  // the disk too slow
+      {14, {"ShowError"}, 0, kWndErreur},
       {15, {"FormatFreeSpace", "ListRootFolder"}},
       {16, {}},  // no text: nothing
       {17, {}},
-      {19, {}, 6},
-      {20, {}, 4},
-      {21, {}, 3},
+      {19, {}, kPageVoie},
+      {20, {}, kPageTrigger},
+      {21, {}, kPageConfig},
       {24, {}},
       {26, {}},
       // The recorded data shown (the stand-ins of the replay and display sides).
@@ -110,16 +110,16 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.code);
     EXPECT_EQ(Dispatch(r.code), r.calls);
-    EXPECT_EQ(CurrentPageId, r.page ? r.page : 2u);
+    EXPECT_EQ(CurrentPageId, r.page ? r.page : kPageHome);
     EXPECT_EQ(TopPopup(), r.window);
     Settle();
-    ShowPage(2);
+    ShowPage(kPageHome);
   }
-  CurrentPageId = 7;
+  CurrentPageId = kPageFonction;
   EXPECT_EQ(Dispatch(35), Calls{});  // the current page again
   EXPECT_EQ(MainPageClass(), "Page_Fonction");
   // 11 removes the popup on top at once.
-  OpenWindow(12);
+  OpenWindow(kWndAlarme);
   Settle();
   EXPECT_EQ(Dispatch(11), Calls{});
   EXPECT_TRUE(PopupStackIds().empty());
@@ -131,17 +131,17 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
 TEST_F(AppMessages, TextCodesShowTheirText) {
   EXPECT_EQ(Dispatch(16, "Disque plein"), (Calls{"ShowError"}));
   EXPECT_EQ(Utf8(ErrorText), "Disque plein");
-  EXPECT_EQ(TopPopup(), 16u);
+  EXPECT_EQ(TopPopup(), kWndErreur);
   Settle();
   EXPECT_EQ(Dispatch(17, "Fichier copi\xe9"), (Calls{"ShowInfo"}));
   EXPECT_EQ(Utf8(InfoText), "Fichier copi\xc3\xa9");
-  EXPECT_EQ(TopPopup(), 17u);
+  EXPECT_EQ(TopPopup(), kWndInfo);
   Dispatch(14);
   EXPECT_EQ(Utf8(ErrorText), "Erreur Inconnu ");
 }
 
 TEST_F(AppMessages, DisplayPageFollowsTheGraphType) {
-  const uint32_t pages[] = {10, 9, 11, 10, 10};
+  const uint32_t pages[] = {kPageFt, kPageXY, kPageDMM810, kPageFt, kPageFt};
   for (uint8_t g = 0; g < 5; g++) {
     ::Setup.GraphType = g;
     EXPECT_EQ(Dispatch(22), Calls{}) << "graph type " << int(g);
@@ -273,8 +273,9 @@ TEST_F(AppMessages, PostedCodesReachTheDispatcherInOrder) {
   plat::PumpMessages();
   EXPECT_EQ(rec.Calls(), (Calls{"ShowError"}));
   EXPECT_EQ(Utf8(ErrorText), "Fichier absent");
-  // The error window opened on page 6 and went with it when page 3 came.
-  EXPECT_EQ(CurrentPageId, 3u);
+  // The error window opened on the channel page and went with it when the
+  // configuration page came.
+  EXPECT_EQ(CurrentPageId, kPageConfig);
   EXPECT_TRUE(PopupStackIds().empty());
 }
 
@@ -291,7 +292,7 @@ TEST_F(AppMessages, UnknownErrorAndMessageBoxArePosted) {
   plat::PumpMessages();
   Settle();
   // The unknown error came last, so its text is the one shown.
-  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{16, 16}));
+  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{kWndErreur, kWndErreur}));
   EXPECT_EQ(Utf8(ErrorText), "Erreur Inconnu ");
   CurrentMessageBox = nullptr;
 }

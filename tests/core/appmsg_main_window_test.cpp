@@ -23,7 +23,7 @@ class MainWindowTest : public ::testing::Test {
     qar_test::PowerOnInstrument();
     CreateApp(nullptr);
     StartAppHost();
-    ShowPage(2);  // message windows show from the first page on
+    ShowPage(kPageHome);  // message windows show from the first page on
     host_ = MainWindow;
   }
   void TearDown() override { qar_test::ResetEngineState(); }
@@ -94,7 +94,7 @@ TEST_F(MainWindowTest, QuestionLeftAloneClosesAsANoAfterTenSeconds) {
   EXPECT_EQ(PowerQuestionOpen, 0);
   EXPECT_EQ(AttentionCountdownOn, 0);
   EXPECT_EQ(MessageWindowDepth(), 0u);
-  EXPECT_FALSE(host_->HasTimer(23));
+  EXPECT_FALSE(host_->HasTimer(kTimerAttentionCountdown));
 }
 
 TEST_F(MainWindowTest, AYesFlushesTheDiskCacheThenCloses) {

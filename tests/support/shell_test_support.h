@@ -21,7 +21,7 @@
 inline void CloseTopMessageWindow() {
   plat::xaml::Ref<plat::xaml::UserControl> top = MessageControls[MessageDepth];
   if (!top) return;
-  StopWindowTimer(23);
+  StopWindowTimer(kTimerAttentionCountdown);
   AttentionCountdownOn = 0;
   top->SetIsEnabled(false);
   top->SetIsEnabled(true);

@@ -129,8 +129,11 @@ TEST_F(ShellTest, TheCoverTimerShowsTheMainPageOfTheDisplayMode) {
     uint32_t page;
     const char* cls;
   };
-  const Case cases[] = {{0, 0, 10, "Page_Ft"}, {0, 1, 9, "Page_XY"}, {0, 2, 11, "Page_DMM810"},
-                        {0, 7, 10, "Page_Ft"}, {1, 1, 13, "Page_VisualisationEPA"}};
+  const Case cases[] = {{0, 0, kPageFt, "Page_Ft"},
+                        {0, 1, kPageXY, "Page_XY"},
+                        {0, 2, kPageDMM810, "Page_DMM810"},
+                        {0, 7, kPageFt, "Page_Ft"},
+                        {1, 1, kPageVisualisationEPA, "Page_VisualisationEPA"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cls);
     ResetShellStandIn();
@@ -161,11 +164,11 @@ TEST_F(ShellTest, AnEarlierPageChangeStopsTheCoverTimer) {
   root_.Write("flashdisk/www/index.html", "<html/>");
   plat::ClearProcessLog();
   StartShell();
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   EXPECT_FALSE(CoverPage);
   EXPECT_FALSE(WindowTimerRunning(kTimerCover));
   Advance(kCoverDelayMs + 10);
-  EXPECT_EQ(CurrentPageId, 2u);
+  EXPECT_EQ(CurrentPageId, kPageHome);
   EXPECT_TRUE(plat::ProcessLog().empty());
 }
 
@@ -190,17 +193,17 @@ TEST_F(ShellTest, ARegistrationFailureLeavesNoHost) {
   EXPECT_EQ(StartAppHost(), kHrFail);
   EXPECT_EQ(MainWindow, nullptr);
   EXPECT_EQ(RunApp(), kHrFail);  // a processing loop needs a host
-  EXPECT_EQ(ShowPage(2), kHrUnexpected);
-  EXPECT_EQ(OpenWindow(12), kHrFail);
+  EXPECT_EQ(ShowPage(kPageHome), kHrUnexpected);
+  EXPECT_EQ(OpenWindow(kWndAlarme), kHrFail);
 }
 
 TEST_F(ShellTest, WithoutAnAppEveryEntryFails) {
   EXPECT_EQ(StartAppHost(), kHrFail);
   EXPECT_EQ(MainWindow, nullptr);
   EXPECT_EQ(RunApp(), kHrFail);
-  EXPECT_EQ(ShowPage(2), kHrFail);
-  EXPECT_EQ(OpenWindow(12), kHrFail);
-  EXPECT_EQ(OpenMessageWindow(16), kHrFail);
+  EXPECT_EQ(ShowPage(kPageHome), kHrFail);
+  EXPECT_EQ(OpenWindow(kWndAlarme), kHrFail);
+  EXPECT_EQ(OpenMessageWindow(kWndErreur), kHrFail);
   EXPECT_EQ(CurrentPageId, 0u);
 }
 
@@ -216,19 +219,19 @@ TEST_F(ShellTest, MessageWindowsWaitForTheFirstPage) {
   StartShell();
   PowerQuestionOpen = 1;
   LowBatteryLatched = 1;
-  EXPECT_EQ(OpenMessageWindow(16), kHrOk);
+  EXPECT_EQ(OpenMessageWindow(kWndErreur), kHrOk);
   EXPECT_EQ(MessageWindowDepth(), 0u);
   EXPECT_EQ(PowerQuestionOpen, 0);
   EXPECT_EQ(LowBatteryLatched, 0);  // the battery monitor will report again
 
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   EXPECT_EQ(AppInstance->PageShown, 1);
   plat::Cp1252ToUtf16("Batterie faible", ErrorText, std::size(ErrorText));
-  EXPECT_EQ(OpenMessageWindow(16), kHrOk);
+  EXPECT_EQ(OpenMessageWindow(kWndErreur), kHrOk);
   ASSERT_EQ(MessageWindowDepth(), 1u);
   EXPECT_EQ(MessageControls[0]->ClassName(), "Wnd_Erreur");
   EXPECT_EQ(Find<TextBlock>(MessageControls[0].get(), "txtErreur")->GetText(), u"Batterie faible");
-  EXPECT_EQ(OpenMessageWindow(5), kHrFalse);
+  EXPECT_EQ(OpenMessageWindow(kWndSuppl), kHrFalse);
   EXPECT_EQ(MessageWindowDepth(), 1u);
 }
 

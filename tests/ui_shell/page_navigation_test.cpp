@@ -1,5 +1,5 @@
-// Page changes: the class of each page id in the cover page's grid, page 8
-// as a popup, the ids outside 1..18, the release of the previous page, and
+// Page changes: the class of each page id in the cover page's grid, the
+// popup page, the ids outside the catalogue, the release of the previous page, and
 // a failed creation that leaves the previous page shown and usable.
 #include <gtest/gtest.h>
 
@@ -37,43 +37,57 @@ class PageTest : public ShellTest {
 };
 
 TEST_F(PageTest, EachPageIdPutsItsClassInTheCoverGrid) {
-  const char* const classes[19] = {nullptr,        "Page_Garde",       "Page_Home",          "Page_Config",
-                                   "Page_Trigger", "Page_VoieLogique", "Page_Voie",          "Page_Fonction",
-                                   nullptr,        "Page_XY",          "Page_Ft",            "Page_DMM810",
-                                   "Page_Ajustage", "Page_VisualisationEPA", "Page_VoieAnalogique", "Page_TriggerEPA",
-                                   "Page_AnalyseReseau", "Page_Ft",    "Page_Damier"};
-  for (uint32_t id = 2; id <= 18; id++) {
-    if (id == 8) continue;
-    SCOPED_TRACE(id);
-    ASSERT_EQ(ShowPage(id), kHrOk) << plat::xaml::Application::Instance().LastError();
-    EXPECT_EQ(CurrentPageId, id);
-    EXPECT_EQ(GridContent(), Content{classes[id]});
-    EXPECT_EQ(TracePageSecondMode, id == 17 ? 1 : 0);
+  struct Shown {
+    uint32_t id;
+    const char* page_class;
+  };
+  const Shown pages[] = {{kPageHome, "Page_Home"},
+                         {kPageConfig, "Page_Config"},
+                         {kPageTrigger, "Page_Trigger"},
+                         {kPageVoieLogique, "Page_VoieLogique"},
+                         {kPageVoie, "Page_Voie"},
+                         {kPageFonction, "Page_Fonction"},
+                         {kPageXY, "Page_XY"},
+                         {kPageFt, "Page_Ft"},
+                         {kPageDMM810, "Page_DMM810"},
+                         {kPageAjustage, "Page_Ajustage"},
+                         {kPageVisualisationEPA, "Page_VisualisationEPA"},
+                         {kPageVoieAnalogique, "Page_VoieAnalogique"},
+                         {kPageTriggerEPA, "Page_TriggerEPA"},
+                         {kPageAnalyseReseau, "Page_AnalyseReseau"},
+                         {kPageFtSecondMode, "Page_Ft"},
+                         {kPageDamier, "Page_Damier"}};
+  for (const Shown& p : pages) {
+    SCOPED_TRACE(p.id);
+    ASSERT_EQ(ShowPage(p.id), kHrOk) << plat::xaml::Application::Instance().LastError();
+    EXPECT_EQ(CurrentPageId, p.id);
+    EXPECT_EQ(GridContent(), Content{p.page_class});
+    EXPECT_EQ(TracePageSecondMode, p.id == kPageFtSecondMode ? 1 : 0);
   }
-  // Page 1 is a cover page of its own, inside the first one's grid.
-  ASSERT_EQ(ShowPage(1), kHrOk);
+  // The cover page is a cover page of its own, inside the first one's grid.
+  ASSERT_EQ(ShowPage(kPageGarde), kHrOk);
   EXPECT_EQ(GridContent(), Content{"Page_Garde"});
 }
 
 TEST_F(PageTest, TheTracePagesAreFreshObjectsWithTheirOwnMode) {
-  ASSERT_EQ(ShowPage(10), kHrOk);
+  ASSERT_EQ(ShowPage(kPageFt), kHrOk);
   UserControl* first = ShownPage();
   EXPECT_EQ(static_cast<void*>(ShownTracePage), static_cast<void*>(first));
   EXPECT_EQ(TracePageSecondMode, 0);
-  ASSERT_EQ(ShowPage(17), kHrOk);
+  ASSERT_EQ(ShowPage(kPageFtSecondMode), kHrOk);
   EXPECT_NE(ShownPage(), first);
   EXPECT_EQ(static_cast<void*>(ShownTracePage), static_cast<void*>(ShownPage()));
   EXPECT_EQ(TracePageSecondMode, 1);
-  ASSERT_EQ(ShowPage(9), kHrOk);
+  ASSERT_EQ(ShowPage(kPageXY), kHrOk);
   EXPECT_EQ(ShownTracePage, nullptr);
   EXPECT_EQ(static_cast<void*>(ShownXyPage), static_cast<void*>(ShownPage()));
   EXPECT_EQ(TracePageSecondMode, 0);
 }
 
-TEST_F(PageTest, PageEightIsThePopupOfTheValidChannels) {
-  ASSERT_EQ(ShowPage(2), kHrOk);
-  ASSERT_EQ(ShowPage(8), kHrOk);
-  EXPECT_EQ(CurrentPageId, 8u);
+TEST_F(PageTest, ThePopupPageIsTheWindowOfTheValidChannels) {
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+  ASSERT_EQ(ShowPage(kPageValidationVoie), kHrOk);
+  EXPECT_EQ(CurrentPageId, kPageValidationVoie);
   EXPECT_EQ(GridContent(), (Content{"Rectangle", "Wnd_ValidationVoie"}));
   ASSERT_TRUE(PopupControls[0]);
   EXPECT_EQ(PopupControls[0]->ClassName(), "Wnd_ValidationVoie");
@@ -89,49 +103,50 @@ TEST_F(PageTest, PageEightIsThePopupOfTheValidChannels) {
   EXPECT_FALSE(PopupControls[0]);
 }
 
-TEST_F(PageTest, IdsOutsideOneToEighteenAreNotImplementedAndChangeNothing) {
-  ASSERT_EQ(ShowPage(3), kHrOk);
+TEST_F(PageTest, IdsOutsideTheCatalogueAreNotImplementedAndChangeNothing) {
+  ASSERT_EQ(ShowPage(kPageConfig), kHrOk);
   UserControl* page = ShownPage();
   UserControlRef status = StatusControl;
   ASSERT_TRUE(status);
-  StartWindowTimer(2, 500, CountTimer);
-  for (uint32_t id : {0u, 19u}) {
+  StartWindowTimer(kTimerStatus, 500, CountTimer);
+  for (uint32_t id : {0u, kPageDamier + 1}) {
     EXPECT_EQ(ShowPage(id), kHrNotImpl);
     EXPECT_EQ(CurrentPageId, id);
     EXPECT_EQ(ShownPage(), page);
     EXPECT_EQ(StatusControl, status);
-    EXPECT_TRUE(WindowTimerRunning(2));
+    EXPECT_TRUE(WindowTimerRunning(kTimerStatus));
   }
 }
 
 TEST_F(PageTest, APageChangeReleasesThePreviousPage) {
-  ASSERT_EQ(ShowPage(3), kHrOk);
+  ASSERT_EQ(ShowPage(kPageConfig), kHrOk);
   // The status bar of the page that loaded last is the one reached.
   UserControl* page = ShownPage();
   EXPECT_EQ(StatusControl.get(), Find<UserControl>(page, "usrStatusConfig").get());
   EXPECT_EQ(ConfigPageInstance.get(), page);
   EXPECT_TRUE(BargraphDmmInstance);
-  for (uint32_t id : {2u, 3u, 4u, 14u, 19u}) StartWindowTimer(id, 100, CountTimer);
-  StartWindowTimer(15, 100, CountTimer);
-  OpenWindow(12);
-  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  const uint32_t page_timers[] = {kTimerStatus, kTimerBargraph, kTimerConfigClock, kTimerEpaValues, kTimerDamier};
+  for (uint32_t id : page_timers) StartWindowTimer(id, 100, CountTimer);
+  StartWindowTimer(kTimerLockCountdown, 100, CountTimer);
+  OpenWindow(kWndAlarme);
+  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
   PowerQuestionOpen = 1;
 
-  ASSERT_EQ(ShowPage(6), kHrOk);
+  ASSERT_EQ(ShowPage(kPageVoie), kHrOk);
   EXPECT_EQ(GridContent(), Content{"Page_Voie"});
   EXPECT_FALSE(ConfigPageInstance);
   EXPECT_FALSE(BargraphDmmInstance);
   EXPECT_EQ(StatusControl.get(), Find<UserControl>(ShownPage(), "usrStatusVoies").get());
-  for (uint32_t id : {2u, 3u, 4u, 14u, 19u}) EXPECT_FALSE(WindowTimerRunning(id)) << id;
-  EXPECT_TRUE(WindowTimerRunning(15));  // not a page timer
+  for (uint32_t id : page_timers) EXPECT_FALSE(WindowTimerRunning(id)) << id;
+  EXPECT_TRUE(WindowTimerRunning(kTimerLockCountdown));  // not a page timer
   EXPECT_TRUE(PopupStackIds().empty());
   EXPECT_EQ(PowerQuestionOpen, 0);
 }
 
 TEST_F(PageTest, AskingForTheShownPageBuildsItAgain) {
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   Ref<UserControl> old(ShownPage());
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   Pump();
   EXPECT_NE(ShownPage(), old.get());
   EXPECT_EQ(old->Parent(), nullptr);
@@ -140,10 +155,10 @@ TEST_F(PageTest, AskingForTheShownPageBuildsItAgain) {
 
 // The Mend: a page that cannot be created leaves the previous one as it was.
 TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndUsable) {
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   UserControl* home = ShownPage();
   UserControlRef status = StatusControl;
-  StartWindowTimer(2, 500, CountTimer);
+  StartWindowTimer(kTimerStatus, 500, CountTimer);
   // The layout of Page_Config lacks one element its class binds.
   UseResourcesWithEditedLayout("114_Page_Config.xaml", [](std::string* text) {
     const size_t at = text->find("x:Name=\"txtClassName\"");
@@ -151,13 +166,13 @@ TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndUsable) {
     text->replace(at, std::string("x:Name=\"txtClassName\"").size(), "x:Name=\"txtOtherName\"");
   });
   // A popup in its opening fade, which has stopped the page's timer.
-  ASSERT_EQ(OpenWindow(12), kHrOk);
-  ASSERT_FALSE(WindowTimerRunning(2));
-  EXPECT_EQ(ShowPage(3), kHrUnexpected);
+  ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
+  ASSERT_FALSE(WindowTimerRunning(kTimerStatus));
+  EXPECT_EQ(ShowPage(kPageConfig), kHrUnexpected);
   EXPECT_EQ(GridContent(), Content{"Page_Home"});  // the popup is closed
   EXPECT_EQ(ShownPage(), home);
-  EXPECT_TRUE(WindowTimerRunning(2));
-  EXPECT_EQ(CurrentPageId, 2u);
+  EXPECT_TRUE(WindowTimerRunning(kTimerStatus));
+  EXPECT_EQ(CurrentPageId, kPageHome);
   EXPECT_EQ(StatusControl, status);
   EXPECT_FALSE(ConfigPageInstance);  // the failed page's own reference is gone with it
   g_timer_calls = 0;
@@ -165,12 +180,12 @@ TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndUsable) {
   EXPECT_EQ(g_timer_calls, 1);  // the home page's timer runs on
   // The home page still works: its keys change the page.
   ASSERT_TRUE(Tap(Find<Button>(home, "btngrdPage_1").get()));
-  EXPECT_EQ(CurrentPageId, 4u);
+  EXPECT_EQ(CurrentPageId, kPageTrigger);
   EXPECT_EQ(GridContent(), Content{"Page_Trigger"});
 }
 
 TEST_F(PageTest, APageReplacedFromItsOwnHandlerLivesUntilTheHandlerReturns) {
-  ASSERT_EQ(ShowPage(6), kHrOk);
+  ASSERT_EQ(ShowPage(kPageVoie), kHrOk);
   Pump();
   // A handler of the page that changes the page and then goes on with its
   // own elements: they are still there (no use after free under ASan).
@@ -182,7 +197,7 @@ TEST_F(PageTest, APageReplacedFromItsOwnHandlerLivesUntilTheHandlerReturns) {
   auto handler = Ref<plat::xaml::Delegate<plat::xaml::RoutedEventArgs>>(new XamlFunctionDelegate<plat::xaml::RoutedEventArgs>(
       [](plat::xaml::Object* sender, plat::xaml::RoutedEventArgs*) -> HRESULT {
         auto* self = static_cast<Button*>(sender)->OwnerScope();
-        ShowPage(3);
+        ShowPage(kPageConfig);
         g_kept = ElementsKeptAlive();
         g_name_after = self->FindName<plat::xaml::Grid>("grdStatus") ? self->ClassName() : "";
         return kHrOk;
@@ -191,7 +206,7 @@ TEST_F(PageTest, APageReplacedFromItsOwnHandlerLivesUntilTheHandlerReturns) {
   ASSERT_TRUE(Tap(key));  // the status bar's own handler goes first: home
   kept = g_kept;
   name_after = g_name_after;
-  EXPECT_EQ(CurrentPageId, 3u);
+  EXPECT_EQ(CurrentPageId, kPageConfig);
   EXPECT_GE(kept, 1u);
   EXPECT_EQ(name_after, "Status");
   EXPECT_EQ(ElementsKeptAlive(), 0u);
@@ -203,7 +218,7 @@ TEST_F(PageTest, APageReplacedFromItsOwnHandlerLivesUntilTheHandlerReturns) {
 
 TEST_F(PageTest, ThePagesReturnToTheHomePage) {
   // Through the status bar's menu key, or the page's own return key.
-  for (uint32_t id : {3u, 4u, 10u, 12u, 18u}) {
+  for (uint32_t id : {kPageConfig, kPageTrigger, kPageFt, kPageAjustage, kPageDamier}) {
     SCOPED_TRACE(id);
     ASSERT_EQ(ShowPage(id), kHrOk);
     UserControl* page = ShownPage();
@@ -211,34 +226,36 @@ TEST_F(PageTest, ThePagesReturnToTheHomePage) {
     if (StatusControl)
       key = Find<Button>(StatusControl.get(), "btngrdStatus_38").get();
     else
-      key = Find<Button>(page, id == 12 ? "btnAjustageExit" : "btnDamierExit").get();
+      key = Find<Button>(page, id == kPageAjustage ? "btnAjustageExit" : "btnDamierExit").get();
     ASSERT_TRUE(Tap(key));
-    EXPECT_EQ(CurrentPageId, 2u);
+    EXPECT_EQ(CurrentPageId, kPageHome);
     EXPECT_EQ(GridContent(), Content{"Page_Home"});
   }
 }
 
 TEST_F(PageTest, TheHomePageKeysLeadToTheirPages) {
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   struct Key {
     const char* name;
     uint32_t page;
   };
-  const Key keys[] = {{"btngrdPage_0", 3}, {"btngrdPage_2", 5}, {"btngrdPage_3", 6}, {"btngrdPage_4", 7},
-                      {"btngrdPage_6", 15}, {"btngrdVisu_0", 9}, {"btngrdVisu_1", 10}, {"btngrdVisu_2", 11},
-                      {"btngrdVisu_3", 13}};
+  const Key keys[] = {{"btngrdPage_0", kPageConfig},          {"btngrdPage_2", kPageVoieLogique},
+                      {"btngrdPage_3", kPageVoie},            {"btngrdPage_4", kPageFonction},
+                      {"btngrdPage_6", kPageTriggerEPA},      {"btngrdVisu_0", kPageXY},
+                      {"btngrdVisu_1", kPageFt},              {"btngrdVisu_2", kPageDMM810},
+                      {"btngrdVisu_3", kPageVisualisationEPA}};
   for (const Key& k : keys) {
     SCOPED_TRACE(k.name);
-    ASSERT_EQ(ShowPage(2), kHrOk);
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
     ASSERT_TRUE(Tap(Find<Button>(ShownPage(), k.name).get()));
     EXPECT_EQ(CurrentPageId, k.page);
   }
   // The channel-selection key opens the window of the model.
   for (uint32_t model : {0u, 1u}) {
     ModelFlag = model;
-    ASSERT_EQ(ShowPage(2), kHrOk);
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
     ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdPage_5").get()));
-    EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{model ? 69u : 59u});
+    EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{model ? kWndAcquisitionVoie10Channels : kWndAcquisitionVoie});
     Advance(5);
   }
 }

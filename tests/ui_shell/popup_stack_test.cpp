@@ -30,7 +30,7 @@ class PopupTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     StartShell();
-    ASSERT_EQ(ShowPage(2), kHrOk);
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   }
   // A one-shot result delegate on the popup on top, as openers attach it.
   void AttachResult() {
@@ -49,40 +49,41 @@ class PopupTest : public ShellTest {
 };
 
 TEST_F(PopupTest, APopupOpensOverThePageWithItsDimmingRectangle) {
-  StartWindowTimer(2, 500, PageTimer);
-  ASSERT_EQ(OpenWindow(12), kHrOk);
+  StartWindowTimer(kTimerStatus, 500, PageTimer);
+  ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
   EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_Alarme"}));
   EXPECT_EQ(FadeInPending, 1);
   EXPECT_EQ(PopupControls[0]->GetOpacity(), 0.0f);
-  EXPECT_FALSE(WindowTimerRunning(2));  // stopped during the fade
+  EXPECT_FALSE(WindowTimerRunning(kTimerStatus));  // stopped during the fade
   // A second opening while the fade runs is ignored.
-  EXPECT_EQ(OpenWindow(13), kHrOk);
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  EXPECT_EQ(OpenWindow(kWndChoixVoie), kHrOk);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
   Advance(5);
   EXPECT_EQ(FadeInPending, 0);
   EXPECT_EQ(PopupControls[0]->GetOpacity(), 1.0f);
   EXPECT_EQ(DimmingRectangles[0]->GetOpacity(), 0.5f);
-  EXPECT_TRUE(WindowTimerRunning(2));
+  EXPECT_TRUE(WindowTimerRunning(kTimerStatus));
   // The dimming rectangle takes the taps meant for the page below.
   EXPECT_FALSE(Tap(Find<Button>(ShownPage(), "btngrdPage_0").get()));
   // The next one goes on top.
-  ASSERT_EQ(OpenWindow(13), kHrOk);
+  ASSERT_EQ(OpenWindow(kWndChoixVoie), kHrOk);
   Advance(5);
-  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{12, 13}));
+  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{kWndAlarme, kWndChoixVoie}));
   EXPECT_EQ(PopupDepth, 1);
 }
 
 TEST_F(PopupTest, IdsWithoutAWindowFailAndBlockNothing) {
-  for (uint32_t id : {0u, 31u, 57u, 73u}) {
+  // None, the two gaps of the numbering and the id past the last.
+  for (uint32_t id : {0u, kWndFonctionVoies + 1, kWndSSID + 1, kWndValidationVoieCustom10Channels + 1}) {
     EXPECT_EQ(OpenWindow(id), kHrFail) << id;
     EXPECT_EQ(FadeInPending, 0) << id;
   }
   EXPECT_EQ(GridContent(), Content{"Page_Home"});
-  EXPECT_EQ(OpenWindow(12), kHrOk);
+  EXPECT_EQ(OpenWindow(kWndAlarme), kHrOk);
 }
 
 TEST_F(PopupTest, TheExitKeyClosesWithOneResultSignal) {
-  ASSERT_EQ(OpenWindow(12), kHrOk);
+  ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
   Advance(5);
   AttachResult();
   ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btnAlarmeExit").get()));
@@ -96,47 +97,47 @@ TEST_F(PopupTest, TheExitKeyClosesWithOneResultSignal) {
 }
 
 TEST_F(PopupTest, ACloseDuringTheOpeningFadeLeavesThePopupShown) {
-  ASSERT_EQ(OpenWindow(12), kHrOk);
+  ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
   CloseWindow(1);
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
   EXPECT_EQ(PopupControls[0]->GetOpacity(), 1.0f);
   EXPECT_EQ(DimmingRectangles[0]->GetOpacity(), 0.5f);
   Advance(5);
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
 }
 
 TEST_F(PopupTest, TwoClosesInARowRemoveTheTopAtOnceAndFadeTheNext) {
-  OpenWindow(12);
+  OpenWindow(kWndAlarme);
   Advance(5);
-  OpenWindow(13);
+  OpenWindow(kWndChoixVoie);
   Advance(5);
   CloseWindow(0);
   CloseWindow(0);
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{12});
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
   Advance(5);
   EXPECT_TRUE(PopupStackIds().empty());
   EXPECT_EQ(GridContent(), Content{"Page_Home"});
 }
 
 TEST_F(PopupTest, APopupOpenedByAClosingOnesResultTakesItsLevel) {
-  OpenWindow(12);
+  OpenWindow(kWndAlarme);
   Advance(5);
   auto reopen = plat::xaml::MakeDelegate<BoolChangedEventArgs>([](Object*, BoolChangedEventArgs* args) {
-    if (args->new_value) OpenWindow(13);
+    if (args->new_value) OpenWindow(kWndChoixVoie);
     return kHrOk;
   });
   PopupControls[0]->IsEnabledChanged.Add(reopen.get());
   CloseWindow(1);
-  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{12, 13}));
+  EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{kWndAlarme, kWndChoixVoie}));
   Advance(10);
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{13});
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndChoixVoie});
   EXPECT_EQ(PopupDepth, 0);
   EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_ChoixVoie"}));
 }
 
 TEST_F(PopupTest, MessageWindowsComeAndGoAtOnceAndGiveWayToPopups) {
   plat::Cp1252ToUtf16("Disque plein", ErrorText, std::size(ErrorText));
-  ASSERT_EQ(OpenMessageWindow(16), kHrOk);
+  ASSERT_EQ(OpenMessageWindow(kWndErreur), kHrOk);
   EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_Erreur"}));
   EXPECT_EQ(MessageRectangles[0]->GetOpacity(), 0.5f);
   EXPECT_FALSE(WindowTimerRunning(kTimerPopupFadeIn));
@@ -144,11 +145,11 @@ TEST_F(PopupTest, MessageWindowsComeAndGoAtOnceAndGiveWayToPopups) {
   ASSERT_TRUE(Tap(Find<Button>(MessageControls[0].get(), "btnErreurExit").get()));
   EXPECT_EQ(GridContent(), Content{"Page_Home"});
   // An ordinary popup removes the open message windows.
-  OpenMessageWindow(16);
-  OpenMessageWindow(7);
+  OpenMessageWindow(kWndErreur);
+  OpenMessageWindow(kWndAttention);
   EXPECT_EQ(MessageWindowDepth(), 2u);
   PowerQuestionOpen = 1;
-  ASSERT_EQ(OpenWindow(17), kHrOk);
+  ASSERT_EQ(OpenWindow(kWndInfo), kHrOk);
   EXPECT_EQ(MessageWindowDepth(), 0u);
   EXPECT_EQ(PowerQuestionOpen, 0);
   EXPECT_EQ(GridContent(), (Content{"Page_Home", "Rectangle", "Wnd_Info"}));
@@ -157,7 +158,7 @@ TEST_F(PopupTest, MessageWindowsComeAndGoAtOnceAndGiveWayToPopups) {
 TEST_F(PopupTest, TheQuestionWindowAnswersAndCountsDown) {
   // As an ordinary popup: the yes key closes it with the result signal.
   plat::Cp1252ToUtf16("Effacer ?", AttentionText, std::size(AttentionText));
-  ASSERT_EQ(OpenWindow(7), kHrOk);
+  ASSERT_EQ(OpenWindow(kWndAttention), kHrOk);
   Advance(5);
   AttachResult();
   AttentionAnswer = 0;
@@ -168,7 +169,7 @@ TEST_F(PopupTest, TheQuestionWindowAnswersAndCountsDown) {
   EXPECT_TRUE(PopupStackIds().empty());
   // As the power-off question: it answers no by itself on the eleventh second.
   AttentionCountdownOn = 1;
-  ASSERT_EQ(OpenMessageWindow(7), kHrOk);
+  ASSERT_EQ(OpenMessageWindow(kWndAttention), kHrOk);
   AttentionAnswer = 1;
   static int answers = 0;
   answers = 0;
@@ -186,7 +187,7 @@ TEST_F(PopupTest, TheQuestionWindowAnswersAndCountsDown) {
   EXPECT_EQ(AttentionAnswer, 0);
   EXPECT_EQ(AttentionCountdownOn, 0);
   EXPECT_EQ(MessageWindowDepth(), 0u);
-  EXPECT_FALSE(WindowTimerRunning(23));
+  EXPECT_FALSE(WindowTimerRunning(kTimerAttentionCountdown));
 }
 
 TEST_F(PopupTest, TheProgressWindowsAbortKeyRunsItsCallbackOnce) {
@@ -194,7 +195,7 @@ TEST_F(PopupTest, TheProgressWindowsAbortKeyRunsItsCallbackOnce) {
   aborts = 0;
   ShowProgressWindow("Copie en cours", nullptr, [] { aborts++; });
   Advance(5);
-  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{50});
+  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAbort});
   EXPECT_EQ(Find<plat::xaml::TextBlock>(PopupControls[0].get(), "txtAbort")->GetText(), u"Copie en cours");
   ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btnAbortExit").get()));
   EXPECT_EQ(aborts, 1);
@@ -207,14 +208,15 @@ TEST_F(PopupTest, TheProgressWindowsAbortKeyRunsItsCallbackOnce) {
 }
 
 TEST_F(PopupTest, EightLevelsAtMost) {
-  for (uint32_t id : {12u, 13u, 14u, 15u, 19u, 21u, 22u, 23u, 24u}) {
+  for (uint32_t id : {kWndAlarme, kWndChoixVoie, kWndChoixParam, kWndCouleur, kWndSeuilAlarme, kWndTypeEntree,
+                      kWndFiltre, kWndFonction, kWndFormatNombre}) {
     ASSERT_EQ(OpenWindow(id), kHrOk) << id;
     Advance(5);
   }
   EXPECT_EQ(PopupDepth, 7);
-  EXPECT_EQ(PopupWindowIdAt(7), 24u);  // the ninth took the top level
+  EXPECT_EQ(PopupWindowIdAt(7), kWndFormatNombre);  // the ninth took the top level
   EXPECT_EQ(PageGrid()->Children().Count(), 1u + 2u * 9u);
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   EXPECT_EQ(GridContent(), Content{"Page_Home"});
 }
 

@@ -82,25 +82,31 @@ TEST_F(ShellTest, EveryLayoutLoadsAndEveryClassIsCreated) {
 }
 
 TEST_F(ShellTest, PageAndWindowIdsNameRegisteredClassesOfTheirKind) {
-  for (uint32_t id = 1; id <= 18; id++) {
+  // The page ids run from 1 to the last without a gap.
+  ASSERT_EQ(std::size(kPageIds), size_t(kPageDamier));
+  for (uint32_t id = kPageGarde; id <= kPageDamier; id++) {
     const UserControlClass* c = FindUserControlClass(PageClassOf(id));
     ASSERT_NE(c, nullptr) << id;
-    EXPECT_EQ(c->kind, id == 8 ? UserControlKind::Window : UserControlKind::Page) << id;
+    EXPECT_EQ(c->kind, id == kPageValidationVoie ? UserControlKind::Window : UserControlKind::Page) << id;
   }
   EXPECT_EQ(PageClassOf(0), nullptr);
-  EXPECT_EQ(PageClassOf(19), nullptr);
-  for (uint32_t id = 0; id <= 73; id++) {
+  EXPECT_EQ(PageClassOf(kPageDamier + 1), nullptr);
+  // The window ids: two of them open nothing.
+  const uint32_t last_window = kWndValidationVoieCustom10Channels;
+  size_t opened = 0;
+  for (uint32_t id = 0; id <= last_window + 1; id++) {
     const char* cls = WindowClassOf(id);
-    if (id == 0 || id == 31 || id == 57 || id == 73) {
-      EXPECT_EQ(cls, nullptr) << id;
-      continue;
-    }
-    const UserControlClass* c = FindUserControlClass(cls ? cls : "");
+    if (!cls) continue;
+    opened++;
+    const UserControlClass* c = FindUserControlClass(cls);
     ASSERT_NE(c, nullptr) << id;
     EXPECT_EQ(c->kind, UserControlKind::Window) << id;
   }
-  EXPECT_STREQ(WindowClassOf(69), "Wnd_AcquisitionVoie10Channelsxaml");
-  EXPECT_STREQ(WindowClassOf(59), "Wnd_AcquisitionVoie");
+  EXPECT_EQ(opened, size_t(last_window) - 2);
+  EXPECT_EQ(WindowClassOf(0), nullptr);
+  EXPECT_EQ(WindowClassOf(last_window + 1), nullptr);
+  EXPECT_STREQ(WindowClassOf(kWndAcquisitionVoie10Channels), "Wnd_AcquisitionVoie10Channelsxaml");
+  EXPECT_STREQ(WindowClassOf(kWndAcquisitionVoie), "Wnd_AcquisitionVoie");
 }
 
 // A class of the test's own: its element table, and what its load does.

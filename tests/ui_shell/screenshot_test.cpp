@@ -44,10 +44,10 @@ TEST_F(ShellTest, TheCoverPageAndTheMenuAreDrawn) {
   EXPECT_LT(Rgb(cover, 900, 300) >> 16, 0x40u);
   EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_cover_page.png"));
 
-  ASSERT_EQ(ShowPage(2), kHrOk);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   Pump();
   EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_home_page.png"));
-  ASSERT_EQ(OpenWindow(12), kHrOk);
+  ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
   Advance(5);
   const uint32_t* popup = VisualHost->Frame();
   // The page under the popup is dimmed, the popup itself is not.

@@ -7,11 +7,12 @@
 
 #include "platform/os/window.h"
 #include "ui/shell/hresult.h"
+#include "ui/shell/user_control_classes.h"
 
 // The host window (set by StartAppHost, null before): target of every
 // posted code and owner of every window timer of the user interface.
 extern plat::WindowHandle MainWindow;
-// Id (1..18) of the page shown; 0 before the first page.
+// Id (kPage...) of the page shown; 0 before the first page.
 extern volatile uint32_t CurrentPageId;
 
 // The error and information windows' texts (wide, 400 and 2,048 bytes).
@@ -36,14 +37,15 @@ class TextMeasureSurface;
 const TextMeasureSurface* MainWindowTextSurface();
 
 // ---- pages and popups (E_FAIL without an App) ----
-int32_t ShowPage(uint32_t page_id);             // 1..18; E_NOTIMPL for other ids
-int32_t OpenWindow(uint32_t window_id);         // 1..72, on the popup stack
+// The ids are the catalogue's (ui/shell/user_control_classes.h).
+int32_t ShowPage(uint32_t page_id);             // kPage...; E_NOTIMPL for other ids
+int32_t OpenWindow(uint32_t window_id);         // kWnd..., on the popup stack
 void RemoveTopWindow();                         // at once, without fade
-int32_t OpenMessageWindow(uint32_t window_id);  // 7 Wnd_Attention, 16 Wnd_Erreur
+int32_t OpenMessageWindow(uint32_t window_id);  // kWndAttention or kWndErreur
 void RemoveTopMessageWindow();
-int32_t ShowError(const char* text);       // window 16 with the text
-int32_t ShowInfo(const char* text);        // window 17 with the text
-// The progress window (50) with a text, the byte its bar shows and the
+int32_t ShowError(const char* text);       // kWndErreur with the text
+int32_t ShowInfo(const char* text);        // kWndInfo with the text
+// The progress window (kWndAbort) with a text, the byte its bar shows and the
 // routine its cancel button runs.
 void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)());
 

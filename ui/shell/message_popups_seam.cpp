@@ -29,13 +29,13 @@ void WidenInto(const char* text, char16_t* out, size_t cap) { plat::Cp1252ToUtf1
 int32_t ShowError(const char* text) {
   NoteSeamCall("ShowError");
   WidenInto(text, ErrorText, std::size(ErrorText));
-  return OpenWindow(16);
+  return OpenWindow(kWndErreur);
 }
 
 int32_t ShowInfo(const char* text) {
   NoteSeamCall("ShowInfo");
   WidenInto(text, InfoText, std::size(InfoText));
-  return OpenWindow(17);
+  return OpenWindow(kWndInfo);
 }
 
 void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)()) {
@@ -43,7 +43,7 @@ void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*can
   WidenInto(text, ProgressText, std::size(ProgressText));
   ProgressValue = progress;
   ProgressAbortCallback = cancel;
-  OpenWindow(50);
+  OpenWindow(kWndAbort);
 }
 
 void RefreshStatusZones() { NoteSeamCall("RefreshStatusZones"); }

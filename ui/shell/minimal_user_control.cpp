@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint32_t kHomePage = 2;
-
 std::string SubjectOf(const std::string& class_name) {
   for (const char* prefix : {"Page_", "Wnd_"}) {
     const std::string p = prefix;
@@ -36,7 +34,7 @@ HRESULT MinimalUserControl::OnExitClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   switch (leave_) {
     case Leave::ReturnHome:
-      ShowPage(kHomePage);
+      ShowPage(kPageHome);
       break;
     case Leave::CloseWithResult:
       CloseWindow(1);

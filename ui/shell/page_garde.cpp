@@ -144,13 +144,13 @@ void Page_Garde::OnCoverTimer() {
   }
   if (!plat::FileExists(kWebPage))
     plat::StartProcess(u"\\Windows\\WCELOAD.EXE", u"/noui /noaskdest /nodelete \\FlashDisk\\SmartDeviceCab1.CAB");
-  uint32_t page = 10;  // Page_Ft
+  uint32_t page = kPageFt;
   if (Setup.NetworkAnalysisMode)
-    page = 13;  // Page_VisualisationEPA
+    page = kPageVisualisationEPA;
   else if (Setup.GraphType == 1)
-    page = 9;  // Page_XY
+    page = kPageXY;
   else if (Setup.GraphType == 2)
-    page = 11;  // Page_DMM810
+    page = kPageDMM810;
   ShowPage(page);
 }
 

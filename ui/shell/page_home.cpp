@@ -63,12 +63,11 @@ const ElementBinding Page_Home::kElements[21] = {
 namespace {
 
 // What each key leads to: a page id, or (negative) a window id.
-constexpr int kPageKeys[7] = {3, 4, 5, 6, 7, -59, 15};
-constexpr int kVisuKeys[4] = {9, 10, 11, 13};
-constexpr int kRecordKeys[2] = {10, 10};
-
-constexpr int kAcquisitionWindow = 59;
-constexpr int kAcquisitionWindow10Channels = 69;
+constexpr int kAcquisitionWindow = int(kWndAcquisitionVoie);
+constexpr int kPageKeys[7] = {kPageConfig, kPageTrigger,        kPageVoieLogique, kPageVoie,
+                              kPageFonction, -kAcquisitionWindow, kPageTriggerEPA};
+constexpr int kVisuKeys[4] = {kPageXY, kPageFt, kPageDMM810, kPageVisualisationEPA};
+constexpr int kRecordKeys[2] = {kPageFt, kPageFt};
 
 template <size_t N>
 HRESULT Follow(plat::xaml::Object* sender, plat::xaml::RoutedEventArgs* args, const int (&targets)[N]) {
@@ -80,7 +79,7 @@ HRESULT Follow(plat::xaml::Object* sender, plat::xaml::RoutedEventArgs* args, co
   if (target > 0)
     ShowPage(uint32_t(target));
   else if (-target == kAcquisitionWindow)
-    OpenWindow(ModelFlag ? kAcquisitionWindow10Channels : kAcquisitionWindow);
+    OpenWindow(ModelFlag ? kWndAcquisitionVoie10Channels : kWndAcquisitionVoie);
   return kHrOk;
 }
 

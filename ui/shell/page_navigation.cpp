@@ -1,9 +1,10 @@
 // App::ShowPage, in this order:
 //   CurrentPageId = the id (also when the change then fails); PageShown = 1;
-//   the page grid (E_UNEXPECTED without it); the id (E_NOTIMPL outside 1..18);
+//   the page grid (E_UNEXPECTED without it); the id (E_NOTIMPL outside the
+//   catalogue);
 //   ReleasePages; CloseAllWindows; the new page's object (its OnLoaded runs
 //   while the old page is still shown); the grid emptied; the new page added
-//   (page 8: pushed as a popup).
+//   (kPageValidationVoie: pushed as a popup).
 // A failed change leaves the previous page shown and usable: a bad id or a
 // missing grid tears nothing down, and when the new page cannot be created,
 // the previous page's timers, live-instance references, CurrentPageId and
@@ -27,6 +28,7 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_dispatch.h"
+#include "ui/shell/user_control_classes.h"
 #include "ui/shell/user_control_registry.h"
 #include "ui/shell/window_timers.h"
 
@@ -35,32 +37,12 @@ uint8_t TracePageSecondMode = 0;
 
 namespace {
 
-const char* const kPageClasses[19] = {
-    nullptr,
-    "Page_Garde",             // 1
-    "Page_Home",              // 2
-    "Page_Config",            // 3
-    "Page_Trigger",           // 4
-    "Page_VoieLogique",       // 5
-    "Page_Voie",              // 6
-    "Page_Fonction",          // 7
-    "Wnd_ValidationVoie",     // 8: a popup
-    "Page_XY",                // 9
-    "Page_Ft",                // 10
-    "Page_DMM810",            // 11
-    "Page_Ajustage",          // 12
-    "Page_VisualisationEPA",  // 13
-    "Page_VoieAnalogique",    // 14
-    "Page_TriggerEPA",        // 15
-    "Page_AnalyseReseau",     // 16
-    "Page_Ft",                // 17: its second mode
-    "Page_Damier",            // 18
-};
-constexpr uint32_t kPagePopup = 8;
-constexpr uint32_t kPageFtSecondMode = 17;
-
 // The page timers a page change stops.
-constexpr uint32_t kPageTimerIds[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 19};
+constexpr uint32_t kPageTimerIds[] = {kTimerStatus,        kTimerBargraph,   kTimerConfigClock,
+                                      kTimerReglageBattery, kTimerEtalonnage, kTimerDmmRefresh,
+                                      kTimerXyRefresh,      kTimerCover,      kTimerTraceRefresh,
+                                      kTimerVoieAnalogiqueRefresh, kTimerProgress, kTimerEpaWaveform,
+                                      kTimerEpaValues,      kTimerDamier};
 
 // What a page change takes from the previous page, to give it back when the
 // new page cannot be made.
@@ -120,7 +102,7 @@ void ClearPageGrid(plat::xaml::UIElementCollection& children) {
 
 }  // namespace
 
-const char* PageClassOf(uint32_t page_id) { return page_id < std::size(kPageClasses) ? kPageClasses[page_id] : nullptr; }
+const char* PageClassOf(uint32_t page_id) { return CatalogueClassOf(kPageIds, page_id); }
 
 HRESULT App::ShowPage(uint32_t page_id) {
   const uint32_t previous_id = CurrentPageId;
@@ -143,7 +125,7 @@ HRESULT App::ShowPage(uint32_t page_id) {
   plat::xaml::UIElementCollection& children = grid->Children();
   ClearPageGrid(children);
   ForgetMessageWindows();
-  if (page_id == kPagePopup) return PushWindow(page.get(), children, 0);
+  if (page_id == kPageValidationVoie) return PushWindow(page.get(), children, 0);
   return AddPageToGrid(page.get(), children);
 }
 

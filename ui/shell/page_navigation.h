@@ -6,13 +6,13 @@
 #include "platform/xaml/panel.h"
 #include "ui/shell/hresult.h"
 
-// 1 while the time-domain page runs as page 17.
+// 1 while the time-domain page runs as kPageFtSecondMode.
 extern uint8_t TracePageSecondMode;
 
-// The class of a page id 1..18, or null.
+// The class of a page id of the catalogue, or null.
 const char* PageClassOf(uint32_t page_id);
 
-// The release of the previous page: stops the page timers (2..14 and 19),
+// The release of the previous page: stops the page timers,
 // clears the live-instance references and detaches the trace surface's
 // pixels. The status bar's Stop key runs it too.
 void ReleasePages();

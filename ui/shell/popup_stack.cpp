@@ -6,10 +6,12 @@
 #include "core/battery.h"
 #include "core/main_window.h"
 #include "ui/shell/app_shell.h"
+#include "platform/screen/screen.h"
 #include "platform/xaml/brush.h"
 #include "ui/shell/app.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_dispatch.h"
+#include "ui/shell/user_control_classes.h"
 #include "ui/shell/user_control_registry.h"
 #include "ui/shell/window_timers.h"
 
@@ -33,96 +35,21 @@ namespace {
 
 uint32_t g_window_ids[kPopupLevels] = {};
 
-// The window ids and their classes.
-const char* const kWindowClasses[73] = {
-    nullptr,
-    "Wnd_ValidationVoie",        // 1
-    "Wnd_Langue",                // 2
-    "Wnd_Time",                  // 3
-    "Wnd_Option",                // 4
-    "Wnd_Suppl",                 // 5
-    "Wnd_Ajustage",              // 6
-    "Wnd_Attention",             // 7
-    "Wnd_Version",               // 8
-    "Wnd_Network",               // 9
-    "Wnd_Num",                   // 10
-    "Wnd_Fichier",               // 11
-    "Wnd_Alarme",                // 12
-    "Wnd_ChoixVoie",             // 13
-    "Wnd_ChoixParam",            // 14
-    "Wnd_Couleur",               // 15
-    "Wnd_Erreur",                // 16
-    "Wnd_Info",                  // 17
-    "Wnd_Texte",                 // 18
-    "Wnd_SeuilAlarme",           // 19
-    "Wnd_PT100",                 // 20
-    "Wnd_TypeEntree",            // 21
-    "Wnd_Filtre",                // 22
-    "Wnd_Fonction",              // 23
-    "Wnd_FormatNombre",          // 24
-    "Wnd_ValidationVoie",        // 25
-    "Wnd_Reglage",               // 26
-    "Wnd_Capteur",               // 27
-    "Wnd_PositionVoie",          // 28
-    "Wnd_CopieVoie",             // 29
-    "Wnd_FonctionVoies",         // 30
-    nullptr,                     // 31: none
-    "Wnd_Etalonnage",            // 32
-    "Wnd_ConfEcran",             // 33
-    "Wnd_TraceMemoire",          // 34
-    "Wnd_Diagramme",             // 35
-    "Wnd_VitesseReticule",       // 36
-    "Wnd_Calcul",                // 37
-    "Wnd_Calibre",               // 38
-    "Wnd_BlocFichier",           // 39
-    "Wnd_FctMath",               // 40
-    "Wnd_ConfEcranEPA",          // 41
-    "Wnd_Periode",               // 42
-    "Wnd_Start",                 // 43
-    "Wnd_Pente",                 // 44
-    "Wnd_Seuil",                 // 45
-    "Wnd_VitessePapier",         // 46
-    "Wnd_VitesseTexte",          // 47
-    "Wnd_Papier",                // 48
-    "Wnd_Stop",                  // 49
-    "Wnd_Abort",                 // 50
-    "Wnd_CouleurEPA",            // 51
-    "Wnd_Transfo",               // 52
-    "Wnd_ParamEPA",              // 53
-    "Wnd_Verrouillage",          // 54
-    "Wnd_Play",                  // 55
-    "Wnd_SSID",                  // 56
-    nullptr,                     // 57: none
-    "Wnd_Lumin",                 // 58
-    "Wnd_AcquisitionVoie",       // 59
-    "Wnd_ValidationVoieMultiple",  // 60
-    "Wnd_ValidationVoieSingle",  // 61
-    "Wnd_ValidationVoieCustom",  // 62
-    "Wnd_SelectPositionVoie",    // 63
-    "Wnd_ValidationVoieSingleAndFunction",  // 64
-    "Wnd_VoiesSpeciales",        // 65
-    "Wnd_VNC",                   // 66
-    "Wnd_Modbus",                // 67
-    "Wnd_SamplingPeriod",        // 68
-    "Wnd_AcquisitionVoie10Channelsxaml",              // 69
-    "Wnd_ValidationVoieMultiple10Channels",           // 70
-    "Wnd_ValidationVoieSingleAndFunction10Channels",  // 71
-    "Wnd_ValidationVoieCustom10Channels",             // 72
-};
-
 // The page timers stopped during a fade, in stopping order, with the
 // periods they are restarted with.
 struct PageTimer {
   uint32_t id;
   uint32_t period_ms;
 };
-constexpr PageTimer kPageTimers[9] = {{2, 500}, {3, 500}, {4, 25}, {11, 330}, {10, 30},
-                                      {13, 50}, {14, 300}, {8, 56}, {25, 500}};
+constexpr PageTimer kPageTimers[9] = {
+    {kTimerStatus, 500},   {kTimerBargraph, 500},  {kTimerConfigClock, 25},
+    {kTimerVoieAnalogiqueRefresh, 330}, {kTimerTraceRefresh, 30}, {kTimerEpaWaveform, 50},
+    {kTimerEpaValues, 300}, {kTimerXyRefresh, 56}, {kTimerBargraph10Channels, 500}};
 
 Ref<Rectangle> NewDimmingRectangle(float opacity) {
   Ref<Rectangle> r = Rectangle::Create();
-  r->SetWidth(1024.0f);
-  r->SetHeight(600.0f);
+  r->SetWidth(float(plat::screen::kWidth));
+  r->SetHeight(float(plat::screen::kHeight));
   r->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Center);
   r->SetVerticalAlignment(plat::xaml::VerticalAlignment::Center);
   r->SetFill(DimBrush ? DimBrush.get() : plat::xaml::SolidColorBrush::Create(plat::xaml::Color(0xFF000000)).get());
@@ -209,7 +136,7 @@ bool OnMessageStack(const plat::xaml::Control* window) {
 uint32_t PopupWindowIdAt(uint8_t level) { return level < kPopupLevels && PopupControls[level] ? g_window_ids[level] : 0; }
 
 const char* WindowClassOf(uint32_t window_id) {
-  return window_id < std::size(kWindowClasses) ? kWindowClasses[window_id] : nullptr;
+  return CatalogueClassOf(kWindowIds, window_id);
 }
 
 // ---- opening ----
@@ -368,7 +295,8 @@ HRESULT App::OpenMessageWindow(uint32_t window_id) {
   }
   plat::xaml::Grid* grid = nullptr;
   if (HrFailed(FindPageGrid(&grid))) return kHrFalse;
-  const char* cls = window_id == 7 ? "Wnd_Attention" : window_id == 16 ? "Wnd_Erreur" : nullptr;
+  const char* cls =
+      window_id == kWndAttention || window_id == kWndErreur ? CatalogueClassOf(kWindowIds, window_id) : nullptr;
   Ref<UserControl> window;
   if (!cls || HrFailed(CreateUserControl(SharedApplication, cls, &window))) return kHrFalse;
   return PushMessageWindow(window.get(), grid->Children());

@@ -1,9 +1,9 @@
 // Popup windows over the current page: the popup stack (eight levels, each
 // a popup with the full-screen dimming rectangle just below it in the page
-// grid "grdPgGarde"), its opening and closing fades (window timers 18 and 17,
-// 1 ms), the page timers stopped during a fade, and the smaller stack of the
-// message windows (the attention question 7 and the error window 16), which
-// appear and disappear at once.
+// grid "grdPgGarde"), its opening and closing fades (kTimerPopupFadeIn and
+// kTimerPopupFadeOut, 1 ms), the page timers stopped during a fade, and the
+// smaller stack of the message windows (the attention question kWndAttention
+// and the error window kWndErreur), which appear and disappear at once.
 //
 // A caller that wants a popup's result attaches a one-shot delegate to the
 // IsEnabledChanged event of PopupControls[PopupDepth] right after OpenWindow;
@@ -16,6 +16,7 @@
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/user_control.h"
 #include "ui/shell/hresult.h"
+#include "ui/shell/user_control_classes.h"
 
 constexpr uint8_t kPopupLevels = 8;
 
@@ -31,13 +32,9 @@ extern plat::xaml::Ref<plat::xaml::UserControl> MessageControls[kPopupLevels];
 extern plat::xaml::Ref<plat::xaml::Rectangle> MessageRectangles[kPopupLevels];
 extern uint32_t SuspendedTimerFlags[9];
 
-// Window timers of the fades.
-constexpr uint32_t kTimerPopupFadeOut = 17;
-constexpr uint32_t kTimerPopupFadeIn = 18;
-
-// The window id (1..72) of the popup at a level, 0 for none.
+// The window id (kWnd...) of the popup at a level, 0 for none.
 uint32_t PopupWindowIdAt(uint8_t level);
-// The class of a window id, or null (31, 57 and ids outside 1..72).
+// The class of a window id, or null (an id the catalogue does not list).
 const char* WindowClassOf(uint32_t window_id);
 
 HRESULT PushWindow(plat::xaml::UserControl* popup, plat::xaml::UIElementCollection& children,

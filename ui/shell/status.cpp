@@ -25,7 +25,7 @@ class Status final : public CustomUserControl {
  private:
   HRESULT OnMenuClick(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
-    ShowPage(2);
+    ShowPage(kPageHome);
     return kHrOk;
   }
 

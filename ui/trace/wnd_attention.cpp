@@ -46,7 +46,6 @@ const ElementBinding Wnd_Attention::kElements[4] = {
 
 namespace {
 
-constexpr uint32_t kTimerCountdown = 23;
 constexpr int kCountdownSeconds = 10;
 constexpr int kYesKey = 2;
 constexpr int kNoKey = 3;
@@ -64,7 +63,7 @@ HRESULT Wnd_Attention::SetUp(HRESULT bound) {
   if (txtAttention_) txtAttention_->SetText(AttentionText);
   if (AttentionCountdownOn) {
     g_countdown_ticks = 0;
-    StartWindowTimer(kTimerCountdown, 1000, &Wnd_Attention::OnCountdownTimer);
+    StartWindowTimer(kTimerAttentionCountdown, 1000, &Wnd_Attention::OnCountdownTimer);
   }
   return bound;
 }
@@ -80,7 +79,7 @@ void Wnd_Attention::DeliverAnswer() {
 
 void Wnd_Attention::OnCountdownTimer() {
   if (++g_countdown_ticks <= kCountdownSeconds) return;
-  StopWindowTimer(kTimerCountdown);
+  StopWindowTimer(kTimerAttentionCountdown);
   AttentionAnswer = 0;
   DeliverAnswer();
   AttentionCountdownOn = 0;
@@ -94,7 +93,7 @@ HRESULT Wnd_Attention::OnAnswerClick(Object* sender, RoutedEventArgs* args) {
     AttentionAnswer = index == kYesKey ? 1 : 0;
     DeliverAnswer();
   }
-  if (AttentionCountdownOn) StopWindowTimer(kTimerCountdown);
+  if (AttentionCountdownOn) StopWindowTimer(kTimerAttentionCountdown);
   AttentionCountdownOn = 0;
   return kHrOk;
 }

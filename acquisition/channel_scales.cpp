@@ -20,6 +20,7 @@
 #include "core/setup_rules.h"
 #include "chart/chart_services.h"
 #include "settings/screen_scale.h"
+#include "ui/shell/app_shell.h"
 
 float ChannelMinTable[kScaleChannelCount];
 float ChannelMaxTable[kScaleChannelCount];
@@ -392,6 +393,8 @@ void ApplyChannelChange(uint8_t channel, uint8_t full) {
   if (full == 1) ComputeModuleScanPlan();
   ComputeChannelScreenScale(channel);
 }
+
+void ApplySelectedChannelChange() { ApplyChannelChange(CurrentChannel, 1); }
 
 void RecomputeChannelSlot(uint8_t slot) {
   if (slot < kScaleInputCount) {

@@ -100,6 +100,8 @@ float TemperatureScaleSpan(float largest);
 // After a setting change of one channel slot 0..243; full = 1 also
 // recomputes the module scan plan.
 void ApplyChannelChange(uint8_t channel, uint8_t full);
+// ApplyChannelChange of the channel being edited (CurrentChannel), full.
+void ApplySelectedChannelChange();
 // Every fitted input, then the special inputs; the scan plan; the frame FIFO
 // restarted and the frame input enabled; all threshold marks.
 void ApplyAllChannelSettings();

@@ -29,3 +29,8 @@ void DrawWaitStatus();
 void PrepareLiveTraceView();
 void ResetTraceScreen(uint8_t mode);
 void LoadRunOptionFlag();
+// The paper XY flag follows GraphType (1 = XY), then the run display refreshes.
+void SetXyModeFlagAndRefresh();
+// Marks the last drawn column invalid and, outside the record view, re-applies
+// the run display settings.
+void RequestTraceRefresh();

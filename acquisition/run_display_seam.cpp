@@ -21,3 +21,8 @@ void DrawWaitStatus() { NoteSeamCall("DrawWaitStatus"); }
 void PrepareLiveTraceView() { NoteSeamCall("PrepareLiveTraceView"); }
 void ResetTraceScreen(uint8_t mode) { NoteSeamCall("ResetTraceScreen", mode); }
 void LoadRunOptionFlag() {}
+void SetXyModeFlagAndRefresh() { NoteSeamCall("SetXyModeFlagAndRefresh"); }
+void RequestTraceRefresh() {
+  NoteSeamCall("RequestTraceRefresh");
+  LastDrawnColumn = 65535;
+}

@@ -46,6 +46,8 @@ void ReloadPeriodCountdown();
 // The chart's display trigger off (at every run start and preparation).
 void DisarmDisplayTrigger();
 void ClearChartBuffers();
+// Lays the chart out again (bands, scales, the measurement panel).
+void RefreshChartLayout();
 void ResetChartScroll();
 // Phases of the time-axis graduation, cleared by the run preparation.
 extern float TimeAxisPhaseMajor;

@@ -45,6 +45,7 @@ void MarkPrintLineNew() {}
 void ReloadPeriodCountdown() {}
 void DisarmDisplayTrigger() { NoteSeamCall("DisarmDisplayTrigger"); }
 void ClearChartBuffers() { NoteSeamCall("ClearChartBuffers"); }
+void RefreshChartLayout() { NoteSeamCall("RefreshChartLayout"); }
 void ResetChartScroll() { NoteSeamCall("ResetChartScroll"); }
 void ClearOverlayWindowFlag() {}
 

@@ -8,6 +8,10 @@
 
 #include "chart/chart_services.h"  // PaperSpeedIndex, ResetPeriodCounters, ReloadPeriodCountdown
 
+// 1 after the print head was enabled by SelectPaperSpeed, 0 after a stop (the
+// paper drive's own flag; PrefsBlock byte 3, Prefs.PaperRunning, is the
+// memory-run byte of the run key).
+extern uint8_t PaperRunning;
 // The text print state (4: the closing print's cursor measurements).
 extern uint8_t TextPrintState;
 
@@ -28,3 +32,7 @@ void PrintCursorMeasurements();
 void PollTextPrintEnd();
 // A memory plot: state 1 when it is idle.
 void RequestMemoryPlot();
+// The setup summary rows of the configuration print-out (mode 0: the print).
+void ComposeSetupSummary(uint8_t mode);
+// Starts printing the composed text rows (style 0: the setup summary).
+void StartTextPrintJob(uint8_t style);

@@ -7,8 +7,12 @@
 #include "core/call_trace.h"
 
 uint8_t TextPrintState = 0;
+uint8_t PaperRunning = 0;
 
-void StopPaperDrive() { NoteSeamCall("StopPaperDrive"); }
+void StopPaperDrive() {
+  NoteSeamCall("StopPaperDrive");
+  PaperRunning = 0;
+}
 void FreePrintBitmap() { NoteSeamCall("FreePrintBitmap"); }
 void FreeTextPrintBuffers() { NoteSeamCall("FreeTextPrintBuffers"); }
 void AnnotateRecordingEnd() { NoteSeamCall("AnnotateRecordingEnd"); }
@@ -17,7 +21,10 @@ void StartClosingPrint() {
   PrintMode = 5;
   StartPrintingWhenReady();
 }
-void SelectPaperSpeed() { NoteSeamCall("SelectPaperSpeed"); }
+void SelectPaperSpeed() {
+  NoteSeamCall("SelectPaperSpeed");
+  PaperRunning = 1;
+}
 void SeedPaperTracePositions() { NoteSeamCall("SeedPaperTracePositions"); }
 void PrepareChannelTitleRows() { NoteSeamCall("PrepareChannelTitleRows"); }
 void PrintChannelValues(uint8_t mode) { NoteSeamCall("PrintChannelValues", mode); }
@@ -27,3 +34,5 @@ void RequestMemoryPlot() {
   NoteSeamCall("RequestMemoryPlot");
   if (MemoryPlotState == 0) MemoryPlotState = 1;
 }
+void ComposeSetupSummary(uint8_t mode) { NoteSeamCall("ComposeSetupSummary", mode); }
+void StartTextPrintJob(uint8_t style) { NoteSeamCall("StartTextPrintJob", style); }

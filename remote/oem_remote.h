@@ -11,3 +11,5 @@ extern uint8_t OemMicrosecondClock;
 void MarkOemRemoteEvent();
 // Per frame: the interface's bits of the logic-input word.
 void ReceiveOemRemoteBits();
+// Customer-edition remote mode 2: sets its flag and redraws.
+void RefreshOemMode2Display();

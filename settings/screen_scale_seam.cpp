@@ -1,5 +1,4 @@
-// Stand-in until the setting handlers' screen scales are built.
+// Stand-in until the trace area refresh is built.
 #include "settings/screen_scale.h"
 
-void ComputeChannelScreenScale(uint8_t) {}
 volatile uint8_t TraceRefreshRequest = 0;

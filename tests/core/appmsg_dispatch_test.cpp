@@ -101,8 +101,7 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {24, {}},
       {26, {}},
       // The recorded data shown (the stand-ins of the replay and display sides).
-      {29, {"DisarmDisplayTrigger", "ReleaseFileLists", "UpdateBlockOverlayFlags", "ResetTraceScreen(1)",
-            "ClearStatusLines"}},
+      {29, {"DisarmDisplayTrigger", "ReleaseFileLists", "UpdateBlockOverlayFlags", "ResetTraceScreen(1)"}},
       {30, {}},
       {36, {}},
       {1000, {}},

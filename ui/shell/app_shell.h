@@ -73,3 +73,15 @@ void PostBackgroundCall(void (*call)());
 // Background cycle: tries CallQueueMutex without waiting and runs the
 // pending calls in posting order.
 void RunBackgroundCalls();
+// Deferred call: takes ConfigMutex around the setup block once a change that
+// touched many fields (a channel copy) is complete.
+void CommitConfig();
+
+// ---- what the setting handlers use of the pages ----
+// The channel being edited by the channel pages or addressed by the remote
+// channel commands (0..203).
+extern uint8_t CurrentChannel;
+// Display mode index of the trace page (1: the record view redraws cursors).
+extern volatile uint8_t TraceDisplayMode;
+// Re-applies the palette's colour brushes (after the factory reset).
+void ApplyPaletteBrushes();

@@ -2,6 +2,7 @@
 #include "core/call_trace.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/locked_setters.h"
 
 void SetConfigBitLocked(ChannelSet* set, uint8_t channel, uint8_t on) {
@@ -12,3 +13,4 @@ void SetConfigBitLocked(ChannelSet* set, uint8_t channel, uint8_t on) {
 }
 
 void DeferredUpdateSelectedChannel() { NoteSeamCall("DeferredUpdateSelectedChannel"); }
+void CommitConfig() { NoteSeamCall("CommitConfig"); }

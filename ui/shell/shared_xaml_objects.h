@@ -5,6 +5,7 @@
 
 #include "platform/xaml/brush.h"
 #include "platform/xaml/image_source.h"
+#include "ui/shell/app_shell.h"  // ApplyPaletteBrushes
 
 // The one bitmap the trace pages show, and the address of its pixel buffer
 // while a trace page has it attached (null otherwise: the chart copy then
@@ -16,6 +17,5 @@ extern plat::xaml::Ref<plat::xaml::SolidColorBrush> DimBrush;
 
 void CreateCurvePolylines();
 void CreateSharedXamlObjects();
-void ApplyPaletteBrushes();
 // Forgets them (tests).
 void ResetSharedXamlObjects();

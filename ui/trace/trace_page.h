@@ -4,6 +4,7 @@
 
 // The time-domain trace page (pages 10 and 17).
 #include "ui/trace/page_ft.h"
+#include "ui/shell/app_shell.h"  // TraceDisplayMode
 // The XY page (page 9).
 class Page_XY;
 
@@ -12,8 +13,6 @@ class Page_XY;
 extern Page_Ft* volatile ShownTracePage;
 extern Page_XY* volatile ShownXyPage;
 
-// Display mode index of the trace page (1: the record view redraws cursors).
-extern volatile uint8_t TraceDisplayMode;
 
 // "Calcul en cours" in the trace page's measurement panel and on the XY page.
 void ShowComputingMessage();

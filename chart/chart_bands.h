@@ -1,0 +1,13 @@
+// The paper-side chart bands: per band, its start and end across the paper in
+// percent of the chart width (8 dots per percent), in the band order of the
+// setup's band layout (GridLayout: the band count and each channel's 1-based
+// band number).
+//
+// Stand-in: the print annotations own these names (chart_bands_seam.cpp goes
+// when they are built). Nothing computes the percentages yet: all zero.
+#pragma once
+#include <cstdint>
+
+constexpr int kChartBandCount = 244;
+extern uint8_t BandStartPercent[kChartBandCount];
+extern uint8_t BandEndPercent[kChartBandCount];

@@ -1,0 +1,30 @@
+// What the acquisition pages and the acquisition start ask about a coming
+// recording: how its record file is written, whether the chart is too fast to
+// record a block, how many samples each channel gets, and which channels fit
+// under the total sample-rate limit.
+#pragma once
+#include <cstdint>
+
+#include "core/setup_records.h"
+
+// The total sample-rate limit every caller of GetRecordedChannels passes.
+constexpr uint32_t kMaxRecordRate = 37000000;
+
+// 0 no record file (not recording to file, a period above the fastest
+// software-paced one, or power-network analysis); 1 the record file; 2 the
+// record file and the supplementary channels' file (RingSaveOn).
+uint8_t GetRecordSaveState();
+// 1 in the F(t) chart mode at one of the three fastest chart speeds (16 and
+// up), which also clears MenuAfterPaintHook; else 0. No acquisition starts
+// while it answers 1.
+uint8_t IsBlockLimitReached();
+// The memory-depth text: "125 M échant./voie  (<duration>)". May rewrite the
+// per-block limit (FileLength) when it times the channel count would pass
+// 1000 million samples.
+void FormatSamplesPerChannel(char* out);
+// The recorded channels under maxRate samples per second: the logic inputs go
+// first, then the highest-numbered inputs (function channels stay).
+void GetRecordedChannels(ChannelSelection* out, uint8_t* logic_on, uint32_t max_rate);
+// 1 when the recorded channels at the period of period_index stay within
+// max_rate samples per second.
+uint8_t FitsRecordRate(uint8_t period_index, uint32_t max_rate);

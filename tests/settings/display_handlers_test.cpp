@@ -1,0 +1,127 @@
+// The graph type, the trace reset and the list of automatic measurements.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "acquisition/run_display.h"
+#include "settings/display_handlers.h"
+#include "settings_fixture.h"
+
+namespace {
+
+class DisplayHandlers : public qar_test::SettingsFixture {
+ protected:
+  // The list as (channel, kind) pairs, with count entries filled 10+i, 20+i.
+  static void List(uint8_t count) {
+    for (uint8_t i = 0; i < kMeasurementListSize; ++i) {
+      ::Setup.MeasurementSlots[i][0] = static_cast<uint8_t>(10 + i);
+      ::Setup.MeasurementSlots[i][1] = static_cast<uint8_t>(20 + i);
+    }
+    ::Setup.MeasurementCount = count;
+  }
+  static std::vector<std::pair<int, int>> Slots(int n) {
+    std::vector<std::pair<int, int>> out;
+    for (int i = 0; i < n; ++i) out.emplace_back(::Setup.MeasurementSlots[i][0], ::Setup.MeasurementSlots[i][1]);
+    return out;
+  }
+};
+
+TEST_F(DisplayHandlers, GraphTypes) {
+  SelectXyDisplay();
+  SelectXyDisplay();
+  EXPECT_EQ(::Setup.GraphType, 1);
+  EXPECT_EQ(Calls("ClearChartBuffers"), 2);
+  EXPECT_EQ(Calls("SetXyModeFlagAndRefresh"), 2);
+
+  calls_.Clear();
+  SelectGraphDisplay(2);
+  EXPECT_EQ(::Setup.GraphType, 2);
+  SelectGraphDisplay(0);
+  EXPECT_EQ(::Setup.GraphType, 0);
+  EXPECT_EQ(Calls("ClearChartBuffers"), 0);
+  EXPECT_EQ(Calls("SetXyModeFlagAndRefresh"), 2);
+  SelectGraphDisplay(1);  // XY goes through SelectXyDisplay
+  EXPECT_EQ(::Setup.GraphType, 0);
+}
+
+TEST_F(DisplayHandlers, TraceResetClearsAndRefreshes) {
+  LastDrawnColumn = 12;
+  ResetAndRedrawTrace();
+  EXPECT_EQ(calls_.Calls(), (std::vector<std::string>{"ClearChartBuffers", "RequestTraceRefresh"}));
+  EXPECT_EQ(LastDrawnColumn, 65535);
+}
+
+TEST_F(DisplayHandlers, RemovingAnEntryMovesTheLaterOnesDown) {
+  List(3);
+  SelectedMeasurement = 1;
+  RemoveMeasurement();
+  EXPECT_EQ(::Setup.MeasurementCount, 2);
+  EXPECT_EQ(Slots(3), (std::vector<std::pair<int, int>>{{11, 21}, {12, 22}, {10, 20}}));
+  EXPECT_EQ(SelectedMeasurement, 1);
+  EXPECT_EQ(calls_.Calls(), std::vector<std::string>{"RefreshAllMeasurements(1)"});
+
+  // The last entry selected: the selection follows the shorter list.
+  SelectedMeasurement = 2;
+  RemoveMeasurement();
+  EXPECT_EQ(::Setup.MeasurementCount, 1);
+  EXPECT_EQ(SelectedMeasurement, 1);
+  RemoveMeasurement();
+  EXPECT_EQ(::Setup.MeasurementCount, 0);
+  EXPECT_EQ(SelectedMeasurement, 0);
+  calls_.Clear();
+  RemoveMeasurement();  // an empty list stays empty
+  EXPECT_EQ(::Setup.MeasurementCount, 0);
+  EXPECT_TRUE(calls_.Calls().empty());
+}
+
+TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
+  List(0);
+  AddMeasurement();
+  EXPECT_EQ(::Setup.MeasurementCount, 1);
+  EXPECT_EQ(SelectedMeasurement, 1);
+  AddMeasurement();
+  EXPECT_EQ(::Setup.MeasurementCount, 2);
+  EXPECT_EQ(SelectedMeasurement, 2);
+  EXPECT_EQ(Calls("RefreshAllMeasurements"), 2);
+  EXPECT_EQ(Calls("RefreshChartLayout"), 0);
+
+  List(6);
+  SelectedMeasurement = 4;
+  calls_.Clear();
+  AddMeasurement();
+  EXPECT_EQ(::Setup.MeasurementCount, 6);
+  EXPECT_EQ(SelectedMeasurement, 4);
+  EXPECT_EQ(Slots(6), (std::vector<std::pair<int, int>>{{10, 20}, {11, 21}, {12, 22}, {13, 23}, {14, 24}, {15, 25}}));
+  EXPECT_TRUE(calls_.Calls().empty());
+
+  // In a running record view the chart is laid out again.
+  List(2);
+  RecordViewActive = 1;
+  Prefs.RecorderState = 3;
+  AddMeasurement();
+  EXPECT_EQ(Calls("RefreshChartLayout"), 1);
+  RecordViewActive = 0;
+  Prefs.RecorderState = 0;
+}
+
+TEST_F(DisplayHandlers, SelectionChannelAndKind) {
+  List(3);
+  const struct {
+    uint8_t n, selected;
+  } numbers[] = {{0, 3}, {2, 2}, {3, 3}, {4, 1}, {255, 1}};
+  for (const auto& c : numbers) {
+    SelectMeasurementNumber(c.n);
+    EXPECT_EQ(SelectedMeasurement, c.selected) << int(c.n);
+  }
+  SelectMeasurementNumber(2);
+  SetMeasurementKind(3, 1);
+  EXPECT_EQ(::Setup.MeasurementSlots[1][1], 11);
+  SetMeasurementChannel(230);
+  EXPECT_EQ(::Setup.MeasurementSlots[1][0], 230);
+  EXPECT_EQ(::Setup.MeasurementSlots[1][1], 11);
+  SetMeasurementChannel(244);  // past the function channels
+  EXPECT_EQ(::Setup.MeasurementSlots[1][0], 230);
+}
+
+}  // namespace

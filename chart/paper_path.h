@@ -4,6 +4,7 @@
 // Stand-in: the chart's paper path owns these names (paper_path_seam.cpp goes
 // when it is built).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "chart/chart_services.h"  // PaperSpeedIndex, ResetPeriodCounters, ReloadPeriodCountdown
@@ -11,7 +12,7 @@
 // 1 after the print head was enabled by SelectPaperSpeed, 0 after a stop (the
 // paper drive's own flag; PrefsBlock byte 3, Prefs.PaperRunning, is the
 // memory-run byte of the run key).
-extern uint8_t PaperRunning;
+extern std::atomic<uint8_t> PaperRunning;
 // The text print state (4: the closing print's cursor measurements).
 extern uint8_t TextPrintState;
 

@@ -7,7 +7,7 @@
 #include "core/call_trace.h"
 
 uint8_t TextPrintState = 0;
-uint8_t PaperRunning = 0;
+std::atomic<uint8_t> PaperRunning{0};
 
 void StopPaperDrive() {
   NoteSeamCall("StopPaperDrive");

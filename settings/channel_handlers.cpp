@@ -14,7 +14,7 @@ uint8_t ThresholdTickBytes[kLabelledChannelCount][2] = {};
 uint8_t ThresholdTickMasks[kLabelledChannelCount][2] = {};
 uint8_t ChannelViewSelector = 0;
 uint8_t OptionalInputCount = 0;
-uint16_t ChannelKeyCountdown = 0;
+std::atomic<uint16_t> ChannelKeyCountdown{0};
 void (*FunctionValidCallback)() = nullptr;
 
 namespace {

@@ -2,6 +2,7 @@
 // settings to another channel, the paper threshold ticks, the remote FUNCtion
 // switch and the small notifications still called after a channel change.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "core/channel_set.h"
@@ -18,7 +19,7 @@ extern uint8_t ThresholdTickMasks[kLabelledChannelCount][2];
 extern uint8_t ChannelViewSelector;
 extern uint8_t OptionalInputCount;
 // The 5 ms countdown of the legacy channel key.
-extern uint16_t ChannelKeyCountdown;
+extern std::atomic<uint16_t> ChannelKeyCountdown;
 // The function-valid callback; no part of the system registers one.
 extern void (*FunctionValidCallback)();
 

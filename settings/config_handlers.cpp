@@ -14,8 +14,8 @@
 #include "ui/shell/app_shell.h"
 
 uint8_t PrinterlessModel = 0;
-uint8_t ModeBannerShown = kBannerDirect;
-uint16_t DirectModeItemIcon = kIconChart;
+std::atomic<uint8_t> ModeBannerShown{kBannerDirect};
+std::atomic<uint16_t> DirectModeItemIcon{kIconChart};
 
 namespace {
 constexpr MessageBoxRecord kPrintingConfigurationBox = {2, 0, &TxtPrintingConfiguration};

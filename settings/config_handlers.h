@@ -1,13 +1,15 @@
 // Whole-configuration actions (bench mode, reset to the factory setup, the
 // configuration print-out) and the recorder-mode banner of the status zone.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 // The printer-less model; nothing in the system sets it.
 extern uint8_t PrinterlessModel;
 
 // The banner the status zone shows for the recorder mode (first match:
-// network analysis, FFT, go/no-go, file, memory, direct).
+// network analysis, FFT, go/no-go, file, memory, direct); the status-zone
+// redraw, the acquisition start and the run-request service recompute it.
 enum ModeBanner : uint8_t {
   kBannerDirect = 0,
   kBannerMemory = 1,
@@ -16,9 +18,9 @@ enum ModeBanner : uint8_t {
   kBannerNetworkAnalysis = 4,
   kBannerFft = 5,
 };
-extern uint8_t ModeBannerShown;
+extern std::atomic<uint8_t> ModeBannerShown;
 // The icon of the legacy "Mode" "DIRECT" item: 217 for the numeric chart, else 218.
-extern uint16_t DirectModeItemIcon;
+extern std::atomic<uint16_t> DirectModeItemIcon;
 constexpr uint16_t kIconNumericChart = 217;
 constexpr uint16_t kIconChart = 218;
 

@@ -156,7 +156,7 @@ int g_callback_calls = 0;
 TEST_F(ChannelHandlers, FunctionValidClearsTheKeyCountdown) {
   ChannelKeyCountdown = 40;
   ApplyFunctionValid();
-  EXPECT_EQ(ChannelKeyCountdown, 0);
+  EXPECT_EQ(ChannelKeyCountdown.load(), 0);
   g_callback_calls = 0;
   FunctionValidCallback = [] { ++g_callback_calls; };
   ApplyFunctionValid();

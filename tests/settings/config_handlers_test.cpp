@@ -49,7 +49,7 @@ TEST_F(ConfigHandlers, CaptionStopsThePaperAndEndsAtThePrinterTest) {
   PaperRunning = 1;
   PrintCaption();
   EXPECT_EQ(Calls("StopPaperDrive"), 1);
-  EXPECT_EQ(PaperRunning, 0);
+  EXPECT_EQ(PaperRunning.load(), 0);
   EXPECT_EQ(Calls("ComposeSetupSummary"), 0) << "no printer: nothing composed";
   EXPECT_TRUE(messages_.Codes().empty());
 
@@ -59,7 +59,7 @@ TEST_F(ConfigHandlers, CaptionStopsThePaperAndEndsAtThePrinterTest) {
   PrintCaption();
   EXPECT_EQ(PostedErrors(), std::vector<std::string>{kStopFirst});
   EXPECT_EQ(Calls("StopPaperDrive"), 0);
-  EXPECT_EQ(PaperRunning, 1);
+  EXPECT_EQ(PaperRunning.load(), 1);
 
   Prefs.RecorderState = 0;
   messages_.Clear();
@@ -94,8 +94,8 @@ TEST_F(ConfigHandlers, ModeBanner) {
     ::Setup.GoNoGoMode = c.go_no_go;
     ::Setup.DirectPlotOn = c.numeric;
     DrawModeBanner();
-    EXPECT_EQ(ModeBannerShown, c.banner);
-    EXPECT_EQ(DirectModeItemIcon, c.icon);
+    EXPECT_EQ(ModeBannerShown.load(), c.banner);
+    EXPECT_EQ(DirectModeItemIcon.load(), c.icon);
   }
 }
 

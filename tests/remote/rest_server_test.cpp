@@ -273,6 +273,7 @@ TEST(RestServer, ATricklingClientIsCutOffAndTheNextServed) {
       ++trickled;
       std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
+    first_reply += RestServer::ReadToClose(c, 5000);
   });
   ASSERT_TRUE(qar_test::WaitUntil([&] { return trickled.load() >= 1; }));
   const std::string second = server.Exchange("GET /values HTTP/1.1\r\n\r\n");

@@ -1,5 +1,6 @@
 #include "remote/rest_resources.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -84,30 +85,45 @@ class JsonBody {
     if (text == nullptr) return;
     Key(key);
     text_ += '"';
-    for (size_t i = 0; i < size && text[i] != '\0'; ++i) AppendEscaped(plat::Cp1252ToUnicode(static_cast<unsigned char>(text[i])));
+    const size_t n = strnlen(text, size);
+    for (size_t i = 0; i < n;) {
+      // Runs of plain characters go in at once.
+      size_t run = i;
+      while (run < n && IsPlain(static_cast<unsigned char>(text[run]))) ++run;
+      text_.append(text + i, run - i);
+      if (run == n) break;
+      AppendEscaped(plat::Cp1252ToUnicode(static_cast<unsigned char>(text[run])));
+      i = run + 1;
+    }
     text_ += '"';
   }
   // Not-a-number and infinities have no JSON form: the member is left out.
   void Real(const char* key, double value) {
     if (!std::isfinite(value)) return;
+    // The shortest text of 17 significant digits ("%.17g"), with a decimal
+    // point or an exponent, the exponent without "+" or leading zeros.
     char buf[40];
-    int n = std::snprintf(buf, sizeof buf, "%.17g", value);
-    if (n <= 0 || static_cast<size_t>(n) >= sizeof buf - 3) return;
-    if (std::strchr(buf, '.') == nullptr && std::strchr(buf, 'e') == nullptr) {
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf - 3, value, std::chars_format::general, 17);
+    if (r.ec != std::errc()) return;
+    size_t n = static_cast<size_t>(r.ptr - buf);
+    buf[n] = '\0';
+    if (std::memchr(buf, '.', n) == nullptr && std::memchr(buf, 'e', n) == nullptr) {
       buf[n++] = '.';
       buf[n++] = '0';
       buf[n] = '\0';
     }
-    // The exponent without its "+" and its leading zeros.
-    if (char* e = std::strchr(buf, 'e')) {
+    if (char* e = static_cast<char*>(std::memchr(buf, 'e', n))) {
       char* start = e + 1;
       char* end = start + 1;
       if (*start == '-') ++start;
       while (*end == '0') ++end;
-      if (end != start) std::memmove(start, end, std::strlen(end) + 1);
+      if (end != start) {
+        std::memmove(start, end, static_cast<size_t>(buf + n + 1 - end));
+        n -= static_cast<size_t>(end - start);
+      }
     }
     Key(key);
-    text_ += buf;
+    text_.append(buf, n);
   }
   void Integer(const char* key, int32_t value) {
     char buf[16];
@@ -137,14 +153,16 @@ class JsonBody {
 
   // The separator before a member or element, and the member's key.
   void Key(const char* key) {
-    if (!first_[depth_]) text_ += ", ";
+    if (!first_[depth_]) text_.append(", ", 2);
     first_[depth_] = false;
     if (key != nullptr) {
       text_ += '"';
-      text_ += key;
-      text_ += "\": ";
+      text_.append(key);
+      text_.append("\": ", 3);
     }
   }
+  // A byte that stands for itself in a JSON text (printable ASCII).
+  static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
   void Open(const char* key, char bracket) {
     Key(key);
     text_ += bracket;

@@ -16,9 +16,19 @@
 #include "recording/recording_services.h"
 #include "settings/settings_services.h"
 
+std::atomic<uint8_t> SetupFileStartState{kSetupFileTaken};
+
 namespace {
 
 constexpr uint16_t kSetupLoadedMarker = 0x1234;
+constexpr int kRefusedCopyNames = 99;  // ".refused", ".refused2" .. ".refused99"
+
+// What the start-up found of the application's setup file.
+struct SetupFileState {
+  char refused_copy[kPathBufferSize] = "";  // name of the kept copy
+  bool save_blocked = false;  // the refused file is still in place: never overwritten
+};
+SetupFileState g_setup_file;
 
 // Reads exactly len bytes from an open file.
 bool ReadExactly(uint32_t h, void* buf, uint32_t len) {
@@ -26,21 +36,28 @@ bool ReadExactly(uint32_t h, void* buf, uint32_t len) {
   return FileRead(h, buf, len, &count) == 0 && count == len;
 }
 
-// Reads and takes the image of an open setup file; true when it was taken.
-bool TakeSetupImage(uint32_t* h) {
+// How a setup file was found.
+enum class SetupImageResult { kTaken, kRefused, kUnreadable };
+
+// Reads and takes the image of an open setup file: taken, refused for what
+// it holds, or not read whole (a medium error: nothing can be said of it).
+SetupImageResult TakeSetupImage(uint32_t* h) {
   const uint64_t size = FileGetSize(*h);
   std::unique_ptr<uint8_t[]> work(new (std::nothrow) uint8_t[kSetupBlockSize]);
-  if (!work) return false;
+  if (!work) return SetupImageResult::kUnreadable;
+  const auto outcome = [](bool read, bool taken) {
+    return !read ? SetupImageResult::kUnreadable : taken ? SetupImageResult::kTaken : SetupImageResult::kRefused;
+  };
   switch (size) {
     case kSetupImage6900Size: {
       const bool read = ReadExactly(*h, work.get(), kSetupImage6900Size);
       FileClose(h);
-      return read && ConvertSetup6900(work.get()) == 1;
+      return outcome(read, read && ConvertSetup6900(work.get()) == 1);
     }
     case kSetupImage74600Size: {
       const bool read = ReadExactly(*h, work.get(), kSetupImage74600Read);
       FileClose(h);
-      return read && ConvertSetup74600(work.get()) == 1;
+      return outcome(read, read && ConvertSetup74600(work.get()) == 1);
     }
     case kSetupBlockSize: {
       const bool read = ReadExactly(*h, work.get(), kSetupBlockSize);
@@ -48,13 +65,30 @@ bool TakeSetupImage(uint32_t* h) {
       // An image of this size with another layout version is not taken.
       int16_t version;
       std::memcpy(&version, work.get(), sizeof version);
-      if (!read || version != kSetupVersion) return false;
+      if (!read || version != kSetupVersion) return outcome(read, false);
       std::memcpy(&Setup, work.get(), kSetupBlockSize);
-      return true;
+      return SetupImageResult::kTaken;
     }
     default:
-      return false;
+      return size == UINT64_MAX ? SetupImageResult::kUnreadable : SetupImageResult::kRefused;
   }
+}
+
+// Opens, takes and applies a setup file (LoadSetupFile's work).
+SetupImageResult LoadSetupImage(const char* path) {
+  uint32_t h = 0;
+  if (FileOpen(path, 1, &h) != 0) return SetupImageResult::kUnreadable;
+  const SetupImageResult result = TakeSetupImage(&h);
+  if (h != 0) FileClose(&h);
+  if (result != SetupImageResult::kTaken) return result;
+  // The current folder of the recording context, then the whole check.
+  Prefs.FileContext = 1;
+  EnsureCurrentFolder();
+  ApplySetup();
+  std::memset(Prefs.LastSetupName, 0, sizeof Prefs.LastSetupName);
+  GetFileStem(Prefs.LastSetupName, path);
+  Prefs.SetupLoadedMarker = kSetupLoadedMarker;
+  return result;
 }
 
 // The path with ".cnf" in PathBuffer; false when it does not fit.
@@ -73,6 +107,60 @@ bool SetupPathAllowed(const char* path) {
   return std::strstr(path, "..") == nullptr;
 }
 
+// The refused setup at path goes to the first free name path + ".refused",
+// ".refused2", ...; false when none could be used.
+bool KeepRefusedSetup(const char* path) {
+  char copy[kPathBufferSize];
+  for (int n = 1; n <= kRefusedCopyNames; ++n) {
+    if (n == 1)
+      std::snprintf(copy, sizeof copy, "%s%s", path, kRefusedSetupSuffix);
+    else
+      std::snprintf(copy, sizeof copy, "%s%s%d", path, kRefusedSetupSuffix, n);
+    if (plat::GetFileAttributes(copy) != plat::kAttrInvalid) continue;
+    if (!plat::MoveFile(path, copy)) return false;
+    const char* name = std::strrchr(copy, '\\');
+    std::snprintf(g_setup_file.refused_copy, sizeof g_setup_file.refused_copy, "%s", name ? name + 1 : copy);
+    return true;
+  }
+  return false;
+}
+
+// Takes the application's setup file at path, or the factory setup; tells
+// what it found in SetupFileStartState.
+void LoadApplicationSetup(const char* path) {
+  const uint32_t attributes = plat::GetFileAttributes(path);
+  const uint32_t error = plat::GetLastError();
+  if (attributes == plat::kAttrInvalid && (error == plat::kErrFileNotFound || error == plat::kErrPathNotFound)) {
+    SetupFileStartState = kSetupFileMissing;
+    InitSetupDefaults();
+    return;
+  }
+  if (attributes == plat::kAttrInvalid || (attributes & plat::kAttrDirectory) != 0) {
+    std::fprintf(stderr, "Setup file %s is not a regular file: the factory setup is used and cannot be saved\n",
+                 path);
+    SetupFileStartState = kSetupFileNotAFile;
+    InitSetupDefaults();
+    return;
+  }
+  const SetupImageResult result = LoadSetupImage(path);
+  if (result == SetupImageResult::kTaken) {
+    SetupFileStartState = kSetupFileTaken;
+    return;
+  }
+  // A file that could not be read is left where it is (a later start may
+  // read it); one that was read and refused is moved aside.
+  if (result == SetupImageResult::kUnreadable || !KeepRefusedSetup(path)) {
+    // Kept where it is: this run's saves leave it untouched.
+    g_setup_file.save_blocked = true;
+    const char* name = std::strrchr(path, '\\');
+    std::snprintf(g_setup_file.refused_copy, sizeof g_setup_file.refused_copy, "%s", name ? name + 1 : path);
+  }
+  std::fprintf(stderr, "Setup file %s refused: kept as %s; the factory setup is used\n", path,
+               g_setup_file.refused_copy);
+  SetupFileStartState = kSetupFileRefused;
+  InitSetupDefaults();
+}
+
 }  // namespace
 
 void GetFileStem(char* dst, const char* path) {
@@ -86,26 +174,13 @@ void GetFileStem(char* dst, const char* path) {
   std::memcpy(dst, stem, std::strlen(stem) + 1);
 }
 
-uint32_t LoadSetupFile(const char* path) {
-  uint32_t h = 0;
-  if (FileOpen(path, 1, &h) != 0) return 1;
-  const bool taken = TakeSetupImage(&h);
-  if (h != 0) FileClose(&h);
-  if (!taken) return 1;
-  // The current folder of the recording context, then the whole check.
-  Prefs.FileContext = 1;
-  EnsureCurrentFolder();
-  ApplySetup();
-  std::memset(Prefs.LastSetupName, 0, sizeof Prefs.LastSetupName);
-  GetFileStem(Prefs.LastSetupName, path);
-  Prefs.SetupLoadedMarker = kSetupLoadedMarker;
-  return 0;
-}
+uint32_t LoadSetupFile(const char* path) { return LoadSetupImage(path) == SetupImageResult::kTaken ? 0 : 1; }
 
 void LoadConfigFiles() {
   char path[kPathBufferSize];
   AppFilePath(path, kSetupFileName);
-  if (LoadSetupFile(path) == 1) InitSetupDefaults();
+  g_setup_file = SetupFileState{};
+  LoadApplicationSetup(path);
   AppFilePath(path, kPrefsFileName);
   uint32_t h = 0;
   if (FileOpen(path, 1, &h) != 0) return;
@@ -115,7 +190,18 @@ void LoadConfigFiles() {
   FileClose(&h);
 }
 
+const char* RefusedSetupCopyName() { return g_setup_file.refused_copy; }
+
+void ResetSetupFileState() {
+  g_setup_file = SetupFileState{};
+  SetupFileStartState = kSetupFileTaken;
+}
+
 uint32_t SaveSetupFile() {
+  if (g_setup_file.save_blocked) {
+    plat::SetLastError(plat::kErrAccessDenied);
+    return plat::kErrAccessDenied;
+  }
   char path[kPathBufferSize];
   AppFilePath(path, kSetupFileName);
   return WriteFileAtomically(path, &Setup, sizeof Setup);

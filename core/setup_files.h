@@ -6,6 +6,7 @@
 //
 // Not re-entrant (the save handle and PathBuffer are shared): never two at a time.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 constexpr char kSetupFileName[] = "qar810.cnf";  // in BasePath
@@ -19,8 +20,30 @@ constexpr char kSetupErrorPath[] = "\\SD card\\SETUP_ERROR.cnf";
 // an older image its converter refuses): Setup is then left as it was.
 uint32_t LoadSetupFile(const char* path);
 // Start-up: "qar810.cnf" (factory setup when it is not usable) and "qar810.bbb".
+// A "qar810.cnf" that is refused is first moved aside to "qar810.cnf.refused"
+// (".refused2" and on when that name is taken), so the user's bytes are kept;
+// when it cannot be moved, it is left in place and never overwritten during
+// the run. A "qar810.cnf" that is no regular file (a folder, a link leading
+// out of the volume) is left alone. Both are told on the cover's start-up
+// report (SetupFileStartState).
 void LoadConfigFiles();
-// The two application files; 0 or the system error of the write.
+
+// What the start-up found of "qar810.cnf" (written by the start-up before the
+// cover page reads it).
+enum : uint8_t {
+  kSetupFileTaken = 0,
+  kSetupFileMissing = 1,   // a new data root: the factory setup, nothing to tell
+  kSetupFileRefused = 2,   // kept under RefusedSetupCopyName()
+  kSetupFileNotAFile = 3,  // the setup cannot be saved there
+};
+extern std::atomic<uint8_t> SetupFileStartState;
+constexpr char kRefusedSetupSuffix[] = ".refused";
+// The file name (without folder) the refused setup is kept under.
+const char* RefusedSetupCopyName();
+// Clears what the start-up found (tests).
+void ResetSetupFileState();
+// The two application files; 0 or the system error of the write. A refused
+// setup that could not be kept aside is not overwritten (access denied).
 uint32_t SaveSetupFile();
 uint32_t SavePrefsFile();
 // The complete save (shutdown, after a factory reset, the brightness window):

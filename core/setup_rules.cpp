@@ -192,6 +192,7 @@ const WordFieldRule kWordRules[] = {
 
 constexpr uint8_t kInputChannels = 204;
 constexpr uint8_t kAllChannels = 244;
+constexpr uint32_t kDefaultModbusPort = 502;
 
 template <typename T>
 void Limit(T* v, T lo, T hi) {
@@ -410,7 +411,7 @@ void InitSetupDefaults() {
   ResetChannelGroups(&groups);
   S.CustomGroup1 = groups.Groups[0];
   S.CustomGroup2 = groups.Groups[1];
-  S.ModbusPort = 502;
+  S.ModbusPort = kDefaultModbusPort;
   SetNetworkAnalysisDefaults();
   // 21
   ApplySetup();
@@ -472,6 +473,13 @@ void CheckSetup() {
     ClampFloatField(&S.ChannelCoeffB[ch]);
     ClampFloatField(&S.ChannelCoeffC[ch]);
     ClampFloatField(&S.ChannelCoeffD[ch]);
+  }
+  // A Modbus port no TCP server can listen on would keep the Modbus server
+  // off at every start: it goes back to the default, and the log says so.
+  if (S.ModbusPort < 1 || S.ModbusPort > 65535) {
+    std::fprintf(stderr, "Setup check: Modbus port %u is not a TCP port; set to %u\n",
+                 static_cast<unsigned>(S.ModbusPort), static_cast<unsigned>(kDefaultModbusPort));
+    S.ModbusPort = kDefaultModbusPort;
   }
   // 13: storage volumes.
   RefreshMediaPresence();

@@ -96,12 +96,20 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
   im.scan_count = im.sample_count / im.words_per_scan;
   if (im.scan_count == 0) return Refuse(kRecordReadUnusable);
 
-  // The trailer: whole markers only, the rest of a damaged size ignored.
+  // The trailer: whole markers that end the file. A trailer is appended
+  // behind whole scans, so data that ends inside a scan, a size that is no
+  // whole number of markers or a marker whose always-zero fields are not
+  // zero means the file was cut or damaged: the trailer does not sit where
+  // the header says, and reading it would take scan bytes for markers.
+  if (hd.TrailerSize % kTextMarkerSize != 0) return Refuse(kRecordReadUnusable);
   const uint32_t markers = hd.TrailerSize / kTextMarkerSize;
   if (markers > 0) {
+    if (im.data_bytes % (2u * im.words_per_scan) != 0) return Refuse(kRecordReadUnusable);
     im.markers.resize(markers);
     if (!ReadAt(im.file_size - hd.TrailerSize, im.markers.data(), markers * kTextMarkerSize))
       return Refuse(kRecordReadUnusable);
+    for (const TextMarker& m : im.markers)
+      if (m.Flags != 0 || m.Terminator != 0) return Refuse(kRecordReadUnusable);
   }
   return kRecordReadOk;
 }

@@ -479,6 +479,14 @@ void AppendReplyText(const char* text, bool capitals) {
 }
 
 void RemoteCommandStep() {
+  // A new client on the link: what the previous one left unread is dropped
+  // (with its unsent replies) before the new client's first command, and
+  // the header path starts afresh.
+  if (TakeClientChange()) {
+    PathLevel = 0;
+    g_empty_message = false;
+    g_overflow = 0;
+  }
   ReceiveSetupBlock();
   if (PendingCommandCount.load() == 0) {
     // A ring full of bytes without a single separator can never become a
@@ -492,11 +500,16 @@ void RemoteCommandStep() {
     }
     return;
   }
-  if (!g_empty_message) LastRemoteError = RemoteErrorCode;
-  RemoteErrorCode = 0;
-  g_empty_message = false;
-  if (SetupReceiveActive) return;
-  RemoteDispatch();
+  // An empty message does nothing: a run of them is taken in one pass, so a
+  // line of separators holds the link no longer than one command does.
+  for (uint32_t taken = 0; taken < kCommandRingSize; ++taken) {
+    if (!g_empty_message) LastRemoteError = RemoteErrorCode;
+    RemoteErrorCode = 0;
+    g_empty_message = false;
+    if (SetupReceiveActive) return;
+    RemoteDispatch();
+    if (!g_empty_message || PendingCommandCount.load() == 0) return;
+  }
 }
 
 void ResetRemoteInterpreter() {

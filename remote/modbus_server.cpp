@@ -59,12 +59,15 @@ void RefreshDiscreteInputs(uint8_t* bits) {
   modbus_set_bits_from_bytes(bits, kModbusFirstServed, kModbusLogicInputs, logic);
 }
 
-// Answers the requests of one client until it leaves, a reply fails or the
-// server is to stop (the request that finds the stop is not answered).
-void ServeClient(modbus_t* ctx, modbus_mapping_t* map) {
+// Answers the requests of one client until it leaves, a reply fails, the
+// server is to stop (the request that finds the stop is not answered), or it
+// idles while another client waits. A request must come whole: the library
+// waits at most its byte time-out for each further byte.
+void ServeClient(modbus_t* ctx, modbus_mapping_t* map, plat::net::Socket& client) {
   uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH] = {};
   const int header = modbus_get_header_length(ctx);
   for (;;) {
+    if (!WaitForClientBytes(Sockets(), client)) return;
     int length;
     {
       plat::BlockingRegion blocking;
@@ -155,7 +158,7 @@ bool ServeModbusCycle() {
   if (ListenForCycle(port)) {
     if (const ServerSocketRef client = Sockets().AcceptClient()) {
       modbus_set_socket(ctx, client->NativeHandle());
-      ServeClient(ctx, map);
+      ServeClient(ctx, map, *client);
       modbus_set_socket(ctx, -1);  // the socket is closed by its owner below
       Sockets().EndClient(client);
     }

@@ -90,6 +90,15 @@ bool ServerSockets::HasClient() const {
   return client_ != nullptr;
 }
 
+bool ServerSockets::ClientWaiting() const {
+  ServerSocketRef listener;
+  {
+    plat::MutexLock lock(lock_);
+    listener = listener_;
+  }
+  return listener && plat::net::Readable(*listener, 0);
+}
+
 void ServerSockets::EndClient(const ServerSocketRef& client) {
   plat::MutexLock lock(lock_);
   if (client_ == client) client_.reset();
@@ -112,6 +121,14 @@ void ServerSockets::Stop() {
   }
   while (thread && !thread->Join(1000)) ShutdownClient();
   CloseListener();
+}
+
+bool WaitForClientBytes(ServerSockets& sockets, plat::net::Socket& client) {
+  for (int idle = 0;; idle += kServerIdleSliceMs) {
+    if (plat::net::Readable(client, kServerIdleSliceMs)) return true;
+    if (sockets.Stopping()) return false;
+    if (idle >= kServerIdleGiveWayMs && sockets.ClientWaiting()) return false;
+  }
 }
 
 void UseFreeServerPorts(bool on) { g_free_ports = on; }

@@ -44,6 +44,8 @@ class ServerSockets {
   // Waits (without time-out) for a client; null when the accept failed.
   ServerSocketRef AcceptClient();
   bool HasClient() const;
+  // True when another client waits in the listener's backlog.
+  bool ClientWaiting() const;
   // Forgets the client and closes it.
   void EndClient(const ServerSocketRef& client);
   // Shuts the current client down: its pending read returns.
@@ -60,6 +62,16 @@ class ServerSockets {
   std::atomic<bool> stop_{false};
   uint16_t port_ = 0;
 };
+
+// A client that has sent nothing for this long (real time) while another
+// waits in the backlog gives way to it (snapshot and Modbus servers).
+constexpr int kServerIdleGiveWayMs = 2000;
+// Looks at the client in slices this long (real time) while it is idle.
+constexpr int kServerIdleSliceMs = 50;
+
+// Waits for the client's next bytes. False when it has been idle for
+// kServerIdleGiveWayMs while another client waits, or the server stops.
+bool WaitForClientBytes(ServerSockets& sockets, plat::net::Socket& client);
 
 // While on, each server listens on a free port of the listen address instead
 // of its instrument port (8080, 8181, the setup's Modbus port); the Modbus

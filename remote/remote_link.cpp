@@ -120,11 +120,33 @@ std::shared_ptr<plat::Thread> g_accept_thread, g_receive_thread, g_send_thread;
 uint8_t RemoteReceiveBuffer[kRemoteReceiveSize];
 char g_send_copy[kRemoteReplySize + 1];  // the reply as it leaves (send thread)
 
-// The client each waiting reply and block is for: the one connected when it
-// was signalled (null: none). A client that connects, or replaces that one,
-// while it waits or is retried never receives an answer it did not ask for.
+// The client each waiting reply and block is for: the one whose input the
+// interpreter was working on when it was signalled (null: none). A client
+// that connects, or replaces that one, while it waits or is retried never
+// receives an answer it did not ask for.
 SocketRef g_reply_client;  // under RemoteReplyLock
 SocketRef g_block_client;  // under RemoteBlockLock
+// The client whose commands the interpreter takes: changed only by the
+// interpreter, when it takes a change of client. Its lock is taken last,
+// under the reply or the block lock.
+SocketRef g_input_client;
+plat::Mutex& InputClientLock() {
+  static plat::Mutex m;
+  return m;
+}
+SocketRef InputClient() {
+  plat::MutexLock lock(InputClientLock());
+  return g_input_client;
+}
+
+// A change of client handed from the receive thread to the interpreter.
+struct ClientChange {
+  std::atomic<uint8_t> pending{0};
+  uint32_t input_end = 0;  // ring position where the previous client's input ends
+  SocketRef next;          // the new client
+};
+ClientChange g_change;  // fields under RemoteReplyLock, `pending` published last
+constexpr uint32_t kClientChangeWaitMs = 1000;
 
 bool Quitting() { return QuitFlag != 0 || g_stop.load(); }
 
@@ -188,9 +210,13 @@ uint32_t RemoteAcceptThread() {
     if (Quitting()) break;
     if (client.Valid()) {
       // The previous client, if any, is dropped without notice.
-      SetClient(std::make_shared<plat::net::Socket>(std::move(client)));
+      auto accepted = std::make_shared<plat::net::Socket>(std::move(client));
+      SetClient(accepted);
       RemoteConnectRequest = 1;
-      plat::Sleep(1000);
+      // A second before the next connection may replace this one; a client
+      // that leaves at once ends the wait, so it costs the link nothing.
+      for (uint32_t waited = 0; waited < 1000 && CurrentClient() == accepted && !Quitting(); waited += 10)
+        plat::Sleep(10);
     }
     if (Quitting()) break;
   }
@@ -203,6 +229,9 @@ uint32_t RemoteAcceptThread() {
 // one is dropped quietly: the instrument stays in remote state.
 void EndConnection(const SocketRef& s) {
   if (CurrentClient() != s) return;
+  // A client that leaves before the background pass took its connection
+  // never puts the instrument into remote state.
+  RemoteConnectRequest = 0;
   GoToLocal();
   plat::Sleep(5);
   ForgetClient(s);
@@ -231,6 +260,19 @@ int ReceiveRemoteBytes(const SocketRef& s) {
   return 0;
 }
 
+// Hands the change of client to the interpreter and waits (at most
+// kClientChangeWaitMs) until it has taken it.
+void HandOverClient(const SocketRef& next) {
+  {
+    plat::MutexLock lock(RemoteReplyLock());
+    g_change.input_end = CommandRingWrite.load(std::memory_order_acquire);
+    g_change.next = next;
+    g_change.pending.store(1, std::memory_order_release);
+  }
+  for (uint32_t waited = 0; waited < kClientChangeWaitMs && g_change.pending.load() != 0 && !Quitting(); ++waited)
+    plat::Sleep(1);
+}
+
 uint32_t RemoteReceiveThread() {
   SocketRef served;  // the client whose bytes were stored last
   for (;;) {
@@ -242,8 +284,10 @@ uint32_t RemoteReceiveThread() {
     if (Quitting()) break;
     if (s != served) {
       // A new client: what the previous one left unfinished must not run
-      // together with this client's first command.
+      // together with this client's first command, and what it left unread
+      // is not run for this one.
       DropUnfinishedCommand();
+      HandOverClient(s);
       served = s;
     }
     ReceiveRemoteBytes(s);
@@ -261,6 +305,8 @@ void RemoteSend(const SocketRef& s, const void* buffer, uint32_t length) {
   int failures = 0;
   while (remaining > 0 && failures < kRemoteSendTries) {
     const int sent = s ? plat::net::SendSome(*s, p + (length - remaining), remaining) : plat::net::kError;
+    // A client that has left or was replaced takes nothing more.
+    if (sent < 0 && s && CurrentClient() != s) return;
     if (sent <= 0) {
       ++failures;
       plat::Sleep(kRemoteSendRetryMs);
@@ -326,10 +372,43 @@ void StartRemoteServer() {
   StartRemoteIoThreads();
 }
 
+bool TakeClientChange() {
+  if (g_change.pending.load(std::memory_order_acquire) == 0) return false;
+  plat::MutexLock lock(RemoteReplyLock());
+  const uint32_t end = g_change.input_end;
+  const uint32_t w = CommandRingWrite.load(std::memory_order_acquire);
+  uint32_t rd = CommandRingRead.load(std::memory_order_relaxed);
+  auto dist = [](uint32_t a, uint32_t b) { return (b + kCommandRingSize - a) % kCommandRingSize; };
+  // The previous client's unread commands; a binary block being read is
+  // left to its reader.
+  if (SetupReceiveActive.load() == 0 && dist(rd, end) <= dist(rd, w)) {
+    uint32_t separators = 0;
+    for (; rd != end; rd = rd + 1 >= kCommandRingSize ? 0 : rd + 1) {
+      const uint8_t b = CommandRing[rd];
+      if (b == '\r' || b == '\n' || b == ';') ++separators;
+    }
+    CommandRingRead.store(end, std::memory_order_release);
+    uint32_t n = PendingCommandCount.load();
+    while (!PendingCommandCount.compare_exchange_weak(n, n > separators ? n - separators : 0)) {
+    }
+  }
+  RemoteReplyLength = 0;
+  RemoteReplyStart = 0;
+  ReplyBufferFull = 0;
+  RemoteReplyPending = 0;
+  g_reply_client.reset();
+  {
+    plat::MutexLock input_lock(InputClientLock());
+    g_input_client = std::move(g_change.next);
+  }
+  g_change.pending.store(0, std::memory_order_release);
+  return true;
+}
+
 void SignalRemoteReply() {
   {
     plat::MutexLock lock(RemoteReplyLock());
-    g_reply_client = CurrentClient();
+    g_reply_client = InputClient();
   }
   ++RemoteReplyPending;
   if (RemoteSendEvent) RemoteSendEvent->Set();
@@ -338,7 +417,7 @@ void SignalRemoteReply() {
 void SignalRemoteBlock() {
   {
     plat::MutexLock lock(RemoteBlockLock());
-    g_block_client = CurrentClient();
+    g_block_client = InputClient();
   }
   RemoteBlockPending = 1;
   RemoteBlockActive = 1;
@@ -350,6 +429,11 @@ void SetRemoteInstrumentPort(uint16_t port) { g_instrument_port = port; }
 uint16_t RemoteListenPort() { return CurrentListener() ? g_listen_port.load() : 0; }
 
 bool RemoteClientConnected() { return CurrentClient() != nullptr; }
+
+bool RemoteClientServed() {
+  const SocketRef c = CurrentClient();
+  return c != nullptr && c == InputClient();
+}
 
 void StopRemoteServer() {
   g_stop = true;
@@ -385,6 +469,12 @@ void StopRemoteServer() {
     RemoteReplyStart = 0;
     ReplyBufferFull = 0;
     g_reply_client.reset();
+    {
+      plat::MutexLock input_lock(InputClientLock());
+      g_input_client.reset();
+    }
+    g_change.next.reset();
+    g_change.pending = 0;
   }
   {
     plat::MutexLock lock(RemoteBlockLock());

@@ -43,6 +43,15 @@ void StoreReceivedBytes(const uint8_t* bytes, uint32_t count);
 // separator are dropped, so they never join the next client's input.
 void DropUnfinishedCommand();
 
+// At a change of client: the receive thread hands the interpreter the end of
+// the previous client's input and the new client, and stores no byte of the
+// new client until the interpreter has taken the change (or a second has
+// passed). The interpreter takes it first thing in its pass: the unread
+// commands before that end are dropped (with their counted separators), the
+// replies not yet sent are dropped, and replies go to the new client from
+// then on. True when a change was taken.
+bool TakeClientChange();
+
 // ---- replies (interpreter appends, send thread sends and zeroes) ----
 extern char RemoteReplyBuffer[kRemoteReplySize];
 extern uint32_t RemoteReplyLength;  // reply bytes waiting, from the buffer's start
@@ -84,5 +93,8 @@ void SetRemoteInstrumentPort(uint16_t port);
 // The host port being listened on, 0 while there is no listener.
 uint16_t RemoteListenPort();
 bool RemoteClientConnected();
+// True when a client is connected and the interpreter has taken it over:
+// replies now go to it.
+bool RemoteClientServed();
 // Ends the three threads, closes both sockets and resets the link state.
 void StopRemoteServer();

@@ -1,5 +1,6 @@
 #include "remote/rest_resources.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -42,35 +43,6 @@ const char* IndexText(const char* const (&table)[N], unsigned index) {
 void SetUtf8(json_t* object, const char* key, std::string_view utf8) {
   json_object_set_new(object, key, json_stringn(utf8.data(), utf8.size()));
 }
-// An instrument text (Windows-1252, NUL-terminated within size bytes).
-void SetText(json_t* object, const char* key, const char* text, size_t size = 0xFFFF) {
-  if (text == nullptr) return;
-  SetUtf8(object, key, RestTextToUtf8(std::string_view(text, strnlen(text, size))));
-}
-void SetReal(json_t* object, const char* key, double value) { json_object_set_new(object, key, json_real(value)); }
-void SetInteger(json_t* object, const char* key, int32_t value) {
-  json_object_set_new(object, key, json_integer(value));
-}
-void SetBool(json_t* object, const char* key, bool value) { json_object_set_new(object, key, json_boolean(value)); }
-
-// The unit text of a channel: its prefix and unit, cut to `cut` characters.
-void SetUnit(json_t* object, uint8_t channel, size_t cut) {
-  char unit[kValueTextSize] = "";
-  AppendPrefixAndUnit(unit, channel, ChannelPrefixPower[channel]);
-  unit[cut] = '\0';
-  SetText(object, "unit", unit);
-}
-
-// A name field without its trailing blanks.
-void SetName(json_t* object, const char* field, size_t size) {
-  char name[32] = {};
-  std::memcpy(name, field, size < sizeof name - 1 ? size : sizeof name - 1);
-  TrimTrailingSpaces(name);
-  SetText(object, "name", name);
-}
-
-bool ChannelEnabled(uint8_t channel) { return ChannelSetHas(Setup.ValidChannels, channel) != 0; }
-
 // Serialises the root (and releases it), then sends header and text at once.
 void SendJson(plat::net::Socket& connection, json_t* root) {
   char* text = root ? json_dumps(root, 0) : nullptr;
@@ -89,51 +61,246 @@ void SendJson(plat::net::Socket& connection, json_t* root) {
   HttpSendBytes(connection, buffer.data(), head + length);
 }
 
-json_t* ChannelConfig(uint8_t c) {
-  json_t* o = json_object();
-  SetText(o, "channel", ChannelLabels[c], kChannelLabelSize);
-  SetBool(o, "enable", ChannelEnabled(c));
-  SetUnit(o, c, kUnitCutConfig);
-  SetName(o, Setup.ChannelNames[c], sizeof Setup.ChannelNames[c]);
-  SetReal(o, "range", Setup.ChannelDisplaySpan[c]);
-  SetReal(o, "zeroPosition", Setup.ChannelDisplayLevel[c]);
-  SetInteger(o, "positionEcran", Setup.ChannelScreenPosition[c]);
-  SetReal(o, "coeffFoncA", Setup.ChannelCoeffA[c]);
-  SetReal(o, "coeffFoncB", Setup.ChannelCoeffB[c]);
-  SetReal(o, "coeffFoncC", Setup.ChannelCoeffC[c]);
-  SetReal(o, "coeffFoncD", Setup.ChannelCoeffD[c]);
-  SetBool(o, "S1Enable", Setup.ChannelThresholdFlags[c][0] != 0);
-  SetBool(o, "S2Enable", Setup.ChannelThresholdFlags[c][1] != 0);
-  SetReal(o, "S1", Setup.ChannelThresholds[c][0]);
-  SetReal(o, "S2", Setup.ChannelThresholds[c][1]);
-  SetInteger(o, "color", static_cast<int32_t>(Setup.ChannelColour[c]));
-  SetInteger(o, "thickness", Setup.ChannelGridIndex[c]);
-  SetText(o, "formatISO", IndexText(kNumberFormats, Setup.ChannelScaleMode[c]));
-  if (c < kInputChannelCount) {
-    SetBool(o, "filtreEnable", Setup.ChannelFilterOn[c] != 0);
-    SetReal(o, "filter", Setup.ChannelFilterCutoff[c]);
-    SetReal(o, "shunt", Setup.ChannelShunt[c]);
-    SetBool(o, "compensationSF", Setup.ChannelColdJunction[c] == 0);
-    SetInteger(o, "ptWires", Setup.ChannelRtdWiring[c] + 2);
-    SetText(o, "thermocouple", IndexText(kThermocouples, Setup.ChannelThermoType[c]));
-    SetText(o, "temperatureUnit", IndexText(kTemperatureUnits, Setup.ChannelTempUnit[c]));
-    SetReal(o, "ptResistance", Setup.ChannelLeadResistance[c]);
-    SetText(o, "function", IndexText(kFunctions, Setup.ChannelFunction[c]));
-  } else {
-    const int f = c - kFunctionChannelFirst;
-    SetInteger(o, "func_chX", Setup.FunctionSourceA[f]);
-    SetInteger(o, "func_chY", Setup.FunctionSourceB[f]);
-    SetText(o, "func_operation", IndexText(kOperations, Setup.FunctionOperator[f]));
+// The body of the values and config answers, written straight into one
+// buffer that the REST thread keeps from request to request, in the form
+// the JSON library writes (", " and ": " separators, reals with 17
+// significant digits and a decimal point, members in the order added).
+// The header is put in the room kept in front of the body, so header and
+// body leave in one send.
+class JsonBody {
+ public:
+  void Begin() {
+    text_.assign(kHttpHeaderRoom, ' ');
+    depth_ = 0;
+    first_[0] = true;
   }
-  return o;
+  void OpenArray(const char* key = nullptr) { Open(key, '['); }
+  void OpenObject(const char* key = nullptr) { Open(key, '{'); }
+  void CloseArray() { Close(']'); }
+  void CloseObject() { Close('}'); }
+
+  // An instrument text (Windows-1252, NUL-terminated within size bytes);
+  // a null text leaves the member out.
+  void Text(const char* key, const char* text, size_t size = 0xFFFF) {
+    if (text == nullptr) return;
+    Key(key);
+    text_ += '"';
+    const size_t n = strnlen(text, size);
+    for (size_t i = 0; i < n;) {
+      // Runs of plain characters go in at once.
+      size_t run = i;
+      while (run < n && IsPlain(static_cast<unsigned char>(text[run]))) ++run;
+      text_.append(text + i, run - i);
+      if (run == n) break;
+      AppendEscaped(plat::Cp1252ToUnicode(static_cast<unsigned char>(text[run])));
+      i = run + 1;
+    }
+    text_ += '"';
+  }
+  // Not-a-number and infinities have no JSON form: the member is left out.
+  void Real(const char* key, double value) {
+    if (!std::isfinite(value)) return;
+    // The shortest text of 17 significant digits ("%.17g"), with a decimal
+    // point or an exponent, the exponent without "+" or leading zeros.
+    char buf[40];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf - 3, value, std::chars_format::general, 17);
+    if (r.ec != std::errc()) return;
+    size_t n = static_cast<size_t>(r.ptr - buf);
+    buf[n] = '\0';
+    if (std::memchr(buf, '.', n) == nullptr && std::memchr(buf, 'e', n) == nullptr) {
+      buf[n++] = '.';
+      buf[n++] = '0';
+      buf[n] = '\0';
+    }
+    if (char* e = static_cast<char*>(std::memchr(buf, 'e', n))) {
+      char* start = e + 1;
+      char* end = start + 1;
+      if (*start == '-') ++start;
+      while (*end == '0') ++end;
+      if (end != start) {
+        std::memmove(start, end, static_cast<size_t>(buf + n + 1 - end));
+        n -= static_cast<size_t>(end - start);
+      }
+    }
+    Key(key);
+    text_.append(buf, n);
+  }
+  void Integer(const char* key, int32_t value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", static_cast<int>(value));
+    Key(key);
+    text_ += buf;
+  }
+  void Bool(const char* key, bool value) {
+    Key(key);
+    text_ += value ? "true" : "false";
+  }
+
+  // Header and body out in one send.
+  void Send(plat::net::Socket& connection) {
+    const size_t length = text_.size() - kHttpHeaderRoom;
+    char header[kHttpHeaderRoom];
+    const size_t head = HttpBuildResponseHeader(kHttpOk, static_cast<int64_t>(length), header, sizeof header);
+    char* start = text_.data() + kHttpHeaderRoom - head;
+    std::memcpy(start, header, head);
+    HttpSendBytes(connection, start, head + length);
+  }
+  // The body alone (tests).
+  std::string_view Body() const { return std::string_view(text_).substr(kHttpHeaderRoom); }
+
+ private:
+  static constexpr int kMaxDepth = 4;
+
+  // The separator before a member or element, and the member's key.
+  void Key(const char* key) {
+    if (!first_[depth_]) text_.append(", ", 2);
+    first_[depth_] = false;
+    if (key != nullptr) {
+      text_ += '"';
+      text_.append(key);
+      text_.append("\": ", 3);
+    }
+  }
+  // A byte that stands for itself in a JSON text (printable ASCII).
+  static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+  void Open(const char* key, char bracket) {
+    Key(key);
+    text_ += bracket;
+    if (depth_ + 1 < kMaxDepth) ++depth_;
+    first_[depth_] = true;
+  }
+  void Close(char bracket) {
+    text_ += bracket;
+    if (depth_ > 0) --depth_;
+  }
+  void AppendEscaped(char32_t c) {
+    switch (c) {
+      case '"': text_ += "\\\""; return;
+      case '\\': text_ += "\\\\"; return;
+      case '\b': text_ += "\\b"; return;
+      case '\f': text_ += "\\f"; return;
+      case '\n': text_ += "\\n"; return;
+      case '\r': text_ += "\\r"; return;
+      case '\t': text_ += "\\t"; return;
+      default: break;
+    }
+    if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+      text_ += buf;
+    } else if (c < 0x80) {
+      text_ += static_cast<char>(c);
+    } else if (c < 0x800) {
+      text_ += static_cast<char>(0xC0 | (c >> 6));
+      text_ += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      text_ += static_cast<char>(0xE0 | (c >> 12));
+      text_ += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      text_ += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+
+  std::string text_;
+  int depth_ = 0;
+  bool first_[kMaxDepth] = {true};
+};
+
+JsonBody& Body() {
+  static auto* b = new JsonBody;
+  return *b;
 }
 
-json_t* LogicInputConfig(int k) {
-  json_t* o = json_object();
-  SetText(o, "channel", LogicChannelLabels[k], kChannelLabelSize);
-  SetBool(o, "enable", k < Setup.ValidChannels.LogicChannelCount);
-  SetName(o, Setup.LogicChannelNames[k], sizeof Setup.LogicChannelNames[k]);
-  return o;
+// The unit text of a channel: its prefix and unit, cut to `cut` characters.
+void AddUnit(JsonBody& out, uint8_t channel, size_t cut) {
+  char unit[kValueTextSize] = "";
+  AppendPrefixAndUnit(unit, channel, ChannelPrefixPower[channel]);
+  unit[cut] = '\0';
+  out.Text("unit", unit);
+}
+
+// A name field without its trailing blanks.
+void AddName(JsonBody& out, const char* field, size_t size) {
+  char name[32] = {};
+  std::memcpy(name, field, size < sizeof name - 1 ? size : sizeof name - 1);
+  TrimTrailingSpaces(name);
+  out.Text("name", name);
+}
+
+bool ChannelEnabled(uint8_t channel) { return ChannelSetHas(Setup.ValidChannels, channel) != 0; }
+
+void AddChannelConfig(JsonBody& o, uint8_t c) {
+  o.OpenObject();
+  o.Text("channel", ChannelLabels[c], kChannelLabelSize);
+  o.Bool("enable", ChannelEnabled(c));
+  AddUnit(o, c, kUnitCutConfig);
+  AddName(o, Setup.ChannelNames[c], sizeof Setup.ChannelNames[c]);
+  o.Real("range", Setup.ChannelDisplaySpan[c]);
+  o.Real("zeroPosition", Setup.ChannelDisplayLevel[c]);
+  o.Integer("positionEcran", Setup.ChannelScreenPosition[c]);
+  o.Real("coeffFoncA", Setup.ChannelCoeffA[c]);
+  o.Real("coeffFoncB", Setup.ChannelCoeffB[c]);
+  o.Real("coeffFoncC", Setup.ChannelCoeffC[c]);
+  o.Real("coeffFoncD", Setup.ChannelCoeffD[c]);
+  o.Bool("S1Enable", Setup.ChannelThresholdFlags[c][0] != 0);
+  o.Bool("S2Enable", Setup.ChannelThresholdFlags[c][1] != 0);
+  o.Real("S1", Setup.ChannelThresholds[c][0]);
+  o.Real("S2", Setup.ChannelThresholds[c][1]);
+  o.Integer("color", static_cast<int32_t>(Setup.ChannelColour[c]));
+  o.Integer("thickness", Setup.ChannelGridIndex[c]);
+  o.Text("formatISO", IndexText(kNumberFormats, Setup.ChannelScaleMode[c]));
+  if (c < kInputChannelCount) {
+    o.Bool("filtreEnable", Setup.ChannelFilterOn[c] != 0);
+    o.Real("filter", Setup.ChannelFilterCutoff[c]);
+    o.Real("shunt", Setup.ChannelShunt[c]);
+    o.Bool("compensationSF", Setup.ChannelColdJunction[c] == 0);
+    o.Integer("ptWires", Setup.ChannelRtdWiring[c] + 2);
+    o.Text("thermocouple", IndexText(kThermocouples, Setup.ChannelThermoType[c]));
+    o.Text("temperatureUnit", IndexText(kTemperatureUnits, Setup.ChannelTempUnit[c]));
+    o.Real("ptResistance", Setup.ChannelLeadResistance[c]);
+    o.Text("function", IndexText(kFunctions, Setup.ChannelFunction[c]));
+  } else {
+    const int f = c - kFunctionChannelFirst;
+    o.Integer("func_chX", Setup.FunctionSourceA[f]);
+    o.Integer("func_chY", Setup.FunctionSourceB[f]);
+    o.Text("func_operation", IndexText(kOperations, Setup.FunctionOperator[f]));
+  }
+  o.CloseObject();
+}
+
+void AddLogicInputConfig(JsonBody& o, int k) {
+  o.OpenObject();
+  o.Text("channel", LogicChannelLabels[k], kChannelLabelSize);
+  o.Bool("enable", k < Setup.ValidChannels.LogicChannelCount);
+  AddName(o, Setup.LogicChannelNames[k], sizeof Setup.LogicChannelNames[k]);
+  o.CloseObject();
+}
+
+void WriteValues(JsonBody& o) {
+  o.Begin();
+  o.OpenArray();
+  for (int i = 0; i < kLabelledChannelCount; ++i) {
+    const uint8_t c = static_cast<uint8_t>(i);
+    o.OpenObject();
+    o.Text("channel", ChannelLabels[c], kChannelLabelSize);
+    o.Bool("enable", ChannelEnabled(c));
+    AddUnit(o, c, kUnitCutValues);
+    AddName(o, Setup.ChannelNames[c], sizeof Setup.ChannelNames[c]);
+    // The display word is already the channel's place in its range: one
+    // conversion gives the physical value the snapshot and Modbus serve.
+    o.Real("value", RawToPhysical(static_cast<float>(ChannelDisplayWords[c]), c));
+    o.CloseObject();
+  }
+  o.CloseArray();
+}
+
+void WriteConfig(JsonBody& o) {
+  o.Begin();
+  o.OpenObject();
+  o.OpenArray("channelConfiguration");
+  for (int i = 0; i < kLabelledChannelCount; ++i) AddChannelConfig(o, static_cast<uint8_t>(i));
+  for (int k = 0; k < kLogicInputCount; ++k) AddLogicInputConfig(o, k);
+  o.CloseArray();
+  o.CloseObject();
 }
 
 }  // namespace
@@ -196,39 +363,29 @@ json_t* BuildFileListJson(const std::string& host) {
   return root;
 }
 
-json_t* BuildValuesJson() {
-  json_t* root = json_array();
-  for (int i = 0; i < kLabelledChannelCount; ++i) {
-    const uint8_t c = static_cast<uint8_t>(i);
-    json_t* o = json_object();
-    SetText(o, "channel", ChannelLabels[c], kChannelLabelSize);
-    SetBool(o, "enable", ChannelEnabled(c));
-    SetUnit(o, c, kUnitCutValues);
-    SetName(o, Setup.ChannelNames[c], sizeof Setup.ChannelNames[c]);
-    // The display word is already the channel's place in its range: one
-    // conversion gives the physical value the snapshot and Modbus serve.
-    SetReal(o, "value", RawToPhysical(static_cast<float>(ChannelDisplayWords[c]), c));
-    json_array_append_new(root, o);
-  }
-  return root;
+std::string BuildValuesBody() {
+  WriteValues(Body());
+  return std::string(Body().Body());
 }
 
-json_t* BuildConfigJson() {
-  json_t* list = json_array();
-  for (int i = 0; i < kLabelledChannelCount; ++i) json_array_append_new(list, ChannelConfig(static_cast<uint8_t>(i)));
-  for (int k = 0; k < kLogicInputCount; ++k) json_array_append_new(list, LogicInputConfig(k));
-  json_t* root = json_object();
-  json_object_set_new(root, "channelConfiguration", list);
-  return root;
+std::string BuildConfigBody() {
+  WriteConfig(Body());
+  return std::string(Body().Body());
 }
 
 void HttpGetFileList(plat::net::Socket& connection, const char* header, const char*) {
   SendJson(connection, BuildFileListJson(RestHostName(header)));
 }
 
-void HttpGetValues(plat::net::Socket& connection, const char*, const char*) { SendJson(connection, BuildValuesJson()); }
+void HttpGetValues(plat::net::Socket& connection, const char*, const char*) {
+  WriteValues(Body());
+  Body().Send(connection);
+}
 
-void HttpGetConfig(plat::net::Socket& connection, const char*, const char*) { SendJson(connection, BuildConfigJson()); }
+void HttpGetConfig(plat::net::Socket& connection, const char*, const char*) {
+  WriteConfig(Body());
+  Body().Send(connection);
+}
 
 void HttpGetFileConfig(plat::net::Socket& connection, const char*, const char*) {
   std::vector<char> buffer(kSetupBlockSize + kHttpHeaderRoom);

@@ -22,11 +22,14 @@ void HttpGetValues(plat::net::Socket& connection, const char* header, const char
 void HttpGetConfig(plat::net::Socket& connection, const char* header, const char* body);
 void HttpGetFileConfig(plat::net::Socket& connection, const char* header, const char* body);
 
-// ---- the bodies (new references; the caller releases them) ----
-// The array of the SD card's entries, addresses under "http://<host>/FileSystem/".
+// ---- the bodies ----
+// The array of the SD card's entries, addresses under "http://<host>/FileSystem/"
+// (a new reference; the caller releases it).
 json_t* BuildFileListJson(const std::string& host);
-json_t* BuildValuesJson();
-json_t* BuildConfigJson();
+// The values and config bodies as the handlers send them. The handlers write
+// them into one buffer kept from request to request (REST thread only).
+std::string BuildValuesBody();
+std::string BuildConfigBody();
 
 // The host name of the request's "Host: " line, without its port; empty when
 // the head has none.

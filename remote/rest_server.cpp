@@ -39,32 +39,75 @@ int ReceiveWithin(plat::net::Socket& s, char* buf, size_t len, uint32_t timeout_
   }
 }
 
-// Reads the request (head in the first read, then the announced body as far
-// as the buffer goes), routes it and answers.
+// The time-out of the next read: the receive time-out, cut to what is left
+// of the whole request's time (0: none left).
+uint32_t NextReadTimeout(uint64_t request_deadline) {
+  const uint64_t now = plat::TickCount64();
+  if (now >= request_deadline) return 0;
+  return static_cast<uint32_t>(std::min<uint64_t>(kHttpReceiveTimeoutMs, request_deadline - now));
+}
+
+// Reads more bytes of the request behind the `received` ones, at most
+// `wanted` in all; false when the client stopped, was too slow or the
+// request's time is up.
+bool ReadMore(plat::net::Socket& connection, size_t* received, size_t wanted, uint64_t request_deadline) {
+  const uint32_t timeout = NextReadTimeout(request_deadline);
+  if (timeout == 0 || *received >= wanted) return false;
+  const int n = ReceiveWithin(connection, g_request + *received, wanted - *received, timeout);
+  if (n <= 0) return false;
+  *received += static_cast<size_t>(n);
+  return true;
+}
+
+// The offset just past the blank line that ends the head, searched in the
+// bytes received (which may hold NULs), or -1.
+int HeadEnd(size_t received) {
+  static constexpr char kBlank[] = "\r\n\r\n";
+  for (size_t i = 0; i + 4 <= received; ++i)
+    if (std::memcmp(g_request + i, kBlank, 4) == 0) return static_cast<int>(i + 4);
+  return -1;
+}
+
+void AnswerWithCode(plat::net::Socket& connection, int code) {
+  HttpBuildResponseHeader(code, 0, g_request, sizeof g_request);
+  HttpSendText(connection, g_request);
+}
+
+// Reads the request (the head, also when it comes in several pieces, then
+// the announced body as far as the buffer goes), routes it and answers. The
+// whole request must come within kHttpRequestTimeoutMs: a client that
+// trickles its bytes holds the server no longer than that.
 void ServeRequest(plat::net::Socket& connection) {
+  const uint64_t request_deadline = plat::TickCount64() + kHttpRequestTimeoutMs;
   const int first = ReceiveWithin(connection, g_request, kHttpRequestSize, kHttpIdleTimeoutMs);
   if (first <= 0) return;
+  size_t received = static_cast<size_t>(first);
+  int head_end = HeadEnd(received);
+  while (head_end < 0 && ReadMore(connection, &received, kHttpRequestSize, request_deadline))
+    head_end = HeadEnd(received);
+
   int64_t content_length = HttpHeaderNumber(g_request, "Content-Length: ");
   if (content_length < 0) content_length = 0;
+  // A length no request to this server can have is answered at once.
+  if (content_length > kHttpContentLengthLimit) {
+    AnswerWithCode(connection, kHttpBadRequest);
+    return;
+  }
 
-  size_t received = static_cast<size_t>(first);
   size_t head_length = 0;
-  const int head_end = OffsetAfterText(g_request, "\r\n\r\n");
   if (head_end >= 0) {
     head_length = static_cast<size_t>(head_end);
     std::memcpy(g_header, g_request, head_length);
   } else {
-    // No complete head in the first read: what came is dropped; an announced
-    // body is still read (and answered as a request without version).
+    // No complete head: what came is dropped; an announced body is still
+    // read (and answered as a request without version), else the
+    // connection closes unanswered.
+    if (content_length == 0) return;
     received = 0;
     std::memset(g_request, 0, sizeof g_request);
   }
-  const uint64_t wanted = head_length + static_cast<uint64_t>(content_length);
-  while (received < wanted && received < kHttpRequestSize) {
-    const size_t missing = static_cast<size_t>(std::min<uint64_t>(wanted - received, kHttpRequestSize - received));
-    const int n = ReceiveWithin(connection, g_request + received, missing, kHttpReceiveTimeoutMs);
-    if (n <= 0) break;
-    received += static_cast<size_t>(n);
+  const uint64_t wanted = std::min<uint64_t>(head_length + static_cast<uint64_t>(content_length), kHttpRequestSize);
+  while (received < wanted && ReadMore(connection, &received, static_cast<size_t>(wanted), request_deadline)) {
   }
   if (received == 0) return;
 
@@ -77,8 +120,20 @@ void ServeRequest(plat::net::Socket& connection) {
     route.handler(connection, g_header, g_body);
     return;
   }
-  HttpBuildResponseHeader(HttpRouteCode(route.status), 0, g_request, sizeof g_request);
-  HttpSendText(connection, g_request);
+  AnswerWithCode(connection, HttpRouteCode(route.status));
+}
+
+// Before the close: the answer is ended for the client, and what it still
+// sent unread is read away without waiting, so that the close does not
+// reset the connection and the client loses no byte of its answer.
+void EndAnswer(plat::net::Socket& connection) {
+  connection.ShutdownSend();
+  char sink[1024];
+  for (size_t drained = 0; drained < kHttpDrainLimit;) {
+    const int n = plat::net::Recv(connection, sink, sizeof sink, 0);
+    if (n <= 0) break;
+    drained += static_cast<size_t>(n);
+  }
 }
 
 struct Resource {
@@ -194,8 +249,14 @@ int64_t HttpHeaderNumber(const char* text, const char* name) {
   const char* p = std::strstr(text, name);
   if (p == nullptr) return -1;
   p += std::strlen(name);
+  // At most 19 digits are taken, and a value beyond the largest number
+  // saturates there instead of overflowing.
   int64_t value = 0;
-  for (int digits = 0; digits < 19 && *p >= '0' && *p <= '9'; ++digits, ++p) value = value * 10 + (*p - '0');
+  for (int digits = 0; digits < 19 && *p >= '0' && *p <= '9'; ++digits, ++p) {
+    const int digit = *p - '0';
+    if (value > (INT64_MAX - digit) / 10) return INT64_MAX;
+    value = value * 10 + digit;
+  }
   return value;
 }
 
@@ -231,7 +292,7 @@ int HttpRouteCode(int status) {
   }
 }
 
-int HttpListen(uint16_t port) { return Sockets().Listen(port, 1) != 0 ? 0 : -10; }
+int HttpListen(uint16_t port) { return Sockets().Listen(port, kHttpListenBacklog) != 0 ? 0 : -10; }
 
 uint32_t HttpServerThread() { return Sockets().RunThread(HttpServerRun, HttpServeConnection); }
 
@@ -241,6 +302,7 @@ void HttpServeConnection() {
   const ServerSocketRef connection = Sockets().AcceptClient();
   if (!connection) return;
   ServeRequest(*connection);
+  EndAnswer(*connection);
   Sockets().EndClient(connection);
 }
 

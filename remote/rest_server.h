@@ -20,6 +20,16 @@ constexpr size_t kHttpHeaderRoom = 512;    // what a response header may take
 constexpr uint32_t kHttpReceiveTimeoutMs = 500;
 // A connection whose first bytes have not come within this time is closed.
 constexpr uint32_t kHttpIdleTimeoutMs = 1000;
+// The whole request (head and body) must have come within this time from
+// the accept; a client that trickles its bytes is answered with what came.
+constexpr uint32_t kHttpRequestTimeoutMs = 2000;
+// Connections waiting behind the one being served: room for a browser's
+// and a monitoring tool's parallel requests, served in turn.
+constexpr int kHttpListenBacklog = 128;
+// An announced body longer than this is refused with 400 (Bad Request).
+constexpr int64_t kHttpContentLengthLimit = INT32_MAX;
+// What is read away after the answer, at most, before the close.
+constexpr size_t kHttpDrainLimit = 65536;
 
 // ---- state ----
 extern volatile uint8_t HttpServerRun;  // 1 while the server thread serves
@@ -66,8 +76,8 @@ int HttpSendText(plat::net::Socket& s, const char* text);
 int HttpSendBytes(plat::net::Socket& s, const void* data, size_t length);
 
 // ---- the request ----
-// The number after the first occurrence of name (at most 19 digits); -1 when
-// the name does not occur.
+// The number after the first occurrence of name (at most 19 digits, a value
+// past INT64_MAX saturates there); -1 when the name does not occur.
 int64_t HttpHeaderNumber(const char* text, const char* name);
 // The offset just past the first occurrence of pattern, or -1.
 int OffsetAfterText(const char* text, const char* pattern);
@@ -94,7 +104,7 @@ int HttpRouteCode(int status);
 
 // ---- the server ----
 // Opens the listener on the host's listen address, the port plus the host's
-// offset, backlog 1. 0 on success, -10 on any failure.
+// offset, backlog kHttpListenBacklog. 0 on success, -10 on any failure.
 int HttpListen(uint16_t port);
 // The thread procedure: serves connections while HttpServerRun stays set.
 uint32_t HttpServerThread();

@@ -16,9 +16,7 @@ ServerSockets& Sockets() {
   return *s;
 }
 
-// Not cleared between reads: a short read keeps the later bytes of the one
-// before, as the instrument's clients expect.
-char g_request[4];
+uint8_t g_request[64];
 float g_reply[kSnapshotValueCount];
 
 }  // namespace
@@ -32,14 +30,36 @@ uint32_t LiveValuesThread() { return Sockets().RunThread(LiveValuesRun, LiveValu
 void LiveValuesServe() {
   const ServerSocketRef client = Sockets().AcceptClient();
   if (!client) return;
-  for (;;) {
-    const int n = plat::net::Recv(*client, g_request, 3, -1);
+  SnapshotRequestState state;
+  while (WaitForClientBytes(Sockets(), *client)) {
+    const int n = plat::net::Recv(*client, g_request, sizeof g_request, 0);
+    if (n == plat::net::kTimeout) continue;
     if (n <= 0) break;
-    if (std::memcmp(g_request, "GET", 3) != 0) continue;
-    std::memcpy(g_reply, ValueSnapshot, sizeof g_reply);
-    plat::net::Send(*client, g_reply, sizeof g_reply);
+    bool taken = true;
+    for (int gets = FrameSnapshotRequests(&state, g_request, static_cast<size_t>(n)); gets > 0 && taken; --gets) {
+      std::memcpy(g_reply, ValueSnapshot, sizeof g_reply);
+      taken = plat::net::Send(*client, g_reply, sizeof g_reply, kLiveValuesSendTimeoutMs) ==
+              static_cast<int>(sizeof g_reply);
+    }
+    if (!taken) break;
   }
   Sockets().EndClient(client);
+}
+
+int FrameSnapshotRequests(SnapshotRequestState* state, const uint8_t* bytes, size_t count) {
+  static constexpr char kGet[] = "GET";
+  int gets = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (bytes[i] == static_cast<uint8_t>(kGet[state->matched])) {
+      if (++state->matched == 3) {
+        ++gets;
+        state->matched = 0;
+      }
+    } else {
+      state->matched = bytes[i] == 'G' ? 1 : 0;
+    }
+  }
+  return gets;
 }
 
 uint16_t LiveValuesListenPort() { return Sockets().Port(); }

@@ -3,6 +3,7 @@
 // endian) as they are at that moment; it may ask again on the same
 // connection. One client at a time; nothing is formatted and nothing changes.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr uint16_t kLiveValuesPort = 8181;
@@ -10,14 +11,27 @@ constexpr int kLiveValuesThreadPriority = 251;
 
 extern volatile uint8_t LiveValuesRun;  // set by the thread; it serves while set
 
+// A reply the client does not take within this time ends its connection.
+constexpr int kLiveValuesSendTimeoutMs = 2000;
+
+// The framing of a connection's requests: "GET" may come in pieces over
+// several reads, and bytes that cannot start or continue a "GET" are
+// skipped. Reset for each connection.
+struct SnapshotRequestState {
+  int matched = 0;  // letters of "GET" matched so far
+};
+// The number of complete "GET"s in the bytes.
+int FrameSnapshotRequests(SnapshotRequestState* state, const uint8_t* bytes, size_t count);
+
 // The start-up's first call of this module; it does nothing.
 void LiveValuesNoOp();
 // Opens the listener (listen address, port plus the host's offset, backlog
-// 1, no receive time-out). 0 on success, -1 on any failure.
+// 1). 0 on success, -1 on any failure.
 int LiveValuesListen(uint16_t port);
 // The thread procedure: serves one connection after the other.
 uint32_t LiveValuesThread();
-// Accepts one connection and answers each "GET" until the client leaves.
+// Accepts one connection and answers each "GET" until the client leaves, a
+// reply is not taken, or the client idles while another one waits.
 void LiveValuesServe();
 
 // ---- the host's control (tests, a clean stop) ----

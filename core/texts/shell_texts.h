@@ -17,6 +17,12 @@
     "Abschaltung bei schwacher Batterie", "Parada por batería baja",                               \
     "Arresto per batteria scarica", "Avstängd vid låg batterinivå")                                \
   X(TxtCoverDemoMode, "Mode démo", "Demo mode", "Demomodus", "Modo demo", "Modalità demo",         \
-    "Demoläge")
+    "Demoläge")                                                                                    \
+  X(TxtCoverSetupRefused, "Config. refusée, copie :", "Setup refused, kept as:",                   \
+    "Konfig. abgelehnt, Kopie:", "Config. rechazada, copia:", "Config. rifiutata, copia:",         \
+    "Inställning avvisad, kopia:")                                                                 \
+  X(TxtCoverSetupNotAFile, "qar810.cnf n'est pas un fichier", "qar810.cnf is not a file",          \
+    "qar810.cnf ist keine Datei", "qar810.cnf no es un fichero", "qar810.cnf non è un file",       \
+    "qar810.cnf är ingen fil")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SHELL)

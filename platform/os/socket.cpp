@@ -92,6 +92,10 @@ void Socket::Shutdown() {
   if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }
 
+void Socket::ShutdownSend() {
+  if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
+}
+
 int Socket::Release() {
   const int fd = fd_;
   fd_ = -1;
@@ -204,6 +208,10 @@ int SendSome(Socket& s, const void* buf, size_t len) {
 bool SetNoDelay(Socket& s, bool on) {
   int v = on ? 1 : 0;
   return ::setsockopt(s.NativeHandle(), IPPROTO_TCP, TCP_NODELAY, &v, sizeof v) == 0;
+}
+
+bool Readable(Socket& s, int timeout_ms) {
+  return s.Valid() && WaitFd(s.NativeHandle(), POLLIN, timeout_ms) == 1;
 }
 
 Socket UdpOpen(uint16_t local_host_port) {

@@ -34,6 +34,9 @@ class Socket {
   // Stops the socket's traffic in both directions; a thread blocked on it
   // returns (used to end a server from another thread).
   void Shutdown();
+  // Ends the sending direction only (the peer reads the end of the data);
+  // what the peer still sends can be read.
+  void ShutdownSend();
   int NativeHandle() const { return fd_; }
   // Hands the descriptor over to a library that will close it.
   int Release();
@@ -58,6 +61,10 @@ int Send(Socket& s, const void* buf, size_t len, int timeout_ms = -1);
 // Sends what the socket takes now without waiting: bytes, 0 when full, kError.
 int SendSome(Socket& s, const void* buf, size_t len);
 bool SetNoDelay(Socket& s, bool on);
+// True when a read would not wait (bytes, the peer's close or an error; on a
+// listener: a connection waiting to be accepted), within timeout_ms (real
+// time; 0 looks without waiting).
+bool Readable(Socket& s, int timeout_ms);
 
 Socket UdpOpen(uint16_t local_host_port = 0);
 int SendTo(Socket& s, const std::string& host, uint16_t port, const void* buf, size_t len);

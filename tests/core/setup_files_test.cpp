@@ -2,7 +2,10 @@
 // and what a full or failing volume leaves behind.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -246,6 +249,101 @@ TEST_F(SetupFiles, FactoryResetCopyOnTheCard) {
   EXPECT_EQ(root_.Read("sdcard/SETUP_ERROR.cnf"), Current());
   EXPECT_EQ(SaveFileHandle, 0u);
   EXPECT_FALSE(root_.Exists("sdcard/SETUP_ERROR.cnf.tmp"));
+}
+
+// A refused "qar810.cnf" is kept under a name that says so before the
+// factory setup is taken, the start says so once, and the shutdown save then
+// writes the factory setup beside the user's kept bytes.
+TEST_F(SetupFiles, ARefusedSetupIsKeptAsideAndTold) {
+  std::string truncated = ImageOfSize(34008, 50);
+  truncated.resize(20000);
+  std::string random_bytes(34008, '\0');
+  for (size_t i = 0; i < random_bytes.size(); ++i) random_bytes[i] = static_cast<char>(i * 7919 + 13);
+  const std::pair<const char*, std::string> cases[] = {
+      {"version 49", ImageOfSize(34008, 49)},
+      {"truncated", truncated},
+      {"oversized", ImageOfSize(34009, 50)},
+      {"random", random_bytes},
+  };
+  for (const auto& [what, bytes] : cases) {
+    std::filesystem::remove(root_.Host("flashdisk/qar810.cnf.refused"));
+    root_.Write("flashdisk/qar810.cnf", bytes);
+    std::memset(&::Setup, 0, sizeof ::Setup);
+    LoadConfigFiles();
+    EXPECT_EQ(::Setup.ChannelRange[0], 9) << what;  // the factory setup
+    EXPECT_EQ(SetupFileStartState.load(), kSetupFileRefused) << what;
+    EXPECT_STREQ(RefusedSetupCopyName(), "qar810.cnf.refused") << what;
+    EXPECT_EQ(root_.Read("flashdisk/qar810.cnf.refused"), bytes) << what;
+    EXPECT_FALSE(root_.Exists("flashdisk/qar810.cnf")) << what;
+    EXPECT_EQ(SaveConfigFiles(), 0u) << what;
+    EXPECT_EQ(root_.Read("flashdisk/qar810.cnf"), Current()) << what;
+    EXPECT_EQ(root_.Read("flashdisk/qar810.cnf.refused"), bytes) << what;
+  }
+  // An older kept copy is not replaced: the next one takes the next name.
+  root_.Write("flashdisk/qar810.cnf", "second refusal");
+  LoadConfigFiles();
+  EXPECT_STREQ(RefusedSetupCopyName(), "qar810.cnf.refused2");
+  EXPECT_EQ(root_.Read("flashdisk/qar810.cnf.refused2"), "second refusal");
+  EXPECT_EQ(root_.Read("flashdisk/qar810.cnf.refused"), random_bytes);
+  // A good file afterwards is taken, with nothing to tell.
+  root_.Write("flashdisk/qar810.cnf", ImageOfSize(34008, 50));
+  LoadConfigFiles();
+  EXPECT_EQ(SetupFileStartState.load(), kSetupFileTaken);
+}
+
+// A file that cannot be read stays where it is and is not overwritten by the
+// saves of that run; a new data root has nothing to tell.
+TEST_F(SetupFiles, AnUnreadableSetupIsLeftInPlaceAndNeverOverwritten) {
+  LoadConfigFiles();
+  EXPECT_EQ(SetupFileStartState.load(), kSetupFileMissing);
+  const std::string good = ImageOfSize(34008, 50);
+  root_.Write("flashdisk/qar810.cnf", good);
+  plat::VolumeFault fault;
+  fault.fail_reads = true;
+  plat::SetVolumeFault(plat::Volume::FlashDisk, fault);
+  LoadConfigFiles();
+  plat::ClearVolumeFaults();
+  EXPECT_EQ(SetupFileStartState.load(), kSetupFileRefused);
+  EXPECT_STREQ(RefusedSetupCopyName(), "qar810.cnf");
+  EXPECT_NE(SaveSetupFile(), 0u);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.cnf"), good);
+}
+
+// A setup path that is no regular file is told, not silently skipped.
+TEST_F(SetupFiles, ASetupPathThatIsNoFileIsTold) {
+  std::filesystem::create_directories(root_.Host("flashdisk/qar810.cnf"));
+  LoadConfigFiles();
+  EXPECT_EQ(SetupFileStartState.load(), kSetupFileNotAFile);
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
+  EXPECT_NE(SaveSetupFile(), 0u);
+  EXPECT_TRUE(std::filesystem::is_directory(root_.Host("flashdisk/qar810.cnf")));
+  std::filesystem::remove(root_.Host("flashdisk/qar810.cnf"));
+  std::filesystem::create_symlink("/dev/zero", root_.Host("flashdisk/qar810.cnf"));
+  LoadConfigFiles();
+  EXPECT_EQ(SetupFileStartState.load(), kSetupFileNotAFile);
+  EXPECT_TRUE(std::filesystem::is_symlink(root_.Host("flashdisk/qar810.cnf")));
+}
+
+// The setup check repairs a Modbus port no server can listen on.
+TEST_F(SetupFiles, TheCheckRepairsAnInvalidModbusPort) {
+  for (const auto& [port, repaired] : {std::pair<uint32_t, uint32_t>{0, 502}, {65536, 502}, {0xFFFFFFFFu, 502},
+                                       {1, 1}, {65535, 65535}, {1502, 1502}}) {
+    InitSetupDefaults();
+    ::Setup.ModbusPort = port;
+    CheckSetup();
+    EXPECT_EQ(::Setup.ModbusPort, repaired) << port;
+  }
+  std::string image = ImageOfSize(34008, 50);
+  const uint32_t bad = 70000;
+  std::memcpy(image.data() + offsetof(SetupBlock, ModbusPort), &bad, 4);
+  root_.Write("flashdisk/qar810.cnf", image);
+  LoadConfigFiles();
+  EXPECT_EQ(SetupFileStartState.load(), kSetupFileTaken);
+  EXPECT_EQ(::Setup.ModbusPort, 502u);
+  EXPECT_EQ(SaveSetupFile(), 0u);
+  uint32_t saved = 0;
+  std::memcpy(&saved, root_.Read("flashdisk/qar810.cnf").data() + offsetof(SetupBlock, ModbusPort), 4);
+  EXPECT_EQ(saved, 502u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // root, the virtual clock (a fixed date), zeroed setup and preferences blocks,
 // three modules of the 20-input model.
 #pragma once
+#include "core/setup_files.h"
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -24,6 +25,7 @@
 namespace qar_test {
 
 inline void ResetSetupState() {
+  ResetSetupFileState();
   std::memset(&::Setup, 0, sizeof ::Setup);
   std::memset(&Prefs, 0, sizeof Prefs);
   std::memset(&CalibrationBlock, 0, sizeof CalibrationBlock);

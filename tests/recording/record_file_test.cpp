@@ -3,6 +3,7 @@
 // the format tables' offsets (record_test_support.h).
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -286,7 +287,7 @@ TEST_F(RecordFileTest, DamagedRecordsAreRefused) {
       {"every channel bit set", all_channels, kRecordReadUnusable, 0},
       {"no channel at all", no_channel, kRecordReadUnusable, 0},
       {"a network record on a normal instrument", with_byte(19, 'E'), kRecordReadWrongMode, 0},
-      {"trailer size not a multiple of 152", odd_trailer, kRecordReadOk, 2},
+      {"trailer size not a multiple of 152", odd_trailer, kRecordReadUnusable, 0},
   };
   for (const auto& c : cases) {
     Store(c.file);
@@ -310,6 +311,44 @@ TEST_F(RecordFileTest, DamagedRecordsAreRefused) {
   // A missing file.
   RecordFileReader reader;
   EXPECT_EQ(reader.Open("\\SD card\\FolderREC\\none.rec", false), kRecordReadUnusable);
+}
+
+// A record with three markers cut at its end, from the whole trailer down to
+// none of it (the header keeps its trailer size): the reader must never take
+// scan or setup bytes for markers.
+TEST_F(RecordFileTest, ARecordCutInItsTrailerIsRefused) {
+  Bytes good = MakeRecord(10);
+  const std::vector<TextMarker> markers = Markers(3);
+  for (const TextMarker& m : markers) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&m);
+    good.insert(good.end(), p, p + sizeof m);
+  }
+  PutU32(good, 60, 3 * kTextMarkerSize);
+  for (uint32_t kept = 0; kept <= 3 * kTextMarkerSize; ++kept) {
+    const size_t cut = 3 * kTextMarkerSize - kept;
+    Store(Bytes(good.begin(), good.end() - static_cast<std::ptrdiff_t>(cut)));
+    RecordFileReader reader;
+    const uint8_t state = reader.Open(kPath, false);
+    if (cut == 0) {
+      ASSERT_EQ(state, kRecordReadOk);
+      ASSERT_EQ(reader.Image().markers.size(), 3u);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(reader.Image().markers[i].Position, markers[i].Position);
+        EXPECT_STREQ(reader.Image().markers[i].Text, markers[i].Text);
+      }
+    } else {
+      EXPECT_EQ(state, kRecordReadUnusable) << "trailer bytes kept: " << kept;
+      EXPECT_FALSE(reader.IsOpen());
+    }
+    reader.Close();
+  }
+  // A trailer whose always-zero bytes are not zero is no trailer either.
+  Bytes flagged = good;
+  flagged[flagged.size() - kTextMarkerSize + offsetof(TextMarker, Terminator)] = 'S';
+  Store(flagged);
+  RecordFileReader reader;
+  EXPECT_EQ(reader.Open(kPath, false), kRecordReadUnusable);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
 }
 
 TEST_F(RecordFileTest, NetworkRecords) {

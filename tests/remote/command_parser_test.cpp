@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -54,16 +56,23 @@ TEST(RemoteParser, HeadersFindTheFirstMatchingEntry) {
   }
 }
 
+// Empty messages do nothing; a run of them takes one pass, however long.
 TEST(RemoteParser, EmptyMessagesMatchTheEmptyEntryAndKeepTheLastError) {
   Interpreter in;
   const auto got = RunEach(in, "FOO\n\n;\n");
-  ASSERT_EQ(got.size(), 4u);
+  ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].error, kUnknownKeyword);
-  for (int i = 1; i < 4; ++i) {
-    EXPECT_EQ(got[i].entry, 0);
-    EXPECT_EQ(got[i].error, 0);
-  }
+  EXPECT_EQ(got[1].entry, 0);
+  EXPECT_EQ(got[1].error, 0);
   EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR  1\n");
+
+  in.Feed(std::string(20000, ';') + "\n");
+  RemoteCommandStep();
+  EXPECT_EQ(PendingCommandCount.load(), 0u);
+  EXPECT_EQ(CommandRingUsed(), 0u);
+  // The run ends at the first real message, which gets its own pass.
+  EXPECT_EQ(RunEach(in, ";;;*IDN?\n").size(), 1u);
+  EXPECT_EQ(RunEach(in, "*OPC;;;*OPC\n").size(), 2u);
 }
 
 TEST(RemoteParser, PathInheritanceWithinALine) {
@@ -76,7 +85,8 @@ TEST(RemoteParser, PathInheritanceWithinALine) {
       {"TYPE:VOL;:SHUNT 1\n", {26, -1}},
       {"TYPE:VOL\nSHUNT 1\n", {26, -1}},
       {"TYPE:VOL\rSHUNT 1\n", {26, -1}},  // a CR ends the line too
-      {"TYPE:VOL\r\nSHUNT 1\r\n", {26, 0, -1, 0}},  // CR LF: a message and an empty one
+      // CR LF: a message and an empty one, taken in one pass with the next
+      {"TYPE:VOL\r\nSHUNT 1\r\n", {26, -1, 0}},
       {"TRIG:COM:DELTA 5,S;ADD A1,S1,POS\n", {48, 50}},
       {"TRIG:COM:DELTA 5,S;RES\n", {48, 49}},
       {"TRIG:COM:DELTA 5,S;:START:MAN\n", {48, 61}},
@@ -257,6 +267,47 @@ TEST(RemoteParser, MessagesAcrossTheEndOfTheRing) {
   EXPECT_EQ(in.Run("*IST?\n"), "0\n");
   EXPECT_EQ(CommandRingRead.load(), 3u);
   EXPECT_EQ(CommandRing[2], '\n');
+}
+
+}  // namespace
+
+namespace {
+
+// Random messages (mutations of real commands, separators, quotes, long
+// words, bytes of every value) fed in random pieces for a few seconds: the
+// interpreter takes every counted message, never reads past what was stored,
+// and answers a plain query afterwards.
+TEST(RemoteParser, InterpreterFuzz) {
+  Interpreter in;
+  std::mt19937 random(23);
+  const std::string seeds[] = {
+      "*IDN?\n", "CH A1;TYPE:VOL\n", "TRIG:COM:DELTA 5,S;ADD A1,S1,POS\n", "TEXT 1,'x'\n",
+      "GRID:LIN 1,0,0,1,ON\n", "COEF A,1e38\n", ":ERR ?\r\n", "START:MAN;TRIG\n", "RDCBIN:TY NON,NON,NO\n",
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  int rounds = 0;
+  while (std::chrono::steady_clock::now() < until || rounds < 200) {
+    ++rounds;
+    std::string m = seeds[random() % std::size(seeds)];
+    for (int k = 1 + random() % 4; k > 0 && !m.empty(); --k) {
+      const size_t at = random() % m.size();
+      switch (random() % 5) {
+        case 0: m[at] = static_cast<char>(random()); break;
+        case 1: m.erase(at, 1 + random() % 4); break;
+        case 2: m.insert(at, std::string(1 + random() % 150, "A1,;'\"? :\r\n\0"[random() % 12])); break;
+        case 3: m.insert(at, std::to_string(static_cast<int64_t>(uint64_t{random()} * random()))); break;
+        default: m.insert(at, seeds[random() % std::size(seeds)]); break;
+      }
+    }
+    m += '\n';
+    in.Feed(m);
+    in.Drain();
+    ASSERT_EQ(PendingCommandCount.load(), 0u) << "round " << rounds;
+    ASSERT_EQ(CommandRingUsed(), 0u) << "round " << rounds;
+    in.TakeReply();
+  }
+  RemoteActiveFlag = 1;
+  EXPECT_EQ(in.Run("*OPC?\n"), "\n");
 }
 
 }  // namespace

@@ -270,3 +270,27 @@ TEST(ModbusServer, APortChangedToAnInvalidOneWhileRunningStopsTheServerWithTheEr
 }
 
 }  // namespace
+
+namespace {
+
+// A client that connects and sends nothing, or sends half a request, never
+// holds the server: a client waiting behind it is served once it has idled.
+TEST(ModbusServer, AnIdleOrHalfSentClientGivesWayToTheNextOne) {
+  ModbusServer server;
+  ASSERT_EQ(server.Start(), 1u);
+  SetValue(0, 0.25f);
+  for (const std::string& sent : {std::string(), std::string("\x00\x01\x00", 3)}) {
+    plat::net::Socket idle = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+    ASSERT_TRUE(idle.Valid());
+    if (!sent.empty()) ASSERT_EQ(plat::net::Send(idle, sent.data(), sent.size(), 2000), 3);
+    ASSERT_TRUE(WaitUntil([] { return ModbusListenPort() != 0; }));
+    plat::net::Socket second = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+    ASSERT_TRUE(second.Valid());
+    // The first client is still connected, but the second gets its answer.
+    EXPECT_EQ(Request(second, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
+    char b;
+    EXPECT_NE(plat::net::Recv(idle, &b, 1, 5000), 1);  // closed, without an answer
+  }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -105,7 +106,7 @@ TEST(RemoteLink, CrLfCountsTwoCommandsAndLfOne) {
 TEST(RemoteLink, AReplyLackingItsLineEndGetsOne) {
   Link link;
   plat::net::Socket c = link.Connect();
-  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
   for (const char* reply : {"1", "2\n"}) {
     {
       plat::MutexLock lock(RemoteReplyLock());
@@ -129,7 +130,7 @@ TEST(RemoteLink, AReplyLackingItsLineEndGetsOne) {
 TEST(RemoteLink, ABlockGoesOutWholeAfterTheReply) {
   Link link;
   plat::net::Socket c = link.Connect();
-  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
   const uint8_t payload[3] = {1, 2, 250};
   SendBinaryBlock(payload, 3);
   std::string got;
@@ -239,6 +240,61 @@ TEST(RemoteLink, WithoutAClientABlockIsDroppedAfterFiftyTries) {
   ASSERT_TRUE(RemoteBlockLock().TryLock());
   RemoteBlockLock().Unlock();
   EXPECT_EQ(RemoteBlockPending.load(), 0);
+}
+
+// A client that queued many queries and was replaced: the new client gets
+// only the answer to its own query, none of the old client's.
+TEST(RemoteLink, ANewClientNeverGetsTheRepliesOfTheClientItReplaced) {
+  Link link;
+  plat::net::Socket first = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  std::string queries;
+  for (int i = 0; i < 2000; ++i) queries += "*IDN?\n";
+  plat::net::SendSome(first, queries.data(), queries.size());
+  link.WaitFor([] { return PendingCommandCount.load() > 100; });
+  for (int i = 0; i < 60; ++i) link.Pass();  // some of them answered
+  plat::net::Socket second = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  const std::string got = link.Ask(second, "*ESR?\n");
+  for (int i = 0; i < 100; ++i) link.Pass();
+  std::string later = got;
+  Link::Poll(second, &later);
+  EXPECT_EQ(later, got) << later.substr(0, 200);
+  EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 1) << got.substr(0, 200);
+  EXPECT_EQ(got.find(qar_test::Identification()), std::string::npos);
+}
+
+// Connections that open and close at once cost the link nothing: the next
+// real client is answered without waiting a second for each of them.
+TEST(RemoteLink, ConnectionsThatCloseAtOnceCostNothing) {
+  Link link;
+  for (int i = 0; i < 30; ++i) {
+    plat::net::Socket c = link.Connect();
+    ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  }
+  const uint64_t start = plat::TickCount64();
+  plat::net::Socket real = link.Connect();
+  EXPECT_EQ(link.Ask(real, "*TST?\n"), "0\n");
+  // Program time: a few background passes, not a second per connection.
+  EXPECT_LT(plat::TickCount64() - start, 5000u);
+}
+
+// Thousands of empty messages take one pass: the query behind them is
+// answered at once, and a client that leaves them behind holds nobody.
+TEST(RemoteLink, ALineOfSeparatorsHoldsTheLinkNoLongerThanOneCommand) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  const uint64_t start = plat::TickCount64();
+  EXPECT_EQ(link.Ask(c, std::string(2000, ';') + "*TST?\n"), "0\n");
+  EXPECT_LT(plat::TickCount64() - start, 2000u);
+  const std::string flood(60000, ';');
+  plat::net::SendSome(c, flood.data(), flood.size());
+  c.Close();
+  plat::net::Socket next = link.Connect();
+  const uint64_t next_start = plat::TickCount64();
+  EXPECT_EQ(link.Ask(next, "*TST?\n"), "0\n");
+  EXPECT_LT(plat::TickCount64() - next_start, 5000u);
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 // time-outs, over raw loopback sockets.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <thread>
+#include <vector>
+
 #include <string>
 #include <vector>
 
@@ -148,6 +154,10 @@ TEST(RestRequest, HeaderNumbersAndOffsets) {
   EXPECT_EQ(HttpHeaderNumber("Content-Length: x", "Content-Length: "), 0);
   EXPECT_EQ(HttpHeaderNumber("Content-Length: 12345678901234567890123", "Content-Length: "),
             1234567890123456789LL);
+  // 19 digits beyond the largest number saturate instead of overflowing.
+  EXPECT_EQ(HttpHeaderNumber("Content-Length: 9999999999999999999", "Content-Length: "), INT64_MAX);
+  EXPECT_EQ(HttpHeaderNumber("Content-Length: 9223372036854775808", "Content-Length: "), INT64_MAX);
+  EXPECT_EQ(HttpHeaderNumber("Content-Length: 9223372036854775807", "Content-Length: "), INT64_MAX);
   EXPECT_EQ(OffsetAfterText("GET\r\n\r\nbody", "\r\n\r\n"), 7);
   EXPECT_EQ(OffsetAfterText("GET\r\n", "\r\n\r\n"), -1);
 }
@@ -215,6 +225,130 @@ TEST(RestServer, AListenerThatCannotOpenFails) {
   plat::net::Configure("127.0.0.1", 65536 - kRestPort);
   EXPECT_EQ(HttpListen(kRestPort), -10);
   plat::net::Configure("127.0.0.1", 0);
+}
+
+// An absurd length is answered with 400 and the server goes on.
+TEST(RestServer, AnAbsurdContentLengthIsABadRequest) {
+  RestServer server;
+  for (const char* length : {"99999999999999999999999", "9999999999999999999", "2147483648"}) {
+    const std::string r = server.Exchange(std::string("POST /values HTTP/1.1\r\nContent-Length: ") + length +
+                                          "\r\n\r\nx");
+    EXPECT_EQ(WithoutDate(r), "HTTP/1.1 400 Bad Request\r\n" + kFormA) << length;
+  }
+  EXPECT_EQ(server.Exchange("GET /values HTTP/1.1\r\n\r\n").substr(0, 15), "HTTP/1.1 200 OK");
+}
+
+// A request in several pieces is read whole.
+TEST(RestServer, ARequestSplitOverSeveralSendsIsReadWhole) {
+  RestServer server;
+  plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+  ASSERT_TRUE(c.Valid());
+  ASSERT_TRUE(plat::net::SetNoDelay(c, true));
+  for (const std::string piece : {"GET /val", "ues HTTP/1.", "1\r\nHost: x\r", "\n\r\n"}) {
+    ASSERT_EQ(plat::net::Send(c, piece.data(), piece.size(), 2000), static_cast<int>(piece.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  const std::string r = RestServer::ReadToClose(c);
+  EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK");
+  EXPECT_EQ(r.back(), ']');
+}
+
+// A client that trickles its body holds the server only for the request
+// time: a second client is answered while the first still trickles.
+TEST(RestServer, ATricklingClientIsCutOffAndTheNextServed) {
+  RestServer server;
+  std::atomic<bool> stop{false};
+  std::atomic<int> trickled{0};
+  std::string first_reply;
+  std::thread trickler([&] {
+    plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+    const std::string head = "POST /values HTTP/1.1\r\nContent-Length: 400\r\n\r\n";
+    plat::net::Send(c, head.data(), head.size(), 2000);
+    // One byte every 0.4 s, for up to 40 s.
+    char buf[4096];
+    for (int i = 0; i < 100 && !stop; ++i) {
+      int n;
+      while ((n = plat::net::Recv(c, buf, sizeof buf, 0)) > 0) first_reply.append(buf, static_cast<size_t>(n));
+      if (n == plat::net::kClosed || plat::net::Send(c, "b", 1, 2000) != 1) break;
+      ++trickled;
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    first_reply += RestServer::ReadToClose(c, 5000);
+  });
+  ASSERT_TRUE(qar_test::WaitUntil([&] { return trickled.load() >= 1; }));
+  const std::string second = server.Exchange("GET /values HTTP/1.1\r\n\r\n");
+  const int trickled_meanwhile = trickled.load();
+  stop = true;
+  trickler.join();
+  EXPECT_EQ(second.substr(0, 15), "HTTP/1.1 200 OK");
+  EXPECT_LT(trickled_meanwhile, 100);
+  // The trickler got the answer to what it had sent in its time.
+  EXPECT_EQ(first_reply.substr(0, 24), "HTTP/1.1 501 Not Impleme");
+}
+
+// Parallel requests wait in the backlog and are served in turn: each gets
+// its whole answer.
+TEST(RestServer, HundredParallelRequestsAllGetWholeAnswers) {
+  RestServer server;
+  const std::string expected = server.Exchange("GET /values HTTP/1.1\r\n\r\n");
+  const size_t body_at = expected.find("\r\n\r\n") + 4;
+  ASSERT_NE(body_at, std::string::npos + 4);
+  constexpr int kClients = 100;
+  std::vector<std::string> replies(kClients);
+  std::vector<std::thread> clients;
+  for (int i = 0; i < kClients; ++i)
+    clients.emplace_back([&, i] {
+      plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 10000);
+      if (!c.Valid()) return;
+      const std::string request = "GET /values HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+      plat::net::Send(c, request.data(), request.size(), 10000);
+      replies[i] = RestServer::ReadToClose(c, 20000);
+    });
+  for (std::thread& t : clients) t.join();
+  for (int i = 0; i < kClients; ++i) {
+    const std::string& r = replies[i];
+    ASSERT_GT(r.size(), 15u) << "client " << i << " got an empty reply";
+    if (r.substr(0, 12) == "HTTP/1.1 503") continue;
+    EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << i;
+    EXPECT_EQ(r.substr(r.find("\r\n\r\n") + 4), expected.substr(body_at)) << i;
+  }
+}
+
+// Random requests (mutations of real ones) for a few seconds: every one is
+// answered or closed, the sanitizers see no fault, and the server answers a
+// plain request afterwards.
+TEST(RestServer, RequestReaderFuzz) {
+  RestServer server;
+  std::mt19937 random(8080);
+  const std::string seeds[] = {
+      "GET /values HTTP/1.1\r\nHost: x\r\n\r\n",
+      "POST /config HTTP/1.1\r\nContent-Length: 12\r\n\r\n{\"a\": true}",
+      "OPTIONS /filelist HTTP/1.1\r\n\r\n",
+      "GET /fileConfig HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n",
+  };
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+  int rounds = 0;
+  while (std::chrono::steady_clock::now() < until || rounds < 50) {
+    std::string r = seeds[random() % std::size(seeds)];
+    for (int m = 1 + random() % 4; m > 0 && !r.empty(); --m) {
+      const size_t at = random() % r.size();
+      switch (random() % 5) {
+        case 0: r[at] = static_cast<char>(random()); break;
+        case 1: r.erase(at, 1 + random() % 8); break;
+        case 2: r.insert(at, std::string(1 + random() % 600, "9:\r\n \0GET"[random() % 9])); break;
+        case 3: r.insert(at, "Content-Length: " + std::to_string(random())); break;
+        default: r = r.substr(0, at); break;
+      }
+    }
+    plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+    ASSERT_TRUE(c.Valid()) << "round " << rounds;
+    plat::net::Send(c, r.data(), r.size(), 2000);
+    c.ShutdownSend();
+    const std::string reply = RestServer::ReadToClose(c, 5000);
+    if (!reply.empty()) EXPECT_EQ(reply.substr(0, 9), "HTTP/1.1 ") << "round " << rounds;
+    ++rounds;
+  }
+  EXPECT_EQ(server.Exchange("GET /values HTTP/1.1\r\n\r\n").substr(0, 15), "HTTP/1.1 200 OK");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The value snapshot server with a socket client on loopback.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 #include <sys/socket.h>
 
 #include <cstring>
@@ -115,6 +119,81 @@ TEST(SnapshotServer, StopEndsTheClientAndTheListener) {
   EXPECT_EQ(plat::net::Recv(c, &b, 1, 5000), plat::net::kClosed);
   EXPECT_EQ(LiveValuesListenPort(), 0);
   EXPECT_EQ(LiveValuesRun, 0);
+}
+
+// "GET" may come in pieces, and bytes that are no part of one are skipped:
+// every later "GET" of the connection is still answered.
+TEST(SnapshotServer, SplitRequestsAndStrayBytesKeepTheFraming) {
+  SnapshotServer server;
+  plat::net::Socket c = server.Connect();
+  Send(c, "GE");
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Send(c, "T");
+  EXPECT_EQ(Read(c, 864), SnapshotBytes());
+  Send(c, "x");
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  Send(c, "GETGGET");
+  EXPECT_EQ(Finish(c), SnapshotBytes() + SnapshotBytes());
+}
+
+// A client that idles, or asks and never reads, holds the server only until
+// another client waits.
+TEST(SnapshotServer, AnIdleOrNonReadingClientGivesWayToTheNextOne) {
+  SnapshotServer server;
+  plat::net::Socket idle = server.Connect();
+  Send(idle, "G");
+  plat::net::Socket second = server.Connect();
+  Send(second, "GET");
+  EXPECT_EQ(Read(second, 864), SnapshotBytes());
+  second.Close();
+
+  plat::net::Socket greedy = server.Connect();
+  const int small_buffer = 4096;
+  ::setsockopt(greedy.NativeHandle(), SOL_SOCKET, SO_RCVBUF, &small_buffer, sizeof small_buffer);
+  const std::string many = [] {
+    std::string s;
+    for (int i = 0; i < 20000; ++i) s += "GET";
+    return s;
+  }();
+  plat::net::SendSome(greedy, many.data(), many.size());
+  plat::net::Socket third = server.Connect();
+  Send(third, "GET");
+  EXPECT_EQ(Read(third, 864), SnapshotBytes());
+}
+
+// Framing of random bytes against a plain search for "GET" in the whole
+// stream, cut at random places.
+TEST(SnapshotServer, FramingFuzz) {
+  std::mt19937 random(8181);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  int rounds = 0;
+  while (std::chrono::steady_clock::now() < until || rounds < 100) {
+    ++rounds;
+    std::string stream(random() % 200, '\0');
+    for (char& ch : stream) ch = "GETgx\0"[random() % 6];
+    int expected = 0;
+    for (size_t at = 0; (at = stream.find("GET", at)) != std::string::npos; at += 3) ++expected;
+    SnapshotRequestState state;
+    int got = 0;
+    for (size_t at = 0; at < stream.size();) {
+      const size_t n = std::min<size_t>(stream.size() - at, 1 + random() % 7);
+      got += FrameSnapshotRequests(&state, reinterpret_cast<const uint8_t*>(stream.data() + at), n);
+      at += n;
+    }
+    ASSERT_EQ(got, expected) << "round " << rounds;
+  }
+  // The server itself under random bytes: each connection gets one snapshot
+  // per "GET" and the server goes on.
+  SnapshotServer server;
+  for (int i = 0; i < 50; ++i) {
+    std::string stream(random() % 64, '\0');
+    for (char& ch : stream) ch = "GETx"[random() % 4];
+    int expected = 0;
+    for (size_t at = 0; (at = stream.find("GET", at)) != std::string::npos; at += 3) ++expected;
+    plat::net::Socket c = server.Connect();
+    Send(c, stream);
+    EXPECT_EQ(Finish(c).size(), 864u * static_cast<size_t>(expected)) << i;
+  }
 }
 
 }  // namespace

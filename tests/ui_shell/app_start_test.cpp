@@ -2,6 +2,10 @@
 // the failures that leave no host, and the cover page's five seconds.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+
 #include "acquisition/background_services.h"
 #include "acquisition/fpga.h"
 #include "acquisition/module_bus.h"
@@ -9,6 +13,7 @@
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_files.h"
 #include "platform/os/codepage.h"
 #include "platform/os/process.h"
 #include "platform/xaml/text_block.h"
@@ -121,6 +126,30 @@ TEST_F(ShellTest, TheStartUpReportNamesTheFailedCalibrationChecks) {
   StartShell();
   EXPECT_EQ(ChildText(PageGrid(), 14), "\nErreurs Xilinx #3Error:Pt O ");
   FpgaStartupErrorFlag = 0;
+}
+
+// A setup file the start-up refused: the report tells where the user's
+// bytes went, in the user's language; a setup path that is no file is told.
+TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
+  root_.Write("flashdisk/qar810.cnf", "not a setup");
+  LoadConfigFiles();
+  for (const auto& [language, report] :
+       {std::pair<uint8_t, const char*>{0, "\nConfig. refus\xc3\xa9" "e, copie : qar810.cnf.refused"},
+        {1, "\nSetup refused, kept as: qar810.cnf.refused"}}) {
+    ResetShellStandIn();
+    Prefs.Language = language;
+    StartShell();
+    EXPECT_EQ(ChildText(PageGrid(), 14), report);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_cover_setup_refused_" + std::to_string(language) + ".png"));
+  }
+  std::filesystem::remove(root_.Host("flashdisk/qar810.cnf.refused"));
+  std::filesystem::create_directories(root_.Host("flashdisk/qar810.cnf"));
+  LoadConfigFiles();
+  ResetShellStandIn();
+  Prefs.Language = 1;
+  StartShell();
+  EXPECT_EQ(ChildText(PageGrid(), 14), "\nqar810.cnf is not a file");
+  ResetSetupFileState();
 }
 
 TEST_F(ShellTest, TheCoverTimerShowsTheMainPageOfTheDisplayMode) {

@@ -10,6 +10,7 @@
 #include "core/lang_text.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"
+#include "core/setup_files.h"
 #include "core/startup.h"
 #include "core/texts/shell_texts.h"
 #include "platform/os/codepage.h"
@@ -113,6 +114,14 @@ void Page_Garde::ShowStartupReport() {
   }
   if (BatteryFlagWasSet() == 1) {
     std::snprintf(part, sizeof part, "\n%s", GetLangText(TxtCoverLowBatteryStop));
+    AppendPart(&report, part);
+  }
+  // A setup file the start-up could not take: where the user's bytes went.
+  if (SetupFileStartState == kSetupFileRefused) {
+    std::snprintf(part, sizeof part, "\n%s %s", GetLangText(TxtCoverSetupRefused), RefusedSetupCopyName());
+    AppendPart(&report, part);
+  } else if (SetupFileStartState == kSetupFileNotAFile) {
+    std::snprintf(part, sizeof part, "\n%s", GetLangText(TxtCoverSetupNotAFile));
     AppendPart(&report, part);
   }
   if (AppConfig.ForceSimulation == 1) {

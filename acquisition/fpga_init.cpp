@@ -243,6 +243,8 @@ void InitFpga() {
   }
   if (FpgaMissingFlag == 1) SimulationMode = 1;
   AllocateFpgaMemPort();
+  // An FPGA that answered stands behind the register image and the port.
+  if (FpgaMissingFlag == 0) AttachFpgaSampleMemory();
 }
 
 uint16_t ReadFpgaRegister(uint16_t reg) { return FpgaWindow.Read16(reg); }

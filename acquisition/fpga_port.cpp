@@ -14,8 +14,10 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
+#include "platform/hw/sample_memory.h"
 #include "recording/record_header.h"
 #include "recording/replay_samples.h"
+#include "ui/shell/app_shell.h"
 
 FpgaStatusImage FpgaStatusBlock;
 FpgaMemPortImage FpgaMemPort;
@@ -53,14 +55,14 @@ class FpgaPortLock {
 
 // ---- the image ----
 
-uint16_t FpgaStatusWord(int n) { return InImage(n) ? FpgaStatusBlock.Word(n) : 0; }
+uint16_t FpgaStatusWord(int n) { return InImage(n) ? hw::LoadImageWord(FpgaStatusBlock, n) : 0; }
 
 void SetFpgaStatusWord(int n, uint16_t value) {
   if (!InImage(n)) {
     ++FpgaImageDroppedStores;
     return;
   }
-  FpgaStatusBlock.SetWord(n, value);
+  hw::StoreImageWord(FpgaStatusBlock, n, value);
 }
 
 uint32_t FpgaStatusWord32(int n) {
@@ -74,30 +76,33 @@ void SetFpgaStatusWord32(int n, uint32_t value) {
 
 void AllocateFpgaStatusBlock() { std::memset(&FpgaStatusBlock, 0, sizeof FpgaStatusBlock); }
 void AllocateFpgaMemPort() { std::memset(&FpgaMemPort, 0, sizeof FpgaMemPort); }
+void AttachFpgaSampleMemory() { hw::AttachAcquisitionBlocks(&FpgaStatusBlock, &FpgaMemPort); }
 
 // ---- sample-memory access ----
 
-void FpgaSetWriteAddress(uint32_t address) { FpgaMemPort.write_address = address; }
-void FpgaSetReadAddress(uint32_t address) { FpgaMemPort.read_address = address; }
+void FpgaSetWriteAddress(uint32_t address) { hw::StorePortWriteAddress(FpgaMemPort, address); }
+void FpgaSetReadAddress(uint32_t address) { hw::StorePortReadAddress(FpgaMemPort, address); }
 
 void FpgaSetReadAddressLocked(uint32_t address) {
   FpgaPortLock lock;
-  FpgaMemPort.read_address = address;
+  hw::StorePortReadAddress(FpgaMemPort, address);
   // The first read after an address change primes the port.
-  volatile uint16_t primed = FpgaMemPort.read_data;
-  (void)primed;
+  (void)hw::LoadPortReadData(FpgaMemPort);
 }
+
+uint16_t FpgaReadData() { return hw::LoadPortReadData(FpgaMemPort); }
+void FpgaReadDataBurst(uint16_t* out, uint32_t n) { hw::LoadPortReadBurst(FpgaMemPort, out, n); }
 
 uint16_t FpgaRead(uint32_t address) {
   FpgaPortLock lock;
   FpgaSetReadAddressLocked(address);
-  return FpgaMemPort.read_data;
+  return FpgaReadData();
 }
 
 void FpgaWriteNext(uint16_t value) {
   FpgaPortLock lock;
-  FpgaMemPort.write_address = static_cast<uint32_t>(FpgaWriteAddress);
-  FpgaMemPort.write_data = value;
+  hw::StorePortWriteAddress(FpgaMemPort, static_cast<uint32_t>(FpgaWriteAddress));
+  hw::StorePortWriteData(FpgaMemPort, value);
   ++FpgaWriteAddress;
 }
 
@@ -117,7 +122,7 @@ uint16_t FpgaReadAny(uint64_t index) {
 uint16_t FpgaReadDirect(uint64_t index) {
   if (SampleSource != 0) return FpgaReadAny(index);
   FpgaSetReadAddressLocked(static_cast<uint32_t>(index));
-  return FpgaMemPort.read_data;
+  return FpgaReadData();
 }
 
 // ---- control word 29 ----
@@ -186,6 +191,8 @@ void SetSamplingIndex(int32_t index) {
 
 void ApplySetupSamplingIndex() { SetSamplingIndex(Setup.MemorySamplingIndex); }
 
+bool IsSamplingIndexAllowed() { return Setup.MemorySamplingIndex >= FindSamplingPeriodIndex(); }
+
 // ---- channels to record ----
 
 uint8_t BuildRecordChannelSet(ChannelSelection* out) {
@@ -197,6 +204,17 @@ uint8_t BuildRecordChannelSet(ChannelSelection* out) {
   }
   *out = Setup.ValidChannels;
   return ExpandRecordChannelSet(out->Set);
+}
+
+void AddFunctionSourceChannelsLocked() {
+  ChannelSelection& valid = Setup.ValidChannels;
+  if (valid.FunctionChannelsOn != 1) return;
+  for (int ch = 204; ch < 244; ++ch) {
+    if (!ChannelSetTest(valid.Set, static_cast<uint8_t>(ch))) continue;
+    for (const uint8_t source : {Setup.FunctionSourceA[ch - 204], Setup.FunctionSourceB[ch - 204]})
+      if (!ChannelSetTest(valid.Set, source)) SetConfigBitLocked(&valid.Set, source, 1);
+  }
+  PostBackgroundCall(DeferredUpdateSelectedChannel);
 }
 
 // ---- memory blocks ----

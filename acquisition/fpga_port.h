@@ -1,9 +1,11 @@
 // The acquisition register image (`FpgaStatusBlock`) and the indirect
 // sample-memory port (`FpgaMemPort`): two blocks of ordinary memory with the
-// layout of the FPGA interface, allocated at bring-up. Nothing outside the
-// program writes them: they hold exactly what the engine last stored, so the
-// port's read data word never changes and the status words read what the
-// channel-word copies left there.
+// layout of the FPGA interface, allocated at bring-up. Without an FPGA they
+// hold exactly what the engine last stored: the port's read data word never
+// changes and the status words read what the channel-word copies left there.
+// Once an FPGA answered, bring-up attaches them to it (platform/hw/
+// sample_memory.h): the status words are then the FPGA's and the port reads
+// and writes its sample memory. Every access goes through the accessors here.
 //
 // The image's register layout is words 0..105; the channel-word copies
 // (70 + ch, ch up to 203) and the threshold words (15 + 2b + a, b up to 203)
@@ -62,6 +64,8 @@ extern uint32_t FpgaImageDroppedStores;
 // first store is zero).
 void AllocateFpgaStatusBlock();
 void AllocateFpgaMemPort();
+// Bring-up, once an FPGA answered: the FPGA stands behind the two blocks.
+void AttachFpgaSampleMemory();
 
 // ---- engine state kept beside the blocks ----
 // Where recorded samples are read: 0 the sample memory through the port, 1 the
@@ -85,6 +89,9 @@ void FpgaSetReadAddressLocked(uint32_t address);
 uint16_t FpgaRead(uint32_t address);
 void FpgaWriteNext(uint16_t value);
 uint16_t FpgaReadAny(uint64_t index);
+// One read of the port's read data word, and n of them in a row.
+uint16_t FpgaReadData();
+void FpgaReadDataBurst(uint16_t* out, uint32_t n);
 uint16_t FpgaReadDirect(uint64_t index);
 
 // ---- control word 29 ----
@@ -125,9 +132,15 @@ void CopyChannelWordsToFpga();
 // ---- sampling index ----
 void SetSamplingIndex(int32_t index);
 void ApplySetupSamplingIndex();
+// Whether the setup's memory sampling period covers one scan of the recorded
+// channels (the record and start keys ask before a run starts).
+bool IsSamplingIndexAllowed();
 
 // ---- channels to record ----
 uint8_t BuildRecordChannelSet(ChannelSelection* out);
+// The sources of the selected function channels join the valid channels
+// (each under ConfigMutex); then the channel being edited is re-checked.
+void AddFunctionSourceChannelsLocked();
 
 // ---- memory blocks ----
 void ComputeMemoryBlockWindow(uint8_t n, uint8_t k);

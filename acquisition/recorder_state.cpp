@@ -9,6 +9,7 @@
 #include "acquisition/channel_engine.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/display_trigger.h"
+#include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/peak_tracking.h"
@@ -85,16 +86,20 @@ int64_t PostTriggerScans(int32_t share) {
   return static_cast<int64_t>(std::trunc(static_cast<double>(ScansPerBlock) * (100 - share) / 100.0));
 }
 
-// A run the FPGA would have to pace: the external sampling clock or a period
-// below the fastest software-paced one.
+// A run the FPGA paces: the external sampling clock or a period below the
+// fastest software-paced one.
 bool NeedsFpgaPace() { return Setup.MemorySpeedExt == 1 || SamplingIndex < MinSamplingIndex; }
 
-// A fast run cannot be recorded without an FPGA sample memory: refused with
-// the error window (and the run key's error tone).
-void RefuseFastRun() {
+// Without an FPGA nothing paces a fast run. A period below 1 ms is already
+// held at 1 ms then (SetSamplingIndex); the external sampling clock has no
+// sample memory to go to: the run is refused with the sampling check's error
+// window (and the run key's error tone), before any record file is made.
+bool RefuseUnpacedRun() {
+  if (FpgaMissingFlag != 1 || !NeedsFpgaPace()) return false;
   ++FastRunsRefused;
   PendingToneSequence = kToneRunKeyError;
-  PostAppTextMessage(kMsgErrorText, GetLangText(TxtFastRunUnavailable));
+  PostAppTextMessage(kMsgErrorText, GetLangText(TxtSamplingTooFast));
+  return true;
 }
 
 void StopFpgaRun() { SetAcqControlBit(kAcqRun, false); }
@@ -115,10 +120,7 @@ void StartAcquisition() {
     EndOfAcquisitionState = 0;
   }
   if (Prefs.RecorderState != kRecorderIdle) return;
-  if (NeedsFpgaPace()) {
-    RefuseFastRun();
-    return;
-  }
+  if (RefuseUnpacedRun()) return;
   RecordFileState = 0;
   SnapshotChannelCalibration();
   RunAbortRequested = 0;
@@ -284,6 +286,7 @@ void PrepareAcquisition(uint8_t fromStart) {
 
   HardwareStartCondition = 0;
   HardwareStopCondition = 0;
+  FileTriggerScan = 0;  // a trigger found by the program is the ring's newest scan
   if (FastAcquisitionMode == 1) ConfigureFpgaAcquisition(CurrentBlock.BlockChannels, CurrentBlock.BlockChannels.LogicChannelsOn);
   ClearOverlayWindowFlag();
   AcquisitionTriggerFlag = 0;
@@ -326,13 +329,43 @@ void CheckStartCondition() {
 void UpdateAcquisitionState() {
   const uint8_t state = Prefs.RecorderState;
   if (FastAcquisitionMode != 1 || state < kRecorderPreparing || state > kRecorderTriggered) return;
-  // No sample memory answers behind the register image: its status words only
-  // echo channel-word copies, so nothing here would be a real run, a real
-  // write pointer or a real trigger. The run ends now, and nothing is handed
-  // to the file.
-  ++FastRunsRefused;
-  StopFpgaRun();
-  Prefs.RecorderState = kRecorderEnding;
+  uint16_t status;
+  uint32_t pointer;
+  {
+    RealtimeRingLock hold;
+    status = FpgaStatusWord(kStatusAcqStatus);
+    if ((status & kAcqStatusRunning) == 0) Prefs.RecorderState = kRecorderEnding;
+  }
+  {
+    RealtimeRingLock hold;
+    pointer = FpgaStatusWord32(plat::hw::kStatusWritePointer);
+    FpgaWriteAddress = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(pointer)));
+    if (status & kAcqStatusWrapped) {
+      CurrentBlock.BlockWrapped = 1;
+      BlockTable[BlockSlot & (kBlockTableSize - 1)].BlockWrapped = 1;
+    }
+  }
+  const uint8_t now = Prefs.RecorderState;
+  if (now == kRecorderTriggered) {
+    const int32_t wps = WordsPerScan ? WordsPerScan : 1;
+    int32_t since = (static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress)) -
+                     static_cast<int32_t>(static_cast<uint32_t>(CurrentBlock.BlockTriggerPosition))) / wps;
+    if (since < 0) since += static_cast<int32_t>(static_cast<uint32_t>(ScansPerBlock));
+    TriggerCountdown = PostTriggerScans(PreTriggerPercent) - since;
+    if (TriggerCountdown < 0) TriggerCountdown = 0;
+  } else if ((now == kRecorderPreparing || now == kRecorderArmed) && (status & kAcqStatusTriggered)) {
+    // The FPGA triggered on its own. The file's ring first takes what the
+    // memory holds up to now, so that the scans after the trigger are counted
+    // up to the ring's end and the pre-trigger part ends on the trigger scan.
+    ProcessRealtimeSave();
+    const int64_t fwps = FileWordsPerScan ? FileWordsPerScan : 1;
+    const int64_t copied = (RealtimeSaveOn ? LastFpgaWritePointer : pointer) / fwps;
+    int64_t after = copied - static_cast<int64_t>(FpgaStatusWord32(plat::hw::kStatusTriggerPosition));
+    if (after < 0) after += static_cast<int64_t>(static_cast<uint32_t>(ScansPerBlock));
+    FileTriggerScan = static_cast<uint32_t>(after < 0 ? 0 : after);
+    OnTriggerDetected();
+  }
+  ProcessRealtimeSave();
 }
 
 // ---- software-paced runs ----

@@ -31,6 +31,7 @@ std::atomic<uint8_t> RealtimeRingOverrun{0};
 int32_t FpgaReadPos = 0;
 uint32_t FpgaRingStart = 0;
 uint32_t FpgaRingEnd = 0;
+std::atomic<uint32_t> FpgaPointerRejects{0};
 
 namespace {
 
@@ -168,6 +169,15 @@ void RealtimeSaveStep() {
     const uint32_t again = FpgaStatusWord32(plat::hw::kStatusWritePointer) & ~1u;
     if (again != pointer) pointer = again;
   }
+  // A pointer read while the FPGA wrapped round (its two halves from either
+  // side of the wrap) lies outside the run's ring: nothing is taken from it,
+  // so no copy ever exceeds the ring; the next call reads it again.
+  auto in_ring = [](uint32_t p) { return p >= FpgaRingStart && p < FpgaRingEnd; };
+  if (!in_ring(pointer) || !in_ring(LastFpgaWritePointer)) {
+    FpgaPointerRejects.fetch_add(1, std::memory_order_relaxed);
+    if (!in_ring(LastFpgaWritePointer)) LastFpgaWritePointer = FpgaRingStart;
+    return;
+  }
   FpgaReadPos = static_cast<int32_t>(LastFpgaWritePointer / 2);
   auto copy_units = [](int64_t units) {
     while (units > 0) {
@@ -210,7 +220,7 @@ void WriteRealtimeBlock(uint8_t count) {
     RepeatWhileFpgaMemoryBusy([&] {
       PulseAcqControlBit(kAcqMemoryRead);
       FpgaSetReadAddressLocked(static_cast<uint32_t>(2 * FpgaReadPos));
-      for (int32_t i = 0; i < part; ++i) RealtimeBuffer[w + i] = FpgaMemPort.read_data;
+      FpgaReadDataBurst(RealtimeBuffer + w, static_cast<uint32_t>(part));
     });
     FpgaReadPos += part / 2;
     w += part;

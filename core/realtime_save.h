@@ -47,6 +47,8 @@ extern std::atomic<uint8_t> RealtimeRingOverrun;
 extern int32_t FpgaReadPos;
 extern uint32_t FpgaRingStart;
 extern uint32_t FpgaRingEnd;
+// Write pointers refused because they lay outside the ring (read mid-wrap).
+extern std::atomic<uint32_t> FpgaPointerRejects;
 
 // A hold of FpgaAccessLock (re-entrant): the real-time saving runs under it,
 // and the record writer sets the ring up and releases it under it.

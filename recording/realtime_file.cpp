@@ -27,6 +27,7 @@
 #include "recording/record_run_state.h"
 #include "recording/storage_volumes.h"
 #include "acquisition/run_key.h"
+#include "chart/chart_services.h"
 
 uint8_t RecordViewPending = 0;
 uint64_t FileBytesWritten = 0;
@@ -126,6 +127,11 @@ void EndRecordingOnFailure() {
   const uint64_t free_bytes = GetVolumeFreeBytes(Setup.RecordingVolume);
   if (free_bytes != ~uint64_t{0} && free_bytes < kMinFreeBytes) RecordFileState = kFileStateDiskFull;
   if (Setup.FileRecording == 1) {
+    if (FastAcquisitionMode == 1) {
+      // The FPGA paces a fast run: its run ends with the file.
+      RealtimeRingLock hold;
+      SetAcqControlBit(kAcqRun, false);
+    }
     EndOfAcquisitionState = 1;
     Prefs.RecorderState = 0;
   }
@@ -191,14 +197,22 @@ void StartFileRecording() {
     Prefs.FolderText57B[sizeof Setup.RecordFolder - 1] = 0;
     if (Setup.MemoryMode == 0 || Setup.FileRecording == 1) {
       RealtimeSaveRunning = 1;
+      DisarmDisplayTrigger();
       FastRealtimeMode = 0;
       if (FastRun()) {
+        // The FPGA fills a ring of its sample memory from address 0 on, one
+        // million words at most, in whole scans; the real-time saving copies
+        // it into the record's ring.
         FastRealtimeMode = 1;
         const uint32_t block_wps = FileWordsPerScan;
         RecordScanCount = 2 * (1000000 / (2 * block_wps));
+        WordsPerScan = static_cast<uint8_t>(block_wps);
+        ScansPerBlock = RecordScanCount;
+        BlockStartAddress = 0;
+        BlockEndAddress = static_cast<uint64_t>(RecordScanCount) * block_wps;
         FpgaRingStart = 0;
-        FpgaRingEnd = static_cast<uint32_t>(RecordScanCount) * block_wps;
-        LastFpgaWritePointer = 0;
+        FpgaRingEnd = static_cast<uint32_t>(BlockEndAddress);
+        ConfigureFpgaAcquisition(sel, Setup.ValidChannels.LogicChannelsOn);
       }
     }
     FileRecordState = 1;

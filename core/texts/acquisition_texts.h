@@ -19,12 +19,12 @@
     "oct.", "Oct.", "Okt.", "oct.", "ott.", "okt.",                                                \
     "nov.", "Nov.", "Nov.", "nov.", "nov.", "nov.",                                                \
     "déc.", "Dec.", "Dez.", "dic.", "dic.", "dec.")                                                \
-  X(TxtFastRunUnavailable, "Acquisition rapide impossible\nmémoire d'acquisition absente",         \
-    "Fast acquisition not available\nno acquisition memory",                                       \
-    "Schnelle Erfassung nicht möglich\nkein Erfassungsspeicher",                                   \
-    "Adquisición rápida imposible\nsin memoria de adquisición",                                    \
-    "Acquisizione rapida impossibile\nmemoria di acquisizione assente",                            \
-    "Snabb insamling inte möjlig\ninget insamlingsminne")                                          \
+  X(TxtSamplingTooFast, "La fréquence d'échantillonage d'enregistrement est trop élevée",           \
+    "The recording sampling frequency is too high",                                                \
+    "Die Abtastfrequenz der Aufzeichnung ist zu hoch",                                             \
+    "La frecuencia de muestreo de registro es demasiado alta",                                     \
+    "La frequenza di campionamento della registrazione è troppo alta",                             \
+    "Inspelningens samplingsfrekvens är för hög")                                                  \
   X(TxtConfigurationDiffers, "La configuration actuelle\nest différente\nVoulez vous la changer?", \
     "The current configuration\nis different\nDo you want to change it?",                          \
     "Die aktuelle Konfiguration\nist anders\nMöchten Sie sie ändern?",                             \

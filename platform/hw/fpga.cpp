@@ -50,41 +50,7 @@ size_t CapacityWords() { return F().fifo.size(); }
 
 // ---- measured values ----
 uint16_t MeasureSlot(const ScanSlotWords& s, uint64_t ms) {
-  Model& m = M();
-  const int mf = s.a & kWordAModuleMask;
-  const int field = (s.a & kWordAInputMask) >> 4;
-  if (mf < 1 || mf > 10) return 0xFFFF;
-  const bool calib = field == 21;
-  int r = -1;
-  if (field >= 1 && field <= 10) r = 10 - field;
-  else if (field >= 11 && field <= 20) r = field - 1;
-  else if (field == 0) r = 10;
-  if (r < 0 && !calib) return 0xFFFF;
-  const bool small = m.cfg.model == 710;
-  const int ch = 20 * (mf - 1) + (r < 0 ? 0 : r);
-  const int card = small ? ch / 10 : mf - 1;
-  if (card >= m.cfg.modules) return 0xFFFF;
-  const Signal& sig = calib ? m.cfg.calibration[mf - 1] : m.cfg.inputs[ch];
-  if (sig.kind == Signal::Open) return 0xFFFF;
-  const double t = static_cast<double>(ms - m.power_on_ms) / 1000.0;
-  double v = SignalVolts(sig, t, ms, static_cast<uint32_t>(ch + (calib ? 1000 : 0)), m.cfg.module_temp[card]);
-  const int range = DecodeRange(s.b & kWordBRangeMask);
-  if (s.b & kWordBExcitation) {
-    const bool tenfold = (s.b & kWordBCurrentTenfold) != 0;
-    double ohms = 0;
-    if (sig.Resistive()) {
-      ohms = SignalOhms(sig);
-      if (s.b & kWordBLeadWord) {
-        ohms += 2 * sig.lead;
-      } else {
-        ohms += (sig.wires == 3 ? 1 : 2) * sig.lead;
-        // The option board's three-wire input reads a PT100 0.2 ohm low.
-        if (m.cfg.board_option && sig.wires == 3 && !tenfold) ohms -= 0.2;
-      }
-    }
-    v += ohms * kExcitationAmps / (tenfold ? 10.0 : 1.0);
-  }
-  return NominalVoltageWord(range, v);
+  return MeasureSlotWord(s, static_cast<double>(ms - M().power_on_ms) / 1000.0, ms);
 }
 
 uint16_t SpecialWord(int n, uint64_t ms) {
@@ -294,6 +260,67 @@ void StartTemperatureReading() {
 }
 
 }  // namespace
+
+SlotMeasure PrepareSlotMeasure(const ScanSlotWords& s) {
+  Model& m = M();
+  SlotMeasure p;
+  const int mf = s.a & kWordAModuleMask;
+  const int field = (s.a & kWordAInputMask) >> 4;
+  if (mf < 1 || mf > 10) return p;
+  const bool calib = field == 21;
+  int r = -1;
+  if (field >= 1 && field <= 10) r = 10 - field;
+  else if (field >= 11 && field <= 20) r = field - 1;
+  else if (field == 0) r = 10;
+  if (r < 0 && !calib) return p;
+  const bool small = m.cfg.model == 710;
+  const int ch = 20 * (mf - 1) + (r < 0 ? 0 : r);
+  const int card = small ? ch / 10 : mf - 1;
+  if (card >= m.cfg.modules) return p;
+  const Signal& sig = calib ? m.cfg.calibration[mf - 1] : m.cfg.inputs[ch];
+  if (sig.kind == Signal::Open) return p;
+  p.sig = &sig;
+  p.seed = static_cast<uint32_t>(ch + (calib ? 1000 : 0));
+  p.cold_junction = m.cfg.module_temp[card];
+  p.range = DecodeRange(s.b & kWordBRangeMask);
+  if (s.b & kWordBExcitation) {
+    const bool tenfold = (s.b & kWordBCurrentTenfold) != 0;
+    double ohms = 0;
+    if (sig.Resistive()) {
+      ohms = SignalOhms(sig);
+      if (s.b & kWordBLeadWord) {
+        ohms += 2 * sig.lead;
+      } else {
+        ohms += (sig.wires == 3 ? 1 : 2) * sig.lead;
+        // The option board's three-wire input reads a PT100 0.2 ohm low.
+        if (m.cfg.board_option && sig.wires == 3 && !tenfold) ohms -= 0.2;
+      }
+    }
+    p.excitation_volts = ohms * kExcitationAmps / (tenfold ? 10.0 : 1.0);
+  }
+  return p;
+}
+
+uint16_t MeasurePrepared(const SlotMeasure& p, double t, uint64_t ms) {
+  if (!p.sig || p.sig->kind == Signal::Open) return 0xFFFF;
+  return NominalVoltageWord(p.range, SignalVolts(*p.sig, t, ms, p.seed, p.cold_junction) + p.excitation_volts);
+}
+
+uint16_t MeasureSlotWord(const ScanSlotWords& s, double t, uint64_t ms) {
+  return MeasurePrepared(PrepareSlotMeasure(s), t, ms);
+}
+
+int SlotChannel(const ScanSlotWords& s) {
+  if (s.a == 0 || (s.b & (kWordBSettle | kWordBLeadWord))) return -1;
+  const int mf = s.a & kWordAModuleMask;
+  const int field = (s.a & kWordAInputMask) >> 4;
+  if (mf < 1 || mf > 10) return -1;
+  int r = -1;
+  if (field >= 1 && field <= 10) r = 10 - field;
+  else if (field >= 11 && field <= 20) r = field - 1;
+  else if (field == 0) r = 10;
+  return r < 0 ? -1 : 20 * (mf - 1) + r;
+}
 
 int FpgaDonePin() { return M().fpga.configured ? 1 : 0; }
 int FpgaInitPin() { return M().fpga.init_b ? 1 : 0; }

@@ -2,7 +2,8 @@
 // bus (map it with MapRegisterPage(kFpgaWindowPhysical)), the frame format of
 // its FIFO, and the layouts of the two memory blocks the acquisition engine
 // keeps beside it (the acquisition register image and the indirect
-// sample-memory port). Those two are plain memory: nothing behind them.
+// sample-memory port). Those two are the engine's memory; attached to the
+// FPGA (sample_memory.h) its status words and sample memory answer in them.
 #pragma once
 #include <cstddef>
 #include <cstdint>

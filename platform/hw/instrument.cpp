@@ -262,6 +262,12 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
     } else if (key == "eeprom_busy_polls") {
       if (!Int(value, 0, 100, &v)) return fail("eeprom_busy_polls takes 0..100");
       cfg->eeprom_busy_polls = static_cast<int>(v);
+    } else if (key == "external_clock") {
+      char* e = nullptr;
+      const double hz = std::strtod(value.c_str(), &e);
+      if (value.empty() || *e || !(hz > 0 && hz <= 1e6))
+        return fail("external_clock takes a frequency in Hz, above 0 up to 1000000");
+      cfg->external_clock_hz = hz;
     } else if (key == "weld_number") {
       if (!Int(value, 0, 65535, &v)) return fail("weld_number takes 0..65535");
       cfg->weld_number = static_cast<uint16_t>(v);

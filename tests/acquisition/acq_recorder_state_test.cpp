@@ -277,47 +277,39 @@ TEST_F(RecorderStateTest, AStopConditionEndsAFileRecordingStartedByATrigger) {
   EXPECT_EQ(Prefs.RecorderState, kRecorderIdle);
 }
 
-TEST_F(RecorderStateTest, AFastRunIsRefusedWithoutASampleMemory) {
-  struct Case {
-    uint8_t external_clock;
-    int32_t sampling_index;
-  };
-  for (const Case c : {Case{1, 19}, Case{0, 12}}) {
-    SCOPED_TRACE(testing::Message() << "external " << int(c.external_clock) << " index " << c.sampling_index);
-    acq_test::ResetAcquisitionControl();
-    ::Setup.MemoryMode = 1;
-    ::Setup.FileRecording = 1;
-    ::Setup.MemorySpeedExt = c.external_clock;
-    ::Setup.MemorySamplingIndex = c.sampling_index;
-    posted_.Clear();
+TEST_F(RecorderStateTest, WithoutAnFpgaTheExternalClockIsRefusedAndFastPeriodsRunAt1ms) {
+  // No FPGA answered at bring-up: nothing would pace the external clock.
+  FpgaMissingFlag = 1;
+  ::Setup.MemoryMode = 1;
+  ::Setup.FileRecording = 1;
+  ::Setup.MemorySpeedExt = 1;
+  ::Setup.MemorySamplingIndex = 19;
+  posted_.Clear();
+  {
     qar_test::CallRecorder rec;
     ToggleAcquisition();
     EXPECT_EQ(Prefs.RecorderState, kRecorderIdle);
     EXPECT_EQ(rec.Count("StartFileRecording"), 0);  // no empty record file
-    EXPECT_EQ(FastRunsRefused, 1u);
-    EXPECT_EQ(PendingToneSequence, kToneRunKeyError);
-    const auto& messages = posted_.Pump();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].code, kMsgErrorText);
-    EXPECT_EQ(messages[0].text, GetLangText(TxtFastRunUnavailable));
   }
-  // A fast run prepared all the same (the restart of a block) ends at its
-  // first 5 ms step and hands nothing on.
-  acq_test::ResetAcquisitionControl();
-  MemoryPath();
-  ::Setup.MemorySpeedExt = 1;
-  ::Setup.ValidChannels = Channels({0});
-  PrepareAcquisition(0);
-  ASSERT_EQ(FastAcquisitionMode, 1);
-  EXPECT_EQ(AcqControlShadow & kAcqRun, kAcqRun);  // the FPGA set-up ran
-  const uint64_t address = FpgaWriteAddress;
-  for (int i = 0; i < 5; ++i) Frame(0);
-  // Ended (4) and handed to the end of acquisition (0) in that one step.
-  EXPECT_EQ(Prefs.RecorderState, kRecorderIdle);
-  EXPECT_EQ(EndOfAcquisitionState, 1);
-  EXPECT_EQ(FpgaWriteAddress, address);
-  EXPECT_EQ(AcqControlShadow & kAcqRun, 0);
   EXPECT_EQ(FastRunsRefused, 1u);
+  EXPECT_EQ(PendingToneSequence, kToneRunKeyError);
+  const auto& messages = posted_.Pump();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].code, kMsgErrorText);
+  EXPECT_EQ(messages[0].text, GetLangText(TxtSamplingTooFast));
+
+  // A period below 1 ms is held at 1 ms: a software-paced run.
+  acq_test::ResetAcquisitionControl();
+  FpgaMissingFlag = 1;
+  MemoryPath();
+  ::Setup.MemorySamplingIndex = 12;
+  ::Setup.ValidChannels = Channels({0});
+  ToggleAcquisition();
+  EXPECT_EQ(Prefs.RecorderState, kRecorderPreparing);
+  EXPECT_EQ(SamplingIndex, 19);
+  EXPECT_EQ(FastAcquisitionMode, 0);
+  EXPECT_EQ(FastRunsRefused, 0u);
+  FpgaMissingFlag = 0;
 }
 
 TEST_F(RecorderStateTest, PreAndPostTriggerParts) {

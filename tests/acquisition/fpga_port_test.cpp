@@ -18,6 +18,10 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
+#include "acquisition/channel_scales.h"
+#include "acquisition/module_bus.h"
+#include "support/call_recorder.h"
+#include "ui/shell/app_shell.h"
 
 namespace {
 
@@ -210,6 +214,57 @@ TEST_F(FpgaPort, SamplingIndexBounds) {
     ApplySetupSamplingIndex();
     EXPECT_EQ(SamplingIndex, c.result) << c.index << " " << int(c.missing) << " " << int(c.network);
   }
+}
+
+TEST_F(FpgaPort, TheSamplingIndexMustCoverOneScanOfTheRecordedChannels) {
+  // Conversions of 1 ms without settling (range index 9): one channel needs
+  // 1 ms (index 19), two need 2 ms (index 20).
+  const uint8_t fitted = FittedChannelCount;
+  const uint8_t ranges[2] = {ChannelRangeIndex[0], ChannelRangeIndex[1]};
+  FittedChannelCount = 20;
+  for (int ch : {0, 1}) {
+    ::Setup.ChannelSamplePeriod[ch] = 0;
+    ChannelRangeIndex[ch] = 9;
+  }
+  ::Setup.ValidChannels.Set = {};
+  ChannelSetAdd(::Setup.ValidChannels.Set, 0);
+  ::Setup.MemorySamplingIndex = 19;
+  EXPECT_TRUE(IsSamplingIndexAllowed());
+  ::Setup.MemorySamplingIndex = 12;  // 5 us, as the remote MEMSpeed command stores it
+  EXPECT_FALSE(IsSamplingIndexAllowed());
+  ChannelSetAdd(::Setup.ValidChannels.Set, 1);
+  ::Setup.MemorySamplingIndex = 19;
+  EXPECT_FALSE(IsSamplingIndexAllowed());
+  ::Setup.MemorySamplingIndex = 20;
+  EXPECT_TRUE(IsSamplingIndexAllowed());
+  FittedChannelCount = fitted;
+  ChannelRangeIndex[0] = ranges[0];
+  ChannelRangeIndex[1] = ranges[1];
+}
+
+TEST_F(FpgaPort, TheSourcesOfSelectedFunctionChannelsJoinTheValidChannels) {
+  ChannelSelection& valid = ::Setup.ValidChannels;
+  ChannelSetAdd(valid.Set, 204);
+  ChannelSetAdd(valid.Set, 210);
+  ChannelSetAdd(valid.Set, 3);
+  ::Setup.FunctionSourceA[0] = 3;
+  ::Setup.FunctionSourceB[0] = 7;
+  ::Setup.FunctionSourceA[6] = 12;
+  ::Setup.FunctionSourceB[6] = 7;
+  ::Setup.FunctionSourceA[1] = 40;  // 205 is not selected
+  valid.FunctionChannelsOn = 0;
+  AddFunctionSourceChannelsLocked();
+  EXPECT_EQ(ChannelSetCount(valid), 1);  // function channels off: nothing
+  valid.FunctionChannelsOn = 1;
+  qar_test::CallRecorder calls;
+  AddFunctionSourceChannelsLocked();
+  for (int ch : {3, 7, 12}) EXPECT_TRUE(ChannelSetTest(valid.Set, static_cast<uint8_t>(ch))) << ch;
+  EXPECT_FALSE(ChannelSetTest(valid.Set, 40));
+  EXPECT_EQ(ChannelSetCount(valid), 3);
+  // The channel being edited is re-checked afterwards, on the background thread.
+  EXPECT_EQ(calls.Count("DeferredUpdateSelectedChannel"), 0);
+  RunBackgroundCalls();
+  EXPECT_EQ(calls.Count("DeferredUpdateSelectedChannel"), 1);
 }
 
 TEST_F(FpgaPort, TheRecordedChannelsHoldTheSourcesOfComputedFunctionChannels) {

@@ -5,7 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -25,13 +32,16 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// Starts the program on the data root, waits until it runs, sends the
+// Starts the program on the data root, waits until it runs, does what the
+// test asks of the running program (given the port offset), sends the
 // signal, waits for its end.
-ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra, int sig) {
+ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra, int sig,
+                        const std::function<void(int port_offset)>& while_running = {}) {
   const std::string log = root + "/stderr.txt";
   std::filesystem::remove(log);  // a log of an earlier run must not look like this one's
   // Its servers on ports of their own, away from the instrument's.
-  const std::string offset = std::to_string(20000 + getpid() % 20000);
+  const int port_offset = 20000 + getpid() % 20000;
+  const std::string offset = std::to_string(port_offset);
   std::vector<std::string> args = {QAR_BINARY_DIR "/qar810", "--headless", "--root", root + "/data",
                                    "--port-offset", offset};
   args.insert(args.end(), extra.begin(), extra.end());
@@ -50,6 +60,7 @@ ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra,
   for (int i = 0; i < 3000 && ReadAll(log).find("data root") == std::string::npos; i++)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  if (while_running) while_running(port_offset);
   kill(pid, sig);
   int status = 0;
   for (int i = 0; i < 3000; i++) {
@@ -64,6 +75,33 @@ ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra,
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   r.stderr_text = ReadAll(log);
   return r;
+}
+
+// Sends one command line to the command port (23 + offset) on loopback.
+bool SendCommand(int port_offset, const std::string& line) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return false;
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(static_cast<uint16_t>(23 + port_offset));
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool ok = false;
+  for (int i = 0; i < 100 && !ok; ++i) {
+    ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const std::string text = line + "\n";
+  ok = ok && send(fd, text.data(), text.size(), 0) == static_cast<ssize_t>(text.size());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));  // taken before the link closes
+  close(fd);
+  return ok;
+}
+
+template <typename T>
+T At(const std::string& bytes, size_t offset) {
+  T v{};
+  if (offset + sizeof v <= bytes.size()) std::memcpy(&v, bytes.data() + offset, sizeof v);
+  return v;
 }
 
 class Headless : public ::testing::Test {
@@ -108,6 +146,56 @@ TEST_F(Headless, UsbMarkerOrMissingFpgaKeepThePower) {
   r = RunAndSignal(dir_, {"--fpga", "absent"}, SIGTERM);
   EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
   EXPECT_EQ(r.stderr_text.find("power latch released"), std::string::npos);
+}
+
+// A fast run on the external sampling clock (20 kHz from the hardware file):
+// the setup asks for it, the command port starts and stops the recording, and
+// the record is read back here on its own terms (header, data offset, scans).
+TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
+  // A first start writes the setup file; the fast setup is made from it.
+  ASSERT_EQ(RunAndSignal(dir_, {}, SIGTERM).exit_code, 0);
+  const std::string cnf = dir_ + "/data/flashdisk/qar810.cnf";
+  std::string setup = ReadAll(cnf);
+  ASSERT_EQ(setup.size(), 34008u);
+  setup[0x45] = 1;    // memory mode
+  setup[0x46] = 1;    // recorded to a file
+  setup[0x46e1] = 1;  // the external sampling clock
+  setup[0x4560] = 3;  // started at once
+  for (int i = 0; i < 36; ++i) setup[0x4c + i] = 0;
+  setup[0x4c] = 1;    // input A1 alone, no logic word
+  std::ofstream(cnf, std::ios::binary) << setup;
+  std::ofstream(dir_ + "/data/hardware.ini") << "external_clock = 20000\ninput.A1 = sine 1 1000\n";
+
+  const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [](int port_offset) {
+    ASSERT_TRUE(SendCommand(port_offset, "RECord ON"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(SendCommand(port_offset, "RECord OFF"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the end of the recording
+  });
+  EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
+
+  const std::string rec = ReadAll(dir_ + "/data/sdcard/FolderREC/File_Record_0001.rec");
+  ASSERT_GT(rec.size(), 96u);
+  const uint32_t trailer = At<uint32_t>(rec, 60);
+  const uint32_t offset = At<uint32_t>(rec, 64);
+  ASSERT_GE(offset, 96u);
+  ASSERT_LE(static_cast<uint64_t>(offset) + trailer, rec.size());
+  EXPECT_EQ(At<float>(rec, 20), 0.0f);  // the external clock has no period
+  EXPECT_EQ(At<uint32_t>(rec, 24), 1u);  // the channel set: A1
+  const uint64_t data = rec.size() - offset - trailer;
+  ASSERT_EQ(data % 2, 0u);
+  const uint64_t scans = data / 2;
+  // Most of a second at 20 kHz (the program's start of the run and its end
+  // take their share of real time).
+  EXPECT_GT(scans, 10000u);
+  EXPECT_LT(scans, 40000u);
+  uint16_t lo = 65535, hi = 0;
+  for (uint64_t i = 0; i < scans; ++i) {
+    const uint16_t w = At<uint16_t>(rec, offset + 2 * i);
+    lo = std::min(lo, w);
+    hi = std::max(hi, w);
+  }
+  EXPECT_GT(hi - lo, 1000);  // the sine, not a constant word
 }
 
 }  // namespace

@@ -77,6 +77,8 @@ TEST_F(HardwareFile, ABadLineIsNamedAndTheDefaultsStay) {
       {"special.K1 = pulse 50 duty 150\n", "hardware.ini:1: frequency outside 0..100000 Hz or duty outside 0..100"},
       {"just words\n", "hardware.ini:1: expected 'key = value'"},
       {"module.Z.temperature = 20\n", "hardware.ini:1: unknown module in 'module.z.temperature'"},
+      {"external_clock = 0\n", "hardware.ini:1: external_clock takes a frequency in Hz, above 0 up to 1000000"},
+      {"external_clock = 20 kHz\n", "hardware.ini:1: external_clock takes a frequency in Hz, above 0 up to 1000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

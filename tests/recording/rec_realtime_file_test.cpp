@@ -253,6 +253,18 @@ TEST_F(RealtimeFile, AFastRunCopiesTheNewPartOfTheSampleMemory) {
   EXPECT_GT(FpgaBusyGiveUps, give_ups);
   EXPECT_EQ(RealtimeWriteIndex.load(), 1000300);
   SetFpgaStatusWord(kStatusAcqStatus, 0);
+  // A pointer read while the FPGA wrapped round (the high half from before the
+  // wrap, the low half after it) lies past the ring: nothing is taken from it,
+  // and the next, whole pointer is copied as usual.
+  const uint32_t rejects = FpgaPointerRejects.load();
+  SetFpgaStatusWord32(plat::hw::kStatusWritePointer, 0x00100000u + 300);
+  RealtimeSaveTick();
+  EXPECT_EQ(RealtimeWriteIndex.load(), 1000300);
+  EXPECT_EQ(LastFpgaWritePointer, 300u);
+  EXPECT_EQ(FpgaPointerRejects.load(), rejects + 1);
+  SetFpgaStatusWord32(plat::hw::kStatusWritePointer, 500);
+  RealtimeSaveTick();
+  EXPECT_EQ(RealtimeWriteIndex.load(), 1000500);
 }
 
 }  // namespace

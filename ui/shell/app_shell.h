@@ -85,3 +85,9 @@ extern uint8_t CurrentChannel;
 extern volatile uint8_t TraceDisplayMode;
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
+// The locked setters (ui/shell/locked_setters.h): under ConfigMutex, channel
+// added to the set (on 1) or removed; the deferred re-check of the channel
+// being edited.
+struct ChannelSet;
+void SetConfigBitLocked(ChannelSet* set, uint8_t channel, uint8_t on);
+void DeferredUpdateSelectedChannel();

@@ -117,6 +117,7 @@ struct Config {
   int fifo_frames = 512;
   int eeprom_busy_polls = 3;
   uint16_t weld_number = 1234;
+  double external_clock_hz = 0;  // pulses of the external sampling clock; 0 = none
   double module_temp[10];
   Signal inputs[200];
   Signal calibration[10];
@@ -235,6 +236,47 @@ class TouchController : public I2cDevice {
 std::unique_ptr<TouchController> MakeTouchController(int variant, int x_range, int y_range);
 uint8_t TouchAddress(int variant);
 
+// What a slot measures, everything but the instant: its signal (null: no
+// value, the word reads 0xFFFF), its range and the excitation's share.
+struct SlotMeasure {
+  const Signal* sig = nullptr;
+  uint32_t seed = 0;
+  double cold_junction = 0;
+  int range = 16;
+  double excitation_volts = 0;
+};
+
+// The sample memory and the run the FPGA paces (sample_memory.cpp).
+struct SampleRun {
+  FpgaStatusBlock* image = nullptr;  // the engine's blocks, once attached
+  FpgaMemPort* port = nullptr;
+  std::vector<uint16_t> mem;  // kSampleMemoryWords, made on first use
+  // port
+  uint32_t read_address = 0, write_address = 0;
+  uint16_t latch = 0;
+  bool primed = true;
+  // run
+  uint16_t control = 0;  // word 29 as last stored
+  bool running = false, triggered = false;
+  uint16_t mode = 0;
+  bool external = false;
+  double period_ns = 0;  // 0: no pace
+  uint64_t t0_ns = 0;
+  uint64_t scans = 0, made = 0;
+  uint32_t area_start = 0, area_scans = 1, wps = 1;
+  uint64_t post = 0, trigger_scan = 0;
+  bool armed = false;
+  uint64_t armed_from = 0;
+  std::vector<int> channels;          // of the scan plan, ascending
+  std::vector<SlotMeasure> slots;     // what measures each of them
+  bool logic = false;
+  // threshold unit: last word of each watched channel
+  int prev_words[4] = {-1, -1, -1, -1};
+  // memory read request
+  bool read_pending = false;
+  uint64_t scans_at_request = 0;
+};
+
 // ---- the FPGA ----
 struct Fpga {
   FpgaKind kind = FpgaKind::Present;
@@ -272,6 +314,7 @@ struct Fpga {
   uint16_t read_a = 0, read_b = 0;
   uint64_t read_ready_ms = 0;
   bool read_pending = false;
+  SampleRun sampler;
 };
 
 // ---- the whole instrument ----
@@ -364,6 +407,15 @@ void ResetFpga(Model& m);
 void FpgaCatchup();
 int FpgaDonePin();
 int FpgaInitPin();
+// The measured word of a slot's input at t seconds since power-on (ms: the
+// millisecond, for noise and the frames' converter noise is not added).
+uint16_t MeasureSlotWord(const ScanSlotWords& s, double t, uint64_t ms);
+SlotMeasure PrepareSlotMeasure(const ScanSlotWords& s);
+uint16_t MeasurePrepared(const SlotMeasure& p, double t, uint64_t ms);
+// The channel a slot measures (its conversion word, not a settling or lead
+// word; also while the slot is switched to its module's temperature sensor);
+// -1 for none.
+int SlotChannel(const ScanSlotWords& s);
 
 // instrument.cpp
 void PersistEeprom(int module);

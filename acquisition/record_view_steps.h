@@ -1,12 +1,11 @@
-// The record view's steps that the periodic service step runs.
-//
-// Stand-in: the replay window and the record view own these names
-// (record_view_steps_seam.cpp goes when they are built).
+// The record view's steps that the periodic service step runs (background
+// thread, under MeasureMutex).
 #pragma once
 
 // In recorder state 3 with a pending replay request: opens the record view.
 void CheckPostTriggerReplay();
-// Opens the view of the record being written.
+// Follows the record being written: advances the replay pass, or brings the
+// block's end up to date and starts a new pass.
 void OpenCurrentRecordView();
-// One service step of the replay view.
+// One service step of the replay view (replay_window.cpp).
 void StepReplayView();

@@ -1,13 +1,21 @@
-// The run display state the recorder state machine and the record view
-// touch: status zone, chart plot, view modes and the channels shown.
+// The run display state: the time base of the live chart and the time per
+// chart column, the trace sources and colours, the run view mode, the
+// full-screen and plot-running flags, the trace ring and the channels shown;
+// and the operations that keep them consistent at the start and end of runs,
+// for the plot toggle and for the record view.
 //
-// Stand-in: the run display owns these names (run_display_seam.cpp goes when
-// it is built).
+// Threads: the UI thread (pages, run key) and the background thread (remote
+// commands, the service tick), without a lock; RunToggleBusy tells the chart
+// that ApplyRunDisplaySettings is under way.
 #pragma once
 #include <cstdint>
 
+#include "acquisition/trace_sources.h"
 #include "core/setup_records.h"
 
+// Index into SamplePeriodTable of the time per division of the live chart
+// (10 divisions span it): 25..38, from 23 in power-network analysis.
+extern int32_t TimeBaseIndex;
 extern uint16_t LastDrawnColumn;    // 65535 = none: the next point starts a new line
 extern uint8_t StatusRedrawFlags;   // bit 0 file progress, bit 1 record information
 extern uint8_t FullScreenFlag;
@@ -17,20 +25,49 @@ extern uint8_t RecordCursorView;
 extern uint8_t RunViewMode;
 extern uint8_t RunMeasurementFlag;
 extern uint8_t PendingGraphType;    // graph type for the next run reset, + 1; 0 none
+// Row of the trace ring that the next column fills (the replay and the run
+// display set it to the newest row they placed); see trace_ring.h.
 extern int16_t TraceRingHead;
+extern uint8_t TraceRingWrapped;    // 1 while the rows are not in time order from row 0
+extern int32_t TraceColumnCounter;  // columns drawn since the last reset
 // Channels the trace shows; [1] is the copy kept for the power-network view.
+// (Qualified: the setup's channels of the XY page are SetupBlock::XyChannels.)
 extern ChannelSelection DisplayedChannels[2];
+// Colour words of the traces: the setup's ChannelColour, or the power-network
+// parameter colours in a power-network record view.
+extern const uint32_t* TraceColourTable;
 
+void LoadSpeedIndex();
+void ApplyTimeBase();
+void ApplySpeedChange();
+void LoadRunOptionFlag();
+void ResetTraceScreen(uint8_t mode);
+void ApplyRunDisplaySettings();
+void ResetRunState();
+void RequestTraceRefresh();
+void ToggleFullScreen();
+void TogglePlot();
+void UnrollTraceRing();
+void PrepareLiveTraceView();
+// The waiting display of a run whose record view opens at the trigger.
+void DrawWaitStatus();
+void RedrawTraceView();
+void RedrawAfterValueChange();
+void SetXyModeFlagAndRefresh();
+uint32_t GetChannelColor(uint8_t channel);
+// The channel's colour, or the grid colour when it equals the background.
+uint32_t GetChannelTraceColor(uint8_t channel);
+uint32_t GetChannelTraceColorAlias(uint8_t channel);
+
+// The status zone (status_zone.h): the four run status lines.
+void FormatRunStatusLines();
+void FormatStatusLine(uint8_t n);
+void DrawStatusZone();
 void RedrawStatusZone();
+
+// Values nothing in this system uses: no effect.
 void MeasureStatusTextWidth();
 void ComputeRateCode();
-// The waiting texts of a run whose record view opens at the trigger.
-void DrawWaitStatus();
-void PrepareLiveTraceView();
-void ResetTraceScreen(uint8_t mode);
-void LoadRunOptionFlag();
-// The paper XY flag follows GraphType (1 = XY), then the run display refreshes.
-void SetXyModeFlagAndRefresh();
-// Marks the last drawn column invalid and, outside the record view, re-applies
-// the run display settings.
-void RequestTraceRefresh();
+
+// Tests: the run display back to its start-up state.
+void ResetRunDisplayState();

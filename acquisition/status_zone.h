@@ -1,6 +1,7 @@
-// The run status lines of the status zone.
-//
-// Stand-in: the run display owns these names.
+// The status zone's own line texts: what the file progress line and the
+// record texts are built into before they reach the four run status lines
+// (StatusLines, core/main_window.h) that the status bar and the remote status
+// query show.
 #pragma once
 #include <cstdint>
 

@@ -7,3 +7,9 @@
 void ProcessDisplaySamples();
 // Every 5 ms: the XY trace when its interval has passed.
 void UpdateXyTraceIfDue();
+
+#include <atomic>
+#include <cstdint>
+
+// Set by the XY page when it wants the next point of the live XY graph.
+extern std::atomic<uint8_t> XyPointRequest;

@@ -3,3 +3,10 @@
 
 void WriteHarmonicsExportLine() {}
 volatile uint8_t NetworkViewRefreshRequest = 0;
+
+#include "core/setup_block.h"
+
+uint16_t NetworkTraceWords[245] = {};
+void ResetNetworkGraphType() {}
+void RefreshHarmonicsDisplay() {}
+float NetworkFundamentalHz() { return 50.0f; }

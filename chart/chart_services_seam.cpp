@@ -43,7 +43,6 @@ void ResetPaperPathCounters() {}
 void ResetGroupCounters() {}
 void MarkPrintLineNew() {}
 void ReloadPeriodCountdown() {}
-void DisarmDisplayTrigger() { NoteSeamCall("DisarmDisplayTrigger"); }
 void ClearChartBuffers() { NoteSeamCall("ClearChartBuffers"); }
 void RefreshChartLayout() { NoteSeamCall("RefreshChartLayout"); }
 void ResetChartScroll() { NoteSeamCall("ResetChartScroll"); }

@@ -4,3 +4,6 @@
 
 // Sample word number index of the open record file (0 when none is open).
 uint16_t ReadReplaySample(uint64_t index);
+// The replay file closed and reopened for reading on the record at path (its
+// samples from data_offset on), with its block cache marked empty.
+void ReopenReplayFile(const char* path, uint32_t data_offset);

@@ -1,4 +1,7 @@
 // Stand-in until the record reading is built: no record is open.
 #include "recording/replay_samples.h"
 
+#include "core/call_trace.h"
+
 uint16_t ReadReplaySample(uint64_t) { return 0; }
+void ReopenReplayFile(const char*, uint32_t) { NoteSeamCall("ReopenReplayFile"); }

@@ -12,7 +12,6 @@ void RefreshAdjustmentValues() { NoteSeamCall("RefreshAdjustmentValues"); }
 uint16_t LegacyScreenMode = 0;
 void PostTimeBaseRefresh() { NoteSeamCall("PostTimeBaseRefresh"); }
 void ReleaseFileLists() { NoteSeamCall("ReleaseFileLists"); }
-void RefreshTraceArea(uint8_t whole) { NoteSeamCall("RefreshTraceArea", whole); }
 
 void OpenTriggerMenu() {}
 void (*MenuAfterPaintHook)() = nullptr;

@@ -30,6 +30,31 @@
     "Die aktuelle Konfiguration\nist anders\nMöchten Sie sie ändern?",                             \
     "La configuración actual\nes diferente\n¿Desea cambiarla?",                                    \
     "La configurazione attuale\nè diversa\nVuole cambiarla?",                                      \
-    "Den aktuella konfigurationen\när annorlunda\nVill du ändra den?")
+    "Den aktuella konfigurationen\när annorlunda\nVill du ändra den?")                                \
+  X(TxtTraceLabel, "Tracé", "Plot", "Schreiber", "Trazado", "Traccia", "Plott")                    \
+  X(TxtTraceStates,                                                                                \
+    "arrêt", "stopped", "gestoppt", "parado", "fermo", "stoppad",                                  \
+    "en cours", "running", "läuft", "en curso", "in corso", "pågår",                               \
+    "attente déclenchement", "waiting for trigger", "wartet auf Trigger", "espera disparo",        \
+    "attesa trigger", "väntar på trigger")                                                         \
+  X(TxtTraceBoundary, "Borne", "Boundary", "Grenze", "Límite", "Limite", "Gräns")                  \
+  X(TxtSpeedLabel, "Vitesse ", "Speed ", "Geschw. ", "Velocidad ", "Velocità ", "Hastighet ")      \
+  X(TxtAcquisitionLabel, "Acquisition", "Acquisition", "Erfassung", "Adquisición",                 \
+    "Acquisizione", "Insamling")                                                                   \
+  X(TxtRecorderStates,                                                                             \
+    "Arrêt", "Stopped", "Gestoppt", "Parado", "Fermo", "Stoppad",                                  \
+    "Remplissage", "Filling", "Füllen", "Llenado", "Riempimento", "Fyllning",                      \
+    "Attente déclenchement", "Waiting for trigger", "Wartet auf Trigger", "Espera disparo",        \
+    "Attesa trigger", "Väntar på trigger",                                                         \
+    "Après déclenchement", "After trigger", "Nach Trigger", "Tras disparo", "Dopo trigger",        \
+    "Efter trigger")                                                                               \
+  X(TxtNoAcquisition, "Pas d'acquisition", "No acquisition", "Keine Erfassung",                    \
+    "Sin adquisición", "Nessuna acquisizione", "Ingen insamling")                                  \
+  X(TxtTriggerShort, "Décl.", "Trig.", "Trig.", "Disp.", "Trig.", "Trig.")                         \
+  X(TxtPointsPerChannel, "points/voie", "points/channel", "Punkte/Kanal", "puntos/canal",          \
+    "punti/canale", "punkter/kanal")                                                               \
+  X(TxtClockSources,                                                                               \
+    "Interne", "Internal", "Intern", "Interno", "Interno", "Intern",                               \
+    "Externe", "External", "Extern", "Externo", "Esterno", "Extern")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_ACQUISITION)

@@ -211,11 +211,14 @@ TEST_F(RecorderStateTest, ManualTriggerStopAndRunKeyInEachState) {
   // While the record view follows the run, the run key opens it instead.
   enter(3);
   LiveRecordView = 1;
-  qar_test::CallRecorder rec;
+  RecordViewActive = 0;
+  ViewReloadState = 0;
   ToggleAcquisition();
   EXPECT_EQ(Prefs.RecorderState, kRecorderTriggered);
-  EXPECT_EQ(rec.Count("EnterRecordView"), 1);
+  EXPECT_EQ(RecordViewActive, 1);
+  EXPECT_EQ(ViewReloadState, 1);  // the record view starts its replay pass
   LiveRecordView = 0;
+  RecordViewActive = 0;
 }
 
 TEST_F(RecorderStateTest, TheForcedFileRecordingTriggersAtTheFirstStepAndRunsUntilStopped) {

@@ -100,8 +100,9 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {21, {}, kPageConfig},
       {24, {}},
       {26, {}},
-      // The recorded data shown (the stand-ins of the replay and display sides).
-      {29, {"DisarmDisplayTrigger", "ReleaseFileLists", "UpdateBlockOverlayFlags", "ResetTraceScreen(1)"}},
+      // The recorded data shown: the trace screen reset releases the file
+      // lists and lays the chart out (the stand-ins of the settings and chart).
+      {29, {"ReleaseFileLists", "UpdateBlockOverlayFlags", "ReleaseFileLists", "RefreshChartLayout"}},
       {30, {}},
       {36, {}},
       {1000, {}},

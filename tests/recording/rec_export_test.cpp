@@ -40,6 +40,11 @@ class ShownDataExport : public qar_test::RecordingFixture {
     BlockStartAddress = 0;
     BlockEndAddress = 300000;
     RecordScanCount = 100000;
+    // The replay window over the whole block of the ring.
+    ScansPerBlock = 100000;
+    CurrentBlock.BlockDataEnd = 300000;
+    Prefs.ZoomStart = 0.0;
+    Prefs.ZoomLength = RecordLength;
     ExportFromMemory = 1;
   }
   std::vector<uint16_t> ring_;

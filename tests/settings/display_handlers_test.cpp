@@ -32,15 +32,17 @@ TEST_F(DisplayHandlers, GraphTypes) {
   SelectXyDisplay();
   EXPECT_EQ(::Setup.GraphType, 1);
   EXPECT_EQ(Calls("ClearChartBuffers"), 2);
-  EXPECT_EQ(Calls("SetXyModeFlagAndRefresh"), 2);
+  EXPECT_EQ(::Setup.XyOutput, 1);  // the XY flag follows the graph type
 
   calls_.Clear();
   SelectGraphDisplay(2);
   EXPECT_EQ(::Setup.GraphType, 2);
+  EXPECT_EQ(::Setup.XyOutput, 0);
+  ::Setup.XyOutput = 1;
   SelectGraphDisplay(0);
   EXPECT_EQ(::Setup.GraphType, 0);
   EXPECT_EQ(Calls("ClearChartBuffers"), 0);
-  EXPECT_EQ(Calls("SetXyModeFlagAndRefresh"), 2);
+  EXPECT_EQ(::Setup.XyOutput, 0);
   SelectGraphDisplay(1);  // XY goes through SelectXyDisplay
   EXPECT_EQ(::Setup.GraphType, 0);
 }
@@ -48,7 +50,10 @@ TEST_F(DisplayHandlers, GraphTypes) {
 TEST_F(DisplayHandlers, TraceResetClearsAndRefreshes) {
   LastDrawnColumn = 12;
   ResetAndRedrawTrace();
-  EXPECT_EQ(calls_.Calls(), (std::vector<std::string>{"ClearChartBuffers", "RequestTraceRefresh"}));
+  // The refresh re-derives the run display outside the record view: the
+  // trace screen is laid out again.
+  EXPECT_EQ(Calls("ClearChartBuffers"), 1);
+  EXPECT_EQ(Calls("RefreshChartLayout"), 1);
   EXPECT_EQ(LastDrawnColumn, 65535);
 }
 

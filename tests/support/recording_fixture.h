@@ -75,6 +75,7 @@ class RecordingFixture : public ::testing::Test {
     SetCurrentLanguage(kLangFrench);
     ResetRecordingState();
     InitSetupDefaults();  // also makes "\SD card\FolderREC"
+    messages_.Clear();    // the setup check's time-base caption
     SamplingIndex = 19;
     MinSamplingIndex = 19;
     Prefs.RecorderState = 0;

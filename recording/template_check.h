@@ -1,0 +1,8 @@
+// The go/no-go template's check of the newest trace column.
+//
+// Stand-in: the go/no-go template owns this name (template_check_seam.cpp
+// goes when it is built).
+#pragma once
+
+// Checks the newest row of the trace ring against the template lines.
+void CheckTemplateOnTrace();

@@ -1,0 +1,276 @@
+// Display-side texts and the trace refresh.
+#include "settings/display_texts.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "acquisition/block_descriptor.h"
+#include "acquisition/channel_scales.h"
+#include "acquisition/clock_time.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/function_channels.h"
+#include "acquisition/memory_blocks.h"
+#include "acquisition/module_bus.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/run_display.h"
+#include "analysis/network_quantities.h"
+#include "analysis/network_view.h"
+#include "chart/chart_render.h"
+#include "chart/display_trigger.h"
+#include "core/background.h"
+#include "core/channel_groups.h"
+#include "core/channel_set.h"
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/texts/recording_texts.h"
+#include "platform/os/clock.h"
+#include "recording/float_compare.h"
+#include "recording/recording_services.h"
+#include "remote/oem_remote.h"
+#include "settings/channel_identity.h"
+#include "settings/screen_scale.h"
+#include "settings/settings_services.h"
+#include "ui/shell/app_shell.h"
+
+std::atomic<uint8_t> TextEntryActive{0};
+std::atomic<uint8_t> PlotConfigPageOpen{0};
+int16_t XyLastX = -1;
+int16_t XyLastY[kXyChannels] = {};
+int16_t XyPreviousX = -1;
+int16_t XyPreviousY[kXyChannels] = {};
+std::atomic<uint8_t> XyDrawRequest{0};
+// Set every 320 ms by the 5 ms chain; the record-window indicator clears it.
+volatile uint8_t TraceRefreshRequest = 0;
+
+namespace {
+
+constexpr uint8_t kSingleChannelScreen = 4;
+constexpr int kGroupSlots = 24;
+
+}  // namespace
+
+// ---- texts ----
+
+int FormatExponentValue(char* dst, float x) {
+  if (std::fabs(x) >= 10000.0f) return std::snprintf(dst, 32, "%7.1E", static_cast<double>(x));
+  return std::snprintf(dst, 32, "%4d", static_cast<int>(x));
+}
+
+void FormatDurationText(char* dst, double t_us) {
+  // The steps run in double so that a value just below a unit boundary keeps
+  // its unit (59,999,999 us is 60s, not 1min; as a float it would be 6e7).
+  double t = t_us;
+  const bool negative = t < 0.0 || std::isnan(t);
+  if (negative) t = -t;
+  if (std::isnan(t) || FloatEqual(static_cast<float>(t), 0.0f)) {
+    std::strcpy(dst, "0s");
+    return;
+  }
+  const char* unit = "µs";
+  int divisor = 1000;
+  if (t >= 1000.0) {
+    t /= 1000.0;
+    unit = "ms";
+    if (t >= 1000.0) {
+      t /= 1000.0;
+      unit = "s";
+      if (t >= 60.0) {
+        t /= 60.0;
+        unit = "min";
+        divisor = 60;
+        if (t >= 60.0) {
+          t /= 60.0;
+          unit = "H";
+          if (t >= 24.0) {
+            t /= 24.0;
+            divisor = 24;
+            unit = GetLangText(TxtDayLetter);
+          }
+        }
+      }
+    }
+  }
+  // A duration beyond any day count the text can hold stays bounded.
+  const double scaled = std::fmin(t * divisor + 0.5, 9.0e15);
+  const int64_t n = static_cast<int64_t>(scaled);
+  char text[64];
+  int len = std::snprintf(text, sizeof text, "%3lld", static_cast<long long>(n / divisor));
+  const int r = static_cast<int>(n % divisor);
+  if (r != 0) {
+    if (divisor == 1000) {
+      char digits[8];
+      std::snprintf(digits, sizeof digits, "%03d", r);
+      if (digits[2] == '0') {
+        digits[2] = 0;
+        if (digits[1] == '0') digits[1] = 0;
+      }
+      len += std::snprintf(text + len, sizeof text - len, ".%s", digits);
+    } else {
+      len += std::snprintf(text + len, sizeof text - len, ".%d%d", r / 10, r % 10);
+    }
+  }
+  std::snprintf(text + len, sizeof text - len, "%s", unit);
+  const char* trimmed = TrimSpaces(text);
+  std::snprintf(dst, 32, "%s%s", negative ? "-" : "", trimmed);
+}
+
+void FormatTimeValue(char* dst, float t) {
+  if (CurrentBlock.BlockSamplePeriod == 0.0f && RecordViewActive == 1)
+    FormatExponentValue(dst, t);
+  else
+    FormatDurationText(dst, t);
+}
+
+void FormatAbsoluteTime(char* date, char* time, float t_s) {
+  const int16_t offset_ms = static_cast<int16_t>(CurrentBlock.BlockStartMilliseconds);
+  double t = t_s;
+  if (offset_ms > 0) t += offset_ms / 1000.0;
+  int ms = static_cast<int>((t - std::trunc(t)) * 1000.0);
+  if (ms < 0) ms += 1000;
+  const int64_t s = static_cast<int64_t>(std::trunc(t + 0.5));
+
+  const uint8_t* st = CurrentBlock.BlockStartTime;
+  plat::SystemTime start;
+  start.year = static_cast<uint16_t>(st[5] + 2000);
+  start.month = static_cast<uint16_t>(st[4] + 1);
+  start.day = st[3];
+  start.hour = st[2];
+  start.minute = st[1];
+  start.second = st[0];
+  start.milliseconds = 0;
+  const plat::SystemTime at = plat::MsToSystemTime(plat::SystemTimeToMs(start) + s * 1000);
+
+  ClockTime c;
+  c.ClockSecond = at.second;
+  c.ClockMinute = at.minute;
+  c.ClockHour = at.hour;
+  c.ClockDay = at.day;
+  c.ClockMonth = at.month - 1;
+  c.ClockYear = at.year - 1900;
+  c.ClockMilliseconds = OemMillisecondDisplay == 1 ? static_cast<uint16_t>(ms) : 65535;
+  char time_text[kTimeTextSize];
+  char date_text[kDateTextSize];
+  FormatDateTime(c, time_text, date_text, 1);
+  time_text[8] = 0;
+  std::strcpy(time, time_text);
+  // Two-digit years: the century digits go.
+  char* century = Setup.DateFormat == 2 ? date_text : std::strrchr(date_text, '/');
+  if (century && century != date_text) ++century;
+  if (century && century[0] == '2' && century[1] == '0') std::memmove(century, century + 2, std::strlen(century + 2) + 1);
+  std::strcpy(date, date_text);
+}
+
+bool IsRecordViewStill() {
+  return RecordViewActive != 0 && (Prefs.RecorderState == kRecorderIdle || PostTriggerViewOpen != 0);
+}
+
+uint16_t ScaleToScreenU16(int16_t value, uint8_t q) {
+  if (q >= kAnalysisQuantityCount || q >= 61) return 0;
+  const float f = value * QuantityScales[q];
+  float span = QuantityRangeHigh[q] - QuantityRangeLow[q];
+  if (FloatEqual(span, 0.0f)) span = 1.0f;
+  const float p = (f - QuantityRangeLow[q]) / span * 10000.0f;
+  float range = Setup.EpaParamMax[q] - Setup.EpaParamMin[q];
+  if (FloatEqual(range, 0.0f)) range = 1.0f;
+  const float s = (p - Setup.EpaParamMin[q]) / range * 65536.0f;
+  if (!(s > 0.0f)) return 0;
+  if (s >= 65535.0f) return 65534;
+  return static_cast<uint16_t>(s);
+}
+
+// ---- actions ----
+
+void RefreshTimeBaseLabel() {
+  if (TextEntryActive.load() != 0) return;
+  PostTimeBaseRefresh();
+}
+
+void SelectDisplayedChannels() {
+  SelectTraceSources();
+  DisplayedChannels[0] = Setup.ValidChannels;
+  if (LegacyScreenId == kSingleChannelScreen) {
+    ChannelSetClear(DisplayedChannels[0].Set);
+    ChannelSetAdd(DisplayedChannels[0].Set, CurrentChannel);
+  }
+  if (Setup.NetworkAnalysisMode == 1 && Setup.GraphType == 0) {
+    BuildDisplayedChannelSet(&DisplayedChannels[0]);
+    DisplayedChannels[1] = DisplayedChannels[0];
+  }
+}
+
+void LoadDisplayTriggerSettings() {
+  if ((RecordViewActive == 0 && Setup.NetworkAnalysisMode == 1) || Setup.NetworkModeRequest == 1) {
+    TriggerWorking = {};
+    return;
+  }
+  TriggerWorking.Channel = Setup.DisplayTriggerChannel;
+  TriggerWorking.Level = Setup.DisplayTriggerLevel;
+  TriggerWorking.Edge = Setup.DisplayTriggerEdge;
+  TriggerWorking.Position = Setup.DisplayTriggerPosition;
+}
+
+void RefreshTraceArea(uint8_t /*whole*/) {
+  if (TextEntryActive.load() != 0) return;
+  ComputeTimeAxisGraduation();
+  RedrawChart();
+  UpdateRecordWindowIndicator();
+}
+
+void UpdateRecordWindowIndicator() {
+  if (RunMeasurementFlag != 0 && Setup.GraphType != 1 && (TraceRefreshRequest != 0 || PlotRunning != 0))
+    TraceRefreshRequest = 0;
+  if (RecordTypeWord != 0 && RecordViewActive == 1 && FullScreenFlag == 0) DrawRecordWindowIndicator();
+}
+
+void PlotXyPoints() {
+  if (RunToggleBusy != 0) return;
+  ComputeFunctionChannels(ColumnValueWords);
+  const uint8_t xch = Setup.XyChannelX < kXyChannels ? Setup.XyChannelX : 0;
+  const int16_t x = static_cast<int16_t>(static_cast<uint32_t>(ColumnValueWords[xch]) * ChartWidth / 65536);
+  ChannelGroup group;
+  GetCurrentGroup(&group);
+  XyPreviousX = XyLastX;
+  for (int i = 0; i < kGroupSlots; ++i) {
+    const int ch = group.Slots[i];
+    if (ch < 0 || ch >= 244 || ch == xch || !ChannelSetTest(Setup.ValidChannels.Set, static_cast<uint8_t>(ch))) continue;
+    XyPreviousY[ch] = XyLastY[ch];
+    XyLastY[ch] = static_cast<int16_t>((65536u - ColumnValueWords[ch]) * ChartHeight / 65536);
+  }
+  XyLastX = x;
+  // The chart draws the points (or the lines from the previous ones) on the
+  // UI thread: traces are drawn when the XY trace switch is 0 or a record is
+  // shown.
+  if (Setup.XyFlag == 0 || RecordViewActive != 0) XyDrawRequest.store(1);
+  RequestServiceTick();
+}
+
+void UpdateXyFromLiveValues() {
+  uint16_t raw[kMeasuredChannels];
+  std::memcpy(raw, RawChannelWords, sizeof raw);
+  for (int ch = 0; ch < AnalogChannelCount && ch < kMeasuredChannels; ++ch)
+    ColumnValueWords[ch] = RawToDisplayWordWithSource(static_cast<uint8_t>(ch), raw[ch], 0);
+  ComputeFunctionChannels(ColumnValueWords);
+  PlotXyPoints();
+}
+
+void RedrawTraceWindow() {
+  if (PlotConfigPageOpen.load() != 0) return;
+  if (RecordViewActive == 0 || Prefs.RecorderState != kRecorderIdle) {
+    PresentChartRegions();
+    return;
+  }
+  RenderXyFromSampleMemory();
+}
+
+void ResetDisplayTextsState() {
+  TextEntryActive = 0;
+  PlotConfigPageOpen = 0;
+  XyLastX = XyPreviousX = -1;
+  std::memset(XyLastY, 0, sizeof XyLastY);
+  std::memset(XyPreviousY, 0, sizeof XyPreviousY);
+  XyDrawRequest = 0;
+  TraceRefreshRequest = 0;
+}

@@ -1,0 +1,58 @@
+// Display-side texts and the trace refresh: the texts of durations, time
+// values and absolute times that the trace pages, the print-outs and the
+// record texts share, the displayed channel set, the screen scale of
+// power-network values, the display-trigger settings, the refresh of the
+// trace area and the XY plotting step.
+//
+// Threads: the XY step (UpdateXyFromLiveValues, PlotXyPoints) runs on the
+// tick thread: it computes the points and asks for the chart to be drawn; the
+// chart draws them on the UI thread. The texts are pure.
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+#include "settings/duration_text.h"  // FormatDurationText
+
+constexpr int kXyChannels = 245;
+
+// 1 while the legacy text entry is open: the refresh routines do nothing.
+extern std::atomic<uint8_t> TextEntryActive;
+// (The post-trigger view flag is PostTriggerViewOpen, recording/service_tick.h;
+// the flag that keeps the XY step away while the run-display settings are
+// applied or the acquisition toggled is RunToggleBusy, recorder_state.h.)
+// 1 while the legacy plot-configuration page is open.
+extern std::atomic<uint8_t> PlotConfigPageOpen;
+// The screen point of the last XY step (XyLastX -1: none) and of the one
+// before it, and the request for the chart to draw the segment between them.
+extern int16_t XyLastX;
+extern int16_t XyLastY[kXyChannels];
+extern int16_t XyPreviousX;
+extern int16_t XyPreviousY[kXyChannels];
+extern std::atomic<uint8_t> XyDrawRequest;
+
+// "%7.1E" from 10000 in magnitude, else "%4d" of the integer part; returns
+// the characters written.
+int FormatExponentValue(char* dst, float x);
+// FormatDurationText, or FormatExponentValue for a replayed record without
+// a time base (sampling period 0).
+void FormatTimeValue(char* dst, float t);
+// The date (dd/mm/yy by the date format) and time ("hh:mm:ss") of t seconds
+// after the start of CurrentBlock.
+void FormatAbsoluteTime(char* date, char* time, float t_s);
+// True when a record view shows still data (idle, or the post-trigger view).
+bool IsRecordViewStill();
+// Screen value 0..65534 of a power-network quantity sample.
+uint16_t ScaleToScreenU16(int16_t value, uint8_t q);
+
+void RefreshTimeBaseLabel();
+void SelectDisplayedChannels();
+// The setup's four display-trigger bytes into the working copy, or zeros in
+// live power-network analysis.
+void LoadDisplayTriggerSettings();
+void UpdateRecordWindowIndicator();
+void PlotXyPoints();
+void UpdateXyFromLiveValues();
+void RedrawTraceWindow();
+
+// Tests: the XY step and the flags back to their start.
+void ResetDisplayTextsState();

@@ -1,0 +1,144 @@
+// The display-side texts: durations, exponent values, absolute times, the
+// screen scale of power-network values, the display-trigger settings and the
+// XY step.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "acquisition/acq_support.h"
+#include "acquisition/block_descriptor.h"
+#include "acquisition/module_bus.h"
+#include "acquisition/trace_columns.h"
+#include "analysis/network_quantities.h"
+#include "chart/display_trigger.h"
+#include "core/lang_text.h"
+#include "core/setup_block.h"
+#include "recording/recording_services.h"
+#include "settings/display_texts.h"
+#include "support/display_side_reset.h"
+
+namespace {
+
+class DisplayTextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    acq_test::ResetAcquisitionControl();
+    qar_test::ResetDisplaySide();
+    SetCurrentLanguage(kLangFrench);
+  }
+  void TearDown() override {
+    SetCurrentLanguage(kLangFrench);
+    RecordViewActive = 0;
+    qar_test::ResetDisplaySide();
+  }
+  static std::string Duration(double t_us) {
+    char text[32];
+    FormatDurationText(text, t_us);
+    return text;
+  }
+};
+
+TEST_F(DisplayTextsTest, DurationTexts) {
+  struct Row {
+    double t_us;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0.0, "0s"},           {250.0, "250µs"},        {1500.0, "1.5ms"},       {-1500.0, "-1.5ms"},
+      {2500000.0, "2.5s"},   {90000000.0, "1.30min"}, {5.4e9, "1.30H"},        {129600.0e6, "1.12J"},
+      {999.9996, "1000µs"},  {60000000.0, "1min"},    {59999999.0, "60s"},     {1250.0, "1.25ms"},
+      {1125.0, "1.125ms"},   {1005.0, "1.005ms"},     {3.0e6, "3s"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(Duration(r.t_us), r.text) << r.t_us;
+  SetCurrentLanguage(kLangGerman);
+  EXPECT_EQ(Duration(129600.0e6), "1.12T");
+}
+
+TEST_F(DisplayTextsTest, ExponentValuesAndTimeValues) {
+  char text[32];
+  FormatExponentValue(text, 9999.9f);
+  EXPECT_STREQ(text, "9999");
+  FormatExponentValue(text, 10000.0f);
+  EXPECT_STREQ(text, "1.0E+04");
+  FormatExponentValue(text, -12.7f);
+  EXPECT_STREQ(text, " -12");
+  // A replayed record without a time base gives the plain number.
+  RecordViewActive = 1;
+  CurrentBlock.BlockSamplePeriod = 0.0f;
+  FormatTimeValue(text, 1500.0f);
+  EXPECT_STREQ(text, "1500");
+  CurrentBlock.BlockSamplePeriod = 10.0f;
+  FormatTimeValue(text, 1500.0f);
+  EXPECT_STREQ(text, "1.5ms");
+}
+
+TEST_F(DisplayTextsTest, AbsoluteTimesCrossTheYear) {
+  const uint8_t start[6] = {59, 59, 23, 31, 11, 25};  // 31 December 2025, 23:59:59
+  std::memcpy(CurrentBlock.BlockStartTime, start, 6);
+  CurrentBlock.BlockStartMilliseconds = 0;
+  char date[32];
+  char time[32];
+  ::Setup.DateFormat = 0;
+  FormatAbsoluteTime(date, time, 1.0f);
+  EXPECT_STREQ(date, "01/01/26");
+  EXPECT_STREQ(time, "00:00:00");
+  ::Setup.DateFormat = 2;
+  FormatAbsoluteTime(date, time, 3661.0f);
+  EXPECT_STREQ(date, "26/01/01");
+  EXPECT_STREQ(time, "01:01:00");
+}
+
+TEST_F(DisplayTextsTest, ThePowerNetworkScreenScaleNeverGives65535) {
+  QuantityScales[0] = 1.0f;
+  QuantityRangeLow[0] = 0.0f;
+  QuantityRangeHigh[0] = 10000.0f;
+  ::Setup.EpaParamMin[0] = 0.0f;
+  ::Setup.EpaParamMax[0] = 10000.0f;
+  EXPECT_EQ(ScaleToScreenU16(10000, 0), 65534);
+  EXPECT_EQ(ScaleToScreenU16(5000, 0), 32768);
+  EXPECT_EQ(ScaleToScreenU16(-5, 0), 0);
+  QuantityRangeHigh[0] = 0.0f;  // a zero span counts as 1
+  EXPECT_EQ(ScaleToScreenU16(0, 0), 0);
+}
+
+TEST_F(DisplayTextsTest, TheTriggerSettingsAreZeroInLivePowerNetworkAnalysis) {
+  ::Setup.DisplayTriggerChannel = 7;
+  ::Setup.DisplayTriggerLevel = -20;
+  ::Setup.DisplayTriggerEdge = 1;
+  ::Setup.DisplayTriggerPosition = 3;
+  LoadDisplayTriggerSettings();
+  EXPECT_EQ(TriggerWorking.Channel, 7);
+  EXPECT_EQ(TriggerWorking.Level, -20);
+  EXPECT_EQ(TriggerWorking.Edge, 1);
+  EXPECT_EQ(TriggerWorking.Position, 3);
+  ::Setup.NetworkAnalysisMode = 1;
+  LoadDisplayTriggerSettings();
+  EXPECT_EQ(TriggerWorking.Channel, 0);
+  EXPECT_EQ(TriggerWorking.Level, 0);
+  RecordViewActive = 1;  // a recorded power-network view keeps them
+  LoadDisplayTriggerSettings();
+  EXPECT_EQ(TriggerWorking.Channel, 7);
+}
+
+TEST_F(DisplayTextsTest, TheXyStepComputesThePointsAndAsksForThemToBeDrawn) {
+  AnalogChannelCount = 4;
+  ::Setup.XyChannelX = 0;
+  ::Setup.ValidChannels = acq_test::Channels({0, 1});
+  ::Setup.GraphType = 1;
+  RawChannelWords[0] = 1;
+  RawChannelWords[1] = 2;
+  XyPointRequest = 1;
+  UpdateXyTraceIfDue();
+  EXPECT_EQ(XyPreviousX, -1);  // the first point: nothing to join
+  EXPECT_GE(XyLastX, 0);
+  EXPECT_EQ(XyDrawRequest, 1);
+  // Nothing while the run display settings are being applied.
+  XyDrawRequest = 0;
+  RunToggleBusy = 1;
+  UpdateXyTraceIfDue();
+  EXPECT_EQ(XyDrawRequest, 0);
+  RunToggleBusy = 0;
+}
+
+}  // namespace

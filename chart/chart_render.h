@@ -30,3 +30,5 @@ void FormatChartSpeedText(char* text, uint32_t value, uint8_t kind);
 // The chart area in pixels.
 extern uint16_t ChartWidth;
 extern uint16_t ChartHeight;
+// The tag and name of a channel as the chart's labels show them ("A1 name").
+void FormatChannelTagAndName(char* text, uint8_t channel);

@@ -21,3 +21,14 @@ void FormatChartSpeedText(char* text, uint32_t value, uint8_t kind) {
 }
 uint16_t ChartWidth = 1000;
 uint16_t ChartHeight = 480;
+
+#include "core/channel_set.h"
+#include "settings/channel_identity.h"
+
+void FormatChannelTagAndName(char* text, uint8_t channel) {
+  char id[16];
+  char name[32];
+  FormatChannelId(id, channel);
+  GetChannelName(name, channel);
+  std::snprintf(text, 64, "%s %s", id, name);
+}

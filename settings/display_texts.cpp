@@ -1,6 +1,7 @@
 // Display-side texts and the trace refresh.
 #include "settings/display_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,7 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/value_format.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/clock.h"
 #include "recording/float_compare.h"
@@ -161,6 +163,28 @@ void FormatAbsoluteTime(char* date, char* time, float t_s) {
   if (century && century != date_text) ++century;
   if (century && century[0] == '2' && century[1] == '0') std::memmove(century, century + 2, std::strlen(century + 2) + 1);
   std::strcpy(date, date_text);
+}
+
+void FormatChannelScaleLine(char* dst, uint8_t channel, uint8_t width) {
+  const int n = width;
+  std::memset(dst, ' ', n);
+  dst[n] = 0;
+  char low[64];
+  char high[64];
+  char title[128];
+  FormatRawValueCompact(low, channel, 0);
+  FormatRawValueCompact(high, channel, 65536);
+  FormatChannelTagAndName(title, channel);
+  const int lo = std::min<int>(static_cast<int>(std::strlen(low)), n);
+  std::memcpy(dst, low, lo);
+  const int hi = std::min<int>(static_cast<int>(std::strlen(high)), n - lo);
+  std::memcpy(dst + n - hi, high, hi);
+  int len = static_cast<int>(std::strlen(title));
+  if (lo + hi + len > n - 3) len -= lo + hi + len - n;
+  // The title stays between the two range texts.
+  int start = std::max(n / 2 - len / 2, lo);
+  len = std::min(len, n - hi - start);
+  if (len > 0) std::memcpy(dst + start, title, len);
 }
 
 bool IsRecordViewStill() {

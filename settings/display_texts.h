@@ -39,6 +39,11 @@ void FormatTimeValue(char* dst, float t);
 // The date (dd/mm/yy by the date format) and time ("hh:mm:ss") of t seconds
 // after the start of CurrentBlock.
 void FormatAbsoluteTime(char* date, char* time, float t_s);
+// A line of exactly width characters for the paper: the channel's low range
+// text at the start, its high range text at the end and its tag and name
+// centred between them (shortened, never the range texts, when it is too
+// long). dst holds at least width + 1 bytes.
+void FormatChannelScaleLine(char* dst, uint8_t channel, uint8_t width);
 // True when a record view shows still data (idle, or the post-trigger view).
 bool IsRecordViewStill();
 // Screen value 0..65534 of a power-network quantity sample.

@@ -11,6 +11,7 @@
 #include "acq_support.h"
 #include "acquisition/acquisition_config.h"
 #include "acquisition/memory_blocks.h"
+#include "acquisition/module_bus.h"
 #include "acquisition/record_view_steps.h"
 #include "acquisition/replay_range.h"
 #include "acquisition/replay_window.h"
@@ -255,6 +256,26 @@ TEST_F(ReplayWindowTest, AColumnLongerThanTheBufferIsReadInChunksOfWholeScans) {
   EXPECT_EQ(WindowFirstWord, 19998u + 15999u);
   EXPECT_EQ(TraceColumnCounter, 1);
   EXPECT_EQ(ReplayWordsDone, 19998u + 15999u);
+}
+
+TEST_F(ReplayWindowTest, TheXyGraphOfTheWindowIsRenderedAThousandScansPerCall) {
+  RingBlock(2500, [](uint64_t i) { return static_cast<uint16_t>(i); });
+  CurrentBlock = LoadedRecordBlock;
+  BlockEndAddress = LoadedSampleCount;
+  const uint8_t fitted = AnalogChannelCount;
+  AnalogChannelCount = 4;
+  MarkViewReload();
+  RenderXyFromSampleMemory();
+  EXPECT_EQ(ViewReloadState, kReplayEnvelopeFirst);
+  EXPECT_EQ(ReplayProgress, 40);  // 1,000 of 2,500 scans
+  EXPECT_EQ(WindowFirstWord, 2000u);
+  RenderXyFromSampleMemory();
+  EXPECT_EQ(ReplayProgress, 80);
+  RenderXyFromSampleMemory();
+  EXPECT_EQ(ViewReloadState, 0);
+  EXPECT_EQ(ReplayProgress, kReplayProgressDone);
+  EXPECT_EQ(ReplayWordsDone, 0u);
+  AnalogChannelCount = fitted;
 }
 
 TEST_F(ReplayWindowTest, SynchronisedReadsGiveUpWhenTheMemoryStaysBusy) {

@@ -15,6 +15,7 @@
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "recording/recording_services.h"
+#include "core/value_format.h"
 #include "settings/display_texts.h"
 #include "support/display_side_reset.h"
 
@@ -122,6 +123,7 @@ TEST_F(DisplayTextsTest, TheTriggerSettingsAreZeroInLivePowerNetworkAnalysis) {
 }
 
 TEST_F(DisplayTextsTest, TheXyStepComputesThePointsAndAsksForThemToBeDrawn) {
+  const uint8_t fitted = AnalogChannelCount;
   AnalogChannelCount = 4;
   ::Setup.XyChannelX = 0;
   ::Setup.ValidChannels = acq_test::Channels({0, 1});
@@ -139,6 +141,31 @@ TEST_F(DisplayTextsTest, TheXyStepComputesThePointsAndAsksForThemToBeDrawn) {
   UpdateXyTraceIfDue();
   EXPECT_EQ(XyDrawRequest, 0);
   RunToggleBusy = 0;
+  AnalogChannelCount = fitted;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DisplayTextsTest, AScaleLineShortensTheTitleNeverTheRanges) {
+  std::strcpy(::Setup.ChannelNames[0], "Temperature of the inlet water");
+  char line[64];
+  FormatChannelScaleLine(line, 0, 40);
+  const std::string text = line;
+  ASSERT_EQ(text.size(), 40u);
+  char low[64];
+  char high[64];
+  FormatRawValueCompact(low, 0, 0);
+  FormatRawValueCompact(high, 0, 65536);
+  EXPECT_EQ(text.substr(0, std::strlen(low)), low);
+  EXPECT_EQ(text.substr(40 - std::strlen(high)), high);
+  EXPECT_NE(text.find("Temperature"), std::string::npos);
+  EXPECT_EQ(text.find("water"), std::string::npos);  // the end of the title goes
+  // A short title sits in the middle.
+  std::strcpy(::Setup.ChannelNames[0], "T");
+  FormatChannelScaleLine(line, 0, 60);
+  EXPECT_EQ(std::string(line).size(), 60u);
 }
 
 }  // namespace

@@ -175,10 +175,13 @@ void ProcessDisplaySamples() {
         TraceRingHead = 0;
         PlotRunning = 0;
       }
+      // A column time of 0 (or not a number) would commit the loop's whole
+      // bound every frame: it stands for one column per frame.
+      const double column_time = ChartColumnTime > 0.0f ? ChartColumnTime : 1000.0;
       uint32_t n = 0;
       do {
         ++RunColumnCounter;
-        NextColumnTime = static_cast<double>(RunColumnCounter) * ChartColumnTime / 1000.0 + TraceTimeBase;
+        NextColumnTime = static_cast<double>(RunColumnCounter) * column_time / 1000.0 + TraceTimeBase;
         CommitTraceColumn();
       } while (!(NextColumnTime > DisplayFrameCounter) && ++n < kMaxColumnsPerFrame);
     } else {

@@ -154,6 +154,12 @@ TEST_F(PeakTrackingTest, ARunCommitsItsColumnsOnItsOwnClock) {
   Frame();
   EXPECT_EQ(RunColumnCounter, columns);
   EXPECT_EQ(PeakMax[0], 9000);
+  // A column time of 0 commits one column per frame, not the loop's bound.
+  ChartColumnTime = 0.0f;
+  ResetPeakTracking();
+  Frame();
+  Frame();
+  EXPECT_EQ(RunColumnCounter, 2u);
 }
 
 TEST_F(PeakTrackingTest, TheRingWrapsFromItsLastRow) {

@@ -137,7 +137,7 @@ uint8_t RestoreNetworkBlockDescriptor() {
   const uint8_t count = AnalysisParamCount;
   bool differs = NetworkBlock.QuantityCount != count ||
                  NetworkBlock.NetworkType != Setup.NetworkSettings.NetworkType ||
-                 NetworkBlock.NetworkByte2 != Setup.NetworkSettings.NetworkByte5285;
+                 NetworkBlock.NetworkByte2 != Setup.NetworkSettings.DeltaFlag;
   for (int i = 0; !differs && i < count && i < kAnalysisQuantityCount; ++i)
     differs = ((NetworkBlock.Quantities[i].ParamWord ^ LiveEpaParamWords[i]) & kParamWordCompared) != 0;
   return differs ? 1 : 0;

@@ -38,7 +38,7 @@ void FillNetworkAnalysisBlock(uint8_t n) {
     std::memcpy(e.Unit, QuantityUnitTexts[i], sizeof e.Unit);
   }
   nb.NetworkType = Setup.NetworkSettings.NetworkType;
-  nb.NetworkByte2 = Setup.NetworkSettings.NetworkByte5285;
+  nb.NetworkByte2 = Setup.NetworkSettings.DeltaFlag;
   nb.QuantityCount = n;
   nb.NetworkByte5 = Setup.NetworkVoltageUnit[0];
   nb.NetworkByte6 = Setup.NetworkCurrentUnit[0];

@@ -13,8 +13,8 @@ void SetNetworkAnalysisDefaults() {
   Setup.NetworkSettings.NetworkFrequency = 50;
   Setup.NetworkSettings.NetworkByte5289 = 2;
   Setup.NetworkRatio[0] = 1.0f;
-  Setup.NetworkFloat4FC0[0] = 1.0f;
-  Setup.NetworkFloat4FD0[0] = 1.0f;
+  Setup.PrimaryCurrent[0] = 1.0f;
+  Setup.SecondaryValue[0] = 1.0f;
   Setup.NetworkFloat4FE0[0] = 1.0f;
   Setup.NetworkNominalVoltage[0] = 240.0f;
   Setup.NetworkNominalCurrent[0] = 100.0f;
@@ -29,8 +29,8 @@ void SetNetworkAnalysisDefaults() {
 
 void ResetNetworkAnalysisSettings() {
   Setup.NetworkSettings.NetworkType = 0;
-  Setup.NetworkSettings.NetworkByte5285 = 0;
-  Setup.NetworkFloat4FD0[0] = 0.0f;
+  Setup.NetworkSettings.DeltaFlag = 0;
+  Setup.SecondaryValue[0] = 0.0f;
   SetNetworkAnalysisDefaults();
   constexpr uint8_t kDefaultParameters = 8;  // the list of network type 0
   Setup.NetworkSettings.NetworkChannelCount = kDefaultParameters;

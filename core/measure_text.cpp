@@ -74,7 +74,7 @@ int InputsLeftForCopies() {
   return left > 0 ? left : 0;
 }
 
-bool NeutralCurrentAbsent() { return NetworkType() == 2 && Setup.NetworkFloat4FD0[0] == 0.0f; }
+bool NeutralCurrentAbsent() { return NetworkType() == 2 && Setup.SecondaryValue[0] == 0.0f; }
 
 int8_t DecimalsFor(uint32_t w) {
   const MeasureRanges& r = MeasureRangeState;
@@ -273,7 +273,7 @@ void NormaliseMeasureDescriptor(uint8_t n) {
     const uint32_t max_sub = (kind == kPower || kind == kEnergy) ? 2 : 6;
     if (kSub.Get(w) > max_sub) kSub.Set(w, 0);
     if (NetworkType() == 1 && kPhase.Get(w) == 2) kPhase.Set(w, 0);
-    if (NetworkType() == 2 && Setup.NetworkSettings.NetworkByte5285 == 1 &&
+    if (NetworkType() == 2 && Setup.NetworkSettings.DeltaFlag == 1 &&
         (kind == kPowerFactor || kind == kPower || kind == kEnergy))
       kPhase.Set(w, 3);
     if (kPhase.Get(w) == 3 &&
@@ -382,8 +382,8 @@ void ComputeMeasureScales(uint8_t* voltage_range, uint8_t* current_range, float*
   if (r == 0.0f) r = 1.0f;  // no ratio rather than a division by zero
   // A sensor of rating 0 counts as ratio 1 rather than dividing by zero.
   float c = 1.0f;
-  if (Setup.NetworkCurrentSensorMode[0] != 1 && Setup.NetworkFloat4FD0[0] != 0.0f && Setup.NetworkFloat4FC0[0] != 0.0f) {
-    c = Setup.NetworkFloat4FC0[0] / Setup.NetworkFloat4FD0[0] *
+  if (Setup.NetworkCurrentSensorMode[0] != 1 && Setup.SecondaryValue[0] != 0.0f && Setup.PrimaryCurrent[0] != 0.0f) {
+    c = Setup.PrimaryCurrent[0] / Setup.SecondaryValue[0] *
         std::pow(1000.0f, static_cast<float>(Setup.NetworkSensorExponentOut[0]) -
                               static_cast<float>(Setup.NetworkSensorExponentIn[0]));
   }
@@ -408,8 +408,8 @@ void BuildMeasureDisplayText() {
   // 1. Setup corrections.
   NetworkDisplayBytes[0] = NetworkDisplayBytes[1] = 10;
   Setup.NetworkSettings.NetworkType = 0;
-  Setup.NetworkFloat4FD0[0] = 0.0f;
-  Setup.NetworkSettings.NetworkByte5285 = 1;
+  Setup.SecondaryValue[0] = 0.0f;
+  Setup.NetworkSettings.DeltaFlag = 1;
   Setup.XyOutput = 0;
   // 2. The template width in the current font.
   MeasureRangeState.template_width = GetTextWidth(kTemplateText);

@@ -39,7 +39,7 @@ QAR_FIELD_AT(GridLayout, LegacyGrid1EC, 0x1ec);
 // The network-analysis header (20 bytes at +0x5284).
 struct NetworkSettings {
   uint8_t NetworkType;          // +0x0 (0x5284): 0 single-phase, 1 and 2 three-phase
-  uint8_t NetworkByte5285;      // +0x1: 0..2, default 2
+  uint8_t DeltaFlag;            // +0x1: 0..2, default 2; 1 = three-phase with the delta parameter list
   uint8_t NetworkChannelCount;  // +0x2: number of power-analysis parameters, 1..61
   uint8_t NetworkReserved5287;  // +0x3
   uint8_t NetworkFrequency;     // +0x4: nominal network frequency in Hz, default 50
@@ -55,7 +55,7 @@ struct NetworkSettings {
 };
 static_assert(sizeof(NetworkSettings) == 20);
 QAR_FIELD_AT(NetworkSettings, NetworkType, 0x0);
-QAR_FIELD_AT(NetworkSettings, NetworkByte5285, 0x1);
+QAR_FIELD_AT(NetworkSettings, DeltaFlag, 0x1);
 QAR_FIELD_AT(NetworkSettings, NetworkChannelCount, 0x2);
 QAR_FIELD_AT(NetworkSettings, NetworkReserved5287, 0x3);
 QAR_FIELD_AT(NetworkSettings, NetworkFrequency, 0x4);
@@ -365,10 +365,10 @@ struct alignas(8) SetupBlock {
   // +0x4f84 unit step of NetworkNominalCurrent: factor 1000^(value - 1); entries are network setting
   // sets 0..3: only [0] is read, [1] and [2] are written by the 6,900-byte conversion
   uint8_t NetworkCurrentUnit[4];
-  // +0x4f88 power of 1000 of the current sensor output rating NetworkFloat4FC0; entries are network
+  // +0x4f88 power of 1000 of the current sensor output rating PrimaryCurrent; entries are network
   // setting sets 0..3: only [0] is read, [1] and [2] are written by the 6,900-byte conversion
   uint8_t NetworkSensorExponentOut[4];
-  // +0x4f8c power of 1000 of the current sensor input rating NetworkFloat4FD0; entries are network
+  // +0x4f8c power of 1000 of the current sensor input rating SecondaryValue; entries are network
   // setting sets 0..3: only [0] is read, [1] and [2] are written by the 6,900-byte conversion
   uint8_t NetworkSensorExponentIn[4];
   // +0x4f90 [0]: voltage transformer ratio, default 1.0; [1..3] only written by the 6,900-byte
@@ -380,12 +380,13 @@ struct alignas(8) SetupBlock {
   // +0x4fb0 [0]: nominal current in steps of NetworkCurrentUnit, default 100.0; [1..3] as
   // NetworkRatio
   float NetworkNominalCurrent[4];
-  // +0x4fc0 [0]: current sensor output rating, numerator of the current ratio, default 1.0; [1..3]
+  // +0x4fc0 [0]: primary current, the current sensor output rating, numerator of the current
+  // ratio, default 1.0; [1..3] as NetworkRatio
+  float PrimaryCurrent[4];
+  // +0x4fd0 [0]: secondary value, the current sensor input rating, denominator of the current
+  // ratio, default 1.0; every measurement refresh, and so every check, writes 0.0 into [0]; [1..3]
   // as NetworkRatio
-  float NetworkFloat4FC0[4];
-  // +0x4fd0 [0]: current sensor input rating, denominator of the current ratio, default 1.0; every
-  // measurement refresh, and so every check, writes 0.0 into [0]; [1..3] as NetworkRatio
-  float NetworkFloat4FD0[4];
+  float SecondaryValue[4];
   float NetworkFloat4FE0[4];                // +0x4fe0 [0] default 1.0
   uint8_t SetupByte4FF0;                    // +0x4ff0 taken over from 74,600-byte images; not read
   // +0x4ff1 five 124-byte texts taken over from 74,600-byte images; not read
@@ -401,7 +402,7 @@ struct alignas(8) SetupBlock {
   uint8_t NetworkAnalysisMode;
   uint8_t SetupReserved5283;                // +0x5283 not used
   // +0x5284 network-analysis settings: +0 NetworkType (0 single-phase, 1 and 2 three-phase; every
-  // measurement refresh, and so every check, writes 0), +1 NetworkByte5285 (0..2, default 2; every
+  // measurement refresh, and so every check, writes 0), +1 DeltaFlag (0..2, default 2; every
   // refresh writes 1), +2 NetworkChannelCount (1..61; rule default 4, the network-analysis reset
   // then sets the length of the default parameter list of network type 0, 8), +4 NetworkFrequency
   // (default 50), +5 1..5, +6 HarmonicsDisplayOn, +7..+9 0..1, +0xa, +0xb HarmonicsChannel, +0xc
@@ -475,8 +476,8 @@ struct alignas(8) SetupBlock {
   char LogicChannelNames[32][20];
   char SetupText816A[27];                   // +0x816a text taken over from 74,600-byte images; not read
   // +0x8185 name of a picture file without its ".bmp" extension, 26 characters and NUL; a setting
-  // menu shows SetupText834E + this name + ".bmp", cut with "/../" when too long
-  char SetupText8185[27];
+  // menu shows PictureFolder + this name + ".bmp", cut with "/../" when too long
+  char PictureFileName[27];
   // +0x81a0 stem of ring-record files: 12 characters and NUL after a check (ring files are named
   // stem + four-digit counter + ".rec"); the factory image holds 12 '_' characters after its check;
   // bytes +13..+23 not used
@@ -491,9 +492,9 @@ struct alignas(8) SetupBlock {
   uint8_t SetupReserved824C[2];             // +0x824c not used
   // +0x824e recording folder of record files, default "\FolderREC\"
   char RecordFolder[256];
-  // +0x834e folder of the picture file named by SetupText8185; also taken over from 74,600-byte
+  // +0x834e folder of the picture file named by PictureFileName; also taken over from 74,600-byte
   // images
-  char SetupText834E[256];
+  char PictureFolder[256];
   uint8_t Clock12Hour;                      // +0x844e 1 = 12-hour time text with AM or PM
   uint8_t SetupReserved844F[137];           // +0x844f not used
 };
@@ -672,8 +673,8 @@ QAR_FIELD_AT(SetupBlock, NetworkSensorExponentIn, 0x4f8c);
 QAR_FIELD_AT(SetupBlock, NetworkRatio, 0x4f90);
 QAR_FIELD_AT(SetupBlock, NetworkNominalVoltage, 0x4fa0);
 QAR_FIELD_AT(SetupBlock, NetworkNominalCurrent, 0x4fb0);
-QAR_FIELD_AT(SetupBlock, NetworkFloat4FC0, 0x4fc0);
-QAR_FIELD_AT(SetupBlock, NetworkFloat4FD0, 0x4fd0);
+QAR_FIELD_AT(SetupBlock, PrimaryCurrent, 0x4fc0);
+QAR_FIELD_AT(SetupBlock, SecondaryValue, 0x4fd0);
 QAR_FIELD_AT(SetupBlock, NetworkFloat4FE0, 0x4fe0);
 QAR_FIELD_AT(SetupBlock, SetupByte4FF0, 0x4ff0);
 QAR_FIELD_AT(SetupBlock, SetupTexts4FF1, 0x4ff1);
@@ -721,7 +722,7 @@ QAR_FIELD_AT(SetupBlock, ChannelNames, 0x5e82);
 QAR_FIELD_AT(SetupBlock, ChannelUserUnits, 0x783e);
 QAR_FIELD_AT(SetupBlock, LogicChannelNames, 0x7eea);
 QAR_FIELD_AT(SetupBlock, SetupText816A, 0x816a);
-QAR_FIELD_AT(SetupBlock, SetupText8185, 0x8185);
+QAR_FIELD_AT(SetupBlock, PictureFileName, 0x8185);
 QAR_FIELD_AT(SetupBlock, RingFileStem, 0x81a0);
 QAR_FIELD_AT(SetupBlock, RecordFileStem, 0x81b8);
 QAR_FIELD_AT(SetupBlock, RecordFileStemLength, 0x81c5);
@@ -729,7 +730,7 @@ QAR_FIELD_AT(SetupBlock, SetupReserved81C6, 0x81c6);
 QAR_FIELD_AT(SetupBlock, SetupText81D0, 0x81d0);
 QAR_FIELD_AT(SetupBlock, SetupReserved824C, 0x824c);
 QAR_FIELD_AT(SetupBlock, RecordFolder, 0x824e);
-QAR_FIELD_AT(SetupBlock, SetupText834E, 0x834e);
+QAR_FIELD_AT(SetupBlock, PictureFolder, 0x834e);
 QAR_FIELD_AT(SetupBlock, Clock12Hour, 0x844e);
 QAR_FIELD_AT(SetupBlock, SetupReserved844F, 0x844f);
 QAR_FIELD_AT(SetupBlock, ModbusPort, 0x5a7c);
@@ -746,7 +747,7 @@ QAR_FIELD_AT(SetupBlock, StopCondition.Trigger, 0x4618);
 QAR_FIELD_AT(SetupBlock, StopCondition.Second, 0x46b8);
 QAR_FIELD_AT(SetupBlock, StopCondition.Month, 0x46bc);
 QAR_FIELD_AT(SetupBlock, GridLayout.ChannelGrid, 0x4700);
-QAR_FIELD_AT(SetupBlock, NetworkSettings.NetworkByte5285, 0x5285);
+QAR_FIELD_AT(SetupBlock, NetworkSettings.DeltaFlag, 0x5285);
 QAR_FIELD_AT(SetupBlock, NetworkSettings.NetworkChannelCount, 0x5286);
 QAR_FIELD_AT(SetupBlock, NetworkSettings.NetworkFrequency, 0x5288);
 QAR_FIELD_AT(SetupBlock, NetworkSettings.NetworkByte5289, 0x5289);

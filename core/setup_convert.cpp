@@ -153,8 +153,8 @@ void Network6900(const Old& old, bool rgb555) {
     S.NetworkRatio[v] = old.U16(B + 24);
     S.NetworkNominalVoltage[v] = old.U16(B + 26);
     S.NetworkNominalCurrent[v] = old.U16(B + 28);
-    S.NetworkFloat4FC0[v] = old.U16(B + 32);
-    S.NetworkFloat4FD0[v] = old.U8(B + 23);
+    S.PrimaryCurrent[v] = old.U16(B + 32);
+    S.SecondaryValue[v] = old.U8(B + 23);
   }
   // The float at +0x4ff0 covers SetupByte4FF0 and the first 3 bytes of the texts after it.
   const float f4ff0 = old.U16(B + 30);
@@ -529,7 +529,7 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   S.RecordingVolume = old.U8(12020);
   old.Bytes(S.RecordFolder, 12021, 256);
   S.ScreenshotFormat = old.U8(12277);
-  old.Bytes(S.SetupText834E, 12278, 256);
+  old.Bytes(S.PictureFolder, 12278, 256);
   S.SetupByte4E86 = old.U8(12534);
   S.SetupByte4E87 = old.U8(12551);
   S.PeriodIndex4E88 = old.U32(12552);
@@ -581,7 +581,7 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   S.SetupBytes5972[2] = old.U8(16213);
   old.Bytes(S.SetupText81D0, 16087, 124);
   old.Bytes(S.SetupText816A, 16236, 26);
-  old.Bytes(S.SetupText8185, 16263, 26);
+  old.Bytes(S.PictureFileName, 16263, 26);
   old.Bytes(S.RingFileStem, 16290, 22);
   old.Bytes(QAR_SETUP_AT(RecordFileStem), 16314, 22);  // with RecordFileStemLength and the spare bytes after it
   for (int n = 0; n < 36; ++n) S.NetworkColours[n] = old.U32(16340 + 4 * n);

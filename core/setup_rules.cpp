@@ -122,7 +122,7 @@ const ByteFieldRule kMainByteRules[] = {
     {&S.SetupByte4E8F, 1, 0, 1, 0},
     {&S.NetworkSettings.NetworkType, 1, 0, 1, 1},
     {&S.NetworkSettings.NetworkType, 1, 0, 2, 2},
-    {&S.NetworkSettings.NetworkByte5285, 1, 0, 2, 2},
+    {&S.NetworkSettings.DeltaFlag, 1, 0, 2, 2},
     {&S.NetworkSettings.NetworkChannelCount, 1, 1, 61, 4},
     {&S.NetworkSettings.HarmonicsRank, 1, 2, 50, 2},
     {&S.NetworkSettings.NetworkByte5289, 1, 1, 5, 4},
@@ -237,7 +237,7 @@ void CheckNetworkFloats() {
   } const rows[] = {{&S.NetworkNominalVoltage[0], 240.0f},
                     {&S.NetworkNominalCurrent[0], 100.0f},
                     {&S.NetworkRatio[0], 1.0f},
-                    {&S.NetworkFloat4FC0[0], 1.0f}};
+                    {&S.PrimaryCurrent[0], 1.0f}};
   for (const auto& r : rows)
     if (!std::isfinite(*r.value)) *r.value = r.def;
 }
@@ -505,7 +505,7 @@ void CheckSetup() {
   SanitiseName12(S.RecordFileStem);
   SanitiseName12(S.RingFileStem);
   CheckVolumeFolder(S.RecordFolder, sizeof S.RecordFolder, "\\FolderREC\\");
-  CheckVolumeFolder(S.SetupText834E, sizeof S.SetupText834E, "");
+  CheckVolumeFolder(S.PictureFolder, sizeof S.PictureFolder, "");
   // 20..22
   ChannelTitleRowCount = 244;
   if (S.LogicTraceHeight < 3) S.LogicTraceHeight = 3;

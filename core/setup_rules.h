@@ -76,7 +76,7 @@ void SanitiseName12(char* name);
 // True for a name that may become one path component: not empty, no "\", "/",
 // ":", no "..", no other character a file name cannot hold.
 bool IsSafeFileName(const char* name);
-// The two folder fields of the setup (RecordFolder, SetupText834E): "\" (the
+// The two folder fields of the setup (RecordFolder, PictureFolder): "\" (the
 // volume root) or a single folder level "\Name\" with file-name characters.
 bool IsSafeVolumeFolder(const char* folder);
 

@@ -102,7 +102,7 @@ TEST_F(TraceParameters, TheBlockTakesTheChannelsScalesAndTheSamplingPeriod) {
 TEST_F(TraceParameters, PowerNetworkAnalysisFillsTheAnalysisBlock) {
   ::Setup.NetworkAnalysisMode = 1;
   ::Setup.NetworkSettings.NetworkType = 1;
-  ::Setup.NetworkSettings.NetworkByte5285 = 2;
+  ::Setup.NetworkSettings.DeltaFlag = 2;
   ::Setup.NetworkVoltageUnit[0] = 3;
   ::Setup.NetworkCurrentUnit[0] = 4;
   ::Setup.NetworkNominalVoltage[0] = 230.7f;

@@ -212,8 +212,8 @@ TEST_F(MeasureText, RefreshCorrectsTheSetupAndKeepsTheAnalysisModeOff) {
   FixedWidthTextMetrics metrics(7);
   SetLegacyDrawingDc(&metrics);
   ::Setup.NetworkSettings.NetworkType = 2;
-  ::Setup.NetworkSettings.NetworkByte5285 = 2;
-  ::Setup.NetworkFloat4FD0[0] = 3.0f;
+  ::Setup.NetworkSettings.DeltaFlag = 2;
+  ::Setup.SecondaryValue[0] = 3.0f;
   ::Setup.XyOutput = 1;
   ::Setup.NetworkCurrentSensorMode[0] = 2;
   ::Setup.NetworkSettings.NetworkChannelCount = 5;
@@ -228,8 +228,8 @@ TEST_F(MeasureText, RefreshCorrectsTheSetupAndKeepsTheAnalysisModeOff) {
   }
   BuildMeasureDisplayText();
   EXPECT_EQ(::Setup.NetworkSettings.NetworkType, 0) << "whatever the file held";
-  EXPECT_EQ(::Setup.NetworkSettings.NetworkByte5285, 1);
-  EXPECT_EQ(::Setup.NetworkFloat4FD0[0], 0.0f);
+  EXPECT_EQ(::Setup.NetworkSettings.DeltaFlag, 1);
+  EXPECT_EQ(::Setup.SecondaryValue[0], 0.0f);
   EXPECT_EQ(::Setup.XyOutput, 0);
   EXPECT_EQ(::Setup.NetworkCurrentSensorMode[0], 0);
   EXPECT_EQ(NetworkDisplayBytes[0], 10);

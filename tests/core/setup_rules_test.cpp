@@ -193,7 +193,7 @@ TEST_F(SetupCheck, AllZeroImageChecksIntoMinimaAndForcedFields) {
   EXPECT_EQ(::Setup.MemoryMode, 1);
   EXPECT_EQ(::Setup.FileRecording, 1);
   EXPECT_EQ(::Setup.NetworkSettings.NetworkType, 0);
-  EXPECT_EQ(::Setup.NetworkSettings.NetworkByte5285, 1);
+  EXPECT_EQ(::Setup.NetworkSettings.DeltaFlag, 1);
   EXPECT_EQ(Prefs.KeyClickOn, 1);
   EXPECT_EQ(::Setup.ChannelRange[17], 0);
   EXPECT_EQ(::Setup.ScreenSpeedIndex, 25u);
@@ -353,12 +353,12 @@ TEST_F(SetupCheck, NetworkFloatsSurviveTheCheck) {
   ::Setup.NetworkNominalVoltage[0] = 415.0f;
   ::Setup.NetworkNominalCurrent[0] = 0.25f;
   ::Setup.NetworkRatio[0] = 12000.0f;
-  ::Setup.NetworkFloat4FC0[0] = std::numeric_limits<float>::quiet_NaN();
+  ::Setup.PrimaryCurrent[0] = std::numeric_limits<float>::quiet_NaN();
   CheckSetup();
   EXPECT_EQ(::Setup.NetworkNominalVoltage[0], 415.0f);
   EXPECT_EQ(::Setup.NetworkNominalCurrent[0], 0.25f);
   EXPECT_EQ(::Setup.NetworkRatio[0], 12000.0f);
-  EXPECT_EQ(::Setup.NetworkFloat4FC0[0], 1.0f);
+  EXPECT_EQ(::Setup.PrimaryCurrent[0], 1.0f);
 }
 
 TEST_F(SetupCheck, MeasurementSlotsAndSignedPercentages) {
@@ -429,7 +429,7 @@ TEST_F(SetupCheck, FolderFieldsAreOneFolderBelowTheVolumeRoot) {
   struct Case {
     const char* stored;
     const char* record;   // RecordFolder after the check
-    const char* picture;  // SetupText834E after the check
+    const char* picture;  // PictureFolder after the check
   } const cases[] = {
       {"\\Records\\", "\\Records\\", "\\Records\\"},
       {"\\", "\\", "\\"},
@@ -442,12 +442,12 @@ TEST_F(SetupCheck, FolderFieldsAreOneFolderBelowTheVolumeRoot) {
   };
   for (const Case& c : cases) {
     std::memset(::Setup.RecordFolder, 0, sizeof ::Setup.RecordFolder);
-    std::memset(::Setup.SetupText834E, 0, sizeof ::Setup.SetupText834E);
+    std::memset(::Setup.PictureFolder, 0, sizeof ::Setup.PictureFolder);
     std::strcpy(::Setup.RecordFolder, c.stored);
-    std::strcpy(::Setup.SetupText834E, c.stored);
+    std::strcpy(::Setup.PictureFolder, c.stored);
     CheckSetup();
     EXPECT_EQ(Text(::Setup.RecordFolder, 256), c.record) << c.stored;
-    EXPECT_EQ(Text(::Setup.SetupText834E, 256), c.picture) << c.stored;
+    EXPECT_EQ(Text(::Setup.PictureFolder, 256), c.picture) << c.stored;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "acquisition/alarms.h"
 
+#include <cstring>
+
 #include "acquisition/fpga.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/trigger_condition.h"
@@ -68,4 +70,11 @@ bool AcknowledgeAlarms() {
   if (!lock.held()) return false;
   for (uint8_t& latch : AlarmLatches) latch = 0;
   return true;
+}
+
+void ResetAlarmsState() {
+  AlarmMask = 0xFF;
+  AlarmHoldOff = 0;
+  std::memset(AlarmLatches, 0, sizeof AlarmLatches);
+  PaperFaultBits = 0;
 }

@@ -36,3 +36,7 @@ void WriteAlarmOutputs();
 // The status bar's acknowledgement: the four latches cleared (skipped when
 // AlarmLatchMutex is not obtained within 1 ms). true when cleared.
 bool AcknowledgeAlarms();
+
+// The alarms as at start: the mask 0xFF, no hold-off, no latch, no paper
+// fault (tests).
+void ResetAlarmsState();

@@ -193,3 +193,12 @@ uint32_t ReadFileImage(const char* path, bool create_missing, void* buf, uint32_
   plat::CloseFile(h);
   return error;
 }
+
+void ResetFileAccessState() {
+  if (SaveFileHandle != 0 && SaveFileHandle != kInvalidFileHandle) FileClose(&SaveFileHandle);
+  SaveFileHandle = 0;
+  RecordFileState = kFileStateNone;
+  DiskErrorFlag = 255;
+  VolumeFreeBytes = 0;
+  std::memset(PathBuffer, 0, sizeof PathBuffer);
+}

@@ -108,3 +108,7 @@ uint32_t WriteFileAtomically(const char* path, const void* data, uint32_t len);
 // create_missing the file is opened for reading and writing and created empty when
 // missing. 0, or 1 when the file could not be opened, or the system error of the read.
 uint32_t ReadFileImage(const char* path, bool create_missing, void* buf, uint32_t len, uint32_t* count);
+
+// The layer as at start: the save slot closed, no file state, no disk error
+// reported (255), no free space known, an empty path buffer (tests).
+void ResetFileAccessState();

@@ -1,6 +1,7 @@
 #include "recording/record_run_state.h"
 
 #include <cmath>
+#include <cstring>
 
 char RecordNameBuffer[kRecordNameLength] = {};
 std::atomic<uint64_t> FileSampleCount{0};
@@ -15,4 +16,12 @@ uint64_t ComputeFileSampleLimit(float length, uint8_t unit, uint8_t words_per_sc
   if (!(samples > 0)) return 0;
   if (samples >= static_cast<double>(kMaxFileSampleLimit)) return kMaxFileSampleLimit;
   return static_cast<uint64_t>(std::trunc(samples));
+}
+
+void ResetRecordRunState() {
+  std::memset(RecordNameBuffer, 0, sizeof RecordNameBuffer);
+  FileSampleCount = 0;
+  FileSampleLimit = 0;
+  FileWordsPerScan = 1;
+  FileRecordState = 0;
 }

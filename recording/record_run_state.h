@@ -24,3 +24,7 @@ constexpr uint64_t kMaxFileSampleLimit = 1000000000;
 // 1,000 samples, or the largest with max_depth; at most the largest. In double
 // precision, so that every limit the setup allows is exact.
 uint64_t ComputeFileSampleLimit(float length, uint8_t unit, uint8_t words_per_scan, uint8_t max_depth);
+
+// The record file's state as at start: no name, no count, no limit, one word
+// per scan, no file (tests).
+void ResetRecordRunState();

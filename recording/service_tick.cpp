@@ -61,3 +61,9 @@ void SetConfigWordLocked(uint32_t* target, uint32_t value) {
   plat::MutexLock lock(ConfigMutex, kConfigMutexWaitMs);
   if (target != nullptr) *target = value;
 }
+
+void ResetServiceTickState() {
+  ServiceStepMarker = 0;
+  ReplayCheckRequest = 0;
+  PostTriggerViewOpen = 0;
+}

@@ -86,7 +86,6 @@ inline void ResetAcquisitionControl() {
   RecordTypeWord = 0;
   PendingToneSequence = 0;
   PaperLineCounter = 0;
-  FileRecordState = 0;
   PaperStopRequest = 0;
   ServiceEventWord = 0;
   qar_test::ResetRecordingState();

@@ -28,12 +28,8 @@ namespace qar_test {
 
 inline void ResetRecordingState() {
   CloseSampleRingFile();
-  if (SaveFileHandle != 0 && SaveFileHandle != kInvalidFileHandle) FileClose(&SaveFileHandle);
-  SaveFileHandle = 0;
+  ResetFileAccessState();
   ReleaseRecordRing();
-  FileRecordState = 0;
-  RecordFileState = 0;
-  DiskErrorFlag = 255;
   RealtimeSaveRunning = 0;
   FastRealtimeMode = 0;
   ResetRealtimeRing();
@@ -41,8 +37,7 @@ inline void ResetRecordingState() {
   RecordFilePath[0] = 0;
   RecordViewPending = 0;
   FileBytesWritten = 0;
-  FileSampleLimit = 0;
-  std::memset(RecordNameBuffer, 0, sizeof RecordNameBuffer);
+  ResetRecordRunState();
   LastRecordNumber = 0;
   PendingPrint = 0;
   RunEndPending = 0;
@@ -60,13 +55,8 @@ inline void ResetRecordingState() {
   ProgressPercent = 0;
   DisplayWordsFrozen = 0;
   FreeTextMarkers();
-  AlarmMask = 0xFF;
-  AlarmHoldOff = 0;
-  std::memset(AlarmLatches, 0, sizeof AlarmLatches);
-  PaperFaultBits = 0;
-  ServiceStepMarker = 0;
-  ReplayCheckRequest = 0;
-  PostTriggerViewOpen = 0;
+  ResetAlarmsState();
+  ResetServiceTickState();
   ReplayReloadFlag = 0;
   ReplayViewComplete = 0;
   ViewReloadState = 0;

@@ -94,3 +94,7 @@ void ResetRawExtremes() {
     RawMaximum[n] = 0;
   }
 }
+
+void ResetBackgroundServicesState() {
+  PaperStopRequest = 0;
+}

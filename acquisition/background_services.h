@@ -38,3 +38,6 @@ uint8_t IsPrinterUnavailable();
 void TrackRawMinMax();
 // Minima 65535 and maxima 0 for all 244 channels (start-up).
 void ResetRawExtremes();
+
+// No paper stop asked for (tests).
+void ResetBackgroundServicesState();

@@ -76,3 +76,7 @@ void SilenceBuzzer() {
   ToneActive = 0;
   WriteFpgaRegister(RegBuzzerDivider, kBuzzerSilence);
 }
+
+void ResetBuzzerState() {
+  PendingToneSequence = 0;
+}

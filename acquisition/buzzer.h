@@ -46,3 +46,6 @@ void StartToneSequence();
 void StepToneSequence();
 // Stops a sequence at once and writes silence to the buzzer register.
 void SilenceBuzzer();
+
+// No tone sequence pending (tests).
+void ResetBuzzerState();

@@ -249,3 +249,7 @@ void InitFpga() {
 
 uint16_t ReadFpgaRegister(uint16_t reg) { return FpgaWindow.Read16(reg); }
 void WriteFpgaRegister(uint16_t reg, uint16_t value) { FpgaWindow.Write16(reg, value); }
+
+void ResetFpgaInitState() {
+  FpgaMissingFlag = 0;
+}

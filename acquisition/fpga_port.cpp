@@ -230,3 +230,17 @@ void ComputeMemoryBlockWindow(uint8_t n, uint8_t k) {
   ScansPerBlock = static_cast<uint64_t>(2 * (static_cast<int64_t>(size) / (2 * words)));
   BlockEndAddress = BlockStartAddress + ScansPerBlock * static_cast<uint64_t>(words);
 }
+
+void ResetFpgaPortState() {
+  FpgaImageDroppedStores = 0;
+  FpgaBusyGiveUps = 0;
+  SampleSource = 0;
+  FpgaWriteAddress = 0;
+  AcqControlShadow = 0;
+  AcqModeShadow = 0;
+  TriggerControlShadow[0] = TriggerControlShadow[1] = 0;
+  SamplingIndex = 0;
+  MinSamplingIndex = 19;
+  FpgaMemorySize = 1024;
+  BlockStartAddress = BlockEndAddress = ScansPerBlock = 0;
+}

@@ -144,3 +144,8 @@ void AddFunctionSourceChannelsLocked();
 
 // ---- memory blocks ----
 void ComputeMemoryBlockWindow(uint8_t n, uint8_t k);
+
+// The FPGA port as at start: no dropped store or busy give-up, sample source
+// 0, write address 0, the shadow registers 0, the sampling indexes, memory size
+// and block bounds of a fresh start (tests).
+void ResetFpgaPortState();

@@ -95,3 +95,7 @@ void OnAcquisitionTick5ms() {
   if (!OemMicrosecondClock) AdvanceSecondsCounter(5);
   CountDown(FileProgressTicks);
 }
+
+void ResetFrameChainState() {
+  DisplayWordsFrozen = 0;
+}

@@ -46,3 +46,6 @@ extern volatile uint8_t DisplayWordsFrozen;
 
 constexpr int kFramesPer5ms = 5;
 constexpr uint16_t kUsageTicksPerSecond = 200;
+
+// The display words follow the frames again (tests).
+void ResetFrameChainState();

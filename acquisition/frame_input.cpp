@@ -1,6 +1,8 @@
 // The frame input of the 5 ms tick.
 #include "acquisition/frame_input.h"
 
+#include <cstring>
+
 #include "acquisition/fpga.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/recorder_state.h"
@@ -114,4 +116,8 @@ void PollFpgaFifo() {
     return;
   }
   ReadFpgaFifoFrames();
+}
+
+void ResetFrameInputState() {
+  std::memset(RawChannelWords, 0, sizeof RawChannelWords);
 }

@@ -60,3 +60,6 @@ constexpr int kSyncDiscardLimit = 10;
 // Frames one pass reads at most (the FIFO holds fewer).
 constexpr int kMaxFramesPerPass = 1024;
 constexpr int kSimulatedFramesPerTick = 5;
+
+// The raw channel words 0 (tests).
+void ResetFrameInputState();

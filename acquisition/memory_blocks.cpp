@@ -200,3 +200,12 @@ void ShowRecordedDataView() {
     if (ReplayFileName[0] != '\0') PostAppMessage(kMsgComputing);
   }
 }
+
+void ResetMemoryBlocksState() {
+  CurrentBlock = {};
+  std::memset(BlockTable, 0, sizeof BlockTable);
+  WordsPerScan = 1;
+  RecordTypeWord = 0;
+  ViewedBlockNumber = 1;
+  ViewReloadState = 0;
+}

@@ -42,3 +42,7 @@ void ResetTraceColumnCount();
 // BlockTable[0] and 1 when its analysis set-up differs from the live one
 // (in analysis mode), 0 otherwise.
 uint8_t RestoreNetworkBlockDescriptor();
+
+// The memory blocks as at start: no current block, an empty block table, one
+// word per scan, no record type, block 1 viewed, no view reload (tests).
+void ResetMemoryBlocksState();

@@ -135,3 +135,7 @@ void StepPulseDecoder() {
   PulsePrevious = PulseCurrent;
   if (met) OnStartConditionMet();
 }
+
+void ResetPulseDecoderState() {
+  PulseDecoderMode = 0;
+}

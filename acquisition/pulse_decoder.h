@@ -32,3 +32,6 @@ void InitPulseDecoder();
 // Every frame: learning or comparing; a departure or an over-long period
 // counts as the start condition met.
 void StepPulseDecoder();
+
+// The decoder's mode 0 (tests).
+void ResetPulseDecoderState();

@@ -537,3 +537,20 @@ void DelayOneMicrosecond() {
 void DelayMicroseconds(uint8_t n) {
   for (unsigned i = 0; i < n; ++i) DelayOneMicrosecond();
 }
+
+void ResetRecorderState() {
+  FastAcquisitionMode = 0;
+  PreTriggerPercent = 0;
+  TriggerCountdown = 0;
+  PreTriggerFill = 0;
+  SampleWritingEnabled = 0;
+  HardwareStartCondition = HardwareStopCondition = 0;
+  AcquisitionTriggerFlag = 0;
+  RunAbortRequested = 0;
+  StoppedBeforeTrigger = 0;
+  TriggerForcedByStop = 0;
+  FastRunsRefused = 0;
+  MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
+  ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
+  EndOfAcquisitionState = 0;
+}

@@ -127,3 +127,7 @@ void DelayOneMicrosecond();
 void DelayMicroseconds(uint8_t n);
 // The clock reading of a run's start or trigger into the run start time.
 void StampRunClock();
+
+// The recorder's run state as at start: no run mode, trigger, pre-trigger,
+// condition, abort or block in use (tests).
+void ResetRecorderState();

@@ -206,3 +206,10 @@ void ResetRunFlags() {
   MarkPrintLineNew();
   ReloadPeriodCountdown();
 }
+
+void ResetRunConditionsState() {
+  ConditionMetFlag = 0;
+  ReapplyConditionsFlag = 0;
+  StartDelayTicks = 0;
+  StopDelayTicks = 0;
+}

@@ -55,3 +55,6 @@ void ReapplyConditions();
 // Before a direct recording or a print-out: the run counters and the paper
 // speed index back to their start values.
 void ResetRunFlags();
+
+// No condition met, no reapply asked for, no start or stop delay (tests).
+void ResetRunConditionsState();

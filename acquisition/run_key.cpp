@@ -477,3 +477,14 @@ void CloseSampleRingFile() {
   delete[] RingBuffer;
   RingBuffer = nullptr;
 }
+
+void ResetRunKeyState() {
+  CloseSampleRingFile();
+  PendingPrint = 0;
+  RunEndPending = 0;
+  PaperFeedEnding = 0;
+  RunMenuRefreshPending = 0;
+  RunStartRefused = 0;
+  OemRemoteActive = 0;
+  RingFramesDropped = 0;
+}

@@ -83,3 +83,8 @@ void WriteRingFrame();
 void FlushSampleRing();
 // The end of the acquisition: the ring's last words written, the file closed.
 void CloseSampleRingFile();
+
+// The run key as at start: the sample ring file closed, no print, run end,
+// paper feed end, menu refresh or refusal pending, no remote OEM session, no
+// dropped frame (tests).
+void ResetRunKeyState();

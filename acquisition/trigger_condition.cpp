@@ -106,3 +106,10 @@ void StoreThresholdRaw(uint8_t ch, uint8_t k, float value) {
     raw = static_cast<uint16_t>(static_cast<uint32_t>(q * 65536.0));
   ThresholdRawTable[ch][k] = raw;
 }
+
+void ResetTriggerConditionState() {
+  std::memset(ThresholdRawTable, 0, sizeof ThresholdRawTable);
+  ClearConditionState(RunConditionState);
+  ClearConditionState(MemoryTriggerState);
+  ClearConditionState(AlarmConditionState);
+}

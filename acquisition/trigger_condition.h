@@ -43,3 +43,6 @@ uint8_t TestChannelCombination(const TriggerCondition& condition, ConditionState
 // or above the channel's display maximum (or a range that cannot place it) is
 // no usable threshold (65535); below the minimum it is 0.
 void StoreThresholdRaw(uint8_t ch, uint8_t k, float value);
+
+// The threshold table empty and the three condition states cleared (tests).
+void ResetTriggerConditionState();

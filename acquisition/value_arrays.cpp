@@ -81,3 +81,7 @@ void UpdateLiveValueArrays() {
   UpdateLiveValuesSnapshot();
   UpdateBinaryReadValues();
 }
+
+void ResetValueArraysState() {
+  std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
+}

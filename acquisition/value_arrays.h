@@ -58,3 +58,6 @@ void UpdateLiveValueArrays();
 void UpdateModbusValues();
 void UpdateLiveValuesSnapshot();
 void UpdateBinaryReadValues();
+
+// The display words 0 (tests).
+void ResetValueArraysState();

@@ -1,5 +1,7 @@
 #include "chart/trace_history.h"
 
+#include <cstring>
+
 #include <cmath>
 
 #include "acquisition/value_arrays.h"
@@ -42,4 +44,8 @@ void UpdateTraceHistory() {
     uint8_t& stored = TraceHistory.Ring[ch][slot];
     if (high < stored) stored = high;
   }
+}
+
+void ResetTraceHistoryState() {
+  std::memset(&TraceHistory, 0, sizeof TraceHistory);
 }

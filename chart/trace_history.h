@@ -35,3 +35,6 @@ void InitTraceHistory();
 void UpdateTraceHistory();
 // Per frame: each channel's extremes while the paper runs.
 void TrackTraceExtremes();
+
+// The trace history empty (tests).
+void ResetTraceHistoryState();

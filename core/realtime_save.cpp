@@ -233,3 +233,11 @@ void WriteRealtimeBlock(uint8_t count) {
   RealtimeWriteIndex.store(w, std::memory_order_release);
   RealtimeDataReady = 1;
 }
+
+void ResetRealtimeSaveState() {
+  RealtimeSaveRunning = 0;
+  FastRealtimeMode = 0;
+  RealtimeBuffer = nullptr;
+  RealtimeRingSize = 0;
+  ResetRealtimeRing();
+}

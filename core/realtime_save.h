@@ -74,3 +74,7 @@ void ProcessRealtimeSave();
 void RealtimeSaveStep();
 // Copies count units (2 x count words, count 1..100) of the sample memory.
 void WriteRealtimeBlock(uint8_t count);
+
+// The real-time saving as at start: not running, not fast, without a ring
+// (tests).
+void ResetRealtimeSaveState();

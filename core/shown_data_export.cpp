@@ -323,3 +323,10 @@ void FormatExportValues(char* line) {
 }
 
 void CloseSaveFiles() { WriteTextMarkersToFile(); }
+
+void ResetShownDataExportState() {
+  TextExportState = 0;
+  AbortRequested = 0;
+  ProgressPercent = 0;
+  ExportFromMemory = 0;
+}

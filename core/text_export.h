@@ -44,3 +44,7 @@ void FormatExportValues(char* line);
 // Closes what a save leaves besides the save file: the marker trailer of a
 // record, the harmonics export.
 void CloseSaveFiles();
+
+// The export of the shown data as at start: idle, not cancelled, no progress,
+// from the chart (tests).
+void ResetShownDataExportState();

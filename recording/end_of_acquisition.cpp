@@ -268,3 +268,7 @@ void FinishEndOfAcquisition() {
     RecordViewPending = 0;
   }
 }
+
+void ResetEndOfAcquisitionState() {
+  ConditionDrivenRun = 0;
+}

@@ -46,3 +46,6 @@ bool FreeAndAlloc(T*& pointer, uint32_t size) {
   pointer = reinterpret_cast<T*>(bytes);
   return ok;
 }
+
+// No run driven by its conditions (tests).
+void ResetEndOfAcquisitionState();

@@ -457,3 +457,11 @@ uint32_t OpenRecordFileAtEnd() {
   const int64_t end = plat::SeekFile(SaveFileHandle, 0, 2);
   return end < 0 ? 0 : static_cast<uint32_t>(end);
 }
+
+void ResetRealtimeFileState() {
+  ReleaseRecordRing();
+  FileTriggerSeen = 0;
+  RecordFilePath[0] = 0;
+  RecordViewPending = 0;
+  FileBytesWritten = 0;
+}

@@ -76,3 +76,7 @@ void ReleaseRecordRing();
 // Closes SaveFileHandle, reopens the file named in PathBuffer for reading and
 // writing (created when missing) at its end; returns the new position.
 uint32_t OpenRecordFileAtEnd();
+
+// The real-time record file as at start: its ring released, no trigger seen,
+// no path, no view pending, nothing written (tests).
+void ResetRealtimeFileState();

@@ -451,3 +451,7 @@ void AppendTextRecordLogic(char* line, uint16_t logic_word, uint8_t count) {
   }
   line[n] = 0;
 }
+
+void ResetRecordHeaderState() {
+  TextRecordFormat = 0;
+}

@@ -127,3 +127,6 @@ void FillTextMarker(TextMarker* marker, uint64_t position, const char* text);
 void AppendTextRecordTime(char* line, int64_t counter, float period_us, uint8_t language);
 // "0" or "1" and a TAB per logic input, input 1 first (bit 0).
 void AppendTextRecordLogic(char* line, uint16_t logic_word, uint8_t count);
+
+// The binary record format (tests).
+void ResetRecordHeaderState();

@@ -197,3 +197,7 @@ uint8_t NextFreeRingFileName() {
   if (FindHighest(RingNaming()) != 0) return 1;
   return NextFreeName(RingNaming());
 }
+
+void ResetRecordNamingState() {
+  LastRecordNumber = 0;
+}

@@ -43,3 +43,6 @@ uint8_t NextFreeRecordFileName();
 // The same numbering for the disk ring's file, with the setup's ring stem (a
 // working name of its own: the record numbering is not disturbed).
 uint8_t NextFreeRingFileName();
+
+// No record number known yet (tests).
+void ResetRecordNamingState();

@@ -111,3 +111,7 @@ void ResetRemoteStatus() {
   ParallelPollValue = 0;
   RemoteSettingsChanged = 0;
 }
+
+void ResetRemoteStatusState() {
+  ServiceEventWord = 0;
+}

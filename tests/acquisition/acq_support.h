@@ -13,7 +13,9 @@
 #include "acquisition/buzzer.h"
 #include "acquisition/channel_engine.h"
 #include "acquisition/fpga.h"
+#include "acquisition/fpga_init.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/frame_input.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/pulse_decoder.h"
 #include "acquisition/recorder_state.h"
@@ -45,49 +47,19 @@ inline void ResetAcquisitionControl() {
   std::memset(&Prefs, 0, sizeof Prefs);
   AllocateFpgaStatusBlock();
   AllocateFpgaMemPort();
-  std::memset(RawChannelWords, 0, sizeof RawChannelWords);
-  std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
-  std::memset(ThresholdRawTable, 0, sizeof ThresholdRawTable);
-  std::memset(&TraceHistory, 0, sizeof TraceHistory);
-  ClearConditionState(RunConditionState);
-  ClearConditionState(MemoryTriggerState);
-  ClearConditionState(AlarmConditionState);
-  ConditionMetFlag = 0;
-  ReapplyConditionsFlag = 0;
-  StartDelayTicks = 0;
-  StopDelayTicks = 0;
-  PulseDecoderMode = 0;
-  SampleSource = 0;
-  FpgaWriteAddress = 0;
-  AcqControlShadow = 0;
-  AcqModeShadow = 0;
-  TriggerControlShadow[0] = TriggerControlShadow[1] = 0;
-  SamplingIndex = 19;
-  MinSamplingIndex = 19;
-  FpgaMemorySize = 1024;
-  BlockStartAddress = BlockEndAddress = ScansPerBlock = 0;
-  FastAcquisitionMode = 0;
-  PreTriggerPercent = 0;
-  TriggerCountdown = 0;
-  PreTriggerFill = 0;
-  SampleWritingEnabled = 0;
-  HardwareStartCondition = HardwareStopCondition = 0;
-  AcquisitionTriggerFlag = 0;
-  RunAbortRequested = 0;
-  StoppedBeforeTrigger = 0;
-  TriggerForcedByStop = 0;
-  FastRunsRefused = 0;
-  FpgaMissingFlag = 0;
-  MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
-  ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
-  std::memset(&CurrentBlock, 0, sizeof CurrentBlock);
-  std::memset(BlockTable, 0, sizeof BlockTable);
-  WordsPerScan = 1;
-  RecordTypeWord = 0;
-  PendingToneSequence = 0;
+  ResetFrameInputState();
+  ResetValueArraysState();
+  ResetTraceHistoryState();
+  ResetTriggerConditionState();
+  ResetRunConditionsState();
+  ResetPulseDecoderState();
+  ResetFpgaPortState();
+  SamplingIndex = 19;  // the runs of these tests sample every millisecond
+  ResetFpgaInitState();
+  ResetBuzzerState();
   PaperLineCounter = 0;
-  PaperStopRequest = 0;
-  ServiceEventWord = 0;
+  ResetBackgroundServicesState();
+  ResetRemoteStatusState();
   qar_test::ResetRecordingState();
 }
 

@@ -10,7 +10,10 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/display_trigger.h"
 #include "acquisition/fpga.h"
+#include "acquisition/fpga_init.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/tick.h"
 #include "core/channel_set.h"
@@ -34,19 +37,13 @@ class FpgaPort : public ::testing::Test {
     AllocateFpgaMemPort();
     std::memset(&::Setup, 0, sizeof ::Setup);
     std::memset(&Prefs, 0, sizeof Prefs);
-    std::memset(RawChannelWords, 0, sizeof RawChannelWords);
-    FpgaImageDroppedStores = 0;
-    FpgaBusyGiveUps = 0;
-    FastAcquisitionMode = 0;
-    DisplayTriggerFastMode = 0;
-    FpgaMissingFlag = 0;
-    SampleSource = 0;
-    FpgaWriteAddress = 0;
-    MinSamplingIndex = 19;
-    FpgaMemorySize = 1024;
-    WordsPerScan = 1;
-    RealtimeBuffer = nullptr;
-    RealtimeRingSize = 0;
+    ResetFrameInputState();
+    ResetFpgaPortState();
+    ResetRecorderState();
+    DisplayTriggerFastMode = 0;  // the display side's stand-in
+    ResetFpgaInitState();
+    ResetMemoryBlocksState();
+    ResetRealtimeSaveState();
   }
 };
 

@@ -3,8 +3,6 @@
 // of the real-time recording, the run key, the end of acquisition, the export,
 // the markers and the alarms cleared.
 #pragma once
-#include <cstring>
-
 #include "acquisition/alarms.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_key.h"
@@ -27,40 +25,24 @@
 namespace qar_test {
 
 inline void ResetRecordingState() {
-  CloseSampleRingFile();
+  ResetRunKeyState();
   ResetFileAccessState();
-  ReleaseRecordRing();
-  RealtimeSaveRunning = 0;
-  FastRealtimeMode = 0;
-  ResetRealtimeRing();
-  FileTriggerSeen = 0;
-  RecordFilePath[0] = 0;
-  RecordViewPending = 0;
-  FileBytesWritten = 0;
+  ResetRealtimeFileState();
+  ResetRealtimeSaveState();
   ResetRecordRunState();
-  LastRecordNumber = 0;
-  PendingPrint = 0;
-  RunEndPending = 0;
-  PaperFeedEnding = 0;
-  RunMenuRefreshPending = 0;
-  RunStartRefused = 0;
-  OemRemoteActive = 0;
-  RingFramesDropped = 0;
-  EndOfAcquisitionState = 0;
-  ConditionDrivenRun = 0;
-  TextExportState = 0;
-  AbortRequested = 0;
-  TextRecordFormat = 0;
-  ExportFromMemory = 0;
-  ProgressPercent = 0;
-  DisplayWordsFrozen = 0;
+  ResetRecordNamingState();
+  ResetRecorderState();
+  ResetEndOfAcquisitionState();
+  ResetShownDataExportState();
+  ResetRecordHeaderState();
+  ResetFrameChainState();
   FreeTextMarkers();
   ResetAlarmsState();
   ResetServiceTickState();
+  ResetMemoryBlocksState();
+  // The replay and display sides' stand-ins.
   ReplayReloadFlag = 0;
   ReplayViewComplete = 0;
-  ViewReloadState = 0;
-  ViewedBlockNumber = 0;
   PendingGraphType = 0;
 }
 

@@ -1,9 +1,6 @@
 // The frame input: header decoding, value words, the routing by flags, the
 // FIFO status handling and the bounded sync search, against the simulated
 // FPGA's frame FIFO; simulation mode and the acquisition switch.
-// The simulated instrument's test helpers first: they name its registers
-// through plat::hw, which the system's own register names would shadow.
-#include "platform_hw/hw_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +15,7 @@
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
+#include "platform_hw/hw_test_support.h"
 #include "recording/test_source.h"
 #include "support/call_recorder.h"
 #include "support/temp_root.h"

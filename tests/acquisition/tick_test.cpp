@@ -1,8 +1,6 @@
 // The 5 ms time base and the tick thread against the simulated instrument in
 // virtual time: timer 1 and the periodic timer, one tick per period, the
 // 12 ms time-out, the end on QuitFlag, and one virtual minute of frames.
-#include "platform_hw/hw_test_support.h"  // first: it names the registers through plat::hw
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +14,7 @@
 #include "platform/hw/registers.h"
 #include "platform/os/clock.h"
 #include "platform/os/thread.h"
+#include "platform_hw/hw_test_support.h"
 #include "support/temp_root.h"
 
 namespace {

@@ -82,24 +82,24 @@ struct Slot {
   uint16_t a, b, c;
 };
 inline void WriteSlot(const RegisterPage& w, int slot, const Slot& s) {
-  w.Write16(RegSequenceSlot, static_cast<uint16_t>(slot));
-  w.Write16(RegModuleConfigB, s.b);
-  w.Write16(RegModuleConfigC, s.c);
-  w.Write16(RegModulePort, s.a);
-  w.Write16(RegModuleConfigStrobe, 0);
-  w.Write16(RegModuleConfigStrobe, 1);
-  w.Write16(RegModuleConfigStrobe, 0);
+  w.Write16(plat::hw::RegSequenceSlot, static_cast<uint16_t>(slot));
+  w.Write16(plat::hw::RegModuleConfigB, s.b);
+  w.Write16(plat::hw::RegModuleConfigC, s.c);
+  w.Write16(plat::hw::RegModulePort, s.a);
+  w.Write16(plat::hw::RegModuleConfigStrobe, 0);
+  w.Write16(plat::hw::RegModuleConfigStrobe, 1);
+  w.Write16(plat::hw::RegModuleConfigStrobe, 0);
 }
 inline void WritePlan(const RegisterPage& w, const std::vector<Slot>& slots) {
-  w.Write16(RegModuleBusEnable, 0);
+  w.Write16(plat::hw::RegModuleBusEnable, 0);
   for (size_t i = 0; i < slots.size(); i++) WriteSlot(w, static_cast<int>(i), slots[i]);
-  w.Write16(RegScanLength, static_cast<uint16_t>(slots.size() - 1));
-  w.Write16(RegScanRestartA, 0);
-  w.Write16(RegScanRestartB, kScanRestartPulse);
-  w.Write16(RegScanRestartA, 0);
-  w.Write16(RegScanRestartB, 0);
-  w.Write16(RegFifoReset, 1);
-  w.Write16(RegFifoReset, 0);
+  w.Write16(plat::hw::RegScanLength, static_cast<uint16_t>(slots.size() - 1));
+  w.Write16(plat::hw::RegScanRestartA, 0);
+  w.Write16(plat::hw::RegScanRestartB, kScanRestartPulse);
+  w.Write16(plat::hw::RegScanRestartA, 0);
+  w.Write16(plat::hw::RegScanRestartB, 0);
+  w.Write16(plat::hw::RegFifoReset, 1);
+  w.Write16(plat::hw::RegFifoReset, 0);
 }
 
 // ---- the frame decoder ----
@@ -113,13 +113,13 @@ struct Frame {
 };
 enum class Read { Frame, Empty, Overflow, NoSync };
 inline Read ReadFrame(const RegisterPage& w, Frame* f, bool model710 = false) {
-  const uint16_t status = w.Read16(RegFifoStatus);
+  const uint16_t status = w.Read16(plat::hw::RegFifoStatus);
   if (status & 0x6) return Read::Overflow;
   if (status & 0x1) return Read::Empty;
   int discarded = 0;
-  while (w.Read16(RegFifoData) != 0xDEBA)
+  while (w.Read16(plat::hw::RegFifoData) != 0xDEBA)
     if (++discarded > 10) return Read::NoSync;
-  const uint16_t h = w.Read16(RegFifoData);
+  const uint16_t h = w.Read16(plat::hw::RegFifoData);
   const int module = model710 ? 0 : (h & 0xF) - 1;
   int c = static_cast<int>((h >> 4) & 0x1F) - 1;
   if (c <= 9) c = 9 - c;
@@ -129,13 +129,13 @@ inline Read ReadFrame(const RegisterPage& w, Frame* f, bool model710 = false) {
   f->c = h & 0x2000;
   f->b = h & 0x4000;
   f->a = h & 0x8000;
-  const uint32_t lo = w.Read16(RegFifoData), hi = w.Read16(RegFifoData);
+  const uint32_t lo = w.Read16(plat::hw::RegFifoData), hi = w.Read16(plat::hw::RegFifoData);
   uint32_t value = (hi << 16) | lo;
   static const uint32_t div[7] = {8, 108, 408, 908, 1908, 4908, 9908};
   if (f->range_code < 7) value /= div[f->range_code];
   f->word = static_cast<uint16_t>((value & 0xFFFF) ^ 0xFFFF);
-  f->logic = w.Read16(RegFifoData);
-  for (uint16_t& s : f->special) s = w.Read16(RegFifoData);
+  f->logic = w.Read16(plat::hw::RegFifoData);
+  for (uint16_t& s : f->special) s = w.Read16(plat::hw::RegFifoData);
   return Read::Frame;
 }
 // Drains every frame waiting.
@@ -159,7 +159,7 @@ class ModuleBus {
   void Select(int module) {
     for (int k = 1; k <= 10; k++) {
       port_ = static_cast<uint16_t>(k);
-      w_.Write16(RegModuleBusEnable, 1);
+      w_.Write16(plat::hw::RegModuleBusEnable, 1);
       Strobe();
     }
     port_ = static_cast<uint16_t>((module + 1) | kPortBusEnable);
@@ -177,7 +177,7 @@ class ModuleBus {
     }
     DataHigh();
     ClockHigh();
-    const bool ack = (w_.Read16(RegInputBits) & 1) == 0;
+    const bool ack = (w_.Read16(plat::hw::RegInputBits) & 1) == 0;
     if (!ack) no_ack_ = true;
     ClockLow();
     DataLow();
@@ -191,7 +191,7 @@ class ModuleBus {
     uint8_t v = 0;
     for (int i = 0; i < 8; i++) {
       ClockHigh();
-      v = static_cast<uint8_t>((v << 1) | (w_.Read16(RegInputBits) & 1));
+      v = static_cast<uint8_t>((v << 1) | (w_.Read16(plat::hw::RegInputBits) & 1));
       ClockLow();
     }
     return v;
@@ -200,9 +200,9 @@ class ModuleBus {
 
  private:
   void Strobe() {
-    w_.Write16(RegModulePort, port_);
-    w_.Write16(RegModuleBusStrobe, 1);
-    w_.Write16(RegModuleBusStrobe, 0);
+    w_.Write16(plat::hw::RegModulePort, port_);
+    w_.Write16(plat::hw::RegModuleBusStrobe, 1);
+    w_.Write16(plat::hw::RegModuleBusStrobe, 0);
   }
   void Set(uint16_t clear, uint16_t set) {
     port_ = static_cast<uint16_t>((port_ & ~clear) | set);

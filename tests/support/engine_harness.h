@@ -14,6 +14,7 @@
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
+#include "acquisition/fpga_init.h"
 #include "acquisition/scan_plan.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/tick.h"
@@ -78,7 +79,7 @@ inline void ResetEngineState() {
   std::strcpy(ProductBannerText, "VELQOR QAR810 version ");
   SetCurrentLanguage(kLangFrench);
   SimulationMode = 0;
-  FpgaMissingFlag = 0;
+  ResetFpgaInitState();
   FpgaLoadErrorFlag = 0;
   FpgaStartupErrorFlag = 0;
   AcquisitionEnabled = 0;
@@ -90,7 +91,7 @@ inline void ResetEngineState() {
   BatteryPassCount = 0;
   BacklightLevel = 0;
   BacklightCountdown = -1;
-  PaperStopRequest = 0;
+  ResetBackgroundServicesState();
   PowerQuestionOpen = 0;
   AttentionAnswer = 0;
   AttentionCountdownOn = 0;
@@ -100,7 +101,7 @@ inline void ResetEngineState() {
   RequestTickCount = 0;  // every 4th step wakes the background thread
   UsageTickCount = 0;
   ModuleAdjustMode = 0;
-  PendingToneSequence = 0;
+  ResetBuzzerState();
   LegacyScreenId = 0;
   AppConfig = AppConfigBlock{65535, 0, 0, 0, 0};  // as before "ConfApp.bin" is read
   CalibrationError = 0;

@@ -39,6 +39,36 @@ SetupBlock& S = Setup;
 uint8_t* SetupAt(size_t offset) { return reinterpret_cast<uint8_t*>(&Setup) + offset; }
 #define QAR_SETUP_AT(field) SetupAt(offsetof(SetupBlock, field))
 
+// A per-channel field carried over from an old image: entry n of the
+// block's array gets the bytes of width `size` at old_offset + n x old_stride.
+// The old layouts are little-endian like the block, and each field keeps its
+// width, so an entry is a plain copy.
+struct CarriedField {
+  size_t destination;   // of the array in the block
+  size_t size;          // of one entry
+  uint32_t old_offset;  // of entry 0
+  uint32_t old_stride;
+};
+// The old width of a field, which must be the width of its entries.
+consteval size_t SameWidth(size_t entry, size_t old_width) {
+  if (entry != old_width) throw "an old width differs from the width of the field's entries";
+  return entry;
+}
+#define QAR_CARRY(field, width, old_offset, old_stride) \
+  CarriedField { offsetof(SetupBlock, field), SameWidth(sizeof(SetupBlock::field[0]), width), old_offset, old_stride }
+
+// Copies the carried fields of the old channels 0..count-1; map gives the
+// block's channel of an old one (none: the same).
+template <size_t N>
+void CarryChannels(const Old& old, const CarriedField (&fields)[N], int count, uint8_t (*map)(uint8_t) = nullptr) {
+  for (int c = 0; c < count; ++c) {
+    const size_t j = map ? map(static_cast<uint8_t>(c)) : static_cast<size_t>(c);
+    for (const CarriedField& f : fields)
+      old.Bytes(SetupAt(f.destination + j * f.size), f.old_offset + static_cast<uint32_t>(c) * f.old_stride,
+                static_cast<uint32_t>(f.size));
+  }
+}
+
 // 8-byte set: channel n (0..41) is bit n mod 16 of the 16-bit word n / 16.
 ChannelSelection Set6900(const Old& old, uint32_t o) {
   ChannelSelection sel = {};
@@ -234,16 +264,19 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
 
   static const float kShunts[5] = {0.001f, 0.01f, 0.1f, 1.0f, 10.0f};
   static const float kCutoffs[5] = {10.0f, 1.0f, 0.1f, 0.01f, 0.01f};
+  static const CarriedField kInputs[] = {
+      QAR_CARRY(ChannelType, 1, 24, 1),          QAR_CARRY(ChannelOption, 1, 60, 1),
+      QAR_CARRY(ChannelRange, 1, 96, 1),         QAR_CARRY(ChannelRtdWiring, 1, 168, 1),
+      QAR_CARRY(ChannelThermoType, 1, 240, 1),   QAR_CARRY(ChannelColdJunction, 1, 276, 1),
+      QAR_CARRY(ChannelTempUnit, 1, 312, 1),     QAR_CARRY(ChannelFunction, 1, 384, 1),
+      QAR_CARRY(ChannelSamplePeriod, 1, 6300, 1), QAR_CARRY(ChannelFlag3108, 1, 6336, 1),
+      QAR_CARRY(ChannelOffset, 2, 6372, 2),
+  };
+  CarryChannels(old, kInputs, 36);
   for (int i = 0; i < 36; ++i) {
-    S.ChannelType[i] = old.U8(24 + i);
-    S.ChannelOption[i] = old.U8(60 + i);
-    S.ChannelRange[i] = old.U8(96 + i);
     const uint8_t shunt = old.U8(132 + i);
     S.ChannelShunt[i] = shunt < 5 ? kShunts[shunt] : 50.0f;
-    S.ChannelRtdWiring[i] = old.U8(168 + i);
-    S.ChannelThermoType[i] = old.U8(240 + i);
-    S.ChannelColdJunction[i] = old.U8(276 + i);
-    S.ChannelTempUnit[i] = old.U8(312 + i);
+    S.ChannelLeadResistance[i] = old.U16(6568 + 2 * i);
     const uint8_t filter = old.U8(348 + i);
     if (filter >= 4) {
       S.ChannelFilterOn[i] = 4;
@@ -253,33 +286,19 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
     } else {
       S.ChannelFilterOn[i] = filter;
     }
-    S.ChannelFunction[i] = old.U8(384 + i);
-    S.ChannelSamplePeriod[i] = old.U8(6300 + i);
-    S.ChannelFlag3108[i] = old.U8(6336 + i);
-    S.ChannelOffset[i] = old.I16(6372 + 2 * i);
-    S.ChannelLeadResistance[i] = old.U16(6568 + 2 * i);
   }
-  for (uint8_t c = 0; c < 42; ++c) {
-    const uint8_t j = MapOldChannel36(c);
-    S.ChannelDisplaySpan[j] = old.F32(420 + 4 * c);
-    S.ChannelDisplayLevel[j] = old.F32(588 + 4 * c);
-    S.ChannelCoeffA[j] = old.F32(756 + 4 * c);
-    S.ChannelCoeffB[j] = old.F32(924 + 4 * c);
-    S.ChannelCoeffC[j] = old.F32(1092 + 4 * c);
-    S.ChannelCoeffD[j] = old.F32(1260 + 4 * c);
-    S.ChannelScreenPosition[j] = old.I8(1428 + c);
-    S.ChannelGridIndex[j] = old.U8(1470 + c);
-    S.ChannelColour[j] = ConvertOldColour(old.U16(1512 + 4 * c), rgb555);
-    S.ChannelByte2E54[j] = old.U8(1680 + c);
-    old.Bytes(S.ChannelNames[j], 1764 + 27 * c, 27);
-    old.Bytes(S.ChannelUserUnits[j], 2898 + 7 * c, 7);
-    S.ChannelScaleMode[j] = old.U8(3234 + c);
-    S.ChannelThresholds[j][0] = old.F32(3276 + 8 * c);
-    S.ChannelThresholds[j][1] = old.F32(3280 + 8 * c);
-    S.ChannelThresholdFlags[j][0] = old.U8(3612 + 2 * c);
-    S.ChannelThresholdFlags[j][1] = old.U8(3613 + 2 * c);
-    S.ChannelWord336C[j] = old.I16(6444 + 2 * c);
-  }
+  static const CarriedField kDisplay[] = {
+      QAR_CARRY(ChannelDisplaySpan, 4, 420, 4),     QAR_CARRY(ChannelDisplayLevel, 4, 588, 4),
+      QAR_CARRY(ChannelCoeffA, 4, 756, 4),          QAR_CARRY(ChannelCoeffB, 4, 924, 4),
+      QAR_CARRY(ChannelCoeffC, 4, 1092, 4),         QAR_CARRY(ChannelCoeffD, 4, 1260, 4),
+      QAR_CARRY(ChannelScreenPosition, 1, 1428, 1), QAR_CARRY(ChannelGridIndex, 1, 1470, 1),
+      QAR_CARRY(ChannelByte2E54, 1, 1680, 1),       QAR_CARRY(ChannelNames, 27, 1764, 27),
+      QAR_CARRY(ChannelUserUnits, 7, 2898, 7),      QAR_CARRY(ChannelScaleMode, 1, 3234, 1),
+      QAR_CARRY(ChannelThresholds, 8, 3276, 8),     QAR_CARRY(ChannelThresholdFlags, 2, 3612, 2),
+      QAR_CARRY(ChannelWord336C, 2, 6444, 2),
+  };
+  CarryChannels(old, kDisplay, 42, MapOldChannel36);
+  for (uint8_t c = 0; c < 42; ++c) S.ChannelColour[MapOldChannel36(c)] = ConvertOldColour(old.U16(1512 + 4 * c), rgb555);
   for (int k = 0; k < 6; ++k) {
     S.FunctionSourceA[k] = old.U8(3696 + k);
     S.FunctionSourceB[k] = old.U8(3702 + k);
@@ -415,48 +434,30 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   S.ValidChannels = Set74600(old, 76);
   for (int s = 0; s < 4; ++s) S.SavedChannelSelections[s] = Set74600(old, 96 + 20 * s);
 
-  for (int i = 0; i < 72; ++i) {
-    S.ChannelType[i] = old.U8(176 + i);
-    S.ChannelOption[i] = old.U8(248 + i);
-    S.ChannelRange[i] = old.U8(320 + i);
-    S.ChannelShunt[i] = old.F32(392 + 4 * i);
-    S.ChannelRtdWiring[i] = old.U8(680 + i);
-    S.ChannelThermoType[i] = old.U8(752 + i);
-    S.ChannelColdJunction[i] = old.U8(824 + i);
-    S.ChannelTempUnit[i] = old.U8(896 + i);
-    S.ChannelFilterOn[i] = old.U8(968 + i);
-    S.ChannelFloatA90[i] = old.F32(1040 + 4 * i);
-    S.ChannelFilterCutoff[i] = old.F32(1328 + 4 * i);
-    S.ChannelFunction[i] = old.U8(1616 + i);
-    S.ChannelSamplePeriod[i] = old.U8(4760 + i);
-    S.ChannelFlag3108[i] = old.U8(4832 + i);
-    S.ChannelOffset[i] = old.I16(4904 + 2 * i);
-    S.ChannelWord336C[i] = old.I16(5048 + 2 * i);
-    S.ChannelLeadResistance[i] = old.U16(5240 + 2 * i);
-  }
-  for (uint8_t c = 0; c < 96; ++c) {
-    const uint8_t j = MapOldChannel72(c);
-    S.ChannelDisplaySpan[j] = old.F32(1688 + 4 * c);
-    S.ChannelDisplayLevel[j] = old.F32(2072 + 4 * c);
-    S.ChannelCoeffA[j] = old.F32(2456 + 4 * c);
-    S.ChannelCoeffB[j] = old.F32(2840 + 4 * c);
-    S.ChannelCoeffC[j] = old.F32(3224 + 4 * c);
-    S.ChannelCoeffD[j] = old.F32(3608 + 4 * c);
-    S.ChannelScreenPosition[j] = old.I8(3992 + c);
-    S.ChannelGridIndex[j] = old.U8(4088 + c);
-    S.ChannelColour[j] = old.U32(4184 + 4 * c);
-    S.ChannelByte2E54[j] = old.U8(4568 + c);
-    S.ChannelByte2F48[j] = old.U8(4664 + c);
-    S.ChannelByte3884[j] = old.U8(5384 + c);
-    S.ChannelByte3978[j] = old.U8(8744 + c);
-    S.ChannelScaleMode[j] = old.U8(8840 + c);
-    old.Bytes(S.ChannelNames[j], 5480 + 27 * c, 27);
-    old.Bytes(S.ChannelUserUnits[j], 8072 + 7 * c, 7);
-    S.ChannelThresholds[j][0] = old.F32(8936 + 8 * c);
-    S.ChannelThresholds[j][1] = old.F32(8940 + 8 * c);
-    S.ChannelThresholdFlags[j][0] = old.U8(9704 + 2 * c);
-    S.ChannelThresholdFlags[j][1] = old.U8(9705 + 2 * c);
-  }
+  static const CarriedField kInputs[] = {
+      QAR_CARRY(ChannelType, 1, 176, 1),          QAR_CARRY(ChannelOption, 1, 248, 1),
+      QAR_CARRY(ChannelRange, 1, 320, 1),         QAR_CARRY(ChannelShunt, 4, 392, 4),
+      QAR_CARRY(ChannelRtdWiring, 1, 680, 1),     QAR_CARRY(ChannelThermoType, 1, 752, 1),
+      QAR_CARRY(ChannelColdJunction, 1, 824, 1),  QAR_CARRY(ChannelTempUnit, 1, 896, 1),
+      QAR_CARRY(ChannelFilterOn, 1, 968, 1),      QAR_CARRY(ChannelFloatA90, 4, 1040, 4),
+      QAR_CARRY(ChannelFilterCutoff, 4, 1328, 4), QAR_CARRY(ChannelFunction, 1, 1616, 1),
+      QAR_CARRY(ChannelSamplePeriod, 1, 4760, 1), QAR_CARRY(ChannelFlag3108, 1, 4832, 1),
+      QAR_CARRY(ChannelOffset, 2, 4904, 2),       QAR_CARRY(ChannelWord336C, 2, 5048, 2),
+  };
+  CarryChannels(old, kInputs, 72);
+  for (int i = 0; i < 72; ++i) S.ChannelLeadResistance[i] = old.U16(5240 + 2 * i);
+  static const CarriedField kDisplay[] = {
+      QAR_CARRY(ChannelDisplaySpan, 4, 1688, 4),    QAR_CARRY(ChannelDisplayLevel, 4, 2072, 4),
+      QAR_CARRY(ChannelCoeffA, 4, 2456, 4),         QAR_CARRY(ChannelCoeffB, 4, 2840, 4),
+      QAR_CARRY(ChannelCoeffC, 4, 3224, 4),         QAR_CARRY(ChannelCoeffD, 4, 3608, 4),
+      QAR_CARRY(ChannelScreenPosition, 1, 3992, 1), QAR_CARRY(ChannelGridIndex, 1, 4088, 1),
+      QAR_CARRY(ChannelColour, 4, 4184, 4),         QAR_CARRY(ChannelByte2E54, 1, 4568, 1),
+      QAR_CARRY(ChannelByte2F48, 1, 4664, 1),       QAR_CARRY(ChannelByte3884, 1, 5384, 1),
+      QAR_CARRY(ChannelByte3978, 1, 8744, 1),       QAR_CARRY(ChannelScaleMode, 1, 8840, 1),
+      QAR_CARRY(ChannelNames, 27, 5480, 27),        QAR_CARRY(ChannelUserUnits, 7, 8072, 7),
+      QAR_CARRY(ChannelThresholds, 8, 8936, 8),     QAR_CARRY(ChannelThresholdFlags, 2, 9704, 2),
+  };
+  CarryChannels(old, kDisplay, 96, MapOldChannel72);
   for (int k = 0; k < 24; ++k) {
     S.FunctionSourceA[k] = old.U8(9896 + k);
     S.FunctionSourceB[k] = old.U8(9920 + k);

@@ -111,7 +111,3 @@ void ResetRemoteStatus() {
   ParallelPollValue = 0;
   RemoteSettingsChanged = 0;
 }
-
-void ResetRemoteStatusState() {
-  ServiceEventWord = 0;
-}

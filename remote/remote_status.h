@@ -55,6 +55,3 @@ void RunRemotePendingActions();
 
 // Clears the whole status model and the remote state (start of a run; tests).
 void ResetRemoteStatus();
-
-// No service event pending (tests).
-void ResetRemoteStatusState();

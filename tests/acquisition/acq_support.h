@@ -59,7 +59,7 @@ inline void ResetAcquisitionControl() {
   ResetBuzzerState();
   PaperLineCounter = 0;
   ResetBackgroundServicesState();
-  ResetRemoteStatusState();
+  ResetRemoteStatus();
   qar_test::ResetRecordingState();
 }
 

@@ -52,12 +52,22 @@ struct MessageReader {
   uint32_t echo = 0;
 };
 
-MessageReader r;
-uint8_t g_path[3];          // keyword ids of the last matched header, per level
-int g_header_result = 0;    // how the header word ended
-bool g_empty_message = false;
-bool g_text_read = false;   // a quoted text was read for the current text parameter
-uint32_t g_overflow = 0;    // reply characters that went past the reply buffer
+// The interpreter's own state, cleared in one assignment.
+struct InterpreterState {
+  MessageReader reader;
+  uint8_t path[3] = {};        // keyword ids of the last matched header, per level
+  int header_result = 0;       // how the header word ended
+  bool empty_message = false;
+  bool text_read = false;      // a quoted text was read for the current text parameter
+  uint32_t overflow = 0;       // reply characters that went past the reply buffer
+};
+InterpreterState g_state;
+MessageReader& r = g_state.reader;
+uint8_t (&g_path)[3] = g_state.path;
+int& g_header_result = g_state.header_result;
+bool& g_empty_message = g_state.empty_message;
+bool& g_text_read = g_state.text_read;
+uint32_t& g_overflow = g_state.overflow;
 
 void Fetch() {
   const uint32_t rd = CommandRingRead.load(std::memory_order_relaxed);
@@ -513,12 +523,7 @@ void RemoteCommandStep() {
 }
 
 void ResetRemoteInterpreter() {
-  r = MessageReader{};
-  g_path[0] = g_path[1] = g_path[2] = 0;
-  g_header_result = 0;
-  g_empty_message = false;
-  g_text_read = false;
-  g_overflow = 0;
+  g_state = InterpreterState{};
   PathLevel = 0;
   ParamIndex = 0;
   MatchedNode = 0;

@@ -40,7 +40,8 @@ inline void ResetRecordingState() {
   ResetAlarmsState();
   ResetServiceTickState();
   ResetMemoryBlocksState();
-  // The replay and display sides' stand-ins.
+  // Flags of the replay window, the run display and the recording services'
+  // stand-in, which have no reset of their own yet.
   ReplayReloadFlag = 0;
   ReplayViewComplete = 0;
   PendingGraphType = 0;

@@ -1,6 +1,8 @@
 // The frame input of the 5 ms tick.
 #include "acquisition/frame_input.h"
 
+#include <atomic>
+
 #include "acquisition/fpga.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/recorder_state.h"
@@ -12,7 +14,7 @@
 uint16_t RawChannelWords[245] = {};
 uint16_t MeasuredWords[kMeasuredChannels] = {};
 uint16_t SpecialInputWords[4] = {};
-volatile uint8_t AcquisitionEnabled = 0;
+std::atomic<uint8_t> AcquisitionEnabled = 0;
 FrameInputCounters FrameInputStats;
 
 namespace {

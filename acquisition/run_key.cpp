@@ -1,5 +1,6 @@
 #include "acquisition/run_key.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -42,7 +43,7 @@
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
 
-volatile uint8_t PendingPrint = 0;
+std::atomic<uint8_t> PendingPrint = 0;
 uint8_t RunEndPending = 0;
 uint8_t PaperFeedEnding = 0;
 uint8_t RunMenuRefreshPending = 0;

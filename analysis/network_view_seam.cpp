@@ -1,5 +1,7 @@
 // Stand-in until the harmonics export and the network views are built.
 #include "analysis/network_view.h"
 
+#include <atomic>
+
 void WriteHarmonicsExportLine() {}
-volatile uint8_t NetworkViewRefreshRequest = 0;
+std::atomic<uint8_t> NetworkViewRefreshRequest = 0;

@@ -1,5 +1,6 @@
 #include "core/battery.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +16,9 @@
 #include "platform/os/files.h"
 
 uint8_t BatteryPassCount = 0;
-volatile uint16_t BatteryMillivolts = 0;
-volatile float BatteryFilteredMv = 0.0f;
-volatile uint8_t LowBatteryLatched = 0;
+std::atomic<uint16_t> BatteryMillivolts = 0;
+std::atomic<float> BatteryFilteredMv = 0.0f;
+std::atomic<uint8_t> LowBatteryLatched = 0;
 std::shared_ptr<plat::Thread> BatteryThreadHandle;
 
 namespace {

@@ -1,5 +1,7 @@
 #include "core/realtime_save.h"
 
+#include <atomic>
+
 #include "acquisition/fpga_port.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
@@ -20,10 +22,10 @@ uint32_t RealtimeRingSize = 0;
 std::atomic<int32_t> RealtimeWriteIndex{0};
 std::atomic<int32_t> RealtimeReadIndex{0};
 std::atomic<uint8_t> RealtimeRingWrapped{0};
-volatile uint8_t RealtimeDataReady = 0;
-volatile uint8_t RealtimeSaveOn = 0;
-volatile uint8_t RealtimeSaveRunning = 0;
-volatile uint8_t FastRealtimeMode = 0;
+std::atomic<uint8_t> RealtimeDataReady = 0;
+std::atomic<uint8_t> RealtimeSaveOn = 0;
+std::atomic<uint8_t> RealtimeSaveRunning = 0;
+std::atomic<uint8_t> FastRealtimeMode = 0;
 std::atomic<uint32_t> WordsSinceFlush{0};
 uint32_t FlushThreshold = 1;
 std::atomic<uint8_t> RecordFlushRequest{0};

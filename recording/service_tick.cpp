@@ -1,5 +1,7 @@
 #include "recording/service_tick.h"
 
+#include <atomic>
+
 #include "acquisition/clock_time.h"
 #include "acquisition/record_view_steps.h"
 #include "chart/paper_path.h"
@@ -9,10 +11,10 @@
 #include "core/setup_block.h"
 #include "recording/recording_services.h"
 
-volatile uint8_t ServiceStepMarker = 0;
-volatile uint32_t& ServiceTickCount = InactivityCounter;
-volatile uint8_t ReplayCheckRequest = 0;
-volatile uint8_t PostTriggerViewOpen = 0;
+std::atomic<uint8_t> ServiceStepMarker = 0;
+std::atomic<uint32_t>& ServiceTickCount = InactivityCounter;
+std::atomic<uint8_t> ReplayCheckRequest = 0;
+std::atomic<uint8_t> PostTriggerViewOpen = 0;
 
 namespace {
 

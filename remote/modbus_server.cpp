@@ -1,5 +1,6 @@
 #include "remote/modbus_server.h"
 
+#include <atomic>
 #include <modbus.h>
 
 #include <cerrno>
@@ -18,7 +19,7 @@
 #include "platform/os/thread.h"
 #include "remote/network_servers.h"
 
-volatile uint8_t ModbusStopRequest = 1;
+std::atomic<uint8_t> ModbusStopRequest = 1;
 
 namespace {
 

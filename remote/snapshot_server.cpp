@@ -1,12 +1,13 @@
 #include "remote/snapshot_server.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "acquisition/value_arrays.h"
 #include "platform/os/socket.h"
 #include "remote/network_servers.h"
 
-volatile uint8_t LiveValuesRun = 0;
+std::atomic<uint8_t> LiveValuesRun = 0;
 
 namespace {
 

@@ -1,4 +1,4 @@
 // Stand-in until the trace area refresh is built.
 #include "settings/screen_scale.h"
 
-volatile uint8_t TraceRefreshRequest = 0;
+std::atomic<uint8_t> TraceRefreshRequest = 0;

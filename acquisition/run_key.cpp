@@ -114,7 +114,7 @@ void EndRingOnFailure() {
 
 void HandleRunKey() {
   SaveSetupFile();
-  if ((Prefs.RecorderState != 0 || FileRecordState != 0) && Setup.MemoryMode != 0) {
+  if ((Shared(Prefs.RecorderState) != 0 || FileRecordState != 0) && Setup.MemoryMode != 0) {
     // The run goes on; only the view changes.
     FrameDrawMode = 1;
     if (Setup.MemoryMode == 1) RecordViewActive = 0;
@@ -141,9 +141,9 @@ void HandleRunKey() {
     }
   }
   if (LegacyScreenId == 11 && RecordViewActive == 1 && Setup.MemoryMode == 0) {
-    RecordViewActive = Prefs.RecorderState != 0 ? 1 : 0;
+    RecordViewActive = Shared(Prefs.RecorderState) != 0 ? 1 : 0;
   }
-  if (Setup.MemoryMode == 0 && Prefs.RunTraceState == 0 && Setup.SaveToFileOn == 1 && Setup.SaveOnRunKey == 1 &&
+  if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 0 && Setup.SaveToFileOn == 1 && Setup.SaveOnRunKey == 1 &&
       CheckFileRecordAllowed() != 0) {
     RecordFileState = kFileStateDiskError;
     PostFileErrorText();
@@ -177,7 +177,7 @@ uint8_t GetAutoPrintMode() {
 
 void TogglePaperRecording() {
   Prefs.PaperRunning = 0;
-  switch (Prefs.RunTraceState) {
+  switch (Shared(Prefs.RunTraceState)) {
     case 0:
       if (!OemRemoteActive) RecordFileState = 0;
       if (PrintMode == 5) return;  // the closing print is cancelled instead (nothing prints here)
@@ -202,7 +202,7 @@ void StartPaperRecording() {
   AcquisitionTriggerFlag = 0;
   ClearOemRemoteState();
   if (Setup.SaveToFileOn == 1 && !OemRemoteActive) StartFileRecording();
-  Prefs.RunTraceState = 2;
+  Shared(Prefs.RunTraceState) = 2;
   PostAppMessage(kMsgPaperRecordingStarted);
   PrintMode = Setup.DirectPlotOn == 0 ? 1 : 3;
   StampRunClockAndSignal();
@@ -223,11 +223,11 @@ void StartPaperRecording() {
 
 void StartPrintingWhenReady() {
   // The printer-presence test always reports no printer.
-  if (IsPrinterUnavailable()) Prefs.RunTraceState = 0;
+  if (IsPrinterUnavailable()) Shared(Prefs.RunTraceState) = 0;
 }
 
 void AdvancePaperState() {
-  if (Prefs.RunTraceState == 2) {
+  if (Shared(Prefs.RunTraceState) == 2) {
     StartPrintingWhenReady();
     RefreshRunMenu();
   } else if (PendingPrint != 0) {
@@ -238,14 +238,14 @@ void AdvancePaperState() {
 }
 
 void StopPaperIfRecording() {
-  if (Prefs.RunTraceState == 0) return;
+  if (Shared(Prefs.RunTraceState) == 0) return;
   PendingPrint = 0;
   StopPaperRecording();
 }
 
 void StopPaperRecording() {
   SetAcqControlBit(kAcqPaperEnd, true);
-  Prefs.RunTraceState = 0;
+  Shared(Prefs.RunTraceState) = 0;
   StopPaperDrive();
   FreePrintBitmap();
   FreeTextPrintBuffers();
@@ -273,7 +273,7 @@ void StopPaperRecording() {
 }
 
 void EndPaperFeed() {
-  Prefs.RunTraceState = 0;
+  Shared(Prefs.RunTraceState) = 0;
   if (PaperFaultBits == 1 || PaperFeedEnding == 1) return;
   PrintMode = 0;
   PaperFeedEnding = 1;
@@ -295,9 +295,9 @@ void ServiceRunRequests() {
   // A direct recording waiting for its start condition, or started: without a
   // printer it is over at the first background pass, and so is the record file
   // it opened.
-  if (Prefs.RunTraceState != 0) {
+  if (Shared(Prefs.RunTraceState) != 0) {
     StartPrintingWhenReady();
-    if (Prefs.RunTraceState == 0 && FileRecordState != 0 && Prefs.RecorderState == 0 && !OemRemoteActive)
+    if (Shared(Prefs.RunTraceState) == 0 && FileRecordState != 0 && Shared(Prefs.RecorderState) == 0 && !OemRemoteActive)
       FinishFileRecording();
   }
   if (RunEndPending && PrintMode != 5 && PaperFeedEnding != 1) {
@@ -338,7 +338,7 @@ void BuildNextRecordName() {
 }
 
 void CreateNamedRecordFile() {
-  if (GetRecordSaveState() != 2 || Prefs.RecorderState != 0) return;
+  if (GetRecordSaveState() != 2 || Shared(Prefs.RecorderState) != 0) return;
   RingChannelCount = ChannelSetCount(Setup.RingChannels);
   if (RingChannelCount == 0) return;
   // A frame holds the ring's channels among the fitted inputs.

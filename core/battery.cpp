@@ -49,11 +49,11 @@ void OnLowBattery() {
   LowBatteryLatched = 1;
   PostAppMessage(kMsgLowBattery);
   SetBatteryFlagFile();
-  if (Prefs.RecorderState != 0) {
+  if (Shared(Prefs.RecorderState) != 0) {
     RequestAcquisitionStop();
     // The run ends through the tick and background threads; the wait is
     // bounded so that a run that cannot end does not keep the instrument on.
-    for (int s = 0; s < kLowBatteryStopWaitSeconds && Prefs.RecorderState != 0; s++) plat::Sleep(1000);
+    for (int s = 0; s < kLowBatteryStopWaitSeconds && Shared(Prefs.RecorderState) != 0; s++) plat::Sleep(1000);
   }
   plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
 }

@@ -257,7 +257,7 @@ void ShowPlotProgress() {
 }
 
 void BuildStatusTexts() {
-  if (Prefs.RecorderState != 0) return;
+  if (Shared(Prefs.RecorderState) != 0) return;
   std::memset(StatusLines, 0, sizeof StatusLines);
   if (LegacyScreenId == 11 && RecordViewActive) return;
   const LangText& network =

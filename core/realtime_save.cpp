@@ -42,7 +42,7 @@ constexpr uint8_t kUnitsPerPiece = 100;  // units copied per hold of FpgaAccessL
 // Words are counted for the file once the run is past its trigger, or always
 // when the run is not a memory-file run; before the trigger of a file run the
 // ring turns over without counting.
-bool Counted() { return Prefs.RecorderState > 2 || Setup.FileRecording == 0; }
+bool Counted() { return Shared(Prefs.RecorderState) > 2 || Setup.FileRecording == 0; }
 
 bool FastRun() { return SamplingIndex < MinSamplingIndex || Setup.MemorySpeedExt == 1; }
 

@@ -290,7 +290,7 @@ void FormatExportTimeColumn(char* line) {
 }
 
 void FormatExportValues(char* line) {
-  const uint8_t flag = (Setup.MemoryMode == 0 && Prefs.RunTraceState != 0) ? 0 : 1;
+  const uint8_t flag = (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) != 0) ? 0 : 1;
   // The words as positions in the display ranges.
   for (unsigned ch = 0; ch < kRecordInputChannelCount; ++ch) {
     if (!ChannelSetTest(RecordChannels.Set, ch)) continue;

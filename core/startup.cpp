@@ -204,8 +204,8 @@ void StartBackground() { StartBackgroundThread(); }
 
 void ResetRunState() {
   CriticalSectionHold hold(ChannelSetupLock);
-  Prefs.RecorderState = 0;
-  Prefs.RunTraceState = 0;
+  Shared(Prefs.RecorderState) = 0;
+  Shared(Prefs.RunTraceState) = 0;
   Prefs.KeyboardLock = 0;
   RecordLength = 1.0e9;
   Prefs.ZoomStart = 0.0;

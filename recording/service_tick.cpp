@@ -20,7 +20,7 @@ namespace {
 
 // The record view of the running acquisition, or one replay step.
 void StepRecordView() {
-  if (Prefs.RecorderState != 0 && PostTriggerViewOpen == 1 && RecordViewActive == 1) {
+  if (Shared(Prefs.RecorderState) != 0 && PostTriggerViewOpen == 1 && RecordViewActive == 1) {
     ServiceStepMarker = 9;
     OpenCurrentRecordView();
     ServiceStepMarker = 10;

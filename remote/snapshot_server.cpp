@@ -38,7 +38,10 @@ void LiveValuesServe() {
     if (n <= 0) break;
     bool taken = true;
     for (int gets = FrameSnapshotRequests(&state, g_request, static_cast<size_t>(n)); gets > 0 && taken; --gets) {
-      std::memcpy(g_reply, ValueSnapshot, sizeof g_reply);
+      {
+        plat::ShortLockHold hold(LiveValuesLock);
+        std::memcpy(g_reply, ValueSnapshot, sizeof g_reply);
+      }
       taken = plat::net::Send(*client, g_reply, sizeof g_reply, kLiveValuesSendTimeoutMs) ==
               static_cast<int>(sizeof g_reply);
     }

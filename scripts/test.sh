@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine and runs every test twice: built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then
+# AddressSanitizer and UndefinedBehaviorSanitizer (leak checking on), then
 # built with ThreadSanitizer. Extra arguments go to both ctest runs.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
@@ -8,7 +8,8 @@ cd "$top"
 bash scripts/setup.sh
 jobs="$(nproc)"
 
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+export ASAN_OPTIONS="abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="suppressions=$top/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
 

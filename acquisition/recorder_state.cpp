@@ -111,6 +111,9 @@ void StopFpgaRun() { SetAcqControlBit(kAcqRun, false); }
 void SetMinSamplingIndexDefault() { MinSamplingIndex = 19; }
 
 void StartAcquisition() {
+  // The start rewrites the run state the frame chain works on (counters,
+  // conditions, pulse decoder, the FPGA's run set-up).
+  CriticalSectionHold hold(ChannelSetupLock);
   LastDrawnColumn = 65535;
   DisarmDisplayTrigger();
   SetMinSamplingIndexDefault();

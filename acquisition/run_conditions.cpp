@@ -150,7 +150,7 @@ void EvaluateStopConditionRec() {
 }
 
 void StepConditions() {
-  if (Setup.MemoryMode != 0 || Prefs.PaperRunning != 0) {
+  if (Setup.MemoryMode != 0 || Shared(Prefs.PaperRunning) != 0) {
     AcquisitionTick();
     CheckTemplateWindow();
     return;

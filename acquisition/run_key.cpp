@@ -158,7 +158,7 @@ void HandleRunKey() {
   CreateNamedRecordFile();
   StartFileRecordingChecked();
   if (Setup.MemoryMode != 0) {
-    Prefs.PaperRunning = 1;
+    Shared(Prefs.PaperRunning) = 1;
     ToggleAcquisition();
   } else {
     StampRunClockOnce();
@@ -176,7 +176,7 @@ uint8_t GetAutoPrintMode() {
 }
 
 void TogglePaperRecording() {
-  Prefs.PaperRunning = 0;
+  Shared(Prefs.PaperRunning) = 0;
   switch (Shared(Prefs.RunTraceState)) {
     case 0:
       if (!OemRemoteActive) RecordFileState = 0;
@@ -254,7 +254,7 @@ void StopPaperRecording() {
     if (PrintMode != 1) {
       EndPaperFeed();
     } else if (Setup.ChartBoundaryOn != 1) {
-      if (Prefs.PaperRunning == 1 && (Prefs.PrintCursors == 1 || RunMeasurementFlag)) {
+      if (Shared(Prefs.PaperRunning) == 1 && (Prefs.PrintCursors == 1 || RunMeasurementFlag)) {
         PrintCursorMeasurements();
         StartClosingPrint();
         TextPrintState = 4;
@@ -302,7 +302,7 @@ void ServiceRunRequests() {
   }
   if (RunEndPending && PrintMode != 5 && PaperFeedEnding != 1) {
     RunEndPending = 0;
-    if (!OemRemoteActive && !Prefs.PaperRunning) FinishFileRecording();
+    if (!OemRemoteActive && !Shared(Prefs.PaperRunning)) FinishFileRecording();
     if (PendingPrint != 0) {
       if (Setup.RearmMode == 2) {
         DrawModeBanner();

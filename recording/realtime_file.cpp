@@ -313,6 +313,7 @@ void ComputeFileTriggerPosition() {
 
 void WriteRecordData() {
   if (!RecordFlushRequest.load(std::memory_order_acquire) || RealtimeBuffer == nullptr) return;
+  CriticalSectionHold hold(SaveFileLock);
   const bool file_mode = Setup.FileRecording == 1;
   if (Shared(Prefs.RecorderState) == 2 && file_mode) return;
   if (file_mode && !FileTriggerSeen.load(std::memory_order_acquire)) return;
@@ -449,6 +450,7 @@ void ReleaseRecordRing() {
 }
 
 uint32_t OpenRecordFileAtEnd() {
+  CriticalSectionHold hold(SaveFileLock);
   FileClose(&SaveFileHandle);
   if (FileOpen(PathBuffer, 0, &SaveFileHandle) != 0) {
     SaveFileHandle = 0;

@@ -25,7 +25,7 @@ void SetPaperSpeed(uint8_t /*source*/, uint8_t index) {
       (Setup.SaveOnRunKey == 1 || FileRecordState != 0))
     return;
   Setup.PaperSpeedIndex = index;
-  if (Prefs.PaperRunning == 0) RestartPaperAfterSpeedChange();
+  if (Shared(Prefs.PaperRunning) == 0) RestartPaperAfterSpeedChange();
 }
 
 void SetPaperSpeedIndexChecked(uint8_t index) {

@@ -23,7 +23,7 @@ uint8_t TestAlarmCondition(uint8_t n) {
     case 1: return TestTriggerCondition(Setup.AlarmConditions[n], &AlarmConditionState) ? 1 : 0;
     case 2:
       // A direct recording that runs counts as triggered.
-      if (Setup.MemoryMode == 0 && Prefs.RunTraceState == 1) AcquisitionTriggerFlag = 1;
+      if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 1) AcquisitionTriggerFlag = 1;
       return AcquisitionTriggerFlag ? 1 : 0;
     case 3: return PaperFaultBits == 0 ? 1 : 0;
     default: return 1;

@@ -1,11 +1,14 @@
 #include "acquisition/background_services.h"
 
+#include <atomic>
+
 #include "acquisition/fpga.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/run_key.h"
 #include "acquisition/tick.h"
 #include "chart/chart_services.h"
 #include "core/service_files.h"
+#include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "acquisition/run_conditions.h"
 #include "core/step_sequence.h"
@@ -14,9 +17,9 @@
 #include "settings/settings_services.h"
 
 uint8_t BacklightLevel = 0;
-volatile int32_t BacklightCountdown = -1;
-volatile uint8_t PaperStopRequest = 0;
-volatile uint8_t BackgroundServiceStep = 0;
+std::atomic<int32_t> BacklightCountdown = -1;
+std::atomic<uint8_t> PaperStopRequest = 0;
+std::atomic<uint8_t> BackgroundServiceStep = 0;
 uint16_t RawMinimum[244];
 uint16_t RawMaximum[244];
 
@@ -89,6 +92,7 @@ void TrackRawMinMax() {
 }
 
 void ResetRawExtremes() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick thread tracks them
   for (int n = 0; n < 244; n++) {
     RawMinimum[n] = 65535;
     RawMaximum[n] = 0;

@@ -1,10 +1,12 @@
 // The buzzer's tone sequences.
 #include "acquisition/buzzer.h"
 
+#include <atomic>
+
 #include "acquisition/fpga.h"
 
-volatile uint8_t PendingToneSequence = 0;
-volatile uint8_t ToneActive = 0;
+std::atomic<uint8_t> PendingToneSequence = 0;
+std::atomic<uint8_t> ToneActive = 0;
 const ToneStep* ToneTable = nullptr;
 int8_t ToneIndex = -1;
 uint16_t ToneTicks = 0;

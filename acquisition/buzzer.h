@@ -5,10 +5,11 @@
 // (StepToneSequence), so playing never blocks the caller. A second request
 // before the start replaces the first.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 // The sequence asked for (1..11), 0 = none; taken by the tick thread.
-extern volatile uint8_t PendingToneSequence;
+extern std::atomic<uint8_t> PendingToneSequence;
 // Sequence numbers of the callers.
 constexpr uint8_t kToneTriggerArmed = 1;
 constexpr uint8_t kToneRecordingStarted = 2;
@@ -29,7 +30,7 @@ struct ToneStep {
   int16_t duration;
 };
 
-extern volatile uint8_t ToneActive;   // 1 while a sequence plays
+extern std::atomic<uint8_t> ToneActive;   // 1 while a sequence plays
 extern const ToneStep* ToneTable;     // the sequence being played
 extern int8_t ToneIndex;              // its current entry, -1 before the first
 extern uint16_t ToneTicks;            // ticks left for the current entry

@@ -175,7 +175,7 @@ void ClearAcquisitionRegisters() {
 }
 
 void CopyChannelWordsToFpga() {
-  const bool running = Prefs.RecorderState != 0;
+  const bool running = Shared(Prefs.RecorderState) != 0;
   const bool copy = running ? FastAcquisitionMode == 1 : DisplayTriggerFastMode != 0;
   if (!copy) return;
   for (int ch = 0; ch < 204; ++ch) SetFpgaStatusWord(kStatusChannelWordBase + ch, RawChannelWords[ch]);

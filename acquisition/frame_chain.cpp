@@ -1,6 +1,8 @@
 // The per-frame chain and the 5 ms step.
 #include "acquisition/frame_chain.h"
 
+#include <atomic>
+
 #include "acquisition/alarms.h"
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
@@ -29,18 +31,21 @@
 uint64_t FrameCount = 0;
 uint32_t DisplayFrameCounter = 0;
 uint32_t Tick5msCount = 0;
-volatile uint8_t TracePageHoldTicks = 0;
-volatile uint16_t RemoteSetupTicks = 0;
-volatile uint16_t RecordFileTicks = 0;
-volatile uint32_t FileProgressTicks = 0;
+std::atomic<uint8_t> TracePageHoldTicks = 0;
+std::atomic<uint16_t> RemoteSetupTicks = 0;
+std::atomic<uint16_t> RecordFileTicks = 0;
+std::atomic<uint32_t> FileProgressTicks = 0;
 uint16_t UsageTickCount = 0;
 uint8_t RequestTickCount = 0;
-volatile uint8_t DisplayWordsFrozen = 0;
+std::atomic<uint8_t> DisplayWordsFrozen = 0;
 
 namespace {
 template <typename T>
-void CountDown(volatile T& counter) {
-  if (counter != 0) counter = static_cast<T>(counter - 1);
+void CountDown(std::atomic<T>& counter) {
+  // Another thread may load the counter meanwhile: the step never undoes its store.
+  T v = counter.load(std::memory_order_relaxed);
+  while (v != 0 && !counter.compare_exchange_weak(v, static_cast<T>(v - 1), std::memory_order_relaxed)) {
+  }
 }
 }  // namespace
 

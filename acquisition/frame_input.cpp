@@ -1,6 +1,7 @@
 // The frame input of the 5 ms tick.
 #include "acquisition/frame_input.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "acquisition/fpga.h"
@@ -14,7 +15,7 @@
 uint16_t RawChannelWords[245] = {};
 uint16_t MeasuredWords[kMeasuredChannels] = {};
 uint16_t SpecialInputWords[4] = {};
-volatile uint8_t AcquisitionEnabled = 0;
+std::atomic<uint8_t> AcquisitionEnabled = 0;
 FrameInputCounters FrameInputStats;
 
 namespace {

@@ -8,6 +8,7 @@
 // value); bit 14 flag B (settling conversion); bit 15 flag A (lead
 // measurement).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 constexpr int kMeasuredChannels = 204;
@@ -23,7 +24,7 @@ extern uint16_t MeasuredWords[kMeasuredChannels];
 // The four special-input words of the latest frame.
 extern uint16_t SpecialInputWords[4];
 // Frames are read only while this is 1 (the channel set-up enables it).
-extern volatile uint8_t AcquisitionEnabled;
+extern std::atomic<uint8_t> AcquisitionEnabled;
 
 // The frame input of one tick.
 void PollFpgaFifo();

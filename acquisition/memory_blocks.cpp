@@ -70,7 +70,7 @@ void LoadBlockDescriptor(uint8_t slot, uint8_t applyChannels) {
   } else {
     ReplayDataStart = 0;
     CurrentBlock = LoadedRecordBlock;
-    if (Prefs.RecorderState == 0) BlockStartAddress = 0;
+    if (Shared(Prefs.RecorderState) == 0) BlockStartAddress = 0;
     BlockEndAddress = LoadedSampleCount;
     ReplayDataEnd = LoadedSampleCount;
   }

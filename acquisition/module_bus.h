@@ -7,6 +7,7 @@
 // The EEPROM of every module sits at 0xA0 on that module's own segment of the
 // bus (see module_eeprom.h).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 constexpr uint8_t kMaxModules = 10;
@@ -65,7 +66,7 @@ extern int16_t ModuleTemperatureJumps[kMaxModules];
 extern uint8_t ModuleReadingState;   // 0 idle, 1..7
 extern uint8_t ModuleReadingModule;  // module being measured
 // Counted down by one every 5 ms by the tick chain while non-zero.
-extern volatile uint16_t ModuleReadingTicks;
+extern std::atomic<uint16_t> ModuleReadingTicks;
 extern int32_t ModuleReadingRetries;
 
 // The temperature of a reading's two counts: 421 - 751 a / b, or 70.0 when

@@ -1,5 +1,6 @@
 // The module temperature cycle: each background pass does one step; the
 // waits are countdowns of the 5 ms chain, never waits in place.
+#include <atomic>
 #include <cmath>
 
 #include "acquisition/fpga.h"
@@ -17,7 +18,7 @@ float ModuleTemperatureLast[kMaxModules] = {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, -
 int16_t ModuleTemperatureJumps[kMaxModules] = {};
 uint8_t ModuleReadingState = 0;
 uint8_t ModuleReadingModule = 0;
-volatile uint16_t ModuleReadingTicks = 0;
+std::atomic<uint16_t> ModuleReadingTicks = 0;
 int32_t ModuleReadingRetries = 0;
 
 namespace {

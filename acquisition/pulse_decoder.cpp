@@ -111,8 +111,8 @@ bool CompareStep(uint8_t c) {
 void InitPulseDecoder() {
   PulseDecoderMode = 0;
   PulseChannel = Setup.StartCondition.Trigger.Channel;
-  const bool stop_watched = (Setup.MemoryMode != 0 && Prefs.RecorderState > 2) ||
-                            (Setup.MemoryMode == 0 && Prefs.RunTraceState == 1);
+  const bool stop_watched = (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) > 2) ||
+                            (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 1);
   const RunCondition& watched = stop_watched ? Setup.StopCondition : Setup.StartCondition;
   PulseLearnStep = 1;
   PulseIndex = 0;
@@ -123,7 +123,7 @@ void InitPulseDecoder() {
 }
 
 void StepPulseDecoder() {
-  if (Prefs.RecorderState == 0) PulseDecoderMode = 0;
+  if (Shared(Prefs.RecorderState) == 0) PulseDecoderMode = 0;
   if (PulseDecoderMode == 0) return;
   const uint8_t c = static_cast<uint8_t>(RawChannelWords[PulseChannel < kInputChannelCount ? PulseChannel : 0] >> 8);
   PulseCurrent = c;

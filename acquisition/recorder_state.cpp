@@ -40,7 +40,7 @@
 #include "settings/settings_services.h"
 #include "ui/trace/trace_page.h"
 
-uint8_t FastAcquisitionMode = 0;
+std::atomic<uint8_t> FastAcquisitionMode = 0;
 int32_t PreTriggerPercent = 0;
 int64_t TriggerCountdown = 0;
 uint8_t PreTriggerFill = 0;
@@ -111,6 +111,9 @@ void StopFpgaRun() { SetAcqControlBit(kAcqRun, false); }
 void SetMinSamplingIndexDefault() { MinSamplingIndex = 19; }
 
 void StartAcquisition() {
+  // The start rewrites the run state the frame chain works on (counters,
+  // conditions, pulse decoder, the FPGA's run set-up).
+  CriticalSectionHold hold(ChannelSetupLock);
   LastDrawnColumn = 65535;
   DisarmDisplayTrigger();
   SetMinSamplingIndexDefault();
@@ -119,7 +122,7 @@ void StartAcquisition() {
     HandleAcquisitionEnd();
     EndOfAcquisitionState = 0;
   }
-  if (Prefs.RecorderState != kRecorderIdle) return;
+  if (Shared(Prefs.RecorderState) != kRecorderIdle) return;
   if (RefuseUnpacedRun()) return;
   RecordFileState = 0;
   SnapshotChannelCalibration();
@@ -290,7 +293,7 @@ void PrepareAcquisition(uint8_t fromStart) {
   if (FastAcquisitionMode == 1) ConfigureFpgaAcquisition(CurrentBlock.BlockChannels, CurrentBlock.BlockChannels.LogicChannelsOn);
   ClearOverlayWindowFlag();
   AcquisitionTriggerFlag = 0;
-  Prefs.RecorderState = kRecorderPreparing;
+  Shared(Prefs.RecorderState) = kRecorderPreparing;
   if (fromStart == 1) {
     PostTimeBaseRefresh();
     PrepareLiveTraceView();
@@ -302,12 +305,12 @@ void PrepareAcquisition(uint8_t fromStart) {
 
 void AcquisitionTick() {
   UpdateAcquisitionState();
-  switch (Prefs.RecorderState) {
+  switch (Shared(Prefs.RecorderState)) {
     case kRecorderPreparing: {
       if (PreTriggerFill == 0) CheckStartCondition();
       const bool full = static_cast<int64_t>(FpgaWriteAddress) >= TriggerCountdown || CurrentBlock.BlockWrapped ||
                         SampleWritingEnabled == 0;
-      if (!full || Prefs.RecorderState != kRecorderPreparing) break;  // triggered or stopped meanwhile
+      if (!full || Shared(Prefs.RecorderState) != kRecorderPreparing) break;  // triggered or stopped meanwhile
       StartDelayTicks = DelayTicksOf(Setup.StartCondition);
       ArmTrigger();
       break;
@@ -316,7 +319,7 @@ void AcquisitionTick() {
     case kRecorderTriggered: EvaluateStopCondition(); break;
     case kRecorderEnding:
       EndOfAcquisitionState = 1;
-      Prefs.RecorderState = kRecorderIdle;
+      Shared(Prefs.RecorderState) = kRecorderIdle;
       break;
     default: break;
   }
@@ -327,14 +330,14 @@ void CheckStartCondition() {
 }
 
 void UpdateAcquisitionState() {
-  const uint8_t state = Prefs.RecorderState;
+  const uint8_t state = Shared(Prefs.RecorderState);
   if (FastAcquisitionMode != 1 || state < kRecorderPreparing || state > kRecorderTriggered) return;
   uint16_t status;
   uint32_t pointer;
   {
     RealtimeRingLock hold;
     status = FpgaStatusWord(kStatusAcqStatus);
-    if ((status & kAcqStatusRunning) == 0) Prefs.RecorderState = kRecorderEnding;
+    if ((status & kAcqStatusRunning) == 0) Shared(Prefs.RecorderState) = kRecorderEnding;
   }
   {
     RealtimeRingLock hold;
@@ -345,7 +348,7 @@ void UpdateAcquisitionState() {
       BlockTable[BlockSlot & (kBlockTableSize - 1)].BlockWrapped = 1;
     }
   }
-  const uint8_t now = Prefs.RecorderState;
+  const uint8_t now = Shared(Prefs.RecorderState);
   if (now == kRecorderTriggered) {
     const int32_t wps = WordsPerScan ? WordsPerScan : 1;
     int32_t since = (static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress)) -
@@ -371,7 +374,7 @@ void UpdateAcquisitionState() {
 // ---- software-paced runs ----
 
 void SoftwareAcquisitionStep() {
-  const uint8_t state = Prefs.RecorderState;
+  const uint8_t state = Shared(Prefs.RecorderState);
   if (FastAcquisitionMode == 1 || Setup.FileRecording == 1 || state == kRecorderIdle || state == kRecorderEnding)
     return;
   if (SampleDividerCount != 0) --SampleDividerCount;
@@ -380,9 +383,9 @@ void SoftwareAcquisitionStep() {
   SelectPeakSamples();
   WriteSampleFrameToFpga();
   ProcessRealtimeSave();
-  if (Prefs.RecorderState == kRecorderTriggered) {
+  if (Shared(Prefs.RecorderState) == kRecorderTriggered) {
     --TriggerCountdown;
-    if (TriggerCountdown <= 0) Prefs.RecorderState = kRecorderEnding;
+    if (TriggerCountdown <= 0) Shared(Prefs.RecorderState) = kRecorderEnding;
   }
 }
 
@@ -414,7 +417,7 @@ void WriteSampleFrameToFpga() {
 // ---- arming and trigger ----
 
 void ArmTrigger() {
-  Prefs.RecorderState = kRecorderArmed;
+  Shared(Prefs.RecorderState) = kRecorderArmed;
   TriggerCountdown = PostTriggerScans(PreTriggerPercent);
   ComputeConditionDelays();
   PendingToneSequence = kToneTriggerArmed;
@@ -432,7 +435,7 @@ void OnTriggerDetected() {
   int32_t share = PreTriggerPercent;
   if (Setup.MemoryMode == 1 && Setup.StartCondition.Mode == 3) share = 0;
   if (Setup.FileRecording == 1) ComputeFileTriggerPosition();
-  Prefs.RecorderState = kRecorderTriggered;
+  Shared(Prefs.RecorderState) = kRecorderTriggered;
   RecordViewActive = 1;
   PostAppMessage(kMsgDisplayModeCaption);
   if (!(Setup.MemoryMode == 1 && FrameDrawMode == 0)) PostAppMessage(kMsgShowAllTableRows);
@@ -446,7 +449,7 @@ uint8_t ForceTrigger() {
   // Only a run that waits for its trigger can be triggered: from the idle
   // state the recorder would be left triggered on the previous run's block,
   // and a triggered or ending run has nothing left to trigger.
-  const uint8_t state = Prefs.RecorderState;
+  const uint8_t state = Shared(Prefs.RecorderState);
   if (state != kRecorderPreparing && state != kRecorderArmed) return GetAcquisitionSubMode();
   ArmTrigger();
   DelayOneMicrosecond();
@@ -465,7 +468,7 @@ uint8_t ForceTrigger() {
 // ---- stop and run key ----
 
 void RequestAcquisitionStop() {
-  const uint8_t state = Prefs.RecorderState;
+  const uint8_t state = Shared(Prefs.RecorderState);
   if (state < kRecorderTriggered) StoppedBeforeTrigger = 1;
   RunAbortRequested = 1;
   if (state != kRecorderIdle) {
@@ -473,7 +476,7 @@ void RequestAcquisitionStop() {
       ForceTrigger();
       TriggerForcedByStop = 1;
     }
-    Prefs.RecorderState = kRecorderEnding;
+    Shared(Prefs.RecorderState) = kRecorderEnding;
   }
   StopFpgaRun();
   plat::Sleep(10);
@@ -497,7 +500,7 @@ void ToggleAcquisition() {
   ClearBlockOverlayFlags();
   CursorRedrawFlag = 0;
   MemoryOutputActive = 0;
-  const uint8_t state = Prefs.RecorderState;
+  const uint8_t state = Shared(Prefs.RecorderState);
   if (state != kRecorderIdle && (LiveRecordView == 1 || RunMenuRequest == 1)) {
     if (!OpenPendingRunMenu()) EnterRecordView();
   } else {

@@ -18,6 +18,7 @@
 // should one be prepared anyway it ends at its first 5 ms step without
 // recording anything.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "acquisition/clock_time.h"
@@ -31,7 +32,7 @@ constexpr uint8_t kRecorderEnding = 4;
 // ---- run variables ----
 // 1 for a fast run, paced by the FPGA itself (the external sampling clock, or
 // a sampling index below MinSamplingIndex).
-extern uint8_t FastAcquisitionMode;
+extern std::atomic<uint8_t> FastAcquisitionMode;
 extern int32_t PreTriggerPercent;      // -99..99, copied at preparation
 // State 1: the write address at which the pre-trigger part is full; from the
 // arming on: scans still to record after the trigger.
@@ -117,9 +118,6 @@ void DelayMicroseconds(uint8_t n);
 // (main-window code 29).
 void ShowRecordedDataView();
 
-// 1 for a fast run, paced by the FPGA itself (the external sampling clock, or
-// a sampling index below MinSamplingIndex).
-extern uint8_t FastAcquisitionMode;
 // Busy-waits about 1 microsecond (the FPGA latches a store meanwhile).
 void DelayOneMicrosecond();
 // Busy-waits about n microseconds (n taken modulo 256): the FPGA and the

@@ -4,6 +4,7 @@
 #include "acquisition/replay_window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "acquisition/acquisition_config.h"
@@ -35,7 +36,7 @@
 #include "recording/replay_samples.h"
 #include "settings/settings_services.h"
 
-volatile uint8_t WaitingForReadFlag = 0;
+std::atomic<uint8_t> WaitingForReadFlag = 0;
 uint8_t ReplayViewComplete = 0;
 uint64_t WindowFirstWord = 0;
 uint64_t WindowWords = 0;

@@ -30,7 +30,7 @@ constexpr uint8_t kReplayProgressDone = 101;
 constexpr uint64_t kProgressiveReplayScans = 10000;
 
 // Progress of the quick column pass in percent; main-window code 24 clears it.
-extern volatile uint8_t WaitingForReadFlag;
+extern std::atomic<uint8_t> WaitingForReadFlag;
 // 1 once the replay view has shown the whole record (cleared by the run key).
 extern uint8_t ReplayViewComplete;
 

@@ -48,7 +48,7 @@ uint32_t DelayTicksOf(const RunCondition& c) {
 void ComputeConditionDelays() {
   ClearConditionStates();
   if (Setup.StartCondition.Mode == 2) StartDelayTicks = DelayTicksOf(Setup.StartCondition);
-  if (Setup.StopCondition.Mode == 2 && Prefs.RecorderState != 2)
+  if (Setup.StopCondition.Mode == 2 && Shared(Prefs.RecorderState) != 2)
     StopDelayTicks = static_cast<int32_t>(DelayTicksOf(Setup.StopCondition));
   ResetPeriodCounters();
 }
@@ -114,7 +114,7 @@ void StartRecording(uint8_t which) {
     return;
   }
   if (which == 0) {
-    Prefs.RunTraceState = 1;
+    Shared(Prefs.RunTraceState) = 1;
     AcquisitionTriggerFlag = 1;
     ReapplyConditionsFlag = 1;
     RequestBackgroundServices();
@@ -130,7 +130,7 @@ void EvaluateStopCondition() {
   SetAcqControlBit(kAcqRun, false);
   ConditionMetFlag = 0;
   FinishOutputsOnStop();
-  Prefs.RecorderState = 4;
+  Shared(Prefs.RecorderState) = 4;
 }
 
 void EvaluateStopConditionRec() {
@@ -150,12 +150,12 @@ void EvaluateStopConditionRec() {
 }
 
 void StepConditions() {
-  if (Setup.MemoryMode != 0 || Prefs.PaperRunning != 0) {
+  if (Setup.MemoryMode != 0 || Shared(Prefs.PaperRunning) != 0) {
     AcquisitionTick();
     CheckTemplateWindow();
     return;
   }
-  switch (Prefs.RunTraceState) {
+  switch (Shared(Prefs.RunTraceState)) {
     case 2: EvaluateStartCondition(); break;
     case 1:
       if (PrintMode < 4) {
@@ -194,7 +194,7 @@ void ResetRunFlags() {
   ElapsedTicks = 0;
   PaperFeedEnding = 0;
   ResetPaperPathCounters();
-  switch (Prefs.RunTraceState) {
+  switch (Shared(Prefs.RunTraceState)) {
     case 0: PaperSpeedIndex = 0; break;
     case 1: PaperSpeedIndex = PrintMode == 0 ? 0 : PrintMode == 1 ? ChoosePaperSpeedIndex() : 13; break;
     case 2:

@@ -2,6 +2,7 @@
 #include "acquisition/run_display.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "acquisition/block_descriptor.h"
@@ -58,7 +59,7 @@ const uint32_t* TraceColourTable = Setup.ChannelColour;
 uint16_t TraceRing[kTraceRingRows][kTraceRowWords] = {};
 uint16_t OverlayRowBuffer[kTraceRingRows][kTraceRowWords] = {};
 char StatusLineTexts[kStatusLineCount][kStatusLineLength] = {};
-volatile uint32_t ErrorHoldTicks = 0;
+std::atomic<uint32_t> ErrorHoldTicks = 0;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "acquisition/run_key.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -42,7 +43,7 @@
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
 
-volatile uint8_t PendingPrint = 0;
+std::atomic<uint8_t> PendingPrint = 0;
 uint8_t RunEndPending = 0;
 uint8_t PaperFeedEnding = 0;
 uint8_t RunMenuRefreshPending = 0;
@@ -113,7 +114,7 @@ void EndRingOnFailure() {
 
 void HandleRunKey() {
   SaveSetupFile();
-  if ((Prefs.RecorderState != 0 || FileRecordState != 0) && Setup.MemoryMode != 0) {
+  if ((Shared(Prefs.RecorderState) != 0 || FileRecordState != 0) && Setup.MemoryMode != 0) {
     // The run goes on; only the view changes.
     FrameDrawMode = 1;
     if (Setup.MemoryMode == 1) RecordViewActive = 0;
@@ -140,9 +141,9 @@ void HandleRunKey() {
     }
   }
   if (LegacyScreenId == 11 && RecordViewActive == 1 && Setup.MemoryMode == 0) {
-    RecordViewActive = Prefs.RecorderState != 0 ? 1 : 0;
+    RecordViewActive = Shared(Prefs.RecorderState) != 0 ? 1 : 0;
   }
-  if (Setup.MemoryMode == 0 && Prefs.RunTraceState == 0 && Setup.SaveToFileOn == 1 && Setup.SaveOnRunKey == 1 &&
+  if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 0 && Setup.SaveToFileOn == 1 && Setup.SaveOnRunKey == 1 &&
       CheckFileRecordAllowed() != 0) {
     RecordFileState = kFileStateDiskError;
     PostFileErrorText();
@@ -157,7 +158,7 @@ void HandleRunKey() {
   CreateNamedRecordFile();
   StartFileRecordingChecked();
   if (Setup.MemoryMode != 0) {
-    Prefs.PaperRunning = 1;
+    Shared(Prefs.PaperRunning) = 1;
     ToggleAcquisition();
   } else {
     StampRunClockOnce();
@@ -175,8 +176,8 @@ uint8_t GetAutoPrintMode() {
 }
 
 void TogglePaperRecording() {
-  Prefs.PaperRunning = 0;
-  switch (Prefs.RunTraceState) {
+  Shared(Prefs.PaperRunning) = 0;
+  switch (Shared(Prefs.RunTraceState)) {
     case 0:
       if (!OemRemoteActive) RecordFileState = 0;
       if (PrintMode == 5) return;  // the closing print is cancelled instead (nothing prints here)
@@ -201,7 +202,7 @@ void StartPaperRecording() {
   AcquisitionTriggerFlag = 0;
   ClearOemRemoteState();
   if (Setup.SaveToFileOn == 1 && !OemRemoteActive) StartFileRecording();
-  Prefs.RunTraceState = 2;
+  Shared(Prefs.RunTraceState) = 2;
   PostAppMessage(kMsgPaperRecordingStarted);
   PrintMode = Setup.DirectPlotOn == 0 ? 1 : 3;
   StampRunClockAndSignal();
@@ -222,11 +223,11 @@ void StartPaperRecording() {
 
 void StartPrintingWhenReady() {
   // The printer-presence test always reports no printer.
-  if (IsPrinterUnavailable()) Prefs.RunTraceState = 0;
+  if (IsPrinterUnavailable()) Shared(Prefs.RunTraceState) = 0;
 }
 
 void AdvancePaperState() {
-  if (Prefs.RunTraceState == 2) {
+  if (Shared(Prefs.RunTraceState) == 2) {
     StartPrintingWhenReady();
     RefreshRunMenu();
   } else if (PendingPrint != 0) {
@@ -237,14 +238,14 @@ void AdvancePaperState() {
 }
 
 void StopPaperIfRecording() {
-  if (Prefs.RunTraceState == 0) return;
+  if (Shared(Prefs.RunTraceState) == 0) return;
   PendingPrint = 0;
   StopPaperRecording();
 }
 
 void StopPaperRecording() {
   SetAcqControlBit(kAcqPaperEnd, true);
-  Prefs.RunTraceState = 0;
+  Shared(Prefs.RunTraceState) = 0;
   StopPaperDrive();
   FreePrintBitmap();
   FreeTextPrintBuffers();
@@ -253,7 +254,7 @@ void StopPaperRecording() {
     if (PrintMode != 1) {
       EndPaperFeed();
     } else if (Setup.ChartBoundaryOn != 1) {
-      if (Prefs.PaperRunning == 1 && (Prefs.PrintCursors == 1 || RunMeasurementFlag)) {
+      if (Shared(Prefs.PaperRunning) == 1 && (Prefs.PrintCursors == 1 || RunMeasurementFlag)) {
         PrintCursorMeasurements();
         StartClosingPrint();
         TextPrintState = 4;
@@ -272,7 +273,7 @@ void StopPaperRecording() {
 }
 
 void EndPaperFeed() {
-  Prefs.RunTraceState = 0;
+  Shared(Prefs.RunTraceState) = 0;
   if (PaperFaultBits == 1 || PaperFeedEnding == 1) return;
   PrintMode = 0;
   PaperFeedEnding = 1;
@@ -294,14 +295,14 @@ void ServiceRunRequests() {
   // A direct recording waiting for its start condition, or started: without a
   // printer it is over at the first background pass, and so is the record file
   // it opened.
-  if (Prefs.RunTraceState != 0) {
+  if (Shared(Prefs.RunTraceState) != 0) {
     StartPrintingWhenReady();
-    if (Prefs.RunTraceState == 0 && FileRecordState != 0 && Prefs.RecorderState == 0 && !OemRemoteActive)
+    if (Shared(Prefs.RunTraceState) == 0 && FileRecordState != 0 && Shared(Prefs.RecorderState) == 0 && !OemRemoteActive)
       FinishFileRecording();
   }
   if (RunEndPending && PrintMode != 5 && PaperFeedEnding != 1) {
     RunEndPending = 0;
-    if (!OemRemoteActive && !Prefs.PaperRunning) FinishFileRecording();
+    if (!OemRemoteActive && !Shared(Prefs.PaperRunning)) FinishFileRecording();
     if (PendingPrint != 0) {
       if (Setup.RearmMode == 2) {
         DrawModeBanner();
@@ -337,7 +338,7 @@ void BuildNextRecordName() {
 }
 
 void CreateNamedRecordFile() {
-  if (GetRecordSaveState() != 2 || Prefs.RecorderState != 0) return;
+  if (GetRecordSaveState() != 2 || Shared(Prefs.RecorderState) != 0) return;
   RingChannelCount = ChannelSetCount(Setup.RingChannels);
   if (RingChannelCount == 0) return;
   // A frame holds the ring's channels among the fitted inputs.

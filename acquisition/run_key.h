@@ -25,7 +25,7 @@
 // ---- run variables ----
 // Re-arm mode kept for the end of a direct recording; non-zero: the end of the
 // run starts the next recording itself.
-extern volatile uint8_t PendingPrint;
+extern std::atomic<uint8_t> PendingPrint;
 // Set by StopPaperRecording; taken by ServiceRunRequests.
 extern uint8_t RunEndPending;
 // Set when the final paper feed starts; cleared when the next direct recording starts.

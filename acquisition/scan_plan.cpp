@@ -1,5 +1,6 @@
 #include "acquisition/scan_plan.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -27,7 +28,7 @@ uint16_t ScanLength = 0;
 uint16_t ScanSlotCounter = 0;
 uint16_t ScanTimeTotal = 0;
 uint8_t SettleRepeat = 0;
-volatile uint8_t ScanPlanBusy = 0;
+std::atomic<uint8_t> ScanPlanBusy = 0;
 uint16_t ScanTimeUnits = 1;
 double ScanRateHz = 1000.0;
 ScanWords ScanWordCopy[kScanSlotLimit];

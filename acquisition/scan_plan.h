@@ -9,6 +9,7 @@
 // scan and after every channel-setting change, on the caller's thread;
 // ScanPlanBusy keeps the heartbeat off the FPGA meanwhile.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "core/setup_records.h"
@@ -30,7 +31,7 @@ extern uint16_t ScanLength;
 extern uint16_t ScanSlotCounter;
 extern uint16_t ScanTimeTotal;
 extern uint8_t SettleRepeat;
-extern volatile uint8_t ScanPlanBusy;
+extern std::atomic<uint8_t> ScanPlanBusy;
 extern uint16_t ScanTimeUnits;                       // one scan in milliseconds
 // The sampling rate of one channel in Hz: 1000.0 / ScanTimeUnits (a scan
 // without conversion time counts 1 ms); 1000.0 until the first plan. Read by

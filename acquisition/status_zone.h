@@ -3,10 +3,11 @@
 // (StatusLines, core/main_window.h) that the status bar and the remote status
 // query show.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 constexpr int kStatusLineCount = 8;
 constexpr int kStatusLineLength = 128;
 extern char StatusLineTexts[kStatusLineCount][kStatusLineLength];
 // While not 0 the status zone keeps an error shown; the 5 ms tick counts it down.
-extern volatile uint32_t ErrorHoldTicks;
+extern std::atomic<uint32_t> ErrorHoldTicks;

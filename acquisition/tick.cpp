@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "acquisition/buzzer.h"
+#include "core/engine_locks.h"
 #include "core/startup.h"
 #include "platform/hw/interrupts.h"
 #include "platform/hw/registers.h"
@@ -92,6 +93,7 @@ uint32_t TickThread() { return TickLoop(g_generation.load()); }
 
 void OnTick5ms() {
   StepToneSequence();
+  CriticalSectionHold hold(ChannelSetupLock);
   PollFpgaFifo();
 }
 

@@ -16,6 +16,7 @@ float ValueSnapshot[kSnapshotValueCount];
 ModbusValueArray ModbusValues;
 float BinaryReadValues[kBinaryReadValueCount];
 uint16_t FrameDisplayWords[204];
+plat::ShortLock LiveValuesLock;
 
 namespace {
 constexpr int kLogicInputs = 12;
@@ -77,6 +78,7 @@ void UpdateBinaryReadValues() {
 
 void UpdateLiveValueArrays() {
   for (int n = 0; n < 204; ++n) FrameDisplayWords[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
+  plat::ShortLockHold hold(LiveValuesLock);
   UpdateModbusValues();
   UpdateLiveValuesSnapshot();
   UpdateBinaryReadValues();

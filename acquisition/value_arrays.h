@@ -1,12 +1,19 @@
 // The live values that leave the instrument: the display word of every
 // channel and the three value arrays the tick chain refreshes after every
 // frame. The snapshot server (port 8181), the Modbus server and the remote
-// binary read serve them; they read without a lock, so a reader may see the
-// values of two frames, but every 32-bit value is written whole. All start as
-// zeros.
+// binary read serve them. The three arrays are refreshed and read under
+// LiveValuesLock (a reader copies what it serves), so every 32-bit value is
+// read whole; a reader that copies in pieces may see the values of two
+// frames. All start as zeros.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/os/sync.h"
+
+// ValueSnapshot, ModbusValues and BinaryReadValues: the tick thread's refresh
+// against the server threads' copies.
+extern plat::ShortLock LiveValuesLock;
 
 constexpr int kDisplayWordCount = 244;     // channels 0..243 (204..243 function channels)
 constexpr int kSnapshotValueCount = 216;   // 0..199 inputs, 200..203 special, 204..215 DI1..DI12

@@ -1,8 +1,10 @@
 // Stand-in until the harmonics export and the network views are built.
 #include "analysis/network_view.h"
 
+#include <atomic>
+
 void WriteHarmonicsExportLine() {}
-volatile uint8_t NetworkViewRefreshRequest = 0;
+std::atomic<uint8_t> NetworkViewRefreshRequest = 0;
 
 #include "core/setup_block.h"
 

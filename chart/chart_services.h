@@ -1,9 +1,10 @@
 // Chart rendering and the paper path: the operations the core calls.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
-extern volatile uint8_t MemoryPlotState;  // 0 idle, 1 start, 2 run, 3 end of a memory plot
-extern volatile uint8_t PlotProgress;     // 0..100, shown by the plot progress popup
+extern std::atomic<uint8_t> MemoryPlotState;  // 0 idle, 1 start, 2 run, 3 end of a memory plot
+extern std::atomic<uint8_t> PlotProgress;     // 0..100, shown by the plot progress popup
 // Bounds the rows of channel titles of the chart renderer (244 after a setup check).
 extern uint8_t ChannelTitleRowCount;
 // Bounds the text rows of the print-out layout (250 from start-up).

@@ -2,13 +2,15 @@
 // plot, copy or print.
 #include "chart/chart_services.h"
 
+#include <atomic>
+
 #include "acquisition/channel_scales.h"
 #include "acquisition/trigger_condition.h"
 #include "core/setup_block.h"
 #include "core/call_trace.h"
 
-volatile uint8_t MemoryPlotState = 0;
-volatile uint8_t PlotProgress = 0;
+std::atomic<uint8_t> MemoryPlotState = 0;
+std::atomic<uint8_t> PlotProgress = 0;
 
 uint8_t LoadPrinterFont() {
   NoteSeamCall("LoadPrinterFont");

@@ -1,5 +1,6 @@
 #include "core/background.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -7,6 +8,7 @@
 #include "acquisition/background_services.h"
 #include "analysis/analysis_services.h"
 #include "core/startup.h"
+#include "core/engine_locks.h"
 #include "core/step_sequence.h"
 #include "core/text_export.h"
 #include "platform/os/clock.h"
@@ -15,23 +17,30 @@
 #include "ui/shell/app_shell.h"
 
 plat::Event BackgroundWakeEvent(false, false);
-volatile uint8_t BackgroundRunNow = 0;
-volatile uint8_t ServiceTickRequest = 0;
+std::atomic<uint8_t> BackgroundRunNow = 0;
+std::atomic<uint8_t> ServiceTickRequest = 0;
 std::shared_ptr<plat::Thread> BackgroundThreadHandle;
 
 namespace {
 
+// The services read the channel set-up: while a set-up is rewritten they wait
+// for the next pass.
+void RunServicesUnlessSetupBusy() {
+  if (!ChannelSetupLock.TryEnter()) return;
+  RunBackgroundServices();
+  ChannelSetupLock.Leave();
+}
+
 bool TakeServiceTickRequest() {
-  if (ServiceTickRequest != 1) return false;
-  ServiceTickRequest = 0;
-  return true;
+  uint8_t requested = 1;
+  return ServiceTickRequest.compare_exchange_strong(requested, 0);
 }
 
 constexpr SequenceStep kBackgroundCycle[] = {
     {"ServiceTick", ServiceTick, TakeServiceTickRequest},
     {"RunBackgroundCalls", RunBackgroundCalls},
     {"TextExportStep", TextExportStep},
-    {"RunBackgroundServices", RunBackgroundServices},
+    {"RunBackgroundServices", RunServicesUnlessSetupBusy},
     {"HarmonicAnalysisStep", HarmonicAnalysisStep},
     {"RemoteCommandStep", RemoteCommandStep},
 };

@@ -3,6 +3,7 @@
 // 20 ms; the tick chain wakes it every 20 ms of acquisition time, and a few
 // routines ask for an immediate pass.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -11,8 +12,8 @@
 
 // Auto-reset; set by the tick chain every 20 ms.
 extern plat::Event BackgroundWakeEvent;
-extern volatile uint8_t BackgroundRunNow;    // 1: the next pass starts without waiting
-extern volatile uint8_t ServiceTickRequest;  // 1: the next pass runs ServiceTick
+extern std::atomic<uint8_t> BackgroundRunNow;    // 1: the next pass starts without waiting
+extern std::atomic<uint8_t> ServiceTickRequest;  // 1: the next pass runs ServiceTick
 // The thread (tests may join it after QuitFlag).
 extern std::shared_ptr<plat::Thread> BackgroundThreadHandle;
 

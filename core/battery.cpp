@@ -1,5 +1,6 @@
 #include "core/battery.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +16,9 @@
 #include "platform/os/files.h"
 
 uint8_t BatteryPassCount = 0;
-volatile uint16_t BatteryMillivolts = 0;
-volatile float BatteryFilteredMv = 0.0f;
-volatile uint8_t LowBatteryLatched = 0;
+std::atomic<uint16_t> BatteryMillivolts = 0;
+std::atomic<float> BatteryFilteredMv = 0.0f;
+std::atomic<uint8_t> LowBatteryLatched = 0;
 std::shared_ptr<plat::Thread> BatteryThreadHandle;
 
 namespace {
@@ -48,11 +49,11 @@ void OnLowBattery() {
   LowBatteryLatched = 1;
   PostAppMessage(kMsgLowBattery);
   SetBatteryFlagFile();
-  if (Prefs.RecorderState != 0) {
+  if (Shared(Prefs.RecorderState) != 0) {
     RequestAcquisitionStop();
     // The run ends through the tick and background threads; the wait is
     // bounded so that a run that cannot end does not keep the instrument on.
-    for (int s = 0; s < kLowBatteryStopWaitSeconds && Prefs.RecorderState != 0; s++) plat::Sleep(1000);
+    for (int s = 0; s < kLowBatteryStopWaitSeconds && Shared(Prefs.RecorderState) != 0; s++) plat::Sleep(1000);
   }
   plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
 }

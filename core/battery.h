@@ -3,15 +3,16 @@
 // below a filtered 10,000 mV an orderly shutdown (warning, marker file, the
 // run stopped, WM_CLOSE).
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
 #include "platform/os/thread.h"
 
 extern uint8_t BatteryPassCount;            // a measurement every fifth call
-extern volatile uint16_t BatteryMillivolts;  // follows the measurements quickly
-extern volatile float BatteryFilteredMv;     // slowly filtered; 0.0 = not yet measured
-extern volatile uint8_t LowBatteryLatched;   // 1 from the low-battery action until the voltage rises
+extern std::atomic<uint16_t> BatteryMillivolts;  // follows the measurements quickly
+extern std::atomic<float> BatteryFilteredMv;     // slowly filtered; 0.0 = not yet measured
+extern std::atomic<uint8_t> LowBatteryLatched;   // 1 from the low-battery action until the voltage rises
 extern std::shared_ptr<plat::Thread> BatteryThreadHandle;
 
 constexpr float kLowBatteryMv = 10000.0f;

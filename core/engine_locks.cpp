@@ -6,3 +6,4 @@ plat::CriticalSection FpgaAccessLock;
 plat::CriticalSection TraceSurfaceLock;
 plat::Mutex MeasureMutex;
 plat::Mutex AlarmLatchMutex;
+plat::CriticalSection ChannelSetupLock;

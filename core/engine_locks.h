@@ -4,7 +4,8 @@
 //
 // Order: ChannelGroupMutex before ConfigMutex; CallQueueMutex before
 // ConfigMutex (the deferred calls run while the queue is held); the user
-// interface never holds both CallQueueMutex and ConfigMutex.
+// interface never holds both CallQueueMutex and ConfigMutex. ChannelSetupLock
+// comes after ConfigMutex and CallQueueMutex, before FpgaAccessLock.
 #pragma once
 #include "platform/os/sync.h"
 
@@ -14,6 +15,24 @@ extern plat::CriticalSection FpgaAccessLock;   // FPGA indirect memory access, s
 extern plat::CriticalSection TraceSurfaceLock; // TraceSurface: the frame copy only tries it
 extern plat::Mutex MeasureMutex;               // record-view stepping: ServiceTick 10 ms, trace page 200 ms
 extern plat::Mutex AlarmLatchMutex;            // the four alarm latch flags: 1 ms waits
+// The channel set-up and run state that the frame chain and the background
+// services read (SetupBlock, the channel scale tables, the scan plan, the run
+// fields of PrefsBlock), against the start-up and a setup load rewriting them
+// (re-entrant). The tick thread holds it for its frame input; the background
+// thread only tries it and leaves its services for the next pass when busy.
+extern plat::CriticalSection ChannelSetupLock;
+
+// A hold of a critical section for a scope.
+class CriticalSectionHold {
+ public:
+  explicit CriticalSectionHold(plat::CriticalSection& cs) : cs_(cs) { cs_.Enter(); }
+  ~CriticalSectionHold() { cs_.Leave(); }
+  CriticalSectionHold(const CriticalSectionHold&) = delete;
+  CriticalSectionHold& operator=(const CriticalSectionHold&) = delete;
+
+ private:
+  plat::CriticalSection& cs_;
+};
 
 // Time-outs of the waits, in ms.
 constexpr uint32_t kConfigMutexWaitMs = 5000;

@@ -11,6 +11,7 @@
 #include "platform/os/files.h"
 
 uint32_t SaveFileHandle = 0;
+plat::CriticalSection SaveFileLock;
 uint8_t RecordFileState = kFileStateNone;
 uint8_t DiskErrorFlag = 255;
 uint64_t VolumeFreeBytes = 0;

@@ -11,10 +11,13 @@
 // WriteSaveFile; end with FileClose(&SaveFileHandle).
 //
 // The layer takes no lock: the save slot, the state byte and PathBuffer are shared,
-// so its callers must not run two saves at once. Each call widens its path on its
+// so its callers must not run two saves at once (the record writing and the
+// record file's reopening hold SaveFileLock). Each call widens its path on its
 // own, so plain path operations from several threads do not disturb each other.
 #pragma once
 #include <cstdint>
+
+#include "platform/os/sync.h"
 
 // Handles are the platform's 32-bit file handles; 0 stands for "none" in a slot.
 constexpr uint32_t kInvalidFileHandle = 0xFFFFFFFFu;
@@ -22,6 +25,9 @@ constexpr uint32_t kPathBufferSize = 1024;
 
 // The shared save file: 0 when no save file is open.
 extern uint32_t SaveFileHandle;
+// The record writing of the background thread against the record file's
+// reopening by a setup save on the user-interface thread (re-entrant).
+extern plat::CriticalSection SaveFileLock;
 
 // State of the current save (or record read).
 enum : uint8_t {

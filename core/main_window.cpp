@@ -1,5 +1,6 @@
 #include "core/main_window.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "acquisition/background_services.h"
@@ -22,10 +23,10 @@
 #include "ui/system/system_pages.h"
 #include "ui/trace/trace_page.h"
 
-volatile uint32_t InactivityCounter = 0;
-volatile uint8_t PowerQuestionOpen = 0;
-volatile uint8_t AttentionAnswer = 0;
-volatile uint8_t AttentionCountdownOn = 0;
+std::atomic<uint32_t> InactivityCounter = 0;
+std::atomic<uint8_t> PowerQuestionOpen = 0;
+std::atomic<uint8_t> AttentionAnswer = 0;
+std::atomic<uint8_t> AttentionCountdownOn = 0;
 char16_t AttentionText[512] = {};
 char StatusLines[4][128] = {};
 const MessageBoxRecord* CurrentMessageBox = nullptr;
@@ -256,7 +257,7 @@ void ShowPlotProgress() {
 }
 
 void BuildStatusTexts() {
-  if (Prefs.RecorderState != 0) return;
+  if (Shared(Prefs.RecorderState) != 0) return;
   std::memset(StatusLines, 0, sizeof StatusLines);
   if (LegacyScreenId == 11 && RecordViewActive) return;
   const LangText& network =

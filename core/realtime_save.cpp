@@ -1,5 +1,7 @@
 #include "core/realtime_save.h"
 
+#include <atomic>
+
 #include "acquisition/fpga_port.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
@@ -20,10 +22,10 @@ uint32_t RealtimeRingSize = 0;
 std::atomic<int32_t> RealtimeWriteIndex{0};
 std::atomic<int32_t> RealtimeReadIndex{0};
 std::atomic<uint8_t> RealtimeRingWrapped{0};
-volatile uint8_t RealtimeDataReady = 0;
-volatile uint8_t RealtimeSaveOn = 0;
-volatile uint8_t RealtimeSaveRunning = 0;
-volatile uint8_t FastRealtimeMode = 0;
+std::atomic<uint8_t> RealtimeDataReady = 0;
+std::atomic<uint8_t> RealtimeSaveOn = 0;
+std::atomic<uint8_t> RealtimeSaveRunning = 0;
+std::atomic<uint8_t> FastRealtimeMode = 0;
 std::atomic<uint32_t> WordsSinceFlush{0};
 uint32_t FlushThreshold = 1;
 std::atomic<uint8_t> RecordFlushRequest{0};
@@ -40,7 +42,7 @@ constexpr uint8_t kUnitsPerPiece = 100;  // units copied per hold of FpgaAccessL
 // Words are counted for the file once the run is past its trigger, or always
 // when the run is not a memory-file run; before the trigger of a file run the
 // ring turns over without counting.
-bool Counted() { return Prefs.RecorderState > 2 || Setup.FileRecording == 0; }
+bool Counted() { return Shared(Prefs.RecorderState) > 2 || Setup.FileRecording == 0; }
 
 bool FastRun() { return SamplingIndex < MinSamplingIndex || Setup.MemorySpeedExt == 1; }
 

@@ -76,7 +76,7 @@ void UpdateUsageCounters() {
   if (BatteryMillivolts > 13000) ++UsageCounters[1];
   if (PrintMode != 0) ++UsageCounters[2];
   if (Setup.NetworkAnalysisMode == 1) ++UsageCounters[5];
-  if (Prefs.RecorderState != 0) ++UsageCounters[Setup.FileRecording == 1 ? 4 : 3];
+  if (Shared(Prefs.RecorderState) != 0) ++UsageCounters[Setup.FileRecording == 1 ? 4 : 3];
 }
 
 void CalibrationFileName(char* dst, uint8_t kind) {

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "core/service_files.h"
+#include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -76,6 +77,7 @@ SetupImageResult TakeSetupImage(uint32_t* h) {
 
 // Opens, takes and applies a setup file (LoadSetupFile's work).
 SetupImageResult LoadSetupImage(const char* path) {
+  CriticalSectionHold hold(ChannelSetupLock);  // the image is taken and checked whole
   uint32_t h = 0;
   if (FileOpen(path, 1, &h) != 0) return SetupImageResult::kUnreadable;
   const SetupImageResult result = TakeSetupImage(&h);

@@ -7,8 +7,30 @@
 // Only the layouts live here; the operations on them live with their subsystems
 // (channel sets and groups, conditions).
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+
+// A field of a live image (SetupBlock, PrefsBlock) that threads share: loaded
+// and stored whole through std::atomic_ref (relaxed), the image keeping its
+// layout. Shared(Prefs.RecorderState) = 0; if (Shared(Prefs.RecorderState) != 0) ...
+template <class T>
+class SharedField {
+ public:
+  explicit SharedField(T& field) : ref_(field) {}
+  operator T() const { return ref_.load(std::memory_order_relaxed); }
+  T operator=(T value) const {
+    ref_.store(value, std::memory_order_relaxed);
+    return value;
+  }
+
+ private:
+  std::atomic_ref<T> ref_;
+};
+template <class T>
+SharedField<T> Shared(T& field) {
+  return SharedField<T>(field);
+}
 
 #define QAR_FIELD_AT(T, field, offset) \
   static_assert(offsetof(T, field) == (offset), #T "::" #field " is not at " #offset)

@@ -16,6 +16,7 @@
 #include "core/service_files.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
 #include "core/prefs_block.h"
@@ -526,6 +527,7 @@ void CheckSetup() {
 }
 
 void ApplySetup() {
+  CriticalSectionHold hold(ChannelSetupLock);
   CheckSetup();
   UpdatePulsesPerMm();
   ApplyGoNoGoTemplateSetting();

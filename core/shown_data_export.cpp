@@ -1,5 +1,6 @@
 // Export of the shown data to a record file, and the text form of a record
 // line (see text_export.h).
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -35,9 +36,9 @@
 #include "recording/storage_volumes.h"
 #include "settings/settings_services.h"
 
-volatile uint8_t TextExportState = 0;
-volatile uint8_t AbortRequested = 0;
-volatile uint8_t ProgressPercent = 0;
+std::atomic<uint8_t> TextExportState = 0;
+std::atomic<uint8_t> AbortRequested = 0;
+std::atomic<uint8_t> ProgressPercent = 0;
 uint8_t ExportFromMemory = 0;
 uint8_t* ExportBuffer = nullptr;
 uint64_t ExportChunkWords = 0;
@@ -289,7 +290,7 @@ void FormatExportTimeColumn(char* line) {
 }
 
 void FormatExportValues(char* line) {
-  const uint8_t flag = (Setup.MemoryMode == 0 && Prefs.RunTraceState != 0) ? 0 : 1;
+  const uint8_t flag = (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) != 0) ? 0 : 1;
   // The words as positions in the display ranges.
   for (unsigned ch = 0; ch < kRecordInputChannelCount; ++ch) {
     if (!ChannelSetTest(RecordChannels.Set, ch)) continue;

@@ -1,5 +1,6 @@
 #include "core/startup.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "core/background.h"
 #include "core/battery.h"
 #include "core/call_trace.h"
+#include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
@@ -43,10 +45,10 @@
 #include "ui/shell/app_shell.h"
 #include "ui/system/system_pages.h"
 
-volatile uint8_t PowerButtonFlag = 0;
+std::atomic<uint8_t> PowerButtonFlag = 0;
 uint32_t ModelFlag = 0;
 char BasePath[16] = "\\FlashDisk\\";
-volatile uint8_t QuitFlag = 0;
+std::atomic<uint8_t> QuitFlag = 0;
 uint8_t FactoryResetDone = 0;
 uint8_t ProductionTestFlag = 0;
 char VersionSuffixText[32] = "";
@@ -57,7 +59,7 @@ char ProductBannerText[32] = "VELQOR QAR810 version ";
 uint8_t HardwareEdition = 0;
 uint16_t BoardRevision = 0;
 uint8_t PrinterFontError = 0;
-const volatile uint16_t* LogicInputWordPtr = nullptr;
+const uint16_t* LogicInputWordPtr = nullptr;
 uint16_t TraceColumnCount = 1000;
 double RecordLength = 1.0e9;
 GridLayout* CurrentGridLayout = nullptr;
@@ -201,8 +203,9 @@ void SetPowerOnStatus() {
 void StartBackground() { StartBackgroundThread(); }
 
 void ResetRunState() {
-  Prefs.RecorderState = 0;
-  Prefs.RunTraceState = 0;
+  CriticalSectionHold hold(ChannelSetupLock);
+  Shared(Prefs.RecorderState) = 0;
+  Shared(Prefs.RunTraceState) = 0;
   Prefs.KeyboardLock = 0;
   RecordLength = 1.0e9;
   Prefs.ZoomStart = 0.0;
@@ -433,7 +436,11 @@ int WinMain(void* instance, void*, const char16_t*, int show_command) {
 
 void InitApplication() { RunSequence("InitApplication", kInitApplicationSteps); }
 
-void InitSettings() { RunSequence("InitSettings", kInitSettingsSteps); }
+// The tick and background threads run already: they wait for the whole set-up.
+void InitSettings() {
+  CriticalSectionHold hold(ChannelSetupLock);
+  RunSequence("InitSettings", kInitSettingsSteps);
+}
 
 // ---- operations of the start-up ----
 

@@ -4,6 +4,7 @@
 // that runs is reported to the call observer (call_trace.h), so a test can
 // compare the order with the one the instrument must keep.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +19,7 @@ struct SequenceStep {
 // Runs the steps in order. When step_number is given it holds the 1-based
 // number of the step being run, and 0 after the last one.
 template <size_t N>
-void RunSequence(const char* scope, const SequenceStep (&steps)[N], volatile uint8_t* step_number = nullptr) {
+void RunSequence(const char* scope, const SequenceStep (&steps)[N], std::atomic<uint8_t>* step_number = nullptr) {
   for (size_t i = 0; i < N; i++) {
     const SequenceStep& s = steps[i];
     if (s.when && !s.when()) continue;

@@ -1,11 +1,12 @@
 // Export of the shown data to a record file, cut into background steps.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 // 0 idle, 1 prepare, 2 write a chunk, 3 finish.
-extern volatile uint8_t TextExportState;
-extern volatile uint8_t AbortRequested;   // set by the cancel routines of the progress popups
-extern volatile uint8_t ProgressPercent;  // 0..100, shown by the save and copy progress popups
+extern std::atomic<uint8_t> TextExportState;
+extern std::atomic<uint8_t> AbortRequested;   // set by the cancel routines of the progress popups
+extern std::atomic<uint8_t> ProgressPercent;  // 0..100, shown by the save and copy progress popups
 
 // 1: the memory (or record) window is exported in chunks; 0: the chart's trace ring.
 extern uint8_t ExportFromMemory;

@@ -112,7 +112,7 @@ void HandleAcquisitionEnd() {
     const uint64_t wps = WordsPerScan ? WordsPerScan : 1;
     FpgaWriteAddress = FpgaWriteAddress / wps * wps;
   }
-  Prefs.RecorderState = 0;
+  Shared(Prefs.RecorderState) = 0;
   ComputeBlockTriggerPosition();
   FastAcquisitionMode = 0;
   BlockTable[BlockSlot & (kBlockTableSize - 1)] = CurrentBlock;
@@ -130,7 +130,7 @@ void ComputeBlockTriggerPosition() {
   const int64_t start = static_cast<int64_t>(BlockStartAddress);
   const int64_t size = static_cast<int64_t>(BlockEndAddress);
   const int64_t span = size - start;
-  const bool triggered = Prefs.RecorderState >= 3 || AcquisitionTriggerFlag;
+  const bool triggered = Shared(Prefs.RecorderState) >= 3 || AcquisitionTriggerFlag;
   int64_t count = static_cast<int64_t>(FpgaWriteAddress);
   int64_t offset = 0;
   if (FastAcquisitionMode == 1) {

@@ -106,7 +106,7 @@ uint8_t BuildFileProgressText(uint8_t n, uint8_t mode) {
   } else if (mode == 2) {
     AppendLine(line, GetLangText(TxtFileClosing));
   } else if (mode == 0 && RecordFileState != kFileStateNone) {
-    if (RecordFileState == kFileStateOpen && Prefs.FileContext == 1 && Prefs.RecorderState >= 1) {
+    if (RecordFileState == kFileStateOpen && Prefs.FileContext == 1 && Shared(Prefs.RecorderState) >= 1) {
       if (FileWordsPerScan == 0) FileWordsPerScan = 1;
       const float period = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(ActiveSamplePeriodIndex);
       char clock[64];
@@ -114,7 +114,7 @@ uint8_t BuildFileProgressText(uint8_t n, uint8_t mode) {
       AppendLine(line, RecordNameBuffer);
       AppendLine(line, " ");
       AppendLine(line, clock);
-      if (Prefs.RecorderState == 2) {
+      if (Shared(Prefs.RecorderState) == 2) {
         AppendLine(next, GetLangText(TxtWaitingForTrigger));
       } else {
         char count[32];
@@ -144,6 +144,6 @@ void SetFileProgressMode(uint8_t mode) {
 }
 
 void ClearFileProgressUnlessRecording() {
-  if (Setup.MemoryMode != 0 && Prefs.RecorderState == 0) return;
+  if (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) == 0) return;
   SetFileProgressMode(0);
 }

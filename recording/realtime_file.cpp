@@ -133,7 +133,7 @@ void EndRecordingOnFailure() {
       SetAcqControlBit(kAcqRun, false);
     }
     EndOfAcquisitionState = 1;
-    Prefs.RecorderState = 0;
+    Shared(Prefs.RecorderState) = 0;
   }
 }
 
@@ -166,8 +166,8 @@ void PatchFinishedRecordHeader() {
 }
 
 void StartFileRecordingChecked() {
-  if (Setup.MemoryMode == 0 && Prefs.RunTraceState != 0) return;
-  if (Setup.MemoryMode != 0 && Prefs.RecorderState != 0) return;
+  if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) != 0) return;
+  if (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) != 0) return;
   Prefs.FileContext = 1;
   TextRecordFormat = Setup.FileNameMode == 1 ? 1 : 0;
   if (CheckFileRecordAllowed() == 0 && (Setup.SaveToFileOn == 1 || Setup.FileRecording == 1))
@@ -313,8 +313,9 @@ void ComputeFileTriggerPosition() {
 
 void WriteRecordData() {
   if (!RecordFlushRequest.load(std::memory_order_acquire) || RealtimeBuffer == nullptr) return;
+  CriticalSectionHold hold(SaveFileLock);
   const bool file_mode = Setup.FileRecording == 1;
-  if (Prefs.RecorderState == 2 && file_mode) return;
+  if (Shared(Prefs.RecorderState) == 2 && file_mode) return;
   if (file_mode && !FileTriggerSeen.load(std::memory_order_acquire)) return;
   // A request or words that come after this point are for the next pass.
   RecordFlushRequest.store(0, std::memory_order_relaxed);
@@ -449,6 +450,7 @@ void ReleaseRecordRing() {
 }
 
 uint32_t OpenRecordFileAtEnd() {
+  CriticalSectionHold hold(SaveFileLock);
   FileClose(&SaveFileHandle);
   if (FileOpen(PathBuffer, 0, &SaveFileHandle) != 0) {
     SaveFileHandle = 0;

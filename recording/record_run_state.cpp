@@ -1,5 +1,6 @@
 #include "recording/record_run_state.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -7,7 +8,7 @@ char RecordNameBuffer[kRecordNameLength] = {};
 std::atomic<uint64_t> FileSampleCount{0};
 uint64_t FileSampleLimit = 0;
 uint8_t FileWordsPerScan = 1;
-volatile uint8_t FileRecordState = 0;
+std::atomic<uint8_t> FileRecordState = 0;
 
 uint64_t ComputeFileSampleLimit(float length, uint8_t unit, uint8_t words_per_scan, uint8_t max_depth) {
   if (max_depth == 1) return kMaxFileSampleLimit;

@@ -16,7 +16,7 @@ extern uint64_t FileSampleLimit;
 // Sample words per scan of the record file (0 is taken as 1).
 extern uint8_t FileWordsPerScan;
 // The real-time record file: 0 none, 1 starting, 2 recording, 3 finishing.
-extern volatile uint8_t FileRecordState;
+extern std::atomic<uint8_t> FileRecordState;
 
 // The largest sample count of a record file.
 constexpr uint64_t kMaxFileSampleLimit = 1000000000;

@@ -1,5 +1,6 @@
 // Recording files and replay: the operations and state the core uses.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/os/clock.h"
@@ -11,8 +12,8 @@
 #include "recording/service_tick.h"
 #include "recording/storage_volumes.h"
 
-extern volatile uint8_t RecordViewActive;    // the trace view shows recorded data
-extern volatile uint8_t MemoryOutputActive;  // the acquisition memory is shown
+extern std::atomic<uint8_t> RecordViewActive;    // the trace view shows recorded data
+extern std::atomic<uint8_t> MemoryOutputActive;  // the acquisition memory is shown
 void LoadTestRecordFile();
 
 // The go/no-go template follows the setup (run by ApplySetup).

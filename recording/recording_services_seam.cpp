@@ -1,9 +1,11 @@
 // Stand-in for the recording services until they are built.
 #include "core/call_trace.h"
+
+#include <atomic>
 #include "recording/recording_services.h"
 
-volatile uint8_t RecordViewActive = 0;
-volatile uint8_t MemoryOutputActive = 0;
+std::atomic<uint8_t> RecordViewActive = 0;
+std::atomic<uint8_t> MemoryOutputActive = 0;
 
 void LoadTestRecordFile() { NoteSeamCall("LoadTestRecordFile"); }
 

@@ -1,5 +1,7 @@
 #include "recording/service_tick.h"
 
+#include <atomic>
+
 #include "acquisition/clock_time.h"
 #include "acquisition/record_view_steps.h"
 #include "chart/paper_path.h"
@@ -9,16 +11,16 @@
 #include "core/setup_block.h"
 #include "recording/recording_services.h"
 
-volatile uint8_t ServiceStepMarker = 0;
-volatile uint32_t& ServiceTickCount = InactivityCounter;
-volatile uint8_t ReplayCheckRequest = 0;
-volatile uint8_t PostTriggerViewOpen = 0;
+std::atomic<uint8_t> ServiceStepMarker = 0;
+std::atomic<uint32_t>& ServiceTickCount = InactivityCounter;
+std::atomic<uint8_t> ReplayCheckRequest = 0;
+std::atomic<uint8_t> PostTriggerViewOpen = 0;
 
 namespace {
 
 // The record view of the running acquisition, or one replay step.
 void StepRecordView() {
-  if (Prefs.RecorderState != 0 && PostTriggerViewOpen == 1 && RecordViewActive == 1) {
+  if (Shared(Prefs.RecorderState) != 0 && PostTriggerViewOpen == 1 && RecordViewActive == 1) {
     ServiceStepMarker = 9;
     OpenCurrentRecordView();
     ServiceStepMarker = 10;

@@ -3,18 +3,19 @@
 // clock, the slow periodic message, the pending post-trigger record view, and
 // one step of the replay view under the measure lock.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "recording/replay_check.h"
 
 // The step ServiceTick is in: 1..4, 8..10 in the measurement part, 0 after it.
-extern volatile uint8_t ServiceStepMarker;
+extern std::atomic<uint8_t> ServiceStepMarker;
 // Calls since the last periodic message: the main window's InactivityCounter
 // (a touch starts it again).
-extern volatile uint32_t& ServiceTickCount;
+extern std::atomic<uint32_t>& ServiceTickCount;
 constexpr uint32_t kServiceTicksPerMessage = 360000;
 // The record view of the running acquisition has been opened after its trigger.
-extern volatile uint8_t PostTriggerViewOpen;
+extern std::atomic<uint8_t> PostTriggerViewOpen;
 
 void ServiceTick();
 // Stores one 32-bit word while holding ConfigMutex (5,000 ms; the store is made

@@ -71,7 +71,7 @@ void OnRemoteSetRecord() {
   if (Setup.MemoryMode == 0) return RemoteCommandNotBuilt();
   StartFileRecordingChecked();
   if (Setup.MemoryMode != 1) return;
-  const uint8_t state = Prefs.RecorderState;
+  const uint8_t state = Shared(Prefs.RecorderState);
   switch (ParamInt[0]) {
     case kRecordOn:
       if (state == 0) HandleRunKey();

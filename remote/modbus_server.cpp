@@ -1,5 +1,6 @@
 #include "remote/modbus_server.h"
 
+#include <atomic>
 #include <modbus.h>
 
 #include <cerrno>
@@ -18,7 +19,7 @@
 #include "platform/os/thread.h"
 #include "remote/network_servers.h"
 
-volatile uint8_t ModbusStopRequest = 1;
+std::atomic<uint8_t> ModbusStopRequest = 1;
 
 namespace {
 
@@ -55,7 +56,12 @@ void RefreshInputRegisters(uint16_t* registers, int address, int count) {
 }
 
 void RefreshDiscreteInputs(uint8_t* bits) {
-  const uint8_t logic[2] = {ModbusValues.LogicLow, ModbusValues.LogicHigh};
+  uint8_t logic[2];
+  {
+    plat::ShortLockHold hold(LiveValuesLock);
+    logic[0] = ModbusValues.LogicLow;
+    logic[1] = ModbusValues.LogicHigh;
+  }
   modbus_set_bits_from_bytes(bits, kModbusFirstServed, kModbusLogicInputs, logic);
 }
 
@@ -179,7 +185,10 @@ bool ModbusPortValid(uint32_t port) {
 
 void ModbusValueRegisters(int i, uint16_t out[2]) {
   float value = 0.0f;
-  if (i >= 0 && i < kModbusValueCount) std::memcpy(&value, &ModbusValues.Values[i], sizeof value);
+  if (i >= 0 && i < kModbusValueCount) {
+    plat::ShortLockHold hold(LiveValuesLock);
+    std::memcpy(&value, &ModbusValues.Values[i], sizeof value);
+  }
   uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
   out[0] = static_cast<uint16_t>(bits >> 16);

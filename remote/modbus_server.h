@@ -9,6 +9,7 @@
 // the start refuses a port outside 1..65535 with an error window instead of
 // starting a server that cannot listen.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "core/startup.h"  // StartModbusServer, StopModbusServer
@@ -29,7 +30,7 @@ constexpr int kModbusLogicInputs = 12;
 
 // 1 = the server is stopped or stopping; cleared by StartModbusServer, set by
 // StopModbusServer. The thread ends when it sees it set.
-extern volatile uint8_t ModbusStopRequest;
+extern std::atomic<uint8_t> ModbusStopRequest;
 
 // A Modbus port the server can listen on: 1..65535, also with the host's
 // port offset added.

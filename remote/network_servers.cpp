@@ -1,5 +1,7 @@
 #include "remote/network_servers.h"
 
+#include <atomic>
+
 #include "platform/os/clock.h"
 #include "remote/modbus_server.h"
 #include "remote/rest_server.h"
@@ -59,7 +61,7 @@ bool ServerSockets::EnterThread() {
   return true;
 }
 
-uint32_t ServerSockets::RunThread(volatile uint8_t& run_flag, void (*serve_one)()) {
+uint32_t ServerSockets::RunThread(std::atomic<uint8_t>& run_flag, void (*serve_one)()) {
   if (!EnterThread()) return 0;
   run_flag = 1;
   while (run_flag != 0 && !Stopping() && Listening()) serve_one();

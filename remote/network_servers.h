@@ -37,7 +37,7 @@ class ServerSockets {
   bool EnterThread();
   // A whole serving thread: registers, sets its run flag and serves one
   // connection after the other while the flag stays set, until a stop.
-  uint32_t RunThread(volatile uint8_t& run_flag, void (*serve_one)());
+  uint32_t RunThread(std::atomic<uint8_t>& run_flag, void (*serve_one)());
   bool Stopping() const { return stop_.load(); }
   // Clears a stop before a new serving thread is made.
   void Rearm() { stop_ = false; }

@@ -9,6 +9,7 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/value_arrays.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
@@ -275,7 +276,10 @@ void AddLogicInputConfig(JsonBody& o, int k) {
   o.CloseObject();
 }
 
+// The replies read the channel set-up and the display words: under
+// ChannelSetupLock, so no frame chain and no setup load runs meanwhile.
 void WriteValues(JsonBody& o) {
+  CriticalSectionHold hold(ChannelSetupLock);
   o.Begin();
   o.OpenArray();
   for (int i = 0; i < kLabelledChannelCount; ++i) {
@@ -294,6 +298,7 @@ void WriteValues(JsonBody& o) {
 }
 
 void WriteConfig(JsonBody& o) {
+  CriticalSectionHold hold(ChannelSetupLock);
   o.Begin();
   o.OpenObject();
   o.OpenArray("channelConfiguration");
@@ -392,6 +397,9 @@ void HttpGetFileConfig(plat::net::Socket& connection, const char*, const char*) 
   const size_t head = HttpBuildResponseHeader(kHttpOk, kSetupBlockSize, buffer.data(), kHttpHeaderRoom, kHttpFileBody,
                                               kSetupDownloadName);
   // The image as it is at this moment, behind its header.
-  std::memcpy(buffer.data() + head, &Setup, kSetupBlockSize);
+  {
+    CriticalSectionHold hold(ChannelSetupLock);
+    std::memcpy(buffer.data() + head, &Setup, kSetupBlockSize);
+  }
   HttpSendBytes(connection, buffer.data(), head + kSetupBlockSize);
 }

@@ -1,5 +1,6 @@
 #include "remote/rest_server.h"
 
+#include <atomic>
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
@@ -9,7 +10,7 @@
 #include "remote/network_servers.h"
 #include "remote/rest_resources.h"
 
-volatile uint8_t HttpServerRun = 0;
+std::atomic<uint8_t> HttpServerRun = 0;
 
 namespace {
 

@@ -4,6 +4,7 @@
 // and closes the connection; a connection that sends nothing is closed by
 // its receive time-out. Nothing here changes the instrument.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,7 +33,7 @@ constexpr int64_t kHttpContentLengthLimit = INT32_MAX;
 constexpr size_t kHttpDrainLimit = 65536;
 
 // ---- state ----
-extern volatile uint8_t HttpServerRun;  // 1 while the server thread serves
+extern std::atomic<uint8_t> HttpServerRun;  // 1 while the server thread serves
 
 // ---- responses ----
 // Response codes (HttpStatusText gives their status number and reason).

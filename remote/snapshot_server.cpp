@@ -1,12 +1,13 @@
 #include "remote/snapshot_server.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "acquisition/value_arrays.h"
 #include "platform/os/socket.h"
 #include "remote/network_servers.h"
 
-volatile uint8_t LiveValuesRun = 0;
+std::atomic<uint8_t> LiveValuesRun = 0;
 
 namespace {
 
@@ -37,7 +38,10 @@ void LiveValuesServe() {
     if (n <= 0) break;
     bool taken = true;
     for (int gets = FrameSnapshotRequests(&state, g_request, static_cast<size_t>(n)); gets > 0 && taken; --gets) {
-      std::memcpy(g_reply, ValueSnapshot, sizeof g_reply);
+      {
+        plat::ShortLockHold hold(LiveValuesLock);
+        std::memcpy(g_reply, ValueSnapshot, sizeof g_reply);
+      }
       taken = plat::net::Send(*client, g_reply, sizeof g_reply, kLiveValuesSendTimeoutMs) ==
               static_cast<int>(sizeof g_reply);
     }

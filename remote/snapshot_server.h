@@ -3,13 +3,14 @@
 // endian) as they are at that moment; it may ask again on the same
 // connection. One client at a time; nothing is formatted and nothing changes.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
 constexpr uint16_t kLiveValuesPort = 8181;
 constexpr int kLiveValuesThreadPriority = 251;
 
-extern volatile uint8_t LiveValuesRun;  // set by the thread; it serves while set
+extern std::atomic<uint8_t> LiveValuesRun;  // set by the thread; it serves while set
 
 // A reply the client does not take within this time ends its connection.
 constexpr int kLiveValuesSendTimeoutMs = 2000;

@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# Sets up a fresh machine and runs every test twice: built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (leak checking on), then
+# built with ThreadSanitizer. Extra arguments go to both ctest runs.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
 bash scripts/setup.sh
 jobs="$(nproc)"
-cmake -S . -B build-test -DQAR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-test -j "$jobs"
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
+
+export ASAN_OPTIONS="abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cd build-test
-if command -v xvfb-run >/dev/null && [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x800x24" ctest -j "$jobs" --output-on-failure "$@"
-else
-  ctest -j "$jobs" --output-on-failure "$@"
-fi
+export TSAN_OPTIONS="suppressions=$top/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+
+run_suite() {
+  local dir="$1" kind="$2"
+  shift 2
+  cmake -S . -B "$dir" -DQAR_SANITIZE="$kind" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  (
+    cd "$dir"
+    if command -v xvfb-run >/dev/null && [ -z "${DISPLAY:-}" ]; then
+      xvfb-run -a -s "-screen 0 1280x800x24" ctest -j "$jobs" --output-on-failure "$@"
+    else
+      ctest -j "$jobs" --output-on-failure "$@"
+    fi
+  )
+}
+
+run_suite build-test address "$@"
+run_suite build-tsan thread "$@"

@@ -2,6 +2,7 @@
 #include "settings/display_texts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -45,7 +46,7 @@ int16_t XyPreviousX = -1;
 int16_t XyPreviousY[kXyChannels] = {};
 std::atomic<uint8_t> XyDrawRequest{0};
 // Set every 320 ms by the 5 ms chain; the record-window indicator clears it.
-volatile uint8_t TraceRefreshRequest = 0;
+std::atomic<uint8_t> TraceRefreshRequest = 0;
 
 namespace {
 

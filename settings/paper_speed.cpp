@@ -21,11 +21,11 @@ void SetPaperSpeed(uint8_t /*source*/, uint8_t index) {
   const int top = MaxPaperSpeedIndex;
   // One or two steps past the top stay at the top: the speed tables end there.
   if (index > top) index = index <= top + 2 ? static_cast<uint8_t>(top) : 0;
-  if (Prefs.RunTraceState != 0 && index > kFastestPlotRecordIndex &&
+  if (Shared(Prefs.RunTraceState) != 0 && index > kFastestPlotRecordIndex &&
       (Setup.SaveOnRunKey == 1 || FileRecordState != 0))
     return;
   Setup.PaperSpeedIndex = index;
-  if (Prefs.PaperRunning == 0) RestartPaperAfterSpeedChange();
+  if (Shared(Prefs.PaperRunning) == 0) RestartPaperAfterSpeedChange();
 }
 
 void SetPaperSpeedIndexChecked(uint8_t index) {
@@ -37,14 +37,14 @@ void SetPaperSpeedIndexChecked(uint8_t index) {
 void ApplyPaperSpeedLimits() {
   const uint8_t low = static_cast<uint8_t>(Setup.BaseSpeed & 0xFF);
   if (low >= kBaseSpeedLimit && low < kBaseSpeedNone) Setup.BaseSpeed = kBaseSpeedLimit;
-  if (Prefs.RunTraceState == kTracePaper && PaperRunning == 1) {
+  if (Shared(Prefs.RunTraceState) == kTracePaper && PaperRunning == 1) {
     ResetRunFlags();
     SelectPaperSpeed();
   }
 }
 
 void RestartPaperAfterSpeedChange() {
-  if (Prefs.RunTraceState != kTracePlot || PaperRunning != 1) return;
+  if (Shared(Prefs.RunTraceState) != kTracePlot || PaperRunning != 1) return;
   SeedPaperTracePositions();
   ResetRunFlags();
   SelectPaperSpeed();

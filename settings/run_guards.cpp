@@ -17,7 +17,7 @@
 namespace {
 constexpr size_t kWarningBufferSize = 512;
 
-bool AcquisitionOrFileBusy() { return Prefs.RecorderState != 0 || FileRecordState != 0; }
+bool AcquisitionOrFileBusy() { return Shared(Prefs.RecorderState) != 0 || FileRecordState != 0; }
 }  // namespace
 
 uint8_t WarnIfRunning() {
@@ -31,7 +31,7 @@ uint8_t WarnIfRunning() {
 
 void PostStopFirstWarning() { PostAppTextMessage(kMsgErrorText, GetLangText(TxtStopTraceFirst)); }
 
-uint8_t IsRecorderRunning() { return Prefs.RunTraceState != 0 || Prefs.RecorderState != 0 ? 1 : 0; }
+uint8_t IsRecorderRunning() { return Shared(Prefs.RunTraceState) != 0 || Shared(Prefs.RecorderState) != 0 ? 1 : 0; }
 
 uint8_t PostWarnIfRunning() {
   if (!IsRecorderRunning()) return 0;
@@ -45,7 +45,7 @@ uint8_t IsMenuActionBlocked() {
 }
 
 void ApplyChannelSettingIfIdle() {
-  if (Prefs.RecorderState != 0) return;
+  if (Shared(Prefs.RecorderState) != 0) return;
   CheckChannelSetup(CurrentChannel);
   ApplySelectedChannelChange();
 }

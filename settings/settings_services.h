@@ -1,5 +1,6 @@
 // Setting handlers and the legacy menu state: what the core uses.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "settings/config_handlers.h"  // DrawModeBanner, ClearStatusLines
@@ -8,7 +9,7 @@
 
 // Id of the legacy screen state: 10 the run menu, 11 the trace screen, 13
 // and 14 the adjustment screens; 0 = none.
-extern volatile uint8_t LegacyScreenId;
+extern std::atomic<uint8_t> LegacyScreenId;
 
 // Opens BasePath + "mathfile" (created empty when missing) and reads its
 // first 10 bytes.

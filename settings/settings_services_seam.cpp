@@ -2,7 +2,7 @@
 #include "core/call_trace.h"
 #include "settings/settings_services.h"
 
-volatile uint8_t LegacyScreenId = 0;
+std::atomic<uint8_t> LegacyScreenId = 0;
 
 void LoadMathFile() { NoteSeamCall("LoadMathFile"); }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace plat {
 
@@ -65,7 +66,31 @@ class CriticalSection {
   Mutex m_;
 };
 
+// A lock for a short hand-over between threads (a block of values copied in
+// or out, nothing waited for while held): not recursive, no time-out, and
+// cheap enough for every frame. It never waits on the program clock, so hold
+// it only for a copy.
+class ShortLock {
+ public:
+  void Lock() { m_.lock(); }
+  void Unlock() { m_.unlock(); }
+
+ private:
+  std::mutex m_;
+};
+
 // Scoped helpers.
+class ShortLockHold {
+ public:
+  explicit ShortLockHold(ShortLock& l) : l_(l) { l_.Lock(); }
+  ~ShortLockHold() { l_.Unlock(); }
+  ShortLockHold(const ShortLockHold&) = delete;
+  ShortLockHold& operator=(const ShortLockHold&) = delete;
+
+ private:
+  ShortLock& l_;
+};
+
 class MutexLock {
  public:
   MutexLock(Mutex& m, uint32_t timeout_ms = 0xFFFFFFFFu) : m_(m), held_(m.Lock(timeout_ms)) {}

@@ -47,10 +47,9 @@ Screen::Screen() : impl_(new Impl) {}
 Screen::~Screen() {
   if (impl_->texture) SDL_DestroyTexture(impl_->texture);
   if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-  if (impl_->window) {
-    SDL_DestroyWindow(impl_->window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  // The video subsystem stays up for the process's life: quitting it unloads
+  // the X libraries SDL opened, and what they had allocated would be lost.
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
 }
 
 std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {

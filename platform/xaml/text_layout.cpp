@@ -268,12 +268,3 @@ Size MeasureText(const std::u16string& text, const FontSpec& font) {
   return layout.Extent();
 }
 }  // namespace plat::xaml
-
-#if defined(__SANITIZE_ADDRESS__)
-// The font libraries keep their caches for the life of the process; they are
-// not leaks of ours (weak: a program may give its own list).
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\nleak:libpango\nleak:libharfbuzz\nleak:libcairo.so\nleak:libSDL2\nleak:libX11\n"
-         "leak:libdbus\nleak:libglib\n";
-}
-#endif

@@ -1,6 +1,7 @@
 // The per-frame chain and its 5 ms step: counters and countdowns, the wake-up
 // of the background thread and the periodic requests, the display words and
 // function channels, and the three value arrays that leave the instrument.
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -100,7 +101,7 @@ TEST_F(FrameChain, WakesTheBackgroundEveryTwentyMillisecondsAndRaisesThePeriodic
       BackgroundWakeEvent.Reset();
     }
     // Each request once per its period, then cleared as its reader does.
-    auto take = [&](volatile uint8_t& request, int period, int* count) {
+    auto take = [&](std::atomic<uint8_t>& request, int period, int* count) {
       if (!request) return;
       ++*count;
       EXPECT_EQ(step % period, 0) << step;

@@ -123,6 +123,7 @@ TEST(RemoteLink, AReplyLackingItsLineEndGetsOne) {
     EXPECT_EQ(got, std::string(1, reply[0]) + "\n");
     // The reply has gone: the buffer takes replies again.
     EXPECT_EQ(ReplyBufferFull.load(), 0);
+    plat::MutexLock lock(RemoteReplyLock());
     EXPECT_EQ(RemoteReplyLength, 0u);
   }
 }

@@ -45,7 +45,7 @@ TEST_F(ShellTest, StartsOnTheCoverPageInItsHostWindow) {
   ASSERT_NE(AppInstance, nullptr);
   ASSERT_NE(VisualHost, nullptr);
   EXPECT_EQ(MainWindow, VisualHost->Window());
-  EXPECT_EQ(MainWindow->Title(), "QAR810");
+  EXPECT_EQ(MainWindow.load()->Title(), "QAR810");
   EXPECT_EQ(AppInstance->PageShown, 0);
   EXPECT_EQ(CurrentPageId, 0u);
   auto* cover = dynamic_cast<UserControl*>(VisualHost->Root());

@@ -1,5 +1,6 @@
 #include "ui/shell/app.h"
 
+#include <atomic>
 #include <memory>
 #include <new>
 
@@ -21,7 +22,7 @@ void* ModuleInstance = nullptr;
 plat::xaml::Application* XamlApplication = nullptr;
 plat::xaml::Application* SharedApplication = nullptr;
 plat::xaml::VisualHost* VisualHost = nullptr;
-plat::WindowHandle MainWindow = nullptr;
+std::atomic<plat::WindowHandle> MainWindow = nullptr;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // itself is in ui/shell/app.h, the pages in page_navigation.h, the popups in
 // popup_stack.h.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/os/window.h"
@@ -11,9 +12,9 @@
 
 // The host window (set by StartAppHost, null before): target of every
 // posted code and owner of every window timer of the user interface.
-extern plat::WindowHandle MainWindow;
+extern std::atomic<plat::WindowHandle> MainWindow;  // set by the user-interface thread, read by every thread that posts
 // Id (kPage...) of the page shown; 0 before the first page.
-extern volatile uint32_t CurrentPageId;
+extern std::atomic<uint32_t> CurrentPageId;
 
 // The error and information windows' texts (wide, 400 and 2,048 bytes).
 extern char16_t ErrorText[200];
@@ -47,7 +48,7 @@ int32_t ShowError(const char* text);       // kWndErreur with the text
 int32_t ShowInfo(const char* text);        // kWndInfo with the text
 // The progress window (kWndAbort) with a text, the byte its bar shows and the
 // routine its cancel button runs.
-void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)());
+void ShowProgressWindow(const char* text, std::atomic<uint8_t>* progress, void (*cancel)());
 
 // The result signal of a message window (its enabled state switched off and
 // on): closed is the new enabled value, true for the signal itself.
@@ -82,7 +83,7 @@ void CommitConfig();
 // channel commands (0..203).
 extern uint8_t CurrentChannel;
 // Display mode index of the trace page (1: the record view redraws cursors).
-extern volatile uint8_t TraceDisplayMode;
+extern std::atomic<uint8_t> TraceDisplayMode;
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
 // The locked setters (ui/shell/locked_setters.h): under ConfigMutex, channel

@@ -2,6 +2,7 @@
 // deferred-call queue until they are built: the texts go to their exchange
 // fields and the windows open on the popup stack; the status bar does
 // nothing; the queue keeps three calls for the background cycle.
+#include <atomic>
 #include <cstring>
 
 #include "core/call_trace.h"
@@ -13,7 +14,7 @@
 char16_t ErrorText[200] = {};
 char16_t InfoText[1024] = {};
 char16_t ProgressText[150] = {};
-volatile uint8_t* ProgressValue = nullptr;
+std::atomic<uint8_t>* ProgressValue = nullptr;
 void (*ProgressAbortCallback)() = nullptr;
 uint8_t InfoWindowClosable = 0;
 
@@ -38,7 +39,7 @@ int32_t ShowInfo(const char* text) {
   return OpenWindow(kWndInfo);
 }
 
-void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)()) {
+void ShowProgressWindow(const char* text, std::atomic<uint8_t>* progress, void (*cancel)()) {
   NoteSeamCall("ShowProgressWindow");
   WidenInto(text, ProgressText, std::size(ProgressText));
   ProgressValue = progress;

@@ -17,6 +17,7 @@
 // the replaced page and its popups stay alive until the handler returns.
 #include "ui/shell/page_navigation.h"
 
+#include <atomic>
 #include <algorithm>
 #include <iterator>
 
@@ -32,7 +33,7 @@
 #include "ui/shell/user_control_registry.h"
 #include "ui/shell/window_timers.h"
 
-volatile uint32_t CurrentPageId = 0;
+std::atomic<uint32_t> CurrentPageId = 0;
 uint8_t TracePageSecondMode = 0;
 
 namespace {

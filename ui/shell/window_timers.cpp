@@ -20,7 +20,10 @@ TimerSlot* SlotOf(uintptr_t id) { return id < kTimerSlots ? &g_timers[id] : null
 
 // The window that owns the timers: MainWindow, or before the host is
 // started (the cover page starts its timer while it loads) the host's own.
-plat::WindowHandle TimerWindow() { return MainWindow ? MainWindow : VisualHost ? VisualHost->Window() : nullptr; }
+plat::WindowHandle TimerWindow() {
+  if (plat::WindowHandle main = MainWindow) return main;
+  return VisualHost ? VisualHost->Window() : nullptr;
+}
 
 }  // namespace
 

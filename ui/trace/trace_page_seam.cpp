@@ -2,11 +2,13 @@
 // they are built (the page classes themselves are minimal: page_ft.cpp,
 // page_xy.cpp). The shown pages set ShownTracePage and ShownXyPage.
 #include "core/call_trace.h"
+
+#include <atomic>
 #include "ui/trace/trace_page.h"
 
-Page_Ft* volatile ShownTracePage = nullptr;
-Page_XY* volatile ShownXyPage = nullptr;
-volatile uint8_t TraceDisplayMode = 0;
+std::atomic<Page_Ft*> ShownTracePage = nullptr;
+std::atomic<Page_XY*> ShownXyPage = nullptr;
+std::atomic<uint8_t> TraceDisplayMode = 0;
 
 void ShowComputingMessage() { NoteSeamCall("ShowComputingMessage"); }
 void ShowXyComputingMessage() { NoteSeamCall("ShowXyComputingMessage"); }

@@ -232,6 +232,8 @@ class TouchController : public I2cDevice {
   enum Event { kPress, kMove, kRelease };
   virtual void OnTouch(Event e, int x, int y) = 0;
   virtual int PenLevel(bool pressed) const = 0;
+  // The processor has read the pen line; true when its level changes with that.
+  virtual bool PenSampled() { return false; }
 };
 std::unique_ptr<TouchController> MakeTouchController(int variant, int x_range, int y_range);
 uint8_t TouchAddress(int variant);

@@ -6,19 +6,22 @@
 # measured as the program presents its frames, and once more with SDL's
 # OpenGL window framebuffer forced back on, for comparison.
 #
-#   bash bench/idle_memory.sh [BUILD_DIR]
+#   bash scripts/bench_idle_memory.sh [PROGRAM]
 #
-# BUILD_DIR (default build-bench) is configured and built as scripts/run.sh
-# builds the program (no sanitizers).
+# PROGRAM defaults to a release build made in build-bench/ (as the REST bench
+# script makes it).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$top/build-bench}"
+program="${1:-}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${XVFB_RUN_DONE:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "idle_memory: no display and no xvfb-run (package xvfb)" >&2; exit 1; }
-  XVFB_RUN_DONE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$build"
+  command -v xvfb-run >/dev/null || { echo "bench_idle_memory: no display and no xvfb-run (package xvfb)" >&2; exit 1; }
+  XVFB_RUN_DONE=1 exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$0" "$program"
 fi
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQAR_TESTS=OFF -DQAR_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target qar810 >/dev/null
+if [ -z "$program" ]; then
+  cmake -S "$top" -B "$top/build-bench" -DCMAKE_BUILD_TYPE=Release -DQAR_TESTS=OFF -DQAR_BENCH=OFF >/dev/null
+  cmake --build "$top/build-bench" -j6 --target qar810 >/dev/null
+  program="$top/build-bench/qar810"
+fi
 
 work="$(mktemp -d /tmp/qar-idle-memory-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +31,7 @@ trap 'rm -rf "$work"' EXIT
 measure() {
   local root="$work/root$1"
   shift
-  env "$@" "$build/qar810" --windowed --root "$root" --port-offset $((20000 + $$ % 20000)) \
+  env "$@" "$program" --windowed --root "$root" --port-offset $((20000 + $$ % 20000)) \
     2>"$work/stderr" &
   local pid=$!
   for _ in $(seq 300); do

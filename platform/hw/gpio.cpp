@@ -217,8 +217,11 @@ bool SetGpioLevel(int gpio, int level) {
 int GetGpioLevel(int gpio) {
   if (!detail::ValidGpio(gpio)) return -1;
   Lock lk(Mu());
+  detail::Model& m = M();
   detail::RefreshPin(gpio);
-  return M().gpio[gpio].level;
+  const int level = m.gpio[gpio].level;
+  if (gpio == kPinPenIrq && m.touch && m.touch->PenSampled()) detail::RefreshPin(gpio);
+  return level;
 }
 
 bool SetPinAltFn(int pin, int fn, int direction) {

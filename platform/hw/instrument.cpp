@@ -114,26 +114,6 @@ void DefaultEeprom(uint8_t* mem, int module, uint16_t weld) {
   }
 }
 
-bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t len) {
-  const std::string tmp = path + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < len) {
-    const ssize_t n = ::write(fd, data + done, len - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  return true;
-}
-
 bool ApplyOptions(const InstrumentOptions& o, Config* cfg, std::string* err) {
   if (o.model) {
     if (*o.model != 810 && *o.model != 710) return *err = "model takes 810 or 710", false;
@@ -157,6 +137,26 @@ bool ApplyOptions(const InstrumentOptions& o, Config* cfg, std::string* err) {
 }
 
 }  // namespace
+
+bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t len) {
+  const std::string tmp = path + ".tmp";
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  bool ok = true;
+  while (ok && done < len) {
+    const ssize_t n = ::write(fd, data + done, len - done);
+    if (n <= 0) ok = false;
+    else done += static_cast<size_t>(n);
+  }
+  ok = ::fsync(fd) == 0 && ok;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  return true;
+}
 
 std::recursive_mutex& Mu() {
   static std::recursive_mutex mu;
@@ -271,6 +271,13 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
     } else if (key == "weld_number") {
       if (!Int(value, 0, 65535, &v)) return fail("weld_number takes 0..65535");
       cfg->weld_number = static_cast<uint16_t>(v);
+    } else if (key == "serial") {
+      if (!Int(value, 1, 65534, &v)) return fail("serial takes 1..65534");
+      cfg->serial = static_cast<uint16_t>(v);
+    } else if (key == "calibration") {
+      if (Lower(value) == "factory") cfg->calibrated = true;
+      else if (Lower(value) == "missing") cfg->calibrated = false;
+      else return fail("calibration takes factory or missing");
     } else if (key.rfind("module.", 0) == 0 && key.size() > 19 &&
                key.compare(key.size() - 12, 12, ".temperature") == 0) {
       const int m = ModuleIndex(std::string_view(key).substr(7, key.size() - 19));
@@ -380,7 +387,10 @@ bool Configure(const InstrumentOptions& options, std::string* error) {
     std::ifstream f(plat::DataRootFile(kHardwareFileName), std::ios::binary);
     if (f) text.assign(std::istreambuf_iterator<char>(f), {});
   }
-  return ConfigureFromText(text, options, error);
+  if (!ConfigureFromText(text, options, error)) return false;
+  Lock lk(Mu());
+  detail::WriteFactoryFiles(M().cfg);
+  return true;
 }
 
 int Model() {

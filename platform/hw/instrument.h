@@ -27,9 +27,10 @@ struct InstrumentOptions {
 // Powers the instrument on afresh: every device back to its power-on state
 // (the power button released, the pointer lifted),
 // the hardware file of the data root (defaults when there is none), then the
-// given options over it. On a bad file or option: false, a message naming the
-// file and line in *error, and the instrument runs on the defaults and the
-// options that were good.
+// given options over it; a new unit gets its factory files (below). On a bad
+// file or option: false, a message naming the file and line in *error, and
+// the instrument runs on the defaults and the options that were good (no
+// file is written).
 bool Configure(const InstrumentOptions& options, std::string* error = nullptr);
 // Same, with the hardware file's text given directly (tests).
 bool ConfigureFromText(std::string_view hardware_text, const InstrumentOptions& options,
@@ -103,6 +104,23 @@ void SetModuleTemperature(int module, double celsius);
 // The voltage an analog input presents now (thermocouples: their EMF against
 // the module's terminals; probes and resistances: 0).
 double InputVoltage(int channel);
+
+// ---- the factory's service files ----
+// A unit leaves the factory with its service adjustments in its flash disk
+// ("ConfApp.bin": the serial number, the battery check on) and, unless the
+// hardware file says `calibration = missing`, its input calibration, the
+// factory copy "Etal%05d_Fac.bin" and the user copy "Etal%05d.bin". Configure
+// writes them when the data root's flash disk has no "ConfApp.bin" yet (a
+// new unit), each file only when it does not exist; an existing unit's files
+// are never touched.
+constexpr uint16_t kDefaultSerialNumber = 1234;
+constexpr uint32_t kAppConfigBytes = 6;
+constexpr uint32_t kCalibrationBytes = 92;
+// The factory's calibration of the nominal front end: each range's gain word
+// its count span, each offset word 0, each reference word the resistance
+// point as measured, stored with the file's offset of that point.
+std::vector<uint8_t> FactoryCalibrationImage();
+std::vector<uint8_t> FactoryAppConfigImage(uint16_t serial);
 
 // ---- module EEPROMs (persisted in the data root as eeprom-module-A.bin ..) ----
 constexpr int kEepromBytes = 4096;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <utility>
 
 #include "platform/hw/detail/model.h"
 #include "platform/hw/i2c.h"
@@ -32,17 +33,19 @@ struct Report {
   int x, y;  // pixels
 };
 
-// Controllers that queue one report per change and hold the pen line low
+// Controllers that queue one report per change of the finger, so that a tap
+// however short is read as a press and then a lift, and hold the pen line low
 // while touched or while a report waits.
 class QueuedTouch : public TouchController {
  public:
   void OnTouch(Event e, int x, int y) override {
+    finger_ = Report{e != kRelease, e == kMove, x, y};
     if (e == kMove && !queue_.empty() && queue_.back().move) {
-      queue_.back() = Report{true, true, x, y};  // moves not yet read are merged
+      queue_.back() = finger_;  // moves not yet read are merged
       return;
     }
     if (queue_.size() >= 64) queue_.pop_front();
-    queue_.push_back(Report{e != kRelease, e == kMove, x, y});
+    queue_.push_back(finger_);
   }
   int PenLevel(bool pressed) const override { return pressed || !queue_.empty() ? 0 : 1; }
 
@@ -53,14 +56,20 @@ class QueuedTouch : public TouchController {
     queue_.pop_front();
     return true;
   }
+  // The finger as it is now (not touched before the first press).
+  const Report& Finger() const { return finger_; }
 
  private:
   std::deque<Report> queue_;
+  Report finger_{false, false, 0, 0};
 };
 
-// Variant 0 (0x41): ranges at register 0x20, position at 0x10; the pen line
-// follows the finger.
-class Touch0 : public TouchController {
+// Variant 0 (0x41): ranges at register 0x20, position at 0x10: the oldest
+// report not read yet, else the finger as it is. Its reader polls the
+// position until the pen line rises, so once a lift has been read the line
+// shows it (high) until the processor has sampled it, even when a later
+// press waits; the line then falls again for that press.
+class Touch0 : public QueuedTouch {
  public:
   Touch0(int xr, int yr) : xr_(xr), yr_(yr) {}
   bool Write(int, const uint8_t*, uint32_t) override { return true; }
@@ -70,8 +79,10 @@ class Touch0 : public TouchController {
                             static_cast<uint8_t>(yr_ >> 8), 0x01, 0x00};
       Fill(d, n, b, 6);
     } else if (reg == 0x10) {
-      const int rx = RawOf(x_, kScreenW, xr_), ry = RawOf(y_, kScreenH, yr_);
-      const uint8_t b[5] = {static_cast<uint8_t>(down_ ? 0x01 : 0x00), static_cast<uint8_t>(rx),
+      Report r = Finger();
+      if (Pop(&r) && !r.touched) lift_shown_ = true;
+      const int rx = RawOf(r.x, kScreenW, xr_), ry = RawOf(r.y, kScreenH, yr_);
+      const uint8_t b[5] = {static_cast<uint8_t>(r.touched ? 0x01 : 0x00), static_cast<uint8_t>(rx),
                             static_cast<uint8_t>(rx >> 8), static_cast<uint8_t>(ry), static_cast<uint8_t>(ry >> 8)};
       Fill(d, n, b, 5);
     } else {
@@ -79,17 +90,12 @@ class Touch0 : public TouchController {
     }
     return true;
   }
-  void OnTouch(Event e, int x, int y) override {
-    down_ = e != kRelease;
-    x_ = x;
-    y_ = y;
-  }
-  int PenLevel(bool pressed) const override { return pressed ? 0 : 1; }
+  int PenLevel(bool pressed) const override { return lift_shown_ ? 1 : QueuedTouch::PenLevel(pressed); }
+  bool PenSampled() override { return std::exchange(lift_shown_, false); }
 
  private:
   int xr_, yr_;
-  bool down_ = false;
-  int x_ = 0, y_ = 0;
+  bool lift_shown_ = false;
 };
 
 // Variant 1 (0x04): set up at register 3, 10-byte reports at register 0 with

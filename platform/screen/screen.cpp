@@ -56,7 +56,11 @@ std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {
   std::unique_ptr<Screen> s(new Screen);
   if (Resolve(mode) != Mode::Windowed) return s;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The frame is drawn in memory: it is copied to the window as it is. Without
+  // these SDL would put an OpenGL renderer (a software one on most hosts,
+  // some 90 MB resident) between the window and its surface.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "screen: no window (%s), running headless\n", SDL_GetError());

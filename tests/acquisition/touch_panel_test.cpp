@@ -20,60 +20,97 @@ namespace {
 
 using namespace plat::xaml;
 
-TEST(TouchScreen, AFingerOnTheScreenClicksAButtonThroughEachController) {
-  qar_test::TempRoot root;
-  for (int variant : {0, 1, 2}) {
-    SCOPED_TRACE("variant " + std::to_string(variant));
-    qar_test::UiDriver ui;
+// A white page with one button (300, 200, 200 x 100) that counts its clicks,
+// shown headless with the fitted touch controller and the touch thread
+// running.
+class TouchScreen : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
     std::string err;
-    ASSERT_TRUE(plat::hw::ConfigureFromText("touch = " + std::to_string(variant) + "\n", {}, &err)) << err;
-
-    Ref<Grid> page = Grid::Create();
-    page->SetBackground(SolidColorBrush::Create(Color(0xFFFFFFFF)).get());
-    Ref<Button> button = Button::Create();
-    button->SetWidth(200);
-    button->SetHeight(100);
-    button->SetHorizontalAlignment(HorizontalAlignment::Left);
-    button->SetVerticalAlignment(VerticalAlignment::Top);
-    button->SetMargin(Thickness(300, 200, 0, 0));
-    page->Children().Add(button.get());
-    int clicks = 0;
-    button->Click.Add(MakeDelegate<RoutedEventArgs>([&](Object*, RoutedEventArgs*) {
-      clicks++;
+    ASSERT_TRUE(plat::hw::ConfigureFromText("touch = " + std::to_string(GetParam()) + "\n", {}, &err)) << err;
+    page_ = Grid::Create();
+    page_->SetBackground(SolidColorBrush::Create(Color(0xFFFFFFFF)).get());
+    button_ = Button::Create();
+    button_->SetWidth(200);
+    button_->SetHeight(100);
+    button_->SetHorizontalAlignment(HorizontalAlignment::Left);
+    button_->SetVerticalAlignment(VerticalAlignment::Top);
+    button_->SetMargin(Thickness(300, 200, 0, 0));
+    page_->Children().Add(button_.get());
+    button_->Click.Add(MakeDelegate<RoutedEventArgs>([this](Object*, RoutedEventArgs*) {
+      clicks_++;
       return kOk;
     }).get());
-    ASSERT_TRUE(ui.Boot(page.get()));
-    MainWindow = ui.Window();
+    ASSERT_TRUE(ui_.Boot(page_.get()));
+    MainWindow = ui_.Window();
     ASSERT_EQ(InitTouchPanel(), 1);
-    ui.Advance(10);
-
-    // A press, a small wander inside the button, the lift.
-    ui.Host()->FeedPointer(400, 250, true);
-    EXPECT_TRUE(plat::hw::TouchPressed());
-    ui.Advance(30);
-    EXPECT_TRUE(button->IsPressed());
-    EXPECT_EQ(clicks, 0);
-    ui.Host()->FeedPointer(430, 260, true);
-    ui.Advance(30);
-    ui.Host()->FeedPointer(430, 260, false);
-    ui.Advance(30);
-    EXPECT_FALSE(button->IsPressed());
-    EXPECT_EQ(clicks, 1);
-
-    // A lift outside the button does not click it.
-    ui.Host()->FeedPointer(400, 250, true);
-    ui.Advance(30);
-    ui.Host()->FeedPointer(900, 500, true);
-    ui.Advance(30);
-    ui.Host()->FeedPointer(900, 500, false);
-    ui.Advance(30);
-    EXPECT_EQ(clicks, 1);
-
+    ui_.Advance(10);
+  }
+  void TearDown() override {
     StopTouchPanel();
     MainWindow = nullptr;
+    plat::hw::ConfigureFromText("", {});
   }
-  plat::hw::ConfigureFromText("", {});
+  void Finger(int x, int y, bool pressed) { ui_.Host()->FeedPointer(x, y, pressed); }
+
+  qar_test::TempRoot root_;
+  qar_test::UiDriver ui_;
+  Ref<Grid> page_;
+  Ref<Button> button_;
+  int clicks_ = 0;
+};
+
+TEST_P(TouchScreen, AFingerOnTheScreenClicksAButton) {
+  // A press, a small wander inside the button, the lift.
+  Finger(400, 250, true);
+  EXPECT_TRUE(plat::hw::TouchPressed());
+  ui_.Advance(30);
+  EXPECT_TRUE(button_->IsPressed());
+  EXPECT_EQ(clicks_, 0);
+  Finger(430, 260, true);
+  ui_.Advance(30);
+  Finger(430, 260, false);
+  ui_.Advance(30);
+  EXPECT_FALSE(button_->IsPressed());
+  EXPECT_EQ(clicks_, 1);
+
+  // A lift outside the button does not click it.
+  Finger(400, 250, true);
+  ui_.Advance(30);
+  Finger(900, 500, true);
+  ui_.Advance(30);
+  Finger(900, 500, false);
+  ui_.Advance(30);
+  EXPECT_EQ(clicks_, 1);
 }
+
+// A tap whose lift comes before the controller is read at all (a quick click
+// of the host's mouse) still presses and clicks; taps in a row click once each.
+TEST_P(TouchScreen, ATapWithoutHoldClicksOncePerTap) {
+  Finger(400, 250, true);
+  Finger(400, 250, false);
+  ui_.Advance(30);
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_FALSE(button_->IsPressed());
+
+  for (int i = 0; i < 3; i++) {
+    Finger(350 + 20 * i, 230, true);
+    Finger(350 + 20 * i, 230, false);
+  }
+  ui_.Advance(60);
+  EXPECT_EQ(clicks_, 4);
+  EXPECT_FALSE(button_->IsPressed());
+
+  // A tap beside the button, then one on it: only the second clicks.
+  Finger(900, 500, true);
+  Finger(900, 500, false);
+  Finger(400, 250, true);
+  Finger(400, 250, false);
+  ui_.Advance(30);
+  EXPECT_EQ(clicks_, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controllers, TouchScreen, ::testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace periph_test

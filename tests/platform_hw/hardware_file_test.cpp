@@ -79,6 +79,9 @@ TEST_F(HardwareFile, ABadLineIsNamedAndTheDefaultsStay) {
       {"module.Z.temperature = 20\n", "hardware.ini:1: unknown module in 'module.z.temperature'"},
       {"external_clock = 0\n", "hardware.ini:1: external_clock takes a frequency in Hz, above 0 up to 1000000"},
       {"external_clock = 20 kHz\n", "hardware.ini:1: external_clock takes a frequency in Hz, above 0 up to 1000000"},
+      {"serial = 65535\n", "hardware.ini:1: serial takes 1..65534"},
+      {"serial = 0\n", "hardware.ini:1: serial takes 1..65534"},
+      {"calibration = none\n", "hardware.ini:1: calibration takes factory or missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -10,6 +10,7 @@
 #include "platform/os/thread.h"
 
 #include <atomic>
+#include <memory>
 
 namespace hw_test {
 namespace {
@@ -66,24 +67,34 @@ Point ReadReport(int variant) {
   return p;
 }
 
+// The pen line as an input with its falling edge bound to an event, as the
+// touch thread sets it up; released at the end of the scope.
+struct PenInterrupt {
+  PenInterrupt() {
+    SetPinAltFn(kPinPenIrq, kPlainGpio, kDirInput);
+    uint32_t irq = 0;
+    EXPECT_TRUE(GetGpioIrq(kPinPenIrq, &irq));
+    EXPECT_TRUE(SetGpioIrqEdge(kPinPenIrq, kEdgeFalling));
+    EXPECT_TRUE(RequestSysIntr(irq, &sysintr));
+    EXPECT_TRUE(InterruptInitialize(sysintr, &event));
+  }
+  ~PenInterrupt() { ReleaseSysIntr(sysintr); }
+  plat::Event event;
+  uint32_t sysintr = 0;
+};
+
 class Touch : public Instrument, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     PowerOn("touch = " + std::to_string(GetParam()) + "\n");
     ASSERT_TRUE(I2CInit(I2cSpeed::Standard, 500));
-    SetPinAltFn(kPinPenIrq, kPlainGpio, kDirInput);
-    uint32_t irq = 0;
-    ASSERT_TRUE(GetGpioIrq(kPinPenIrq, &irq));
-    ASSERT_TRUE(SetGpioIrqEdge(kPinPenIrq, kEdgeFalling));
-    ASSERT_TRUE(RequestSysIntr(irq, &sysintr_));
-    ASSERT_TRUE(InterruptInitialize(sysintr_, &pen_));
+    pen_ = std::make_unique<PenInterrupt>();
   }
   void TearDown() override {
-    ReleaseSysIntr(sysintr_);
+    pen_.reset();
     Instrument::TearDown();
   }
-  plat::Event pen_;
-  uint32_t sysintr_ = 0;
+  std::unique_ptr<PenInterrupt> pen_;
 };
 
 TEST_P(Touch, DetectionFindsTheFittedVariantOnly) {
@@ -95,17 +106,17 @@ TEST_P(Touch, DetectionFindsTheFittedVariantOnly) {
 TEST_P(Touch, APressGivesAPenInterruptAndAReportOfThePixel) {
   const int variant = GetParam();
   I2CSetSpeed(variant == 1 ? I2cSpeed::Standard : I2cSpeed::Fast);
-  EXPECT_EQ(pen_.Wait(0), plat::WaitResult::Timeout);
+  EXPECT_EQ(pen_->event.Wait(0), plat::WaitResult::Timeout);
   EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
   TouchPress(512, 300);
-  EXPECT_EQ(pen_.Wait(0), plat::WaitResult::Signaled);
+  EXPECT_EQ(pen_->event.Wait(0), plat::WaitResult::Signaled);
   EXPECT_EQ(GetPinLevel(kPinPenIrq), 0);
   Point p = ReadReport(variant);
   ASSERT_TRUE(p.valid);
   EXPECT_TRUE(p.touched);
   EXPECT_EQ(p.x, 512);
   EXPECT_EQ(p.y, 300);
-  InterruptDone(sysintr_);
+  InterruptDone(pen_->sysintr);
 
   TouchMove(1023, 599);
   p = ReadReport(variant);
@@ -118,26 +129,39 @@ TEST_P(Touch, APressGivesAPenInterruptAndAReportOfThePixel) {
   EXPECT_EQ(p.y, 0);
 
   TouchRelease();
-  if (variant == 0) {
-    EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);  // the pen line follows the finger
-  } else {
-    EXPECT_EQ(GetPinLevel(kPinPenIrq), 0);  // held until the lift is read
-    p = ReadReport(variant);
-    ASSERT_TRUE(p.valid);
-    EXPECT_FALSE(p.touched);
-    EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
-    EXPECT_FALSE(ReadReport(variant).valid);  // nothing new: skipped
-  }
-  EXPECT_EQ(pen_.Wait(0), plat::WaitResult::Timeout);  // rising edges do not interrupt
+  EXPECT_EQ(GetPinLevel(kPinPenIrq), 0);  // held until the lift is read
+  p = ReadReport(variant);
+  ASSERT_TRUE(p.valid);
+  EXPECT_FALSE(p.touched);
+  EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
+  p = ReadReport(variant);  // nothing new: skipped, or (variant 0) the finger as it is
+  EXPECT_EQ(p.valid, variant == 0);
+  EXPECT_FALSE(p.touched);
+  EXPECT_EQ(pen_->event.Wait(0), plat::WaitResult::Timeout);  // rising edges do not interrupt
+}
+
+// A press and a lift in the same instant are both reported, in order.
+TEST_P(Touch, ATapWithoutHoldGivesAPressAndALift) {
+  const int variant = GetParam();
+  I2CSetSpeed(variant == 1 ? I2cSpeed::Standard : I2cSpeed::Fast);
+  TouchPress(200, 100);
+  TouchRelease();
+  EXPECT_EQ(pen_->event.Wait(0), plat::WaitResult::Signaled);
+  EXPECT_EQ(GetPinLevel(kPinPenIrq), 0);
+  const Point press = ReadReport(variant);
+  EXPECT_TRUE(press.valid && press.touched && press.x == 200 && press.y == 100);
+  EXPECT_EQ(GetPinLevel(kPinPenIrq), 0);
+  const Point lift = ReadReport(variant);
+  EXPECT_TRUE(lift.valid && !lift.touched);
+  EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, Touch, ::testing::Values(0, 1, 2));
 
-// The queued controllers keep the press and the lift, and merge the moves
-// between them that were not read yet (variant 0 reports the finger's
-// position when it is read).
+// The controllers keep the press and the lift, and merge the moves between
+// them that were not read yet.
 TEST_F(Instrument, MovesNotYetReadAreMergedBehindThePress) {
-  for (int variant : {1, 2}) {
+  for (int variant : {0, 1, 2}) {
     SCOPED_TRACE(variant);
     PowerOn("touch = " + std::to_string(variant) + "\n");
     ASSERT_TRUE(I2CInit(I2cSpeed::Fast, 500));
@@ -159,19 +183,13 @@ TEST_F(Instrument, MovesNotYetReadAreMergedBehindThePress) {
 TEST_F(Instrument, ATouchThreadFollowsAStrokeInVirtualTime) {
   PowerOn("touch = 1\n");
   ASSERT_TRUE(I2CInit(I2cSpeed::Standard, 500));
-  SetPinAltFn(kPinPenIrq, kPlainGpio, kDirInput);
-  uint32_t irq = 0, sysintr = 0;
-  GetGpioIrq(kPinPenIrq, &irq);
-  SetGpioIrqEdge(kPinPenIrq, kEdgeFalling);
-  RequestSysIntr(irq, &sysintr);
-  plat::Event pen;
-  InterruptInitialize(sysintr, &pen);
+  PenInterrupt pen;
   std::vector<Point> got;
   std::atomic<bool> stop{false};
   auto thread = plat::Thread::Create("touch", [&]() -> uint32_t {
     while (!stop) {
-      if (pen.Wait(20) != plat::WaitResult::Signaled) continue;
-      InterruptDone(sysintr);
+      if (pen.event.Wait(20) != plat::WaitResult::Signaled) continue;
+      InterruptDone(pen.sysintr);
       while (GetPinLevel(kPinPenIrq) == 0)
         if (const Point p = ReadReport(1); p.valid) got.push_back(p);
     }
@@ -187,11 +205,35 @@ TEST_F(Instrument, ATouchThreadFollowsAStrokeInVirtualTime) {
   stop = true;
   plat::AdvanceClock(50);
   ASSERT_TRUE(thread->Join(1000));
-  ReleaseSysIntr(sysintr);
   ASSERT_EQ(got.size(), 3u);
   EXPECT_TRUE(got[0].touched && got[0].x == 100 && got[0].y == 200);
   EXPECT_TRUE(got[1].touched && got[1].x == 300 && got[1].y == 400);
   EXPECT_FALSE(got[2].touched);
+}
+
+// Variant 0 is read until its pen line rises: after a lift is read the line
+// shows it until it is sampled, then falls again for the next tap waiting,
+// which interrupts anew.
+TEST_F(Instrument, Variant0ShowsEachLiftBeforeTheNextTapWaiting) {
+  PowerOn("touch = 0\n");
+  ASSERT_TRUE(I2CInit(I2cSpeed::Fast, 500));
+  PenInterrupt pen;
+  TouchPress(10, 10);
+  TouchRelease();
+  TouchPress(20, 20);
+  TouchRelease();
+  for (int tap = 0; tap < 2; tap++) {
+    SCOPED_TRACE(tap);
+    ASSERT_EQ(pen.event.Wait(0), plat::WaitResult::Signaled);
+    InterruptDone(pen.sysintr);
+    const Point press = ReadReport(0);
+    EXPECT_TRUE(press.touched && press.x == 10 + 10 * tap);
+    EXPECT_EQ(GetPinLevel(kPinPenIrq), 0);
+    EXPECT_FALSE(ReadReport(0).touched);
+    EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);  // the lift, sampled once
+  }
+  EXPECT_EQ(pen.event.Wait(0), plat::WaitResult::Timeout);
+  EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
 }
 
 TEST_F(Instrument, NoTouchControllerAnswersNothing) {

@@ -57,6 +57,27 @@ TEST(Screen, TheWindowShowsTheRenderedLayout) {
   EXPECT_FALSE(host->UpdateNow());  // nothing changed since
 }
 
+// The frame goes to the window without an OpenGL layer: no GL library or GL
+// driver is loaded into the process by opening and showing the window.
+TEST(Screen, TheWindowIsShownWithoutOpenGl) {
+  if (!plat::screen::DisplayAvailable()) GTEST_SKIP() << "no display (the test script runs this under xvfb-run)";
+  Ref<Grid> root = TestLayout();
+  HostParams p;
+  p.mode = plat::screen::Mode::Windowed;
+  std::unique_ptr<VisualHost> host;
+  ASSERT_EQ(VisualHost::Create(root.get(), p, &host), kOk);
+  ASSERT_TRUE(host->Screen()->Windowed());
+  host->Show();
+  host->Screen()->PollEvents();
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    EXPECT_EQ(line.find("libGL"), std::string::npos) << line;
+    EXPECT_EQ(line.find("libEGL"), std::string::npos) << line;
+    EXPECT_EQ(line.find("_dri.so"), std::string::npos) << line;
+  }
+}
+
 TEST(Screen, HeadlessFramesSaveAsPngAndReadBack) {
   Ref<Grid> root = TestLayout();
   HostParams p;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct EngineOptions {
   int battery_mv = 12600;
   bool usb_disk = false;
   AppConfigBlock app_config = {12345, 0, 0, 1, 0};  // "ConfApp.bin"; battery measured
+  // Set: the data root's hardware file, and the instrument is configured from
+  // it as the program does, so a new unit's factory files are written (and
+  // app_config is not).
+  std::optional<std::string> hardware_file;
   bool start = true;  // false: the test calls RunEngineStartup itself
   // false: the frame input stays off after the start-up (no frames, so no 5 ms
   // chain: the test steps the tick by hand); true: the tick thread reads the
@@ -57,11 +62,15 @@ struct EngineOptions {
   bool frames = false;
 };
 
-// Powers the simulated instrument on afresh (defaults, no hardware file);
-// releasing the power latch then only counts instead of ending the process.
-inline void PowerOnInstrument(const plat::hw::InstrumentOptions& options = {}, bool power_button_held = false) {
+// Powers the simulated instrument on afresh (defaults, no hardware file; or,
+// from_data_root, as the program does: the data root's hardware file, and a
+// new unit's factory files); releasing the power latch then only counts
+// instead of ending the process.
+inline void PowerOnInstrument(const plat::hw::InstrumentOptions& options = {}, bool power_button_held = false,
+                              bool from_data_root = false) {
   std::string error;
-  EXPECT_TRUE(plat::hw::ConfigureFromText("", options, &error)) << error;
+  EXPECT_TRUE(from_data_root ? plat::hw::Configure(options, &error) : plat::hw::ConfigureFromText("", options, &error))
+      << error;
   plat::hw::SetPowerButtonHeld(power_button_held);
   plat::hw::SetPowerOffHandler([] {});
 }
@@ -104,6 +113,7 @@ inline void ResetEngineState() {
   ResetBuzzerState();
   LegacyScreenId = 0;
   AppConfig = AppConfigBlock{65535, 0, 0, 0, 0};  // as before "ConfApp.bin" is read
+  CalibrationBlock = CalibrationData{};
   CalibrationError = 0;
   CalibrationStatus = 0;
   qar_test::ResetRecordingState();
@@ -126,10 +136,14 @@ class EngineHarness {
     instrument.model = o.model;
     instrument.fpga = o.fpga;
     instrument.battery_mv = o.battery_mv;
-    PowerOnInstrument(instrument, o.power_button_held);
+    if (o.hardware_file) root_.Write(plat::hw::kHardwareFileName, *o.hardware_file);
+    PowerOnInstrument(instrument, o.power_button_held, o.hardware_file.has_value());
     ResetEngineState();
-    AppConfig = o.app_config;
-    root_.Write("flashdisk/ConfApp.bin", std::string(reinterpret_cast<const char*>(&o.app_config), sizeof o.app_config));
+    if (!o.hardware_file) {
+      AppConfig = o.app_config;
+      root_.Write("flashdisk/ConfApp.bin",
+                  std::string(reinterpret_cast<const char*>(&o.app_config), sizeof o.app_config));
+    }
     window_ = plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t) {
       posted_.push_back(Posted{msg, wp});
       return intptr_t{0};

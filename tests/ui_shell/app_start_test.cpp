@@ -14,6 +14,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
+#include "platform/hw/instrument.h"
 #include "platform/os/codepage.h"
 #include "platform/os/process.h"
 #include "platform/xaml/text_block.h"
@@ -150,6 +151,42 @@ TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
   StartShell();
   EXPECT_EQ(ChildText(PageGrid(), 14), "\nqar810.cnf is not a file");
   ResetSetupFileState();
+}
+
+// The program's own start-up on a new data root: the simulated unit leaves
+// the factory calibrated, so the cover shows its serial number and no report;
+// a unit without its calibration, or with a damaged file, shows the report.
+TEST_F(ShellTest, ANewUnitStartsCalibratedAndAMissingOrDamagedFileGivesTheReport) {
+  struct Case {
+    const char* hardware;
+    const char* damaged_file;  // written over the factory's after power-on
+    std::string damage;
+    const char* serial_line;
+    const char* report;
+  };
+  const std::vector<uint8_t> image = plat::hw::FactoryCalibrationImage();
+  const std::string factory(image.begin(), image.end());
+  const Case cases[] = {
+      {"", nullptr, "", "Num\xc3\xa9ro de s\xc3\xa9rie 1234", ""},
+      {"serial = 777\n", nullptr, "", "Num\xc3\xa9ro de s\xc3\xa9rie 777", ""},
+      {"calibration = missing\n", nullptr, "", "Num\xc3\xa9ro de s\xc3\xa9rie 1234", "Error:Pt G "},
+      // A user calibration cut after its gain words: no resistance points.
+      {"", "flashdisk/Etal01234.bin", factory.substr(0, 38), "Num\xc3\xa9ro de s\xc3\xa9rie 1234", "Error:Pt "},
+      {"", "flashdisk/ConfApp.bin", "", "Num\xc3\xa9ro de s\xc3\xa9rie 65535",
+       "Erreurs Num\xc3\xa9ro de s\xc3\xa9rieError:Pt G "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hardware) + (c.damaged_file ? c.damaged_file : ""));
+    qar_test::EngineOptions o;
+    o.start = false;
+    o.hardware_file = c.hardware;
+    qar_test::EngineHarness engine(o);
+    if (c.damaged_file) engine.root().Write(c.damaged_file, c.damage);
+    engine.Start();
+    StartShell();
+    EXPECT_EQ(ChildText(PageGrid(), 13), c.serial_line);
+    EXPECT_EQ(ChildText(PageGrid(), 14), c.report);
+  }
 }
 
 TEST_F(ShellTest, TheCoverTimerShowsTheMainPageOfTheDisplayMode) {

@@ -118,6 +118,8 @@ struct Config {
   int eeprom_busy_polls = 3;
   uint16_t weld_number = 1234;
   double external_clock_hz = 0;  // pulses of the external sampling clock; 0 = none
+  uint16_t serial = kDefaultSerialNumber;  // the factory's "ConfApp.bin"
+  bool calibrated = true;                  // false: the factory wrote no calibration files
   double module_temp[10];
   Signal inputs[200];
   Signal calibration[10];
@@ -128,6 +130,11 @@ struct Config {
 // Parses the hardware file's text over cfg; false with "hardware.ini:N: ..." in err.
 bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err);
 FpgaKind ParseFpgaKind(std::string_view s, bool* ok);
+// A new unit's service files in the flash disk (see instrument.h); each only
+// when it does not exist.
+void WriteFactoryFiles(const Config& cfg);
+// Writes a whole file through a temporary one and a rename.
+bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t len);
 
 // ---- two-wire bus ----
 class TwoWireSlave {
@@ -232,6 +239,8 @@ class TouchController : public I2cDevice {
   enum Event { kPress, kMove, kRelease };
   virtual void OnTouch(Event e, int x, int y) = 0;
   virtual int PenLevel(bool pressed) const = 0;
+  // The processor has read the pen line; true when its level changes with that.
+  virtual bool PenSampled() { return false; }
 };
 std::unique_ptr<TouchController> MakeTouchController(int variant, int x_range, int y_range);
 uint8_t TouchAddress(int variant);

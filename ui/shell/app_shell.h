@@ -6,7 +6,10 @@
 #include <cstdint>
 
 #include "platform/os/window.h"
+#include "ui/shell/call_queue.h"      // the deferred calls of the user interface to the engine
+#include "ui/shell/deferred_calls.h"  // CommitConfig and the others
 #include "ui/shell/hresult.h"
+#include "ui/shell/locked_setters.h"  // SetConfigBitLocked and the others
 #include "ui/shell/user_control_classes.h"
 
 // The host window (set by StartAppHost, null before): target of every
@@ -39,7 +42,9 @@ const TextMeasureSurface* MainWindowTextSurface();
 // ---- pages and popups (E_FAIL without an App) ----
 // The ids are the catalogue's (ui/shell/user_control_classes.h).
 int32_t ShowPage(uint32_t page_id);             // kPage...; E_NOTIMPL for other ids
-int32_t OpenWindow(uint32_t window_id);         // kWnd..., on the popup stack
+// kWnd..., on the popup stack; S_FALSE (nothing opened) during the opening
+// fade of another popup, E_FAIL when all eight levels are taken.
+int32_t OpenWindow(uint32_t window_id);
 void RemoveTopWindow();                         // at once, without fade
 int32_t OpenMessageWindow(uint32_t window_id);  // kWndAttention or kWndErreur
 void RemoveTopMessageWindow();
@@ -66,17 +71,6 @@ void RefreshStatusZones();
 void ShowRemoteCommandError();
 void UpdateStatusViewRange();
 
-// ---- the deferred calls of the user interface to the engine ----
-// Appends the call under CallQueueMutex (5,000 ms) when fewer than three are
-// pending, else drops it.
-void PostBackgroundCall(void (*call)());
-// Background cycle: tries CallQueueMutex without waiting and runs the
-// pending calls in posting order.
-void RunBackgroundCalls();
-// Deferred call: takes ConfigMutex around the setup block once a change that
-// touched many fields (a channel copy) is complete.
-void CommitConfig();
-
 // ---- what the setting handlers use of the pages ----
 // The channel being edited by the channel pages or addressed by the remote
 // channel commands (0..203).
@@ -85,9 +79,3 @@ extern uint8_t CurrentChannel;
 extern volatile uint8_t TraceDisplayMode;
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
-// The locked setters (ui/shell/locked_setters.h): under ConfigMutex, channel
-// added to the set (on 1) or removed; the deferred re-check of the channel
-// being edited.
-struct ChannelSet;
-void SetConfigBitLocked(ChannelSet* set, uint8_t channel, uint8_t on);
-void DeferredUpdateSelectedChannel();

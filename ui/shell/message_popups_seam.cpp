@@ -1,11 +1,9 @@
-// Stand-in for the message popups, the status bar's operations and the
-// deferred-call queue until they are built: the texts go to their exchange
-// fields and the windows open on the popup stack; the status bar does
-// nothing; the queue keeps three calls for the background cycle.
+// Stand-in for the message popups and the status bar's operations until
+// they are built: the texts go to their exchange fields and the windows open
+// on the popup stack; the status bar does nothing.
 #include <cstring>
 
 #include "core/call_trace.h"
-#include "core/engine_locks.h"
 #include "platform/os/codepage.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/message_exchange.h"
@@ -18,9 +16,6 @@ void (*ProgressAbortCallback)() = nullptr;
 uint8_t InfoWindowClosable = 0;
 
 namespace {
-
-void (*g_call_queue[3])() = {};
-int g_call_count = 0;
 
 void WidenInto(const char* text, char16_t* out, size_t cap) { plat::Cp1252ToUtf16(text ? text : "", out, cap); }
 
@@ -50,21 +45,7 @@ void RefreshStatusZones() { NoteSeamCall("RefreshStatusZones"); }
 void ShowRemoteCommandError() { NoteSeamCall("ShowRemoteCommandError"); }
 void UpdateStatusViewRange() { NoteSeamCall("UpdateStatusViewRange"); }
 
-void PostBackgroundCall(void (*call)()) {
-  plat::MutexLock lk(CallQueueMutex, kCallQueueWaitMs);
-  if (!lk.held() || g_call_count >= 3) return;
-  g_call_queue[g_call_count++] = call;
-}
-
-void RunBackgroundCalls() {
-  if (!CallQueueMutex.TryLock()) return;
-  for (int i = 0; i < g_call_count; i++) g_call_queue[i]();
-  g_call_count = 0;
-  CallQueueMutex.Unlock();
-}
-
 void ResetShellStandIns() {
-  g_call_count = 0;
   ProgressText[0] = u'\0';
   ProgressValue = nullptr;
   ProgressAbortCallback = nullptr;

@@ -53,7 +53,7 @@ inline void RunProgressCancel() {
 // Ends the App and forgets the shell's state; the next host is headless.
 inline void ResetShellStandIn() {
   ShutdownAppForTests();
-  ResetShellStandIns();
+  ResetMessageExchange();
   ResetCallQueueState();
   ResetLockedSetterState();
   plat::screen::SetDefaultMode(plat::screen::Mode::Headless);

@@ -48,11 +48,14 @@ int32_t OpenWindow(uint32_t window_id);
 void RemoveTopWindow();                         // at once, without fade
 int32_t OpenMessageWindow(uint32_t window_id);  // kWndAttention or kWndErreur
 void RemoveTopMessageWindow();
-int32_t ShowError(const char* text);       // kWndErreur with the text
-int32_t ShowInfo(const char* text);        // kWndInfo with the text
-// The progress window (kWndAbort) with a text, the byte its bar shows and the
-// routine its cancel button runs.
-void ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)());
+// The message windows (ui/shell/message_popups.cpp): the text into the
+// window's exchange field, cut to it, then OpenWindow; its result.
+int32_t ShowAttention(const char* text);   // kWndAttention: AttentionText, a yes/no question
+int32_t ShowError(const char* text);       // kWndErreur: ErrorText
+int32_t ShowInfo(const char* text);        // kWndInfo: InfoText (a close key when InfoWindowClosable is 1)
+// The progress window (kWndAbort) with a text, the byte its bar shows (null:
+// no bar) and the routine its abort key runs (null: no key).
+int32_t ShowProgressWindow(const char* text, volatile uint8_t* progress, void (*cancel)());
 
 // The result signal of a message window (its enabled state switched off and
 // on): closed is the new enabled value, true for the signal itself.

@@ -9,5 +9,5 @@ extern volatile uint8_t* ProgressValue;      // the engine's percent byte, or nu
 extern void (*ProgressAbortCallback)();      // what the abort key calls, or null
 extern uint8_t InfoWindowClosable;           // 1: Wnd_Info shows its close button
 
-// Forgets the stand-ins' state (tests).
-void ResetShellStandIns();
+// Empties the fields (tests).
+void ResetMessageExchange();

@@ -110,4 +110,22 @@ TEST_F(ValueText, ScalePrefixesByNotation) {
   }
 }
 
+TEST_F(ValueText, DurationsInTheInterfaceLanguage) {
+  const struct {
+    double ms;
+    const char* text;
+  } cases[] = {
+      {1500, "1.500 s"}, {60000, "60.000 s"}, {61500, "1 mn 1 s"}, {3600000 + 59 * 60000 + 59000, "1 h 59 mn"},
+      {86400000.0 * 2 + 3600000 * 3.5, "2 j 3 h"},
+  };
+  for (const auto& c : cases) {
+    char out[32];
+    FormatDuration(c.ms, out, sizeof out);
+    EXPECT_STREQ(out, c.text) << c.ms;
+  }
+  char cut[4];
+  FormatDuration(1500, cut, sizeof cut);
+  EXPECT_STREQ(cut, "1.5");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/setup_block.h"
 #include "core/value_format.h"
 #include "core/lang_text.h"
+#include "core/texts/shell_texts.h"
 #include "platform/os/codepage.h"
 #include "ui/shell/num_pad_exchange.h"
 
@@ -168,4 +169,21 @@ void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size)
     if (e > 0) std::snprintf(out, size, "E + %d", e);
     else if (e < 0) std::snprintf(out, size, "E%d", e);
   }
+}
+
+void FormatDuration(double ms, char* out, size_t size) {
+  if (size == 0) return;
+  constexpr double kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const auto whole = [](double v) { return int(std::trunc(v)); };
+  if (ms > kDay)
+    std::snprintf(out, size, "%d %s %d %s", whole(ms / kDay), GetLangText(TxtDurationDays),
+                  whole(std::fmod(ms, kDay) / kHour), GetLangText(TxtDurationHours));
+  else if (ms > kHour)
+    std::snprintf(out, size, "%d %s %d %s", whole(ms / kHour), GetLangText(TxtDurationHours),
+                  whole(std::fmod(ms, kHour) / kMinute), GetLangText(TxtDurationMinutes));
+  else if (ms > kMinute)
+    std::snprintf(out, size, "%d %s %d %s", whole(ms / kMinute), GetLangText(TxtDurationMinutes),
+                  whole(std::fmod(ms, kMinute) / kSecond), GetLangText(TxtDurationSeconds));
+  else
+    std::snprintf(out, size, "%.3lf %s", ms / kSecond, GetLangText(TxtDurationSeconds));
 }

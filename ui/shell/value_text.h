@@ -38,3 +38,9 @@ double ChannelMaxAbsBound(uint16_t channel);
 // outside -9..9), 2 the exponent ("E + 3", "E-6", nothing for 0), 1 and 3
 // nothing (a channel of fixed decimals shows its bare unit).
 void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size);
+
+// A duration in milliseconds in the interface language: whole days and
+// hours above one day ("2 j 3 h"), hours and minutes above one hour,
+// minutes and seconds above one minute, else seconds with three decimals
+// ("1.500 s"); whole units cut toward zero, the text cut to size.
+void FormatDuration(double ms, char* out, size_t size);

@@ -129,3 +129,10 @@ int GetIndexInParent(const UIElement* element) {
   auto* parent = element ? dynamic_cast<const Grid*>(element->Parent()) : nullptr;
   return parent ? parent->Children().IndexOf(element) : -1;
 }
+
+void SetTextBoxText(TextBox* box, const std::u16string& text, size_t caret) {
+  if (!box) return;
+  box->SetText(text);
+  box->Select(caret < text.size() ? caret : text.size(), 0);
+  box->Focus();
+}

@@ -18,6 +18,7 @@
 #include "platform/xaml/panel.h"
 #include "platform/xaml/stack_panel.h"
 #include "platform/xaml/text_block.h"
+#include "platform/xaml/text_box.h"
 #include "ui/shell/hresult.h"
 
 constexpr size_t kElementTextMax = 511;
@@ -40,6 +41,9 @@ HRESULT SetChildStroke(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBr
 
 // Visibility of one element; E_FAIL for null.
 HRESULT ShowElementPtr(plat::xaml::UIElement* element, uint8_t flag);
+// A text box's text, its caret (cut to the text's end) and the focus: the
+// display of the keypad and the keyboard after every edit.
+void SetTextBoxText(plat::xaml::TextBox* box, const std::u16string& text, size_t caret);
 // Text of one text block, widened and joined as above.
 HRESULT SetText(plat::xaml::TextBlock* text_block, const char* text1, const char* text2 = nullptr);
 

@@ -111,7 +111,7 @@ class Wnd_Num final : public CustomUserControl {
     return grdNum_ ? dynamic_cast<plat::xaml::TextBox*>(grdNum_->Children().At(kDisplayChild)) : nullptr;
   }
   std::u16string DisplayText() const { return Display() ? Display()->GetText() : std::u16string(); }
-  void SetDisplay(const std::u16string& text, size_t caret);
+  void SetDisplay(const std::u16string& text, size_t caret) { SetTextBoxText(Display(), text, caret); }
   size_t Caret() const { return Display() ? Display()->GetSelectionStart() : 0; }
   // The first position the caret may take: after the sign of a signed entry.
   size_t FirstCaret() const { return X.unsignedEntry ? 0 : 1; }
@@ -176,14 +176,6 @@ void Wnd_Num::AttachHandlers() {
     AttachClick(key.get(), &Wnd_Num::OnKeyClickDoesNothing);
   }
   AttachLoaded(grdNum_.get(), &Wnd_Num::OnGridLoaded);
-}
-
-void Wnd_Num::SetDisplay(const std::u16string& text, size_t caret) {
-  plat::xaml::TextBox* box = Display();
-  if (!box) return;
-  box->SetText(text);
-  box->Select(caret < text.size() ? caret : text.size(), 0);
-  box->Focus();
 }
 
 HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {

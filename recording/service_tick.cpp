@@ -59,11 +59,6 @@ void ServiceTick() {
   }
 }
 
-void SetConfigWordLocked(uint32_t* target, uint32_t value) {
-  plat::MutexLock lock(ConfigMutex, kConfigMutexWaitMs);
-  if (target != nullptr) *target = value;
-}
-
 void ResetServiceTickState() {
   ServiceStepMarker = 0;
   ReplayCheckRequest = 0;

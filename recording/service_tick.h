@@ -18,10 +18,6 @@ constexpr uint32_t kServiceTicksPerMessage = 360000;
 extern std::atomic<uint8_t> PostTriggerViewOpen;
 
 void ServiceTick();
-// Stores one 32-bit word while holding ConfigMutex (5,000 ms; the store is made
-// also when the wait timed out; nothing for a null target).
-void SetConfigWordLocked(uint32_t* target, uint32_t value);
-
 // The service step as at start: no step under way, no replay check asked
 // for, no post-trigger view open (tests).
 void ResetServiceTickState();

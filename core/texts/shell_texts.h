@@ -23,6 +23,10 @@
     "Inställning avvisad, kopia:")                                                                 \
   X(TxtCoverSetupNotAFile, "qar810.cnf n'est pas un fichier", "qar810.cnf is not a file",          \
     "qar810.cnf ist keine Datei", "qar810.cnf no es un fichero", "qar810.cnf non è un file",       \
-    "qar810.cnf är ingen fil")
+    "qar810.cnf är ingen fil")                                                                    \
+  X(TxtDurationDays, "j", "d", "T", "d", "g", "d")                                                 \
+  X(TxtDurationHours, "h", "h", "h", "h", "h", "h")                                                \
+  X(TxtDurationMinutes, "mn", "mn", "Min", "mn", "mn", "mn")                                       \
+  X(TxtDurationSeconds, "s", "s", "s", "s", "s", "s")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SHELL)

@@ -230,8 +230,14 @@ class LayoutCompiler {
   }
 
   bool AttributeValue(const PropertyDef& def, std::string_view text, int line, TValue* out) {
-    const std::string t(Trim(text));
-    if (!t.empty() && t.front() == '{') {
+    std::string t(Trim(text));
+    // "{}" escapes a value that starts with a brace ("{}{" is the text "{").
+    const bool escaped = t.rfind("{}", 0) == 0;
+    if (escaped) {
+      t.erase(0, 2);
+      text = t;
+    }
+    if (!escaped && !t.empty() && t.front() == '{') {
       if (t == "{x:Null}") {
         *out = Value{};
         return true;

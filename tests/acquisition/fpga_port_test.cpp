@@ -23,7 +23,6 @@
 #include "core/setup_block.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
-#include "support/call_recorder.h"
 #include "ui/shell/app_shell.h"
 
 namespace {
@@ -253,15 +252,14 @@ TEST_F(FpgaPort, TheSourcesOfSelectedFunctionChannelsJoinTheValidChannels) {
   AddFunctionSourceChannelsLocked();
   EXPECT_EQ(ChannelSetCount(valid), 1);  // function channels off: nothing
   valid.FunctionChannelsOn = 1;
-  qar_test::CallRecorder calls;
   AddFunctionSourceChannelsLocked();
   for (int ch : {3, 7, 12}) EXPECT_TRUE(ChannelSetTest(valid.Set, static_cast<uint8_t>(ch))) << ch;
   EXPECT_FALSE(ChannelSetTest(valid.Set, 40));
   EXPECT_EQ(ChannelSetCount(valid), 3);
   // The channel being edited is re-checked afterwards, on the background thread.
-  EXPECT_EQ(calls.Count("DeferredUpdateSelectedChannel"), 0);
+  EXPECT_EQ(PendingBackgroundCalls(), 1);  // DeferredUpdateSelectedChannel
   RunBackgroundCalls();
-  EXPECT_EQ(calls.Count("DeferredUpdateSelectedChannel"), 1);
+  EXPECT_EQ(PendingBackgroundCalls(), 0);
 }
 
 TEST_F(FpgaPort, TheRecordedChannelsHoldTheSourcesOfComputedFunctionChannels) {

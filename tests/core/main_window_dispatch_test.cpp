@@ -86,12 +86,12 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {5, {"RefreshStatusZones"}},
       {6, {"RefreshStatusZones"}},
       {7, {"RefreshStatusZones"}},
-      {8, {"ShowProgressWindow"}, 0, kWndAbort},
-      {9, {"ShowProgressWindow"}, 0, kWndAbort},
-      {10, {"ShowProgressWindow"}, 0, kWndAbort},
-      {12, {"ShowError"}, 0, kWndErreur},  // the paper error
-      {13, {"ShowError"}, 0, kWndErreur},  // the disk too slow
-      {14, {"ShowError"}, 0, kWndErreur},
+      {8, {}, 0, kWndAbort},
+      {9, {}, 0, kWndAbort},
+      {10, {}, 0, kWndAbort},
+      {12, {}, 0, kWndErreur},  // the paper error
+      {13, {}, 0, kWndErreur},  // the disk too slow
+      {14, {}, 0, kWndErreur},
       {15, {"FormatFreeSpace", "ListRootFolder"}},
       {16, {}},  // no text: nothing
       {17, {}},
@@ -129,11 +129,11 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
 }
 
 TEST_F(AppMessages, TextCodesShowTheirText) {
-  EXPECT_EQ(Dispatch(16, "Disque plein"), (Calls{"ShowError"}));
+  EXPECT_EQ(Dispatch(16, "Disque plein"), Calls{});
   EXPECT_EQ(Utf8(ErrorText), "Disque plein");
   EXPECT_EQ(TopPopup(), kWndErreur);
   Settle();
-  EXPECT_EQ(Dispatch(17, "Fichier copi\xe9"), (Calls{"ShowInfo"}));
+  EXPECT_EQ(Dispatch(17, "Fichier copi\xe9"), Calls{});
   EXPECT_EQ(Utf8(InfoText), "Fichier copi\xc3\xa9");
   EXPECT_EQ(TopPopup(), kWndInfo);
   Dispatch(14);
@@ -264,14 +264,12 @@ TEST_F(AppMessages, StatusTextsShowTheIdleState) {
 TEST_F(AppMessages, PostedCodesReachTheDispatcherInOrder) {
   StartAppHost();
   ASSERT_NE(MainWindow, nullptr);
-  CallRecorder rec;
   EXPECT_TRUE(PostAppMessage(19));
   char text[32] = "Fichier absent";
   EXPECT_TRUE(PostAppTextMessage(16, text));
   std::strcpy(text, "changed");  // the poster's buffer may change at once
   EXPECT_TRUE(PostAppMessage(21));
   plat::PumpMessages();
-  EXPECT_EQ(rec.Calls(), (Calls{"ShowError"}));
   EXPECT_EQ(Utf8(ErrorText), "Fichier absent");
   // The error window opened on the channel page and went with it when the
   // configuration page came.

@@ -256,3 +256,12 @@ TEST_F(BrokenLayout, AStyleForAnotherKindOrATemplateFails) {
 }
 
 }  // namespace
+
+// "{}" in front of a value makes it plain text, braces and all.
+TEST_F(BrokenLayout, AnEscapedBraceIsText) {
+  Write("<Grid>\n  <TextBlock x:Name=\"open\" Text=\"{}{\"/>\n  <Button x:Name=\"key\" Content=\"{}{a}\"/>\n</Grid>");
+  Ref<UserControl> out;
+  ASSERT_EQ(Application::Instance().CreateObject("Broken", &out), kOk) << Application::Instance().LastError();
+  EXPECT_EQ(out->FindName<TextBlock>("open")->GetText(), u"{");
+  EXPECT_EQ(out->FindName<Button>("key")->GetContentText(), u"{a}");
+}

@@ -71,13 +71,4 @@ TEST_F(ServiceTickTest, ABusyMeasureLockSkipsOnlyTheReplayStep) {
   EXPECT_EQ(ServiceStepMarker, 0);
 }
 
-TEST_F(ServiceTickTest, TheLockedWordSetter) {
-  uint32_t word = 0;
-  SetConfigWordLocked(&word, 0x40490FDBu);
-  EXPECT_EQ(word, 0x40490FDBu);
-  SetConfigWordLocked(nullptr, 1);  // nothing stored, the lock released
-  EXPECT_TRUE(ConfigMutex.TryLock());
-  ConfigMutex.Unlock();
-}
-
 }  // namespace

@@ -87,8 +87,8 @@ TEST_F(ChannelHandlers, CopyTakesEveryTableEntryOfTheEditedChannel) {
   }
   EXPECT_EQ(std::memcmp(::Setup.ChannelUserUnits[12], "abcdef", 6), 0);
   EXPECT_EQ(::Setup.ChannelUserUnits[12][6], 'Z') << "the target keeps its seventh byte";
+  EXPECT_EQ(PendingBackgroundCalls(), 1);  // CommitConfig
   RunBackgroundCalls();
-  EXPECT_EQ(Calls("CommitConfig"), 1);
 }
 
 TEST_F(ChannelHandlers, CopyOntoItselfOrPastTheInputsDoesNothing) {
@@ -101,8 +101,7 @@ TEST_F(ChannelHandlers, CopyOntoItselfOrPastTheInputsDoesNothing) {
     CopyTargetChannel = target;
     CopyChannelSettings();
     EXPECT_EQ(std::memcmp(&before, &::Setup, sizeof before), 0);
-    RunBackgroundCalls();
-    EXPECT_EQ(Calls("CommitConfig"), 0);
+    EXPECT_EQ(PendingBackgroundCalls(), 0);
   }
 }
 

@@ -6,6 +6,8 @@
 #include "core/setup_rules.h"
 #include "settings/config_handlers.h"
 #include "settings_fixture.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/ui_utilities.h"
 
 namespace {
 
@@ -37,12 +39,16 @@ TEST_F(ConfigHandlers, ResetToFactoryKeepsTheLanguage) {
   ::Setup.PaperSpeedIndex = 3;
   ::Setup.ChannelRange[4] = 2;
   PendingToneSequence = 0;
+  CreateSharedXamlObjects();
+  ChannelBrushes[0]->SetColor(plat::xaml::Color(0xFF123456));
   ResetConfigurationToDefaults();
   EXPECT_EQ(Prefs.Language, kLangItalian);
   EXPECT_EQ(::Setup.PaperSpeedIndex, 12u);
   EXPECT_EQ(::Setup.ChannelRange[4], 9);
   EXPECT_EQ(PendingToneSequence, kToneSettingsReset);
-  EXPECT_EQ(Calls("ApplyPaletteBrushes"), 1);
+  // The shared brushes take the factory colours.
+  EXPECT_EQ(ChannelBrushes[0]->GetColor().argb, ColorToArgb(::Setup.ChannelColour[0]));
+  ResetSharedXamlObjects();
 }
 
 TEST_F(ConfigHandlers, CaptionStopsThePaperAndEndsAtThePrinterTest) {

@@ -40,15 +40,16 @@ TEST_F(RunGuards, EachGuardReadsItsOwnRunBytes) {
     ErrorText[0] = u'\0';
 
     EXPECT_EQ(WarnIfRunning() != 0, c.warn != 0);
-    EXPECT_EQ(Calls("ShowError"), c.warn);
+    EXPECT_EQ(ErrorText[0] != u'\0', c.warn != 0);  // the error window's text
     if (c.warn) {
       EXPECT_EQ(std::u16string(ErrorText), u"Arrêter le tracé ou l'acquisition");
     }
     EXPECT_TRUE(PostedErrors().empty()) << "the UI-thread guard opens its window at once";
 
     EXPECT_EQ(IsRecorderRunning(), c.running);
+    ErrorText[0] = u'\0';
     EXPECT_EQ(PostWarnIfRunning(), c.post_warn);
-    EXPECT_EQ(Calls("ShowError"), c.warn) << "the posting guard opens no window itself";
+    EXPECT_EQ(ErrorText[0], u'\0') << "the posting guard opens no window itself";
     if (c.post_warn) {
       EXPECT_EQ(PostedErrors(), std::vector<std::string>{kStopFirst});
     } else {
@@ -88,12 +89,13 @@ TEST_F(RunGuards, MenuActionsInNetworkModeWarnOnce) {
 
 TEST_F(RunGuards, ChannelReapplicationOnlyWhileIdle) {
   CurrentChannel = 5;
+  ErrorText[0] = u'\0';
   ::Setup.ChannelScreenPosition[5] = 120;  // out of range until checked
   Prefs.RecorderState = 3;
   ApplyChannelSettingIfIdle();
   EXPECT_EQ(::Setup.ChannelScreenPosition[5], 120) << "stays unchecked during a run";
   EXPECT_TRUE(PostedErrors().empty());
-  EXPECT_EQ(Calls("ShowError"), 0);
+  EXPECT_EQ(ErrorText[0], u'\0');  // no error window
 
   Prefs.RecorderState = 0;
   ApplyChannelSettingIfIdle();
@@ -108,20 +110,22 @@ TEST_F(RunGuards, BlocksAreResetOnlyWhenNothingRuns) {
   };
   fill();
   FileRecordState = 1;
+  ErrorText[0] = u'\0';
   ResetBlocksIfIdle();
   EXPECT_EQ(RecordLoaded, 1);
   EXPECT_EQ(RecordTypeWord, 1234u);
   EXPECT_EQ(ActiveBlockExponent, 3);
-  EXPECT_EQ(Calls("ShowError"), 1);
+  EXPECT_EQ(std::u16string(ErrorText), u"Arrêter le tracé ou l'acquisition");
   EXPECT_EQ(Calls("UploadPendingFpgaTable"), 0);
 
   FileRecordState = 0;
   calls_.Clear();
+  ErrorText[0] = u'\0';
   ResetBlocksIfIdle();
   EXPECT_EQ(RecordLoaded, 0);
   EXPECT_EQ(RecordTypeWord, 0u);
   EXPECT_EQ(ActiveBlockExponent, 0);
-  EXPECT_EQ(Calls("ShowError"), 0);
+  EXPECT_EQ(ErrorText[0], u'\0');
   EXPECT_EQ(Calls("UploadPendingFpgaTable"), 1);
 }
 

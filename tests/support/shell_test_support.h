@@ -11,6 +11,8 @@
 #include "core/main_window.h"
 #include "platform/screen/screen.h"
 #include "ui/shell/app.h"
+#include "ui/shell/call_queue.h"
+#include "ui/shell/locked_setters.h"
 #include "ui/shell/message_exchange.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/window_timers.h"
@@ -51,6 +53,8 @@ inline void RunProgressCancel() {
 // Ends the App and forgets the shell's state; the next host is headless.
 inline void ResetShellStandIn() {
   ShutdownAppForTests();
-  ResetShellStandIns();
+  ResetMessageExchange();
+  ResetCallQueueState();
+  ResetLockedSetterState();
   plat::screen::SetDefaultMode(plat::screen::Mode::Headless);
 }

@@ -55,8 +55,10 @@ TEST_F(PopupTest, APopupOpensOverThePageWithItsDimmingRectangle) {
   EXPECT_EQ(FadeInPending, 1);
   EXPECT_EQ(PopupControls[0]->GetOpacity(), 0.0f);
   EXPECT_FALSE(WindowTimerRunning(kTimerStatus));  // stopped during the fade
-  // A second opening while the fade runs is ignored.
-  EXPECT_EQ(OpenWindow(kWndChoixVoie), kHrOk);
+  // A second opening while the fade runs is ignored, and says so: its
+  // caller gets no popup to attach a result to (not the one below).
+  EXPECT_EQ(OpenWindow(kWndChoixVoie), kHrFalse);
+  EXPECT_EQ(OpenWindowForResult(kWndChoixVoie), nullptr);
   EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
   Advance(5);
   EXPECT_EQ(FadeInPending, 0);
@@ -207,15 +209,26 @@ TEST_F(PopupTest, TheProgressWindowsAbortKeyRunsItsCallbackOnce) {
   EXPECT_FALSE(Tap(Find<Button>(PopupControls[0].get(), "btnAbortExit").get()));
 }
 
-TEST_F(PopupTest, EightLevelsAtMost) {
+TEST_F(PopupTest, EightLevelsAtMostAndANinthIsRefused) {
   for (uint32_t id : {kWndAlarme, kWndChoixVoie, kWndChoixParam, kWndCouleur, kWndSeuilAlarme, kWndTypeEntree,
-                      kWndFiltre, kWndFonction, kWndFormatNombre}) {
-    ASSERT_EQ(OpenWindow(id), kHrOk) << id;
+                      kWndFiltre, kWndFonction}) {
+    ASSERT_NE(OpenWindowForResult(id), nullptr) << id;
     Advance(5);
   }
   EXPECT_EQ(PopupDepth, 7);
-  EXPECT_EQ(PopupWindowIdAt(7), kWndFormatNombre);  // the ninth took the top level
-  EXPECT_EQ(PageGrid()->Children().Count(), 1u + 2u * 9u);
+  EXPECT_TRUE(PopupStackFull());
+  // The ninth opens nothing and leaves the eighth on the stack, and the next
+  // opening is not blocked by a fade that never ran.
+  EXPECT_EQ(OpenWindow(kWndFormatNombre), kHrFail);
+  EXPECT_EQ(FadeInPending, 0);
+  EXPECT_EQ(PopupWindowIdAt(7), kWndFonction);
+  EXPECT_EQ(PageGrid()->Children().Count(), 1u + 2u * 8u);
+  CloseWindow(0);
+  Advance(5);
+  ASSERT_NE(OpenWindowForResult(kWndFormatNombre), nullptr);
+  Advance(5);
+  EXPECT_EQ(PopupWindowIdAt(7), kWndFormatNombre);
+  EXPECT_EQ(PageGrid()->Children().Count(), 1u + 2u * 8u);
   ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   EXPECT_EQ(GridContent(), Content{"Page_Home"});
 }

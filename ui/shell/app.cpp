@@ -177,6 +177,10 @@ bool HostHook(plat::WindowHandle window, uint32_t msg, uintptr_t wparam, intptr_
     *result = 0;
     return true;
   }
+  if (RunPostedUiCall(msg, wparam)) {
+    *result = 0;
+    return true;
+  }
   *result = g_hook ? g_hook(nullptr, window, msg, wparam, lparam) : 0;
   switch (msg) {
     case plat::WM_LBUTTONDOWN:

@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "platform/os/window.h"
+#include "ui/shell/call_queue.h"      // the deferred calls of the user interface to the engine
+#include "ui/shell/deferred_calls.h"  // CommitConfig and the others
 #include "ui/shell/hresult.h"
+#include "ui/shell/locked_setters.h"  // SetConfigBitLocked and the others
 #include "ui/shell/user_control_classes.h"
 
 // The host window (set by StartAppHost, null before): target of every
@@ -40,15 +43,20 @@ const TextMeasureSurface* MainWindowTextSurface();
 // ---- pages and popups (E_FAIL without an App) ----
 // The ids are the catalogue's (ui/shell/user_control_classes.h).
 int32_t ShowPage(uint32_t page_id);             // kPage...; E_NOTIMPL for other ids
-int32_t OpenWindow(uint32_t window_id);         // kWnd..., on the popup stack
+// kWnd..., on the popup stack; S_FALSE (nothing opened) during the opening
+// fade of another popup, E_FAIL when all eight levels are taken.
+int32_t OpenWindow(uint32_t window_id);
 void RemoveTopWindow();                         // at once, without fade
 int32_t OpenMessageWindow(uint32_t window_id);  // kWndAttention or kWndErreur
 void RemoveTopMessageWindow();
-int32_t ShowError(const char* text);       // kWndErreur with the text
-int32_t ShowInfo(const char* text);        // kWndInfo with the text
-// The progress window (kWndAbort) with a text, the byte its bar shows and the
-// routine its cancel button runs.
-void ShowProgressWindow(const char* text, std::atomic<uint8_t>* progress, void (*cancel)());
+// The message windows (ui/shell/message_popups.cpp): the text into the
+// window's exchange field, cut to it, then OpenWindow; its result.
+int32_t ShowAttention(const char* text);   // kWndAttention: AttentionText, a yes/no question
+int32_t ShowError(const char* text);       // kWndErreur: ErrorText
+int32_t ShowInfo(const char* text);        // kWndInfo: InfoText (a close key when InfoWindowClosable is 1)
+// The progress window (kWndAbort) with a text, the byte its bar shows (null:
+// no bar) and the routine its abort key runs (null: no key).
+int32_t ShowProgressWindow(const char* text, std::atomic<uint8_t>* progress, void (*cancel)());
 
 // The result signal of a message window (its enabled state switched off and
 // on): closed is the new enabled value, true for the signal itself.
@@ -67,17 +75,6 @@ void RefreshStatusZones();
 void ShowRemoteCommandError();
 void UpdateStatusViewRange();
 
-// ---- the deferred calls of the user interface to the engine ----
-// Appends the call under CallQueueMutex (5,000 ms) when fewer than three are
-// pending, else drops it.
-void PostBackgroundCall(void (*call)());
-// Background cycle: tries CallQueueMutex without waiting and runs the
-// pending calls in posting order.
-void RunBackgroundCalls();
-// Deferred call: takes ConfigMutex around the setup block once a change that
-// touched many fields (a channel copy) is complete.
-void CommitConfig();
-
 // ---- what the setting handlers use of the pages ----
 // The channel being edited by the channel pages or addressed by the remote
 // channel commands (0..203).
@@ -86,9 +83,3 @@ extern uint8_t CurrentChannel;
 extern std::atomic<uint8_t> TraceDisplayMode;
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
-// The locked setters (ui/shell/locked_setters.h): under ConfigMutex, channel
-// added to the set (on 1) or removed; the deferred re-check of the channel
-// being edited.
-struct ChannelSet;
-void SetConfigBitLocked(ChannelSet* set, uint8_t channel, uint8_t on);
-void DeferredUpdateSelectedChannel();

@@ -10,5 +10,5 @@ extern std::atomic<uint8_t>* ProgressValue;      // the engine's percent byte, o
 extern void (*ProgressAbortCallback)();      // what the abort key calls, or null
 extern uint8_t InfoWindowClosable;           // 1: Wnd_Info shows its close button
 
-// Forgets the stand-ins' state (tests).
-void ResetShellStandIns();
+// Empties the fields (tests).
+void ResetMessageExchange();

@@ -13,12 +13,12 @@
 #include "core/setup_files.h"
 #include "core/startup.h"
 #include "core/texts/shell_texts.h"
-#include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
 #include "platform/xaml/text_block.h"
 #include "recording/recording_services.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
@@ -33,21 +33,15 @@ const ElementBinding Page_Garde::kElements[4] = {
 namespace {
 
 // Children of "grdPgGarde" the page writes.
-constexpr size_t kModelText = 7;
-constexpr size_t kVersionText = 11;
-constexpr size_t kSerialText = 13;
-constexpr size_t kReportText = 14;
+constexpr int kModelText = 7;
+constexpr int kVersionText = 11;
+constexpr int kSerialText = 13;
+constexpr int kReportText = 14;
 constexpr size_t kPrinterCaption = 2;  // of "grdImprimante"
 constexpr int kInputsPerModule = 20;
 
 constexpr const char* kWifiMarker = "\\flashdisk\\wifi.txt";
 constexpr const char* kWebPage = "\\FlashDisk\\www\\index.html";
-
-// The text of child i of a panel, when it is a text block (else nothing).
-void SetChildText(plat::xaml::Panel* panel, size_t i, const char* narrow) {
-  auto* t = panel ? dynamic_cast<plat::xaml::TextBlock*>(panel->Children().At(i)) : nullptr;
-  if (t) t->SetText(plat::Cp1252ToUtf16(narrow));
-}
 
 void Collapse(plat::xaml::UIElement* e) {
   if (e) e->SetVisibility(plat::xaml::Visibility::Collapsed);
@@ -130,7 +124,7 @@ void Page_Garde::ShowStartupReport() {
   }
   if (report.size() > 511) report.resize(511);
   SetChildText(grdPgGarde_.get(), kReportText, report.c_str());
-  if (plat::xaml::UIElement* e = grdPgGarde_ ? grdPgGarde_->Children().At(kReportText) : nullptr)
+  if (plat::xaml::UIElement* e = grdPgGarde_ ? grdPgGarde_->Children().At(size_t(kReportText)) : nullptr)
     e->SetVisibility(plat::xaml::Visibility::Visible);
 }
 

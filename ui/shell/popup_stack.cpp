@@ -5,6 +5,7 @@
 
 #include "core/battery.h"
 #include "core/main_window.h"
+#include "platform/os/process.h"
 #include "ui/shell/app_shell.h"
 #include "platform/screen/screen.h"
 #include "platform/xaml/brush.h"
@@ -143,22 +144,36 @@ const char* WindowClassOf(uint32_t window_id) {
 
 HRESULT App::OpenWindow(uint32_t window_id) {
   FadeOutPending = 0;
-  if (FadeInPending == 1) return kHrOk;  // an opening fade is under way: ignored
+  // An opening fade is under way: ignored, and said so (S_FALSE), so that
+  // the caller does not take the popup below for its own.
+  if (FadeInPending == 1) return kHrFalse;
+  if (PopupStackFull()) {
+    plat::DebugPrint("window %u not opened: %u popups are open\n", unsigned(window_id), unsigned(kPopupLevels));
+    return kHrFail;
+  }
   FadeInPending = 1;
   CloseAllMessageWindows();
   plat::xaml::Grid* grid = nullptr;
   const char* cls = WindowClassOf(window_id);
   Ref<UserControl> popup;
-  if (HrFailed(FindPageGrid(&grid)) || !cls || HrFailed(CreateUserControl(SharedApplication, cls, &popup))) {
-    // Nothing opened: later openings are not blocked by a fade that never runs.
-    FadeInPending = 0;
-    return kHrFail;
-  }
-  return PushWindow(popup.get(), grid->Children(), window_id);
+  HRESULT hr = kHrFail;
+  if (!HrFailed(FindPageGrid(&grid)) && cls && !HrFailed(CreateUserControl(SharedApplication, cls, &popup)))
+    hr = PushWindow(popup.get(), grid->Children(), window_id);
+  // Nothing opened: later openings are not blocked by a fade that never runs.
+  if (HrFailed(hr) && !WindowTimerRunning(kTimerPopupFadeIn)) FadeInPending = 0;
+  return hr;
 }
 
+UserControl* OpenWindowForResult(uint32_t window_id) {
+  return OpenWindow(window_id) == kHrOk ? PopupControls[PopupDepth].get() : nullptr;
+}
+
+bool PopupStackFull() { return PopupDepth == kPopupLevels - 1 && PopupControls[PopupDepth]; }
+
 HRESULT PushWindow(UserControl* popup, UIElementCollection& children, uint32_t window_id) {
-  if (!popup) return kHrFail;
+  // The top level taken: a further popup would push its holder off the
+  // stack while it stays in the grid. Nothing is pushed.
+  if (!popup || PopupStackFull()) return kHrFail;
   if (PopupControls[PopupDepth] && PopupDepth < kPopupLevels - 1) PopupDepth++;
   SuspendPageTimers();
   PopupControls[PopupDepth] = popup;

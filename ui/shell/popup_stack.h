@@ -6,7 +6,8 @@
 // and the error window kWndErreur), which appear and disappear at once.
 //
 // A caller that wants a popup's result attaches a one-shot delegate to the
-// IsEnabledChanged event of PopupControls[PopupDepth] right after OpenWindow;
+// IsEnabledChanged event of the popup OpenWindowForResult returns (null:
+// nothing opened);
 // CloseWindow(1) switches the popup's enabled state off and on, and the
 // delegate acts on the new value true (and detaches itself).
 #pragma once
@@ -36,6 +37,14 @@ extern uint32_t SuspendedTimerFlags[9];
 uint32_t PopupWindowIdAt(uint8_t level);
 // The class of a window id, or null (an id the catalogue does not list).
 const char* WindowClassOf(uint32_t window_id);
+
+// Opens the window and returns its popup, the one to attach a result
+// delegate to; null when nothing opened (an opening fade under way, the
+// stack full, a failure). OpenWindow itself answers S_FALSE when it ignored
+// the request.
+plat::xaml::UserControl* OpenWindowForResult(uint32_t window_id);
+// All eight levels hold a popup: OpenWindow and PushWindow refuse (E_FAIL).
+bool PopupStackFull();
 
 HRESULT PushWindow(plat::xaml::UserControl* popup, plat::xaml::UIElementCollection& children,
                    uint32_t window_id = 0);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "ui/shell/app_shell.h"
+
 namespace {
 
 int g_depth = 0;
@@ -30,3 +32,14 @@ void KeepAliveUntilDispatchEnds(plat::xaml::UIElement* element) {
 }
 
 size_t ElementsKeptAlive() { return KeptAlive().size(); }
+
+bool PostUiCall(void (*call)()) {
+  if (!call || !MainWindow) return false;
+  return plat::PostMessage(MainWindow, kWmUiCall, reinterpret_cast<uintptr_t>(call), 0);
+}
+
+bool RunPostedUiCall(uint32_t msg, uintptr_t wparam) {
+  if (msg != kWmUiCall) return false;
+  if (auto* call = reinterpret_cast<void (*)()>(wparam)) call();
+  return true;
+}

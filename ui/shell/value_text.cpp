@@ -5,8 +5,13 @@
 #include <cstring>
 
 #include "acquisition/channel_scales.h"
+#include "core/channel_set.h"
+#include "core/setup_block.h"
+#include "core/value_format.h"
 #include "core/lang_text.h"
+#include "core/texts/shell_texts.h"
 #include "platform/os/codepage.h"
+#include "ui/shell/num_pad_exchange.h"
 
 namespace {
 
@@ -93,4 +98,92 @@ void FormatValueEng(char* out, size_t size, double x) {
   char mantissa[kNumberText];
   DoubleAutoNarrow(x / std::pow(10.0, e), mantissa, sizeof mantissa);
   std::snprintf(out, size, "%s%s", mantissa, prefix);
+}
+
+namespace {
+
+// The user unit of the channel, trailing spaces removed; an empty one tells
+// the keypad the channel has no unit.
+void UserUnit(uint16_t channel, char* out, size_t size) {
+  char unit[sizeof Setup.ChannelUserUnits[0]] = {};
+  std::memcpy(unit, Setup.ChannelUserUnits[channel], sizeof unit - 1);
+  TrimTrailingSpaces(unit);
+  if (unit[0] == '\0') {
+    NumPadExchange.unitGiven = 1;
+    NumPadExchange.unitText[0] = '\0';
+  }
+  std::snprintf(out, size, "%s", unit);
+}
+
+}  // namespace
+
+void FormatChannelUnit(uint16_t channel, char* out, size_t size) {
+  if (size == 0) return;
+  out[0] = '\0';
+  bool seen[256] = {};
+  for (;;) {
+    NumPadExchange.unitGiven = 0;
+    if (channel >= kLabelledChannelCount) return;
+    if (channel < kInputChannelCount) {
+      if (Setup.ChannelFunction[channel] == 0) {
+        char unit[16] = {};
+        WriteTypeUnit(uint8_t(channel), unit, -1);
+        std::snprintf(out, size, "%s", unit);
+      } else {
+        UserUnit(channel, out, size);
+      }
+      return;
+    }
+    const int slot = channel - kFunctionChannelFirst;
+    seen[channel] = true;
+    if (Setup.FunctionChannelOn[slot] == 1 && Setup.FunctionUnitMode[slot] == 1) {
+      std::snprintf(out, size, "Hz");
+      return;
+    }
+    const uint8_t source = Setup.FunctionSourceA[slot];
+    if (Setup.FunctionChannelOn[slot] == 1 && Setup.FunctionUnitMode[slot] != 1 && !seen[source]) {
+      channel = source;  // the source's unit, followed again
+      continue;
+    }
+    UserUnit(channel, out, size);
+    return;
+  }
+}
+
+double ChannelMaxAbsBound(uint16_t channel) {
+  if (channel >= std::size(Setup.ChannelDisplaySpan)) return 0;
+  const float c = Setup.ChannelDisplayLevel[channel];
+  const float s = Setup.ChannelDisplaySpan[channel];
+  const float low = std::fabs(c - s / 2.0f), high = std::fabs(c + s / 2.0f);
+  return double(low > high ? low : high);
+}
+
+void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size) {
+  if (size == 0) return;
+  out[0] = '\0';
+  const uint8_t notation = channel < kScaleChannelCount ? ChannelFormatMode[channel] : 1;
+  if (notation == 0) {
+    FormatEngineering(value, "", out, size);
+  } else if (notation == 2) {
+    const int e = GetEngineeringExponent(value);
+    if (e > 0) std::snprintf(out, size, "E + %d", e);
+    else if (e < 0) std::snprintf(out, size, "E%d", e);
+  }
+}
+
+void FormatDuration(double ms, char* out, size_t size) {
+  if (size == 0) return;
+  constexpr double kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const auto whole = [](double v) { return int(std::trunc(v)); };
+  if (ms > kDay)
+    std::snprintf(out, size, "%d %s %d %s", whole(ms / kDay), GetLangText(TxtDurationDays),
+                  whole(std::fmod(ms, kDay) / kHour), GetLangText(TxtDurationHours));
+  else if (ms > kHour)
+    std::snprintf(out, size, "%d %s %d %s", whole(ms / kHour), GetLangText(TxtDurationHours),
+                  whole(std::fmod(ms, kHour) / kMinute), GetLangText(TxtDurationMinutes));
+  else if (ms > kMinute)
+    std::snprintf(out, size, "%d %s %d %s", whole(ms / kMinute), GetLangText(TxtDurationMinutes),
+                  whole(std::fmod(ms, kMinute) / kSecond), GetLangText(TxtDurationSeconds));
+  else
+    std::snprintf(out, size, "%.3lf %s", ms / kSecond, GetLangText(TxtDurationSeconds));
 }

@@ -21,3 +21,26 @@ int FormatEngineering(double x, const char* unit, char* out, size_t size);
 void FormatChannelValueEng(uint8_t channel, double x, char* out, size_t size);
 // The value with prefix and the unit "V" ("12.5mV").
 void FormatValueEng(char* out, size_t size, double x);
+
+// The unit text of a channel (0..243) into out (narrow, cut to size bytes):
+// an input without transfer function takes its input type's unit, a scaled
+// input its user unit; a function channel whose unit follows its kind takes
+// "Hz" or its source's unit (followed again, stopping at the first channel
+// seen twice, which then shows its own user unit). A user unit found empty
+// sets NumPadExchange.unitGiven to 1 with unitText emptied; every call first
+// sets unitGiven to 0.
+void FormatChannelUnit(uint16_t channel, char* out, size_t size);
+// The larger magnitude of the two ends of the channel's display window
+// (centre -/+ span / 2, in single precision).
+double ChannelMaxAbsBound(uint16_t channel);
+// The scale prefix for the value in the channel's notation, to go in front
+// of its unit: 0 the SI prefix ("k", "m", nothing for exponent 0, "10E12"
+// outside -9..9), 2 the exponent ("E + 3", "E-6", nothing for 0), 1 and 3
+// nothing (a channel of fixed decimals shows its bare unit).
+void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size);
+
+// A duration in milliseconds in the interface language: whole days and
+// hours above one day ("2 j 3 h"), hours and minutes above one hour,
+// minutes and seconds above one minute, else seconds with three decimals
+// ("1.500 s"); whole units cut toward zero, the text cut to size.
+void FormatDuration(double ms, char* out, size_t size);

@@ -1,0 +1,135 @@
+// The deferred calls the pages post: what each runs, on which thread the
+// popup's result signal of the automatic adjustment comes, the setup name
+// without its extension, the setup load back to the configuration page.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "acquisition/auto_adjust.h"
+#include "acquisition/clock_time.h"
+#include "core/engine_locks.h"
+#include "core/file_access.h"
+#include "core/setup_block.h"
+#include "core/setup_files.h"
+#include "core/setup_rules.h"
+#include "platform/os/clock.h"
+#include "platform/os/thread.h"
+#include "shell_fixture.h"
+#include "support/call_recorder.h"
+#include "support/lock_holder.h"
+#include "ui/shell/deferred_call_services.h"
+#include "ui/shell/deferred_calls.h"
+#include "ui/shell/popup_stack.h"
+
+namespace {
+
+using plat::xaml::BoolChangedEventArgs;
+using plat::xaml::Object;
+using qar_test::CallRecorder;
+using qar_test::LockHolder;
+using DeferredCalls = qar_test::ShellTest;
+
+TEST_F(DeferredCalls, EachRunsItsEngineRoutine) {
+  CallRecorder rec;
+  ::Setup.PaperSpeedIndex = 0x10C;
+  DeferredSetSpeedIndex();  // the low byte of the index, through the chart speed setter
+  EXPECT_EQ(::Setup.PaperSpeedIndex, 12u);
+  const struct {
+    void (*call)();
+    const char* runs;
+  } cases[] = {
+      {DeferredValidateAdjustment, "ValidateAdjustment"},
+      {DeferredCopyFileToUsb, "CopyRecordFileToUsb"},
+      {DeferredCopyFileToSd, "CopyRecordFileToSd"},
+  };
+  for (const auto& c : cases) {
+    rec.Clear();
+    c.call();
+    EXPECT_EQ(rec.Calls(), std::vector<std::string>{c.runs});
+  }
+  // The ones under ConfigMutex wait for it.
+  qar_test::LockHolder setter(ConfigMutex, "ui");
+  const uint32_t before = plat::TickCount();
+  LockHolder::RunWhileHeld("background", [] {
+    CommitConfig();
+    DeferredUpdateSelectedChannel();
+  });
+  EXPECT_GE(plat::TickCount() - before, 2 * kConfigMutexWaitMs);
+}
+
+TEST_F(DeferredCalls, SaveSetupAsCutsTheExtensionOnlyWhenThereIsOne) {
+  InitSetupDefaults();
+  Prefs.RecorderState = 0;
+  for (const auto& [name, file] : {std::pair{"\\SD card\\mine.cnf", "sdcard/mine.cnf"},
+                                   std::pair{"\\SD card\\ab", "sdcard/ab.cnf"},
+                                   std::pair{"\\SD card\\v1.2.cnf", "sdcard/v1.2.cnf"}}) {
+    std::strcpy(PathBuffer, name);
+    DeferredSaveSetupAs();
+    EXPECT_TRUE(root_.Exists(file)) << name;
+  }
+  EXPECT_FALSE(root_.Exists("sdcard/mine.cnf.cnf"));
+  std::strcpy(PathBuffer, "ab");  // shorter than an extension: nothing cut before the name
+  DeferredSaveSetupAs();
+}
+
+TEST_F(DeferredCalls, SetClockWritesTheEnteredDate) {
+  const uint32_t entry[6] = {5, 6, 7, 8, 9, 125};  // 8 October 2025, 07:06:05
+  std::memcpy(ClockEntry, entry, sizeof entry);
+  DeferredSetClock();
+  EXPECT_EQ(CurrentClockTime.ClockHour, 7);
+  EXPECT_EQ(CurrentClockTime.ClockMonth, 9);
+  const plat::SystemTime now = plat::GetLocalTime();
+  EXPECT_EQ(now.year, 2025);
+  EXPECT_EQ(now.month, 10);
+  EXPECT_EQ(now.day, 8);
+  EXPECT_EQ(now.hour, 7);
+  EXPECT_EQ(now.minute, 6);
+}
+
+TEST_F(DeferredCalls, LoadingASetupFileReturnsToTheConfigurationPage) {
+  StartShell();
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+  InitSetupDefaults();
+  ::Setup.ChannelRange[0] = 3;
+  ASSERT_EQ(SaveSetupAs("\\SD card\\other"), 0u);
+  ::Setup.ChannelRange[0] = 9;
+  RecordLoadedFlag = 1;
+  CallRecorder rec;
+  std::strcpy(PathBuffer, "\\SD card\\other.cnf");
+  LockHolder::RunWhileHeld("background", [] { DeferredLoadSetupFile(); });
+  EXPECT_EQ(::Setup.ChannelRange[0], 3);
+  EXPECT_EQ(RecordLoadedFlag, 0);
+  EXPECT_EQ(rec.Count("ClearReplaySelection"), 1);
+  EXPECT_EQ(CurrentPageId, kPageHome);  // the page changes on the UI thread
+  Pump();
+  EXPECT_EQ(CurrentPageId, kPageConfig);
+}
+
+TEST_F(DeferredCalls, TheAutoAdjustResultComesOnTheUiThreadWithThePopupOpen) {
+  StartShell();
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+  plat::xaml::UserControl* popup = OpenWindowForResult(kWndAlarme);
+  ASSERT_NE(popup, nullptr);
+  Advance(5);
+  static uint32_t signal_thread = 0;
+  static int signals = 0;
+  signal_thread = 0;
+  signals = 0;
+  auto result = plat::xaml::MakeDelegate<BoolChangedEventArgs>([](Object*, BoolChangedEventArgs* args) {
+    if (!args->new_value) return kHrFail;
+    signals++;
+    signal_thread = plat::CurrentThreadId();
+    return kHrOk;
+  });
+  popup->IsEnabledChanged.Add(result.get());
+  AdjustChannel = 255;  // no such input: the run adjusts nothing
+  LockHolder::RunWhileHeld("background", [] { DeferredAutoAdjust(); });
+  EXPECT_EQ(signals, 0);
+  Pump();
+  EXPECT_EQ(signals, 1);
+  EXPECT_EQ(signal_thread, plat::CurrentThreadId());
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
+  popup->IsEnabledChanged.Remove(result.get());
+}
+
+}  // namespace

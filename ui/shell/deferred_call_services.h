@@ -1,0 +1,23 @@
+// What the deferred calls of the user interface use of the engine's
+// neighbours not built yet: the adjustment's validation, the replay and
+// file-copy routines and the date and time window's entry.
+#pragma once
+#include <cstdint>
+
+// ---- setting handlers ----
+// Marks the adjustment valid, stores the coefficients, saves the calibration files.
+void ValidateAdjustment();
+
+// ---- records ----
+// 1 while a record file is loaded for replay.
+extern uint8_t RecordLoadedFlag;
+// Selects the FPGA as the sample source again and forgets the replayed file name.
+void ClearReplaySelection();
+// Copy the record file named in PathBuffer to the USB disk or the SD card
+// (an existing file is refused), with progress messages to the main window.
+void CopyRecordFileToUsb();
+void CopyRecordFileToSd();
+
+// ---- the date and time window ----
+// Seconds, minutes, hours, day, month 0..11, years since 1900, as edited.
+extern uint32_t ClockEntry[6];

@@ -1,0 +1,138 @@
+#include "ui/shell/element_helpers.h"
+
+#include <string>
+
+#include "platform/os/codepage.h"
+#include "platform/xaml/button.h"
+#include "platform/xaml/check_box.h"
+#include "platform/xaml/grid.h"
+#include "platform/xaml/progress_bar.h"
+#include "platform/xaml/radio_button.h"
+#include "platform/xaml/shape.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_box.h"
+#include "ui/shell/ui_utilities.h"
+
+using namespace plat::xaml;
+
+namespace {
+
+template <class T>
+T* ChildAs(const Panel* panel, int i) {
+  if (!panel || i < 0) return nullptr;
+  return dynamic_cast<T*>(panel->Children().At(size_t(i)));
+}
+
+// Applies f to child i as the first of the types it is; E_FAIL when none.
+template <class... Ts, class F>
+HRESULT OnFirstOf(const Panel* panel, int i, F f) {
+  bool done = false;
+  ((!done && ChildAs<Ts>(panel, i) ? (f(ChildAs<Ts>(panel, i)), done = true) : false), ...);
+  return done ? kHrOk : kHrFail;
+}
+
+Visibility FlagToVisibility(uint8_t flag) { return flag == 1 ? Visibility::Visible : Visibility::Collapsed; }
+
+// The text steps shared by the narrow and the wide form.
+HRESULT SetChildTextU16(Panel* panel, int i, const std::u16string& text) {
+  if (!HrFailed(OnFirstOf<TextBlock, TextBox>(panel, i, [&](auto* e) { e->SetText(text); }))) return kHrOk;
+  if (auto* b = ChildAs<Button>(panel, i)) {
+    if (auto* content = dynamic_cast<Panel*>(b->GetContentElement())) {
+      // An icon at 0 and the caption at 1.
+      if (auto* caption = ChildAs<TextBlock>(content, 1)) caption->SetText(text);
+    } else {
+      b->SetContentText(text);
+    }
+    return kHrOk;
+  }
+  return OnFirstOf<CheckBox, RadioButton>(panel, i, [&](auto* e) { e->SetContentText(text); });
+}
+
+}  // namespace
+
+std::u16string WidenElementText(const char* text1, const char* text2) {
+  std::string joined = text1 ? text1 : "";
+  if (text2) joined.append(" ").append(text2);
+  std::u16string wide = plat::Cp1252ToUtf16(joined);
+  if (wide.size() > kElementTextMax) wide.resize(kElementTextMax);
+  return wide;
+}
+
+Ref<SolidColorBrush> BrushOrNew(SolidColorBrush* brush, uint32_t colour) {
+  if (brush) return Ref<SolidColorBrush>(brush);
+  Ref<SolidColorBrush> b = SolidColorBrush::Create();
+  SetBrushColor(colour, b.get());
+  return b;
+}
+
+HRESULT ShowChild(Panel* panel, int i, uint8_t flag) {
+  UIElement* e = panel && i >= 0 ? panel->Children().At(size_t(i)) : nullptr;
+  if (!e) return kHrFail;
+  e->SetVisibility(FlagToVisibility(flag));
+  return kHrOk;
+}
+
+HRESULT ShowStackPanelChild(StackPanel* panel, int i, uint8_t flag) { return ShowChild(panel, i, flag); }
+
+HRESULT EnableChild(Panel* panel, int i, uint8_t flag) {
+  auto* c = ChildAs<Control>(panel, i);
+  if (!c) return kHrFail;
+  c->SetIsEnabled(flag != 0);
+  return kHrOk;
+}
+
+HRESULT SetChildChecked(Panel* panel, int i, uint8_t flag) {
+  auto* t = ChildAs<ToggleButton>(panel, i);
+  if (!t) return kHrFail;
+  t->SetIsChecked(flag == 1);
+  return kHrOk;
+}
+
+HRESULT SetChildText(Panel* panel, int i, const char* text1, const char* text2) {
+  return SetChildTextU16(panel, i, WidenElementText(text1, text2));
+}
+
+HRESULT SetChildTextW(Panel* panel, int i, const char16_t* text) {
+  return SetChildTextU16(panel, i, text ? std::u16string(text) : std::u16string());
+}
+
+HRESULT SetChildFontSize(Panel* panel, int i, float size) {
+  return OnFirstOf<CheckBox, RadioButton, TextBlock>(panel, i, [&](auto* e) { e->SetFontSize(size); });
+}
+
+HRESULT SetChildColor(Panel* panel, int i, SolidColorBrush* brush, uint32_t colour) {
+  return OnFirstOf<TextBlock, TextBox, ProgressBar>(panel, i,
+                                                     [&](auto* e) { e->SetForeground(BrushOrNew(brush, colour).get()); });
+}
+
+HRESULT SetChildFill(Panel* panel, int i, SolidColorBrush* brush, uint32_t colour) {
+  return OnFirstOf<Shape>(panel, i, [&](Shape* s) { s->SetFill(BrushOrNew(brush, colour).get()); });
+}
+
+HRESULT SetChildStroke(Panel* panel, int i, SolidColorBrush* brush, uint32_t colour) {
+  return OnFirstOf<Shape>(panel, i, [&](Shape* s) { s->SetStroke(BrushOrNew(brush, colour).get()); });
+}
+
+HRESULT ShowElementPtr(UIElement* element, uint8_t flag) {
+  if (!element) return kHrFail;
+  element->SetVisibility(FlagToVisibility(flag));
+  return kHrOk;
+}
+
+HRESULT SetText(TextBlock* text_block, const char* text1, const char* text2) {
+  if (!text_block) return kHrFail;
+  text_block->SetText(WidenElementText(text1, text2));
+  return kHrOk;
+}
+
+int GetIndexInParent(const UIElement* element) {
+  auto* parent = element ? dynamic_cast<const Grid*>(element->Parent()) : nullptr;
+  return parent ? parent->Children().IndexOf(element) : -1;
+}
+
+void SetTextBoxText(TextBox* box, const std::u16string& text, size_t caret) {
+  if (!box) return;
+  box->SetText(text);
+  box->Select(caret < text.size() ? caret : text.size(), 0);
+  box->Focus();
+}

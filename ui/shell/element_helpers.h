@@ -1,0 +1,58 @@
+// The element operations the pages, popups and controls change their
+// layouts with. Most address child i of a panel (a named grid found at load):
+// item i of its children, taken as the type the operation needs; a null
+// panel, an index beyond the children or a child of another type gives
+// E_FAIL and changes nothing. Callers mostly ignore the result.
+//
+// Flags: visibility 1 shows, any other value collapses; enabled non-zero.
+// Colours: with a null brush the element gets a new solid brush of the
+// colour value (0xRRGGBB); with a brush the colour value is ignored and the
+// brush itself is used, so that a shared brush's later change shows.
+// Narrow texts are widened (Windows-1252); two texts are joined by one
+// space; the result is cut to 511 characters.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/xaml/brush.h"
+#include "platform/xaml/panel.h"
+#include "platform/xaml/stack_panel.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_box.h"
+#include "ui/shell/hresult.h"
+
+constexpr size_t kElementTextMax = 511;
+
+HRESULT ShowChild(plat::xaml::Panel* panel, int i, uint8_t flag);
+HRESULT ShowStackPanelChild(plat::xaml::StackPanel* panel, int i, uint8_t flag);
+HRESULT EnableChild(plat::xaml::Panel* panel, int i, uint8_t flag);
+HRESULT SetChildChecked(plat::xaml::Panel* panel, int i, uint8_t flag);  // 1 checked
+// Text block, text box, button (the caption at child 1 of a content panel,
+// else the content), check box, radio button, in this order.
+HRESULT SetChildText(plat::xaml::Panel* panel, int i, const char* text1, const char* text2 = nullptr);
+HRESULT SetChildTextW(plat::xaml::Panel* panel, int i, const char16_t* text);
+// Check box, radio button, text block, in this order.
+HRESULT SetChildFontSize(plat::xaml::Panel* panel, int i, float size);
+// The foreground of a text block, text box or progress bar, in this order.
+HRESULT SetChildColor(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
+// The fill and the outline of a shape.
+HRESULT SetChildFill(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
+HRESULT SetChildStroke(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
+
+// Visibility of one element; E_FAIL for null.
+HRESULT ShowElementPtr(plat::xaml::UIElement* element, uint8_t flag);
+// A text box's text, its caret (cut to the text's end) and the focus: the
+// display of the keypad and the keyboard after every edit.
+void SetTextBoxText(plat::xaml::TextBox* box, const std::u16string& text, size_t caret);
+// Text of one text block, widened and joined as above.
+HRESULT SetText(plat::xaml::TextBlock* text_block, const char* text1, const char* text2 = nullptr);
+
+// The index of the element among its parent panel's children; -1 when it
+// has no parent grid.
+int GetIndexInParent(const plat::xaml::UIElement* element);
+
+// The brush an element is painted with: the given one, or a new solid brush
+// of the colour value.
+plat::xaml::Ref<plat::xaml::SolidColorBrush> BrushOrNew(plat::xaml::SolidColorBrush* brush, uint32_t colour);
+// A narrow text, or two joined by one space, widened and cut to 511 characters.
+std::u16string WidenElementText(const char* text1, const char* text2);

@@ -1,0 +1,3 @@
+#include "ui/shell/num_pad_exchange.h"
+
+NumPadExchangeRecord NumPadExchange = {};

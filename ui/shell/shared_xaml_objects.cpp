@@ -1,0 +1,158 @@
+#include "ui/shell/shared_xaml_objects.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "core/legacy_draw.h"
+#include "core/setup_block.h"
+#include "ui/shell/ui_utilities.h"
+
+using plat::xaml::PointCollection;
+using plat::xaml::Polyline;
+using plat::xaml::SolidColorBrush;
+
+plat::xaml::Ref<plat::xaml::WriteableBitmap> TraceSurface;
+uint32_t* TraceSurfacePixels = nullptr;
+
+SharedRef<Polyline> CurvePolylines[kCurveCount];
+SharedRef<PointCollection> CurvePoints[kCurveCount];
+SharedRef<Polyline> ThresholdPolylines[kThresholdLineCount];
+SharedRef<PointCollection> ThresholdPoints[kThresholdLineCount];
+SharedRef<Polyline> LegendPolylines[kLegendRowCount];
+SharedRef<PointCollection> LegendPoints[kLegendRowCount];
+SharedRef<plat::xaml::RowDefinition> LegendRowDefinitions[2 * kLegendRowCount];
+
+SharedRef<SolidColorBrush> ChannelBrushes[kChannelBrushCount];
+SharedRef<SolidColorBrush> AnalysisBrushes[kAnalysisBrushCount];
+SharedRef<SolidColorBrush> QuantityBrushes[kQuantityBrushCount];
+SharedRef<SolidColorBrush> LogicBrushes[kLogicBrushCount];
+SharedRef<SolidColorBrush> BackgroundBrush, GridBrush, CursorBrush, TemplateBrush;
+SharedRef<SolidColorBrush> DimBrush, RedBrush, GreenBrush, GaugeGreenBrush, BlueBrush, WhiteBrush, GreyBrush,
+    CyanBrush, BlackBrush, ColourPreviewBrush, StatusLightBlueBrush, StatusBlueBrush, StatusRedBrush;
+SharedRef<plat::xaml::RotateTransform> DialRotateTransforms[kDialTransformCount];
+
+namespace {
+
+constexpr uint32_t kChannelColourTable = 0x2a84;  // u32[256] read by offset: entries from 244 lie past ChannelColour
+constexpr uint32_t kQuantityColourTable = 0x5a7c;
+static_assert(offsetof(SetupBlock, ChannelColour) == kChannelColourTable);
+static_assert(offsetof(SetupBlock, EpaParamColours) == kQuantityColourTable);
+static_assert(kChannelColourTable + 4 * kChannelBrushCount <= sizeof(SetupBlock));
+
+// The colour word at a byte offset of the setup image.
+uint32_t SetupWordAt(size_t offset) {
+  uint32_t w;
+  std::memcpy(&w, reinterpret_cast<const uint8_t*>(&Setup) + offset, sizeof w);
+  return w;
+}
+
+struct BrushTable {
+  SharedRef<SolidColorBrush>* brushes;
+  int count;
+  size_t setup_offset;  // first colour word
+};
+const BrushTable kTables[] = {
+    {ChannelBrushes, kChannelBrushCount, kChannelColourTable},
+    {AnalysisBrushes, kAnalysisBrushCount, offsetof(SetupBlock, NetworkColours)},
+    {QuantityBrushes, kQuantityBrushCount, kQuantityColourTable},
+    {LogicBrushes, kLogicBrushCount, offsetof(SetupBlock, LogicColours)},
+};
+
+struct SetupBrush {
+  SharedRef<SolidColorBrush>* brush;
+  size_t setup_offset;
+};
+const SetupBrush kSetupBrushes[] = {
+    {&BackgroundBrush, offsetof(SetupBlock, BackgroundColour)},
+    {&GridBrush, offsetof(SetupBlock, GridColour)},
+    {&CursorBrush, offsetof(SetupBlock, CursorColour)},
+    {&TemplateBrush, offsetof(SetupBlock, ChartColour4E7C)},
+};
+
+// The fixed colours, as colour words (red in the low byte).
+struct FixedBrush {
+  SharedRef<SolidColorBrush>* brush;
+  uint32_t colour;
+};
+const FixedBrush kFixedBrushes[] = {
+    {&DimBrush, 0},
+    {&RedBrush, MakeColour(255, 0, 0)},
+    {&GreenBrush, MakeColour(0, 255, 0)},
+    {&GaugeGreenBrush, MakeColour(0, 255, 0)},
+    {&BlueBrush, MakeColour(0, 0, 255)},
+    {&WhiteBrush, MakeColour(255, 255, 255)},
+    {&GreyBrush, MakeColour(127, 127, 127)},
+    {&CyanBrush, MakeColour(0, 255, 255)},
+    {&BlackBrush, 0},
+    {&ColourPreviewBrush, 0},
+    {&StatusLightBlueBrush, MakeColour(0x3C, 0x9F, 0xFF)},
+    {&StatusBlueBrush, MakeColour(0x28, 0x7E, 0xD4)},
+    {&StatusRedBrush, MakeColour(0xFF, 0x3C, 0x3C)},
+};
+
+void CreateBrush(SharedRef<SolidColorBrush>* brush) {
+  if (!*brush) *brush = SolidColorBrush::Create();
+}
+
+}  // namespace
+
+void CreateCurvePolylines() {
+  for (int n = 0; n < kCurveCount; n++) {
+    CurvePoints[n] = PointCollection::Create();
+    CurvePolylines[n] = Polyline::Create();
+    CurvePolylines[n]->SetPoints(CurvePoints[n].get());
+  }
+  for (int k = 0; k < kThresholdLineCount; k++) {
+    ThresholdPolylines[k] = Polyline::Create();
+    ThresholdPoints[k] = PointCollection::Create();
+    plat::xaml::Ref<plat::xaml::DoubleCollection> dashes = plat::xaml::DoubleCollection::Create();
+    dashes->Add(5.0);
+    dashes->Add(5.0);
+    ThresholdPolylines[k]->SetStrokeDashArray(dashes.get());
+  }
+  for (int j = 0; j < kLegendRowCount; j++) {
+    LegendPolylines[j] = Polyline::Create();
+    LegendPoints[j] = PointCollection::Create();
+    LegendRowDefinitions[2 * j] = plat::xaml::RowDefinition::Create();
+    LegendRowDefinitions[2 * j + 1] = plat::xaml::RowDefinition::Create();
+  }
+}
+
+void CreateSharedXamlObjects() {
+  for (const BrushTable& t : kTables)
+    for (int i = 0; i < t.count; i++) CreateBrush(&t.brushes[i]);
+  for (const SetupBrush& b : kSetupBrushes) CreateBrush(b.brush);
+  for (const FixedBrush& b : kFixedBrushes) CreateBrush(b.brush);
+  for (auto& t : DialRotateTransforms) t = plat::xaml::RotateTransform::Create();
+}
+
+void ApplyPaletteBrushes() {
+  for (const BrushTable& t : kTables)
+    for (int i = 0; i < t.count; i++) SetBrushColor(SetupWordAt(t.setup_offset + 4 * size_t(i)), t.brushes[i].get());
+  for (const SetupBrush& b : kSetupBrushes) SetBrushColor(SetupWordAt(b.setup_offset), b.brush->get());
+  for (const FixedBrush& b : kFixedBrushes) SetBrushColor(b.colour, b.brush->get());
+}
+
+void ClearCurvePoints() {
+  for (int n = 0; n < kClearedCurveCount; n++)
+    if (CurvePoints[n]) CurvePoints[n]->Clear();
+  for (auto& p : LegendPoints)
+    if (p) p->Clear();
+}
+
+void ResetSharedXamlObjects() {
+  TraceSurface.reset();
+  TraceSurfacePixels = nullptr;
+  for (const BrushTable& t : kTables)
+    for (int i = 0; i < t.count; i++) t.brushes[i].reset();
+  for (const SetupBrush& b : kSetupBrushes) b.brush->reset();
+  for (const FixedBrush& b : kFixedBrushes) b.brush->reset();
+  for (auto& r : CurvePolylines) r.reset();
+  for (auto& r : CurvePoints) r.reset();
+  for (auto& r : ThresholdPolylines) r.reset();
+  for (auto& r : ThresholdPoints) r.reset();
+  for (auto& r : LegendPolylines) r.reset();
+  for (auto& r : LegendPoints) r.reset();
+  for (auto& r : LegendRowDefinitions) r.reset();
+  for (auto& r : DialRotateTransforms) r.reset();
+}

@@ -1,0 +1,21 @@
+// TextPadExchange: the one record shared by the text keyboard (window
+// kWndTexte) and its callers. Every caller sets maxLength (PrepareTextKeyboard
+// takes it); the keyboard puts it back to the start-up value when it closes,
+// so no caller inherits another's.
+#pragma once
+#include <cstdint>
+
+constexpr uint32_t kTextPadStartLength = 26;  // maxLength at start-up and after a close
+constexpr uint32_t kTextPadMaxText = 124;     // the most characters text returns
+
+struct TextPadExchangeRecord {
+  char16_t prompt[50];                      // prompt line, 49 characters at most
+  char16_t text[kTextPadMaxText + 1];       // start text in, the accepted text out
+  uint8_t accepted;                         // 1 after the exit key, 0 after cancel
+  uint32_t maxLength = kTextPadStartLength; // most characters the text may reach (at most 124 are kept)
+};
+extern TextPadExchangeRecord TextPadExchange;
+
+// The prompt and start text widened and cut (49 and 124 characters, never
+// half a character), and the longest text the caller allows.
+void PrepareTextKeyboard(const char* prompt, const char* start_text, uint32_t max_length);

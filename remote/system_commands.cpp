@@ -63,9 +63,12 @@ void ReplyValues3(uint32_t a, uint32_t b, uint32_t c) {
   ReplyFormat = 2;
 }
 
-// The display copies of the clock with the date or the time replaced, into
-// the instrument clock, the program's copy and the clock chip.
+// The display copies of the clock (refreshed first, so the half that is not
+// set is the present one) with the date or the time replaced, into the
+// instrument clock, the program's copy and the clock chip.
 void SetInstrumentClock(bool date) {
+  GetSystemClockTime(&CurrentClockTime);
+  FormatCurrentDateTime();
   plat::SystemTime t;
   t.year = DisplayYear;
   t.month = DisplayMonth;

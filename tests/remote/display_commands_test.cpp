@@ -10,6 +10,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
+#include "core/startup.h"
 #include "recording/recording_services.h"
 #include "remote/display_commands.h"
 #include "remote/remote_engine.h"
@@ -103,6 +104,8 @@ TEST_F(DisplayCommands, ScreenRunFreezesOnlyTheLiveChart) {
 }
 
 TEST_F(DisplayCommands, BaseSpeedIsStoredAlsoWhenRefused) {
+  const uint8_t saved_edition = HardwareEdition;
+  HardwareEdition = 4;  // as from the start-up on: no paper speed limits
   const struct {
     const char* command;
     uint8_t error;
@@ -112,8 +115,7 @@ TEST_F(DisplayCommands, BaseSpeedIsStoredAlsoWhenRefused) {
       {"BASESPEED:SPEED 25,MM_H\n", kProhibitedArgument, 5, ":BASESPEED:SPEED   1,MM_M\n"},
       {"BASESPEED:SPEED 25,MM_S\n", 0, 15, ":BASESPEED:SPEED  25,MM_S\n"},
       {"BASESPEED:SPEED 20,MM_M\n", 0, 9, ":BASESPEED:SPEED  20,MM_M\n"},
-      // The paper limits: 50 mm/s at most.
-      {"BASESPEED:SPEED 200,MM_S\n", 0, 16, ":BASESPEED:SPEED  50,MM_S\n"},
+      {"BASESPEED:SPEED 200,MM_S\n", 0, 18, ":BASESPEED:SPEED 200,MM_S\n"},
       {"BASESPEED:SPEED 3,MM_S\n", kProhibitedArgument, 10, ":BASESPEED:SPEED   1,MM_S\n"},
       {"BASESPEED:NONE\n", 0, 128, ":BASESPEED:NONE \n"},
   };
@@ -123,6 +125,11 @@ TEST_F(DisplayCommands, BaseSpeedIsStoredAlsoWhenRefused) {
     EXPECT_EQ(::Setup.BaseSpeed, c.index) << c.command;
     EXPECT_EQ(in.Run("BASESPEED ?\n"), c.reply) << c.command;
   }
+  // Without the edition byte the paper limits apply: 50 mm/s at most.
+  HardwareEdition = 0;
+  in.Run("BASESPEED:SPEED 200,MM_S\n");
+  EXPECT_EQ(::Setup.BaseSpeed, 16u);
+  HardwareEdition = saved_edition;
 }
 
 TEST_F(DisplayCommands, TextSpeedAndTimeBase) {
@@ -187,6 +194,11 @@ TEST_F(DisplayCommands, GridsAndGraticule) {
   EXPECT_EQ(::Setup.GridLayout.ChannelGrid[2], 3) << "at most the grid count";
   EXPECT_EQ(::Setup.ChannelGridIndex[2], 2);
   EXPECT_EQ(in.Run("GRID:CHANNEL ?\n"), ":GRID:CHANNEL A3, 3, 2\n");
+  // "ALL" and "LOG" name no single channel: nothing changes.
+  in.Run("GRID:CHANNEL ALL,1,1;:GRID:CHANNEL LOG,1,1\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(CurrentChannel, 2);
+  EXPECT_EQ(::Setup.ChannelGridIndex[0], 1);
 
   in.Run("GRID:LOG 8,120,DOWN\n");
   EXPECT_EQ(::Setup.ValidChannels.LogicChannelCount, 8);

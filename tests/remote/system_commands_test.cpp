@@ -42,6 +42,12 @@ class SystemCommands : public ::testing::Test {
 };
 
 TEST_F(SystemCommands, DateAndTimeMoveTheInstrumentClock) {
+  // The time first: the date stays the clock's own.
+  const plat::SystemTime before = plat::GetLocalTime();
+  in.Run("HOURS 23,59,0\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(plat::GetLocalTime().day, before.day);
+  EXPECT_EQ(plat::GetLocalTime().hour, 23);
   in.Run("DATE 29,2,24\n");
   EXPECT_EQ(in.Error(), 0);
   EXPECT_EQ(in.Run("DATE ?\n"), ":DATE 29, 2,24\n");

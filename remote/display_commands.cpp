@@ -186,7 +186,8 @@ void OnRemoteSetScreenTimeBase() {
     Setup.ScreenSpeedIndex = p.index;
   }
   Setup.GraphType = kGraphChart;
-  ApplySpeedChange(Setup.ScreenSpeedIndex);
+  TimeBaseIndex = static_cast<int32_t>(Setup.ScreenSpeedIndex);
+  ApplySpeedChange();
   if (!OnLiveChart() || RecordViewActive) ResetRunState();
   PostAppMessage(kMsgShowDisplayPage);
 }

@@ -1,5 +1,5 @@
-// What the remote display, system and recorder-key commands ask of the run
-// display, the memory plot, the print path, the adjustment and the user
+// What the remote display, system and recorder-key commands ask of the chart
+// view, the memory plot, the print path, the adjustment and the user
 // interface that is not built yet.
 //
 // Stand-in: their owners build these names (remote_engine_seam.cpp goes when
@@ -8,19 +8,10 @@
 #include <cstdint>
 
 // ---- the chart and the run display ----
-// Freezes a scrolling chart on its plot or resumes a frozen one (PlotRunning,
-// acquisition/run_display.h, follows).
-void TogglePlot();
-// The run display starts again from the setup (display mode, speed, chart).
-void ResetRunState();
-// The chart scrolls at the time-base index from now on.
-void ApplySpeedChange(uint32_t speed_index);
 // Leaves the memory output view (MemoryOutputActive goes to 0).
 void EndMemoryOutputMode();
 // 1: the chart redraws its whole plot at its next pass.
 extern uint8_t ChartRedrawRequest;
-// Redraws the chart after a setting changed.
-void RedrawAfterValueChange();
 // The trace brush of a channel (0..243) or of a logic channel (244 + n) from
 // its colour word.
 void SetTraceBrushColour(uint16_t slot);

@@ -1,9 +1,8 @@
-// Stand-in for the run display, memory plot, print path, adjustment and user
+// Stand-in for the chart view, memory plot, print path, adjustment and user
 // interface names the remote commands use.
 #include <vector>
 
 #include "acquisition/clock_chip.h"
-#include "acquisition/run_display.h"
 #include "core/call_trace.h"
 #include "platform/os/sync.h"
 #include "recording/recording_services.h"
@@ -15,17 +14,10 @@ uint8_t ChartRedrawRequest = 0;
 uint8_t PrintStartPending = 0;
 uint8_t PaperFaultCancel = 0;
 
-void TogglePlot() {
-  NoteSeamCall("TogglePlot");
-  PlotRunning = PlotRunning ? 0 : 1;
-}
-void ResetRunState() { NoteSeamCall("ResetRunState"); }
-void ApplySpeedChange(uint32_t speed_index) { NoteSeamCall("ApplySpeedChange", speed_index); }
 void EndMemoryOutputMode() {
   NoteSeamCall("EndMemoryOutputMode");
   MemoryOutputActive = 0;
 }
-void RedrawAfterValueChange() { NoteSeamCall("RedrawAfterValueChange"); }
 void SetTraceBrushColour(uint16_t slot) { NoteSeamCall("SetTraceBrushColour", slot); }
 void ApplyLogicTraceLayout() { NoteSeamCall("ApplyLogicTraceLayout"); }
 void StartMemoryPlot() { NoteSeamCall("StartMemoryPlot"); }

@@ -16,6 +16,7 @@
 #include "acquisition/counter_inputs.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/module_eeprom.h"
+#include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
 #include "core/main_window.h"
@@ -148,7 +149,7 @@ void OnRemoteQueryStatus() { ReplyWithEntry(kEntryStatusItem); }
 // Line 0, then LF and each further line that is not empty: the reply always
 // holds three LF before its final one.
 void OnRemoteQueryStatusItem() {
-  if (Setup.MemoryMode != 0 && Prefs.RecorderState == 0) BuildStatusTexts();
+  if (Setup.MemoryMode != 0 && Prefs.RecorderState == 0) FormatRunStatusLines();
   char* out = ReplyItemText;
   const char* end = ReplyItemText + kReplyItemTextSize - 1;
   auto put = [&](const char* text, size_t max) {

@@ -39,6 +39,7 @@ class DisplayCommands : public ::testing::Test {
     MemoryOutputActive = 0;
     CurrentChannel = 0;
     RunPostedUiCalls();
+    in.messages.Take();
   }
   void TearDown() override {
     LegacyScreenId = 0;
@@ -72,22 +73,27 @@ TEST_F(DisplayCommands, PagesArePostedToTheUserInterface) {
   in.Run("PAGE REPLAY\n");
   EXPECT_EQ(RecordViewActive, 1);
   EXPECT_EQ(MemoryOutputActive, 1);
-  EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{kMsgShowDisplayPage});
+  const std::vector<uintptr_t> codes = in.messages.Take();
+  ASSERT_FALSE(codes.empty());
+  EXPECT_EQ(codes.back(), kMsgShowDisplayPage);
   EXPECT_EQ(in.Run("PAGE ?\n"), ":PAGE REPLay\n");
   EXPECT_EQ(in.Run("SCREEN ?\n"), ":SCREEN TEXTe\n");
 }
 
 TEST_F(DisplayCommands, ScreenRunFreezesOnlyTheLiveChart) {
-  qar_test::CallRecorder calls;
   EXPECT_EQ(in.Run("SCREEN:RUN ?\n"), ":SCREEN:RUN ON\n");
   in.Run("SCREEN:RUN ON\n");
   EXPECT_EQ(in.Error(), 0);
-  EXPECT_EQ(calls.Count("TogglePlot"), 0) << "already scrolling";
+  EXPECT_EQ(PlotRunning, 0) << "already scrolling";
   in.Run("SCREEN:RUN OFF\n");
   EXPECT_EQ(PlotRunning, 1);
   EXPECT_EQ(in.Run("SCREEN:RUN ?\n"), ":SCREEN:RUN OFF\n");
   in.Run("SCREEN:RUN OFF\n");
-  EXPECT_EQ(calls.Count("TogglePlot"), 1);
+  EXPECT_EQ(PlotRunning, 1) << "already frozen";
+  in.Run("SCREEN:RUN ON\n");
+  EXPECT_EQ(PlotRunning, 0);
+  in.Run("SCREEN:RUN OFF\n");
+  EXPECT_EQ(PlotRunning, 1);
   // The XY display, the record view and another screen: context error.
   ::Setup.GraphType = 1;
   in.Run("SCREEN:RUN ON\n");
@@ -155,14 +161,12 @@ TEST_F(DisplayCommands, TextSpeedAndTimeBase) {
   EXPECT_EQ(::Setup.PulsesPerMmTenths, 255);
 
   in.messages.Take();
-  qar_test::CallRecorder calls;
   in.Run("SCREEN:TIMEBASE 5,SEC\n");
   EXPECT_EQ(in.Error(), 0);
   EXPECT_EQ(::Setup.ScreenSpeedIndex, 30u);
   EXPECT_EQ(::Setup.SetupByte4E8F, 0);
   EXPECT_EQ(in.Run("SCREEN:TIMEBASE ?\n"), ":SCREEN:TIMEBASE   5,Sec\n");
-  EXPECT_EQ(calls.Count("ApplySpeedChange"), 1);
-  EXPECT_EQ(calls.Count("ResetRunState"), 0) << "on the live chart";
+  EXPECT_EQ(TimeBaseIndex, 30) << "the chart runs at the new time base";
   EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{kMsgShowDisplayPage});
   in.Run("SCREEN:TIMEBASE 0,SEC\n");
   EXPECT_EQ(::Setup.SetupByte4E8F, 1) << "automatic time base";

@@ -45,20 +45,18 @@ class RecorderKeys : public ::testing::Test {
 };
 
 TEST_F(RecorderKeys, FreezeKeyOnTheLiveChart) {
-  qar_test::CallRecorder calls;
   in.Run("FREEZE ON\n");
   EXPECT_EQ(in.Error(), 0);
   EXPECT_EQ(PlotRunning, 1);
   EXPECT_EQ(RecordFileStopRequest, 1);
   in.Run("FREEZE ON\n");
-  EXPECT_EQ(calls.Count("TogglePlot"), 1) << "already frozen";
+  EXPECT_EQ(PlotRunning, 1) << "already frozen";
   in.Run("FREEZE OFF\n");
   EXPECT_EQ(PlotRunning, 0);
   // Away from the chart display the chart comes back first.
   ::Setup.GraphType = 1;
   in.Run("FREEZE ON\n");
   EXPECT_EQ(::Setup.GraphType, 0);
-  EXPECT_EQ(calls.Count("ResetRunState"), 1);
   EXPECT_EQ(PlotRunning, 1);
   // Nothing while a memory plot runs.
   MemoryPlotState = 2;
@@ -73,7 +71,8 @@ TEST_F(RecorderKeys, MemoryPrintKeyAndItsQuery) {
   qar_test::CallRecorder calls;
   in.Run("HARDCOPY ON\n");
   EXPECT_EQ(in.Error(), 0);
-  EXPECT_EQ(calls.Calls(), (std::vector<std::string>{"TogglePlot", "StartMemoryPlot"}));
+  EXPECT_EQ(calls.Count("StartMemoryPlot"), 1);
+  EXPECT_EQ(PlotRunning, 1) << "the scrolling chart is frozen first";
   EXPECT_EQ(::Setup.OutputRecordMode, 1);
   MemoryPlotState = 2;
   PlotProgress = 37;

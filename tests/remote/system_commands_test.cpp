@@ -88,12 +88,19 @@ TEST_F(SystemCommands, StoreAndRecallOnTheCard) {
 }
 
 TEST_F(SystemCommands, StatusTextsAndDiskFull) {
+  // Outside memory mode the lines stand as the run display left them: line
+  // 0, then LF and each line that is not empty.
+  ::Setup.MemoryMode = 0;
+  std::memset(StatusLines, 0, sizeof StatusLines);
+  std::strcpy(StatusLines[0], "Trace : stopped");
+  std::strcpy(StatusLines[2], "10 mm/s");
+  EXPECT_EQ(in.Run("STATUS ?\n"), "Trace : stopped\n\n10 mm/s\n\n");
+  // In memory mode with the recorder idle they are composed again.
   ::Setup.MemoryMode = 1;
   const std::string reply = in.Run("STATUS ?\n");
   EXPECT_EQ(std::count(reply.begin(), reply.end(), '\n'), 4);
   EXPECT_EQ(reply.substr(0, reply.find('\n')), StatusLines[0]);
-  EXPECT_NE(StatusLines[0][0], 0);
-  EXPECT_EQ(reply.substr(reply.find('\n')), "\n\n\n\n");
+  EXPECT_EQ(reply.find("Trace : stopped"), std::string::npos);
 
   RunStartRefused = 0;
   EXPECT_EQ(in.Run("ERSTATUS ?\n"), "0\n");

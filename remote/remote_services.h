@@ -18,10 +18,8 @@
 #include "remote/snapshot_server.h"
 
 // ---- network configuration and the rest of the network module ----
-void LoadNetworkSettings();
-void SelectUsbDrivers();
+// LoadNetworkSettings, SelectUsbDrivers, ConfigureFtpServer, NetworkCleanup.
+#include "remote/network_config.h"
 void BuildVersionBanner();
-void ConfigureFtpServer();
 void InitWlan();
-void NetworkCleanup();  // the network module's shutdown hook (empty)
 void RunPendingOemCommand();

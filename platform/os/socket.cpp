@@ -24,6 +24,11 @@ std::string& Listen() {
   return *s;
 }
 int g_offset = 0;
+uint32_t g_rebinds = 0;
+std::u16string& RebindName() {
+  static auto* s = new std::u16string();
+  return *s;
+}
 
 // Waits for the descriptor (real time); 1 ready, 0 time-out, -1 error.
 int WaitFd(int fd, short events, int timeout_ms) {
@@ -60,6 +65,22 @@ void Configure(const std::string& listen_address, int port_offset) {
 const std::string& ListenAddress() {
   std::lock_guard<std::mutex> lk(g_mu);
   return Listen();
+}
+
+void RebindAdapter(const std::u16string& adapter) {
+  std::lock_guard<std::mutex> lk(g_mu);
+  ++g_rebinds;
+  RebindName() = adapter;
+}
+
+uint32_t AdapterRebindCount() {
+  std::lock_guard<std::mutex> lk(g_mu);
+  return g_rebinds;
+}
+
+std::u16string LastRebindAdapter() {
+  std::lock_guard<std::mutex> lk(g_mu);
+  return RebindName();
 }
 
 int PortOffset() {

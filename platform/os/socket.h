@@ -71,6 +71,13 @@ int SendTo(Socket& s, const std::string& host, uint16_t port, const void* buf, s
 int RecvFrom(Socket& s, void* buf, size_t len, int timeout_ms, std::string* from_host = nullptr,
              uint16_t* from_port = nullptr);
 
+// The network driver's rebind of an instrument adapter ("AX88772B1"): it
+// would take the adapter's new registry settings. The host's own network is
+// left alone; the request is counted and the adapter's name kept.
+void RebindAdapter(const std::u16string& adapter);
+uint32_t AdapterRebindCount();
+std::u16string LastRebindAdapter();
+
 // IPv4 dotted text of a host name, or false.
 bool ResolveHost(const std::string& name, std::string* ipv4);
 

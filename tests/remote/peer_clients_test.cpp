@@ -2,12 +2,20 @@
 // its pure-Python backend, each run as its own process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <string>
 #include <thread>
 
+#include "chart/chart_services.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "core/setup_rules.h"
+#include "platform/os/clock.h"
+#include "recording/recording_services.h"
 #include "remote_harness.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -69,6 +77,40 @@ TEST(RemotePeers, PyVisaSocketResource) {
                              "ERR ':ERROR  0\\n'\n";
   EXPECT_EQ(out, expect);
   EXPECT_EQ(ServiceEventEnable.load(), 96u);
+}
+
+// The display, clock, setup-file, status and recorder-key commands from a
+// Python socket client.
+TEST(RemotePeers, PythonClientDrivesTheInstrumentCommands) {
+  qar_test::TempRoot root;
+  InitSetupDefaults();
+  Prefs.RecorderState = 0;
+  MemoryPlotState = 0;
+  RecordViewActive = 0;
+  Link link;
+  const std::string out = RunPeer(link, "commands");
+  EXPECT_EQ(out,
+            "PAGE ':PAGE SCOpe\\n'\n"
+            "SPEED ':ERROR  3\\n'\n"
+            "BASE ':BASESPEED:SPEED   1,MM_M\\n'\n"
+            "DATE ':DATE 29, 2,24\\n'\n"
+            "FILES ':ERROR  0\\n'\n"
+            "UNSAFE ':ERROR  3\\n'\n"
+            "STATUS 4 '\\n\\n\\n\\n'\n"
+            "HARDCOPY ':HARDCOPY OFF;  0\\n'\n");
+  EXPECT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0; }));
+  const std::vector<uintptr_t> codes = link.messages.Take();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), kMsgShowConfigPage), codes.end());
+  // The instrument clock moved; the setup file went to the card and no
+  // unsafe name reached the flash.
+  const plat::SystemTime now = plat::GetLocalTime();
+  EXPECT_EQ(now.year, 2024);
+  EXPECT_EQ(now.month, 2);
+  EXPECT_EQ(now.day, 29);
+  EXPECT_TRUE(root.Exists("sdcard/peer1.cnf"));
+  EXPECT_FALSE(root.Exists("peer2.cnf"));
+  EXPECT_FALSE(root.Exists("sdcard/peer2.cnf"));
+  InitSetupDefaults();
 }
 
 }  // namespace

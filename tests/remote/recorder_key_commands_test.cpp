@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_display.h"
+#include "chart/chart_services.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/setup_rules.h"
+#include "recording/recording_services.h"
+#include "remote/display_commands.h"
+#include "remote/remote_engine.h"
+#include "remote_harness.h"
+#include "settings/settings_services.h"
+#include "support/call_recorder.h"
+
+namespace {
+
+using qar_test::Interpreter;
+
+// The live chart, scrolling, with the recorder idle.
+class RecorderKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitSetupDefaults();
+    Prefs.RecorderState = 0;
+    Prefs.RunTraceState = 0;
+    LegacyScreenId = kLegacyTraceScreen;
+    PlotRunning = 0;
+    RecordViewActive = 0;
+    MemoryPlotState = 0;
+    PlotProgress = 0;
+    RecordFileStopRequest = 0;
+  }
+  void TearDown() override {
+    LegacyScreenId = 0;
+    PlotRunning = 0;
+    MemoryPlotState = 0;
+    PlotProgress = 0;
+    InitSetupDefaults();
+  }
+  Interpreter in;
+};
+
+TEST_F(RecorderKeys, FreezeKeyOnTheLiveChart) {
+  in.Run("FREEZE ON\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(PlotRunning, 1);
+  EXPECT_EQ(RecordFileStopRequest, 1);
+  in.Run("FREEZE ON\n");
+  EXPECT_EQ(PlotRunning, 1) << "already frozen";
+  in.Run("FREEZE OFF\n");
+  EXPECT_EQ(PlotRunning, 0);
+  // Away from the chart display the chart comes back first.
+  ::Setup.GraphType = 1;
+  in.Run("FREEZE ON\n");
+  EXPECT_EQ(::Setup.GraphType, 0);
+  EXPECT_EQ(PlotRunning, 1);
+  // Nothing while a memory plot runs.
+  MemoryPlotState = 2;
+  in.Run("FREEZE OFF\n");
+  EXPECT_EQ(PlotRunning, 1);
+}
+
+TEST_F(RecorderKeys, MemoryPrintKeyAndItsQuery) {
+  PlotProgress = 40;
+  EXPECT_EQ(in.Run("HARDCOPY ?\n"), ":HARDCOPY OFF;  0\n");
+  EXPECT_EQ(PlotProgress, 0);
+  qar_test::CallRecorder calls;
+  in.Run("HARDCOPY ON\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(calls.Count("StartMemoryPlot"), 1);
+  EXPECT_EQ(PlotRunning, 1) << "the scrolling chart is frozen first";
+  EXPECT_EQ(::Setup.OutputRecordMode, 1);
+  MemoryPlotState = 2;
+  PlotProgress = 37;
+  EXPECT_EQ(in.Run("HARDCOPY ?\n"), ":HARDCOPY ON; 37\n");
+  // No memory plot of the live chart while the recorder runs.
+  MemoryPlotState = 0;
+  Prefs.RecorderState = kRecorderArmed;
+  calls.Clear();
+  in.Run("HARDCOPY ON\n");
+  EXPECT_EQ(calls.Count("StartMemoryPlot"), 0);
+  Prefs.RecorderState = 0;
+}
+
+TEST_F(RecorderKeys, RecordingKeys) {
+  // The chart recording key does nothing in memory mode.
+  ::Setup.MemoryMode = 1;
+  in.Run("ENRP ON\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(Prefs.RunTraceState, 0);
+  // The memory recording key with saving to memory starts an acquisition.
+  ::Setup.SaveToFileOn = 0;
+  ::Setup.SaveOnRunKey = 1;
+  in.Run("ENRM ON\n");
+  EXPECT_EQ(in.Error(), 0);
+  const uint8_t started = Prefs.RecorderState;
+  EXPECT_NE(started, kRecorderIdle);
+  in.Run("ENRM ON\n");
+  EXPECT_EQ(Prefs.RecorderState, started) << "a second start while it runs does nothing";
+  in.Run("ENRM OFF\n");
+  EXPECT_EQ(RunAbortRequested, 1);
+  // Saving off: the key does nothing.
+  ::Setup.SaveOnRunKey = 0;
+  RunAbortRequested = 0;
+  in.Run("ENRM OFF\n");
+  EXPECT_EQ(RunAbortRequested, 0);
+}
+
+TEST_F(RecorderKeys, LayoutThicknessAndNames) {
+  const struct {
+    const char* command;
+    uint8_t thickness;
+  } cases[] = {{"EPAI 0\n", 0}, {"EPAI 1\n", 0}, {"EPAI 2\n", 1}, {"EPAI 9\n", 2}};
+  for (const auto& c : cases) {
+    in.Run(c.command);
+    EXPECT_EQ(::Setup.ChannelGridIndex[0], c.thickness) << c.command;
+    EXPECT_EQ(::Setup.ChannelGridIndex[203], c.thickness) << c.command;
+  }
+  qar_test::CallRecorder calls;
+  in.Run("PTOR B,120\n");
+  EXPECT_EQ(::Setup.LogicGridOn, 1);
+  EXPECT_EQ(::Setup.LogicTraceHeight, 120);
+  EXPECT_EQ(calls.Count("ApplyLogicTraceLayout"), 1);
+  in.Run("POSLOG UP,40\n");
+  EXPECT_EQ(::Setup.LogicGridOn, 0);
+  EXPECT_EQ(::Setup.LogicTraceHeight, 40);
+  in.Run("NAMEFILE 'run:7/a'\n");
+  EXPECT_EQ(std::string(::Setup.RecordFileStem), "run_7_a_____");
+  in.Run("MARQ 4\n");
+  in.Run("MARQ 2\n");
+  EXPECT_EQ(calls.Count("RestartPaperMarkerText"), 1);
+  for (const char* command : {"NOMLOG 1,NAME,'x'\n", "PARM ON,3\n", "PCOU OFF,1\n", "PTEX 2,3\n", "PLAR PK,4\n",
+                              "TX 1,'t'\n", "CO G\n", "WS L1,2,'w'\n", "AR\n", "LINE\n", "TEXT 1,'t'\n",
+                              "TXTMARQ 'm'\n"}) {
+    in.Run(command);
+    EXPECT_EQ(in.Error(), 0) << command;
+  }
+}
+
+}  // namespace

@@ -42,8 +42,3 @@ void PrintText(const char* text, uint32_t length);
 // The instrument clock from CurrentClockTime into the clock chip.
 void ApplyClockSetting();
 
-// ---- the user interface ----
-// Runs the call on the user-interface thread (the order of posting is kept).
-void PostUiCall(void (*call)());
-// The user-interface thread: runs the posted calls.
-void RunPostedUiCalls();

@@ -1,10 +1,8 @@
 // Stand-in for the chart view, memory plot, print path, adjustment and user
 // interface names the remote commands use.
-#include <vector>
 
 #include "acquisition/clock_chip.h"
 #include "core/call_trace.h"
-#include "platform/os/sync.h"
 #include "recording/recording_services.h"
 #include "remote/remote_engine.h"
 
@@ -26,22 +24,3 @@ void ValidateAdjustment(uint8_t valid) { NoteSeamCall("ValidateAdjustment", vali
 void PrintText(const char*, uint32_t length) { NoteSeamCall("PrintText", static_cast<intptr_t>(length)); }
 void ApplyClockSetting() { WriteRtcFromClock(); }
 
-namespace {
-plat::Mutex g_ui_calls_lock;
-std::vector<void (*)()> g_ui_calls;
-}  // namespace
-
-void PostUiCall(void (*call)()) {
-  NoteSeamCall("PostUiCall");
-  plat::MutexLock lock(g_ui_calls_lock);
-  g_ui_calls.push_back(call);
-}
-
-void RunPostedUiCalls() {
-  std::vector<void (*)()> calls;
-  {
-    plat::MutexLock lock(g_ui_calls_lock);
-    calls.swap(g_ui_calls);
-  }
-  for (auto* call : calls) call();
-}

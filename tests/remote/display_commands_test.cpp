@@ -38,7 +38,6 @@ class DisplayCommands : public ::testing::Test {
     RecordViewActive = 0;
     MemoryOutputActive = 0;
     CurrentChannel = 0;
-    RunPostedUiCalls();
     in.messages.Take();
   }
   void TearDown() override {
@@ -47,7 +46,6 @@ class DisplayCommands : public ::testing::Test {
     PlotRunning = 0;
     Prefs.KeyboardLock = 0;
     RemoteKeyLock = 0;
-    RunPostedUiCalls();
     InitSetupDefaults();
   }
   Interpreter in;
@@ -263,21 +261,20 @@ TEST_F(DisplayCommands, ChartOptionsAndDirectPlot) {
 }
 
 TEST_F(DisplayCommands, KeyboardLockOpensTheLockWindowOnce) {
-  qar_test::CallRecorder calls;
   in.Run("BLOCCLAV ON\n");
   in.Run("BLOCCLAV ON\n");
   EXPECT_EQ(Prefs.KeyboardLock, 1);
   EXPECT_EQ(RemoteKeyLock, 1);
-  EXPECT_EQ(calls.Count("PostUiCall"), 1);
+  EXPECT_EQ(in.messages.UiCalls(), 1);
   in.Run("KEYBLOCK OFF\n");
   in.Run("KEYBLOCK OFF\n");
   EXPECT_EQ(Prefs.KeyboardLock, 0);
   EXPECT_EQ(RemoteKeyLock, 0);
-  EXPECT_EQ(calls.Count("PostUiCall"), 2);
+  EXPECT_EQ(in.messages.UiCalls(), 2);
   // The local lock alone also counts as locked.
   Prefs.KeyboardLock = 1;
   in.Run("KEYBLOCK ON\n");
-  EXPECT_EQ(calls.Count("PostUiCall"), 2);
+  EXPECT_EQ(in.messages.UiCalls(), 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "remote/remote_link.h"
 #include "core/startup.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/ui_dispatch.h"
 #include "remote/remote_status.h"
 
 namespace qar_test {
@@ -24,6 +25,7 @@ class MessageRecorder {
   MessageRecorder() {
     window_ = plat::Window::Create("remote test", [this](plat::WindowHandle, uint32_t msg, uintptr_t w, intptr_t) {
       if (msg == plat::WM_USER) codes_.push_back(w);
+      if (msg == kWmUiCall) ui_calls_++;  // counted, not run: no pages here
       return intptr_t{0};
     });
     MainWindow = window_.get();
@@ -36,9 +38,15 @@ class MessageRecorder {
     out.swap(codes_);
     return out;
   }
+  // How many calls were posted to the user-interface thread so far.
+  int UiCalls() {
+    plat::PumpMessages();
+    return ui_calls_;
+  }
 
  private:
   std::vector<uintptr_t> codes_;
+  int ui_calls_ = 0;
   std::unique_ptr<plat::Window> window_;
 };
 

@@ -70,6 +70,10 @@ using WindowClosedHandler = int32_t (*)(void* sender, void* unused, const Window
 bool AttachTopMessageWindowClosed(WindowClosedHandler handler);
 void DetachMessageWindowClosed(void* sender, WindowClosedHandler handler);
 
+// Runs the call on the user-interface thread, in the order of posting
+// (ui/shell/ui_dispatch.h); false when there is no main window to post to.
+bool PostUiCall(void (*call)());
+
 // ---- status bar ----
 void RefreshStatusZones();
 void ShowRemoteCommandError();

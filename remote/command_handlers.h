@@ -56,6 +56,8 @@ void OnRemoteQueryReadMem();
 void OnRemoteSetRdUnit();
 void OnRemoteQueryRdUnit();
 void OnRemoteQueryReadMemItem();
+// Clears the memory read-out and block-view settings (tests).
+void ResetBinaryCommandState();
 
 // ---- channel commands (channel_commands.cpp) ----
 void OnRemoteSetValid();
@@ -171,6 +173,16 @@ void OnRemoteSetPlotRec();
 void OnRemoteQueryPlotRec();
 void OnRemoteQueryPlotRecItem();
 void OnRemoteQueryRecordItem();
+// The values of the time, length and count entries in the START, STOP and
+// REARm reply lists (the entries themselves take no query).
+void OnRemoteQueryStartWait();
+void OnRemoteQueryStartDate();
+void OnRemoteQueryStopWait();
+void OnRemoteQueryStopDate();
+void OnRemoteQueryStopLength();
+void OnRemoteQueryRearmSetup();
+// Clears the current alarm of the condition commands (tests).
+void ResetAcquisitionCommandState();
 
 // ---- display, chart and speed commands (display_commands.cpp) ----
 void OnRemoteSetPage();

@@ -280,15 +280,15 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(60, Path("START"), {ReplyText()}, kQueryOnly | kListReply, nullptr, OnRemoteQueryStart),
     E(61, Path("START", "MANual"), {}, kSetOnly, OnRemoteSetStartManual, nullptr),
     E(62, Path("START", "TRIG"), {}, kSetOnly, OnRemoteSetStartTrig, nullptr),
-    E(63, Path("START", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStartWait, nullptr),
-    E(64, Path("START", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStartDate, nullptr),
+    E(63, Path("START", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStartWait, OnRemoteQueryStartWait),
+    E(64, Path("START", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStartDate, OnRemoteQueryStartDate),
     E(65, Path("START", "AUTO"), {}, kSetOnly, OnRemoteSetStartAuto, nullptr),
     E(66, Path("STOP"), {ReplyText()}, kQueryOnly | kListReply, nullptr, OnRemoteQueryStop),
     E(67, Path("STOP", "MANual"), {}, kSetOnly, OnRemoteSetStopManual, nullptr),
     E(68, Path("STOP", "TRIG"), {}, kSetOnly, OnRemoteSetStopTrig, nullptr),
-    E(69, Path("STOP", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStopWait, nullptr),
-    E(70, Path("STOP", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStopDate, nullptr),
-    E(71, Path("STOP", "LENGth"), {Int(1, 50)}, kSetOnly, OnRemoteSetStopLength, nullptr),
+    E(69, Path("STOP", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStopWait, OnRemoteQueryStopWait),
+    E(70, Path("STOP", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStopDate, OnRemoteQueryStopDate),
+    E(71, Path("STOP", "LENGth"), {Int(1, 50)}, kSetOnly, OnRemoteSetStopLength, OnRemoteQueryStopLength),
     E(72, Path("STOP", "AUTO"), {}, kSetOnly, OnRemoteSetStopAuto, nullptr),
     E(73, Path("SCREen"), {Words(kFtXyText)}, 0, OnRemoteSetScreen, OnRemoteQueryScreen),
     E(74, Path("SCREen", "FT"), {Words(kBounoffBounon), Words(kFulloffFullon)}, 0, OnRemoteSetScreenFt, OnRemoteQueryScreenFt),
@@ -310,10 +310,10 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(90, Path("RDCBINary", "TYpe"), {Words(kNonameName), Words(kNonumberNumber), Words(kValueForms)}, 0, OnRemoteSetRdcBinaryType, OnRemoteQueryRdcBinaryType),
     E(91, Path("GRID", "XY"), {Words(kL100L200L250)}, 0, OnRemoteSetGridXy, OnRemoteQueryGridXy),
     E(92, Path("REARm"), {Words(kSingleAutoSetup)}, kListReply, OnRemoteSetRearm, OnRemoteQueryRearm),
-    E(93, Path("REARm", "SETup"), {Int(1, 15)}, kSetOnly, OnRemoteSetRearmSetup, nullptr),
+    E(93, Path("REARm", "SETup"), {Int(1, 15)}, kSetOnly, OnRemoteSetRearmSetup, OnRemoteQueryRearmSetup),
     E(94, Path("SAVE"), {Words(kNoMemoryDisk)}, 0, OnRemoteSetSave, OnRemoteQuerySave),
     E(95, Path("SAVE", "MEM"), {Words(kDirectTrigManual), Words(kNocontCont)}, 0, OnRemoteSetSaveMem, OnRemoteQuerySaveMem),
-    E(96, Path("MEMSpeed"), {Int(0, 500), Words(kTimeUnits)}, kListReply, OnRemoteSetMemSpeed, OnRemoteQueryMemSpeed),
+    E(96, Path("MEMSpeed"), {Int(0, 10000), Words(kTimeUnits)}, kListReply, OnRemoteSetMemSpeed, OnRemoteQueryMemSpeed),
     E(97, Path("MEMSpeed", "EXT"), {}, kSetOnly, OnRemoteSetMemSpeedExt, nullptr),
     E(98, Path("MEMBloc"), {Int(1, 128)}, kListReply, OnRemoteSetMemBloc, OnRemoteQueryMemBloc),
     E(99, Path("MEMBloc"), {Int(1, 128), Int(1, 128)}, kListReply, nullptr, OnRemoteQueryMemBlocItem),
@@ -441,9 +441,10 @@ constexpr bool IndexesInOrder() {
 }
 static_assert(IndexesInOrder(), "every entry sits at its own index");
 
+// A set-only entry may keep a query handler: it only fills the entry's values
+// when another entry's reply list names it (its own query is refused).
 constexpr bool FlagsConsistent() {
   for (const CommandNode& n : CommandTable) {
-    if ((n.flags & kSetOnly) && n.query) return false;
     if ((n.flags & kQueryOnly) && n.set) return false;
     if (n.ParamCount() > kMaxDeclaredParams) return false;
     if (!n.declared && n.ParamCount() > 1) return false;

@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/os/data_root.h"
+#include "recording/record_reader.h"
+
 namespace {
 
 struct ProgramRun {
@@ -196,6 +199,35 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
     hi = std::max(hi, w);
   }
   EXPECT_GT(hi - lo, 1000);  // the sine, not a constant word
+}
+
+// A Python client on the command port starts and stops a recording; the
+// record reader takes the file it leaves.
+TEST_F(Headless, APythonClientRecordsAReadableFile) {
+  std::string out;
+  const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [&out](int port_offset) {
+    const std::string cmd = std::string("/usr/bin/python3 ") + QAR_SOURCE_DIR +
+                            "/tests/remote/peers/remote_client.py record " + std::to_string(23 + port_offset) +
+                            " 2>&1";
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[512];
+      size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+      ::pclose(p);
+    }
+  });
+  EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
+  // Running (waiting for its pre-trigger part or its end), then stopped.
+  EXPECT_EQ(out.find("MODE ':MODE FILE\\n'\nRECORD ':RECORD WAIT "), 0u) << out;
+  EXPECT_NE(out.find("\nRECORD ':RECORD OFF\\n'\n"), std::string::npos) << out;
+  std::vector<std::string> records;
+  for (const auto& e : std::filesystem::directory_iterator(dir_ + "/data/sdcard/FolderREC"))
+    if (e.path().extension() == ".rec") records.push_back(e.path().filename().string());
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(plat::InitDataRoot(dir_ + "/data"));
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(("\\SD card\\FolderREC\\" + records[0]).c_str(), false), kRecordReadOk);
+  EXPECT_GT(reader.Image().scan_count, 100u);  // a second of 1 ms sampling, give or take
 }
 
 }  // namespace

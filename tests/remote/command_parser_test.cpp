@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/setup_block.h"
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
 #include "remote/common_commands.h"
@@ -117,7 +118,7 @@ TEST(RemoteParser, ErrorCodesThroughErrQuery) {
   };
   const std::string long_word(120, 'X');
   const Case cases[] = {
-      {"MODE DIRECT\n", 14},  // the recorder-mode handler is not built yet: a context error
+      {"OUTREC TEXTE,1\n", 3},  // refused by its handler
       {"FOO\n", 1},
       {"MODE XYZ\n", 2},
       {"DATE\n", 4},
@@ -181,12 +182,14 @@ TEST(RemoteParser, AReplyPastTheBufferOverflowsWithoutItsLineEnd) {
 
 TEST(RemoteParser, AQuestionMarkBehindAParameterlessHeaderIsDropped) {
   Interpreter in;
-  const auto got = RunEach(in, "TYPE:VOL ?\nSENDSETUP ?\n");
+  ::Setup.StartCondition.Mode = 3;
+  const auto got = RunEach(in, "TYPE:VOL ?\nSTART:MAN ?\n");
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].entry, 26);
   EXPECT_EQ(got[0].error, kContextError);  // the set handler ran (not built yet)
-  EXPECT_EQ(got[1].entry, 13);
-  EXPECT_EQ(got[1].error, kContextError);
+  EXPECT_EQ(got[1].entry, 61);
+  EXPECT_EQ(got[1].error, 0);
+  EXPECT_EQ(::Setup.StartCondition.Mode, 0);  // the set handler ran
 }
 
 TEST(RemoteParser, ErrorsAreReportedOnlyInRemoteState) {
@@ -219,13 +222,15 @@ TEST(RemoteParser, ReplyHeadersFollowTheListRules) {
     const char* reply;
   };
   const Case cases[] = {
-      {{92, 93}, {2, 0, 0}, ":REARM SETup;:REARM:SETUP   2\n"},
+      {{92, 93}, {2, 0, 0}, ":REARM SETup;:REARM:SETUP  2\n"},  // values of the setup
       {{30, 27}, {2, 1, 2}, ":TYPE:THERMO T,NOCOMP,KEL;SHUNT +1.000E-01\n"},
       {{16, 17}, {2, 0, 0}, ":CHANNEL A2;\n"},
       {{48, 49}, {2, 3, 0}, ":TRIG:COM:DELTA   2,MIn;RESET \n"},
       {{152, 26}, {0, 0, 0}, "  0;:TYPE:VOLTAGE \n"},
       {{}, {0, 0, 0}, "\n"},
   };
+  ::Setup.RearmMode = 2;
+  ::Setup.RearmSetupCount = 2;
   for (const Case& c : cases) {
     for (int i = 0; i < 3; ++i) ParamInt[i] = c.values[i];
     ParamFloat[0] = 0.1f;

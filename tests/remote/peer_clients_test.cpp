@@ -11,6 +11,7 @@
 #include "chart/chart_services.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "platform/os/clock.h"
 #include "recording/recording_services.h"
@@ -66,6 +67,35 @@ TEST(RemotePeers, PythonSocketClient) {
   EXPECT_EQ(out, expect);
   EXPECT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0; }));
   EXPECT_EQ(link.messages.Take(), (std::vector<uintptr_t>{2, 4, 3}));
+}
+
+// The binary blocks with a Python socket client: the setup image read and
+// sent back framed, a refused upload, the memory periods, and an upload that
+// never comes.
+TEST(RemotePeers, PythonClientMovesTheSetupImage) {
+  InitSetupDefaults();
+  Link link;
+  const std::string out = RunPeer(link, "blocks");
+  const std::string expect =
+      "READSETUP 34014 True ':ERROR  0\\n'\n"
+      "ERR ':ERROR  0\\n'\n"
+      "TITLE True REMOTE\n"
+      "ERR ':ERROR 15\\n'\n"
+      "TITLE True REMOTE\n"
+      "MEMSPEED 20,MIL ':MEMSPEED  20,MILlisec\\n' ':ERROR  0\\n'\n"
+      "MEMSPEED 5,MIC ':MEMSPEED   5,MICro\\n' ':ERROR  0\\n'\n"
+      "MEMSPEED 50,S ':MEMSPEED  50,Sec\\n' ':ERROR  0\\n'\n"
+      "MEMSPEED 1,HO ':MEMSPEED   1,HOurs\\n' ':ERROR  0\\n'\n"
+      "MEMSPEED 1000,MIC ':MEMSPEED   1,HOurs\\n' ':ERROR  3\\n'\n"
+      "DONE\n";
+  EXPECT_EQ(out, expect);
+  EXPECT_EQ(std::string(::Setup.ChartTitle, 6), "REMOTE");
+  // The silent upload ended in local state, the ring emptied.
+  EXPECT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0 && SetupReceiveActive.load() == 0; }));
+  const std::vector<uintptr_t> codes = link.messages.Take();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 22u), codes.end());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), 4u), codes.end());
+  InitSetupDefaults();
 }
 
 TEST(RemotePeers, PyVisaSocketResource) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/os/window.h"
+#include "remote/binary_blocks.h"
 #include "remote/command_parser.h"
 #include "remote/common_commands.h"
 #include "remote/remote_link.h"
@@ -59,6 +60,7 @@ inline std::string Identification() {
 
 inline void ResetRemoteSide() {
   ResetRemoteInterpreter();
+  ResetBinaryBlockState();
   ResetRemoteStatus();
   CommandRingRead = 0;
   CommandRingWrite = 0;

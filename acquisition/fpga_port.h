@@ -15,6 +15,7 @@
 // Sample-memory access and the locking: FpgaAccessLock (core/engine_locks.h)
 // is re-entrant; FpgaSetReadAddressLocked, FpgaRead and FpgaWriteNext take it.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "core/setup_records.h"
@@ -71,7 +72,7 @@ void AttachFpgaSampleMemory();
 // Where recorded samples are read: 0 the sample memory through the port, 1 the
 // real-time ring, 2 the open record file.
 extern uint8_t SampleSource;
-extern uint64_t FpgaWriteAddress;
+extern std::atomic<uint64_t> FpgaWriteAddress;
 extern uint16_t AcqControlShadow;
 extern uint16_t AcqModeShadow;
 extern uint16_t TriggerControlShadow[2];

@@ -58,7 +58,7 @@ uint8_t StoppedBeforeTrigger = 0;
 uint8_t TriggerForcedByStop = 0;
 ClockTime RunClock;
 ClockTime RunStartTime;
-uint8_t LiveRecordView = 0;
+std::atomic<uint8_t> LiveRecordView = 0;
 uint8_t RecordViewAfterTrigger = 0;
 uint8_t FrameDrawMode = 0;
 float ChartColumnTime = 5000.0f;

@@ -55,7 +55,7 @@ extern uint8_t StoppedBeforeTrigger;    // a stop came in state 1 or 2
 extern uint8_t TriggerForcedByStop;     // a stop forced the trigger
 extern ClockTime RunClock;              // clock reading of the last stamp
 extern ClockTime RunStartTime;          // its copy for the record header and the block
-extern uint8_t LiveRecordView;          // the record view follows the run live
+extern std::atomic<uint8_t> LiveRecordView;         // the record view follows the run live
 extern uint8_t RecordViewAfterTrigger;  // the record view opens once the trigger has come
 extern uint8_t FrameDrawMode;           // the chart draws straight into the visible buffer
 extern float ChartColumnTime;           // microseconds per chart column

@@ -15,6 +15,7 @@
 // record file's reopening hold SaveFileLock). Each call widens its path on its
 // own, so plain path operations from several threads do not disturb each other.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/os/sync.h"
@@ -44,7 +45,7 @@ extern uint8_t RecordFileState;
 // 255 after a volume check; 1 when the real-time saving overran its ring.
 extern uint8_t DiskErrorFlag;
 // Free bytes of the volume last checked (all ones when it could not be queried).
-extern uint64_t VolumeFreeBytes;
+extern std::atomic<uint64_t> VolumeFreeBytes;
 // The shared narrow path text callers build a path into.
 extern char PathBuffer[kPathBufferSize];
 

@@ -22,6 +22,7 @@
 #include "core/texts/setup_texts.h"
 #include "core/value_format.h"
 #include "platform/os/process.h"
+#include "platform/os/sync.h"
 #include "recording/realtime_file.h"
 
 std::atomic<uint8_t> NetworkViewRefreshRequest = 0;
@@ -34,6 +35,15 @@ constexpr float kTwoPi = 6.2831855f;
 constexpr int kSeriesCount = 21;
 constexpr size_t kLineFlush = 500;  // the line buffer is written beyond this
 constexpr uint32_t kTickMicroseconds = 5000;
+
+// The harmonics file is created and closed by the thread of the record files
+// and written by the tick thread: its routines hold this lock (the tick only
+// tries it, and a line that finds it held waits for the next tick).
+plat::CriticalSection HarmonicsFileLock;
+struct FileLockHold {
+  FileLockHold() { HarmonicsFileLock.Enter(); }
+  ~FileLockHold() { HarmonicsFileLock.Leave(); }
+};
 
 uint8_t NetworkType() { return Setup.NetworkSettings.NetworkType; }
 bool DeltaList() { return Setup.NetworkSettings.DeltaFlag == 1; }
@@ -140,12 +150,18 @@ void WriteDataLine() {
   Flush(line);
 }
 
+// A line now, and the countdown to the next from the text print-out period.
+void WriteDueLine() {
+  const int32_t index = Setup.TextSpeedIndex;
+  const float period = index >= 0 && index < kSamplePeriodCount ? SamplePeriodTable[index] : 0.0f;
+  NetworkView.HarmonicsLineCountdown = static_cast<uint32_t>(TruncateClamped(period, 0, INT32_MAX)) / kTickMicroseconds;
+  WriteDataLine();
+}
+
 }  // namespace
 
 void ResetNetworkViewState() {
-  if (NetworkView.HarmonicsFileHandle) plat::CloseFile(NetworkView.HarmonicsFileHandle);
-  NetworkView.HarmonicsFileHandle = 0;
-  NetworkView.HarmonicsFileActive.store(0, std::memory_order_relaxed);
+  CloseHarmonicsExportFile();
   NetworkView.HarmonicsLineCountdown = 0;
   std::memset(NetworkView.HarmonicSeriesFlags, 0, sizeof NetworkView.HarmonicSeriesFlags);
   std::memset(NetworkView.PhaseAngles, 0, sizeof NetworkView.PhaseAngles);
@@ -288,6 +304,7 @@ bool HarmonicsFileName(const char* record_path, char* out, unsigned out_size) {
 
 void CreateHarmonicsExportFile() {
   if (Setup.HarmonicsExportOn == 0) return;
+  FileLockHold hold;
   CloseHarmonicsExportFile();  // a new record replaces the file of the last one
   char path[sizeof RecordFilePath];
   if (!HarmonicsFileName(RecordFilePath, path, sizeof path)) return;
@@ -302,23 +319,24 @@ void CreateHarmonicsExportFile() {
   SelectHarmonicSeries();
   WriteHeaderLine();
   if (!NetworkView.HarmonicsFileHandle) return;
-  NetworkView.HarmonicsFileActive.store(1, std::memory_order_release);
-  WriteHarmonicsExportLine();
+  WriteDueLine();
+  if (NetworkView.HarmonicsFileHandle) NetworkView.HarmonicsFileActive.store(1, std::memory_order_release);
 }
 
 void WriteHarmonicsExportLine() {
   if (NetworkView.HarmonicsFileActive.load(std::memory_order_acquire) != 1) return;
-  if (NetworkView.HarmonicsLineCountdown != 0) {
-    --NetworkView.HarmonicsLineCountdown;
-    return;
+  if (!HarmonicsFileLock.TryEnter()) return;
+  if (NetworkView.HarmonicsFileActive.load(std::memory_order_relaxed) == 1) {
+    if (NetworkView.HarmonicsLineCountdown != 0)
+      --NetworkView.HarmonicsLineCountdown;
+    else
+      WriteDueLine();
   }
-  const int32_t index = Setup.TextSpeedIndex;
-  const float period = index >= 0 && index < kSamplePeriodCount ? SamplePeriodTable[index] : 0.0f;
-  NetworkView.HarmonicsLineCountdown = static_cast<uint32_t>(TruncateClamped(period, 0, INT32_MAX)) / kTickMicroseconds;
-  WriteDataLine();
+  HarmonicsFileLock.Leave();
 }
 
 void CloseHarmonicsExportFile() {
+  FileLockHold hold;
   NetworkView.HarmonicsFileActive.store(0, std::memory_order_release);
   if (NetworkView.HarmonicsFileHandle) plat::CloseFile(NetworkView.HarmonicsFileHandle);
   NetworkView.HarmonicsFileHandle = 0;

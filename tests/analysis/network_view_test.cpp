@@ -218,6 +218,19 @@ TEST_F(NetworkViewTest, FileFailuresAreReportedAndEndOnlyTheFile) {
   plat::ClearVolumeFaults();
 }
 
+TEST_F(NetworkViewTest, TheRecordCreationOfTheModeMakesTheFile) {
+  RecordFilePath[0] = '\0';
+  Record({0, 1});
+  StartRun();
+  ASSERT_NE(RecordFilePath[0], '\0');
+  char name[sizeof RecordFilePath];
+  ASSERT_TRUE(HarmonicsFileName(RecordFilePath, name, sizeof name));
+  EXPECT_EQ(NetworkView.HarmonicsFileActive, 1) << RecordFilePath;
+  EXPECT_TRUE(plat::FileExists(name)) << name;
+  CloseSaveFiles();
+  EXPECT_EQ(NetworkView.HarmonicsFileActive, 0);
+}
+
 TEST_F(NetworkViewTest, ClosingTheSaveFilesClosesTheHarmonicsFile) {
   CreateHarmonicsExportFile();
   ASSERT_EQ(NetworkView.HarmonicsFileActive, 1);

@@ -76,6 +76,12 @@ void SetEpaParamColour(uint8_t n, uint32_t colour) {
     Setup.EpaParamColours[n] = colour;
 }
 
+const uint32_t* EpaParamColourTable() {
+  static uint32_t table[61];
+  for (uint8_t n = 0; n < 61; ++n) table[n] = EpaParamColour(n);
+  return table;
+}
+
 void SetNetworkAnalysisDefaults() {
   Setup.NetworkVoltageRatioOn[0] = 0;
   Setup.NetworkCurrentSensorMode[0] = 0;

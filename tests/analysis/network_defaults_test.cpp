@@ -138,6 +138,8 @@ TEST_F(NetworkDefaults, TheColourOfParameterZeroLeavesTheModbusPortAlone) {
   SetEpaParamColour(0, colour);
   SetEpaParamColour(5, 0x00ABCDEF);
   EXPECT_EQ(::Setup.ModbusPort, 502u);
+  EXPECT_EQ(EpaParamColourTable()[0], colour) << "the table the trace draws with";
+  EXPECT_EQ(EpaParamColourTable()[5], 0x00ABCDEFu);
   ASSERT_EQ(SaveSetupFile(), 0u);
   std::memset(&::Setup, 0, sizeof ::Setup);
   ASSERT_EQ(LoadSetupFile("\\flashdisk\\qar810.cnf"), 0u);

@@ -20,6 +20,7 @@
 #include "acquisition/status_zone.h"
 #include "acquisition/trace_parameters.h"
 #include "acquisition/trace_ring.h"
+#include "analysis/network_defaults.h"
 #include "analysis/network_view.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
@@ -143,7 +144,7 @@ void SelectTraceSources() {
   NetworkTraceSource = 0;
   if (!NetworkAnalysis()) return;
   if (RecordViewActive != 0) {
-    TraceColourTable = Setup.EpaParamColours;
+    TraceColourTable = EpaParamColourTable();
     TraceValueSource = NetworkTraceWords;
     NetworkTraceSource = 1;
   } else if (TimeBaseIndex < 24) {

@@ -130,18 +130,6 @@ MeasureRange Rounded(float full_scale) {
   return r;
 }
 
-void CorrectBounds(float& min, float& max) {
-  if (!std::isfinite(min)) min = 0.0f;
-  if (!std::isfinite(max)) max = 10000.0f;
-  if (min < 0.0f) min = 0.0f;
-  if (max <= 0.0f) max = 1.0f;
-  // One unit below the maximum, but never below 0 (a maximum under 1): the
-  // bounds settle in this one pass, so a second refresh changes nothing.
-  if (max < min) min = max >= 1.0f ? max - 1.0f : 0.0f;
-  if (min >= 10000.0f) min = 9999.0f;
-  if (max > 10000.0f) max = 10000.0f;
-}
-
 }  // namespace
 
 void FormatMeasureValue(char* text, uint8_t n, float value, uint8_t mode) {
@@ -415,10 +403,8 @@ void BuildMeasureDisplayText() {
   MeasureRangeState.template_width = GetTextWidth(kTemplateText);
   // 3. Sensor mode 2 needs a network type.
   if (Setup.NetworkCurrentSensorMode[0] == 2 && NetworkType() == 0) Setup.NetworkCurrentSensorMode[0] = 0;
-  // 4. The quantity selection.
+  // 4, 5. The quantity selection and the bounds of the 61 quantities.
   CopyNetworkQuantitySelection();
-  // 5. The bounds of the 61 quantities.
-  for (int n = 0; n < kAnalysisQuantityCount; ++n) CorrectBounds(Setup.EpaParamMin[n], Setup.EpaParamMax[n]);
   // 6. Ranges, input scales and descriptors of the analysis mode.
   if (Setup.NetworkAnalysisMode == 1) {
     uint8_t kv = 1, ki = 1;

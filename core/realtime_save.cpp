@@ -72,7 +72,7 @@ uint16_t ScanWord(unsigned ch) {
   const uint32_t param = LiveEpaParamWords[ch < kNetworkQuantityCount ? ch : 0];
   if (QuantityKind(param) == kQuantityKindChannel) return RawChannelWords[QuantityChannel(param) % 204];
   ComputeNetworkChannelSample(static_cast<uint8_t>(ch));
-  return static_cast<uint16_t>(QuantitySamples[ch < kNetworkQuantityCount ? ch : 0]);
+  return static_cast<uint16_t>(QuantitySamplesRecorded[ch < kNetworkQuantityCount ? ch : 0]);
 }
 
 // Appends one software-paced scan; false when the ring had no room for it.

@@ -286,7 +286,9 @@ struct alignas(8) SetupBlock {
   TriggerCondition AlarmConditions[6];      // +0x4aa4 six alarm condition records
   // +0x4e64 one byte per alarm, taken over from 74,600-byte images; not read
   uint8_t AlarmBytes4E64[4];
-  uint8_t SetupReserved4E68[4];             // +0x4e68 not used
+  // +0x4e68 colour of power-analysis parameter 0 (the word of EpaParamColours[0] is ModbusPort);
+  // read and written only through EpaParamColour / SetEpaParamColour
+  uint32_t EpaParamColour0;
   // +0x4e6c when not 0, the main window's measurement-panel message refreshes the measurement texts
   // of the trace page; nothing in the program writes it
   uint8_t MeasurementPanelOn;
@@ -441,7 +443,8 @@ struct alignas(8) SetupBlock {
   // the network type is not 0)
   ChannelSelection NetworkChannelSet;
   ChannelSelection ChannelSelection5A58;    // +0x5a58 taken over from 74,600-byte images; not read
-  // +0x5a7c colour word per power-analysis parameter; entry 0 is ModbusPort
+  // +0x5a7c colour word per power-analysis parameter 1..60; entry 0 is ModbusPort (the colour of
+  // parameter 0 is EpaParamColour0)
   union {
     uint32_t EpaParamColours[61];
     uint32_t ModbusPort;  // the same word as EpaParamColours[0]
@@ -624,7 +627,7 @@ QAR_FIELD_AT(SetupBlock, AlarmMode, 0x4a9c);
 QAR_FIELD_AT(SetupBlock, AlarmModeReserved, 0x4aa0);
 QAR_FIELD_AT(SetupBlock, AlarmConditions, 0x4aa4);
 QAR_FIELD_AT(SetupBlock, AlarmBytes4E64, 0x4e64);
-QAR_FIELD_AT(SetupBlock, SetupReserved4E68, 0x4e68);
+QAR_FIELD_AT(SetupBlock, EpaParamColour0, 0x4e68);
 QAR_FIELD_AT(SetupBlock, MeasurementPanelOn, 0x4e6c);
 QAR_FIELD_AT(SetupBlock, SetupReserved4E6D, 0x4e6d);
 QAR_FIELD_AT(SetupBlock, BackgroundColour, 0x4e70);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "analysis/network_defaults.h"
 #include "core/channel_set.h"
 #include "core/setup_block.h"
 
@@ -203,7 +204,7 @@ void Network6900(const Old& old, bool rgb555) {
   raw[0xc] = old.U8(B + 22);
   raw[0xe] = old.U8(B + 38);
   for (int q = 0; q < 24; ++q) {
-    S.EpaParamColours[q] = ConvertOldColour(old.U16(B + 208 + 4 * q), rgb555);
+    SetEpaParamColour(static_cast<uint8_t>(q), ConvertOldColour(old.U16(B + 208 + 4 * q), rgb555));
     const uint32_t word = old.U32(B + 112 + 4 * q);
     S.EpaParamWords[q] = (word & ~0xFu) | TranslateQuantityKind(word & 0xF);
     S.EpaParamMin[q] = old.F32(B + 376 + 4 * q) * 10.0f;
@@ -592,7 +593,10 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   S.NetworkShownSet = Set74600(old, 16496);
   S.NetworkChannelSet = Set74600(old, 16516);
   S.ChannelSelection5A58 = Set74600(old, 16536);
-  for (int n = 0; n < 61; ++n) S.EpaParamColours[n] = old.U32(16556 + 4 * n);
+  // The first word of the colour table is the Modbus port there as here; the
+  // colour of parameter 0 keeps its default.
+  S.ModbusPort = old.U32(16556);
+  for (uint8_t n = 1; n < 61; ++n) SetEpaParamColour(n, old.U32(16556 + 4 * n));
   S.SetupByte5B70 = old.U8(16800);
   S.SetupBytes5BF2[0] = old.U8(16801);
   S.SetupBytes5BF2[1] = old.U8(16802);

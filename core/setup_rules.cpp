@@ -370,7 +370,7 @@ void InitSetupDefaults() {
                   n < 10 ? ' ' : '0' + n / 10, '0' + n % 10);
     S.LogicColours[i] = TracePalette[i];
   }
-  for (int n = 0; n < 61; ++n) S.EpaParamColours[n] = TracePalette[n % 16];
+  for (uint8_t n = 0; n < 61; ++n) SetEpaParamColour(n, TracePalette[n % 16]);
   // 13, 14
   for (int i = 0; i < 5; ++i) {
     S.MeasurementSlots[i][0] = static_cast<uint8_t>(i);

@@ -18,6 +18,7 @@
 #include "acquisition/run_display.h"
 #include "acquisition/text_markers.h"
 #include "acquisition/trace_ring.h"
+#include "analysis/network_view.h"
 #include "core/channel_set.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
@@ -323,7 +324,10 @@ void FormatExportValues(char* line) {
   }
 }
 
-void CloseSaveFiles() { WriteTextMarkersToFile(); }
+void CloseSaveFiles() {
+  WriteTextMarkersToFile();
+  CloseHarmonicsExportFile();
+}
 
 void ResetShownDataExportState() {
   TextExportState = 0;

@@ -27,6 +27,7 @@
 #include "recording/record_run_state.h"
 #include "recording/storage_volumes.h"
 #include "acquisition/run_key.h"
+#include "analysis/network_view.h"
 #include "chart/chart_services.h"
 
 uint8_t RecordViewPending = 0;
@@ -287,6 +288,7 @@ void CreateRecordFile() {
   }
   FileRecordState = 2;
   RealtimeSaveOn = 1;
+  if (network) CreateHarmonicsExportFile();
 }
 
 void ComputeFileTriggerPosition() {

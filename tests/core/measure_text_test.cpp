@@ -196,11 +196,13 @@ TEST_F(MeasureText, MeasurementLines) {
   ComputeMeasureRanges();
   LiveEpaParamWords[0] = Quantity(0);
   std::memcpy(QuantityUnitTexts[0], "V\0\0\0\0\0", 6);
-  QuantitySamples[0] = 2312;
+  NetworkValues.Rms[0] = 2312;  // the line takes the sample from the measurement tables
   QuantityScales[0] = 0.1f;
   char line[128];
   FormatMeasureLine(line, 0);
   EXPECT_STREQ(line, "U1= 231.2 V");
+  EXPECT_EQ(QuantitySamples[0], 2312);
+  NetworkValues = {};
 
   LiveEpaParamWords[1] = Quantity(7, 0, 0, 21);
   FormatMeasureLine(line, 1);

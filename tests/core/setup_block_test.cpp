@@ -148,7 +148,7 @@ const std::vector<FieldRow> kSetupRows = {
     F(AlarmModeReserved, 0x4aa0, 4),
     F(AlarmConditions, 0x4aa4, 960),
     F(AlarmBytes4E64, 0x4e64, 4),
-    F(SetupReserved4E68, 0x4e68, 4),
+    F(EpaParamColour0, 0x4e68, 4),
     F(MeasurementPanelOn, 0x4e6c, 1),
     F(SetupReserved4E6D, 0x4e6d, 3),
     F(BackgroundColour, 0x4e70, 4),

@@ -267,7 +267,7 @@ void PrepareAcquisition(uint8_t fromStart) {
     CapturedSweepShown = 0;
   }
   if (Setup.MemoryMode == 1) {
-    RecordViewActive = LiveRecordView;
+    RecordViewActive = LiveRecordView.load();
     if (LiveRecordView == 0) LegacyScreenMode = 8;
   }
   CurrentBlock.BlockWrapped = 0;

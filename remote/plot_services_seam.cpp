@@ -1,12 +1,16 @@
 #include "remote/plot_services.h"
 
 #include "chart/paper_path.h"
+#include "core/call_trace.h"
 #include "core/setup_block.h"
 
 uint8_t PaperWaitsForStart = 0;
 
 // The plot is requested; without its renderer it ends at the printer test.
-void StartMemoryPlot() { RequestMemoryPlot(); }
+void StartMemoryPlot() {
+  NoteSeamCall("StartMemoryPlot");
+  RequestMemoryPlot();
+}
 
 int32_t ResetXyFormat() {
   constexpr int32_t kFormats[] = {100, 200, 250};

@@ -21,6 +21,7 @@
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
 #include "remote/display_commands.h"
+#include "remote/plot_services.h"
 #include "remote/remote_engine.h"
 #include "settings/config_handlers.h"
 #include "settings/paper_speed.h"

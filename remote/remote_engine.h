@@ -29,8 +29,6 @@ extern uint8_t RecordFileStopRequest;
 extern uint8_t PrintStartPending;
 // 1: a paper fault cancels the recording.
 extern uint8_t PaperFaultCancel;
-// Starts the memory plot (MemoryPlotState, chart/chart_services.h).
-void StartMemoryPlot();
 // The marker text of the paper print-out starts again.
 void RestartPaperMarkerText();
 

@@ -18,7 +18,6 @@ void EndMemoryOutputMode() {
 }
 void SetTraceBrushColour(uint16_t slot) { NoteSeamCall("SetTraceBrushColour", slot); }
 void ApplyLogicTraceLayout() { NoteSeamCall("ApplyLogicTraceLayout"); }
-void StartMemoryPlot() { NoteSeamCall("StartMemoryPlot"); }
 void RestartPaperMarkerText() { NoteSeamCall("RestartPaperMarkerText"); }
 void ValidateAdjustment(uint8_t valid) { NoteSeamCall("ValidateAdjustment", valid); }
 void PrintText(const char*, uint32_t length) { NoteSeamCall("PrintText", static_cast<intptr_t>(length)); }

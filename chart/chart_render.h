@@ -2,8 +2,8 @@
 // engine calls: layout, redraw, the time-axis graduation, the column drawing
 // and the presentation of the chart regions.
 //
-// Stand-in: the chart renderer owns these names (chart_render_seam.cpp goes
-// when it is built).
+// The XY plot of the column values (DrawTraceColumns), the chart speed text
+// and the channel labels are still stand-ins (chart_render_seam.cpp).
 #pragma once
 #include <cstdint>
 

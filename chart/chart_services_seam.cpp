@@ -4,9 +4,6 @@
 
 #include <atomic>
 
-#include "acquisition/channel_scales.h"
-#include "acquisition/trigger_condition.h"
-#include "core/setup_block.h"
 #include "core/call_trace.h"
 
 std::atomic<uint8_t> MemoryPlotState = 0;
@@ -33,10 +30,6 @@ void FreeCopyBuffer() { NoteSeamCall("FreeCopyBuffer"); }
 
 uint32_t PaperLineCounter = 0;
 uint8_t PaperSpeedIndex = 0;
-float TimeAxisPhaseMajor = 0.0f;
-float TimeAxisPhaseMinor = 0.0f;
-uint8_t OemOverlayFlag = 0;
-uint8_t ChartSubMode = 0;
 
 void ResetPeriodCounters() { PaperLineCounter = 0; }
 void TickPeriodicValuePrint() { NoteSeamCall("TickPeriodicValuePrint"); }
@@ -45,19 +38,4 @@ void ResetPaperPathCounters() {}
 void ResetGroupCounters() {}
 void MarkPrintLineNew() {}
 void ReloadPeriodCountdown() {}
-void ClearChartBuffers() { NoteSeamCall("ClearChartBuffers"); }
 void RefreshChartLayout() { NoteSeamCall("RefreshChartLayout"); }
-void ResetChartScroll() { NoteSeamCall("ResetChartScroll"); }
-void ClearOverlayWindowFlag() {}
-
-// The raw thresholds only (no threshold lines are drawn yet): 65535 unless the
-// threshold lies inside the channel's display range.
-void ComputeThresholdMarks(uint8_t slot) {
-  if (slot >= kConditionChannelCount) return;
-  for (int k = 0; k < 2; ++k) {
-    ThresholdRawTable[slot][k] = kNoUsableThreshold;
-    const double q = (static_cast<double>(Setup.ChannelThresholds[slot][k]) - ChannelMinTable[slot]) /
-                     (static_cast<double>(ChannelMaxTable[slot]) - ChannelMinTable[slot]);
-    if (q >= 0.0 && q < 1.0) ThresholdRawTable[slot][k] = static_cast<uint16_t>(static_cast<uint32_t>(q * 65536.0));
-  }
-}

@@ -7,6 +7,11 @@
 
 #include "acquisition/buzzer.h"
 #include "acquisition/text_markers.h"
+#include "chart/chart_buffers.h"
+#include "chart/chart_columns.h"
+#include "chart/chart_layout.h"
+#include "chart/chart_render.h"
+#include "core/colour_word.h"
 #include "core/file_access.h"
 #include "recording/record_reader.h"
 #include "support/call_recorder.h"
@@ -108,13 +113,27 @@ TEST_F(TextMarkers, MarkersInTheReplayWindowAreDrawn) {
   MarkerView.vertical = 0;
   EXPECT_LT(MarkerFraction(TextMarkerList[0], MarkerView), 0.0);
   EXPECT_NEAR(MarkerFraction(TextMarkerList[1], MarkerView), 0.3, 1e-6);  // a float quotient
-  qar_test::CallRecorder rec;
+  // The marker's line lands in the chart: the line at x 240 (0.3 x 800) fills
+  // pixel column 239; in the vertical chart row 350 (500 - 0.3 x 500).
+  ResetChartBuffersState();
+  AllocDrawingBuffers();
+  ChartWidth = 800;
+  ChartHeight = 500;
+  ::Setup.MarkerColour[0] = 0x00FF00;
   DrawTextMarkers();
-  EXPECT_EQ(rec.Calls(), std::vector<std::string>{"DrawChartLine(240)"});  // 0.3 x 800
-  rec.Clear();
+  auto at = [](int x, int y) { return ChartWorkBuffer[static_cast<size_t>(y) * FrameWidth + x]; };
+  EXPECT_EQ(at(239, 0), ColorToArgb(0x00FF00));
+  EXPECT_EQ(at(239, 499), ColorToArgb(0x00FF00));
+  EXPECT_EQ(at(240, 10), 0u);
   MarkerView.vertical = 1;
+  VerticalChartMode = 1;
   DrawTextMarkers();
-  EXPECT_EQ(rec.Calls(), std::vector<std::string>{"DrawChartColumnSegment(350)"});  // 500 - 0.3 x 500
+  EXPECT_EQ(at(0, 350), ColorToArgb(0x00FF00));
+  EXPECT_EQ(at(500, 350), ColorToArgb(0x00FF00));
+  EXPECT_EQ(at(10, 351), 0u);
+  VerticalChartMode = 0;
+  ResetChartBuffersState();
+  ResetChartLayoutState();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "acquisition/run_display.h"
+#include "chart/chart_buffers.h"
 #include "settings/display_handlers.h"
 #include "settings_fixture.h"
 
@@ -27,32 +28,48 @@ class DisplayHandlers : public qar_test::SettingsFixture {
   }
 };
 
+// A pixel left in the chart's working buffer: 0 once the chart is cleared.
+struct ChartPixel {
+  ChartPixel() {
+    AllocDrawingBuffers();
+    Mark();
+  }
+  ~ChartPixel() { ResetChartBuffersState(); }
+  static void Mark() { ChartWorkBuffer[100] = 0xFF123456u; }
+  static bool Cleared() { return ChartWorkBuffer[100] == 0; }
+};
+
 TEST_F(DisplayHandlers, GraphTypes) {
+  ChartPixel pixel;
   SelectXyDisplay();
+  EXPECT_TRUE(pixel.Cleared());
+  pixel.Mark();
   SelectXyDisplay();
   EXPECT_EQ(::Setup.GraphType, 1);
-  EXPECT_EQ(Calls("ClearChartBuffers"), 2);
+  EXPECT_TRUE(pixel.Cleared());
   EXPECT_EQ(::Setup.XyOutput, 1);  // the XY flag follows the graph type
 
   calls_.Clear();
+  pixel.Mark();
   SelectGraphDisplay(2);
   EXPECT_EQ(::Setup.GraphType, 2);
   EXPECT_EQ(::Setup.XyOutput, 0);
   ::Setup.XyOutput = 1;
   SelectGraphDisplay(0);
   EXPECT_EQ(::Setup.GraphType, 0);
-  EXPECT_EQ(Calls("ClearChartBuffers"), 0);
+  EXPECT_FALSE(pixel.Cleared());
   EXPECT_EQ(::Setup.XyOutput, 0);
   SelectGraphDisplay(1);  // XY goes through SelectXyDisplay
   EXPECT_EQ(::Setup.GraphType, 0);
 }
 
 TEST_F(DisplayHandlers, TraceResetClearsAndRefreshes) {
+  ChartPixel pixel;
   LastDrawnColumn = 12;
   ResetAndRedrawTrace();
   // The refresh re-derives the run display outside the record view: the
   // trace screen is laid out again.
-  EXPECT_EQ(Calls("ClearChartBuffers"), 1);
+  EXPECT_TRUE(pixel.Cleared());
   EXPECT_EQ(Calls("RefreshChartLayout"), 1);
   EXPECT_EQ(LastDrawnColumn, 65535);
 }

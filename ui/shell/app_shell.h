@@ -85,5 +85,10 @@ void UpdateStatusViewRange();
 extern uint8_t CurrentChannel;
 // Display mode index of the trace page (1: the record view redraws cursors).
 extern std::atomic<uint8_t> TraceDisplayMode;
+// The trace pages' surface as the chart presents into it, both under
+// TraceSurfaceLock: the address of its pixels (null while no trace page holds
+// it) and its redraw request, which makes the shown image take the pixels.
+extern uint32_t* TraceSurfacePixels;
+void InvalidateTraceSurface();
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();

@@ -1,0 +1,51 @@
+// The chart's two off-screen frame buffers, the grid pattern lines, the
+// scroll of the working buffer and the presentation of a finished frame
+// into the trace pages' bitmap (TraceSurface).
+//
+// Columns are drawn into ChartWorkBuffer, which scrolls; each pass copies it
+// whole into ChartFrameBuffer, which takes the overlays and is the only
+// buffer presented. Pixels are ColorToArgb of a colour word (core/colour_word.h);
+// a cleared pixel is 0, transparent black.
+//
+// Threads: drawn on the UI thread (the background thread only requests
+// redraws); TraceSurfaceLock guards only the copy into TraceSurface.
+#pragma once
+#include <cstdint>
+
+#include "chart/drawing_buffers.h"
+
+extern uint16_t FrameWidth;     // 1024
+extern uint16_t FrameHeight;    // 600
+extern uint16_t BytesPerPixel;  // 4 once allocated
+extern uint32_t FrameBytes;     // FrameWidth x 4 x FrameHeight
+extern uint32_t* ChartWorkBuffer;
+extern uint32_t* ChartFrameBuffer;
+constexpr int kGridPatternLineCount = 5;
+// Lines 1..4 (indexes 0..3): a pattern for one column (non-zero byte r paints
+// row r in the grid colour); index 4: the pattern number 0..4 of each column.
+extern uint8_t* GridPatternLines[kGridPatternLineCount];
+// A legacy zoom window over the chart: never set, so presentations are whole.
+extern uint8_t ZoomWindowOpen;
+
+// The display back end's start-up step (the overlay surface is never opened).
+void InitDisplay();
+void CloseOverlay();
+
+// Both buffers to 0; ColumnPos and LastColumnPos to 0.
+void ClearChartBuffers();
+// Moves the working buffer n columns left (rows down in the vertical chart)
+// and paints the uncovered strip with the background colour.
+void ScrollChartBuffer(uint16_t n);
+// Copies ChartFrameBuffer into TraceSurface when its lock is free, else skips
+// the frame.
+void PresentDrawingBuffer();
+void PresentChartRegions();
+// Ten presentations with the cursors redrawn after each (the trace window).
+void PresentChartInSlices();
+
+// Frames presented and frames skipped because TraceSurfaceLock was busy.
+extern uint32_t FramesPresented;
+extern uint32_t FramesSkipped;
+
+// Tests: buffers freed, geometry back to its start.
+void ResetChartBuffersState();

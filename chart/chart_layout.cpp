@@ -1,0 +1,163 @@
+// The chart layout and the time-axis graduation.
+#include "chart/chart_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "acquisition/block_descriptor.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
+#include "chart/chart_buffers.h"
+#include "chart/chart_columns.h"
+#include "chart/chart_overlays.h"
+#include "chart/chart_render.h"
+#include "chart/chart_services.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "recording/recording_services.h"
+#include "ui/shell/app_shell.h"
+
+TraceAreaGeometry TraceArea;
+uint16_t AnalogBandHeight = 0;
+uint16_t LogicBandRows = 0;
+uint8_t LogicBandAtBottom = 0;
+uint16_t LogicBandStartRow = 0;
+float TimeAxisClockOffset = 0.0f;
+ChannelSelection TemplateChannels = {};
+uint16_t ChartWidth = 1000;
+uint16_t ChartHeight = 480;
+float MajorTimeStep = 1.0f;
+float MinorTimeStep = 1.0f;
+
+const double GraduationSteps[24] = {
+    1e6,    2e6,    5e6,    10e6,    20e6,    30e6,    60e6,     120e6,    300e6,     600e6,     1200e6,    1800e6,
+    3600e6, 7200e6, 18000e6, 36000e6, 72000e6, 86400e6, 172800e6, 432000e6, 864000e6, 1728000e6, 4320000e6, 8640000e6};
+
+namespace {
+constexpr int kLogicScaleDivisor = 250;
+
+// The frame-mode step above or at 1 s: the first table entry greater than M.
+float TableStep(float m) {
+  for (double step : GraduationSteps)
+    if (step > m) return static_cast<float>(step);
+  return static_cast<float>(GraduationSteps[23]);
+}
+
+// The frame-mode step below 1 s: 2, 5 or 10 of the decade.
+float DecadeStep(float m) {
+  if (!std::isfinite(m)) m = 1.0f;
+  if (!(m > 0.0f)) return 1.0f;
+  double scale = 1.0, v = m;
+  while (v > 10.0) v /= 10.0, scale *= 10.0;
+  while (v <= 1.0) v *= 10.0, scale /= 10.0;
+  const int k = static_cast<int>(v * 10.0);
+  const int step = k <= 20 ? 20 : k <= 50 ? 50 : 100;
+  return static_cast<float>(step * scale / 10.0);
+}
+// Days since 1970-01-01 of a civil date.
+int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+}  // namespace
+
+int ChartRingRows() { return std::clamp<int>(TraceColumnCount, 1, kTraceRingRows); }
+
+void ChartChannelBand(uint8_t channel, float* hb, float* cb) {
+  const bool time_domain = CurrentPageId == kPageFt || CurrentPageId == kPageFtSecondMode;
+  if (time_domain && ChartBandQuery != nullptr) {
+    ChartBandQuery(channel, hb, cb);
+    return;
+  }
+  const float h = AnalogBandHeight != 0 ? AnalogBandHeight : ChartHeight;
+  *hb = h;
+  *cb = h / 2.0f + (LogicBandShown != 0 && LogicBandAtBottom == 0 ? LogicBandRows : 0);
+}
+
+void ComputeScreenBands() {
+  LogicBandShown = 0;
+  LogicBandRows = 0;
+  if (XyGraphActive != 0) return;
+  uint32_t analog = ChartHeight;
+  if (Setup.NetworkAnalysisMode == 0)
+    LogicBandShown = Setup.ValidChannels.LogicChannelsOn == 1 &&
+                     (RecordViewActive == 0 || CurrentBlock.BlockChannels.LogicChannelsOn != 0);
+  if (LogicBandShown != 0) {
+    LogicBandRows = static_cast<uint16_t>(Setup.LogicTraceHeight * analog / kLogicScaleDivisor);
+    analog -= std::min<uint32_t>(LogicBandRows, analog);
+  }
+  AnalogBandHeight = static_cast<uint16_t>(analog & 0xFF8u);
+  if (LogicBandAtBottom != 0) LogicBandStartRow = static_cast<uint16_t>(ChartHeight - LogicBandRows);
+}
+
+void SetupChartLayout() {
+  ComputeTextRowCount();
+  float w = TraceArea.FtWidth, h = TraceArea.FtHeight;
+  if (CurrentPageId == kPageVisualisationEPA) w = TraceArea.PowerWidth, h = TraceArea.PowerHeight;
+  else if (CurrentPageId == kPageXY) w = h = TraceArea.XySize;
+  int height = static_cast<int>(std::max(h, 0.0f));
+  if (CurrentPageId == kPageFt && Setup.ValidChannels.LogicChannelsOn == 1 && TraceArea.FtShowsLogicBand != 0)
+    height += static_cast<int>(TraceArea.LogicBandHeight);
+  ChartHeight = static_cast<uint16_t>(std::min<int>(height, FrameHeight));
+  ChartWidth = static_cast<uint16_t>(std::max(w, 0.0f));
+  XyGraphActive = 0;
+  VerticalChartMode = 0;  // the setup has no vertical chart in this system
+  if (Setup.GraphType == 1) {
+    XyGraphActive = 1;
+    VerticalChartMode = 0;
+    FrameDrawMode = 0;
+    TemplateOverlayShown = 0;
+  }
+  if (RecordViewActive == 0) FrameDrawMode = 0;
+  if (TemplateOverlayShown != 0) FrameDrawMode = 0;
+  if (RecordViewActive == 0 && Setup.NetworkAnalysisMode != 0)
+    XyGraphActive = VerticalChartMode = FrameDrawMode = TemplateOverlayShown = 0;
+  ComputeScreenBands();
+  ComputeTimeAxisGraduation();
+}
+
+void ComputeTimeAxisGraduation() {
+  // No chart area published yet: nothing to graduate.
+  if (ChartWidth == 0) return;
+  float s = static_cast<float>(ChartRingRows()) * ChartColumnTime;
+  if (!(s >= 1e-20f)) s = 1.0f;
+  ColumnTime = s / ChartWidth;
+  const bool clock_axis = Setup.TimeAxisMode == 1 && CurrentBlock.BlockSamplePeriod != 0.0f;
+  float m = clock_axis && RecordViewActive != 0 ? s / 7.0f : s / 10.0f;
+  TimeAxisPhaseMajor = TimeAxisPhaseMinor = TimeAxisClockOffset;
+  if (FrameDrawMode != 0) m = m >= 1e6f ? TableStep(m) : DecadeStep(m);
+  MajorTimeStep = m;
+  MinorTimeStep = m / 4.0f;
+  if (FrameDrawMode != 0 && clock_axis) {
+    MinorTimeStep = m / 10.0f;
+    TimeAxisClockOffset = ClockAlignmentOffset(m, -TriggerTimeOffset);
+  }
+  ResetChartTimeBase();
+}
+
+// The second of the day of column 0 in whole steps of the major step: the
+// first major line falls on a wall-clock multiple of the step.
+float ClockAlignmentOffset(float major_step, float column0_us) {
+  const uint8_t* t = CurrentBlock.BlockStartTime;  // second, minute, hour, day, month 0..11, year - 2000
+  const int64_t day = DaysFromCivil(t[5] + 2000, t[4] + 1u, t[3]);
+  const int64_t seconds = day * 86400 + t[2] * 3600 + t[1] * 60 + t[0] +
+                          static_cast<int64_t>((column0_us + 0.5f) / 1e6f);
+  const int64_t n = static_cast<int64_t>(major_step / 1e6f + 0.5f);
+  if (n <= 1) return 0.0f;
+  return -static_cast<float>((seconds % n) * 1000000);
+}
+
+void ResetChartLayoutState() {
+  TraceArea = TraceAreaGeometry{};
+  AnalogBandHeight = LogicBandRows = LogicBandStartRow = 0;
+  LogicBandAtBottom = 0;
+  TimeAxisClockOffset = 0.0f;
+  TemplateChannels = {};
+  ChartWidth = 1000;
+  ChartHeight = 480;
+  MajorTimeStep = MinorTimeStep = 1.0f;
+}

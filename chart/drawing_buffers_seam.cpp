@@ -1,4 +1,0 @@
-// Stand-in until the chart renderer is built: nothing to allocate yet.
-#include "chart/drawing_buffers.h"
-
-void AllocDrawingBuffers() {}

@@ -1,0 +1,395 @@
+// The chart's buffers and column drawing on a synthetic trace ring: clearing,
+// the pixel of a colour word, the scroll, where rows land, short and long
+// rows, thickness, gaps, the jump to the special inputs, the logic lanes, the
+// threshold marks and the presentation into the trace surface.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "acquisition/acq_support.h"
+#include "acquisition/channel_scales.h"
+#include "acquisition/module_bus.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_display.h"
+#include "acquisition/trigger_condition.h"
+#include "chart/chart_buffers.h"
+#include "chart/chart_columns.h"
+#include "chart/chart_layout.h"
+#include "chart/chart_overlays.h"
+#include "chart/chart_render.h"
+#include "chart/chart_services.h"
+#include "chart/display_trigger.h"
+#include "core/colour_word.h"
+#include "core/engine_locks.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "platform/screen/screen.h"
+#include "support/display_side_reset.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/shared_xaml_objects.h"
+
+namespace chart_test {
+
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kGreen = 0x00FF00;
+
+class ChartColumns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    acq_test::ResetAcquisitionControl();
+    qar_test::ResetDisplaySide();
+    ResetChartBuffersState();
+    ResetChartColumnsState();
+    ResetChartLayoutState();
+    AllocDrawingBuffers();
+    CurrentPageId = kPageFt;
+    ChartWidth = 1000;
+    ChartHeight = 480;
+    TraceColumnCount = 1000;
+    FittedChannelCount = 20;
+    ::Setup.BackgroundColour = 0x000000;
+    ::Setup.GridColour = 0xFFFFFF;
+    DisplayedChannels[0] = {};
+    ::Setup.ValidChannels = {};
+    Show(0, kRed);
+    ChartColumnTime = 1000.0f;  // the row time
+    ColumnTime = 1000.0f;
+    ResetChartScroll();
+    TraceRingNewest = 0;
+    LastDrawnRow = 0;
+    ClearChartBuffers();
+  }
+  void TearDown() override {
+    ResetChartBuffersState();
+    ResetChartColumnsState();
+    ResetChartLayoutState();
+    qar_test::ResetDisplaySide();
+  }
+  static void Show(uint8_t ch, uint32_t colour) {
+    // -10 .. 10 over the band, 0.001 per word around 32768.
+    ChannelWordGain[ch] = 0.001f;
+    ChannelWordOffset[ch] = 32768.0f;
+    ChannelMinTable[ch] = -10.0f;
+    ChannelMaxTable[ch] = 10.0f;
+    ChannelSetAdd(DisplayedChannels[0].Set, ch);
+    ChannelSetAdd(::Setup.ValidChannels.Set, ch);
+    ::Setup.ChannelColour[ch] = colour;
+  }
+  // Rows 0..n-1 of the ring carry f(row) for channel ch, and row n was
+  // written last: a pass draws rows LastDrawnRow .. newest - 1.
+  template <class F>
+  static void FillRows(uint8_t ch, int n, F f) {
+    for (int r = 0; r <= n; ++r) TraceRing[r][ch] = f(r);
+    TraceRingNewest = static_cast<int16_t>(n);
+  }
+  static uint32_t Px(int x, int y) { return ChartFrameBuffer[static_cast<size_t>(y) * FrameWidth + x]; }
+  static uint32_t Work(int x, int y) { return ChartWorkBuffer[static_cast<size_t>(y) * FrameWidth + x]; }
+  // The rows of column x holding the given pixel.
+  static std::vector<int> RowsOf(int x, uint32_t pixel) {
+    std::vector<int> rows;
+    for (int y = 0; y < FrameHeight; ++y)
+      if (Px(x, y) == pixel) rows.push_back(y);
+    return rows;
+  }
+  // The screen row of a raw value of channel ch on the whole-height band.
+  static int RowOf(uint8_t ch, uint16_t raw) {
+    uint16_t v = RawToDisplayWordWithSource(ch, raw, 0);
+    if (v == 65535) v = 65534;
+    return static_cast<int>((65535u - v) * static_cast<double>(ChartHeight) / 65536.0);
+  }
+};
+
+TEST(ChartColour, OneConversionForChartAndBrushes) {
+  struct Case {
+    uint32_t word, pixel;
+  } cases[] = {
+      {0x0000FF, 0xFFFF0000},  // red (bits 0-7 of the word)
+      {0x00FF00, 0xFF00FF00},  // green
+      {0xFF0000, 0xFF0000FF},  // blue
+      {0xFFFF00, 0xFF00FFFF},  // cyan, the factory cursor colour
+      {0x000000, 0xFF000000},  // black, the factory background
+      {0xFFFFFF, 0xFFFFFFFF},  // white, the factory grid
+      {0x123456, 0xFF563412},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ColorToArgb(c.word), c.pixel) << std::hex << c.word;
+}
+
+TEST_F(ChartColumns, ClearingZeroesBothBuffersAndTheColumn) {
+  std::fill_n(ChartWorkBuffer, FrameBytes / 4, 0x12345678u);
+  std::fill_n(ChartFrameBuffer, FrameBytes / 4, 0x9ABCDEF0u);
+  ColumnPos = LastColumnPos = 7;
+  ClearChartBuffers();
+  EXPECT_EQ(FrameBytes, 2457600u);
+  EXPECT_EQ(std::count(ChartWorkBuffer, ChartWorkBuffer + FrameBytes / 4, 0u), FrameBytes / 4);
+  EXPECT_EQ(std::count(ChartFrameBuffer, ChartFrameBuffer + FrameBytes / 4, 0u), FrameBytes / 4);
+  EXPECT_EQ(ColumnPos, 0);
+  EXPECT_EQ(LastColumnPos, 0);
+}
+
+TEST_F(ChartColumns, ScrollShiftsExactlyNColumnsAndPaintsTheStrip) {
+  ::Setup.BackgroundColour = kGreen;
+  for (int y = 0; y < FrameHeight; ++y)
+    for (int x = 0; x < FrameWidth; ++x) ChartWorkBuffer[y * FrameWidth + x] = static_cast<uint32_t>(y * 10000 + x);
+  for (uint16_t n : {1, 3, 17}) {
+    std::vector<uint32_t> before(ChartWorkBuffer, ChartWorkBuffer + FrameBytes / 4);
+    ScrollChartBuffer(n);
+    for (int y : {0, 100, 479}) {
+      for (int x : {0, 500, FrameWidth - n - 1}) EXPECT_EQ(Work(x, y), before[y * FrameWidth + x + n]) << n;
+      for (int x = FrameWidth - n; x < FrameWidth; ++x) EXPECT_EQ(Work(x, y), ColorToArgb(kGreen));
+    }
+    // Below the chart rows the strip takes the next row's first pixels.
+    EXPECT_EQ(Work(FrameWidth - n, 480), before[481 * FrameWidth]);
+  }
+  VerticalChartMode = 1;
+  std::vector<uint32_t> before(ChartWorkBuffer, ChartWorkBuffer + FrameBytes / 4);
+  ScrollChartBuffer(2);
+  EXPECT_EQ(Work(10, 2), before[10]);
+  EXPECT_EQ(Work(10, 1), ColorToArgb(kGreen));
+}
+
+TEST_F(ChartColumns, ThreeRowsLandInColumnsThreeTwoOne) {
+  ::Setup.BackgroundColour = kGreen;
+  FillRows(0, 3, [](int) { return uint16_t{30000}; });
+  DrawNewChartColumns();
+  const uint32_t red = ColorToArgb(kRed);
+  const int y = RowOf(0, 30000);
+  for (int pos : {3, 2, 1}) EXPECT_EQ(Px(ChartWidth - 1 - pos, y), red) << pos;
+  // The rightmost column keeps what scrolled in; the frame's last columns the strip.
+  EXPECT_NE(Px(ChartWidth - 1, y), red);
+  EXPECT_EQ(Px(FrameWidth - 1, y), ColorToArgb(kGreen));
+  EXPECT_EQ(Px(ChartWidth - 5, y), 0u);                   // nothing scrolled in before
+  EXPECT_EQ(LastDrawnRow, 3);
+  EXPECT_EQ(LastColumnPos, 1);
+  // The next pass scrolls the picture: the old points move left.
+  FillRows(0, 4, [](int) { return uint16_t{30000}; });
+  DrawNewChartColumns();
+  EXPECT_EQ(Px(ChartWidth - 5, y), red);
+  EXPECT_EQ(Px(ChartWidth - 2, y), red);
+  EXPECT_NE(Px(ChartWidth - 1, y), red);
+}
+
+TEST_F(ChartColumns, ShortRowsShareAColumnAndLongRowsSpanSeveral) {
+  // Two rows per column: one segment joins both values.
+  ChartColumnTime = 500.0f;
+  FillRows(0, 4, [](int r) { return static_cast<uint16_t>(r % 2 ? 10000 : 50000); });
+  DrawNewChartColumns();
+  const uint32_t red = ColorToArgb(kRed);
+  std::vector<int> rows = RowsOf(ChartWidth - 1 - 1, red);
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), RowOf(0, 50000));
+  EXPECT_EQ(rows.back(), RowOf(0, 10000));
+  EXPECT_EQ(static_cast<int>(rows.size()), rows.back() - rows.front() + 1);
+
+  // A row three columns long is drawn into each of them.
+  RedrawChart();
+  ChartColumnTime = 3000.0f;
+  ResetChartTimeBase();
+  ClearChartBuffers();
+  LastDrawnRow = 0;
+  FillRows(0, 2, [](int) { return uint16_t{20000}; });
+  DrawNewChartColumns();
+  const int y = RowOf(0, 20000);
+  int drawn = 0;
+  for (int x = ChartWidth - 8; x < ChartWidth; ++x) drawn += Px(x, y) == red;
+  EXPECT_EQ(drawn, 6);
+}
+
+TEST_F(ChartColumns, ThicknessWidensTheSegment) {
+  struct Case {
+    uint8_t thickness;
+    int rows;
+  } cases[] = {{1, 1}, {3, 4}, {4, 5}};
+  for (const Case& c : cases) {
+    TraceThickness[0] = c.thickness;
+    RedrawChart();
+    LastDrawnRow = 0;
+    ResetChartTimeBase();
+    ClearChartBuffers();
+    FillRows(0, 3, [](int) { return uint16_t{30000}; });
+    DrawNewChartColumns();
+    const std::vector<int> rows = RowsOf(ChartWidth - 1 - 2, ColorToArgb(kRed));
+    EXPECT_EQ(static_cast<int>(rows.size()), c.rows) << int(c.thickness);
+  }
+}
+
+TEST_F(ChartColumns, MissingValuesLeaveAGap) {
+  FillRows(0, 6, [](int r) { return static_cast<uint16_t>(r == 2 || r == 3 ? 65535 : 30000); });
+  DrawNewChartColumns();
+  const uint32_t red = ColorToArgb(kRed);
+  // Row r lands in ColumnPos 6 - r: rows 2 and 3 leave columns 4 and 3 empty.
+  EXPECT_EQ(RowsOf(ChartWidth - 1 - 5, red).size(), 1u);
+  EXPECT_TRUE(RowsOf(ChartWidth - 1 - 4, red).empty());
+  EXPECT_TRUE(RowsOf(ChartWidth - 1 - 3, red).empty());
+  // The next point is not joined across the gap.
+  EXPECT_EQ(RowsOf(ChartWidth - 1 - 2, red).size(), 1u);
+}
+
+TEST_F(ChartColumns, AfterTheFittedInputsTheSpecialInputsFollow) {
+  Show(25, kGreen);   // an input of a module that is not fitted
+  Show(200, kGreen);  // the first special input
+  for (int r = 0; r <= 3; ++r) {
+    TraceRing[r][0] = 30000;
+    TraceRing[r][25] = 36000;
+    TraceRing[r][200] = 40000;
+  }
+  TraceRingNewest = 3;
+  DrawNewChartColumns();
+  const int x = ChartWidth - 1 - 2;
+  EXPECT_FALSE(RowsOf(x, ColorToArgb(kGreen)).empty());  // channel 200
+  FittedChannelCount = 40;
+  ::Setup.ChannelColour[200] = 0x000080;
+  RedrawChart();
+  // Channel 25 is drawn once its module is fitted; 200 too.
+  EXPECT_FALSE(RowsOf(x, ColorToArgb(kGreen)).empty());
+  EXPECT_FALSE(RowsOf(x, ColorToArgb(0x000080)).empty());
+  Show(25, 0x008000);
+  FittedChannelCount = 20;
+  RedrawChart();
+  EXPECT_TRUE(RowsOf(x, ColorToArgb(0x008000)).empty());
+}
+
+TEST_F(ChartColumns, LogicLanesDrawLevelsAndEdges) {
+  LogicBandShown = 1;
+  LogicLaneCount = 2;
+  TraceArea.LogicBandTop = 100.0f;
+  TraceArea.LogicBandHeight = 44.0f;  // lanes of (44 - 4) / 2 = 20 rows
+  ::Setup.LogicColours[0] = kGreen;
+  ::Setup.LogicColours[1] = 0xFF0000;
+  // Lane 0 toggles every row; lane 1 stays low.
+  for (int r = 1; r <= 5; ++r) TraceRing[r][244] = static_cast<uint16_t>(r & 1);
+  TraceRing[0][244] = 0;
+  TraceRingNewest = 5;
+  TraceRing[1][0] = TraceRing[2][0] = TraceRing[3][0] = TraceRing[4][0] = TraceRing[5][0] = 65535;
+  DrawNewChartColumns();
+  // An edge spans the lane in every column.
+  for (int pos : {1, 2, 3}) {
+    const std::vector<int> rows = RowsOf(ChartWidth - 1 - pos, ColorToArgb(kGreen));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), 100);
+    EXPECT_EQ(rows.back(), 120);
+  }
+  // The low level alternates between 2 and 3 rows.
+  const int even = static_cast<int>(RowsOf(ChartWidth - 1 - 2, ColorToArgb(0xFF0000)).size());
+  const int odd = static_cast<int>(RowsOf(ChartWidth - 1 - 3, ColorToArgb(0xFF0000)).size());
+  EXPECT_EQ(even, 3);
+  EXPECT_EQ(odd, 2);
+}
+
+TEST_F(ChartColumns, ThresholdMarks) {
+  ChannelMinTable[0] = -10.0f;
+  ChannelMaxTable[0] = 10.0f;
+  struct Case {
+    float threshold;
+    uint8_t flag;
+    uint16_t raw, row;
+  } cases[] = {
+      {0.0f, 1, 32768, 240},      // the middle of the band
+      {5.0f, 1, 49152, 120},      // three quarters up
+      {5.0f, 0, 49152, 65535},    // not shown: the raw value only
+      {-10.0f, 1, 65535, 65535},  // at the minimum
+      {10.0f, 1, 65535, 65535},   // at the maximum
+      {20.0f, 1, 65535, 65535},   // beyond it
+  };
+  for (const Case& c : cases) {
+    ::Setup.ChannelThresholds[0][0] = c.threshold;
+    ::Setup.ChannelThresholdFlags[0][0] = c.flag;
+    ComputeThresholdMarks(0);
+    EXPECT_EQ(ThresholdRawTable[0][0], c.raw) << c.threshold;
+    EXPECT_EQ(ThresholdMarkRows[0][0], c.row) << c.threshold;
+  }
+  // A range of no width (NaN quotient) gives no threshold.
+  ChannelMaxTable[0] = ChannelMinTable[0] = 0.0f;
+  ::Setup.ChannelThresholds[0][0] = 0.0f;
+  ComputeThresholdMarks(0);
+  EXPECT_EQ(ThresholdRawTable[0][0], 65535);
+  // The overlay draws a mark in every grid column.
+  ChannelMinTable[0] = -10.0f;
+  ChannelMaxTable[0] = 10.0f;
+  ComputeThresholdMarks(0);
+  GridPatternLines[4][5] = 1;
+  FillRows(0, 2, [](int) { return uint16_t{65535}; });
+  DrawNewChartColumns();
+  EXPECT_EQ(Px(ChartWidth - 1 - 5, 240), ColorToArgb(kRed));
+  EXPECT_EQ(Px(ChartWidth - 1 - 6, 240), 0u);
+  // Outside the analysed record the network analysis keeps no threshold.
+  ::Setup.NetworkAnalysisMode = 1;
+  ComputeThresholdMarks(0);
+  EXPECT_EQ(ThresholdRawTable[0][0], 65535);
+  EXPECT_EQ(ThresholdMarkRows[0][0], 65535);
+  ::Setup.NetworkAnalysisMode = 0;
+}
+
+TEST_F(ChartColumns, NoPixelOutsideTheBuffers) {
+  ColumnPos = 2000;  // left of the chart
+  DrawChartColumnSegment(0, 5000, kRed);
+  EXPECT_EQ(Px(0, 0), 0u);  // the working buffer took it
+  EXPECT_EQ(Work(0, ChartHeight), ColorToArgb(kRed));
+  VerticalChartMode = 1;
+  ColumnPos = 700;
+  DrawChartColumnSegment(0, 2000, kRed);
+  EXPECT_EQ(Work(FrameWidth - 1 > ChartHeight ? ChartHeight : FrameWidth - 1, FrameHeight - 1), ColorToArgb(kRed));
+}
+
+// The trace surface of a page: a bitmap and its pixel address.
+struct AttachedSurface {
+  AttachedSurface() {
+    TraceSurface = plat::xaml::WriteableBitmap::Create(FrameWidth, FrameHeight);
+    TraceSurfacePixels = TraceSurface->Lock();
+    TraceSurface->Unlock();
+  }
+  ~AttachedSurface() {
+    TraceSurfacePixels = nullptr;
+    TraceSurface = nullptr;
+  }
+};
+
+TEST_F(ChartColumns, PresentationCopiesTheFrameOnceOrSkipsWhenBusy) {
+  // Without a surface nothing is copied.
+  PresentDrawingBuffer();
+  EXPECT_EQ(FramesPresented, 0u);
+  AttachedSurface surface;
+  ChartFrameBuffer[0] = 0xFF010203u;
+  ChartFrameBuffer[FrameBytes / 4 - 1] = 0xFF040506u;
+  const uint64_t version = TraceSurface->Version();
+  PresentChartRegions();
+  EXPECT_EQ(FramesPresented, 1u);
+  EXPECT_EQ(TraceSurfacePixels[0], 0xFF010203u);
+  EXPECT_EQ(TraceSurfacePixels[FrameBytes / 4 - 1], 0xFF040506u);
+  EXPECT_GT(TraceSurface->Version(), version);
+
+  // The page holds the lock: the frame is skipped, the pass does not wait.
+  std::atomic<int> phase{0};
+  std::thread page([&] {
+    TraceSurfaceLock.Enter();
+    phase = 1;
+    while (phase != 2) std::this_thread::yield();
+    TraceSurfaceLock.Leave();
+  });
+  while (phase != 1) std::this_thread::yield();
+  ChartFrameBuffer[0] = 0xFF0A0B0Cu;
+  PresentDrawingBuffer();
+  EXPECT_EQ(FramesSkipped, 1u);
+  EXPECT_EQ(TraceSurfacePixels[0], 0xFF010203u);
+  phase = 2;
+  page.join();
+  PresentDrawingBuffer();  // the next pass shows the whole frame
+  EXPECT_EQ(TraceSurfacePixels[0], 0xFF0A0B0Cu);
+  EXPECT_EQ(FramesPresented, 2u);
+}
+
+TEST_F(ChartColumns, APureRedChannelShowsRedOnTheSurface) {
+  AttachedSurface surface;
+  ::Setup.BackgroundColour = 0x000000;
+  FillRows(0, 900, [](int r) { return static_cast<uint16_t>(32768 + 20000 * std::sin(r / 40.0)); });
+  Show(1, kGreen);
+  for (int r = 1; r <= 900; ++r) TraceRing[r][1] = static_cast<uint16_t>(r * 60);
+  DrawNewChartColumns();
+  int red = 0;
+  for (size_t i = 0; i < FrameBytes / 4; ++i) red += TraceSurfacePixels[i] == 0xFFFF0000u;
+  EXPECT_GT(red, 900);
+  const char* out = std::getenv("QAR_CHART_PNG");
+  if (out != nullptr) plat::screen::SavePng(out, TraceSurfacePixels, FrameWidth, FrameHeight, FrameWidth);
+}
+
+}  // namespace chart_test

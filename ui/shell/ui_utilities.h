@@ -7,15 +7,12 @@
 
 #include "platform/xaml/brush.h"
 #include "platform/xaml/image.h"
+#include "core/colour_word.h"
 #include "ui/shell/hresult.h"
 
-// A colour value is the program's colour word (red in bits 0-7, green 8-15,
-// blue 16-23, the top byte not used; core/legacy_draw.h), as the setup and
-// the chart hold it; the platform's brushes take 0xAARRGGBB. The result is
-// always opaque.
-constexpr uint32_t ColorToArgb(uint32_t colour) {
-  return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
-}
+// A colour value is the program's colour word (core/colour_word.h: red in
+// bits 0-7), as the setup and the chart hold it; ColorToArgb gives the
+// platform's opaque 0xAARRGGBB.
 void ColorToArgb(uint32_t colour, uint32_t* argb);
 // The brush takes ColorToArgb of the value; E_FAIL for a null brush.
 HRESULT SetBrushColor(uint32_t colour, plat::xaml::SolidColorBrush* brush);

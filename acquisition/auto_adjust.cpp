@@ -44,9 +44,9 @@ struct ResistancePoint {
   float ohms;
   float tolerance;
 };
-constexpr ResistancePoint kResistancePointTable[kResistancePoints] = {
-    {100.0f, 0.1f}, {200.0f, 0.1f}, {500.0f, 0.2f}, {1000.0f, 0.2f},
-    {1000.0f, 1.0f}, {2000.0f, 1.0f}, {5000.0f, 4.0f}, {10000.0f, 4.0f}};
+constexpr ResistancePoint kResistancePointTable[kResistancePoints] = {{100.0f, 0.1f},  {200.0f, 0.1f},  {500.0f, 0.2f},
+                                                                      {1000.0f, 0.2f}, {1000.0f, 1.0f}, {2000.0f, 1.0f},
+                                                                      {5000.0f, 4.0f}, {10000.0f, 4.0f}};
 
 uint8_t Ch() { return AdjustChannel < kScaleInputCount ? AdjustChannel : 0; }
 uint16_t ChannelWord() { return RawChannelWords[Ch()]; }

@@ -31,7 +31,7 @@ extern float AdjustReferenceTemperature;
 extern uint32_t AdjustFailureCount;  // failures of the current run
 
 // Remote service-request events after an adjustment.
-constexpr uint32_t kSrqAdjustmentDone = kServiceAdjustment;                            // 256
+constexpr uint32_t kSrqAdjustmentDone = kServiceAdjustment;                             // 256
 constexpr uint32_t kSrqAdjustmentFailed = kServiceAdjustment | kServiceAdjustFailures;  // 264
 
 // Ranges zeroed by a zero adjustment (hardware ranges 1..17) and resistance

@@ -4,13 +4,13 @@
 
 #include "acquisition/fpga.h"
 #include "acquisition/module_bus.h"
+#include "acquisition/run_conditions.h"
 #include "acquisition/run_key.h"
 #include "acquisition/tick.h"
 #include "chart/chart_services.h"
-#include "core/service_files.h"
 #include "core/engine_locks.h"
 #include "core/prefs_block.h"
-#include "acquisition/run_conditions.h"
+#include "core/service_files.h"
 #include "core/step_sequence.h"
 #include "recording/recording_services.h"
 #include "remote/remote_services.h"
@@ -99,6 +99,4 @@ void ResetRawExtremes() {
   }
 }
 
-void ResetBackgroundServicesState() {
-  PaperStopRequest = 0;
-}
+void ResetBackgroundServicesState() { PaperStopRequest = 0; }

@@ -5,9 +5,9 @@
 #include <atomic>
 #include <cstdint>
 
-extern uint8_t BacklightLevel;              // the level last written (0..31 in use)
-extern std::atomic<int32_t> BacklightCountdown;  // 5 ms steps before dimming; -1 = not armed
-extern std::atomic<uint8_t> PaperStopRequest;    // set when a paper recording must be stopped
+extern uint8_t BacklightLevel;                      // the level last written (0..31 in use)
+extern std::atomic<int32_t> BacklightCountdown;     // 5 ms steps before dimming; -1 = not armed
+extern std::atomic<uint8_t> PaperStopRequest;       // set when a paper recording must be stopped
 extern std::atomic<uint8_t> BackgroundServiceStep;  // number of the service step running (0 between passes)
 extern uint16_t RawMinimum[244];
 extern uint16_t RawMaximum[244];

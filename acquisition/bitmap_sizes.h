@@ -11,7 +11,7 @@
 
 #pragma pack(push, 1)
 struct MenuBitmap {
-  uint16_t Width;       // pixels; 0 until the size has been read
+  uint16_t Width;  // pixels; 0 until the size has been read
   uint16_t Height;
   uint32_t ResourceId;  // bitmap resource 129..261 of the program
 };

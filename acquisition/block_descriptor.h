@@ -11,23 +11,23 @@
 #pragma pack(push, 1)
 
 struct alignas(8) BlockDescriptor {
-  uint16_t BlockChannelWords[244];    // +0: packed channel configuration
-  float BlockWordOffsets[244];        // +488: channel word of physical 0
-  float BlockWordGains[244];          // +1464: physical units per channel-word count
-  float BlockDisplaySpans[244];       // +2440
-  float BlockDisplayLevels[244];      // +3416
-  int8_t BlockScreenPositions[244];   // +4392: -100..100
-  ChannelSelection BlockChannels;     // +4636: logic flag +4669, logic count +4670
+  uint16_t BlockChannelWords[244];   // +0: packed channel configuration
+  float BlockWordOffsets[244];       // +488: channel word of physical 0
+  float BlockWordGains[244];         // +1464: physical units per channel-word count
+  float BlockDisplaySpans[244];      // +2440
+  float BlockDisplayLevels[244];     // +3416
+  int8_t BlockScreenPositions[244];  // +4392: -100..100
+  ChannelSelection BlockChannels;    // +4636: logic flag +4669, logic count +4670
   // +4672: while the block runs the write address at the trigger; from its end
   // on (and in a record file) the trigger in words from the first sample
   int64_t BlockTriggerPosition;
   // +4680: memory block: the write address at its end; record file: its samples
   uint64_t BlockDataEnd;
-  float BlockSamplePeriod;            // +4688: microseconds, 0.0 for the external clock
-  uint8_t BlockStartTime[6];          // +4692: second, minute, hour, day, month 0..11, year - 2000
-  uint16_t BlockStartMilliseconds;    // +4698: 65535 = none
-  uint8_t BlockWrapped;               // +4700
-  uint8_t BlockReserved[3];           // +4701
+  float BlockSamplePeriod;          // +4688: microseconds, 0.0 for the external clock
+  uint8_t BlockStartTime[6];        // +4692: second, minute, hour, day, month 0..11, year - 2000
+  uint16_t BlockStartMilliseconds;  // +4698: 65535 = none
+  uint8_t BlockWrapped;             // +4700
+  uint8_t BlockReserved[3];         // +4701
 };
 
 #pragma pack(pop)

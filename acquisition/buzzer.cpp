@@ -29,7 +29,7 @@ constexpr ToneStep kTone11[] = {{500, 3000}, {500, 3000}, {500, 3000}, {500, 300
                                 {500, 3000}, {500, 3000}, {500, 3000}, {500, 3000}, {0, 0}};
 
 constexpr const ToneStep* kSequences[kToneSequenceCount] = {kTone1, kTone2, kTone3, kTone4,  kTone5, kTone6,
-                                                             kTone7, kTone8, kTone9, kTone10, kTone11};
+                                                            kTone7, kTone8, kTone9, kTone10, kTone11};
 
 }  // namespace
 
@@ -79,6 +79,4 @@ void SilenceBuzzer() {
   WriteFpgaRegister(RegBuzzerDivider, kBuzzerSilence);
 }
 
-void ResetBuzzerState() {
-  PendingToneSequence = 0;
-}
+void ResetBuzzerState() { PendingToneSequence = 0; }

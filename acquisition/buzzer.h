@@ -30,10 +30,10 @@ struct ToneStep {
   int16_t duration;
 };
 
-extern std::atomic<uint8_t> ToneActive;   // 1 while a sequence plays
-extern const ToneStep* ToneTable;     // the sequence being played
-extern int8_t ToneIndex;              // its current entry, -1 before the first
-extern uint16_t ToneTicks;            // ticks left for the current entry
+extern std::atomic<uint8_t> ToneActive;  // 1 while a sequence plays
+extern const ToneStep* ToneTable;        // the sequence being played
+extern int8_t ToneIndex;                 // its current entry, -1 before the first
+extern uint16_t ToneTicks;               // ticks left for the current entry
 
 // The table of a sequence number (sequence 1's for numbers outside 2..11).
 const ToneStep* ToneSequenceTable(uint8_t sequence);

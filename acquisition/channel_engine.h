@@ -2,7 +2,7 @@
 // three-wire probe state, filters, counters and the run start stamp.
 #pragma once
 #include "acquisition/channel_scales.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/filters.h"
 #include "acquisition/rtd.h"
-#include "acquisition/counter_inputs.h"
 #include "acquisition/trace_parameters.h"

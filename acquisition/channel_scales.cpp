@@ -9,16 +9,16 @@
 #include "acquisition/channel_conversion.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
-#include "acquisition/input_types.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/input_types.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/scan_plan.h"
 #include "acquisition/thermocouple_tables.h"
 #include "acquisition/transfer_functions.h"
+#include "chart/chart_services.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
-#include "chart/chart_services.h"
 #include "settings/screen_scale.h"
 #include "ui/shell/app_shell.h"
 
@@ -45,9 +45,8 @@ uint8_t ChannelResistanceRange[kScaleInputCount];
 float ChannelScaleSlots[8];
 
 const float InputRangeTable[kInputRangeCount] = {
-    0.0f,   0.001f, 0.002f, 0.005f, 0.01f,  0.02f,  0.05f,  0.1f,   0.2f,   0.5f,  1.0f,
-    2.0f,   5.0f,   10.0f,  20.0f,  50.0f,  100.0f, 200.0f, 500.0f, 1e3f,   2e3f,  5e3f,
-    1e4f,   2e4f,   5e4f,   1e5f,   2e5f,   5e5f,   1e6f,   2e6f,   5e6f,   1e7f,
+    0.0f,   0.001f, 0.002f, 0.005f, 0.01f, 0.02f, 0.05f, 0.1f, 0.2f, 0.5f, 1.0f, 2.0f, 5.0f, 10.0f, 20.0f, 50.0f,
+    100.0f, 200.0f, 500.0f, 1e3f,   2e3f,  5e3f,  1e4f,  2e4f, 5e4f, 1e5f, 2e5f, 5e5f, 1e6f, 2e6f,  5e6f,  1e7f,
 };
 
 const DisplayRangeLimits kFunctionDisplayLimits = {1e-9f, 1e12f, -1e12f, 1e12f};
@@ -55,16 +54,16 @@ const DisplayRangeLimits kFunctionDisplayLimits = {1e-9f, 1e12f, -1e12f, 1e12f};
 namespace {
 
 constexpr DisplayRangeLimits kTypeLimits[10] = {
-    {0.001f, 200.0f, -100.0f, 100.0f},   // voltage
-    {0.001f, 200.0f, -100.0f, 100.0f},   // current
-    {5.0f, 5000.0f, -2000.0f, 5000.0f},  // PT100 (and PT1000)
-    {5.0f, 5000.0f, -2000.0f, 5000.0f},  // thermocouple
-    {10.0f, 200000.0f, 0.0f, 200000.0f}, // frequency
-    {10.0f, 10.0f, 10.0f, 10.0f},        // 5
-    {1000.0f, 1e7f, 0.0f, 0.0f},         // counter
-    {5.0f, 5000.0f, -2000.0f, 5000.0f},  // PT1000: the PT100 row
-    {100.0f, 10000.0f, 0.0f, 10000.0f},  // resistance
-    {20.0f, 100.0f, 0.0f, 20.0f},        // PWM
+    {0.001f, 200.0f, -100.0f, 100.0f},    // voltage
+    {0.001f, 200.0f, -100.0f, 100.0f},    // current
+    {5.0f, 5000.0f, -2000.0f, 5000.0f},   // PT100 (and PT1000)
+    {5.0f, 5000.0f, -2000.0f, 5000.0f},   // thermocouple
+    {10.0f, 200000.0f, 0.0f, 200000.0f},  // frequency
+    {10.0f, 10.0f, 10.0f, 10.0f},         // 5
+    {1000.0f, 1e7f, 0.0f, 0.0f},          // counter
+    {5.0f, 5000.0f, -2000.0f, 5000.0f},   // PT1000: the PT100 row
+    {100.0f, 10000.0f, 0.0f, 10000.0f},   // resistance
+    {20.0f, 100.0f, 0.0f, 20.0f},         // PWM
 };
 
 // The calibration words of hardware range i (1..19).
@@ -160,7 +159,8 @@ void SanitizeChannelRangeFrom(uint8_t channel, const SetupBlock* image) {
   if (!function) {
     type = image->ChannelType[channel];
     const uint8_t option = image->ChannelOption[channel];
-    function = image->ChannelFunction[channel] != kFunctionNone || (type == kInputVoltage && (option == 2 || option == 3));
+    function =
+        image->ChannelFunction[channel] != kFunctionNone || (type == kInputVoltage && (option == 2 || option == 3));
   }
   Sanitize(channel, function ? kFunctionDisplayLimits : DisplayLimitsOfType(type));
 }
@@ -266,7 +266,8 @@ void ComputeChannelScale(uint8_t channel) {
   // 7: the calibration of the range.
   const int cal = CalibrationIndex(range);
   ChannelInputGain[channel] = InputRangeTable[range] / static_cast<float>(CalibrationBlock.Gain[cal]);
-  ChannelInputOffset[channel] = static_cast<float>(CalibrationBlock.Offset[cal]) + 32768.0f + ChannelRangeCentre[channel];
+  ChannelInputOffset[channel] =
+      static_cast<float>(CalibrationBlock.Offset[cal]) + 32768.0f + ChannelRangeCentre[channel];
   if (type == kInputCurrent) ChannelInputGain[channel] /= Setup.ChannelShunt[channel];
 
   // 8: the counter's detection level.

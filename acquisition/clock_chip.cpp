@@ -12,7 +12,7 @@ namespace hw = plat::hw;
 
 namespace {
 
-constexpr uint32_t kMicrosecondTimer = 0x60005050u;     // +0 control and count, +4 counter
+constexpr uint32_t kMicrosecondTimer = 0x60005050u;      // +0 control and count, +4 counter
 constexpr uint32_t kMicrosecondPrescaler = 0x60005010u;  // +4 configuration
 constexpr uint32_t kTimerStart = 0x80000003u;            // enabled, count 3
 constexpr int kTimerPolls = 100000;

@@ -4,12 +4,12 @@
 #include <cstdint>
 
 struct ClockTime {
-  int32_t ClockSecond = 0;   // 0..59
-  int32_t ClockMinute = 0;   // 0..59
-  int32_t ClockHour = 0;     // 0..23
-  int32_t ClockDay = 1;      // 1..31
-  int32_t ClockMonth = 0;    // 0..11
-  int32_t ClockYear = 100;   // years since 1900
+  int32_t ClockSecond = 0;  // 0..59
+  int32_t ClockMinute = 0;  // 0..59
+  int32_t ClockHour = 0;    // 0..23
+  int32_t ClockDay = 1;     // 1..31
+  int32_t ClockMonth = 0;   // 0..11
+  int32_t ClockYear = 100;  // years since 1900
   int32_t ClockUnused[3] = {};
   uint16_t ClockMilliseconds = 65535;  // 65535 = none
 };

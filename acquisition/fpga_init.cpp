@@ -110,8 +110,7 @@ uint32_t ReadBigEndian(const uint8_t* p, int bytes) {
 }  // namespace
 
 bool ParseBitstreamHeader(const uint8_t* file, size_t size, BitstreamHeader* out) {
-  if (file == nullptr || size < kBitstreamPreambleSize ||
-      std::memcmp(file, kPreamble, kBitstreamPreambleSize) != 0)
+  if (file == nullptr || size < kBitstreamPreambleSize || std::memcmp(file, kPreamble, kBitstreamPreambleSize) != 0)
     return false;
   BitstreamHeader h;
   size_t pos = kBitstreamPreambleSize;
@@ -250,6 +249,4 @@ void InitFpga() {
 uint16_t ReadFpgaRegister(uint16_t reg) { return FpgaWindow.Read16(reg); }
 void WriteFpgaRegister(uint16_t reg, uint16_t value) { FpgaWindow.Write16(reg, value); }
 
-void ResetFpgaInitState() {
-  FpgaMissingFlag = 0;
-}
+void ResetFpgaInitState() { FpgaMissingFlag = 0; }

@@ -48,8 +48,8 @@ struct FpgaBringUpGiveUps {
 };
 extern FpgaBringUpGiveUps FpgaBringUpStats;
 // Bounds of the waits.
-constexpr int kInitBWaitMs = 100;             // 1 ms apart
-constexpr int kSpiReadyPolls = 100000;        // status reads per word
+constexpr int kInitBWaitMs = 100;       // 1 ms apart
+constexpr int kSpiReadyPolls = 100000;  // status reads per word
 
 // The FPGA taken as present (tests).
 void ResetFpgaInitState();

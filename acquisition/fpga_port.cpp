@@ -65,9 +65,7 @@ void SetFpgaStatusWord(int n, uint16_t value) {
   hw::StoreImageWord(FpgaStatusBlock, n, value);
 }
 
-uint32_t FpgaStatusWord32(int n) {
-  return FpgaStatusWord(n) | (static_cast<uint32_t>(FpgaStatusWord(n + 1)) << 16);
-}
+uint32_t FpgaStatusWord32(int n) { return FpgaStatusWord(n) | (static_cast<uint32_t>(FpgaStatusWord(n + 1)) << 16); }
 
 void SetFpgaStatusWord32(int n, uint32_t value) {
   SetFpgaStatusWord(n, static_cast<uint16_t>(value));

@@ -44,9 +44,9 @@ constexpr int kImageWords = FpgaStatusImage::kWords;
 constexpr uint16_t kAcqRun = 0x01;
 constexpr uint16_t kAcqTrigger = 0x02;
 constexpr uint16_t kAcqPaperEnd = 0x04;
-constexpr uint16_t kAcqMemoryRead = 0x10;    // pulsed
-constexpr uint16_t kAcqTriggerMark = 0x20;   // pulsed
-constexpr uint16_t kAcqRestart = 0x40;       // pulsed
+constexpr uint16_t kAcqMemoryRead = 0x10;   // pulsed
+constexpr uint16_t kAcqTriggerMark = 0x20;  // pulsed
+constexpr uint16_t kAcqRestart = 0x40;      // pulsed
 // Bits of the status word 90.
 constexpr uint16_t kAcqStatusRunning = 0x01;
 constexpr uint16_t kAcqStatusTriggered = 0x02;

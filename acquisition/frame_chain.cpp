@@ -8,21 +8,21 @@
 #include "acquisition/buzzer.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/clock_time.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/fpga_port.h"
-#include "acquisition/module_bus.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/function_channels.h"
+#include "acquisition/module_bus.h"
 #include "acquisition/pulse_decoder.h"
 #include "acquisition/recorder_state.h"
+#include "acquisition/run_conditions.h"
 #include "acquisition/run_key.h"
-#include "acquisition/counter_inputs.h"
 #include "acquisition/trace_columns.h"
 #include "acquisition/value_arrays.h"
 #include "analysis/network_view.h"
 #include "chart/trace_history.h"
 #include "core/background.h"
 #include "core/realtime_save.h"
-#include "acquisition/run_conditions.h"
 #include "core/service_files.h"
 #include "recording/replay_check.h"
 #include "remote/oem_remote.h"
@@ -44,8 +44,7 @@ template <typename T>
 void CountDown(std::atomic<T>& counter) {
   // Another thread may load the counter meanwhile: the step never undoes its store.
   T v = counter.load(std::memory_order_relaxed);
-  while (v != 0 && !counter.compare_exchange_weak(v, static_cast<T>(v - 1), std::memory_order_relaxed)) {
-  }
+  while (v != 0 && !counter.compare_exchange_weak(v, static_cast<T>(v - 1), std::memory_order_relaxed)) {}
 }
 }  // namespace
 
@@ -101,6 +100,4 @@ void OnAcquisitionTick5ms() {
   CountDown(FileProgressTicks);
 }
 
-void ResetFrameChainState() {
-  DisplayWordsFrozen = 0;
-}
+void ResetFrameChainState() { DisplayWordsFrozen = 0; }

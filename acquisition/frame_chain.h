@@ -31,17 +31,17 @@ void OnMainTimerTick();
 void OnAcquisitionTick5ms();
 
 // ---- counters and countdowns (tick thread writes them) ----
-extern uint64_t FrameCount;               // +1 per frame
-extern uint32_t DisplayFrameCounter;      // +1 per frame (the display side)
-extern uint32_t Tick5msCount;             // +1 per 5 ms step
-extern std::atomic<uint8_t> TracePageHoldTicks;   // -1 per step while non-zero (the trace page loads 50)
+extern uint64_t FrameCount;                      // +1 per frame
+extern uint32_t DisplayFrameCounter;             // +1 per frame (the display side)
+extern uint32_t Tick5msCount;                    // +1 per 5 ms step
+extern std::atomic<uint8_t> TracePageHoldTicks;  // -1 per step while non-zero (the trace page loads 50)
 // (ModuleReadingTicks of the module readings, acquisition/module_bus.h, also
 // counts down here.)
-extern std::atomic<uint16_t> RemoteSetupTicks;    // -1 per step while non-zero (remote setup transfer)
-extern std::atomic<uint16_t> RecordFileTicks;     // -1 per step while non-zero (record file creation)
-extern std::atomic<uint32_t> FileProgressTicks;   // -1 per step while non-zero (file progress texts)
-extern uint16_t UsageTickCount;           // +1 per step, 0 after reaching 200 (once a second)
-extern uint8_t RequestTickCount;          // +1 per step, wraps at 256
+extern std::atomic<uint16_t> RemoteSetupTicks;   // -1 per step while non-zero (remote setup transfer)
+extern std::atomic<uint16_t> RecordFileTicks;    // -1 per step while non-zero (record file creation)
+extern std::atomic<uint32_t> FileProgressTicks;  // -1 per step while non-zero (file progress texts)
+extern uint16_t UsageTickCount;                  // +1 per step, 0 after reaching 200 (once a second)
+extern uint8_t RequestTickCount;                 // +1 per step, wraps at 256
 // 1 while the export of shown data reads the chart: the display words stay.
 extern std::atomic<uint8_t> DisplayWordsFrozen;
 

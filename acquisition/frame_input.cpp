@@ -72,8 +72,10 @@ void ReadOneFrame() {
 int DecodeFrameChannel(uint16_t header, bool model_flag) {
   const int module = model_flag ? 0 : static_cast<int>(header & 0x0F) - 1;
   int c = static_cast<int>((header >> 4) & 0x1F) - 1;
-  if (c <= 9) c = 9 - c;
-  else if (c == 20) c = 0;
+  if (c <= 9)
+    c = 9 - c;
+  else if (c == 20)
+    c = 0;
   return c + 20 * module;
 }
 
@@ -119,6 +121,4 @@ void PollFpgaFifo() {
   ReadFpgaFifoFrames();
 }
 
-void ResetFrameInputState() {
-  std::memset(RawChannelWords, 0, sizeof RawChannelWords);
-}
+void ResetFrameInputState() { std::memset(RawChannelWords, 0, sizeof RawChannelWords); }

@@ -48,7 +48,7 @@ FrameRoute RouteFrame(int channel, uint16_t header);
 
 // What the frame input did since start-up.
 struct FrameInputCounters {
-  uint64_t frames_read = 0;      // frames read from the FIFO
+  uint64_t frames_read = 0;  // frames read from the FIFO
   uint64_t simulated_frames = 0;
   uint32_t fifo_resets = 0;      // overflow or fault: the FIFO was emptied
   uint32_t sync_give_ups = 0;    // sync searches that ended the pass

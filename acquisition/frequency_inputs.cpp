@@ -1,9 +1,9 @@
 // The frequency and PWM measurement of the special inputs.
 #include <cstdint>
 
+#include "acquisition/counter_inputs.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
-#include "acquisition/counter_inputs.h"
 #include "core/setup_block.h"
 
 FrequencyInputState FrequencyInputs[kSpecialInputCount];

@@ -135,8 +135,7 @@ uint8_t RestoreNetworkBlockDescriptor() {
   CurrentBlock = BlockTable[0];
   if (Setup.NetworkAnalysisMode == 0) return 0;
   const uint8_t count = AnalysisParamCount;
-  bool differs = NetworkBlock.QuantityCount != count ||
-                 NetworkBlock.NetworkType != Setup.NetworkSettings.NetworkType ||
+  bool differs = NetworkBlock.QuantityCount != count || NetworkBlock.NetworkType != Setup.NetworkSettings.NetworkType ||
                  NetworkBlock.NetworkByte2 != Setup.NetworkSettings.DeltaFlag;
   for (int i = 0; !differs && i < count && i < kAnalysisQuantityCount; ++i)
     differs = ((NetworkBlock.Quantities[i].ParamWord ^ LiveEpaParamWords[i]) & kParamWordCompared) != 0;

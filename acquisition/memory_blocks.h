@@ -17,8 +17,8 @@ extern BlockDescriptor LoadedRecordBlock;
 extern uint64_t LoadedSampleCount;
 // 4321 power-network analysis, 1234 other memory acquisition, 0 none.
 extern uint32_t RecordTypeWord;
-extern uint8_t ViewedBlockNumber;   // 1-based number of the block shown
-extern uint8_t ViewReloadState;     // replay view step; 1 = start a new pass
+extern uint8_t ViewedBlockNumber;  // 1-based number of the block shown
+extern uint8_t ViewReloadState;    // replay view step; 1 = start a new pass
 constexpr int kRecordNameTextSize = 16;
 extern char RecordNameText[kRecordNameTextSize];  // spaces when none
 // Sample-memory addresses of the oldest scan and of the end of the data shown.

@@ -37,9 +37,9 @@ constexpr uint16_t kModulePortDataLow = 0x2000;
 constexpr uint16_t kModulePortClockHigh = 0x4000;
 constexpr uint16_t kModulePortDataRelease = 0x8000;
 
-extern uint16_t ModulePortWord;        // image of the port register
-extern uint8_t ModuleBusNoAck;         // set when a written byte was not acknowledged
-extern uint8_t ModuleBusAfterWrite;    // 1 after a byte write: the next read sends no acknowledge first
+extern uint16_t ModulePortWord;      // image of the port register
+extern uint8_t ModuleBusNoAck;       // set when a written byte was not acknowledged
+extern uint8_t ModuleBusAfterWrite;  // 1 after a byte write: the next read sends no acknowledge first
 
 void PulseModuleBusStrobe();
 void ModuleBusClockHigh();

@@ -16,9 +16,7 @@ constexpr uint8_t kEepromReadAddress = 0xA1;
 constexpr int kWritePolls = 500;
 constexpr int kWriteAttempts = 2;
 
-void SelectModule(uint8_t module) {
-  ModulePortWord = static_cast<uint16_t>((module + 1) | kModulePortBusEnable);
-}
+void SelectModule(uint8_t module) { ModulePortWord = static_cast<uint16_t>((module + 1) | kModulePortBusEnable); }
 
 bool WriteAttempt(uint8_t module) {
   ModuleEepromAddress = 0;

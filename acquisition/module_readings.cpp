@@ -25,8 +25,8 @@ namespace {
 
 constexpr uint16_t kSensorBitA = 0x0400;  // word A bits 10 and 11
 constexpr uint16_t kSensorBitB = 0x0800;
-constexpr uint16_t kReadingTicks = 100;   // 500 ms
-constexpr uint16_t kRetryTicks = 50;      // 250 ms
+constexpr uint16_t kReadingTicks = 100;  // 500 ms
+constexpr uint16_t kRetryTicks = 50;     // 250 ms
 constexpr int32_t kMaxRetries = 20;
 constexpr int kJumpsAccepted = 9;
 constexpr float kJumpLimit = 5.0f;

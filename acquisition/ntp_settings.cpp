@@ -111,8 +111,7 @@ int WriteNtpSettings() {
   char name[kNtpServerNameSize];
   std::memcpy(name, NtpServerName, sizeof name);
   name[kNtpServerNameSize - 1] = '\0';
-  const std::string text =
-      std::to_string(NtpEnabled != 0 ? 1 : 0) + "\n" + name + "\n" + std::to_string(NtpZoneHours);
+  const std::string text = std::to_string(NtpEnabled != 0 ? 1 : 0) + "\n" + name + "\n" + std::to_string(NtpZoneHours);
   const std::u16string wide = plat::Cp1252ToUtf16(text);
   std::vector<uint8_t> bytes;
   for (char16_t c : wide) {
@@ -156,8 +155,8 @@ uint32_t StartNtpSync() {
   g_suspended = false;
   StopEvent().Reset();
   const uint32_t generation = g_generation.load();
-  NtpSyncThreadHandle =
-      plat::Thread::Create("NtpSyncThread", [generation] { return RunNtpSync(generation); }, true);
+  NtpSyncThreadHandle = plat::Thread::Create(
+      "NtpSyncThread", [generation] { return RunNtpSync(generation); }, true);
   NtpSyncThreadHandle->SetPriority(253);
   return NtpSyncThreadHandle->Resume();
 }

@@ -10,8 +10,8 @@
 #include "platform/os/thread.h"
 
 constexpr const char* kNtpSettingsPath = "\\flashdisk\\ntp.txt";
-constexpr int kNtpServerNameSize = 50;           // at most 49 characters
-constexpr uint32_t kNtpSyncPeriodMs = 300000;    // 5 minutes between queries
+constexpr int kNtpServerNameSize = 50;         // at most 49 characters
+constexpr uint32_t kNtpSyncPeriodMs = 300000;  // 5 minutes between queries
 
 extern uint8_t NtpEnabled;
 extern char NtpServerName[kNtpServerNameSize];

@@ -65,9 +65,7 @@ constexpr int kTimeBaseAlternating = 24;
 
 bool SignedPeaks() { return Setup.NetworkAnalysisMode == 1; }
 
-bool Above(uint16_t a, uint16_t b) {
-  return SignedPeaks() ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b;
-}
+bool Above(uint16_t a, uint16_t b) { return SignedPeaks() ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b; }
 
 bool RecorderRunsTheRing() { return Prefs.RecorderState != kRecorderIdle && LiveRecordView == 0; }
 

@@ -69,8 +69,8 @@ uint32_t GpioIrqThread() { return RunPowerButton(g_generation.load()); }
 void StartPowerButtonThread() {
   StopPowerButtonThread();
   const uint32_t generation = g_generation.load();
-  GpioIrqThreadHandle =
-      plat::Thread::Create("GpioIrqThread", [generation] { return RunPowerButton(generation); }, true);
+  GpioIrqThreadHandle = plat::Thread::Create(
+      "GpioIrqThread", [generation] { return RunPowerButton(generation); }, true);
   GpioIrqThreadHandle->SetPriority(254);
   GpioIrqThreadHandle->Resume();
 }

@@ -72,8 +72,7 @@ void LearnStep(uint8_t c) {
       PulseDecoderMode = 2;
       break;
     }
-    default:
-      return;
+    default: return;
   }
   if (--PulseTimeout <= 0 || PulseIndex >= kPulseMaxPeriod) Fail();
 }
@@ -136,6 +135,4 @@ void StepPulseDecoder() {
   if (met) OnStartConditionMet();
 }
 
-void ResetPulseDecoderState() {
-  PulseDecoderMode = 0;
-}
+void ResetPulseDecoderState() { PulseDecoderMode = 0; }

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 constexpr int kPulseReferenceSize = 169;
-constexpr int kPulseMaxPeriod = 166;    // values of one period at most
+constexpr int kPulseMaxPeriod = 166;  // values of one period at most
 constexpr int16_t kPulseLearnFrames = 400;
 
 // 0 off, 1 learning, 2 comparing, 3 failed (left only through InitPulseDecoder).

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "acquisition/acquisition_config.h"
 #include "acquisition/block_descriptor.h"
 #include "acquisition/clock_time.h"
 #include "acquisition/fpga_port.h"
@@ -12,7 +13,6 @@
 #include "acquisition/peak_tracking.h"
 #include "acquisition/record_view_steps.h"
 #include "acquisition/record_view_texts.h"
-#include "acquisition/acquisition_config.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
 #include "acquisition/replay_window.h"
@@ -85,7 +85,8 @@ void OpenCurrentRecordView() {
     return;
   }
   const uint8_t wps = WordsPerScan != 0 ? WordsPerScan : 1;
-  const int32_t written = static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress) - static_cast<uint32_t>(BlockStartAddress));
+  const int32_t written =
+      static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress) - static_cast<uint32_t>(BlockStartAddress));
   CurrentBlock.BlockDataEnd = BlockStartAddress + static_cast<int64_t>(wps) * (written / wps);
   if (Setup.FileRecording == 1 && TraceDisplayMode == 0) FollowRecordFile();
 

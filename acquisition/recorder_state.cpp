@@ -21,6 +21,7 @@
 #include "acquisition/scan_plan.h"
 #include "acquisition/text_markers.h"
 #include "acquisition/tick.h"
+#include "acquisition/trace_parameters.h"
 #include "chart/chart_services.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
@@ -30,7 +31,6 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
-#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_texts.h"
 #include "platform/os/clock.h"
@@ -285,12 +285,14 @@ void PrepareAcquisition(uint8_t fromStart) {
   // The fill target counts from the run's own first address: the block start
   // of a memory run, 0 for a file recording (whose samples start at 0).
   const int64_t first = file ? 0 : static_cast<int64_t>(BlockStartAddress);
-  TriggerCountdown = first + static_cast<int64_t>(std::trunc(static_cast<double>(ScansPerBlock) * WordsPerScan * share / 100.0));
+  TriggerCountdown =
+      first + static_cast<int64_t>(std::trunc(static_cast<double>(ScansPerBlock) * WordsPerScan * share / 100.0));
 
   HardwareStartCondition = 0;
   HardwareStopCondition = 0;
   FileTriggerScan = 0;  // a trigger found by the program is the ring's newest scan
-  if (FastAcquisitionMode == 1) ConfigureFpgaAcquisition(CurrentBlock.BlockChannels, CurrentBlock.BlockChannels.LogicChannelsOn);
+  if (FastAcquisitionMode == 1)
+    ConfigureFpgaAcquisition(CurrentBlock.BlockChannels, CurrentBlock.BlockChannels.LogicChannelsOn);
   ClearOverlayWindowFlag();
   AcquisitionTriggerFlag = 0;
   Shared(Prefs.RecorderState) = kRecorderPreparing;
@@ -352,7 +354,8 @@ void UpdateAcquisitionState() {
   if (now == kRecorderTriggered) {
     const int32_t wps = WordsPerScan ? WordsPerScan : 1;
     int32_t since = (static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress)) -
-                     static_cast<int32_t>(static_cast<uint32_t>(CurrentBlock.BlockTriggerPosition))) / wps;
+                     static_cast<int32_t>(static_cast<uint32_t>(CurrentBlock.BlockTriggerPosition))) /
+                    wps;
     if (since < 0) since += static_cast<int32_t>(static_cast<uint32_t>(ScansPerBlock));
     TriggerCountdown = PostTriggerScans(PreTriggerPercent) - since;
     if (TriggerCountdown < 0) TriggerCountdown = 0;

@@ -33,15 +33,15 @@ constexpr uint8_t kRecorderEnding = 4;
 // 1 for a fast run, paced by the FPGA itself (the external sampling clock, or
 // a sampling index below MinSamplingIndex).
 extern std::atomic<uint8_t> FastAcquisitionMode;
-extern int32_t PreTriggerPercent;      // -99..99, copied at preparation
+extern int32_t PreTriggerPercent;  // -99..99, copied at preparation
 // State 1: the write address at which the pre-trigger part is full; from the
 // arming on: scans still to record after the trigger.
 extern int64_t TriggerCountdown;
-extern uint8_t PreTriggerFill;         // 1: state 1 waits for the pre-trigger part
-extern uint8_t SampleWritingEnabled;   // 1 once a run has been prepared
-extern uint32_t SampleDividerCount;    // frames until the next software-paced sample
-extern uint32_t SampleDividerReload;   // frames per sample
-extern uint16_t SampleWords[204];      // the sample being written, per input channel
+extern uint8_t PreTriggerFill;        // 1: state 1 waits for the pre-trigger part
+extern uint8_t SampleWritingEnabled;  // 1 once a run has been prepared
+extern uint32_t SampleDividerCount;   // frames until the next software-paced sample
+extern uint32_t SampleDividerReload;  // frames per sample
+extern uint16_t SampleWords[204];     // the sample being written, per input channel
 extern uint16_t LogicSampleWord;
 extern uint8_t HardwareStartCondition;  // 1: the FPGA trigger unit holds the start condition
 extern uint8_t HardwareStopCondition;
@@ -51,18 +51,18 @@ extern uint8_t AcquisitionTriggerFlag;  // 1 from the trigger on
 // end-of-acquisition handler then does not restart. (Qualified: the progress
 // popups' cancel flag is AbortRequested, core/text_export.h.)
 extern uint8_t RunAbortRequested;
-extern uint8_t StoppedBeforeTrigger;    // a stop came in state 1 or 2
-extern uint8_t TriggerForcedByStop;     // a stop forced the trigger
-extern ClockTime RunClock;              // clock reading of the last stamp
-extern ClockTime RunStartTime;          // its copy for the record header and the block
-extern std::atomic<uint8_t> LiveRecordView;         // the record view follows the run live
-extern uint8_t RecordViewAfterTrigger;  // the record view opens once the trigger has come
-extern uint8_t FrameDrawMode;           // the chart draws straight into the visible buffer
-extern float ChartColumnTime;           // microseconds per chart column
+extern uint8_t StoppedBeforeTrigger;         // a stop came in state 1 or 2
+extern uint8_t TriggerForcedByStop;          // a stop forced the trigger
+extern ClockTime RunClock;                   // clock reading of the last stamp
+extern ClockTime RunStartTime;               // its copy for the record header and the block
+extern std::atomic<uint8_t> LiveRecordView;  // the record view follows the run live
+extern uint8_t RecordViewAfterTrigger;       // the record view opens once the trigger has come
+extern uint8_t FrameDrawMode;                // the chart draws straight into the visible buffer
+extern float ChartColumnTime;                // microseconds per chart column
 extern uint8_t CapturedSweepShown;
-extern float LiveViewLimit;             // column time from which the record view is live
-extern uint8_t EndOfAcquisitionState;   // 1: the background services end the run
-extern uint8_t RunToggleBusy;           // 1 while the run key's action runs
+extern float LiveViewLimit;            // column time from which the record view is live
+extern uint8_t EndOfAcquisitionState;  // 1: the background services end the run
+extern uint8_t RunToggleBusy;          // 1 while the run key's action runs
 // Runs refused or ended because their pace needs an FPGA sample memory.
 extern uint32_t FastRunsRefused;
 
@@ -76,7 +76,7 @@ extern uint8_t BlockSlot;            // descriptor slot of the current block
 extern uint8_t BlockOverlay;
 extern uint8_t OverlayBlockSlot;
 extern uint8_t SelectedBlockNumber;
-extern uint8_t RecordLoaded;         // a record (new block or read file) is available
+extern uint8_t RecordLoaded;  // a record (new block or read file) is available
 
 // ---- operations ----
 // The run key's start/stop action.

@@ -77,9 +77,7 @@ uint8_t Wps() {
   return WordsPerScan;
 }
 
-int64_t BlockLength() {
-  return static_cast<int64_t>(BlockEndAddress) - static_cast<int64_t>(BlockStartAddress);
-}
+int64_t BlockLength() { return static_cast<int64_t>(BlockEndAddress) - static_cast<int64_t>(BlockStartAddress); }
 
 // An address at or past the block end moves back by the block length.
 uint64_t WrapAddress(uint64_t a) {
@@ -182,12 +180,14 @@ void UpdateReplayWindow() {
   // A block of no length places the trigger at its start.
   const int64_t len = BlockLength();
   const float span = len != 0 ? static_cast<float>(len) : 1.0f;
-  TriggerTimeOffset = static_cast<float>(((t / span) * scale - Prefs.ZoomStart) / w * TraceWidthColumns *
-                                         ChartSamplePeriod);
+  TriggerTimeOffset =
+      static_cast<float>(((t / span) * scale - Prefs.ZoomStart) / w * TraceWidthColumns * ChartSamplePeriod);
   ComputeTimeAxisGraduation();
   if (Setup.TimeAxisMode == 1 && !FloatEqual(period, 0.0f)) return;
   auto phase = [](float step) {
-    return FloatEqual(step, 0.0f) ? 0.0f : TriggerTimeOffset - static_cast<float>(static_cast<int64_t>(TriggerTimeOffset / step)) * step;
+    return FloatEqual(step, 0.0f)
+               ? 0.0f
+               : TriggerTimeOffset - static_cast<float>(static_cast<int64_t>(TriggerTimeOffset / step)) * step;
   };
   TimeAxisPhaseMajor = phase(MajorTimeStep);
   TimeAxisPhaseMinor = phase(MinorTimeStep);
@@ -464,7 +464,8 @@ void RenderXyFromSampleMemory() {
     }
   }
   if (ReplayWordsDone != 0) {
-    const uint8_t p = static_cast<uint8_t>(100 - static_cast<int>(static_cast<float>(WindowScans) * 100.0f / ReplayWordsDone));
+    const uint8_t p =
+        static_cast<uint8_t>(100 - static_cast<int>(static_cast<float>(WindowScans) * 100.0f / ReplayWordsDone));
     if (p != ReplayProgressIgnore) {
       PresentChartRegions();
       SetReplayProgress(p);

@@ -74,8 +74,8 @@ float CorrectResistance(float m) {
   const ResistanceCorrectionPoint* t = ResistanceCorrectionTable;
   int i = 0;
   while (i < kResistanceCorrectionSize - 2 && t[i + 1].measured < m) ++i;
-  return t[i].corrected + (m - t[i].measured) * (t[i + 1].corrected - t[i].corrected) /
-                              (t[i + 1].measured - t[i].measured);
+  return t[i].corrected +
+         (m - t[i].measured) * (t[i + 1].corrected - t[i].corrected) / (t[i + 1].measured - t[i].measured);
 }
 
 float RtdTemperatureFromResistance(float rc) {

@@ -197,9 +197,7 @@ void ResetRunFlags() {
   switch (Shared(Prefs.RunTraceState)) {
     case 0: PaperSpeedIndex = 0; break;
     case 1: PaperSpeedIndex = PrintMode == 0 ? 0 : PrintMode == 1 ? ChoosePaperSpeedIndex() : 13; break;
-    case 2:
-      PaperSpeedIndex = Setup.ExternalSpeedOn == 1 ? 128 : static_cast<uint8_t>(Setup.BaseSpeed & 0xFF);
-      break;
+    case 2: PaperSpeedIndex = Setup.ExternalSpeedOn == 1 ? 128 : static_cast<uint8_t>(Setup.BaseSpeed & 0xFF); break;
     default: break;
   }
   ResetGroupCounters();

@@ -37,8 +37,8 @@
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
-#include "settings/display_texts.h"
 #include "settings/channel_identity.h"
+#include "settings/display_texts.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
 
@@ -305,14 +305,15 @@ void RedrawAfterValueChange() {
   else
     RedrawReplay();
   if (Setup.GraphType != 1) RedrawChart();
-  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Setup.GraphType != 1))
-    MarkViewReload();
+  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Setup.GraphType != 1)) MarkViewReload();
 }
 
 void SetXyModeFlagAndRefresh() {
   LastDrawnColumn = 65535;
-  if (Setup.GraphType == 1) Setup.XyOutput = 1;
-  else if (Setup.GraphType == 0 || Setup.GraphType == 2) Setup.XyOutput = 0;
+  if (Setup.GraphType == 1)
+    Setup.XyOutput = 1;
+  else if (Setup.GraphType == 0 || Setup.GraphType == 2)
+    Setup.XyOutput = 0;
   RequestTraceRefresh();
 }
 
@@ -339,8 +340,9 @@ void FormatRunStatusLines() {
   if (Setup.MemoryMode == 0) {
     Put(StatusLines[0], GetLangText(TxtTraceLabel));
     Put(StatusLines[0], " : ");
-    Put(StatusLines[0], PrintMode == kPrintBoundary ? GetLangText(TxtTraceBoundary)
-                                                    : GetLangTextItem(TxtTraceStates, std::min<uint8_t>(Prefs.RunTraceState, 2)));
+    Put(StatusLines[0], PrintMode == kPrintBoundary
+                            ? GetLangText(TxtTraceBoundary)
+                            : GetLangTextItem(TxtTraceStates, std::min<uint8_t>(Prefs.RunTraceState, 2)));
     const bool on_line0 = FileRecordState == 2;
     char* speed_line = on_line0 ? StatusLines[0] : StatusLines[1];
     if (Setup.DirectPlotOn == 0) {

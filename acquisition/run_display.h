@@ -16,15 +16,15 @@
 // Index into SamplePeriodTable of the time per division of the live chart
 // (10 divisions span it): 25..38, from 23 in power-network analysis.
 extern int32_t TimeBaseIndex;
-extern uint16_t LastDrawnColumn;    // 65535 = none: the next point starts a new line
-extern uint8_t StatusRedrawFlags;   // bit 0 file progress, bit 1 record information
+extern uint16_t LastDrawnColumn;   // 65535 = none: the next point starts a new line
+extern uint8_t StatusRedrawFlags;  // bit 0 file progress, bit 1 record information
 extern uint8_t FullScreenFlag;
 extern uint16_t LegacyMenuScreen;
 extern uint8_t PlotRunning;
 extern uint8_t RecordCursorView;
 extern uint8_t RunViewMode;
 extern uint8_t RunMeasurementFlag;
-extern uint8_t PendingGraphType;    // graph type for the next run reset, + 1; 0 none
+extern uint8_t PendingGraphType;  // graph type for the next run reset, + 1; 0 none
 // Row of the trace ring that the next column fills (the replay and the run
 // display set it to the newest row they placed); see trace_ring.h.
 extern int16_t TraceRingHead;

@@ -16,6 +16,7 @@
 #include "acquisition/run_conditions.h"
 #include "acquisition/run_display.h"
 #include "acquisition/sample_periods.h"
+#include "acquisition/trace_parameters.h"
 #include "chart/paper_path.h"
 #include "chart/print_state.h"
 #include "core/background.h"
@@ -26,7 +27,6 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
-#include "acquisition/trace_parameters.h"
 #include "core/startup.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"
@@ -297,7 +297,8 @@ void ServiceRunRequests() {
   // it opened.
   if (Shared(Prefs.RunTraceState) != 0) {
     StartPrintingWhenReady();
-    if (Shared(Prefs.RunTraceState) == 0 && FileRecordState != 0 && Shared(Prefs.RecorderState) == 0 && !OemRemoteActive)
+    if (Shared(Prefs.RunTraceState) == 0 && FileRecordState != 0 && Shared(Prefs.RecorderState) == 0 &&
+        !OemRemoteActive)
       FinishFileRecording();
   }
   if (RunEndPending && PrintMode != 5 && PaperFeedEnding != 1) {
@@ -387,7 +388,8 @@ void CreateNamedRecordFile() {
   }
   RingFileDataOffset = BuildRecordHeader(header, 0, 1);
   uint32_t count = 0;
-  const bool written = FileWrite(RingFileHandle, header, RingFileDataOffset, &count) == 0 && count == RingFileDataOffset;
+  const bool written =
+      FileWrite(RingFileHandle, header, RingFileDataOffset, &count) == 0 && count == RingFileDataOffset;
   delete[] header;
   if (!written) {
     FileClose(&RingFileHandle);
@@ -422,8 +424,7 @@ void WriteRingFrame() {
       RingFramesDropped.fetch_add(1, std::memory_order_relaxed);
     } else {
       int32_t stored = 0;
-      for (unsigned ch = 0; ch < AnalogChannelCount && ch < kRecordInputChannelCount && stored < RingFrameWords;
-           ++ch) {
+      for (unsigned ch = 0; ch < AnalogChannelCount && ch < kRecordInputChannelCount && stored < RingFrameWords; ++ch) {
         if (!ChannelSetTest(RingSelection.Set, ch)) continue;
         RingBuffer[w++] = RawChannelWords[ch];
         ++stored;

@@ -360,7 +360,8 @@ void ConfigureFpgaAcquisition(ChannelSelection channels, uint8_t logicOn) {
   SetWord32(plat::hw::kStatusScansPerBlock, static_cast<uint32_t>(ScansPerBlock));
   uint32_t pre = 0;
   if (PreTriggerPercent >= 1)
-    pre = static_cast<uint32_t>(std::trunc(static_cast<float>(ScansPerBlock) * static_cast<float>(PreTriggerPercent) / 100.0));
+    pre = static_cast<uint32_t>(
+        std::trunc(static_cast<float>(ScansPerBlock) * static_cast<float>(PreTriggerPercent) / 100.0));
   SetWord32(plat::hw::kStatusPreTrigger, pre);
   SetWord32(plat::hw::kStatusPostTrigger, static_cast<uint32_t>(ScansPerBlock - pre));
 

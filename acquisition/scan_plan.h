@@ -32,12 +32,12 @@ extern uint16_t ScanSlotCounter;
 extern uint16_t ScanTimeTotal;
 extern uint8_t SettleRepeat;
 extern std::atomic<uint8_t> ScanPlanBusy;
-extern uint16_t ScanTimeUnits;                       // one scan in milliseconds
+extern uint16_t ScanTimeUnits;  // one scan in milliseconds
 // The sampling rate of one channel in Hz: 1000.0 / ScanTimeUnits (a scan
 // without conversion time counts 1 ms); 1000.0 until the first plan. Read by
 // the channel filters and the module readings.
 extern double ScanRateHz;
-extern ScanWords ScanWordCopy[kScanSlotLimit];       // what was written into each slot
+extern ScanWords ScanWordCopy[kScanSlotLimit];  // what was written into each slot
 // 1 while the adjustment window measures: every channel selects input 21.
 extern uint8_t ModuleAdjustMode;
 extern uint8_t BlinkState;

@@ -94,8 +94,7 @@ void DrawTextMarkers() {
       const auto x = static_cast<uint16_t>(std::trunc(f * MarkerView.chart_width));
       DrawChartLine(x, 0, x, MarkerView.chart_height, colour);
     } else {
-      ColumnPos =
-          static_cast<uint16_t>(MarkerView.chart_height - std::trunc(f * MarkerView.chart_height));
+      ColumnPos = static_cast<uint16_t>(MarkerView.chart_height - std::trunc(f * MarkerView.chart_height));
       DrawChartColumnSegment(0, MarkerView.chart_width, colour);
     }
   }

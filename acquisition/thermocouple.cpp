@@ -22,8 +22,10 @@ float InterpolateSensorTable(float celsius, uint8_t table) {
     // the parabola of its flat start, so that a cold junction at room
     // temperature adds next to nothing rather than the first row's EMF.
     const double t0 = tb.temps[0];
-    if (t0 > 0) e = celsius > 0 ? tb.emfs[0] * (celsius / t0) * (celsius / t0) : 0.0;
-    else e = tb.emfs[0];
+    if (t0 > 0)
+      e = celsius > 0 ? tb.emfs[0] * (celsius / t0) * (celsius / t0) : 0.0;
+    else
+      e = tb.emfs[0];
   } else if (celsius >= tb.temps[n]) {
     e = tb.emfs[n];
   } else {

@@ -18,10 +18,10 @@ namespace {
 
 namespace hw = plat::hw;
 
-constexpr uint32_t kIrqEnableSet = 0x60004024u;   // primary interrupt controller, CPU enable set
-constexpr uint32_t kTimer1 = 0x60005000u;         // +0 period and control, +4 interrupt clear
+constexpr uint32_t kIrqEnableSet = 0x60004024u;      // primary interrupt controller, CPU enable set
+constexpr uint32_t kTimer1 = 0x60005000u;            // +0 period and control, +4 interrupt clear
 constexpr uint32_t kMicrosecondTimer = 0x60005010u;  // +4 prescaler configuration
-constexpr uint32_t kTimerPeriod = 4999;           // 5,000 us
+constexpr uint32_t kTimerPeriod = 4999;              // 5,000 us
 constexpr uint32_t kTimerPeriodic = 0x40000000u;
 constexpr uint32_t kTimerEnable = 0x80000000u;
 constexpr uint32_t kTimerClear = 0x40000000u;
@@ -83,7 +83,8 @@ void StartTickTimer() {
   if (hw::RequestSysIntr(hw::kIrqTimer1, &g_sysintr)) hw::InterruptInitialize(g_sysintr, &TickEvent);
 
   const uint32_t generation = ++g_generation;
-  TickThreadHandle = plat::Thread::Create("TickThread", [generation] { return TickLoop(generation); }, true);
+  TickThreadHandle = plat::Thread::Create(
+      "TickThread", [generation] { return TickLoop(generation); }, true);
   TickThreadHandle->SetPriority(kTickThreadPriority);
   TickThreadHandle->Resume();
   g_periodic_timer = plat::StartPeriodicEvent(kTickPeriodMs, &TickEvent);

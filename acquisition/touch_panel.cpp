@@ -149,7 +149,8 @@ uint32_t RunTouch(uint32_t generation) {
 
 uint32_t StartTouchThread() {
   const uint32_t generation = g_generation.load();
-  TouchIrqThreadHandle = plat::Thread::Create("TouchIrqThread", [generation] { return RunTouch(generation); }, true);
+  TouchIrqThreadHandle = plat::Thread::Create(
+      "TouchIrqThread", [generation] { return RunTouch(generation); }, true);
   TouchIrqThreadHandle->SetPriority(249);
   return TouchIrqThreadHandle->Resume();
 }

@@ -22,8 +22,8 @@ constexpr int kTouchMoveMinY = 13;
 extern int32_t TouchVariant;  // -1 no controller (before detection), 0, 1, 2
 extern int32_t TouchXRange;   // coordinate ranges (variant 0 read, 2: 16384)
 extern int32_t TouchYRange;
-extern int32_t TouchDown;     // 1 between a button-down and a button-up (variants 1, 2)
-extern int32_t LastTouchX;    // the last position posted
+extern int32_t TouchDown;   // 1 between a button-down and a button-up (variants 1, 2)
+extern int32_t LastTouchX;  // the last position posted
 extern int32_t LastTouchY;
 
 // I2C set-up, detection and the controller's start with its thread; 1 when a

@@ -5,8 +5,8 @@
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/channel_scales.h"
-#include "acquisition/input_types.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/input_types.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/sample_periods.h"
 #include "analysis/network_quantities.h"

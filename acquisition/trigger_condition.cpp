@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "acquisition/channel_scales.h"
-#include "acquisition/value_arrays.h"
 #include "acquisition/tick.h"
+#include "acquisition/value_arrays.h"
 #include "core/channel_set.h"
 #include "settings/slope_condition.h"
 

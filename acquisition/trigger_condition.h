@@ -20,9 +20,9 @@ extern uint16_t ThresholdRawTable[kConditionChannelCount][2];
 
 // The working state of one condition (never saved).
 struct ConditionState {
-  uint8_t Armed;                          // edge flag of TestTriggerCondition
-  ChannelSelection ArmedChannels[2];      // per slot: channels seen on the not-met side
-  ChannelSelection CrossedChannels[2];    // per slot: channels that crossed (AND of edges)
+  uint8_t Armed;                        // edge flag of TestTriggerCondition
+  ChannelSelection ArmedChannels[2];    // per slot: channels seen on the not-met side
+  ChannelSelection CrossedChannels[2];  // per slot: channels that crossed (AND of edges)
 };
 
 // Shared by the start and the stop condition (never watched at the same time).

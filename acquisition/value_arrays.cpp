@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "acquisition/channel_scales.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
-#include "acquisition/counter_inputs.h"
 #include "acquisition/transfer_functions.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
@@ -84,6 +84,4 @@ void UpdateLiveValueArrays() {
   UpdateBinaryReadValues();
 }
 
-void ResetValueArraysState() {
-  std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
-}
+void ResetValueArraysState() { std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords); }

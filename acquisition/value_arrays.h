@@ -15,10 +15,10 @@
 // against the server threads' copies.
 extern plat::ShortLock LiveValuesLock;
 
-constexpr int kDisplayWordCount = 244;     // channels 0..243 (204..243 function channels)
-constexpr int kSnapshotValueCount = 216;   // 0..199 inputs, 200..203 special, 204..215 DI1..DI12
-constexpr int kModbusValueCount = 204;     // 0..199 inputs, 200..203 special
-constexpr int kBinaryReadValueCount = 256; // 0..243 channels, 244..255 DI1..DI12
+constexpr int kDisplayWordCount = 244;      // channels 0..243 (204..243 function channels)
+constexpr int kSnapshotValueCount = 216;    // 0..199 inputs, 200..203 special, 204..215 DI1..DI12
+constexpr int kModbusValueCount = 204;      // 0..199 inputs, 200..203 special
+constexpr int kBinaryReadValueCount = 256;  // 0..243 channels, 244..255 DI1..DI12
 
 // Each channel's current place in its display range, 0..65535, refreshed
 // every 5 ms (inputs from their latest raw word, then the function channels).
@@ -39,9 +39,9 @@ static_assert(sizeof(ValueSnapshot) == 864);
 // and a rotation speed (frequency input with the function 60 x + 0) as the
 // physical value of its display word.
 struct ModbusValueArray {
-  uint8_t LogicLow;                  // +0: DI1..DI8
-  uint8_t LogicHigh;                 // +1: DI9..DI16
-  float Values[kModbusValueCount];   // +2
+  uint8_t LogicLow;                 // +0: DI1..DI8
+  uint8_t LogicHigh;                // +1: DI9..DI16
+  float Values[kModbusValueCount];  // +2
 };
 #pragma pack(pop)
 static_assert(sizeof(ModbusValueArray) == 818);

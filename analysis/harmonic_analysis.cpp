@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kLevelCap = 600.0f;
-constexpr int kWindowHalfWidth = 6;  // floats on each side of a harmonic's index
+constexpr int kWindowHalfWidth = 6;                   // floats on each side of a harmonic's index
 constexpr int32_t kLastSpectrumFloat = kFftSize + 1;  // imaginary part of point N/2
 
 // The results are read by the user-interface and tick threads while a pass

@@ -6,8 +6,8 @@
 #include <atomic>
 #include <cstdint>
 
-constexpr uint32_t kFftSize = 512;                      // N complex points
-constexpr uint32_t kFftBufferFloats = 16384;            // 64 KiB per channel
+constexpr uint32_t kFftSize = 512;                        // N complex points
+constexpr uint32_t kFftBufferFloats = 16384;              // 64 KiB per channel
 constexpr uint32_t kFftTransformedFloats = 2 * kFftSize;  // the points, interleaved (re, im)
 constexpr int kFftChannels = 4;
 constexpr int kHarmonicCount = 50;

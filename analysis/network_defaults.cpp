@@ -15,32 +15,40 @@
 
 namespace {
 
-constexpr uint32_t P(uint32_t quantity, uint32_t form, uint32_t phase) { return MakeEpaParamWord(quantity, form, phase); }
+constexpr uint32_t P(uint32_t quantity, uint32_t form, uint32_t phase) {
+  return MakeEpaParamWord(quantity, form, phase);
+}
 
 constexpr uint32_t kSinglePhaseList[] = {
-    P(kEpaVoltage, kEpaRms, 0), P(kEpaCurrent, kEpaRms, 0), P(kEpaPower, kEpaActive, 0),
-    P(kEpaPowerFactor, 0, 0),   P(kEpaVoltage, kEpaCrest, 0), P(kEpaCurrent, kEpaThd, 0),
-    P(kEpaCurrent, kEpaDc, 0),  P(kEpaFrequency, 0, 0),
+    P(kEpaVoltage, kEpaRms, 0),   P(kEpaCurrent, kEpaRms, 0), P(kEpaPower, kEpaActive, 0), P(kEpaPowerFactor, 0, 0),
+    P(kEpaVoltage, kEpaCrest, 0), P(kEpaCurrent, kEpaThd, 0), P(kEpaCurrent, kEpaDc, 0),   P(kEpaFrequency, 0, 0),
 };
 constexpr uint32_t kTwoInputList[] = {
-    P(kEpaVoltage, kEpaRms, 0),   P(kEpaVoltage, kEpaRms, 1),   P(kEpaCurrent, kEpaRms, 0),
-    P(kEpaCurrent, kEpaRms, 1),   P(kEpaVoltage, kEpaCrest, 0), P(kEpaCurrent, kEpaThd, 0),
-    P(kEpaCurrent, kEpaThd, 1),   P(kEpaPower, kEpaActive, 0),  P(kEpaPower, kEpaActive, 1),
+    P(kEpaVoltage, kEpaRms, 0),          P(kEpaVoltage, kEpaRms, 1),       P(kEpaCurrent, kEpaRms, 0),
+    P(kEpaCurrent, kEpaRms, 1),          P(kEpaVoltage, kEpaCrest, 0),     P(kEpaCurrent, kEpaThd, 0),
+    P(kEpaCurrent, kEpaThd, 1),          P(kEpaPower, kEpaActive, 0),      P(kEpaPower, kEpaActive, 1),
     P(kEpaPower, kEpaActive, kEpaTotal), P(kEpaPowerFactor, 0, kEpaTotal), P(kEpaFrequency, 0, 0),
 };
 constexpr uint32_t kThreePhaseList[] = {
-    P(kEpaVoltage, kEpaRms, 0), P(kEpaVoltage, kEpaRms, 1),   P(kEpaVoltage, kEpaRms, 2),
-    P(kEpaCurrent, kEpaRms, 0), P(kEpaCurrent, kEpaRms, 1),   P(kEpaCurrent, kEpaRms, 2),
-    P(kEpaVoltage, kEpaCrest, 0), P(kEpaCurrent, kEpaThd, 0), P(kEpaCurrent, kEpaThd, 1),
-    P(kEpaCurrent, kEpaThd, 2), P(kEpaPower, kEpaActive, 0),  P(kEpaPower, kEpaActive, 1),
-    P(kEpaPower, kEpaActive, 2), P(kEpaPower, kEpaActive, kEpaTotal), P(kEpaPowerFactor, 0, kEpaTotal),
+    P(kEpaVoltage, kEpaRms, 0),   P(kEpaVoltage, kEpaRms, 1),          P(kEpaVoltage, kEpaRms, 2),
+    P(kEpaCurrent, kEpaRms, 0),   P(kEpaCurrent, kEpaRms, 1),          P(kEpaCurrent, kEpaRms, 2),
+    P(kEpaVoltage, kEpaCrest, 0), P(kEpaCurrent, kEpaThd, 0),          P(kEpaCurrent, kEpaThd, 1),
+    P(kEpaCurrent, kEpaThd, 2),   P(kEpaPower, kEpaActive, 0),         P(kEpaPower, kEpaActive, 1),
+    P(kEpaPower, kEpaActive, 2),  P(kEpaPower, kEpaActive, kEpaTotal), P(kEpaPowerFactor, 0, kEpaTotal),
     P(kEpaFrequency, 0, 0),
 };
 constexpr uint32_t kDeltaList[] = {
-    P(kEpaVoltage, kEpaRms, 0), P(kEpaVoltage, kEpaRms, 1), P(kEpaVoltage, kEpaRms, 2),
-    P(kEpaCurrent, kEpaRms, 0), P(kEpaCurrent, kEpaRms, 1), P(kEpaCurrent, kEpaRms, 2),
-    P(kEpaFrequency, 0, 0),     P(kEpaPower, kEpaActive, kEpaTotal), P(kEpaPower, kEpaReactive, kEpaTotal),
-    P(kEpaPower, kEpaApparent, kEpaTotal), P(kEpaPowerFactor, 0, 0),
+    P(kEpaVoltage, kEpaRms, 0),
+    P(kEpaVoltage, kEpaRms, 1),
+    P(kEpaVoltage, kEpaRms, 2),
+    P(kEpaCurrent, kEpaRms, 0),
+    P(kEpaCurrent, kEpaRms, 1),
+    P(kEpaCurrent, kEpaRms, 2),
+    P(kEpaFrequency, 0, 0),
+    P(kEpaPower, kEpaActive, kEpaTotal),
+    P(kEpaPower, kEpaReactive, kEpaTotal),
+    P(kEpaPower, kEpaApparent, kEpaTotal),
+    P(kEpaPowerFactor, 0, 0),
 };
 
 struct ParameterList {

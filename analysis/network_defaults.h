@@ -16,7 +16,15 @@ enum EpaQuantity : uint32_t {
   kEpaInputChannel = 7,
   kEpaLogicInputs = 8,
 };
-enum EpaForm : uint32_t { kEpaRms = 0, kEpaDc = 1, kEpaPeak = 2, kEpaCrest = 3, kEpaThd = 4, kEpaDistortion = 5, kEpaFundamental = 6 };
+enum EpaForm : uint32_t {
+  kEpaRms = 0,
+  kEpaDc = 1,
+  kEpaPeak = 2,
+  kEpaCrest = 3,
+  kEpaThd = 4,
+  kEpaDistortion = 5,
+  kEpaFundamental = 6
+};
 enum EpaPowerForm : uint32_t { kEpaActive = 0, kEpaReactive = 1, kEpaApparent = 2 };
 constexpr uint32_t kEpaTotal = 3;  // the phase field of the whole network
 

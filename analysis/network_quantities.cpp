@@ -117,9 +117,7 @@ void SetRange(uint8_t n, float scale, float lo, float hi, const char* unit) {
 }
 
 // A sample word: power and energy samples are signed, the table values words.
-int16_t SampleWord(double v) {
-  return static_cast<int16_t>(static_cast<uint16_t>(TruncateClamped(v, -32768, 65535)));
-}
+int16_t SampleWord(double v) { return static_cast<int16_t>(static_cast<uint16_t>(TruncateClamped(v, -32768, 65535))); }
 
 double Limited(double v) { return std::fmax(-kSampleLimit, std::fmin(kSampleLimit, v)); }
 
@@ -206,8 +204,9 @@ void QuantityUnits(uint8_t n) {
     case kEpaPower: {
       const MeasureRange& range = phase == kEpaTotal ? r.total_power : r.phase_power;
       SetPrefix(n, range.exponent);
-      QuantityScales[n] = phase == kEpaTotal ? fs[0] * 3.0f * fs[1] * kPowerStep / Thousands(range.exponent)
-                                             : fs[2 * phase] * fs[2 * phase + 1] * kPowerStep / Thousands(range.exponent);
+      QuantityScales[n] = phase == kEpaTotal
+                              ? fs[0] * 3.0f * fs[1] * kPowerStep / Thousands(range.exponent)
+                              : fs[2 * phase] * fs[2 * phase + 1] * kPowerStep / Thousands(range.exponent);
       QuantityRangeHigh[n] = range.full_scale;
       QuantityRangeLow[n] = -range.full_scale;
       const uint32_t form = EpaFormOf(w);
@@ -245,12 +244,15 @@ void ComputeNetworkChannelSample(uint8_t n) {
   switch (EpaQuantityOf(w)) {
     case kEpaPower: {
       const uint32_t form = EpaFormOf(w);
-      const float value = form == kEpaReactive ? v.ReactivePower[p] : form == kEpaApparent ? v.ApparentPower[p] : v.ActivePower[p];
+      const float value = form == kEpaReactive   ? v.ReactivePower[p]
+                          : form == kEpaApparent ? v.ApparentPower[p]
+                                                 : v.ActivePower[p];
       s = SampleWord(Limited(value / kPowerStep));
       break;
     }
     case kEpaEnergy: {
-      const int8_t e = p == kEpaTotal ? MeasureRangeState.total_energy.exponent : MeasureRangeState.phase_energy.exponent;
+      const int8_t e =
+          p == kEpaTotal ? MeasureRangeState.total_energy.exponent : MeasureRangeState.phase_energy.exponent;
       s = SampleWord(Limited(v.Energy[p] / Thousands(e) / QuantityScales[n]));
       break;
     }

@@ -11,10 +11,10 @@ constexpr int kAnalysisQuantityCount = 61;
 extern uint32_t LiveEpaParamWords[kAnalysisQuantityCount];
 // Quantities 0 .. AnalysisParamCount - 1 are in use (1..61).
 extern uint8_t AnalysisParamCount;
-extern char QuantityUnitTexts[kAnalysisQuantityCount][6];  // unit with its prefix, NUL-padded
-extern int16_t QuantitySamples[kAnalysisQuantityCount];    // latest sample, for the displays
+extern char QuantityUnitTexts[kAnalysisQuantityCount][6];        // unit with its prefix, NUL-padded
+extern int16_t QuantitySamples[kAnalysisQuantityCount];          // latest sample, for the displays
 extern int16_t QuantitySamplesRecorded[kAnalysisQuantityCount];  // the same, for real-time recording
-extern float QuantityScales[kAnalysisQuantityCount];       // physical units per sample step
+extern float QuantityScales[kAnalysisQuantityCount];             // physical units per sample step
 // The lower and upper bound of each quantity's unit range (its display window is
 // kept in ten-thousandths of it: EpaParamMin / EpaParamMax of the setup).
 extern float QuantityRangeLow[kAnalysisQuantityCount];

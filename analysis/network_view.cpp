@@ -1,9 +1,9 @@
 #include "analysis/network_view.h"
 
-#include <cmath>
-#include <cstdio>
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "acquisition/channel_scales.h"
@@ -75,8 +75,9 @@ void Flush(LineBuffer& line) {
     return;
   }
   uint32_t written = 0;
-  const bool ok = plat::WriteFile(NetworkView.HarmonicsFileHandle, line.text, static_cast<uint32_t>(line.length), &written) &&
-                  written == line.length;
+  const bool ok =
+      plat::WriteFile(NetworkView.HarmonicsFileHandle, line.text, static_cast<uint32_t>(line.length), &written) &&
+      written == line.length;
   line.length = 0;
   if (!ok) {
     ReportHarmonicsFileError("write", RecordFilePath);

@@ -16,16 +16,16 @@ extern uint16_t NetworkTraceWords[245];
 float NetworkFundamentalHz();
 
 struct NetworkViewState {
-  float PhaseAngles[3];   // angle of each phase, radians
-  float PhaseOffsets[3];  // angle of phases 1..3 relative to phase 1 (entry 0 is 0)
-  uint8_t ViewHold;       // 1 = the network view is not redrawn
+  float PhaseAngles[3];    // angle of each phase, radians
+  float PhaseOffsets[3];   // angle of phases 1..3 relative to phase 1 (entry 0 is 0)
+  uint8_t ViewHold;        // 1 = the network view is not redrawn
   uint8_t ShownSeries[4];  // on-screen harmonic series of the power view (0 or 1 each)
   uint16_t LargestLevel;   // largest level of harmonics 2..50 of the shown series
   // The harmonics file.
-  uint8_t HarmonicSeriesFlags[21];       // series written to the file
-  plat::FileHandle HarmonicsFileHandle;  // 0 when closed
+  uint8_t HarmonicSeriesFlags[21];           // series written to the file
+  plat::FileHandle HarmonicsFileHandle;      // 0 when closed
   std::atomic<uint8_t> HarmonicsFileActive;  // 1 while the file receives periodic lines
-  uint32_t HarmonicsLineCountdown;       // 5 ms ticks until the next line
+  uint32_t HarmonicsLineCountdown;           // 5 ms ticks until the next line
 };
 extern NetworkViewState NetworkView;
 void ResetNetworkViewState();

@@ -13,11 +13,11 @@ struct HostOptions {
   std::string listen = "127.0.0.1";
   int port_offset = 0;
   // The simulated instrument.
-  int model = 810;           // 810 or 710
-  int modules = 3;           // 0..10
+  int model = 810;               // 810 or 710
+  int modules = 3;               // 0..10
   std::string fpga = "present";  // present | blank | bad | absent
   int battery_mv = 12600;
-  bool usb_disk = false;     // --usb: the USB disk is plugged in
+  bool usb_disk = false;  // --usb: the USB disk is plugged in
   // Which of the simulated instrument's options were given (they win over
   // the data root's hardware file).
   bool model_given = false, modules_given = false, fpga_given = false, battery_given = false;

@@ -3,7 +3,6 @@
 // runs one stage on one channel every 20 ms; the aim is the longest stage
 // under 0.5 ms.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstring>
 

@@ -10,7 +10,6 @@
 // "realtime_x": how many times faster than the 1 ms frame period the chain
 // runs (the aim is 50, i.e. under 20 us a frame).
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstring>
 
@@ -44,8 +43,8 @@ void ConfigureInstrument() {
   qar_test::NominalCalibration();
   ModuleCount = 10;
   FittedChannelCount = 200;
-  const uint8_t types[8] = {kInputVoltage, kInputThermocouple, kInputPt100, kInputCurrent,
-                            kInputThermocouple, kInputResistance, kInputPt1000, kInputThermocouple};
+  const uint8_t types[8] = {kInputVoltage,      kInputThermocouple, kInputPt100,  kInputCurrent,
+                            kInputThermocouple, kInputResistance,   kInputPt1000, kInputThermocouple};
   for (int ch = 0; ch < 204; ++ch) {
     const uint8_t type = types[ch % 8];
     Setup.ChannelType[ch] = type;
@@ -121,8 +120,8 @@ void PerFrameChain(benchmark::State& state) {
     ++frame;
   }
   benchmark::DoNotOptimize(ValueSnapshot);
-  state.counters["realtime_x"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                                                    benchmark::Counter::kIsRate);
+  state.counters["realtime_x"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3, benchmark::Counter::kIsRate);
 }
 BENCHMARK(PerFrameChain);
 

@@ -4,7 +4,6 @@
 // (grid column patterns and two threshold marks per channel) and the
 // presentation into an attached trace surface. The aim is under 3 ms a pass.
 #include <benchmark/benchmark.h>
-
 #include <cmath>
 
 #include "acquisition/module_bus.h"

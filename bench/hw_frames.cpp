@@ -3,7 +3,6 @@
 // "core_fraction" counter is the CPU time one simulated second takes, as a
 // fraction of one core (one second).
 #include <benchmark/benchmark.h>
-
 #include <string>
 
 #include "platform/hw/fpga_window.h"
@@ -36,8 +35,8 @@ void WritePlan200(const RegisterPage& w) {
 
 // Signals of every kind across the 200 inputs.
 std::string HardwareText() {
-  const char* kinds[] = {"sine 2 50", "square 1 10 duty 30", "triangle 3 2", "noise 0.1",
-                         "thermocouple K 350", "dc 1.25", "sine 0.5 1 offset 0.2"};
+  const char* kinds[] = {"sine 2 50", "square 1 10 duty 30",  "triangle 3 2", "noise 0.1", "thermocouple K 350",
+                         "dc 1.25",   "sine 0.5 1 offset 0.2"};
   std::string t = "modules = 10\nfifo_frames = 1024\n";
   for (int ch = 0; ch < 200; ch++) t += "input." + std::to_string(ch) + " = " + kinds[ch % 7] + "\n";
   return t;

@@ -5,7 +5,6 @@
 // millisecond of program time. "x_realtime" is how many seconds of recording
 // one second of CPU does (above 1: faster than real time).
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <vector>
 

@@ -5,10 +5,12 @@
 //
 //   bench_network_servers                     the benchmarks
 //   bench_network_servers --client KIND PORT SECONDS   (the second process)
-#include <benchmark/benchmark.h>
+#include "remote/network_servers.h"
+
 #include <modbus.h>
 
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +25,6 @@
 #include "platform/os/socket.h"
 #include "platform/os/thread.h"
 #include "remote/modbus_server.h"
-#include "remote/network_servers.h"
 #include "remote/rest_server.h"
 #include "remote/snapshot_server.h"
 
@@ -113,8 +114,8 @@ void SetCounters(benchmark::State& state, double requests, double seconds, doubl
 // Runs the client loop in a second process and takes its report.
 void ClientLoad(benchmark::State& state, const char* kind, uint16_t port) {
   for (auto _ : state) {
-    const std::string out = Run(g_self + " --client " + kind + " " + std::to_string(port) + " " +
-                                std::to_string(kLoadSeconds));
+    const std::string out =
+        Run(g_self + " --client " + kind + " " + std::to_string(port) + " " + std::to_string(kLoadSeconds));
     double requests = 0, avg = 0, p99 = 0;
     if (std::sscanf(out.c_str(), "%lf %lf %lf", &requests, &avg, &p99) != 3 || requests == 0) {
       state.SkipWithError(("client failed: " + out).c_str());
@@ -159,10 +160,11 @@ std::shared_ptr<plat::Thread> StartServer(benchmark::State& state, int (*listen)
 void BM_RestValuesWithWrk(benchmark::State& state) {
   const auto thread = StartServer(state, HttpListen, kRestPort, "HttpServerThread", HttpServerThread);
   if (!thread) return;
-  const std::string url = "http://127.0.0.1:" + std::to_string(RestListenPort()) + "/" +
-                          (state.range(0) == 0 ? "values" : "config");
+  const std::string url =
+      "http://127.0.0.1:" + std::to_string(RestListenPort()) + "/" + (state.range(0) == 0 ? "values" : "config");
   for (auto _ : state) {
-    const std::string out = Run("wrk -t1 -c1 -d" + std::to_string(static_cast<int>(kLoadSeconds)) + "s --latency " + url);
+    const std::string out =
+        Run("wrk -t1 -c1 -d" + std::to_string(static_cast<int>(kLoadSeconds)) + "s --latency " + url);
     const size_t rps = out.find("Requests/sec:");
     const size_t lat = out.find("Latency");
     const size_t p99 = out.find(" 99%");

@@ -3,9 +3,9 @@
 // the record writer every 20 ms, for 1, 60 and 199 inputs (199 at 1 ms is the SD card's 200,000 words a second). The
 // "core_fraction" counter is the CPU time one simulated second takes, as a
 // fraction of one core; "tick_ns" the real-time saving's share per scan.
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -75,8 +75,8 @@ void OneSecondOfRecording(benchmark::State& state) {
     }
   }
   FinishFileRecording();
-  state.counters["core_fraction"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["core_fraction"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["tick_ns"] = tick_ns / (1000.0 * static_cast<double>(state.iterations()));
 }
 BENCHMARK(OneSecondOfRecording)->Arg(1)->Arg(60)->Arg(199)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,6 @@
 // queries, path inheritance, parameter checks, errors. Reports commands per
 // second; the instrument needs one per 20 ms background pass.
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <string>
 

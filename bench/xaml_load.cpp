@@ -1,7 +1,7 @@
 // Instantiation of a 500-element layout (the size of the time-domain page).
-#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,7 +29,8 @@ std::string MakeResources() {
   // captions.
   x << "<StackPanel Grid.Column=\"0\">\n";
   for (int r = 0; r < 12; r++) {
-    x << "<Grid x:Name=\"grdRow_" << r << "\" Height=\"40\"><Grid.ColumnDefinitions><ColumnDefinition/>"
+    x << "<Grid x:Name=\"grdRow_" << r
+      << "\" Height=\"40\"><Grid.ColumnDefinitions><ColumnDefinition/>"
          "<ColumnDefinition/></Grid.ColumnDefinitions>\n";
     n += 3;
     for (int c = 0; c < 2; c++) {

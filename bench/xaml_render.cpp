@@ -1,7 +1,6 @@
 // Rendering a full page of about 500 elements, and a frame where only one
 // text changed.
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 

@@ -13,8 +13,6 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "acquisition/text_markers.h"
-#include "core/legacy_draw.h"
-#include "recording/recording_services.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_overlays.h"
@@ -23,9 +21,11 @@
 #include "chart/display_trigger.h"
 #include "core/channel_set.h"
 #include "core/colour_word.h"
+#include "core/legacy_draw.h"
 #include "core/main_window.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
+#include "recording/recording_services.h"
 #include "ui/shell/app_shell.h"
 
 uint16_t ColumnPos = 0;
@@ -82,9 +82,12 @@ void DrawLogicLanes(uint16_t word) {
       auto seg = [&](int a, int b) {
         DrawChartColumnSegment(static_cast<uint16_t>(std::max(0, a)), static_cast<uint16_t>(std::max(0, b)), colour);
       };
-      if (now && before) seg(y, y + 1);
-      else if (!now && !before) seg(y + h, y + h + ((ColumnPos & 1) == 0 ? 2 : 1));
-      else seg(y, y + h);
+      if (now && before)
+        seg(y, y + 1);
+      else if (!now && !before)
+        seg(y + h, y + h + ((ColumnPos & 1) == 0 ? 2 : 1));
+      else
+        seg(y, y + h);
       y += h + 2;
     }
   }
@@ -238,9 +241,12 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
       continue;
     }
     uint32_t colour;
-    if (pass == 0) colour = GetChannelTraceColor(static_cast<uint8_t>(ch));
-    else if (pass == 1) colour = ScaleColour(GetChannelTraceColor(static_cast<uint8_t>(ch)), 500);
-    else colour = TemplateColour;
+    if (pass == 0)
+      colour = GetChannelTraceColor(static_cast<uint8_t>(ch));
+    else if (pass == 1)
+      colour = ScaleColour(GetChannelTraceColor(static_cast<uint8_t>(ch)), 500);
+    else
+      colour = TemplateColour;
     float hb = 0.0f, cb = 0.0f;
     ChartChannelBand(pass == 2 ? template_channel : static_cast<uint8_t>(ch), &hb, &cb);
     const int band_top = static_cast<int>(std::trunc(cb - hb / 2.0f));

@@ -29,9 +29,9 @@ uint16_t ChartHeight = 480;
 float MajorTimeStep = 1.0f;
 float MinorTimeStep = 1.0f;
 
-const double GraduationSteps[24] = {
-    1e6,    2e6,    5e6,    10e6,    20e6,    30e6,    60e6,     120e6,    300e6,     600e6,     1200e6,    1800e6,
-    3600e6, 7200e6, 18000e6, 36000e6, 72000e6, 86400e6, 172800e6, 432000e6, 864000e6, 1728000e6, 4320000e6, 8640000e6};
+const double GraduationSteps[24] = {1e6,     2e6,     5e6,      10e6,     20e6,     30e6,      60e6,      120e6,
+                                    300e6,   600e6,   1200e6,   1800e6,   3600e6,   7200e6,    18000e6,   36000e6,
+                                    72000e6, 86400e6, 172800e6, 432000e6, 864000e6, 1728000e6, 4320000e6, 8640000e6};
 
 namespace {
 constexpr int kLogicScaleDivisor = 250;
@@ -97,8 +97,10 @@ void ComputeScreenBands() {
 void SetupChartLayout() {
   ComputeTextRowCount();
   float w = TraceArea.FtWidth, h = TraceArea.FtHeight;
-  if (CurrentPageId == kPageVisualisationEPA) w = TraceArea.PowerWidth, h = TraceArea.PowerHeight;
-  else if (CurrentPageId == kPageXY) w = h = TraceArea.XySize;
+  if (CurrentPageId == kPageVisualisationEPA)
+    w = TraceArea.PowerWidth, h = TraceArea.PowerHeight;
+  else if (CurrentPageId == kPageXY)
+    w = h = TraceArea.XySize;
   int height = static_cast<int>(std::max(h, 0.0f));
   if (CurrentPageId == kPageFt && Setup.ValidChannels.LogicChannelsOn == 1 && TraceArea.FtShowsLogicBand != 0)
     height += static_cast<int>(TraceArea.LogicBandHeight);
@@ -144,8 +146,8 @@ void ComputeTimeAxisGraduation() {
 float ClockAlignmentOffset(float major_step, float column0_us) {
   const uint8_t* t = CurrentBlock.BlockStartTime;  // second, minute, hour, day, month 0..11, year - 2000
   const int64_t day = DaysFromCivil(t[5] + 2000, t[4] + 1u, t[3]);
-  const int64_t seconds = day * 86400 + t[2] * 3600 + t[1] * 60 + t[0] +
-                          static_cast<int64_t>((column0_us + 0.5f) / 1e6f);
+  const int64_t seconds =
+      day * 86400 + t[2] * 3600 + t[1] * 60 + t[0] + static_cast<int64_t>((column0_us + 0.5f) / 1e6f);
   const int64_t n = static_cast<int64_t>(major_step / 1e6f + 0.5f);
   if (n <= 1) return 0.0f;
   return -static_cast<float>((seconds % n) * 1000000);

@@ -12,14 +12,14 @@
 
 // The trace-area geometry the pages publish when they load (pixels).
 struct TraceAreaGeometry {
-  float FtWidth = 1000.0f;      // time-domain page: the chart grid
+  float FtWidth = 1000.0f;  // time-domain page: the chart grid
   float FtHeight = 480.0f;
   float LogicBandTop = 0.0f;
   float LogicBandHeight = 0.0f;
   uint8_t FtShowsLogicBand = 0;
-  float PowerWidth = 1000.0f;   // power-analysis view
+  float PowerWidth = 1000.0f;  // power-analysis view
   float PowerHeight = 480.0f;
-  float XySize = 480.0f;        // XY page: one square
+  float XySize = 480.0f;  // XY page: one square
 };
 extern TraceAreaGeometry TraceArea;
 

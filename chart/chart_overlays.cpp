@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "acquisition/channel_scales.h"
-#include "acquisition/run_display.h"
 #include "acquisition/recorder_state.h"
+#include "acquisition/run_display.h"
 #include "acquisition/trigger_condition.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_columns.h"

@@ -1,9 +1,8 @@
 // Stand-in for the chart services until the chart is built: nothing to
 // plot, copy or print.
-#include "chart/chart_services.h"
-
 #include <atomic>
 
+#include "chart/chart_services.h"
 #include "core/call_trace.h"
 
 std::atomic<uint8_t> MemoryPlotState = 0;

@@ -169,8 +169,10 @@ void CheckDisplayTriggerColumns() {
     const bool above = RawChannelWords[ch] > TriggerLevelRaw;
     bool cond = above != (TriggerWorking.Edge != 0);
     if (MemoryAcquisition() && Setup.NetworkAnalysisMode != 1) cond = false;
-    if (ChartTriggerState == kChartTriggerArmed && !cond) ChartTriggerState = kChartTriggerWaiting;
-    else if (ChartTriggerState == kChartTriggerWaiting && cond) fire = true;
+    if (ChartTriggerState == kChartTriggerArmed && !cond)
+      ChartTriggerState = kChartTriggerWaiting;
+    else if (ChartTriggerState == kChartTriggerWaiting && cond)
+      fire = true;
   }
   if (fire) {
     TriggerTimeoutCounter = kTriggerTimeoutRows;
@@ -217,8 +219,8 @@ void ShowTriggeredSweep() {
   if (ChartTriggerCapturing == 1 && CaptureWordsPerScan > 0) {
     const int32_t words = CaptureWordsPerScan;
     const int32_t memory = words * kCaptureScans;
-    int32_t address = static_cast<int32_t>(FpgaStatusWord32(plat::hw::kStatusWritePointer)) / words * words -
-                      words * kSweepLookBack;
+    int32_t address =
+        static_cast<int32_t>(FpgaStatusWord32(plat::hw::kStatusWritePointer)) / words * words - words * kSweepLookBack;
     if (address < 0) address += memory;
     for (int r = 0; r < rows; ++r) {
       for (int slot = 0; slot <= kLogicSlot; ++slot) {

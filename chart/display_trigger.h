@@ -27,9 +27,9 @@ constexpr uint16_t kTriggerTimeoutRows = 1000;
 // The working copy of the setup's four display-trigger bytes.
 struct DisplayTriggerWorking {
   uint8_t Channel;
-  int8_t Level;     // percent of the channel's display range, -100..100
-  uint8_t Edge;     // 0 rising, 1 falling
-  uint8_t Position; // 0..9: tenths of the sweep before the crossing
+  int8_t Level;      // percent of the channel's display range, -100..100
+  uint8_t Edge;      // 0 rising, 1 falling
+  uint8_t Position;  // 0..9: tenths of the sweep before the crossing
 };
 extern DisplayTriggerWorking TriggerWorking;
 

@@ -1,11 +1,10 @@
 #include "chart/trace_history.h"
 
+#include <cmath>
 #include <cstring>
 
-#include <cmath>
-
-#include "acquisition/value_arrays.h"
 #include "acquisition/sample_periods.h"
+#include "acquisition/value_arrays.h"
 #include "core/setup_block.h"
 
 TraceHistoryRing TraceHistory;
@@ -46,6 +45,4 @@ void UpdateTraceHistory() {
   }
 }
 
-void ResetTraceHistoryState() {
-  std::memset(&TraceHistory, 0, sizeof TraceHistory);
-}
+void ResetTraceHistoryState() { std::memset(&TraceHistory, 0, sizeof TraceHistory); }

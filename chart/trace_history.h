@@ -10,10 +10,10 @@ constexpr int kTraceHistorySlots = 50;
 
 struct TraceHistoryRing {
   uint8_t Ring[kTraceHistoryChannels][kTraceHistorySlots];
-  uint8_t Slot;      // current slot; the one after it is the oldest
-  uint8_t Length;    // slots in use: 50, 40 (slope index 26) or 20 (index 25)
-  int16_t Ticks;     // 5 ms ticks since the last advance
-  int16_t Step;      // 5 ms ticks per slot
+  uint8_t Slot;    // current slot; the one after it is the oldest
+  uint8_t Length;  // slots in use: 50, 40 (slope index 26) or 20 (index 25)
+  int16_t Ticks;   // 5 ms ticks since the last advance
+  int16_t Step;    // 5 ms ticks per slot
 };
 extern TraceHistoryRing TraceHistory;
 

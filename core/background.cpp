@@ -7,8 +7,8 @@
 
 #include "acquisition/background_services.h"
 #include "analysis/analysis_services.h"
-#include "core/startup.h"
 #include "core/engine_locks.h"
+#include "core/startup.h"
 #include "core/step_sequence.h"
 #include "core/text_export.h"
 #include "platform/os/clock.h"

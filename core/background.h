@@ -30,9 +30,9 @@ void RequestServiceTick();
 void RequestBackgroundServices();
 
 // Small shared routines.
-uint32_t ToggleBit0(uint8_t x);  // 1 - (x AND 1)
-void SleepHz(int32_t rate);      // 1000 / rate ms, at least 1 ms
-void SleepMs(uint32_t ms);       // the low 16 bits
+uint32_t ToggleBit0(uint8_t x);      // 1 - (x AND 1)
+void SleepHz(int32_t rate);          // 1000 / rate ms, at least 1 ms
+void SleepMs(uint32_t ms);           // the low 16 bits
 int32_t RoundDoubleToInt(double x);  // floor(x + 0.5), saturated; NaN gives 0
 uint8_t AlwaysFalseA();
 uint8_t AlwaysFalseB();

@@ -9,7 +9,7 @@
 
 #include "platform/os/thread.h"
 
-extern uint8_t BatteryPassCount;            // a measurement every fifth call
+extern uint8_t BatteryPassCount;                 // a measurement every fifth call
 extern std::atomic<uint16_t> BatteryMillivolts;  // follows the measurements quickly
 extern std::atomic<float> BatteryFilteredMv;     // slowly filtered; 0.0 = not yet measured
 extern std::atomic<uint8_t> LowBatteryLatched;   // 1 from the low-battery action until the voltage rises

@@ -115,17 +115,10 @@ void BuildDefaultGroups(bool model_is_710, uint8_t module_count) {
 
 void GetGroupName(uint32_t group_index, char* dst) {
   switch (group_index) {
-    case 0:
-      std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupCustom1));
-      return;
-    case 1:
-      std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupCustom2));
-      return;
-    case 2:
-      std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupLogicalFunctions));
-      return;
-    default:
-      break;
+    case 0: std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupCustom1)); return;
+    case 1: std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupCustom2)); return;
+    case 2: std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupLogicalFunctions)); return;
+    default: break;
   }
   if (group_index >= kFirstModuleGroup && group_index < kChannelGroupCount) {
     const char letter = static_cast<char>('A' + (group_index - kFirstModuleGroup));
@@ -166,9 +159,8 @@ int NextChannelGroup(ChannelGroup* dst) {
 }
 
 int PrevChannelGroup(ChannelGroup* dst) {
-  return StepAndCopy(dst, [](ChannelGroupTable& t) {
-    t.CurrentIndex = t.CurrentIndex == 0 ? t.LastIndex : t.CurrentIndex - 1;
-  });
+  return StepAndCopy(
+      dst, [](ChannelGroupTable& t) { t.CurrentIndex = t.CurrentIndex == 0 ? t.LastIndex : t.CurrentIndex - 1; });
 }
 
 int CopyGroupTable(ChannelGroupTable* dst) {
@@ -208,9 +200,7 @@ int ResetChannelGroups(ChannelGroupTable* dst) {
   return -1;
 }
 
-int LoadGroupsFromSetup() {
-  return WithTable(TakeSetupGroups) ? 0 : -1;
-}
+int LoadGroupsFromSetup() { return WithTable(TakeSetupGroups) ? 0 : -1; }
 
 void CopyRecordLocked(ChannelGroup* dst_in_setup, ChannelGroup record) {
   const bool held = ConfigMutex.Lock(kConfigMutexWaitMs);

@@ -50,12 +50,12 @@ unsigned CountBelow(const ChannelSet& s, unsigned end) {
 
 // Spelled out so that the labels are plain constant bytes.
 const char ChannelLabels[kLabelledChannelCount][kChannelLabelSize] = {
-#define QAR_L(c) {kLabels[c][0], kLabels[c][1], kLabels[c][2], kLabels[c][3], kLabels[c][4]}
+#define QAR_L(c) \
+  { kLabels[c][0], kLabels[c][1], kLabels[c][2], kLabels[c][3], kLabels[c][4] }
 #define QAR_L4(c) QAR_L(c), QAR_L(c + 1), QAR_L(c + 2), QAR_L(c + 3)
 #define QAR_L20(c) QAR_L4(c), QAR_L4(c + 4), QAR_L4(c + 8), QAR_L4(c + 12), QAR_L4(c + 16)
-    QAR_L20(0),   QAR_L20(20),  QAR_L20(40),  QAR_L20(60),  QAR_L20(80),  QAR_L20(100),
-    QAR_L20(120), QAR_L20(140), QAR_L20(160), QAR_L20(180), QAR_L20(200), QAR_L20(220),
-    QAR_L4(240),
+    QAR_L20(0),   QAR_L20(20),  QAR_L20(40),  QAR_L20(60),  QAR_L20(80),  QAR_L20(100), QAR_L20(120),
+    QAR_L20(140), QAR_L20(160), QAR_L20(180), QAR_L20(200), QAR_L20(220), QAR_L4(240),
 #undef QAR_L20
 #undef QAR_L4
 #undef QAR_L

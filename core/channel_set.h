@@ -8,12 +8,12 @@
 
 #include "core/setup_records.h"
 
-constexpr int kInputChannelCount = 204;      // analog and special inputs 0..203
-constexpr int kSpecialInputFirst = 200;      // K1..K4
-constexpr int kFunctionChannelFirst = 204;   // FA1..FJ4, four per module
-constexpr int kLabelledChannelCount = 244;   // inputs and function channels
-constexpr int kLogicInputCount = 12;         // DI1..DI12
-constexpr int kChannelLabelSize = 5;         // at most 4 characters and the NUL
+constexpr int kInputChannelCount = 204;     // analog and special inputs 0..203
+constexpr int kSpecialInputFirst = 200;     // K1..K4
+constexpr int kFunctionChannelFirst = 204;  // FA1..FJ4, four per module
+constexpr int kLabelledChannelCount = 244;  // inputs and function channels
+constexpr int kLogicInputCount = 12;        // DI1..DI12
+constexpr int kChannelLabelSize = 5;        // at most 4 characters and the NUL
 
 // The short label of every channel 0..243 ("A1".."J20", "K1".."K4", "FA1".."FJ4").
 extern const char ChannelLabels[kLabelledChannelCount][kChannelLabelSize];
@@ -35,8 +35,8 @@ uint8_t ChannelSetTest(const ChannelSet& set, uint8_t c);
 // As ChannelSetTest, but 0 for c >= 204 unless the selection's function
 // channels are on.
 uint8_t ChannelSetHas(ChannelSelection selection, uint8_t c);
-uint8_t ChannelSetCount(ChannelSelection selection);     // set bits among 0..203
-uint8_t ChannelSetCountAll(ChannelSelection selection);  // set bits among 0..243
+uint8_t ChannelSetCount(ChannelSelection selection);            // set bits among 0..203
+uint8_t ChannelSetCountAll(ChannelSelection selection);         // set bits among 0..243
 uint32_t ChannelSetCountWithExtra(ChannelSelection selection);  // ChannelSetHas over 0..243
 
 void ChannelSetAdd(ChannelSet& set, uint8_t c);

@@ -9,12 +9,12 @@
 #pragma once
 #include "platform/os/sync.h"
 
-extern plat::Mutex CallQueueMutex;             // CallQueue: posting waits 5,000 ms, the background only tries
-extern plat::Mutex ConfigMutex;                // SetupBlock and engine variables written by the UI (5,000 ms)
-extern plat::CriticalSection FpgaAccessLock;   // FPGA indirect memory access, sample pointers (re-entrant)
-extern plat::CriticalSection TraceSurfaceLock; // TraceSurface: the frame copy only tries it
-extern plat::Mutex MeasureMutex;               // record-view stepping: ServiceTick 10 ms, trace page 200 ms
-extern plat::Mutex AlarmLatchMutex;            // the four alarm latch flags: 1 ms waits
+extern plat::Mutex CallQueueMutex;              // CallQueue: posting waits 5,000 ms, the background only tries
+extern plat::Mutex ConfigMutex;                 // SetupBlock and engine variables written by the UI (5,000 ms)
+extern plat::CriticalSection FpgaAccessLock;    // FPGA indirect memory access, sample pointers (re-entrant)
+extern plat::CriticalSection TraceSurfaceLock;  // TraceSurface: the frame copy only tries it
+extern plat::Mutex MeasureMutex;                // record-view stepping: ServiceTick 10 ms, trace page 200 ms
+extern plat::Mutex AlarmLatchMutex;             // the four alarm latch flags: 1 ms waits
 // The channel set-up and run state that the frame chain and the background
 // services read (SetupBlock, the channel scale tables, the scan plan, the run
 // fields of PrefsBlock), against the start-up and a setup load rewriting them

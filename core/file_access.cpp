@@ -49,8 +49,8 @@ const char* RecordFileStateText(uint8_t state) {
 uint32_t SaveLastError() { return plat::GetLastError(); }
 
 uint32_t FileOpen(const char* path, uint32_t read_only, uint32_t* handle) {
-  const plat::FileHandle h = plat::OpenFile(
-      path, read_only ? plat::OpenMode::ReadShared : plat::OpenMode::ReadWriteOpenAlways);
+  const plat::FileHandle h =
+      plat::OpenFile(path, read_only ? plat::OpenMode::ReadShared : plat::OpenMode::ReadWriteOpenAlways);
   *handle = h;
   return h == plat::kInvalidFile ? 1 : 0;
 }
@@ -121,9 +121,7 @@ uint8_t SaveVolumeOf(uint8_t source) {
   return Prefs.FileContext != 0 ? Prefs.OtherVolume : Prefs.BrowseVolume;
 }
 
-const char* StorageVolumeRoot(uint8_t volume) {
-  return volume == 1 ? "\\USB HD" : "\\SD card";
-}
+const char* StorageVolumeRoot(uint8_t volume) { return volume == 1 ? "\\USB HD" : "\\SD card"; }
 
 uint32_t CreateStorageFile(uint8_t source, const char* path) {
   const uint8_t volume = SaveVolumeOf(source);

@@ -33,13 +33,13 @@ extern plat::CriticalSection SaveFileLock;
 // State of the current save (or record read).
 enum : uint8_t {
   kFileStateNone = 0,
-  kFileStateOpen = 1,           // volume checked and file open, no error
+  kFileStateOpen = 1,  // volume checked and file open, no error
   kFileStateWriteProtected = 2,
   kFileStateDiskError = 3,
   kFileStateExists = 4,
   kFileStateNameError = 5,
   kFileStateFileFull = 6,
-  kFileStateDiskFull = 7,       // 7 and any other value
+  kFileStateDiskFull = 7,  // 7 and any other value
 };
 extern uint8_t RecordFileState;
 // 255 after a volume check; 1 when the real-time saving overran its ring.

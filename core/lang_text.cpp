@@ -92,8 +92,8 @@ const char* GetLangText(const LangText& text) {
 const char* GetLangTextItem(const LangText& list, uint8_t n) {
   const uint8_t lang = CurrentLanguage();
   const uint8_t base = static_cast<uint8_t>(n * kLanguageCount);
-  return LookupWithFallback(list, static_cast<uint8_t>(base + lang), static_cast<uint8_t>(base + kLangEnglish),
-                            base, lang < kLanguageCount);
+  return LookupWithFallback(list, static_cast<uint8_t>(base + lang), static_cast<uint8_t>(base + kLangEnglish), base,
+                            lang < kLanguageCount);
 }
 
 size_t AppendSubText(char* dst, const char* base, int16_t position) {

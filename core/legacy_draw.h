@@ -29,15 +29,15 @@ extern uint16_t ScreenWidth;   // 1024 once InitDisplayGeometry ran
 extern uint16_t ScreenHeight;  // 600
 
 struct LegacyTextLayout {
-  uint16_t cursor_x;          // the text cursor column
-  int16_t right_limit;        // = ScreenWidth
-  uint16_t left_margin;       // 132
-  uint16_t right_margin;      // 660
-  uint16_t screen_height;     // copy of ScreenHeight
-  uint16_t char_widths[10];   // one per legacy font: no font is ever selected, all 0
-  uint16_t text_origin;       // second copy of the left margin, 132
-  uint16_t layout_words[3];   // 0
-  uint16_t layout_width;      // 500
+  uint16_t cursor_x;         // the text cursor column
+  int16_t right_limit;       // = ScreenWidth
+  uint16_t left_margin;      // 132
+  uint16_t right_margin;     // 660
+  uint16_t screen_height;    // copy of ScreenHeight
+  uint16_t char_widths[10];  // one per legacy font: no font is ever selected, all 0
+  uint16_t text_origin;      // second copy of the left margin, 132
+  uint16_t layout_words[3];  // 0
+  uint16_t layout_width;     // 500
 };
 extern LegacyTextLayout LegacyText;
 
@@ -64,9 +64,7 @@ const TextMeasureSurface* LegacyDrawingDc();
 class FixedWidthTextMetrics : public TextMeasureSurface {
  public:
   explicit FixedWidthTextMetrics(int char_width) : char_width_(char_width) {}
-  int TextWidth(std::u16string_view text) const override {
-    return char_width_ * static_cast<int>(text.size());
-  }
+  int TextWidth(std::u16string_view text) const override { return char_width_ * static_cast<int>(text.size()); }
 
  private:
   int char_width_;

@@ -93,22 +93,16 @@ bool PostAppTextMessage(uint32_t code, const char* text) {
 
 intptr_t MainWndProc(void*, plat::WindowHandle window, uint32_t msg, uintptr_t wparam, intptr_t lparam) {
   switch (msg) {
-    case plat::WM_PAINT:
-      return 0;
-    case plat::WM_CLOSE:
-      ShutdownAndExit();
+    case plat::WM_PAINT: return 0;
+    case plat::WM_CLOSE: ShutdownAndExit();
     case plat::WM_LBUTTONDOWN:
       InactivityCounter = 0;
       if (Prefs.BacklightAutoOff == 1) ApplyBacklightSettings();
       if (Prefs.KeyClickOn == 1) PendingToneSequence = kToneKeyClick;
       return 0;
-    case plat::WM_LBUTTONUP:
-      return 0;
-    case plat::WM_USER:
-      OnAppMessage(static_cast<uint32_t>(wparam), lparam);
-      return 0;
-    default:
-      return DefaultWindowProc(window, msg, wparam, lparam);
+    case plat::WM_LBUTTONUP: return 0;
+    case plat::WM_USER: OnAppMessage(static_cast<uint32_t>(wparam), lparam); return 0;
+    default: return DefaultWindowProc(window, msg, wparam, lparam);
   }
 }
 
@@ -116,40 +110,20 @@ void OnAppMessage(uint32_t code, intptr_t text) {
   Page_Ft* const trace = ShownTracePage;
   const char* const narrow = reinterpret_cast<const char*>(text);
   switch (code) {
-    case kMsgPowerOffQuestion:
-      OpenPowerOffQuestion();
-      break;
+    case kMsgPowerOffQuestion: OpenPowerOffQuestion(); break;
     case kMsgRemoteStarted:
     case kMsgLocalStarted:
     case kMsgPaperRecordingStarted:
     case kMsgPrintingStarted:
-    case kMsgRunKey:
-      RefreshStatusZones();
-      break;
-    case kMsgRemoteCommandError:
-      ShowRemoteCommandError();
-      break;
-    case kMsgSaveProgress:
-      ShowSaveProgress();
-      break;
-    case kMsgCopyProgress:
-      ShowCopyProgress();
-      break;
-    case kMsgPlotProgress:
-      ShowPlotProgress();
-      break;
-    case kMsgRemoveTopPopup:
-      RemoveTopWindow();
-      break;
-    case kMsgPaperError:
-      ShowPaperErrorMessage();
-      break;
-    case kMsgDiskTooSlow:
-      ShowDiskTooSlowMessage();
-      break;
-    case kMsgUnknownError:
-      ShowUnknownError();
-      break;
+    case kMsgRunKey: RefreshStatusZones(); break;
+    case kMsgRemoteCommandError: ShowRemoteCommandError(); break;
+    case kMsgSaveProgress: ShowSaveProgress(); break;
+    case kMsgCopyProgress: ShowCopyProgress(); break;
+    case kMsgPlotProgress: ShowPlotProgress(); break;
+    case kMsgRemoveTopPopup: RemoveTopWindow(); break;
+    case kMsgPaperError: ShowPaperErrorMessage(); break;
+    case kMsgDiskTooSlow: ShowDiskTooSlowMessage(); break;
+    case kMsgUnknownError: ShowUnknownError(); break;
     case kMsgFileManagerRefresh:
       FormatFreeSpace();
       ListRootFolder();
@@ -163,24 +137,14 @@ void OnAppMessage(uint32_t code, intptr_t text) {
     case kMsgTraceViewRange:
       if (trace) OnTraceViewRange(*trace);
       break;
-    case kMsgShowChannelPage:
-      ShowPage(kPageVoie);
-      break;
-    case kMsgShowTriggerPage:
-      ShowPage(kPageTrigger);
-      break;
-    case kMsgShowConfigPage:
-      ShowPage(kPageConfig);
-      break;
-    case kMsgShowDisplayPage:
-      ShowPage(DisplayPageOfGraphType(Setup.GraphType));
-      break;
+    case kMsgShowChannelPage: ShowPage(kPageVoie); break;
+    case kMsgShowTriggerPage: ShowPage(kPageTrigger); break;
+    case kMsgShowConfigPage: ShowPage(kPageConfig); break;
+    case kMsgShowDisplayPage: ShowPage(DisplayPageOfGraphType(Setup.GraphType)); break;
     case kMsgTimeBaseCaption:
       if (trace && Setup.GoNoGoMode == 0) trace->UpdateTimeBaseCaption();
       break;
-    case kMsgReadDone:
-      WaitingForReadFlag = 0;
-      break;
+    case kMsgReadDone: WaitingForReadFlag = 0; break;
     case kMsgComputing:
       if (trace) ShowComputingMessage();
       if (ShownXyPage) ShowXyComputingMessage();
@@ -194,12 +158,8 @@ void OnAppMessage(uint32_t code, intptr_t text) {
     case kMsgShowAllTableRows:
       if (trace) trace->ShowAllTableRows();
       break;
-    case kMsgShowRecordedData:
-      ShowRecordedDataView();
-      break;
-    case kMsgLowBattery:
-      OpenLowBatteryWindow();
-      break;
+    case kMsgShowRecordedData: ShowRecordedDataView(); break;
+    case kMsgLowBattery: OpenLowBatteryWindow(); break;
     case kMsgParameterTables:
       if (trace) trace->ShowParameterTables();
       break;
@@ -209,13 +169,10 @@ void OnAppMessage(uint32_t code, intptr_t text) {
     case kMsgMeasurementPanel:
       if (trace && Setup.MeasurementPanelOn != 0) UpdateMeasurementPanel();
       break;
-    case kMsgReloadPage:
-      ShowPage(CurrentPageId);
-      break;
+    case kMsgReloadPage: ShowPage(CurrentPageId); break;
     case kMsgNothing26:
     case kMsgInactivity:
-    default:
-      break;  // nothing (26, 30) or not an application code
+    default: break;  // nothing (26, 30) or not an application code
   }
 }
 
@@ -236,7 +193,8 @@ int32_t OnPowerOffAnswer(void* sender, void*, const WindowEventData* data) {
 
 void ShowSaveProgress() {
   static char text[512];
-  TextBuilder(text, sizeof text) << " " << GetLangText(TxtSaveProgressTitle) << "\n" << RecordNameBuffer << "\n"
+  TextBuilder(text, sizeof text) << " " << GetLangText(TxtSaveProgressTitle) << "\n"
+                                 << RecordNameBuffer << "\n"
                                  << GetLangText(TxtWritingInProgress) << "\n";
   ProgressPercent = 0;
   ShowProgressWindow(text, &ProgressPercent, CancelExport);
@@ -260,11 +218,9 @@ void BuildStatusTexts() {
   if (Shared(Prefs.RecorderState) != 0) return;
   std::memset(StatusLines, 0, sizeof StatusLines);
   if (LegacyScreenId == 11 && RecordViewActive) return;
-  const LangText& network =
-      Setup.NetworkSettings.NetworkType == 0 ? TxtStatusSinglePhase : TxtStatusThreePhaseAron;
-  TextBuilder(StatusLines[0], sizeof StatusLines[0]) << GetLangText(network) << " / "
-                                                     << GetLangText(TxtStatusAcquisition) << " : "
-                                                     << GetLangText(TxtStatusStopped);
+  const LangText& network = Setup.NetworkSettings.NetworkType == 0 ? TxtStatusSinglePhase : TxtStatusThreePhaseAron;
+  TextBuilder(StatusLines[0], sizeof StatusLines[0])
+      << GetLangText(network) << " / " << GetLangText(TxtStatusAcquisition) << " : " << GetLangText(TxtStatusStopped);
 }
 
 bool PostUnknownError() { return PostAppMessage(kMsgUnknownError); }

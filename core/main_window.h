@@ -52,12 +52,12 @@ enum AppMessageCode : uint32_t {
 constexpr uint32_t kLastAppMessage = 35;
 
 // ---- state of the main window ----
-extern std::atomic<uint32_t> InactivityCounter;   // service ticks since the last touch
-extern std::atomic<uint8_t> PowerQuestionOpen;    // 1 while the power-off question is shown
-extern std::atomic<uint8_t> AttentionAnswer;      // the attention window's answer, 1 = yes
-extern std::atomic<uint8_t> AttentionCountdownOn; // 1: the attention window closes itself as a "no"
-extern char16_t AttentionText[512];           // the attention window's text (1,024 bytes)
-extern char StatusLines[4][128];              // built by BuildStatusTexts
+extern std::atomic<uint32_t> InactivityCounter;    // service ticks since the last touch
+extern std::atomic<uint8_t> PowerQuestionOpen;     // 1 while the power-off question is shown
+extern std::atomic<uint8_t> AttentionAnswer;       // the attention window's answer, 1 = yes
+extern std::atomic<uint8_t> AttentionCountdownOn;  // 1: the attention window closes itself as a "no"
+extern char16_t AttentionText[512];                // the attention window's text (1,024 bytes)
+extern char StatusLines[4][128];                   // built by BuildStatusTexts
 
 // A message box of the legacy code: PostCurrentMessageBox posts its text.
 struct MessageBoxRecord {

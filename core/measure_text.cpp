@@ -85,17 +85,12 @@ int8_t DecimalsFor(uint32_t w) {
       if (sub == kCrest) return 3;
       if (sub == kThd || sub == kDf) return 1;
       return kKind.Get(w) == kVoltage ? r.voltage.decimals : r.current.decimals;
-    case kPower:
-      return r.phase_power.decimals;
-    case kEnergy:
-      return r.phase_energy.decimals;
+    case kPower: return r.phase_power.decimals;
+    case kEnergy: return r.phase_energy.decimals;
     case kPowerFactor:
-    case kFrequency:
-      return 3;
-    case kHarmonic:
-      return 1;
-    default:
-      return -1;  // nothing is written
+    case kFrequency: return 3;
+    case kHarmonic: return 1;
+    default: return -1;  // nothing is written
   }
 }
 
@@ -177,15 +172,9 @@ void BuildMeasureLabel(char* text, uint8_t n, uint8_t with_statistic) {
         label[l + 1] = '\0';
       }
       break;
-    case kEnergy:
-      std::snprintf(label, sizeof label, "E %c", PhaseLetter(w));
-      break;
-    case kPowerFactor:
-      std::snprintf(label, sizeof label, "P.F%c", PhaseLetter(w));
-      break;
-    case kFrequency:
-      std::strcpy(label, "Freq");
-      break;
+    case kEnergy: std::snprintf(label, sizeof label, "E %c", PhaseLetter(w)); break;
+    case kPowerFactor: std::snprintf(label, sizeof label, "P.F%c", PhaseLetter(w)); break;
+    case kFrequency: std::strcpy(label, "Freq"); break;
     case kHarmonic: {
       const uint32_t trace = kTrace.Get(w);
       std::snprintf(label, sizeof label, "%c%u.Harm.%u", trace % 2 == 0 ? 'U' : 'I', 1 + trace / 2, kRank.Get(w));
@@ -197,11 +186,8 @@ void BuildMeasureLabel(char* text, uint8_t n, uint8_t with_statistic) {
       std::snprintf(label, sizeof label, "%s %s", GetLangText(TxtMeasureChannel), input);
       break;
     }
-    case kLogic:
-      std::snprintf(label, sizeof label, "%s", GetLangText(TxtMeasureLogic));
-      break;
-    default:
-      break;
+    case kLogic: std::snprintf(label, sizeof label, "%s", GetLangText(TxtMeasureLogic)); break;
+    default: break;
   }
   size_t len = std::strlen(label);
   if (len > 0 && label[len - 1] == ' ') label[--len] = '\0';
@@ -226,9 +212,7 @@ void FormatMeasureLine(char* text, uint8_t n) {
       BuildMeasureLabel(nullptr, n, 1);
       return;
     }
-    case kLogic:
-      FormatBits16(text, LogicInputWordPtr != nullptr ? *LogicInputWordPtr : 0);
-      return;
+    case kLogic: FormatBits16(text, LogicInputWordPtr != nullptr ? *LogicInputWordPtr : 0); return;
     default: {
       BuildMeasureLabel(text, n, 1);
       std::strcat(text, "= ");
@@ -264,8 +248,7 @@ void NormaliseMeasureDescriptor(uint8_t n) {
     if (NetworkType() == 2 && Setup.NetworkSettings.DeltaFlag == 1 &&
         (kind == kPowerFactor || kind == kPower || kind == kEnergy))
       kPhase.Set(w, 3);
-    if (kPhase.Get(w) == 3 &&
-        (((kind == kVoltage || kind == kCurrent) && kSub.Get(w) != 0) || kind == kFrequency))
+    if (kPhase.Get(w) == 3 && (((kind == kVoltage || kind == kCurrent) && kSub.Get(w) != 0) || kind == kFrequency))
       kPhase.Set(w, 0);
   } else {
     if (kind == kPowerFactor) kKind.Set(w, kInputCopy);

@@ -29,7 +29,7 @@ struct MeasureRanges {
   MeasureRange phase_energy;  // from the phase power, one decimal more
   char voltage_unit[4], current_unit[4], total_current_unit[4];
   uint8_t voltage_input_range, current_input_range;  // last chosen
-  int template_width;  // width of "U1 :231.2 mV" in the current font
+  int template_width;                                // width of "U1 :231.2 mV" in the current font
 };
 extern MeasureRanges MeasureRangeState;
 

@@ -39,9 +39,9 @@ void InitPalette() {
   PaletteGrey20 = MakeColour(part(r, 1, 5), part(g, 1, 5), part(b, 1, 5));
 
   const uint32_t trace[kTracePaletteSize] = {
-      PaletteWhite,   PaletteCyan,     PaletteYellow,     PaletteGreen,       PaletteBlue,      PaletteMagenta,
-      PaletteLightCyan, PaletteGrey50, PaletteAzure,      PaletteLightRed,    PaletteLightGreen, PaletteLightYellow,
-      PaletteLightBlue, PaletteLightMagenta, PaletteAzure, PaletteGrey50,
+      PaletteWhite,     PaletteCyan,         PaletteYellow, PaletteGreen,    PaletteBlue,       PaletteMagenta,
+      PaletteLightCyan, PaletteGrey50,       PaletteAzure,  PaletteLightRed, PaletteLightGreen, PaletteLightYellow,
+      PaletteLightBlue, PaletteLightMagenta, PaletteAzure,  PaletteGrey50,
   };
   for (int i = 0; i < kTracePaletteSize; ++i) TracePalette[i] = trace[i];
 }

@@ -15,7 +15,7 @@ constexpr uint32_t kPrefsBlockSize = 1920;
 struct alignas(8) PrefsBlock {
   // +0x0 interface language: 0 French, 1 English, 2 German, 3 Spanish, 4 Italian, 5 Swedish
   uint8_t Language;
-  uint8_t PrefsReserved01;        // +0x1 not used
+  uint8_t PrefsReserved01;  // +0x1 not used
   // +0x2 memory-acquisition state: 0 idle, 1 pre-trigger fill, 2 waiting for the trigger, 3
   // triggered, 4 ending; set to 0 at start-up
   uint8_t RecorderState;
@@ -25,7 +25,7 @@ struct alignas(8) PrefsBlock {
   // +0x4 direct-recording state: 0 stopped, 1 running, 2 waiting for the start condition; set to 0
   // at start-up
   uint8_t RunTraceState;
-  uint8_t PrefsReserved05;        // +0x5 not used
+  uint8_t PrefsReserved05;  // +0x5 not used
   // +0x6 keyboard lock word (the remote keyboard-lock command, the lock window); 0 at start-up
   uint16_t KeyboardLock;
   // +0x8 1 = a key click sounds on every touch; set to 1 by every setup check
@@ -38,31 +38,31 @@ struct alignas(8) PrefsBlock {
   // +0xc current file context of the file pages and of file creation: 0 takes BrowseVolume, other
   // values OtherVolume
   uint8_t FileContext;
-  uint8_t BrowseVolume;           // +0xd storage volume of file context 0: 0 SD card, 1 USB disk
-  uint8_t OtherVolume;            // +0xe storage volume of the other file contexts
-  uint8_t BacklightAutoOff;       // +0xf backlight auto-off on; 0..1
-  uint8_t BacklightOffMinutes;    // +0x10 auto-off delay in minutes, 1..30
+  uint8_t BrowseVolume;         // +0xd storage volume of file context 0: 0 SD card, 1 USB disk
+  uint8_t OtherVolume;          // +0xe storage volume of the other file contexts
+  uint8_t BacklightAutoOff;     // +0xf backlight auto-off on; 0..1
+  uint8_t BacklightOffMinutes;  // +0x10 auto-off delay in minutes, 1..30
   // +0x11 1 = bargraphs are drawn inverted (maximum at the left); 0..1
   uint8_t InvertedBargraph;
-  uint8_t LoadRecordSetup;        // +0x12 load a record's configuration with the record
-  uint8_t PrintCursors;           // +0x13 cursors are printed with the chart
-  uint8_t PrefsReserved14[4];     // +0x14 not used
-  double ZoomStart;               // +0x18 start of the replay (zoom) window
-  double ZoomLength;              // +0x20 length of the replay window
-  uint16_t SetupLoadedMarker;     // +0x28 0x1234 after a setup file was loaded
-  uint8_t Brightness;             // +0x2a backlight brightness 0..31
+  uint8_t LoadRecordSetup;     // +0x12 load a record's configuration with the record
+  uint8_t PrintCursors;        // +0x13 cursors are printed with the chart
+  uint8_t PrefsReserved14[4];  // +0x14 not used
+  double ZoomStart;            // +0x18 start of the replay (zoom) window
+  double ZoomLength;           // +0x20 length of the replay window
+  uint16_t SetupLoadedMarker;  // +0x28 0x1234 after a setup file was loaded
+  uint8_t Brightness;          // +0x2a backlight brightness 0..31
   // +0x2b 1 = show the picture file named by ChartImageFolder and ChartImageFile in the trace view
   // (the screen configuration window sets it); 0..1
   uint8_t ChartImageOn;
   // +0x2c name of the last loaded setup file without folder and extension, at most 17 characters
   char LastSetupName[33];
-  char ChartImageFolder[512];     // +0x4d folder of that picture, also the folder of file context 3
-  char ChartImageFile[53];        // +0x24d file name of that picture (a ".BMP" file)
+  char ChartImageFolder[512];  // +0x4d folder of that picture, also the folder of file context 3
+  char ChartImageFile[53];     // +0x24d file name of that picture (a ".BMP" file)
   // +0x282 text of the next text marker (at most 124 characters used)
   char NextMarkerText[249];
-  char BrowseFolder[512];         // +0x37b folder of file context 0
-  char FolderText57B[512];        // +0x57b folder of file context 2; "\FolderREC\" in the factory setup
-  uint8_t PrefsReserved77B[5];    // +0x77b not used
+  char BrowseFolder[512];       // +0x37b folder of file context 0
+  char FolderText57B[512];      // +0x57b folder of file context 2; "\FolderREC\" in the factory setup
+  uint8_t PrefsReserved77B[5];  // +0x77b not used
 };
 
 #pragma pack(pop)

@@ -12,10 +12,10 @@
 #include "core/file_access.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "recording/realtime_file.h"
 #include "recording/record_format.h"
 #include "recording/record_header.h"
 #include "recording/record_run_state.h"
-#include "recording/realtime_file.h"
 
 uint16_t* RealtimeBuffer = nullptr;
 uint32_t RealtimeRingSize = 0;

@@ -27,13 +27,13 @@
 // holds RealtimeRingSize + 10 words.
 extern uint16_t* RealtimeBuffer;
 extern uint32_t RealtimeRingSize;
-extern std::atomic<int32_t> RealtimeWriteIndex;  // next word stored here (tick thread)
-extern std::atomic<int32_t> RealtimeReadIndex;   // next word the record writer takes
-extern std::atomic<uint8_t> RealtimeRingWrapped; // 1 once the software-paced path wrapped
-extern std::atomic<uint8_t> RealtimeDataReady;       // 1 after every copy from the sample memory
-extern std::atomic<uint8_t> RealtimeSaveOn;          // 1 once the file and its header are written
-extern std::atomic<uint8_t> RealtimeSaveRunning;     // the real-time saving of a file recording runs
-extern std::atomic<uint8_t> FastRealtimeMode;        // 1 fast run, 0 software-paced run
+extern std::atomic<int32_t> RealtimeWriteIndex;   // next word stored here (tick thread)
+extern std::atomic<int32_t> RealtimeReadIndex;    // next word the record writer takes
+extern std::atomic<uint8_t> RealtimeRingWrapped;  // 1 once the software-paced path wrapped
+extern std::atomic<uint8_t> RealtimeDataReady;    // 1 after every copy from the sample memory
+extern std::atomic<uint8_t> RealtimeSaveOn;       // 1 once the file and its header are written
+extern std::atomic<uint8_t> RealtimeSaveRunning;  // the real-time saving of a file recording runs
+extern std::atomic<uint8_t> FastRealtimeMode;     // 1 fast run, 0 software-paced run
 // Words queued since the writer last flushed, and the count that asks a flush.
 extern std::atomic<uint32_t> WordsSinceFlush;
 extern uint32_t FlushThreshold;

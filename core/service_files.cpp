@@ -6,10 +6,10 @@
 
 #include "acquisition/module_bus.h"
 #include "chart/print_state.h"
+#include "core/battery.h"
 #include "core/file_access.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
-#include "core/battery.h"
 #include "core/startup.h"
 #include "platform/os/files.h"
 #include "recording/recording_services.h"
@@ -80,8 +80,7 @@ void UpdateUsageCounters() {
 }
 
 void CalibrationFileName(char* dst, uint8_t kind) {
-  std::snprintf(dst, kPathBufferSize, "%sEtal%05d%s.bin", BasePath, AppConfig.SerialNumber,
-                kind == 1 ? "_Fac" : "");
+  std::snprintf(dst, kPathBufferSize, "%sEtal%05d%s.bin", BasePath, AppConfig.SerialNumber, kind == 1 ? "_Fac" : "");
 }
 
 void LoadCalibrationFile(uint8_t kind) {

@@ -30,9 +30,9 @@ QAR_FIELD_AT(AppConfigBlock, ForceSimulation, 5);
 // count span of the range) and an offset word (the count of 0 V around 32768),
 // and eight reference words.
 struct alignas(4) CalibrationData {
-  uint16_t Gain[19];       // +0: words 0..16 checked against 44563..57670
-  int16_t Offset[19];      // +38: words 0..16 checked against -6600..6600
-  uint16_t Reference[8];   // +76: each accepted above 45000 and below 55000
+  uint16_t Gain[19];      // +0: words 0..16 checked against 44563..57670
+  int16_t Offset[19];     // +38: words 0..16 checked against -6600..6600
+  uint16_t Reference[8];  // +76: each accepted above 45000 and below 55000
 };
 static_assert(sizeof(CalibrationData) == 92);
 QAR_FIELD_AT(CalibrationData, Gain, 0);

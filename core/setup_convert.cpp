@@ -152,12 +152,18 @@ void Grid74600(GridLayout* g, const Old& old, uint32_t o) {
 // The twelve bytes from MemoryBlockMode to GraticuleOn, in the same order in both
 // old layouts.
 void RunBytes(const Old& old, uint32_t o) {
-  uint8_t* const fields[12] = {&S.MemoryBlockMode,  reinterpret_cast<uint8_t*>(&S.PreTriggerSetting),
-                               &S.SaveAfterAcquisition, &S.ShowRecordAfterEndOn,
-                               &S.OutputRecordMode, &S.XyOutput,
-                               &S.XyFormat,         &S.XyChannelX,
-                               &S.XyFlag,           &S.XyChannelY,
-                               &S.GraticuleMode,    &S.GraticuleOn};
+  uint8_t* const fields[12] = {&S.MemoryBlockMode,
+                               reinterpret_cast<uint8_t*>(&S.PreTriggerSetting),
+                               &S.SaveAfterAcquisition,
+                               &S.ShowRecordAfterEndOn,
+                               &S.OutputRecordMode,
+                               &S.XyOutput,
+                               &S.XyFormat,
+                               &S.XyChannelX,
+                               &S.XyFlag,
+                               &S.XyChannelY,
+                               &S.GraticuleMode,
+                               &S.GraticuleOn};
   for (int n = 0; n < 12; ++n) *fields[n] = old.U8(o + n);
 }
 
@@ -175,8 +181,8 @@ uint8_t TranslateQuantityKind(uint8_t kind) {
 
 void Network6900(const Old& old, bool rgb555) {
   constexpr uint32_t B = 5500;
-  uint8_t* const arrays[7] = {S.NetworkVoltageRatioOn,    S.NetworkCurrentSensorMode, S.NetworkVoltageRatioExponent,
-                              S.NetworkVoltageUnit,       S.NetworkCurrentUnit,       S.NetworkSensorExponentOut,
+  uint8_t* const arrays[7] = {S.NetworkVoltageRatioOn,  S.NetworkCurrentSensorMode, S.NetworkVoltageRatioExponent,
+                              S.NetworkVoltageUnit,     S.NetworkCurrentUnit,       S.NetworkSensorExponentOut,
                               S.NetworkSensorExponentIn};
   const uint32_t sources[7] = {B + 4, B + 5, B + 6, B + 7, B + 8, B + 10, B + 11};
   for (int v = 0; v < 3; ++v) {
@@ -266,10 +272,10 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
   static const float kShunts[5] = {0.001f, 0.01f, 0.1f, 1.0f, 10.0f};
   static const float kCutoffs[5] = {10.0f, 1.0f, 0.1f, 0.01f, 0.01f};
   static const CarriedField kInputs[] = {
-      QAR_CARRY(ChannelType, 1, 24, 1),          QAR_CARRY(ChannelOption, 1, 60, 1),
-      QAR_CARRY(ChannelRange, 1, 96, 1),         QAR_CARRY(ChannelRtdWiring, 1, 168, 1),
-      QAR_CARRY(ChannelThermoType, 1, 240, 1),   QAR_CARRY(ChannelColdJunction, 1, 276, 1),
-      QAR_CARRY(ChannelTempUnit, 1, 312, 1),     QAR_CARRY(ChannelFunction, 1, 384, 1),
+      QAR_CARRY(ChannelType, 1, 24, 1),           QAR_CARRY(ChannelOption, 1, 60, 1),
+      QAR_CARRY(ChannelRange, 1, 96, 1),          QAR_CARRY(ChannelRtdWiring, 1, 168, 1),
+      QAR_CARRY(ChannelThermoType, 1, 240, 1),    QAR_CARRY(ChannelColdJunction, 1, 276, 1),
+      QAR_CARRY(ChannelTempUnit, 1, 312, 1),      QAR_CARRY(ChannelFunction, 1, 384, 1),
       QAR_CARRY(ChannelSamplePeriod, 1, 6300, 1), QAR_CARRY(ChannelFlag3108, 1, 6336, 1),
       QAR_CARRY(ChannelOffset, 2, 6372, 2),
   };
@@ -299,7 +305,8 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
       QAR_CARRY(ChannelWord336C, 2, 6444, 2),
   };
   CarryChannels(old, kDisplay, 42, MapOldChannel36);
-  for (uint8_t c = 0; c < 42; ++c) S.ChannelColour[MapOldChannel36(c)] = ConvertOldColour(old.U16(1512 + 4 * c), rgb555);
+  for (uint8_t c = 0; c < 42; ++c)
+    S.ChannelColour[MapOldChannel36(c)] = ConvertOldColour(old.U16(1512 + 4 * c), rgb555);
   for (int k = 0; k < 6; ++k) {
     S.FunctionSourceA[k] = old.U8(3696 + k);
     S.FunctionSourceB[k] = old.U8(3702 + k);
@@ -570,13 +577,13 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   S.NetworkAnalysisMode = old.U8(14274);
   Network74600(old);
   uint8_t* const f5858 = S.NetworkFields5858;  // +0x5858
-  old.Bytes(f5858 + 0xe, 15800, 5);             // +0x5866 .. +0x586a
-  old.Bytes(f5858 + 0x14, 15808, 4);            // +0x586c
-  old.Bytes(f5858 + 0x18, 15812, 2);            // +0x5870, +0x5871
-  old.Bytes(f5858 + 0x0, 15814, 3);             // +0x5858 .. +0x585a
-  old.Bytes(f5858 + 0x4, 15820, 4);             // +0x585c
-  old.Bytes(f5858 + 0x8, 15824, 4);             // +0x5860
-  old.Bytes(f5858 + 0xc, 15828, 2);             // +0x5864, +0x5865
+  old.Bytes(f5858 + 0xe, 15800, 5);            // +0x5866 .. +0x586a
+  old.Bytes(f5858 + 0x14, 15808, 4);           // +0x586c
+  old.Bytes(f5858 + 0x18, 15812, 2);           // +0x5870, +0x5871
+  old.Bytes(f5858 + 0x0, 15814, 3);            // +0x5858 .. +0x585a
+  old.Bytes(f5858 + 0x4, 15820, 4);            // +0x585c
+  old.Bytes(f5858 + 0x8, 15824, 4);            // +0x5860
+  old.Bytes(f5858 + 0xc, 15828, 2);            // +0x5864, +0x5865
   old.Bytes(S.OemText, 15830, 256);
   S.SetupBytes5972[0] = old.U8(16086);
   S.SetupBytes5972[1] = old.U8(16212);

@@ -6,10 +6,10 @@
 #include <memory>
 #include <new>
 
-#include "core/service_files.h"
 #include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/setup_convert.h"
 #include "core/setup_rules.h"
@@ -27,7 +27,7 @@ constexpr int kRefusedCopyNames = 99;  // ".refused", ".refused2" .. ".refused99
 // What the start-up found of the application's setup file.
 struct SetupFileState {
   char refused_copy[kPathBufferSize] = "";  // name of the kept copy
-  bool save_blocked = false;  // the refused file is still in place: never overwritten
+  bool save_blocked = false;                // the refused file is still in place: never overwritten
 };
 SetupFileState g_setup_file;
 
@@ -70,8 +70,7 @@ SetupImageResult TakeSetupImage(uint32_t* h) {
       std::memcpy(&Setup, work.get(), kSetupBlockSize);
       return SetupImageResult::kTaken;
     }
-    default:
-      return size == UINT64_MAX ? SetupImageResult::kUnreadable : SetupImageResult::kRefused;
+    default: return size == UINT64_MAX ? SetupImageResult::kUnreadable : SetupImageResult::kRefused;
   }
 }
 
@@ -138,8 +137,7 @@ void LoadApplicationSetup(const char* path) {
     return;
   }
   if (attributes == plat::kAttrInvalid || (attributes & plat::kAttrDirectory) != 0) {
-    std::fprintf(stderr, "Setup file %s is not a regular file: the factory setup is used and cannot be saved\n",
-                 path);
+    std::fprintf(stderr, "Setup file %s is not a regular file: the factory setup is used and cannot be saved\n", path);
     SetupFileStartState = kSetupFileNotAFile;
     InitSetupDefaults();
     return;

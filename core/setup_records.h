@@ -45,7 +45,7 @@ static_assert(sizeof(ChannelSet) == 32);
 
 // A channel set with its flags (36 bytes).
 struct alignas(4) ChannelSelection {
-  ChannelSet Set;             // +0
+  ChannelSet Set;              // +0
   uint8_t FunctionChannelsOn;  // +32: 1 when the function channels 204..243 of the set count
   uint8_t LogicChannelsOn;     // +33
   uint8_t LogicChannelCount;   // +34: number of logic channels, 1..16
@@ -60,12 +60,12 @@ QAR_FIELD_AT(ChannelSelection, Spare, 35);
 
 // A display group (264 bytes); the two custom groups are kept in the setup.
 struct alignas(4) ChannelGroup {
-  uint32_t GroupIndex;      // +0: index in the group table (0 and 1 for the custom groups)
-  int32_t Slots[24];        // +4: channel 0..243, or -1 for an empty slot
-  uint8_t SlotFlags[24];    // +100
-  uint32_t GroupWord;       // +124: 1 after a reset of the custom groups
-  int32_t Diagrams[24];     // +128: grid of each slot, -1 automatic
-  int32_t TableRows[10];    // +224: rows of the trace page's parameter table, -1 empty
+  uint32_t GroupIndex;    // +0: index in the group table (0 and 1 for the custom groups)
+  int32_t Slots[24];      // +4: channel 0..243, or -1 for an empty slot
+  uint8_t SlotFlags[24];  // +100
+  uint32_t GroupWord;     // +124: 1 after a reset of the custom groups
+  int32_t Diagrams[24];   // +128: grid of each slot, -1 automatic
+  int32_t TableRows[10];  // +224: rows of the trace page's parameter table, -1 empty
 };
 static_assert(sizeof(ChannelGroup) == 264);
 QAR_FIELD_AT(ChannelGroup, GroupIndex, 0);
@@ -78,18 +78,18 @@ QAR_FIELD_AT(ChannelGroup, TableRows, 224);
 // A threshold, slope or logic-input condition (160 bytes): start, stop, memory
 // trigger and alarm conditions.
 struct alignas(4) TriggerCondition {
-  uint8_t Source;            // +0x00: 1 logic inputs, other values analog channels
-  uint8_t Kind;              // +0x01: 0 one channel, 1 several channels, 2 pulse pattern
-  uint8_t Combination;       // +0x02: several channels: 0 OR, 1 AND, 2 slope
-  uint8_t Channel;           // +0x03: channel of a one-channel condition
-  uint8_t ThresholdSlot;     // +0x04: 0 threshold S1, 1 threshold S2
-  uint8_t Direction;         // +0x05: 0 above the threshold, 1 at or below it
-  uint8_t LevelMode;         // +0x06: 1 level, 0 edge
-  uint8_t LogicCombination;  // +0x07: logic source: 0 AND, other values OR
+  uint8_t Source;                       // +0x00: 1 logic inputs, other values analog channels
+  uint8_t Kind;                         // +0x01: 0 one channel, 1 several channels, 2 pulse pattern
+  uint8_t Combination;                  // +0x02: several channels: 0 OR, 1 AND, 2 slope
+  uint8_t Channel;                      // +0x03: channel of a one-channel condition
+  uint8_t ThresholdSlot;                // +0x04: 0 threshold S1, 1 threshold S2
+  uint8_t Direction;                    // +0x05: 0 above the threshold, 1 at or below it
+  uint8_t LevelMode;                    // +0x06: 1 level, 0 edge
+  uint8_t LogicCombination;             // +0x07: logic source: 0 AND, other values OR
   ChannelSelection SlotChannels[2];     // +0x08, +0x2c: channels tested against S1 / S2
   ChannelSelection FallingChannels[2];  // +0x50, +0x74: of those, the "NEG" ones
-  uint32_t LogicPattern;     // +0x98: expected levels of DI1..DI12
-  uint32_t LogicMask;        // +0x9c: 1 = that input is ignored
+  uint32_t LogicPattern;                // +0x98: expected levels of DI1..DI12
+  uint32_t LogicMask;                   // +0x9c: 1 = that input is ignored
 };
 static_assert(sizeof(TriggerCondition) == 160);
 QAR_FIELD_AT(TriggerCondition, Source, 0x00);
@@ -109,19 +109,19 @@ QAR_FIELD_AT(TriggerCondition, LogicMask, 0x9c);
 
 // The start or stop condition (176 bytes).
 struct alignas(4) RunCondition {
-  uint8_t Mode;         // +0x00: 0 manual, 1 trigger, 2 time, 3 start: automatic / stop: length
-  uint8_t TimeKind;     // +0x01: mode 2: 0 delay, 1 date and time
-  uint8_t LengthCount;  // +0x02: stop mode 3: length, 1..50
-  uint8_t Reserved03;   // +0x03
+  uint8_t Mode;                    // +0x00: 0 manual, 1 trigger, 2 time, 3 start: automatic / stop: length
+  uint8_t TimeKind;                // +0x01: mode 2: 0 delay, 1 date and time
+  uint8_t LengthCount;             // +0x02: stop mode 3: length, 1..50
+  uint8_t Reserved03;              // +0x03
   int32_t ConditionSamplingIndex;  // +0x04: start condition only, 22..39
   TriggerCondition Trigger;        // +0x08
-  uint8_t Second;       // +0xa8: 0..59
-  uint8_t Minute;       // +0xa9: 0..59
-  uint8_t Hour;         // +0xaa: 0..23
-  uint8_t Day;          // +0xab: 1..31
-  uint8_t Month;        // +0xac: 1..12, January = 1
-  uint8_t Year;         // +0xad: years since 2000
-  uint8_t ReservedAE[2];  // +0xae
+  uint8_t Second;                  // +0xa8: 0..59
+  uint8_t Minute;                  // +0xa9: 0..59
+  uint8_t Hour;                    // +0xaa: 0..23
+  uint8_t Day;                     // +0xab: 1..31
+  uint8_t Month;                   // +0xac: 1..12, January = 1
+  uint8_t Year;                    // +0xad: years since 2000
+  uint8_t ReservedAE[2];           // +0xae
 };
 static_assert(sizeof(RunCondition) == 176);
 QAR_FIELD_AT(RunCondition, Mode, 0x00);

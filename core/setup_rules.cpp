@@ -3,25 +3,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
-#include <iterator>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 
 #include "acquisition/acquisition_config.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
+#include "acquisition/trace_parameters.h"
 #include "analysis/network_defaults.h"
 #include "chart/chart_services.h"
-#include "core/service_files.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
 #include "core/legacy_draw.h"
+#include "core/measure_text.h"
 #include "core/palette.h"
 #include "core/prefs_block.h"
-#include "core/measure_text.h"
-#include "acquisition/trace_parameters.h"
+#include "core/service_files.h"
 #include "core/startup.h"
 #include "core/texts/common_texts.h"
 #include "platform/os/clock.h"
@@ -366,8 +366,8 @@ void InitSetupDefaults() {
   std::memset(S.LogicChannelNames, 0, 16 * sizeof S.LogicChannelNames[0]);
   for (int i = 0; i < 16; ++i) {
     const int n = i + 1;
-    std::snprintf(S.LogicChannelNames[i], sizeof S.LogicChannelNames[i], "Vlog %c%c",
-                  n < 10 ? ' ' : '0' + n / 10, '0' + n % 10);
+    std::snprintf(S.LogicChannelNames[i], sizeof S.LogicChannelNames[i], "Vlog %c%c", n < 10 ? ' ' : '0' + n / 10,
+                  '0' + n % 10);
     S.LogicColours[i] = TracePalette[i];
   }
   for (uint8_t n = 0; n < 61; ++n) SetEpaParamColour(n, TracePalette[n % 16]);
@@ -616,9 +616,7 @@ void ResetGridLayout(GridLayout* layout) {
   CheckGridLayout(layout);
 }
 
-void CheckCurrentGridLayout() {
-  CheckGridLayout(S.NetworkAnalysisMode == 1 ? &S.NetworkGridLayout : &S.GridLayout);
-}
+void CheckCurrentGridLayout() { CheckGridLayout(S.NetworkAnalysisMode == 1 ? &S.NetworkGridLayout : &S.GridLayout); }
 
 // ---- names ----
 
@@ -676,8 +674,7 @@ void ClampChannelIndex(uint8_t* channel) {
 }
 
 void ClampSourceChannel(uint8_t slot, uint8_t* source) {
-  if (*source >= kInputChannels && *source - kInputChannels >= slot)
-    *source = static_cast<uint8_t>(203 + slot);
+  if (*source >= kInputChannels && *source - kInputChannels >= slot) *source = static_cast<uint8_t>(203 + slot);
 }
 
 void CheckMathSourceChannels(uint8_t slot) {

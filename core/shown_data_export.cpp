@@ -3,27 +3,26 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
-
 #include <new>
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/channel_values.h"
-#include "acquisition/function_channels.h"
-#include "acquisition/module_bus.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/frame_chain.h"
+#include "acquisition/function_channels.h"
+#include "acquisition/module_bus.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
 #include "acquisition/run_display.h"
 #include "acquisition/text_markers.h"
 #include "acquisition/trace_ring.h"
 #include "analysis/network_view.h"
+#include "core/background.h"
 #include "core/channel_set.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
-#include "core/background.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"

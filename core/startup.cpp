@@ -16,21 +16,21 @@
 #include "acquisition/tick.h"
 #include "analysis/analysis_services.h"
 #include "chart/chart_services.h"
-#include "core/service_files.h"
 #include "core/background.h"
 #include "core/battery.h"
 #include "core/call_trace.h"
+#include "core/channel_groups.h"
 #include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
+#include "core/legacy_draw.h"
+#include "core/palette.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
 #include "core/setup_rules.h"
 #include "core/step_sequence.h"
-#include "core/channel_groups.h"
-#include "core/legacy_draw.h"
-#include "core/palette.h"
 #include "platform/hw/adc.h"
 #include "platform/hw/gpio.h"
 #include "platform/os/clock.h"
@@ -172,10 +172,8 @@ constexpr SequenceStep kEntrySteps[] = {
 };
 
 constexpr SequenceStep kUserInterfaceSteps[] = {
-    {"CreateApp", StartUserInterface},
-    {"StartPowerButtonThread", StartPowerButtonThread},
-    {"DestroySplashWindow", DestroySplash},
-    {"TakeLegacyDrawingDc", TakeLegacyDrawingDc},
+    {"CreateApp", StartUserInterface},      {"StartPowerButtonThread", StartPowerButtonThread},
+    {"DestroySplashWindow", DestroySplash}, {"TakeLegacyDrawingDc", TakeLegacyDrawingDc},
     {"RunApp", RunUserInterface},
 };
 

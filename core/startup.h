@@ -9,24 +9,24 @@
 
 // ---- state set at start-up (static for the whole run) ----
 extern std::atomic<uint8_t> PowerButtonFlag;  // 1: the power button was seen pressed
-extern uint32_t ModelFlag;                // 1: the 10-inputs-per-module model (strap pin 134 reads 1)
-extern char BasePath[16];                 // "\FlashDisk\": every application file is BasePath + name
+extern uint32_t ModelFlag;                    // 1: the 10-inputs-per-module model (strap pin 134 reads 1)
+extern char BasePath[16];                     // "\FlashDisk\": every application file is BasePath + name
 extern std::atomic<uint8_t> QuitFlag;         // 1 from ShutdownServices on: the service loops end
-extern uint8_t FactoryResetDone;          // 1 after the start-up factory reset
-extern uint8_t ProductionTestFlag;        // 1: "/usb hd/prodqar810" existed at start-up
-extern char VersionSuffixText[32];        // appended to the firmware version ("_FTP_Flash")
-extern char FirmwareVersionText[16];      // " 2.10(HW2.4)"
+extern uint8_t FactoryResetDone;              // 1 after the start-up factory reset
+extern uint8_t ProductionTestFlag;            // 1: "/usb hd/prodqar810" existed at start-up
+extern char VersionSuffixText[32];            // appended to the firmware version ("_FTP_Flash")
+extern char FirmwareVersionText[16];          // " 2.10(HW2.4)"
 extern char MakerNameText[16];
 extern char ModelNameText[10];
 extern char ProductBannerText[32];
-extern uint8_t HardwareEdition;           // 4 from InitSettings on
-extern uint16_t BoardRevision;            // 1 when bit 1 of RegInputBits read 0
-extern uint8_t PrinterFontError;          // result of LoadPrinterFont
+extern uint8_t HardwareEdition;            // 4 from InitSettings on
+extern uint16_t BoardRevision;             // 1 when bit 1 of RegInputBits read 0
+extern uint8_t PrinterFontError;           // result of LoadPrinterFont
 extern const uint16_t* LogicInputWordPtr;  // the frame input's logic-input word
-extern uint16_t TraceColumnCount;         // 1000
-extern double RecordLength;               // 1.0e9 at start-up
+extern uint16_t TraceColumnCount;          // 1000
+extern double RecordLength;                // 1.0e9 at start-up
 struct GridLayout;
-extern GridLayout* CurrentGridLayout;     // the setup's GridLayout
+extern GridLayout* CurrentGridLayout;  // the setup's GridLayout
 
 // ---- the phases ----
 // The entry: pins, FPGA, splash, locks, USB drivers, InitApplication, then

@@ -137,14 +137,11 @@ void FormatField(char* text, float v, uint8_t c, uint8_t m, FormatSwitches sw, b
       AppendCh(text, SiPrefixes[e + 4]);
       AppendTypeUnit(text, c);
       break;
-    case 1:
-      AppendPrefixAndUnit(text, c, static_cast<int8_t>(e), sw);
-      break;
+    case 1: AppendPrefixAndUnit(text, c, static_cast<int8_t>(e), sw); break;
     case 2:
       if (e != 0) AppendExponentForm(text, e);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -203,9 +200,7 @@ void WriteTypeUnit(uint8_t channel, char* text, int n) {
       unit = option == 2 ? "V/s" : option == 3 ? "Vs" : "V";
       break;
     }
-    case 1:
-      unit = "A";
-      break;
+    case 1: unit = "A"; break;
     case 2:
     case 3:
     case 7: {
@@ -214,23 +209,14 @@ void WriteTypeUnit(uint8_t channel, char* text, int n) {
       unit = temp;
       break;
     }
-    case 4:
-      unit = "Hz";
-      break;
+    case 4: unit = "Hz"; break;
     case 5:
       unit = "\xB5S";  // the micro sign and S
       break;
-    case 6:
-      unit = " ";
-      break;
-    case 8:
-      unit = "ohm";
-      break;
-    case 9:
-      unit = "%";
-      break;
-    default:
-      break;
+    case 6: unit = " "; break;
+    case 8: unit = "ohm"; break;
+    case 9: unit = "%"; break;
+    default: break;
   }
   std::strcpy(out, unit);
 }
@@ -274,18 +260,12 @@ uint8_t GetTypeUnitClass(uint8_t channel) {
   switch (TypeOf(channel)) {
     case 2:
     case 3:
-    case 7:
-      return 2;
-    case 4:
-      return 3;
-    case 5:
-      return 4;
-    case 6:
-      return 5;
-    case 8:
-      return 6;
-    default:
-      return 0;
+    case 7: return 2;
+    case 4: return 3;
+    case 5: return 4;
+    case 6: return 5;
+    case 8: return 6;
+    default: return 0;
   }
 }
 
@@ -340,8 +320,7 @@ void FormatChannelValueText(uint16_t channel, double value, const char* suffix, 
   if (size == 0) return;
   const uint8_t type = channel < kInputChannelCount ? Setup.ChannelType[channel] : 0xFF;
   const bool plain = channel < kInputChannelCount && Setup.ChannelFunction[channel] != 1 &&
-                     Setup.NetworkAnalysisMode != 1 &&
-                     (type == 2 || type == 3 || type == 6 || type == 7 || type == 8);
+                     Setup.NetworkAnalysisMode != 1 && (type == 2 || type == 3 || type == 6 || type == 7 || type == 8);
   char number[kValueTextSize] = "";
   if (plain) {
     char16_t wide[kValueTextSize];

@@ -7,8 +7,8 @@
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
-#include "acquisition/run_key.h"
 #include "acquisition/run_display.h"
+#include "acquisition/run_key.h"
 #include "chart/chart_services.h"
 #include "chart/paper_path.h"
 #include "core/file_access.h"
@@ -19,12 +19,12 @@
 #include "core/startup.h"
 #include "core/text_export.h"
 #include "recording/file_error_texts.h"
+#include "recording/realtime_file.h"
 #include "recording/record_header.h"
-#include "recording/service_tick.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
-#include "recording/realtime_file.h"
 #include "recording/recording_services.h"
+#include "recording/service_tick.h"
 #include "recording/storage_volumes.h"
 #include "remote/remote_status.h"
 #include "ui/trace/trace_page.h"
@@ -269,6 +269,4 @@ void FinishEndOfAcquisition() {
   }
 }
 
-void ResetEndOfAcquisitionState() {
-  ConditionDrivenRun = 0;
-}
+void ResetEndOfAcquisitionState() { ConditionDrivenRun = 0; }

@@ -21,10 +21,10 @@ void StepEndOfAcquisition();
 void HandleAcquisitionEnd();
 // The block's trigger offset and sample count.
 void ComputeBlockTriggerPosition();
-void SaveMemoryRecordToFile();   // state 2
-void ShowRecordAfterEnd();       // state 3
-void RestartAfterRecordEnd();    // state 4
-void FinishEndOfAcquisition();   // state 5
+void SaveMemoryRecordToFile();  // state 2
+void ShowRecordAfterEnd();      // state 3
+void RestartAfterRecordEnd();   // state 4
+void FinishEndOfAcquisition();  // state 5
 // ZoomStart = 0, ZoomLength = the whole record.
 void SetZoomWholeSpan();
 

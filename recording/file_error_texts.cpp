@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "acquisition/record_view_texts.h"
 #include "acquisition/buzzer.h"
+#include "acquisition/record_view_texts.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/status_zone.h"
 #include "core/file_access.h"

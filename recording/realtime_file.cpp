@@ -7,8 +7,12 @@
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/recorder_state.h"
-#include "acquisition/scan_plan.h"
+#include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
+#include "acquisition/scan_plan.h"
+#include "acquisition/trace_parameters.h"
+#include "analysis/network_view.h"
+#include "chart/chart_services.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
 #include "core/file_access.h"
@@ -16,7 +20,6 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
-#include "acquisition/trace_parameters.h"
 #include "core/text_export.h"
 #include "core/texts/setup_texts.h"
 #include "platform/os/files.h"
@@ -26,9 +29,6 @@
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/storage_volumes.h"
-#include "acquisition/run_key.h"
-#include "analysis/network_view.h"
-#include "chart/chart_services.h"
 
 uint8_t RecordViewPending = 0;
 uint64_t FileBytesWritten = 0;
@@ -58,7 +58,6 @@ uint64_t TextBytesCommitted = 0;
 // The text record's lines on their way to the file (background thread only),
 // written out each time they pass 2,999 characters.
 char TextLineBuffer[10000];
-
 
 bool FastRun() { return ActivePeriodIndex() < MinSamplingIndex || Setup.MemorySpeedExt == 1; }
 
@@ -171,8 +170,7 @@ void StartFileRecordingChecked() {
   if (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) != 0) return;
   Prefs.FileContext = 1;
   TextRecordFormat = Setup.FileNameMode == 1 ? 1 : 0;
-  if (CheckFileRecordAllowed() == 0 && (Setup.SaveToFileOn == 1 || Setup.FileRecording == 1))
-    FindHighestRecordNumber();
+  if (CheckFileRecordAllowed() == 0 && (Setup.SaveToFileOn == 1 || Setup.FileRecording == 1)) FindHighestRecordNumber();
 }
 
 void StartFileRecording() {
@@ -270,8 +268,8 @@ void CreateRecordFile() {
   const uint32_t wps = Wps();
   RealtimeRingSize = kRingWords / (2 * wps) * 2 * wps;
   FlushThreshold = ComputeFlushThreshold(wps);
-  FileSampleLimit = ComputeFileSampleLimit(GetPreTriggerLength(), Setup.FileLengthMode,
-                                           static_cast<uint8_t>(wps), Setup.FileLengthUnit);
+  FileSampleLimit = ComputeFileSampleLimit(GetPreTriggerLength(), Setup.FileLengthMode, static_cast<uint8_t>(wps),
+                                           Setup.FileLengthUnit);
   WriteSaveFile(RingStorage, length);
   if (TextRecordFormat) TextBytesCommitted = length;
   if (RecordFileState != kFileStateOpen) {

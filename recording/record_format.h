@@ -35,7 +35,7 @@ constexpr uint32_t kRecordLogicNameSize = 20;
 constexpr uint32_t kRecordSetupImageSize = kSetupBlockSize;  // 34,008
 constexpr uint32_t kTextMarkerSize = 152;
 
-constexpr uint32_t kRecordChannelCount = 244;     // channels 0..243 can have an entry
+constexpr uint32_t kRecordChannelCount = 244;       // channels 0..243 can have an entry
 constexpr uint32_t kRecordInputChannelCount = 204;  // channels 0..203 have sample words
 constexpr uint32_t kFirstFunctionChannel = 204;
 constexpr uint32_t kNetworkQuantityCount = 61;
@@ -45,32 +45,31 @@ constexpr uint8_t kRecordMaxLogicNames = 16;
 // The largest header a binary record can have (sections 1 to 5).
 constexpr uint32_t kRecordHeaderBufferSize = kRecordHeaderSize + kNetworkAnalysisBlockSize +
                                              kRecordChannelCount * kRecordChannelEntrySize +
-                                             kRecordMaxLogicNames * kRecordLogicNameSize +
-                                             kRecordSetupImageSize;
+                                             kRecordMaxLogicNames * kRecordLogicNameSize + kRecordSetupImageSize;
 static_assert(kRecordHeaderBufferSize == 54236);
 
 #pragma pack(push, 1)
 
 // The fixed header (96 bytes).
 struct alignas(8) RecordHeader {
-  uint16_t Magic;                // +0: 0x0810
-  uint8_t FormatByte2;           // +2: 3
-  uint8_t FormatByte3;           // +3: 3
-  char InstrumentName[13];       // +4: model "_" serial "%05d", NUL
-  uint8_t Reserved17[2];         // +17: written 0, ignored
-  uint8_t NetworkMark;           // +19: 'E' in power-network analysis mode, else 0
-  float SamplePeriod;            // +20: microseconds per scan, 0 for an external clock
-  ChannelSelection Channels;     // +24: recorded channels; +56 function flag, +57 logic flag,
-                                 //      +58 number of logic inputs, +59 spare
-  uint32_t TrailerSize;          // +60: bytes of the marker trailer
-  uint32_t DataOffset;           // +64: length of sections 1 to 5
-  uint8_t StartTime[6];          // +68: second, minute, hour, day, month 0..11, year - 2000
-  uint16_t StartMilliseconds;    // +74: 65535 = not available
-  uint16_t Word76;               // +76: 0
-  uint8_t Reserved78[4];         // +78: written 0, ignored
-  uint16_t SetupChecksum;        // +82: sum of the setup image bytes, modulo 65536
-  uint32_t Word84;               // +84: 0
-  int64_t TriggerField;          // +88: trigger position in units of 2 x words per scan words
+  uint16_t Magic;              // +0: 0x0810
+  uint8_t FormatByte2;         // +2: 3
+  uint8_t FormatByte3;         // +3: 3
+  char InstrumentName[13];     // +4: model "_" serial "%05d", NUL
+  uint8_t Reserved17[2];       // +17: written 0, ignored
+  uint8_t NetworkMark;         // +19: 'E' in power-network analysis mode, else 0
+  float SamplePeriod;          // +20: microseconds per scan, 0 for an external clock
+  ChannelSelection Channels;   // +24: recorded channels; +56 function flag, +57 logic flag,
+                               //      +58 number of logic inputs, +59 spare
+  uint32_t TrailerSize;        // +60: bytes of the marker trailer
+  uint32_t DataOffset;         // +64: length of sections 1 to 5
+  uint8_t StartTime[6];        // +68: second, minute, hour, day, month 0..11, year - 2000
+  uint16_t StartMilliseconds;  // +74: 65535 = not available
+  uint16_t Word76;             // +76: 0
+  uint8_t Reserved78[4];       // +78: written 0, ignored
+  uint16_t SetupChecksum;      // +82: sum of the setup image bytes, modulo 65536
+  uint32_t Word84;             // +84: 0
+  int64_t TriggerField;        // +88: trigger position in units of 2 x words per scan words
 };
 static_assert(sizeof(RecordHeader) == kRecordHeaderSize);
 QAR_FIELD_AT(RecordHeader, Magic, 0);
@@ -121,17 +120,17 @@ inline uint8_t QuantityChannel(uint32_t param_word) { return (param_word >> 10) 
 // The power-network analysis block (2,244 bytes) that follows the fixed header of
 // a ".Rec" record.
 struct alignas(4) NetworkAnalysisBlock {
-  uint8_t Reserved0;               // +0: written 0
-  uint8_t NetworkType;             // +1: network type of the setup
-  uint8_t NetworkByte2;            // +2: second network setting byte (copied back on load)
-  uint8_t QuantityCount;           // +3: number of quantities, 0..61
-  uint8_t Reserved4;               // +4: written 0
-  uint8_t NetworkByte5;            // +5: third network setting byte
-  uint8_t NetworkByte6;            // +6: fourth network setting byte
-  uint8_t Reserved7;               // +7: written 0
-  uint16_t NetworkValue8;          // +8: first network float setting as an unsigned integer
-  uint16_t NetworkValue10;         // +10: second network float setting, the same way
-  ChannelSelection InputChannels;  // +12: input channels feeding quantities of kind 7
+  uint8_t Reserved0;                                       // +0: written 0
+  uint8_t NetworkType;                                     // +1: network type of the setup
+  uint8_t NetworkByte2;                                    // +2: second network setting byte (copied back on load)
+  uint8_t QuantityCount;                                   // +3: number of quantities, 0..61
+  uint8_t Reserved4;                                       // +4: written 0
+  uint8_t NetworkByte5;                                    // +5: third network setting byte
+  uint8_t NetworkByte6;                                    // +6: fourth network setting byte
+  uint8_t Reserved7;                                       // +7: written 0
+  uint16_t NetworkValue8;                                  // +8: first network float setting as an unsigned integer
+  uint16_t NetworkValue10;                                 // +10: second network float setting, the same way
+  ChannelSelection InputChannels;                          // +12: input channels feeding quantities of kind 7
   NetworkQuantityEntry Quantities[kNetworkQuantityCount];  // +48: entries 0..count-1 valid
 };
 static_assert(sizeof(NetworkAnalysisBlock) == kNetworkAnalysisBlockSize);
@@ -149,20 +148,20 @@ QAR_FIELD_AT(NetworkAnalysisBlock, Quantities, 48);
 // to +68; a function channel (204..243) leaves +0..+7 and +64..+66 at 0 and uses
 // +67 and +69..+71 for its definition.
 struct alignas(4) RecordChannelEntry {
-  float Gain;               // +0: conversion gain at acquisition time
-  float Offset;             // +4: conversion offset at acquisition time
-  float DisplaySpan;        // +8: display span (physical units)
-  float DisplayLevel;       // +12: display reference value
-  float Coefficients[4];    // +16: the four transfer-function coefficients, setup order
-  char Name[26];            // +32: user name, NUL-padded, not necessarily terminated
-  char Unit[6];             // +58: type unit blank-padded (no NUL), or user unit NUL-padded
-  uint16_t ChannelWord;     // +64: packed channel configuration
-  uint8_t NumberFormat;     // +66: number format of the channel
-  uint8_t FunctionCode;     // +67: transfer function code; function channel: its mode
-  int8_t ScreenPosition;    // +68: screen position of the reference value, -100..100
+  float Gain;                 // +0: conversion gain at acquisition time
+  float Offset;               // +4: conversion offset at acquisition time
+  float DisplaySpan;          // +8: display span (physical units)
+  float DisplayLevel;         // +12: display reference value
+  float Coefficients[4];      // +16: the four transfer-function coefficients, setup order
+  char Name[26];              // +32: user name, NUL-padded, not necessarily terminated
+  char Unit[6];               // +58: type unit blank-padded (no NUL), or user unit NUL-padded
+  uint16_t ChannelWord;       // +64: packed channel configuration
+  uint8_t NumberFormat;       // +66: number format of the channel
+  uint8_t FunctionCode;       // +67: transfer function code; function channel: its mode
+  int8_t ScreenPosition;      // +68: screen position of the reference value, -100..100
   uint8_t FunctionParameter;  // +69: function mode 0: operator; else the own-value parameter
-  uint8_t SourceX;          // +70: function channel: source channel X
-  uint8_t SourceY;          // +71: function channel: source channel Y
+  uint8_t SourceX;            // +70: function channel: source channel X
+  uint8_t SourceY;            // +71: function channel: source channel Y
 };
 static_assert(sizeof(RecordChannelEntry) == kRecordChannelEntrySize);
 QAR_FIELD_AT(RecordChannelEntry, Gain, 0);
@@ -188,12 +187,12 @@ static_assert(sizeof(RecordLogicName) == kRecordLogicNameSize);
 
 // A text marker (152 bytes): the same image in memory and in the record trailer.
 struct alignas(8) TextMarker {
-  uint64_t Position;      // +0x00: sample words stored for the file when it was added
-  uint32_t Flags;         // +0x08: 0
+  uint64_t Position;       // +0x00: sample words stored for the file when it was added
+  uint32_t Flags;          // +0x08: 0
   uint8_t Reserved0C[11];  // +0x0c: written 0, ignored
-  char Text[124];         // +0x17: trailing blanks removed, NUL-padded
-  uint8_t Terminator;     // +0x93: 0
-  uint8_t Reserved94[4];  // +0x94: written 0, ignored
+  char Text[124];          // +0x17: trailing blanks removed, NUL-padded
+  uint8_t Terminator;      // +0x93: 0
+  uint8_t Reserved94[4];   // +0x94: written 0, ignored
 };
 static_assert(sizeof(TextMarker) == kTextMarkerSize);
 QAR_FIELD_AT(TextMarker, Position, 0x00);
@@ -207,7 +206,6 @@ QAR_FIELD_AT(TextMarker, Reserved94, 0x94);
 
 // Length of sections 1 to 5 of a binary record.
 constexpr uint32_t RecordDataOffset(bool network, uint32_t entries, uint32_t logic_names) {
-  return kRecordHeaderSize + (network ? kNetworkAnalysisBlockSize : 0) +
-         entries * kRecordChannelEntrySize + logic_names * kRecordLogicNameSize +
-         kRecordSetupImageSize;
+  return kRecordHeaderSize + (network ? kNetworkAnalysisBlockSize : 0) + entries * kRecordChannelEntrySize +
+         logic_names * kRecordLogicNameSize + kRecordSetupImageSize;
 }

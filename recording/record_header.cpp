@@ -6,14 +6,14 @@
 
 #include "acquisition/record_view_texts.h"
 #include "acquisition/sample_periods.h"
+#include "core/channel_set.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
 #include "core/service_files.h"
 #include "core/startup.h"
 #include "core/texts/recording_texts.h"
-#include "platform/os/files.h"
-#include "core/channel_set.h"
 #include "core/value_format.h"
+#include "platform/os/files.h"
 
 NetworkAnalysisBlock NetworkBlock = {};
 uint8_t TextRecordFormat = 0;
@@ -103,8 +103,8 @@ void AppendTrimmedName(char* line, const char* field, size_t n) {
 }
 
 // The three lines of a text record; returns their length.
-uint32_t WriteTextRecordLines(char* out, const RecordHeaderSource& src, const ChannelSelection& sel,
-                              bool network, uint8_t logic_count) {
+uint32_t WriteTextRecordLines(char* out, const RecordHeaderSource& src, const ChannelSelection& sel, bool network,
+                              uint8_t logic_count) {
   const SetupBlock& s = Setup;
   out[0] = 0;
   std::strcat(out, GetLangText(TxtRecordTrigger));
@@ -220,12 +220,11 @@ uint8_t ExpandRecordChannelSet(ChannelSet& set) {
       }
     }
   }
-  return static_cast<uint8_t>(CountInputs(set) +
-                              (setup.ValidChannels.LogicChannelsOn ? 1 : 0));
+  return static_cast<uint8_t>(CountInputs(set) + (setup.ValidChannels.LogicChannelsOn ? 1 : 0));
 }
 
-void FillRecordFixedHeader(RecordHeader* h, const BlockDescriptor& block, int64_t trigger,
-                           const char* instrument_name, bool network_mode) {
+void FillRecordFixedHeader(RecordHeader* h, const BlockDescriptor& block, int64_t trigger, const char* instrument_name,
+                           bool network_mode) {
   std::memset(h, 0, sizeof *h);
   h->Magic = kRecordMagic;
   h->FormatByte2 = kRecordFormatByte;
@@ -289,9 +288,8 @@ RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t*
   if (with_trigger) {
     const double wps = src.words_per_scan ? src.words_per_scan : 1;
     const double window_start =
-        src.record_span > 0
-            ? std::trunc(static_cast<double>(src.scan_count) * src.zoom_start / src.record_span / 2.0)
-            : 0.0;
+        src.record_span > 0 ? std::trunc(static_cast<double>(src.scan_count) * src.zoom_start / src.record_span / 2.0)
+                            : 0.0;
     t = SaturatingTrunc(static_cast<double>(b.BlockTriggerPosition) / (2.0 * wps) - window_start);
   }
 
@@ -384,7 +382,8 @@ RecordHeaderSource LiveRecordHeaderSource() {
 }
 
 uint32_t BuildRecordHeader(uint8_t* buffer, uint8_t with_trigger, uint8_t from_setup) {
-  const RecordHeaderResult r = BuildRecordHeaderFrom(LiveRecordHeaderSource(), buffer, with_trigger != 0, from_setup != 0);
+  const RecordHeaderResult r =
+      BuildRecordHeaderFrom(LiveRecordHeaderSource(), buffer, with_trigger != 0, from_setup != 0);
   RecordChannels = r.channels;
   RecordLogicOn = r.logic_on;
   RecordLogicCount = r.logic_count;
@@ -414,8 +413,7 @@ uint8_t WriteTextMarkerTrailer(const char* path, std::span<const TextMarker> mar
     return Fail(kRecordNotARecord);
   const uint32_t bytes = static_cast<uint32_t>(markers.size() * kTextMarkerSize);
   uint32_t count = 0;
-  if (FileSeek(SaveFileHandle, -static_cast<int32_t>(h.TrailerSize), nullptr, 2) != 0)
-    return Fail(kFileStateDiskError);
+  if (FileSeek(SaveFileHandle, -static_cast<int32_t>(h.TrailerSize), nullptr, 2) != 0) return Fail(kFileStateDiskError);
   if (bytes > 0 && (FileWrite(SaveFileHandle, markers.data(), bytes, &count) != 0 || count != bytes))
     return Fail(kFileStateDiskError);
   // A shorter trailer than the old one: the rest of the old one must not read as samples.
@@ -452,6 +450,4 @@ void AppendTextRecordLogic(char* line, uint16_t logic_word, uint8_t count) {
   line[n] = 0;
 }
 
-void ResetRecordHeaderState() {
-  TextRecordFormat = 0;
-}
+void ResetRecordHeaderState() { TextRecordFormat = 0; }

@@ -37,12 +37,12 @@ extern int64_t TextTimeCounter;
 struct RecordHeaderSource {
   const BlockDescriptor* block = nullptr;
   const NetworkAnalysisBlock* network = nullptr;  // used in network-analysis mode
-  bool network_mode = false;   // the instrument is in power-network analysis mode
-  bool text_format = false;    // a text record (ignored with the from-setup flag)
-  char instrument_name[13] = {};  // "QAR810_01234"
-  int64_t scan_count = 0;      // scans of the current record or block
-  uint8_t words_per_scan = 1;  // words per scan of the current record or block
-  double zoom_start = 0;       // the shown window's start, record units
+  bool network_mode = false;                      // the instrument is in power-network analysis mode
+  bool text_format = false;                       // a text record (ignored with the from-setup flag)
+  char instrument_name[13] = {};                  // "QAR810_01234"
+  int64_t scan_count = 0;                         // scans of the current record or block
+  uint8_t words_per_scan = 1;                     // words per scan of the current record or block
+  double zoom_start = 0;                          // the shown window's start, record units
   double record_span = 1e9;
   float setup_sample_period = 0;  // period of the setup's sampling index (from-setup flag)
   ClockTime now;                  // the clock (from-setup flag)
@@ -66,8 +66,8 @@ struct RecordHeaderResult {
 // image of a text record, into buffer (kRecordHeaderBufferSize bytes). with_trigger
 // takes the block's trigger relative to the shown window; from_setup describes the
 // setup's ring channels (always binary).
-RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t* buffer,
-                                         bool with_trigger, bool from_setup);
+RecordHeaderResult BuildRecordHeaderFrom(const RecordHeaderSource& src, uint8_t* buffer, bool with_trigger,
+                                         bool from_setup);
 // The same from the live state; sets the Record* variables above and returns the
 // length.
 uint32_t BuildRecordHeader(uint8_t* buffer, uint8_t with_trigger, uint8_t from_setup);

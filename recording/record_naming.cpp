@@ -20,7 +20,7 @@ int32_t LastRecordNumber = 0;
 namespace {
 
 constexpr int kPrefixLength = 12;
-constexpr int kNameLength = 16;      // prefix and the four digits
+constexpr int kNameLength = 16;        // prefix and the four digits
 constexpr size_t kMaxListedName = 22;  // longer names are no records of ours
 // Names tried past taken ones before a record is refused (every number of one
 // prefix and more).
@@ -198,6 +198,4 @@ uint8_t NextFreeRingFileName() {
   return NextFreeName(RingNaming());
 }
 
-void ResetRecordNamingState() {
-  LastRecordNumber = 0;
-}
+void ResetRecordNamingState() { LastRecordNumber = 0; }

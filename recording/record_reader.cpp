@@ -1,7 +1,7 @@
 #include "recording/record_reader.h"
 
-#include "core/file_access.h"
 #include "core/channel_set.h"
+#include "core/file_access.h"
 #include "recording/record_header.h"
 
 RecordFileReader::RecordFileReader() : image_(std::make_unique<RecordFileImage>()) {}
@@ -45,8 +45,7 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
   const RecordHeader& hd = im.header;
 
   // Data offset and trailer inside the file, with sample data between them.
-  if (hd.DataOffset > im.file_size || hd.TrailerSize > im.file_size - hd.DataOffset)
-    return Refuse(kRecordReadUnusable);
+  if (hd.DataOffset > im.file_size || hd.TrailerSize > im.file_size - hd.DataOffset) return Refuse(kRecordReadUnusable);
   im.data_offset = hd.DataOffset;
   im.data_bytes = im.file_size - hd.DataOffset - hd.TrailerSize;
   if (im.data_bytes == 0) return Refuse(kRecordReadUnusable);
@@ -67,7 +66,8 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
     }
   } else {
     for (unsigned ch = 0; ch < kRecordChannelCount; ++ch)
-      if (ChannelSetTest(hd.Channels.Set, static_cast<uint8_t>(ch))) im.entry_channel[im.entry_count++] = static_cast<uint8_t>(ch);
+      if (ChannelSetTest(hd.Channels.Set, static_cast<uint8_t>(ch)))
+        im.entry_channel[im.entry_count++] = static_cast<uint8_t>(ch);
   }
   const bool logic = hd.Channels.LogicChannelsOn != 0;
   if (logic) {
@@ -82,8 +82,7 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
   if (words == 0 && !network_mode) return Refuse(kRecordReadUnusable);
   im.words_per_scan = static_cast<uint8_t>(words == 0 ? 1 : words);
 
-  if (im.entry_count > 0 &&
-      !ReadAt(position, im.entries, im.entry_count * kRecordChannelEntrySize))
+  if (im.entry_count > 0 && !ReadAt(position, im.entries, im.entry_count * kRecordChannelEntrySize))
     return Refuse(kRecordReadUnusable);
   position += im.entry_count * kRecordChannelEntrySize;
   if (im.logic_count > 0 && !ReadAt(position, im.logic_names, im.logic_count * kRecordLogicNameSize))

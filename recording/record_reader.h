@@ -35,8 +35,8 @@ struct RecordFileImage {
   bool setup_checksum_ok = false;  // bytes 82..83 match the image (not required)
   uint64_t file_size = 0;
   uint32_t data_offset = 0;
-  uint64_t data_bytes = 0;    // file size - data offset - trailer size
-  uint64_t sample_count = 0;  // data bytes / 2
+  uint64_t data_bytes = 0;     // file size - data offset - trailer size
+  uint64_t sample_count = 0;   // data bytes / 2
   uint8_t words_per_scan = 1;  // channels 0..203 of the selection + the logic word
   uint64_t scan_count = 0;
   std::vector<TextMarker> markers;

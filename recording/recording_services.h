@@ -30,7 +30,7 @@ void CheckTemplateWindow();
 void ClearBlockOverlayFlags();
 void ClampSelectedBlockNumber();
 void UpdateBlockOverlayFlags();
-extern uint8_t BlockOverlayDrawn;   // a second memory block is drawn over the trace
+extern uint8_t BlockOverlayDrawn;  // a second memory block is drawn over the trace
 // Replay of the record file written by the last run.
 void StartRecordReplay();
 void ResetZoomToWholeRecord();

@@ -1,7 +1,7 @@
 // Stand-in for the recording services until they are built.
-#include "core/call_trace.h"
-
 #include <atomic>
+
+#include "core/call_trace.h"
 #include "recording/recording_services.h"
 
 std::atomic<uint8_t> RecordViewActive = 0;

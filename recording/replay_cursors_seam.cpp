@@ -1,7 +1,6 @@
 // Stand-in for the replay cursors: nothing is drawn.
-#include "recording/replay_cursors.h"
-
 #include "core/call_trace.h"
+#include "recording/replay_cursors.h"
 
 void DrawAllCursors(uint8_t mode) { NoteSeamCall("DrawAllCursors", mode); }
 void RedrawCursorsIfShown() {}

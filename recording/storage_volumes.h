@@ -19,8 +19,8 @@ extern uint8_t UsbDiskPresent;     // the last result of the USB test
 extern uint8_t StorageMediaCount;  // SdCardPresent + UsbDiskPresent
 
 constexpr uint16_t kFolderMarkerValue = 9876;
-constexpr uint32_t kFolderTextMax = 255;   // characters of a folder string
-constexpr uint32_t kFolderLevelMax = 16;   // characters of one level
+constexpr uint32_t kFolderTextMax = 255;  // characters of a folder string
+constexpr uint32_t kFolderLevelMax = 16;  // characters of one level
 constexpr uint32_t kLocationTextSize = 32;
 
 // The location text of the legacy screens (FormatCurrentLocation).

@@ -91,8 +91,7 @@ void FormatChannelValueDelta(char* text, uint8_t n, int32_t delta) {
     return;
   }
   const QuantityWindow w = WindowOf(n);
-  const float value =
-      static_cast<float>(delta) * (w.maximum - w.minimum) / 65536.0f / 10000.0f * (w.upper - w.lower);
+  const float value = static_cast<float>(delta) * (w.maximum - w.minimum) / 65536.0f / 10000.0f * (w.upper - w.lower);
   FormatMeasureValueAndUnit(text, n, value, 0);
 }
 

@@ -19,9 +19,9 @@
 #include "remote/command_handlers.h"
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
+#include "remote/period_conversion.h"
 #include "remote/plot_services.h"
 #include "remote/remote_link.h"
-#include "remote/period_conversion.h"
 #include "settings/channel_handlers.h"
 #include "settings/recorder_mode.h"
 #include "settings/settings_services.h"
@@ -525,7 +525,7 @@ void OnRemoteQueryRecord() { ReplyWithEntry(kEntryRecordItem); }
 void OnRemoteQueryRecordItem() {
   if (Setup.MemoryMode != 0) {
     const uint8_t s = Shared(Prefs.RecorderState);
-    ParamInt[0] = s == kRecorderTriggered ? kStateWaitEnd
+    ParamInt[0] = s == kRecorderTriggered                            ? kStateWaitEnd
                   : (s == kRecorderPreparing || s == kRecorderArmed) ? kStateWaitTrigger
                                                                      : kStateOff;
   } else {

@@ -40,8 +40,8 @@ constexpr uint32_t kInputChannels = 204;
 struct BinaryBlockState {
   // Setup reception.
   uint8_t receiving = 0;
-  uint32_t start = 0;       // ring index where the image starts
-  uint32_t deadline = 0;    // tick count by which it must be complete
+  uint32_t start = 0;     // ring index where the image starts
+  uint32_t deadline = 0;  // tick count by which it must be complete
   // Packet transfer.
   uint32_t last_packet = 0;
   uint64_t packet_start = 0;

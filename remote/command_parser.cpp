@@ -1,20 +1,19 @@
 #include "remote/command_parser.h"
 
-#include "remote/command_handlers.h"
-
 #include <cerrno>
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/os/window.h"
 #include "remote/binary_blocks.h"
+#include "remote/command_handlers.h"
 #include "remote/command_table.h"
 #include "remote/remote_link.h"
-#include "ui/shell/app_shell.h"
 #include "remote/remote_status.h"
+#include "ui/shell/app_shell.h"
 
 char HeaderField[kFieldSize];
 char ParamText[kFieldSize];
@@ -55,11 +54,11 @@ struct MessageReader {
 // The interpreter's own state, cleared in one assignment.
 struct InterpreterState {
   MessageReader reader;
-  uint8_t path[3] = {};        // keyword ids of the last matched header, per level
-  int header_result = 0;       // how the header word ended
+  uint8_t path[3] = {};   // keyword ids of the last matched header, per level
+  int header_result = 0;  // how the header word ended
   bool empty_message = false;
-  bool text_read = false;      // a quoted text was read for the current text parameter
-  uint32_t overflow = 0;       // reply characters that went past the reply buffer
+  bool text_read = false;  // a quoted text was read for the current text parameter
+  uint32_t overflow = 0;   // reply characters that went past the reply buffer
 };
 InterpreterState g_state;
 MessageReader& r = g_state.reader;
@@ -300,8 +299,7 @@ void ParseParameters(const CommandNode& node) {
           if (r.cur != 0) RemoteErrorCode = kMessageSeparatorError;
         }
         break;
-      case ReplyOnly:
-        break;
+      case ReplyOnly: break;
     }
     if (RemoteErrorCode != 0) break;
     ++ParamIndex;
@@ -375,8 +373,7 @@ void FormatReplyValues(const CommandNode& e) {
         AppendReplyText(ParamText, false);
         AppendReplyText("'", false);
         break;
-      case ReplyOnly:
-        break;
+      case ReplyOnly: break;
     }
   }
 }

@@ -28,23 +28,23 @@ enum RemoteError : uint8_t {
   kChecksumError = 15,
 };
 
-constexpr size_t kFieldSize = 100;       // a field holds at most 99 characters
+constexpr size_t kFieldSize = 100;  // a field holds at most 99 characters
 constexpr size_t kMaxFieldLength = 99;
 constexpr size_t kCommandEchoSize = 40;  // 39 characters and the NUL
 constexpr size_t kReplyListSize = 32;
 constexpr uint32_t kReplyOverflowSize = 500;
 
 // ---- parsed values (the handlers' inputs and outputs) ----
-extern char HeaderField[kFieldSize];  // the current header or parameter word
-extern char ParamText[kFieldSize];    // the current quoted text parameter
-extern uint32_t ParamInt[18];         // integers and keyword-list indexes, by position
-extern float ParamFloat[4];           // reals, by position
-extern uint8_t ParamIndex;            // parameter position being parsed or printed
-extern uint8_t MatchedNode;           // index of the matched command entry
-extern uint8_t PathLevel;             // header levels the next message of the line inherits
-extern char CommandEcho[kCommandEchoSize];  // first 39 characters of the current message
+extern char HeaderField[kFieldSize];          // the current header or parameter word
+extern char ParamText[kFieldSize];            // the current quoted text parameter
+extern uint32_t ParamInt[18];                 // integers and keyword-list indexes, by position
+extern float ParamFloat[4];                   // reals, by position
+extern uint8_t ParamIndex;                    // parameter position being parsed or printed
+extern uint8_t MatchedNode;                   // index of the matched command entry
+extern uint8_t PathLevel;                     // header levels the next message of the line inherits
+extern char CommandEcho[kCommandEchoSize];    // first 39 characters of the current message
 extern std::atomic<uint8_t> RemoteErrorCode;  // error of the current message
-extern uint8_t LastRemoteError;       // error of the previous non-empty message
+extern uint8_t LastRemoteError;               // error of the previous non-empty message
 
 // ---- reply ----
 // Number format of the reply values: bits 0-6 a width n, bit 7 fixed-point

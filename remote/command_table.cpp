@@ -7,7 +7,10 @@
 
 char ReplyItemText[kReplyItemTextSize];
 
-constexpr const char* const MeasurementKeywords[] = {"MIN", "MAX", "PK_PK", "LOW", "HIGH", "AMPL", "P_OVERSH", "N_OVERSH", "FREQ", "PERIOD", "R_EDGE", "F_EDGE", "P_WIDHT", "N_WIDTH", "P_DUTTY_CYCLE", "N_DUTTY_CYCLE", "MEAN", "RMS", "STD_DEV", nullptr};
+constexpr const char* const MeasurementKeywords[] = {
+    "MIN",           "MAX",           "PK_PK",  "LOW",    "HIGH",    "AMPL",    "P_OVERSH",
+    "N_OVERSH",      "FREQ",          "PERIOD", "R_EDGE", "F_EDGE",  "P_WIDHT", "N_WIDTH",
+    "P_DUTTY_CYCLE", "N_DUTTY_CYCLE", "MEAN",   "RMS",    "STD_DEV", nullptr};
 
 namespace {
 
@@ -31,7 +34,8 @@ constexpr const char* const kThermocouples[] = {"J", "K", "T", "S", "B", "E", "N
 constexpr const char* const kCompNocomp[] = {"COMP", "NOCOMP", nullptr};
 constexpr const char* const kHalfFull[] = {"HALF", "FULL", nullptr};
 constexpr const char* const k2v5v[] = {"2V", "5V", nullptr};
-constexpr const char* const kMathFunctions[] = {"NONe", "UNIT", "AX", "ABSX", "SQRX", "LOGX", "SQROOTX", "EXPX", "AINVX", "ADVDT", "AINTV", nullptr};
+constexpr const char* const kMathFunctions[] = {"NONe",    "UNIT", "AX",    "ABSX",  "SQRX",  "LOGX",
+                                                "SQROOTX", "EXPX", "AINVX", "ADVDT", "AINTV", nullptr};
 constexpr const char* const kCoefficients[] = {"A", "B", "C", "X1", "Y1", "X2", "Y2", "Z", "K", "D", nullptr};
 constexpr const char* const kOperators[] = {"PLUS", "MINus", "MULt", "DIV", nullptr};
 constexpr const char* const kOrAndDelta[] = {"OR", "AND", "DELta", nullptr};
@@ -39,7 +43,8 @@ constexpr const char* const kEdgeLevel[] = {"EDGE", "LEVEL", nullptr};
 constexpr const char* const kSpeedUnits[] = {"MM_H", "MM_M", "MM_S", nullptr};
 constexpr const char* const kBounoffBounon[] = {"BOUNOFF", "BOUNON", nullptr};
 constexpr const char* const kFulloffFullon[] = {"FULLOFF", "FULLON", nullptr};
-constexpr const char* const kGridStyles[] = {"SEPLOGOFF", "SEPLOGON", "WOUT", "G5Fine", "G5Coarse", "G10Fine", "G10Coarse", nullptr};
+constexpr const char* const kGridStyles[] = {"SEPLOGOFF", "SEPLOGON", "WOUT",      "G5Fine",
+                                             "G5Coarse",  "G10Fine",  "G10Coarse", nullptr};
 constexpr const char* const kGraticules[] = {"WOUT", "G5", "G10", "DIV", nullptr};
 constexpr const char* const kFineCoarse[] = {"FIne", "COarse", nullptr};
 constexpr const char* const kAbsolueRelative[] = {"ABSolue", "RELative", nullptr};
@@ -64,7 +69,6 @@ constexpr const char* const kPkHm[] = {"PK", "HM", nullptr};
 constexpr const char* const kHB[] = {"H", "B", nullptr};
 constexpr const char* const kGAD[] = {"G", "A", "D", nullptr};
 constexpr const char* const kL1L2[] = {"L1", "L2", nullptr};
-
 
 // The single-entry list of every reply-text parameter: the reply shows the
 // text a query handler wrote into ReplyItemText.
@@ -238,7 +242,8 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(18, Path("RDC"), kUndeclared, kQueryOnly | kListReply, nullptr, OnRemoteQueryRdc),
     E(19, Item(), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryRdcItem),
     E(20, Path("NAMe"), {Text(26)}, 0, OnRemoteSetName, OnRemoteQueryName),
-    E(21, Path("RANGE"), {Float(0.0005f, 1e6f), Float(-1e6f, 1e6f), Int(-100, 100)}, kListReply, OnRemoteSetRange, OnRemoteQueryRange),
+    E(21, Path("RANGE"), {Float(0.0005f, 1e6f), Float(-1e6f, 1e6f), Int(-100, 100)}, kListReply, OnRemoteSetRange,
+      OnRemoteQueryRange),
     E(22, Path("RANGE"), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryRangeItem),
     E(23, Path("OFFAUto"), {Words(kOffOn)}, 0, OnRemoteSetOffAuto, OnRemoteQueryOffAuto),
     E(24, Path("FILter"), {Float(0.0f, 10.0f)}, 0, OnRemoteSetFilter, OnRemoteQueryFilter),
@@ -247,27 +252,33 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(27, Path("TYPe", "SHUNT"), {Float(0.0f, 1e6f)}, kSetOnly, OnRemoteSetTypeShunt, nullptr),
     E(28, Path("TYPe", "FREQ"), {}, kSetOnly, OnRemoteSetTypeFreq, nullptr),
     E(29, Path("TYPe", "PT100"), {Words(kRtdWires), Float(0.0f, 3000.0f)}, kSetOnly, OnRemoteSetTypePt100, nullptr),
-    E(30, Path("TYPe", "THErmo"), {Words(kThermocouples), Words(kCompNocomp), Words(kTempUnits)}, kSetOnly, OnRemoteSetTypeThermo, nullptr),
-    E(31, Path("TYPe", "GAUge"), {Words(kHalfFull), Words(k2v5v), Float(1.8f, 2.2f)}, kSetOnly, OnRemoteSetTypeGauge, nullptr),
+    E(30, Path("TYPe", "THErmo"), {Words(kThermocouples), Words(kCompNocomp), Words(kTempUnits)}, kSetOnly,
+      OnRemoteSetTypeThermo, nullptr),
+    E(31, Path("TYPe", "GAUge"), {Words(kHalfFull), Words(k2v5v), Float(1.8f, 2.2f)}, kSetOnly, OnRemoteSetTypeGauge,
+      nullptr),
     E(32, Path("TYPe", "COUnter"), {}, kSetOnly, OnRemoteSetTypeCounter, nullptr),
     E(33, Path("TYPe", "PWM"), {}, kSetOnly, OnRemoteSetTypePwm, nullptr),
     E(34, Path("UNIT"), {Words(kTempUnits)}, 0, OnRemoteSetUnit, OnRemoteQueryUnit),
     E(35, Path("TYPe", "PT1000"), {Words(kRtdWires), Float(0.0f, 3000.0f)}, kSetOnly, OnRemoteSetTypePt1000, nullptr),
     E(36, Path("TYPe", "RESistance"), {}, kSetOnly, OnRemoteSetTypeResistance, nullptr),
-    E(37, Path("THREshold"), {Words(kS1S2), Words(kOffOn), Float(-1e6f, 1e6f)}, kListReply, OnRemoteSetThreshold, OnRemoteQueryThreshold),
+    E(37, Path("THREshold"), {Words(kS1S2), Words(kOffOn), Float(-1e6f, 1e6f)}, kListReply, OnRemoteSetThreshold,
+      OnRemoteQueryThreshold),
     E(38, Path("THREshold"), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryThresholdItem),
     E(39, Path("FUNCMATH"), {Words(kMathFunctions)}, 0, OnRemoteSetFuncMath, OnRemoteQueryFuncMath),
-    E(40, Path("COEFf"), {Words(kCoefficients), Float(-9.999e9f, 9.999e9f)}, kListReply, OnRemoteSetCoeff, OnRemoteQueryCoeff),
+    E(40, Path("COEFf"), {Words(kCoefficients), Float(-9.999e9f, 9.999e9f)}, kListReply, OnRemoteSetCoeff,
+      OnRemoteQueryCoeff),
     E(41, Path("COEFf"), {Float(0.0005f, 1e6f), Float(-9.999e9f, 9.999e9f)}, 0, nullptr, nullptr),
     E(42, Path("COEFf"), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryCoeffItem),
     E(43, Path("UNITFunction"), {Text(6)}, 0, OnRemoteSetUnitFunction, OnRemoteQueryUnitFunction),
     E(44, Path("FUNCXY"), {Channel(), Words(kOperators), Channel()}, 0, OnRemoteSetFuncXy, OnRemoteQueryFuncXy),
     E(45, Path("TRIG", "LOG"), {Text(16)}, kSetOnly, OnRemoteSetTrigLog, nullptr),
-    E(46, Path("TRIG", "CHannel"), {Channel(), Words(kS1S2), Words(kPosNeg)}, kSetOnly, OnRemoteSetTrigChannel, nullptr),
+    E(46, Path("TRIG", "CHannel"), {Channel(), Words(kS1S2), Words(kPosNeg)}, kSetOnly, OnRemoteSetTrigChannel,
+      nullptr),
     E(47, Path("TRIG", "COm"), {Words(kOrAndDelta)}, kSetOnly, OnRemoteSetTrigCom, nullptr),
     E(48, Path("TRIG", "COm", "DELta"), {Int(0, 500), Words(kTimeUnits)}, kSetOnly, OnRemoteSetTrigComDelta, nullptr),
     E(49, Path("TRIG", "COm", "REset"), {}, kSetOnly, OnRemoteSetTrigComReset, nullptr),
-    E(50, Path("TRIG", "COm", "ADD"), {Channel(), Words(kS1S2), Words(kPosNeg)}, kSetOnly, OnRemoteSetTrigComAdd, nullptr),
+    E(50, Path("TRIG", "COm", "ADD"), {Channel(), Words(kS1S2), Words(kPosNeg)}, kSetOnly, OnRemoteSetTrigComAdd,
+      nullptr),
     E(51, Path("TRIG"), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryTrig),
     E(52, Path("DIRECTPLOT"), {Words(kFtTextXy)}, 0, OnRemoteSetDirectPlot, OnRemoteQueryDirectPlot),
     E(53, Path("TRIG", "TYPe"), {Words(kEdgeLevel)}, kSetOnly, OnRemoteSetTrigType, nullptr),
@@ -275,44 +286,56 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(55, Path("BASESPeed"), kUndeclared, kQueryOnly | kListReply, nullptr, OnRemoteQueryBaseSpeed),
     E(56, Path("BASESPeed", "SPEed"), {Int(1, 200), Words(kSpeedUnits)}, kSetOnly, OnRemoteSetBaseSpeedSpeed, nullptr),
     E(57, Path("BASESPeed", "NONe"), {}, kSetOnly, OnRemoteSetBaseSpeedNone, nullptr),
-    E(58, Path("TEXTSpeed"), {Int(0, 500), Words(kTimeUnits)}, kListReply, OnRemoteSetTextSpeed, OnRemoteQueryTextSpeed),
+    E(58, Path("TEXTSpeed"), {Int(0, 500), Words(kTimeUnits)}, kListReply, OnRemoteSetTextSpeed,
+      OnRemoteQueryTextSpeed),
     E(59, Path("TEXTSpeed", "EXT"), {}, kSetOnly, OnRemoteSetTextSpeedExt, nullptr),
     E(60, Path("START"), {ReplyText()}, kQueryOnly | kListReply, nullptr, OnRemoteQueryStart),
     E(61, Path("START", "MANual"), {}, kSetOnly, OnRemoteSetStartManual, nullptr),
     E(62, Path("START", "TRIG"), {}, kSetOnly, OnRemoteSetStartTrig, nullptr),
-    E(63, Path("START", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStartWait, OnRemoteQueryStartWait),
-    E(64, Path("START", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStartDate, OnRemoteQueryStartDate),
+    E(63, Path("START", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStartWait,
+      OnRemoteQueryStartWait),
+    E(64, Path("START", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly,
+      OnRemoteSetStartDate, OnRemoteQueryStartDate),
     E(65, Path("START", "AUTO"), {}, kSetOnly, OnRemoteSetStartAuto, nullptr),
     E(66, Path("STOP"), {ReplyText()}, kQueryOnly | kListReply, nullptr, OnRemoteQueryStop),
     E(67, Path("STOP", "MANual"), {}, kSetOnly, OnRemoteSetStopManual, nullptr),
     E(68, Path("STOP", "TRIG"), {}, kSetOnly, OnRemoteSetStopTrig, nullptr),
-    E(69, Path("STOP", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStopWait, OnRemoteQueryStopWait),
-    E(70, Path("STOP", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStopDate, OnRemoteQueryStopDate),
+    E(69, Path("STOP", "WAIt"), {Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly, OnRemoteSetStopWait,
+      OnRemoteQueryStopWait),
+    E(70, Path("STOP", "DATe"), {Int(1, 31), Int(1, 12), Int(0, 99), Int(0, 23), Int(0, 59), Int(0, 59)}, kSetOnly,
+      OnRemoteSetStopDate, OnRemoteQueryStopDate),
     E(71, Path("STOP", "LENGth"), {Int(1, 50)}, kSetOnly, OnRemoteSetStopLength, OnRemoteQueryStopLength),
     E(72, Path("STOP", "AUTO"), {}, kSetOnly, OnRemoteSetStopAuto, nullptr),
     E(73, Path("SCREen"), {Words(kFtXyText)}, 0, OnRemoteSetScreen, OnRemoteQueryScreen),
-    E(74, Path("SCREen", "FT"), {Words(kBounoffBounon), Words(kFulloffFullon)}, 0, OnRemoteSetScreenFt, OnRemoteQueryScreenFt),
+    E(74, Path("SCREen", "FT"), {Words(kBounoffBounon), Words(kFulloffFullon)}, 0, OnRemoteSetScreenFt,
+      OnRemoteQueryScreenFt),
     E(75, Path("SCREen", "XY"), {Channel()}, kSetOnly, OnRemoteSetScreenXy, nullptr),
-    E(76, Path("SCREen", "TIMEBase"), {Int(0, 500), Words(kTimeUnits)}, 0, OnRemoteSetScreenTimeBase, OnRemoteQueryScreenTimeBase),
+    E(76, Path("SCREen", "TIMEBase"), {Int(0, 500), Words(kTimeUnits)}, 0, OnRemoteSetScreenTimeBase,
+      OnRemoteQueryScreenTimeBase),
     E(77, Path("SCREen", "RUN"), {Words(kOffOn)}, 0, OnRemoteSetScreenRun, OnRemoteQueryScreenRun),
     E(78, Path("GRID"), {Int(1, 245), Words(kGridStyles)}, 0, OnRemoteSetGrid, OnRemoteQueryGrid),
     E(79, Path("GRID", "LOG"), {Int(1, 16), Int(0, 250), Words(kUpDown)}, 0, OnRemoteSetGridLog, OnRemoteQueryGridLog),
-    E(80, Path("GRID", "LENGth"), {Int(1, 245), Int(0, 250), Int(0, 250)}, kListReply, OnRemoteSetGridLength, OnRemoteQueryGridLength),
+    E(80, Path("GRID", "LENGth"), {Int(1, 245), Int(0, 250), Int(0, 250)}, kListReply, OnRemoteSetGridLength,
+      OnRemoteQueryGridLength),
     E(81, Path("GRID", "LENGth"), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryGridLengthItem),
-    E(82, Path("GRID", "CHannel"), {Channel(), Int(1, 245), Int(1, 8)}, 0, OnRemoteSetGridChannel, OnRemoteQueryGridChannel),
+    E(82, Path("GRID", "CHannel"), {Channel(), Int(1, 245), Int(1, 8)}, 0, OnRemoteSetGridChannel,
+      OnRemoteQueryGridChannel),
     E(83, Path("COLOR"), {Int(0, 100), Int(0, 100), Int(0, 100)}, 0, OnRemoteSetColor, OnRemoteQueryColor),
-    E(84, Path("DEFLOG"), {Int(1, 16), Int(0, 100), Int(0, 100), Int(0, 100), Text(26)}, 0, OnRemoteSetDefLog, OnRemoteQueryDefLog),
+    E(84, Path("DEFLOG"), {Int(1, 16), Int(0, 100), Int(0, 100), Int(0, 100), Text(26)}, 0, OnRemoteSetDefLog,
+      OnRemoteQueryDefLog),
     E(85, Path("GRATicule"), {Words(kGraticules), Words(kFineCoarse)}, 0, OnRemoteSetGraticule, OnRemoteQueryGraticule),
     E(86, Path("CHART", "TITle"), {Text(124)}, 0, OnRemoteSetChartTitle, OnRemoteQueryChartTitle),
     E(87, Path("CHART", "DATe"), {Words(kAbsolueRelative)}, 0, OnRemoteSetChartDate, OnRemoteQueryChartDate),
     E(88, Path("CHART", "BOUndary"), {Words(kWoutWith)}, 0, OnRemoteSetChartBoundary, OnRemoteQueryChartBoundary),
     E(89, Path("RDCBINary"), {}, kListReply, OnRemoteSetRdcBinary, OnRemoteQueryRdcBinary),
-    E(90, Path("RDCBINary", "TYpe"), {Words(kNonameName), Words(kNonumberNumber), Words(kValueForms)}, 0, OnRemoteSetRdcBinaryType, OnRemoteQueryRdcBinaryType),
+    E(90, Path("RDCBINary", "TYpe"), {Words(kNonameName), Words(kNonumberNumber), Words(kValueForms)}, 0,
+      OnRemoteSetRdcBinaryType, OnRemoteQueryRdcBinaryType),
     E(91, Path("GRID", "XY"), {Words(kL100L200L250)}, 0, OnRemoteSetGridXy, OnRemoteQueryGridXy),
     E(92, Path("REARm"), {Words(kSingleAutoSetup)}, kListReply, OnRemoteSetRearm, OnRemoteQueryRearm),
     E(93, Path("REARm", "SETup"), {Int(1, 15)}, kSetOnly, OnRemoteSetRearmSetup, OnRemoteQueryRearmSetup),
     E(94, Path("SAVE"), {Words(kNoMemoryDisk)}, 0, OnRemoteSetSave, OnRemoteQuerySave),
-    E(95, Path("SAVE", "MEM"), {Words(kDirectTrigManual), Words(kNocontCont)}, 0, OnRemoteSetSaveMem, OnRemoteQuerySaveMem),
+    E(95, Path("SAVE", "MEM"), {Words(kDirectTrigManual), Words(kNocontCont)}, 0, OnRemoteSetSaveMem,
+      OnRemoteQuerySaveMem),
     E(96, Path("MEMSpeed"), {Int(0, 10000), Words(kTimeUnits)}, kListReply, OnRemoteSetMemSpeed, OnRemoteQueryMemSpeed),
     E(97, Path("MEMSpeed", "EXT"), {}, kSetOnly, OnRemoteSetMemSpeedExt, nullptr),
     E(98, Path("MEMBloc"), {Int(1, 128)}, kListReply, OnRemoteSetMemBloc, OnRemoteQueryMemBloc),
@@ -320,12 +343,14 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(100, Path("POSTrig"), {Int(-100, 100), Words(kOffOn)}, 0, OnRemoteSetPosTrig, OnRemoteQueryPosTrig),
     E(101, Path("MEM", "CONT"), {Words(kNoplotPlot), Words(kNofileFile)}, 0, OnRemoteSetMemCont, OnRemoteQueryMemCont),
     E(102, Path("FILE", "NAMe"), {Words(kBinaryTexteSecure), Text(12)}, 0, OnRemoteSetFileName, OnRemoteQueryFileName),
-    E(103, Path("FILE", "LENGth"), {Int(0, 1000), Words(kKsampleMsample)}, 0, OnRemoteSetFileLength, OnRemoteQueryFileLength),
+    E(103, Path("FILE", "LENGth"), {Int(0, 1000), Words(kKsampleMsample)}, 0, OnRemoteSetFileLength,
+      OnRemoteQueryFileLength),
     E(104, Path("FILE", "PRETrig"), {Int(0, 1000)}, 0, OnRemoteSetFilePretrig, OnRemoteQueryFilePretrig),
     E(105, Path("RECord"), {Words(kRecordModes)}, kListReply, OnRemoteSetRecord, OnRemoteQueryRecord),
     E(106, Path("CAPtion"), {}, kSetOnly, OnRemoteSetCaption, nullptr),
     E(107, Path("WRIte"), {Text(124)}, kSetOnly, OnRemoteSetWrite, nullptr),
-    E(108, Path("OUTBloc"), {Int(1, 128), Float(0.0f, 100.0f), Float(0.0f, 100.0f)}, 0, OnRemoteSetOutBloc, OnRemoteQueryOutBloc),
+    E(108, Path("OUTBloc"), {Int(1, 128), Float(0.0f, 100.0f), Float(0.0f, 100.0f)}, 0, OnRemoteSetOutBloc,
+      OnRemoteQueryOutBloc),
     E(109, Path("OUTREC"), {Words(kFtXyText), Int(1, 10000)}, 0, OnRemoteSetOutRec, OnRemoteQueryOutRec),
     E(110, Path("PLOTRec"), {Words(kOffOn)}, kListReply, OnRemoteSetPlotRec, OnRemoteQueryPlotRec),
     E(111, Path("PLOTRec"), {Words(kOffOn), Int(0, 100)}, kListReply, nullptr, OnRemoteQueryPlotRecItem),
@@ -344,7 +369,8 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(124, Path("ADJust", "VALid"), {Int(0, 204)}, kSetOnly, OnRemoteSetAdjustValid, nullptr),
     E(125, Path("OUTSample"), {}, kSetOnly, OnRemoteSetOutSample, nullptr),
     E(126, Path("ADJust", "PT1000"), {Int(0, 204), Int(0, 10000)}, kSetOnly, OnRemoteSetAdjustPt1000, nullptr),
-    E(127, Path("OUTMem"), {Int(1, 16), Words(kReadUnits), Float(0.0f, 1.6e7f), Float(0.0f, 1.6e7f)}, 0, OnRemoteSetOutMem, OnRemoteQueryOutMem),
+    E(127, Path("OUTMem"), {Int(1, 16), Words(kReadUnits), Float(0.0f, 1.6e7f), Float(0.0f, 1.6e7f)}, 0,
+      OnRemoteSetOutMem, OnRemoteQueryOutMem),
     E(128, Path("READMem"), kUndeclared, kQueryOnly | kListReply, nullptr, OnRemoteQueryReadMem),
     E(129, Path("STAtus"), kUndeclared, kQueryOnly | kListReply, nullptr, OnRemoteQueryStatus),
     E(130, Item(), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryStatusItem),
@@ -413,9 +439,11 @@ constexpr std::array<CommandNode, kCommandCount> CommandTable = {{
     E(193, Path("INITCOUNT"), {}, kSetOnly, OnRemoteSetInitCount, nullptr),
     E(194, Path("ONOff"), {Words(kOffOn)}, 0, OnRemoteSetOnOff, OnRemoteQueryOnOff),
     E(195, Path("PAPMode"), {Words(kFtTextXy)}, 0, OnRemoteSetPapMode, OnRemoteQueryPapMode),
-    E(196, Path("CALDEC"), {Float(0.0005f, 1e6f), Float(-1e6f, 1e6f)}, kListReply, OnRemoteSetCalDec, OnRemoteQueryCalDec),
+    E(196, Path("CALDEC"), {Float(0.0005f, 1e6f), Float(-1e6f, 1e6f)}, kListReply, OnRemoteSetCalDec,
+      OnRemoteQueryCalDec),
     E(197, Path("CALDEC"), {ReplyText()}, kQueryOnly, nullptr, OnRemoteQueryCalDecItem),
-    E(198, Path("GRID", "LINe"), {Int(1, 18), Float(-1e6f, 1e6f), Float(-1e6f, 1e6f), Int(1, 18), Words(kOffOn)}, kSetOnly, OnRemoteSetGridLine, nullptr),
+    E(198, Path("GRID", "LINe"), {Int(1, 18), Float(-1e6f, 1e6f), Float(-1e6f, 1e6f), Int(1, 18), Words(kOffOn)},
+      kSetOnly, OnRemoteSetGridLine, nullptr),
     E(199, Path("READCyclique"), kUndeclared, kQueryOnly | kListReply, nullptr, OnRemoteQueryReadCyclique),
     E(200, Path("PRINT_Pict"), {}, kSetOnly, OnRemoteSetPrintPict, nullptr),
     E(201, Path("PRINT_BMP"), {}, kSetOnly, OnRemoteSetPrintBmp, nullptr),

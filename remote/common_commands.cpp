@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "remote/command_handlers.h"
-#include "remote/command_parser.h"
-#include "remote/command_table.h"
 #include "acquisition/module_bus.h"
 #include "core/service_files.h"
 #include "core/setup_rules.h"
 #include "core/startup.h"
+#include "remote/command_handlers.h"
+#include "remote/command_parser.h"
+#include "remote/command_table.h"
 #include "remote/remote_status.h"
 
 namespace {

@@ -3,14 +3,16 @@
 // annotations, and the keyboard lock. They change the setup at once (without
 // ConfigMutex, as every remote setter) and ask the user interface for page
 // changes through main-window messages.
+#include "remote/display_commands.h"
+
 #include <cstring>
 
+#include "acquisition/acquisition_config.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/trace_parameters.h"
-#include "acquisition/acquisition_config.h"
 #include "chart/chart_services.h"
 #include "core/legacy_draw.h"
 #include "core/main_window.h"
@@ -22,7 +24,6 @@
 #include "remote/command_handlers.h"
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
-#include "remote/display_commands.h"
 #include "remote/period_conversion.h"
 #include "remote/remote_engine.h"
 #include "settings/display_handlers.h"
@@ -42,7 +43,14 @@ constexpr uint8_t kEntryTextSpeedExt = 59;
 constexpr uint8_t kEntryGridLengthItem = 81;
 
 // Page words of "PAGe".
-enum : uint32_t { kPageWordSetup = 0, kPageWordChan = 1, kPageWordTrigger = 2, kPageWordChart = 3, kPageWordScope = 4, kPageWordReplay = 5 };
+enum : uint32_t {
+  kPageWordSetup = 0,
+  kPageWordChan = 1,
+  kPageWordTrigger = 2,
+  kPageWordChart = 3,
+  kPageWordScope = 4,
+  kPageWordReplay = 5
+};
 // Display modes (GraphType).
 constexpr uint8_t kGraphChart = 0;
 constexpr uint8_t kGraphText = 2;
@@ -113,18 +121,13 @@ void CloseLockWindow() { RemoveTopWindow(); }
 // ---- page and display mode ----
 void OnRemoteSetPage() {
   switch (ParamInt[0]) {
-    case kPageWordSetup:
-      PostAppMessage(kMsgShowConfigPage);
-      break;
-    case kPageWordChan:
-      PostAppMessage(kMsgShowChannelPage);
-      break;
+    case kPageWordSetup: PostAppMessage(kMsgShowConfigPage); break;
+    case kPageWordChan: PostAppMessage(kMsgShowChannelPage); break;
     case kPageWordTrigger:
       OpenTriggerMenu();
       PostAppMessage(kMsgShowTriggerPage);
       break;
-    case kPageWordChart:
-      break;
+    case kPageWordChart: break;
     case kPageWordScope:
       EndMemoryOutputMode();
       PostAppMessage(kMsgShowDisplayPage);

@@ -1,8 +1,8 @@
 #include "remote/modbus_server.h"
 
-#include <atomic>
 #include <modbus.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -154,8 +154,8 @@ bool ServeModbusCycle() {
   modbus_t* ctx = modbus_new_tcp("127.0.0.1", static_cast<int>(port));
   if (ctx == nullptr) return false;
   modbus_set_debug(ctx, 0);
-  modbus_mapping_t* map = modbus_mapping_new(kModbusCoilCount, kModbusDiscreteInputCount,
-                                             kModbusHoldingRegisterCount, kModbusInputRegisterCount);
+  modbus_mapping_t* map = modbus_mapping_new(kModbusCoilCount, kModbusDiscreteInputCount, kModbusHoldingRegisterCount,
+                                             kModbusInputRegisterCount);
   if (map == nullptr) {
     std::fprintf(stderr, "Failed to allocate the mapping: %s\n", modbus_strerror(errno));
     modbus_free(ctx);

@@ -39,4 +39,3 @@ void ValidateAdjustment(uint8_t valid);
 void PrintText(const char* text, uint32_t length);
 // The instrument clock from CurrentClockTime into the clock chip.
 void ApplyClockSetting();
-

@@ -22,4 +22,3 @@ void RestartPaperMarkerText() { NoteSeamCall("RestartPaperMarkerText"); }
 void ValidateAdjustment(uint8_t valid) { NoteSeamCall("ValidateAdjustment", valid); }
 void PrintText(const char*, uint32_t length) { NoteSeamCall("PrintText", static_cast<intptr_t>(length)); }
 void ApplyClockSetting() { WriteRtcFromClock(); }
-

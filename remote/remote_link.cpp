@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "core/setup_block.h"
+#include "core/startup.h"
 #include "platform/os/clock.h"
 #include "platform/os/socket.h"
 #include "platform/os/thread.h"
-#include "core/startup.h"
 #include "remote/remote_status.h"
 
 uint8_t CommandRing[kCommandRingSize];
@@ -51,8 +51,7 @@ uint32_t CommandRingFree() { return kCommandRingSize - 1 - CommandRingUsed(); }
 
 void ConsumePendingCommand() {
   uint32_t n = PendingCommandCount.load();
-  while (n > 0 && !PendingCommandCount.compare_exchange_weak(n, n - 1)) {
-  }
+  while (n > 0 && !PendingCommandCount.compare_exchange_weak(n, n - 1)) {}
 }
 
 // Ring position just after the last separator stored (receive thread only):
@@ -389,8 +388,7 @@ bool TakeClientChange() {
     }
     CommandRingRead.store(end, std::memory_order_release);
     uint32_t n = PendingCommandCount.load();
-    while (!PendingCommandCount.compare_exchange_weak(n, n > separators ? n - separators : 0)) {
-    }
+    while (!PendingCommandCount.compare_exchange_weak(n, n > separators ? n - separators : 0)) {}
   }
   RemoteReplyLength = 0;
   RemoteReplyStart = 0;

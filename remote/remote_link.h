@@ -18,7 +18,7 @@ constexpr uint32_t kRemoteReceiveSize = 8192;
 constexpr uint32_t kRemoteReplySize = 20001;
 constexpr uint32_t kRemoteBlockSize = 50000;
 constexpr int kRemoteThreadPriority = 252;
-constexpr int kRemoteSendTries = 50;       // consecutive failed sends before a buffer is dropped
+constexpr int kRemoteSendTries = 50;  // consecutive failed sends before a buffer is dropped
 constexpr uint32_t kRemoteSendRetryMs = 5;
 
 // ---- received commands (receive thread writes, interpreter reads) ----

@@ -29,9 +29,8 @@ constexpr size_t kUnitCutConfig = 6;
 constexpr const char* kNumberFormats[] = {"basic", "thermo", "expo", "fixe"};
 constexpr const char* kThermocouples[] = {"J", "K", "T", "S", "B", "E", "N", "C", "L", "R"};
 constexpr const char* kTemperatureUnits[] = {"°C", "°F", "°K"};
-constexpr const char* kFunctions[] = {"no",          "unitChange",         "aX + b",
-                                      "a|X| + b",    "aX² + bX + c",       "a ln(X) + b",
-                                      "a sqrt(dX + c) + b", "a exp(cX) + b", "a(1/X) + b"};
+constexpr const char* kFunctions[] = {"no",          "unitChange",         "aX + b",        "a|X| + b",  "aX² + bX + c",
+                                      "a ln(X) + b", "a sqrt(dX + c) + b", "a exp(cX) + b", "a(1/X) + b"};
 constexpr const char* kOperations[] = {"+", "-", "x", "/"};
 
 template <size_t N>

@@ -5,11 +5,11 @@
 // instrument as it is at that moment (without a lock), sends its whole
 // response and changes nothing. Texts in the JSON bodies are UTF-8.
 #pragma once
+#include <jansson.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include <jansson.h>
 
 #include "platform/os/socket.h"
 

@@ -1,7 +1,7 @@
 #include "remote/rest_server.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -108,13 +108,11 @@ void ServeRequest(plat::net::Socket& connection) {
     std::memset(g_request, 0, sizeof g_request);
   }
   const uint64_t wanted = std::min<uint64_t>(head_length + static_cast<uint64_t>(content_length), kHttpRequestSize);
-  while (received < wanted && ReadMore(connection, &received, static_cast<size_t>(wanted), request_deadline)) {
-  }
+  while (received < wanted && ReadMore(connection, &received, static_cast<size_t>(wanted), request_deadline)) {}
   if (received == 0) return;
 
   std::memset(g_body, 0, sizeof g_body);
-  if (const char* blank = std::strstr(g_request, "\r\n\r\n"))
-    std::snprintf(g_body, sizeof g_body, "%s", blank);
+  if (const char* blank = std::strstr(g_request, "\r\n\r\n")) std::snprintf(g_body, sizeof g_body, "%s", blank);
 
   const HttpRouteResult route = HttpRoute(g_header);
   if (route.status == kRouteHandler) {
@@ -282,14 +280,10 @@ HttpRouteResult HttpRoute(const char* header) {
 
 int HttpRouteCode(int status) {
   switch (status) {
-    case kRouteNotFound:
-      return kHttpNotFound;
-    case kRouteWrongVersion:
-      return kHttpPreconditionFailed;
-    case kRouteNotImplemented:
-      return kHttpNotImplemented;
-    default:
-      return kHttpOk;
+    case kRouteNotFound: return kHttpNotFound;
+    case kRouteWrongVersion: return kHttpPreconditionFailed;
+    case kRouteNotImplemented: return kHttpNotImplemented;
+    default: return kHttpOk;
   }
 }
 

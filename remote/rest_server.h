@@ -12,10 +12,10 @@
 
 constexpr uint16_t kRestPort = 8080;
 constexpr int kRestThreadPriority = 254;
-constexpr size_t kHttpRequestSize = 437;   // request buffer (plus its NUL)
-constexpr size_t kHttpHeaderSize = 2048;   // the request head
-constexpr size_t kHttpBodySize = 2028;     // from the blank line on
-constexpr size_t kHttpHeaderRoom = 512;    // what a response header may take
+constexpr size_t kHttpRequestSize = 437;  // request buffer (plus its NUL)
+constexpr size_t kHttpHeaderSize = 2048;  // the request head
+constexpr size_t kHttpBodySize = 2028;    // from the blank line on
+constexpr size_t kHttpHeaderRoom = 512;   // what a response header may take
 // Every read of a connection waits at most this long for bytes (program
 // clock); the instrument's sockets carry it as their receive time-out.
 constexpr uint32_t kHttpReceiveTimeoutMs = 500;

@@ -99,9 +99,7 @@ void SetInstrumentClock(bool date) {
 }
 
 // The automatic adjustment's channel: 0 = none, c = input c - 1.
-void SetAdjustChannel(uint32_t c) {
-  AdjustChannel = static_cast<uint8_t>(c > 0 ? c - 1 : 0);
-}
+void SetAdjustChannel(uint32_t c) { AdjustChannel = static_cast<uint8_t>(c > 0 ? c - 1 : 0); }
 
 }  // namespace
 
@@ -231,9 +229,9 @@ void OnRemoteQueryRepModule() {
     char time_text[kTimeTextSize] = {};
     char date_text[kDateTextSize] = {};
     FormatDateTime(t, time_text, date_text, 1);
-    const int n = std::snprintf(ReplyItemText + used, kReplyItemTextSize - used, "T%d:%d:%d:%s %s , ", m + 1,
-                                ModuleEepromImage[m][1], static_cast<int16_t>(ModuleEepromImage[m][0]), time_text,
-                                date_text);
+    const int n =
+        std::snprintf(ReplyItemText + used, kReplyItemTextSize - used, "T%d:%d:%d:%s %s , ", m + 1,
+                      ModuleEepromImage[m][1], static_cast<int16_t>(ModuleEepromImage[m][0]), time_text, date_text);
     if (n < 0 || used + static_cast<size_t>(n) >= kReplyItemTextSize) break;
     used += static_cast<size_t>(n);
   }

@@ -51,11 +51,14 @@ void PrintCaption() {
 
 void DrawModeBanner() {
   DirectModeItemIcon = Setup.DirectPlotOn == 1 ? kIconNumericChart : kIconChart;
-  if (Setup.NetworkAnalysisMode == 1) ModeBannerShown = kBannerNetworkAnalysis;
-  else if (Setup.NetworkModeRequest == 1) ModeBannerShown = kBannerFft;
+  if (Setup.NetworkAnalysisMode == 1)
+    ModeBannerShown = kBannerNetworkAnalysis;
+  else if (Setup.NetworkModeRequest == 1)
+    ModeBannerShown = kBannerFft;
   else if (Setup.MemoryMode != 0)
     ModeBannerShown = Setup.GoNoGoMode == 1 ? kBannerGoNoGo : Setup.FileRecording == 1 ? kBannerFile : kBannerMemory;
-  else ModeBannerShown = kBannerDirect;
+  else
+    ModeBannerShown = kBannerDirect;
 }
 
 void ClearStatusLines() { SetTextCursorX(kStatusLinesX); }

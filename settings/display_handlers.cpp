@@ -55,8 +55,10 @@ void ResetAndRedrawTrace() {
 
 void SelectMeasurementNumber(uint8_t n) {
   const uint8_t count = Setup.MeasurementCount;
-  if (n == 0) n = count;
-  else if (n > count) n = 1;
+  if (n == 0)
+    n = count;
+  else if (n > count)
+    n = 1;
   SelectedMeasurement = n;
 }
 
@@ -81,8 +83,10 @@ void SetMeasurementKind(uint8_t function, uint8_t type) {
 void AddMeasurement() {
   if (Setup.MeasurementCount >= kMeasurementListSize) return;
   ++Setup.MeasurementCount;
-  if (Setup.MeasurementCount > 1) SelectedMeasurement = Setup.MeasurementCount;
-  else SelectedMeasurement = 1;
+  if (Setup.MeasurementCount > 1)
+    SelectedMeasurement = Setup.MeasurementCount;
+  else
+    SelectedMeasurement = 1;
   RefreshAllMeasurements();
   if (InRunningRecordView()) RefreshChartLayout();
 }

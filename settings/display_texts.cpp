@@ -27,8 +27,8 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
-#include "core/value_format.h"
 #include "core/texts/recording_texts.h"
+#include "core/value_format.h"
 #include "platform/os/clock.h"
 #include "recording/float_compare.h"
 #include "recording/recording_services.h"
@@ -162,7 +162,8 @@ void FormatAbsoluteTime(char* date, char* time, float t_s) {
   // Two-digit years: the century digits go.
   char* century = Setup.DateFormat == 2 ? date_text : std::strrchr(date_text, '/');
   if (century && century != date_text) ++century;
-  if (century && century[0] == '2' && century[1] == '0') std::memmove(century, century + 2, std::strlen(century + 2) + 1);
+  if (century && century[0] == '2' && century[1] == '0')
+    std::memmove(century, century + 2, std::strlen(century + 2) + 1);
   std::strcpy(date, date_text);
 }
 
@@ -260,7 +261,8 @@ void PlotXyPoints() {
   XyPreviousX = XyLastX;
   for (int i = 0; i < kGroupSlots; ++i) {
     const int ch = group.Slots[i];
-    if (ch < 0 || ch >= 244 || ch == xch || !ChannelSetTest(Setup.ValidChannels.Set, static_cast<uint8_t>(ch))) continue;
+    if (ch < 0 || ch >= 244 || ch == xch || !ChannelSetTest(Setup.ValidChannels.Set, static_cast<uint8_t>(ch)))
+      continue;
     XyPreviousY[ch] = XyLastY[ch];
     XyLastY[ch] = static_cast<int16_t>((65536u - ColumnValueWords[ch]) * ChartHeight / 65536);
   }

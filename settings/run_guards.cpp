@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "acquisition/channel_scales.h"
 #include "acquisition/fpga_table.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
-#include "acquisition/channel_scales.h"
 #include "analysis/analysis_services.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"

@@ -14,8 +14,8 @@ uint8_t TestSlopeCondition(const TriggerCondition& condition) {
   uint8_t hit = 0;
   for (int ch = 0; ch < kTraceHistoryChannels; ++ch) {
     if (!ChannelSetTest(condition.SlotChannels[0].Set, static_cast<uint8_t>(ch))) continue;
-    const double limit = std::trunc(static_cast<double>(Setup.ChannelThresholds[ch][0]) * 256.0 /
-                                    Setup.ChannelDisplaySpan[ch]);
+    const double limit =
+        std::trunc(static_cast<double>(Setup.ChannelThresholds[ch][0]) * 256.0 / Setup.ChannelDisplaySpan[ch]);
     // A span of 0 or a damaged value gives no comparable limit: the channel never hits.
     if (!std::isfinite(limit) || std::fabs(limit) > 1e6) continue;
     const int t = static_cast<int>(limit);

@@ -5,12 +5,12 @@
 #pragma once
 #include "core/lang_text.h"
 
-#define QAR_TEXTS_COMMON(X)                                                                          \
-  X(TxtGroupCustom1, "Perso. 1", "Custom 1", "Benutzer 1", "Custom 1", "Personale 1", "Custom 1")   \
-  X(TxtGroupCustom2, "Perso. 2", "Custom 2", "Benutzer 2", "Custom 2", "Personale 2", "Custom 2")   \
-  X(TxtGroupLogicalFunctions, "Fonctions Logiques", "Logicals functions", "Logik funktion",         \
-    "Logicals functions", "Funz. Logica", "Logicals functions")                                      \
-  X(TxtMeasureChannel, "Voie", "Channel", "Kanal", "Canal", "Canale", "Kanal")                       \
+#define QAR_TEXTS_COMMON(X)                                                                                       \
+  X(TxtGroupCustom1, "Perso. 1", "Custom 1", "Benutzer 1", "Custom 1", "Personale 1", "Custom 1")                 \
+  X(TxtGroupCustom2, "Perso. 2", "Custom 2", "Benutzer 2", "Custom 2", "Personale 2", "Custom 2")                 \
+  X(TxtGroupLogicalFunctions, "Fonctions Logiques", "Logicals functions", "Logik funktion", "Logicals functions", \
+    "Funz. Logica", "Logicals functions")                                                                         \
+  X(TxtMeasureChannel, "Voie", "Channel", "Kanal", "Canal", "Canale", "Kanal")                                    \
   X(TxtMeasureLogic, "V.Log", "Log.Chan", "Log.-Kanä", "Can. Lóg", "Can.Dig.", "Log.-Kanä")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_COMMON)

@@ -1,9 +1,8 @@
 // Shared fixtures of the acquisition-control tests: every run variable back
 // to its start value, and a main window that keeps what was posted to it.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +26,14 @@
 #include "acquisition/value_arrays.h"
 #include "chart/chart_services.h"
 #include "chart/print_state.h"
-#include "core/channel_set.h"
-#include "recording/recording_services.h"
 #include "chart/trace_history.h"
+#include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/text_export.h"
 #include "platform/os/window.h"
 #include "recording/record_run_state.h"
+#include "recording/recording_services.h"
 #include "remote/remote_status.h"
 #include "support/message_log.h"
 #include "support/recording_reset.h"

@@ -1,18 +1,18 @@
 // The four alarms over time: the outputs the FPGA register receives, the
 // hold-off after a change, the latches and their acknowledgement, each mode.
-#include <gtest/gtest.h>
+#include "acquisition/alarms.h"
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "acq_support.h"
-#include "acquisition/alarms.h"
 #include "acquisition/fpga.h"
 #include "core/engine_locks.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/thread.h"
-#include "support/lock_holder.h"
 #include "support/engine_harness.h"
+#include "support/lock_holder.h"
 
 namespace {
 

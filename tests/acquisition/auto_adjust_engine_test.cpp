@@ -1,9 +1,8 @@
 // The automatic adjustment on the running engine: the tick thread reads the
 // simulated FPGA's frames of the adjusted input, which carries a simulated
 // reference; the run takes its minutes of program time in virtual time.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/auto_adjust.h"

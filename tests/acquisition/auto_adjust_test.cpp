@@ -1,13 +1,13 @@
 // The automatic adjustment: its waits, tolerances, the cold-junction
 // correction written to module 0's EEPROM, the setup kept, the service
 // requests.
-#include <gtest/gtest.h>
+#include "acquisition/auto_adjust.h"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
-#include "acquisition/auto_adjust.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/channel_conversion.h"
 #include "acquisition/module_bus.h"
@@ -94,9 +94,9 @@ TEST_F(AutoAdjust, TheColdJunctionCorrectionGoesToModuleZerosEeprom) {
     EXPECT_EQ(ModuleEepromImage[0][1], 0x2345);
     EXPECT_EQ(ModuleEepromImage[0][2] | ModuleEepromImage[0][3] << 16, kDate);
     const uint16_t corr = static_cast<uint16_t>(c.correction);
-    EXPECT_EQ(ChipWords(0), (std::vector<uint16_t>{0, corr, 0x2345, kDate & 0xFFFF, kDate >> 16,
-                                                   static_cast<uint16_t>(corr + 0x2345 + (kDate & 0xFFFF) +
-                                                                         (kDate >> 16))}));
+    EXPECT_EQ(ChipWords(0),
+              (std::vector<uint16_t>{0, corr, 0x2345, kDate & 0xFFFF, kDate >> 16,
+                                     static_cast<uint16_t>(corr + 0x2345 + (kDate & 0xFFFF) + (kDate >> 16))}));
     EXPECT_EQ(ServiceEventWord.load() & kSrqAdjustmentFailed, kSrqAdjustmentDone);
     ResetRemoteStatus();
   }

@@ -1,8 +1,8 @@
 // The bitmap size table: a picture's size is read from the resource once; a
 // picture that cannot be loaded is tried again at the next call.
-#include <gtest/gtest.h>
-
 #include "acquisition/bitmap_sizes.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

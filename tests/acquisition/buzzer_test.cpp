@@ -1,13 +1,13 @@
 // The buzzer's tone sequences: the dividers, the length of every entry, the
 // eleven tables, requests that replace each other, silence, and a sequence
 // started by the frame chain's 5 ms step.
-#include <gtest/gtest.h>
+#include "acquisition/buzzer.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/tick.h"
@@ -58,7 +58,7 @@ class Buzzer : public ::testing::Test {
 };
 
 TEST(ToneDividers, FrequencyGivesTheDivider) {
-  const std::pair<int16_t, uint16_t> cases[] = {{1000, 250}, {5000, 50}, {100, 2500}, {500, 500},
+  const std::pair<int16_t, uint16_t> cases[] = {{1000, 250}, {5000, 50},  {100, 2500}, {500, 500},
                                                 {200, 1250}, {1500, 166}, {0, 500}};
   for (const auto& [hz, divider] : cases) EXPECT_EQ(ToneDivider(hz), divider) << hz << " Hz";
 }
@@ -77,8 +77,15 @@ TEST_F(Buzzer, EverySequenceSoundsItsEntriesForDurationOverTenPlusOneTicks) {
       {{250, 51}},
       {{500, 2}, {250, 2}, {166, 2}, {125, 2}, {100, 2}, {83, 2}, {62, 2}, {50, 2}},
       {{50, 2}, {62, 2}, {83, 2}, {125, 2}, {250, 2}, {500, 2}, {1250, 2}, {2500, 2}},
-      {{500, 301}, {500, 301}, {500, 301}, {500, 301}, {500, 301},
-       {500, 301}, {500, 301}, {500, 301}, {500, 301}},  // no gap between the nine
+      {{500, 301},
+       {500, 301},
+       {500, 301},
+       {500, 301},
+       {500, 301},
+       {500, 301},
+       {500, 301},
+       {500, 301},
+       {500, 301}},  // no gap between the nine
   };
   for (uint8_t n = 1; n <= 11; ++n) EXPECT_EQ(Play(n), expected[n]) << "sequence " << int(n);
   // Any number outside 1..11 plays sequence 1.

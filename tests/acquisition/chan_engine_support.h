@@ -4,19 +4,18 @@
 // the measured words the simulated instrument delivers for a voltage or a
 // resistance.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "acquisition/channel_conversion.h"
 #include "acquisition/channel_scales.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/filters.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/rtd.h"
 #include "acquisition/scan_plan.h"
-#include "acquisition/counter_inputs.h"
 #include "acquisition/value_arrays.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"

@@ -2,14 +2,14 @@
 // the hardware word, thermocouples get their cold junction, probes and
 // resistances are linearised, and every word stays within 0..65535. Also the
 // simulated signals.
-#include <gtest/gtest.h>
+#include "acquisition/channel_conversion.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "acquisition/channel_conversion.h"
 #include "acquisition/frame_chain.h"
-#include "acquisition/thermocouple_tables.h"
 #include "acquisition/input_types.h"
+#include "acquisition/thermocouple_tables.h"
 #include "chan_engine_support.h"
 #include "platform/hw/signals.h"
 
@@ -69,7 +69,7 @@ TEST_F(Conversion, ThermocoupleEmfsOfEveryTypeReadTheirTemperature) {
     double low, high;
     float span = 2000;
     double tolerance = 1.2;
-  } cases[] = {{0, 100, 1000}, {1, -150, 1000}, {2, -150, 350},          {3, 300, 1500},  {4, 600, 1500},
+  } cases[] = {{0, 100, 1000}, {1, -150, 1000}, {2, -150, 350},          {3, 300, 1500}, {4, 600, 1500},
                {5, -150, 900}, {6, -150, 1200}, {7, 0, 2320, 5000, 1.5}, {8, -200, 850}, {9, 300, 1500}};
   for (const auto& c : cases) {
     ::Setup.ChannelThermoType[0] = c.type;
@@ -96,7 +96,7 @@ TEST_F(Conversion, TemperatureUnits) {
 }
 
 TEST_F(Conversion, ProbesAndResistancesBecomeWordsOfTheirScale) {
-  Configure(0, kInputPt100, 200, 100);   // 0 .. 200 degC: +-500 degC over the word
+  Configure(0, kInputPt100, 200, 100);  // 0 .. 200 degC: +-500 degC over the word
   Configure(1, kInputPt1000, 200, 100);
   Configure(2, kInputResistance, 1000, 500);
   EXPECT_EQ(ChannelRangeIndex[0], 11);

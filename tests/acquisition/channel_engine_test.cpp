@@ -3,9 +3,8 @@
 // program starts as on the instrument, the tick thread reads the frames
 // through the channel conversion and the per-frame chain, and the value
 // arrays that leave the instrument hold the expected physical values.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/input_types.h"
@@ -63,7 +62,7 @@ TEST_F(EngineEndToEnd, KnownSignalsGiveTheirPhysicalValues) {
   ::Setup.ChannelRtdWiring[2] = 1;
   Input(3, kInputResistance, 1000, 0, "resistance 470");
   Input(4, kInputPt1000, 100, -50, "rtd pt1000 -20 wires 2 lead 0.8");
-  ::Setup.ChannelLeadResistance[4] = 80.0f;  // 0.8 ohm a lead
+  ::Setup.ChannelLeadResistance[4] = 80.0f;           // 0.8 ohm a lead
   Input(5, kInputThermocouple, 1500, 0, "tc J 600");  // shown in degF
   ::Setup.ChannelThermoType[5] = 0;
   ::Setup.ChannelTempUnit[5] = 1;  // degF
@@ -84,9 +83,8 @@ TEST_F(EngineEndToEnd, KnownSignalsGiveTheirPhysicalValues) {
   const struct {
     int ch;
     float value, tolerance;
-  } expected[] = {{0, 1.5f, 0.002f},  {1, 250.0f, 0.6f},   {2, 100.0f, 0.3f},   {3, 470.0f, 0.3f},
-                  {4, -20.0f, 0.3f},  {5, 1112.0f, 1.2f},
-                  {6, 1800.0f, 1.5f}, {7, -150.0f, 0.8f},   {25, -0.025f, 1e-4f}};
+  } expected[] = {{0, 1.5f, 0.002f},  {1, 250.0f, 0.6f},  {2, 100.0f, 0.3f},  {3, 470.0f, 0.3f},   {4, -20.0f, 0.3f},
+                  {5, 1112.0f, 1.2f}, {6, 1800.0f, 1.5f}, {7, -150.0f, 0.8f}, {25, -0.025f, 1e-4f}};
   for (const auto& e : expected) {
     EXPECT_NEAR(ValueSnapshot[e.ch], e.value, e.tolerance) << "channel " << e.ch;
     EXPECT_NEAR(ModbusValues.Values[e.ch], e.value, e.tolerance) << "channel " << e.ch;

@@ -1,23 +1,22 @@
 // Channel scales: display ranges, number formats, the hardware range with
 // its calibration, the word scales of every input type, the transfer
 // functions and the conversions between words and values.
-#include <gtest/gtest.h>
+#include "acquisition/channel_scales.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
-#include "acquisition/channel_scales.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/input_types.h"
 #include "acquisition/thermocouple_tables.h"
 #include "acquisition/transfer_functions.h"
-#include "acquisition/input_types.h"
 #include "chan_engine_support.h"
 #include "platform/hw/instrument.h"
 
 namespace {
-
 
 class Scales : public chan_test::EngineState {
  protected:
@@ -85,8 +84,8 @@ TEST_F(Scales, AnImageIsSanitisedByItsOwnTypesAndTheRateOptionIsWide) {
 }
 
 TEST_F(Scales, AVoltageRangeCoversTheDisplayedPeakToPeak) {
-  Configure(0, kInputVoltage, 20, 0);  // +-10 V
-  EXPECT_EQ(ChannelRangeIndex[0], 14);  // 20 V peak to peak
+  Configure(0, kInputVoltage, 20, 0);      // +-10 V
+  EXPECT_EQ(ChannelRangeIndex[0], 14);     // 20 V peak to peak
   Configure(0, kInputVoltage, 20.02f, 0);  // +-10.01 V
   EXPECT_EQ(ChannelRangeIndex[0], 15);
   Configure(0, kInputVoltage, 0.2f, 0);  // +-0.1 V
@@ -107,7 +106,7 @@ TEST_F(Scales, ACurrentInputsRangeIsTheVoltageOnItsShunt) {
   Configure(0, kInputCurrent, 0.2f, 0);  // +-0.1 A: +-1 V on 10 ohms
   EXPECT_EQ(ChannelRangeIndex[0], 11);
   EXPECT_FLOAT_EQ(ChannelInputGain[0], 2.0f / 51117 / 10);  // the gain divided by the shunt
-  const uint16_t w = chan_test::VoltageWord(11, 0.5);  // 0.05 A
+  const uint16_t w = chan_test::VoltageWord(11, 0.5);       // 0.05 A
   EXPECT_NEAR(Physical(0, w), 0.05, 1e-4);
 }
 
@@ -135,7 +134,7 @@ TEST_F(Scales, TheRateOptionScalesTheWordOnItsRange) {
 }
 
 TEST_F(Scales, AThermocoupleRangeCoversTheEmfFortyDegreesAbove) {
-  ::Setup.ChannelThermoType[0] = 1;  // K
+  ::Setup.ChannelThermoType[0] = 1;             // K
   Configure(0, kInputThermocouple, 1000, 500);  // 0 .. 1000 degC
   EXPECT_NEAR(2 * InterpolateSensorTable(1040.0f, 1), 0.0856, 0.0005);
   EXPECT_EQ(ChannelRangeIndex[0], 7);  // 0.1 V
@@ -173,16 +172,17 @@ TEST_F(Scales, SpecialInputWordScales) {
   const struct {
     uint8_t type;
     float max, full;
-  } cases[] = {{kInputFrequency, 5000, 10000}, {kInputFrequency, 1000, 10000}, {kInputFrequency, 99, 100},
-               {kInputFrequency, 150000, 150000}, {kInputPwm, 100, 100}};
+  } cases[] = {{kInputFrequency, 5000, 10000},
+               {kInputFrequency, 1000, 10000},
+               {kInputFrequency, 99, 100},
+               {kInputFrequency, 150000, 150000},
+               {kInputPwm, 100, 100}};
   for (const auto& c : cases) {
     Configure(200, c.type, c.max, 0, -100);
     EXPECT_FLOAT_EQ(ChannelWordGain[200], c.full / 65536) << int(c.type) << " " << c.max;
     EXPECT_FLOAT_EQ(ChannelWordOffset[200], 0.0f);
   }
-  const struct {
-    float max, step;
-  } counts[] = {{5e4f, 1}, {6e4f, 10}, {5e5f, 10}, {6e6f, 1000}, {1e7f, 1000}};
+  const struct { float max, step; } counts[] = {{5e4f, 1}, {6e4f, 10}, {5e5f, 10}, {6e6f, 1000}, {1e7f, 1000}};
   for (const auto& c : counts) {
     Configure(201, kInputCounter, c.max, 0, -100);
     EXPECT_FLOAT_EQ(ChannelWordGain[201], c.step) << c.max;
@@ -205,12 +205,12 @@ TEST_F(Scales, NumberFormats) {
     int8_t prefix;
     uint8_t decimals, mode;
   } cases[] = {
-      {kInputVoltage, 0, 10, 1, 0, 3, 0},        // +-5 V
-      {kInputVoltage, 0, 1, 1, -1, 1, 0},        // +-0.5 V: milli
-      {kInputVoltage, 0, 0.0004f, 1, -1, 3, 0},  // +-0.2 mV: no micro without a function
-      {kInputVoltage, 2, 10000, 1, 1, 3, 0},     // +-5000: kilo
-      {kInputVoltage, 2, 0.0004f, 1, -2, 1, 0},  // +-0.2 milli with a function: micro
-      {kInputThermocouple, 0, 3000, 1, 0, 0, 1}, // +-1500 degC: no kilo
+      {kInputVoltage, 0, 10, 1, 0, 3, 0},         // +-5 V
+      {kInputVoltage, 0, 1, 1, -1, 1, 0},         // +-0.5 V: milli
+      {kInputVoltage, 0, 0.0004f, 1, -1, 3, 0},   // +-0.2 mV: no micro without a function
+      {kInputVoltage, 2, 10000, 1, 1, 3, 0},      // +-5000: kilo
+      {kInputVoltage, 2, 0.0004f, 1, -2, 1, 0},   // +-0.2 milli with a function: micro
+      {kInputThermocouple, 0, 3000, 1, 0, 0, 1},  // +-1500 degC: no kilo
       {kInputCounter, 0, 1e6f, 1, 0, 0, 3},
   };
   for (const auto& c : cases) {
@@ -234,9 +234,9 @@ TEST_F(Scales, TransferFunctionsAndTheirInverses) {
     uint8_t code;
     float a, b, c, d, x;
   } cases[] = {
-      {1, 0, 10, 100, 0, 3},   // the line through (0, 0) and (10, 100)
-      {2, 2, 1, 0, 0, -3},     {4, 2, 0, 1, 0, 2},   {4, 1, 3, -4, 0, -8}, {5, 2, 1, 0, 0, 7},
-      {6, 2, 1, 3, 2, 4},      {7, 2, 1, 0.5f, 0, 1.5f}, {8, 4, 1, 0, 0, 0.25f},
+      {1, 0, 10, 100, 0, 3},  // the line through (0, 0) and (10, 100)
+      {2, 2, 1, 0, 0, -3},   {4, 2, 0, 1, 0, 2},       {4, 1, 3, -4, 0, -8},   {5, 2, 1, 0, 0, 7},
+      {6, 2, 1, 3, 2, 4},    {7, 2, 1, 0.5f, 0, 1.5f}, {8, 4, 1, 0, 0, 0.25f},
   };
   for (const auto& c : cases) {
     Function(0, c.code, c.a, c.b, c.c, c.d);
@@ -282,7 +282,7 @@ TEST_F(Scales, RawWordsToDisplayWordsAndBack) {
   EXPECT_EQ(ValueToRawWord(0, -100.0f), 0);
   EXPECT_EQ(ValueToRawWord(0, NAN), 0);
   // With a transfer function: the displayed value is the function's.
-  Function(1, 2, 10, 0);  // 10 x
+  Function(1, 2, 10, 0);                // 10 x
   Configure(1, kInputVoltage, 100, 0);  // -50 .. 50 displayed
   EXPECT_NEAR(RawToDisplayWord(1, chan_test::VoltageWord(ChannelRangeIndex[1], 2.5)), 49152, 3);
   EXPECT_NEAR(ValueToRawWord(1, 25.0f), chan_test::VoltageWord(ChannelRangeIndex[1], 2.5), 2);

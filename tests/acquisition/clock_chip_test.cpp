@@ -1,12 +1,12 @@
 // The clock chip driver against the simulated chip, and the date and time
 // texts.
-#include <gtest/gtest.h>
+#include "acquisition/clock_chip.h"
 
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "acquisition/clock_chip.h"
 #include "acquisition/clock_time.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
@@ -152,7 +152,9 @@ TEST_F(DateTexts, EveryDateOrderInBothMonthStyles) {
       {0, 1, kLangFrench, 0, "05/01/2024"},
       {1, 0, kLangFrench, 1, "f\xE9v.,05 2024"},
       {1, 1, kLangFrench, 1, "02/05/2024"},
-      {2, 0, kLangFrench, 11, "2024 d\xE9""c. 05"},
+      {2, 0, kLangFrench, 11,
+       "2024 d\xE9"
+       "c. 05"},
       {2, 1, kLangFrench, 11, "2024/12/05"},
       {0, 0, kLangFrench, 4, "05 mai  2024"},
       {1, 0, kLangEnglish, 8, "Sep.,05 2024"},

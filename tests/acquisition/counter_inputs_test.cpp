@@ -1,16 +1,16 @@
 // The special inputs: counters with their wrap and settling, the frequency
 // and PWM measurement (unit by unit, and on the words of the simulated
 // instrument's pulse sources), and their channel words.
-#include <gtest/gtest.h>
+#include "acquisition/counter_inputs.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
-#include "acquisition/counter_inputs.h"
 #include "acquisition/input_types.h"
 #include "chan_engine_support.h"
 #include "platform/hw/instrument.h"
@@ -19,7 +19,6 @@
 #include "support/temp_root.h"
 
 namespace {
-
 
 class SpecialInputs : public chan_test::EngineState {
  protected:

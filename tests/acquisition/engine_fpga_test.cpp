@@ -20,7 +20,8 @@ TEST(EngineFpga, EachFpgaStateStartsTheEngineOnFifoOrSimulatedFrames) {
     bool download;  // a PROG_B pulse: an FPGA not configured is loaded (none answers when absent)
     bool present;
   };
-  const Case cases[] = {{"present", false, true}, {"blank", true, true}, {"bad", false, false}, {"absent", true, false}};
+  const Case cases[] = {
+      {"present", false, true}, {"blank", true, true}, {"bad", false, false}, {"absent", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fpga);
     qar_test::EngineOptions o;

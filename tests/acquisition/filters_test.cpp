@@ -1,11 +1,11 @@
 // The channel low-pass filter: unity gain at DC, its -3 dB point where the
 // bilinear mapping without pre-warping puts it, off above fs / 4, and the
 // start from the first value after a configuration.
-#include <gtest/gtest.h>
+#include "acquisition/filters.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "acquisition/filters.h"
 #include "acquisition/scan_plan.h"
 #include "chan_engine_support.h"
 

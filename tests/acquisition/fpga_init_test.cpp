@@ -1,15 +1,15 @@
 // FPGA bring-up against the simulated instrument: the version window, the
 // slave-serial download of the bitstream file, the three error flags and the
 // simulation switch, the checked header walk and the bounded INIT_B wait.
-#include <gtest/gtest.h>
+#include "acquisition/fpga_init.h"
 
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/fpga.h"
-#include "acquisition/fpga_init.h"
 #include "platform/hw/clocks.h"
 #include "platform/hw/gpio.h"
 #include "platform/hw/instrument.h"
@@ -159,8 +159,8 @@ TEST_F(FpgaBringUp, AStuckInitBGivesUpAndTheFpgaIsMissing) {
 std::vector<std::vector<uint8_t>> MalformedBitstreams() {
   const std::vector<uint8_t> good = qar_test::MakeBitstream();
   std::vector<std::vector<uint8_t>> out;
-  out.push_back({});                                                      // empty
-  out.emplace_back(good.begin(), good.begin() + 12);                      // preamble cut
+  out.push_back({});                                  // empty
+  out.emplace_back(good.begin(), good.begin() + 12);  // preamble cut
   auto bad_preamble = good;
   bad_preamble[3] = 0;
   out.push_back(bad_preamble);

@@ -2,18 +2,20 @@
 // sized for the highest word written, the routines that fill it, the bounded
 // busy waits, the sampling index, the channels to record and the memory
 // blocks.
-#include <gtest/gtest.h>
+#include "acquisition/fpga_port.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "acquisition/block_descriptor.h"
+#include "acquisition/channel_scales.h"
 #include "acquisition/display_trigger.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_init.h"
-#include "acquisition/fpga_port.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/memory_blocks.h"
+#include "acquisition/module_bus.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/tick.h"
 #include "core/channel_set.h"
@@ -21,8 +23,6 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
-#include "acquisition/channel_scales.h"
-#include "acquisition/module_bus.h"
 #include "ui/shell/app_shell.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_F(FpgaPort, ChannelWordsAreCopiedOnlyInAFastRunOrForTheFastDisplayTrigger) 
     uint8_t state, fast, display_fast;
     bool copies;
   };
-  const Case cases[] = {{0, 0, 0, false}, {0, 1, 0, false}, {0, 0, 1, true},  {3, 0, 0, false},
+  const Case cases[] = {{0, 0, 0, false}, {0, 1, 0, false}, {0, 0, 1, true}, {3, 0, 0, false},
                         {3, 0, 1, false}, {3, 1, 0, true},  {1, 1, 1, true}};
   for (const Case& c : cases) {
     AllocateFpgaStatusBlock();
@@ -112,7 +112,7 @@ TEST_F(FpgaPort, MasksAndControlRegisters) {
   // slow, and only channels 0..14 reach the stored mask.
   WriteSlowChannelMask();
   EXPECT_EQ(FpgaStatusWord(55), 0xFFE0);
-  ::Setup.ChannelType[2] = 3;     // a thermocouple
+  ::Setup.ChannelType[2] = 3;      // a thermocouple
   ::Setup.ChannelFunction[1] = 3;  // a function code from 3 up
   ::Setup.ChannelOption[0] = 1;
   ::Setup.ChannelType[3] = 5;
@@ -294,8 +294,11 @@ TEST_F(FpgaPort, MemoryBlockWindows) {
     uint8_t n, k, words;
     uint64_t start, scans, end;
   };
-  const Case cases[] = {{0, 0, 3, 0, 340, 1020}, {7, 3, 1, 896, 128, 1024}, {0, 9, 1, 0, 1024, 1024},
-                        {1, 1, 5, 512, 102, 1022},  {0, 0, 0, 0, 1024, 1024}};  // an empty scan counts one word
+  const Case cases[] = {{0, 0, 3, 0, 340, 1020},
+                        {7, 3, 1, 896, 128, 1024},
+                        {0, 9, 1, 0, 1024, 1024},
+                        {1, 1, 5, 512, 102, 1022},
+                        {0, 0, 0, 0, 1024, 1024}};  // an empty scan counts one word
   for (const Case& c : cases) {
     WordsPerScan = c.words;
     ComputeMemoryBlockWindow(c.n, c.k);

@@ -1,21 +1,21 @@
 // The per-frame chain and its 5 ms step: counters and countdowns, the wake-up
 // of the background thread and the periodic requests, the display words and
 // function channels, and the three value arrays that leave the instrument.
-#include <atomic>
-#include <gtest/gtest.h>
+#include "acquisition/frame_chain.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "acquisition/background_services.h"
 #include "acquisition/fpga.h"
-#include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/input_types.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/tick.h"
 #include "acquisition/value_arrays.h"
 #include "analysis/network_view.h"
-#include "acquisition/input_types.h"
 #include "chan_engine_support.h"
 #include "core/background.h"
 #include "core/service_files.h"

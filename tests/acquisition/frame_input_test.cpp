@@ -2,15 +2,15 @@
 // FIFO status handling and the bounded sync search, against the simulated
 // FPGA's frame FIFO; simulation mode and the acquisition switch.
 
-#include <gtest/gtest.h>
+#include "acquisition/frame_input.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/fpga.h"
 #include "acquisition/frame_chain.h"
-#include "acquisition/frame_input.h"
 #include "acquisition/rtd.h"
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
@@ -36,11 +36,10 @@ TEST(FrameDecoding, ChannelFieldModuleFieldAndModelGiveTheChannel) {
     int channel;
   };
   const Case cases[] = {
-      {1, 10, false, 0},     {1, 1, false, 9},      {1, 0, false, 10},     {1, 11, false, 10},
-      {1, 20, false, 19},    {1, 21, false, 0},     {1, 22, false, 21},    {1, 31, false, 30},
-      {2, 10, false, 20},    {2, 5, false, 25},     {10, 20, false, 199},  {10, 22, false, 201},
-      {11, 10, false, 200},  {15, 10, false, 280},  {0, 10, false, -20},   {0, 31, false, 10},
-      {3, 5, true, 5},       {10, 20, true, 19},    {0, 21, true, 0},      {7, 31, true, 30},
+      {1, 10, false, 0},    {1, 1, false, 9},     {1, 0, false, 10},    {1, 11, false, 10},   {1, 20, false, 19},
+      {1, 21, false, 0},    {1, 22, false, 21},   {1, 31, false, 30},   {2, 10, false, 20},   {2, 5, false, 25},
+      {10, 20, false, 199}, {10, 22, false, 201}, {11, 10, false, 200}, {15, 10, false, 280}, {0, 10, false, -20},
+      {0, 31, false, 10},   {3, 5, true, 5},      {10, 20, true, 19},   {0, 21, true, 0},     {7, 31, true, 30},
   };
   for (const Case& c : cases) {
     const uint16_t header = static_cast<uint16_t>(c.module_field | c.channel_field << 4 | 0x0A00);
@@ -56,9 +55,9 @@ TEST(FrameDecoding, RangeCodeAndValueGiveTheWord) {
     uint16_t word;
   };
   const Case cases[] = {
-      {0, 0, 0xFFFF},                      // 0 gives 0xFFFF
-      {7, 0xFFFF, 0x0000},                 // 0xFFFF gives 0
-      {0, 8 * 1000 + 7, 1000 ^ 0xFFFF},    // remainder dropped
+      {0, 0, 0xFFFF},                    // 0 gives 0xFFFF
+      {7, 0xFFFF, 0x0000},               // 0xFFFF gives 0
+      {0, 8 * 1000 + 7, 1000 ^ 0xFFFF},  // remainder dropped
       {1, 108 * 1234 + 107, 1234 ^ 0xFFFF},
       {2, 408 * 65535, 0x0000},
       {3, 908 * 40000, 40000 ^ 0xFFFF},
@@ -66,7 +65,7 @@ TEST(FrameDecoding, RangeCodeAndValueGiveTheWord) {
       {5, 4908 * 50000, 50000 ^ 0xFFFF},
       {6, 9908 * 5 + 9907, 5 ^ 0xFFFF},
       {0, 8u * 0x1ABCDu, 0xABCD ^ 0xFFFF},  // only the low 16 bits of the quotient
-      {7, 0x1234ABCD, 0xABCD ^ 0xFFFF},    // codes 7..15: not divided
+      {7, 0x1234ABCD, 0xABCD ^ 0xFFFF},     // codes 7..15: not divided
       {15, 0xFFFF0000, 0xFFFF},
   };
   for (const Case& c : cases)
@@ -82,10 +81,10 @@ TEST(FrameDecoding, FlagsAndChannelRouteTheWord) {
     FrameRoute route;
   };
   const Case cases[] = {
-      {0, 0, FrameRoute::Measured},       {203, 0, FrameRoute::Measured},  {0, C, FrameRoute::Ignored},
-      {0, A, FrameRoute::Lead},           {0, A | C, FrameRoute::Lead},    {0, B, FrameRoute::Ignored},
-      {0, A | B, FrameRoute::Ignored},    {0, B | C, FrameRoute::Ignored}, {204, 0, FrameRoute::Ignored},
-      {-1, 0, FrameRoute::Ignored},       {204, A, FrameRoute::Ignored},   {300, 0, FrameRoute::Ignored},
+      {0, 0, FrameRoute::Measured},    {203, 0, FrameRoute::Measured},  {0, C, FrameRoute::Ignored},
+      {0, A, FrameRoute::Lead},        {0, A | C, FrameRoute::Lead},    {0, B, FrameRoute::Ignored},
+      {0, A | B, FrameRoute::Ignored}, {0, B | C, FrameRoute::Ignored}, {204, 0, FrameRoute::Ignored},
+      {-1, 0, FrameRoute::Ignored},    {204, A, FrameRoute::Ignored},   {300, 0, FrameRoute::Ignored},
   };
   for (const Case& c : cases)
     EXPECT_EQ(RouteFrame(c.channel, c.flags), c.route) << "channel " << c.channel << ", flags " << c.flags;
@@ -137,12 +136,12 @@ TEST_F(FrameInput, EveryFrameWaitingIsDecodedAndHandedOn) {
       "special.K4 = low\n");
   const uint16_t settle = 0xC000;
   const uint16_t lead = 0x0200;
-  Plan({{WordA(0), RangeSwitches(14), 0},                                   // channel 0, measured
-        {WordA(25), RangeSwitches(10), 0},                                  // channel 25, measured
-        {WordA(3), static_cast<uint16_t>(RangeSwitches(14) | lead), 0},     // channel 3: lead word (flag A)
-        {WordA(4), static_cast<uint16_t>(RangeSwitches(14) | settle), 0},   // channel 4: settling (flag B)
-        {static_cast<uint16_t>(WordA(5) | 0x0C00), RangeSwitches(14), 0}}); // temperature sensor (flag C)
-  constexpr float kUntouched = 12345.0f;  // the lead conversion overwrites it
+  Plan({{WordA(0), RangeSwitches(14), 0},                                    // channel 0, measured
+        {WordA(25), RangeSwitches(10), 0},                                   // channel 25, measured
+        {WordA(3), static_cast<uint16_t>(RangeSwitches(14) | lead), 0},      // channel 3: lead word (flag A)
+        {WordA(4), static_cast<uint16_t>(RangeSwitches(14) | settle), 0},    // channel 4: settling (flag B)
+        {static_cast<uint16_t>(WordA(5) | 0x0C00), RangeSwitches(14), 0}});  // temperature sensor (flag C)
+  constexpr float kUntouched = 12345.0f;                                     // the lead conversion overwrites it
   LeadResistance[3] = kUntouched;
   plat::AdvanceClock(10);
   ReadFpgaFifoFrames();

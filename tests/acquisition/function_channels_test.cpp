@@ -1,10 +1,10 @@
 // Function channels: F = A X op C Y + B on display values, as display words.
-#include <gtest/gtest.h>
+#include "acquisition/function_channels.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "acquisition/channel_scales.h"
-#include "acquisition/function_channels.h"
 #include "chan_engine_support.h"
 
 namespace {
@@ -44,8 +44,8 @@ TEST_F(FunctionChannels, TheFourOperatorsWithTheirCoefficients) {
   const struct {
     uint8_t op;
     float a, c, b, want;
-  } cases[] = {{0, 1, 1, 0, 2.5f}, {1, 1, 1, 0, 1.5f}, {2, 1, 1, 0, 1.0f}, {3, 1, 1, 0, 4.0f},
-               {0, 2, 3, 1, 6.5f}, {7, 1, 1, 0.5f, 2.5f}};  // an unknown operator keeps A X
+  } cases[] = {{0, 1, 1, 0, 2.5f}, {1, 1, 1, 0, 1.5f}, {2, 1, 1, 0, 1.0f},
+               {3, 1, 1, 0, 4.0f}, {0, 2, 3, 1, 6.5f}, {7, 1, 1, 0.5f, 2.5f}};  // an unknown operator keeps A X
   for (const auto& c : cases) {
     Define(0, 0, 1, c.op, c.a, c.c, c.b);
     ComputeFunctionChannels(words_);
@@ -77,7 +77,7 @@ TEST_F(FunctionChannels, EachSlotHasItsOwnRangeAndALaterOneSeesAnEarlierOnesNewW
   Range(205, 0, 1000);
   words_[0] = WordOf(0, 3.0f);
   words_[1] = WordOf(1, 4.0f);
-  words_[204] = 0;  // the old word of function channel 0
+  words_[204] = 0;              // the old word of function channel 0
   Define(0, 0, 1, 2);           // FA1 = X Y = 12
   Define(1, 204, 0, 2, 10, 1);  // FA2 = 10 FA1 x X = 360
   ComputeFunctionChannels(words_);

@@ -2,7 +2,6 @@
 // numbers onto ring slots, loading a stored block, and the guards of the
 // recorded-data view.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "acq_support.h"

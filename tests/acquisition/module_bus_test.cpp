@@ -1,11 +1,11 @@
 // The module scan and the module EEPROMs, against the simulated modules.
-#include <gtest/gtest.h>
+#include "acquisition/module_bus.h"
 
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "acquisition/module_bus.h"
 #include "acquisition/module_eeprom.h"
 #include "core/service_files.h"
 #include "core/startup.h"
@@ -41,7 +41,7 @@ TEST_F(ModuleScan, CountsTheFittedModulesOnBothModels) {
     int model;
     uint8_t modules, channels;
   };
-  const Case cases[] = {{3, 810, 3, 60}, {3, 710, 3, 30}, {4, 810, 4, 80}, {4, 710, 4, 40},
+  const Case cases[] = {{3, 810, 3, 60},    {3, 710, 3, 30}, {4, 810, 4, 80}, {4, 710, 4, 40},
                         {10, 810, 10, 200}, {1, 710, 1, 10}, {0, 810, 1, 20}};
   for (const Case& c : cases) {
     SCOPED_TRACE("modules " + std::to_string(c.fitted) + " model " + std::to_string(c.model));

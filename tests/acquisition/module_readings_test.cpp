@@ -1,8 +1,7 @@
 // The module temperature cycle against the simulated modules' temperature
 // sensors, in virtual time.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "acquisition/fpga.h"
 #include "acquisition/module_bus.h"

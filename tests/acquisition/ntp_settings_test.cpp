@@ -1,10 +1,10 @@
 // "\flashdisk\ntp.txt" and the NTP threads, in virtual time.
-#include <gtest/gtest.h>
+#include "acquisition/ntp_settings.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "acquisition/ntp_settings.h"
 #include "periph_fixture.h"
 #include "platform/os/thread.h"
 #include "support/call_recorder.h"

@@ -1,13 +1,14 @@
 // Peak tracking and the trace columns: the column value of a channel and of
 // the logic word, how many columns a frame commits at each column interval,
 // the ring's wrap, and the power-network sweep.
+#include "acquisition/peak_tracking.h"
+
 #include <gtest/gtest.h>
 
 #include "acq_support.h"
 #include "acquisition/display_trigger.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
-#include "acquisition/peak_tracking.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_columns.h"
 #include "acquisition/trace_ring.h"

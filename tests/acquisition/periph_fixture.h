@@ -2,9 +2,8 @@
 // instrument powered on with a hardware file text; the drivers' state back
 // to its start values.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -75,10 +74,11 @@ class TestMainWindow {
     }
   };
   TestMainWindow() {
-    window_ = plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) {
-      got_.push_back(Message{msg, wp, plat::MouseX(lp), plat::MouseY(lp)});
-      return intptr_t{0};
-    });
+    window_ =
+        plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) {
+          got_.push_back(Message{msg, wp, plat::MouseX(lp), plat::MouseY(lp)});
+          return intptr_t{0};
+        });
     MainWindow = window_.get();
   }
   ~TestMainWindow() { MainWindow = nullptr; }

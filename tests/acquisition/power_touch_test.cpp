@@ -1,7 +1,6 @@
 // The power button and the touch panel: the simulated button and finger on
 // each controller variant, the messages that reach the main window.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -117,8 +116,8 @@ TEST_F(TouchPanel, EachVariantTurnsAStrokeIntoMouseMessages) {
     EXPECT_EQ(TouchIrqThreadHandle->Name(), "TouchIrqThread");
     EXPECT_EQ(TouchIrqThreadHandle->Priority(), 249);
     Stroke({{100, 200}, {400, 300}, {1023, 599}});
-    EXPECT_EQ(window_.Messages(), (std::vector<Message>{Down(100, 200), Move(400, 300), Move(1023, 599),
-                                                        Up(1023, 599)}));
+    EXPECT_EQ(window_.Messages(),
+              (std::vector<Message>{Down(100, 200), Move(400, 300), Move(1023, 599), Up(1023, 599)}));
     EXPECT_EQ(LastTouchX, 1023);
     EXPECT_EQ(LastTouchY, 599);
     EXPECT_EQ(TouchDown, 0);
@@ -135,8 +134,7 @@ TEST_F(TouchPanel, Variant0MovesOnlyPastItsThresholds) {
   EXPECT_EQ(TouchXRange, 2000);
   EXPECT_EQ(TouchYRange, 3000);
   Stroke({{100, 100}, {120, 112}, {80, 88}, {121, 100}, {121, 113}});
-  EXPECT_EQ(window_.Messages(), (std::vector<Message>{Down(100, 100), Move(121, 100), Move(121, 113),
-                                                      Up(121, 113)}));
+  EXPECT_EQ(window_.Messages(), (std::vector<Message>{Down(100, 100), Move(121, 100), Move(121, 113), Up(121, 113)}));
 }
 
 TEST_F(TouchPanel, WithoutAUsableControllerNoTouchThreadRuns) {

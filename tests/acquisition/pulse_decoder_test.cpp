@@ -1,9 +1,8 @@
 // The pulse-pattern decoder: it learns one period of a signal, then triggers
 // on a departure from it (after ten periods) or on an over-long period; it
 // gives up without a period in 400 frames and stays off on a function channel.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "acq_support.h"
 

@@ -1,14 +1,14 @@
 // The record view: the live view that follows the record file being
 // written, the view of a running memory block, entering the view, and the
 // acquisition information texts.
-#include <gtest/gtest.h>
+#include "acquisition/record_view.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
-#include "acquisition/record_view.h"
 #include "acquisition/record_view_steps.h"
 #include "acquisition/record_view_texts.h"
 #include "acquisition/recorder_state.h"

@@ -2,11 +2,10 @@
 // run and fills its sample memory, the tick thread follows its status and
 // copies the memory into the record's ring, the background thread writes the
 // file. Each record is read back with the record reader.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -2,9 +2,8 @@
 // threshold, the manual-trigger, stop and run-key table in each state, the
 // forced file-recording configuration, fast runs (refused without an FPGA
 // sample memory) and the pre- and post-trigger arithmetic.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "acq_support.h"
@@ -116,8 +115,8 @@ TEST_F(RecorderStateTest, AMemoryRunFillsArmsTriggersOnASineAndEnds) {
   EXPECT_GT(triggered_at, armed_at);
   EXPECT_LT(triggered_at - armed_at, 2000u);
   EXPECT_EQ(countdown_after_trigger, 921);
-  EXPECT_EQ(CurrentBlock.BlockTriggerPosition, static_cast<int64_t>(address_at_arming) +
-                                                   static_cast<int64_t>((triggered_at - armed_at) / 10));
+  EXPECT_EQ(CurrentBlock.BlockTriggerPosition,
+            static_cast<int64_t>(address_at_arming) + static_cast<int64_t>((triggered_at - armed_at) / 10));
   EXPECT_EQ(AcquisitionTriggerFlag, 1);
   // The post-trigger count: 921 more samples, then the end step.
   EXPECT_NEAR(static_cast<double>(ended_at - triggered_at), 9210.0, 10.0);
@@ -148,18 +147,16 @@ TEST_F(RecorderStateTest, WithoutTheLiveViewOnlyTheCaptionMessageIsPosted) {
 TEST_F(RecorderStateTest, ManualTriggerStopAndRunKeyInEachState) {
   struct Row {
     uint8_t state;
-    uint8_t after_trigger;   // ForceTrigger
-    bool trigger_posts;      // message 27
-    uint8_t after_stop;      // RequestAcquisitionStop
+    uint8_t after_trigger;  // ForceTrigger
+    bool trigger_posts;     // message 27
+    uint8_t after_stop;     // RequestAcquisitionStop
     uint8_t stopped_before_trigger, forced_by_stop;
-    uint8_t after_run_key;   // ToggleAcquisition
+    uint8_t after_run_key;  // ToggleAcquisition
   };
   const Row rows[] = {
-      {0, 0, false, 0, 1, 0, 1},  // the run key starts a run
-      {1, 3, true, 4, 1, 1, 4},
-      {2, 3, true, 4, 1, 1, 3},   // the run key triggers instead of stopping
-      {3, 3, false, 4, 0, 0, 4},
-      {4, 4, false, 4, 0, 0, 4},
+      {0, 0, false, 0, 1, 0, 1},                            // the run key starts a run
+      {1, 3, true, 4, 1, 1, 4},  {2, 3, true, 4, 1, 1, 3},  // the run key triggers instead of stopping
+      {3, 3, false, 4, 0, 0, 4}, {4, 4, false, 4, 0, 0, 4},
   };
   MemoryPath();
   ::Setup.FillPreTriggerFirst = 1;
@@ -236,7 +233,7 @@ TEST_F(RecorderStateTest, TheForcedFileRecordingTriggersAtTheFirstStepAndRunsUnt
   EXPECT_EQ(Prefs.RecorderState, kRecorderPreparing);
   Frame(1000);  // the first 5 ms step
   EXPECT_EQ(Prefs.RecorderState, kRecorderTriggered);
-  EXPECT_EQ(FileTriggerSeen.load(), 1);  // the record's pre-trigger part is fixed
+  EXPECT_EQ(FileTriggerSeen.load(), 1);                   // the record's pre-trigger part is fixed
   EXPECT_EQ(PendingToneSequence, kToneRecordingStarted);  // no arming tone: it never armed
   // A file recording has no post-trigger count: an hour later it still runs.
   for (int i = 0; i < 3600 * 1000; ++i) Frame(static_cast<uint16_t>(i));
@@ -318,8 +315,8 @@ TEST_F(RecorderStateTest, WithoutAnFpgaTheExternalClockIsRefusedAndFastPeriodsRu
 TEST_F(RecorderStateTest, PreAndPostTriggerParts) {
   struct Row {
     int8_t pre;
-    int64_t fill_target;   // write address that ends the pre-trigger part
-    int64_t post;          // scans after the trigger
+    int64_t fill_target;  // write address that ends the pre-trigger part
+    int64_t post;         // scans after the trigger
     bool arms_at_first_step;
   };
   const Row rows[] = {

@@ -2,9 +2,8 @@
 // instrument's frames, the background thread writes the record; the run key
 // starts it and the stop key ends it. And an hour of recording at the fastest
 // file rate, step by step, that loses no scan.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -27,9 +26,7 @@ using qar_test::EngineOptions;
 
 constexpr const char* kRecord = "\\SD card\\FolderREC\\File_Record_0001.rec";
 
-uint64_t FileSize(EngineHarness& engine) {
-  return engine.root().Read("sdcard/FolderREC/File_Record_0001.rec").size();
-}
+uint64_t FileSize(EngineHarness& engine) { return engine.root().Read("sdcard/FolderREC/File_Record_0001.rec").size(); }
 
 TEST(RecordingEngine, TheRunKeyRecordsTheSimulatedSignalsUntilTheStopKey) {
   EngineOptions o;

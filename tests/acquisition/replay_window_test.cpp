@@ -3,9 +3,10 @@
 // pass and the envelope pass of a long one with their progress, the chunks
 // of a column longer than the word buffer, and the bounded sample-memory
 // reads.
-#include <gtest/gtest.h>
+#include "acquisition/replay_window.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "acq_support.h"
@@ -14,7 +15,6 @@
 #include "acquisition/module_bus.h"
 #include "acquisition/record_view_steps.h"
 #include "acquisition/replay_range.h"
-#include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
 #include "core/realtime_save.h"
@@ -227,7 +227,7 @@ TEST_F(ReplayWindowTest, ALongFileWindowRunsTheQuickPassOneColumnPerStep) {
   MarkViewReload();
   int steps = 0;
   const std::vector<int> progress = RunViewSteps(&steps);
-  EXPECT_EQ(TraceRing[3][0], 0);  // loaded by the steps
+  EXPECT_EQ(TraceRing[3][0], 0);      // loaded by the steps
   EXPECT_EQ(WaitingForReadFlag, 98);  // 2 for every 20 columns
   // Start, 1,000 quick steps, start again, the envelope pass, the finish.
   EXPECT_EQ(steps, 1 + 1000 + 1 + 1 + 1000 + 1);

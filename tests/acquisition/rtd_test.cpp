@@ -1,10 +1,10 @@
 // Resistance measurement, platinum probes and the lead measurement of
 // three-wire probes.
-#include <gtest/gtest.h>
+#include "acquisition/rtd.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "acquisition/rtd.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/input_types.h"
 #include "chan_engine_support.h"
@@ -14,15 +14,12 @@ namespace {
 
 using chan_test::ResistanceWord;
 
-
 TEST(RtdTable, HoldsTheIec60751ResistancesBetweenItsClampRows) {
   EXPECT_FLOAT_EQ(RtdTable[0].ohms, 10.0f);
   EXPECT_FLOAT_EQ(RtdTable[0].celsius, -219.415f);
   EXPECT_FLOAT_EQ(RtdTable[kRtdTableSize - 1].ohms, 500.0f);
   EXPECT_FLOAT_EQ(RtdTable[kRtdTableSize - 1].celsius, 850.0f);
-  const struct {
-    float celsius, ohms;
-  } rows[] = {{-200, 18.52f}, {0, 100.0f}, {100, 138.51f}, {850, 390.48f}};
+  const struct { float celsius, ohms; } rows[] = {{-200, 18.52f}, {0, 100.0f}, {100, 138.51f}, {850, 390.48f}};
   for (const auto& r : rows) {
     int i = 0;
     while (i < kRtdTableSize - 1 && RtdTable[i].celsius != r.celsius) ++i;
@@ -36,8 +33,7 @@ TEST(RtdTable, HoldsTheIec60751ResistancesBetweenItsClampRows) {
 
 TEST(RtdTable, ResistanceToTemperatureFollowsTheProbeAndClamps) {
   for (double t = -200; t <= 850; t += 5)
-    EXPECT_NEAR(RtdTemperatureFromResistance(static_cast<float>(plat::hw::PlatinumResistance(100.0, t))), t, 0.1)
-        << t;
+    EXPECT_NEAR(RtdTemperatureFromResistance(static_cast<float>(plat::hw::PlatinumResistance(100.0, t))), t, 0.1) << t;
   EXPECT_FLOAT_EQ(RtdTemperatureFromResistance(600.0f), 850.0f);
   EXPECT_FLOAT_EQ(RtdTemperatureFromResistance(5.0f), -219.415f);
   EXPECT_FLOAT_EQ(RtdTemperatureFromResistance(10.0f), -219.415f);

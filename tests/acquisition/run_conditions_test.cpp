@@ -46,15 +46,9 @@ TEST_F(RunConditionsTest, DatesAreComparedFieldByFieldMostSignificantFirst) {
       {2023, 12, 31, 23, 59, 59, 1},  // an earlier year: reached whatever follows
       {2025, 1, 1, 0, 0, 0, 0},       // a later year
       {2024, 2, 28, 23, 59, 59, 1},   // month 2 < 3
-      {2024, 4, 1, 0, 0, 0, 0},
-      {2024, 3, 14, 23, 59, 59, 1},
-      {2024, 3, 16, 0, 0, 0, 0},
-      {2024, 3, 15, 11, 59, 59, 1},
-      {2024, 3, 15, 13, 0, 0, 0},
-      {2024, 3, 15, 12, 29, 59, 1},
-      {2024, 3, 15, 12, 31, 0, 0},
-      {2024, 3, 15, 12, 30, 19, 1},
-      {2024, 3, 15, 12, 30, 20, 1},   // the same second
+      {2024, 4, 1, 0, 0, 0, 0},      {2024, 3, 14, 23, 59, 59, 1}, {2024, 3, 16, 0, 0, 0, 0},
+      {2024, 3, 15, 11, 59, 59, 1},  {2024, 3, 15, 13, 0, 0, 0},   {2024, 3, 15, 12, 29, 59, 1},
+      {2024, 3, 15, 12, 31, 0, 0},   {2024, 3, 15, 12, 30, 19, 1}, {2024, 3, 15, 12, 30, 20, 1},  // the same second
       {2024, 3, 15, 12, 30, 21, 0},
   };
   for (const Row& r : rows) {
@@ -107,13 +101,12 @@ TEST_F(RunConditionsTest, StartModesOfTheDirectRecording) {
   };
   // The date of both time rows lies in the past; the delay row has 1 s to go.
   const Row rows[] = {
-      {0, 0, 0, true},   // manual: starts at once when nothing is pending
-      {0, 0, 1, false},  // ... not while a print waits
-      {3, 0, 0, true},   // "automatic" behaves as manual in a direct recording
-      {3, 0, 1, false},
-      {2, 1, 0, true},   // a date in the past
-      {2, 0, 0, false},  // a delay still running
-      {9, 0, 0, false},  // an unknown mode is never met
+      {0, 0, 0, true},                    // manual: starts at once when nothing is pending
+      {0, 0, 1, false},                   // ... not while a print waits
+      {3, 0, 0, true},                    // "automatic" behaves as manual in a direct recording
+      {3, 0, 1, false}, {2, 1, 0, true},  // a date in the past
+      {2, 0, 0, false},                   // a delay still running
+      {9, 0, 0, false},                   // an unknown mode is never met
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "mode " << int(r.mode) << " kind " << int(r.time_kind) << " pending "
@@ -144,10 +137,10 @@ TEST_F(RunConditionsTest, StopModesOfTheDirectRecording) {
     bool met;
   };
   const Row rows[] = {
-      {0, 0, false},      // manual
-      {3, 159, false},    // length 2 x 80 lines
+      {0, 0, false},    // manual
+      {3, 159, false},  // length 2 x 80 lines
       {3, 160, true},
-      {2, 0, true},       // a date in the past
+      {2, 0, true},  // a date in the past
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "mode " << int(r.mode) << " lines " << r.paper_lines);
@@ -229,8 +222,8 @@ TEST_F(RunConditionsTest, RunFlagsChooseThePaperSpeedByTheRecordingState) {
     uint8_t speed;
   };
   const Row rows[] = {
-      {0, 1, 0, 7, 0}, {1, 0, 0, 7, 0}, {1, 1, 0, 7, 13 /* the print-out's choice */}, {1, 3, 0, 7, 13},
-      {2, 0, 0, 0x105, 5}, {2, 0, 1, 7, 128},
+      {0, 1, 0, 7, 0},  {1, 0, 0, 7, 0},     {1, 1, 0, 7, 13 /* the print-out's choice */},
+      {1, 3, 0, 7, 13}, {2, 0, 0, 0x105, 5}, {2, 0, 1, 7, 128},
   };
   for (const Row& r : rows) {
     Prefs.RunTraceState = r.run_trace_state;

@@ -1,13 +1,13 @@
 // The run display: the time base and its bounds, the trace ring unrolled,
 // the trace colours, and the four run status lines of each recorder mode
 // and state.
-#include <gtest/gtest.h>
+#include "acquisition/run_display.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acq_support.h"
-#include "acquisition/run_display.h"
 #include "acquisition/status_zone.h"
 #include "acquisition/trace_ring.h"
 #include "chart/chart_services.h"

@@ -9,9 +9,9 @@
 #include "acquisition/recorder_state.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
-#include "recording/record_run_state.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/thread.h"
+#include "recording/record_run_state.h"
 #include "support/engine_harness.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The run key's decisions, the direct recording without a printer, and the
 // disk recording ring with its file.
-#include <gtest/gtest.h>
+#include "acquisition/run_key.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/buzzer.h"
 #include "acquisition/recorder_state.h"
-#include "acquisition/run_key.h"
 #include "chart/paper_path.h"
 #include "chart/print_state.h"
 #include "core/main_window.h"
@@ -210,7 +210,7 @@ TEST_F(DiskRing, FramesFollowTheRingPeriod) {
 
 TEST_F(DiskRing, TheRingWrapsAndEveryFrameReachesTheFile) {
   CreateNamedRecordFile();
-  Ticks(2500);  // 2.5 times the ring's 1,000 frames
+  Ticks(2500);            // 2.5 times the ring's 1,000 frames
   CloseSampleRingFile();  // the frames since the last flush go in too
   const std::vector<uint16_t> w = Frames(kRingFile);
   ASSERT_EQ(w.size(), 3u * 2500);

@@ -2,7 +2,6 @@
 // fastest sampling period it allows, the heartbeat, and the FPGA set-up of a
 // run (run words and trigger units of the register image).
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "acq_support.h"
@@ -59,7 +58,8 @@ class ScanPlanTest : public ::testing::Test {
   // What the FPGA latched, slot by slot.
   static std::vector<Slot> Latched() {
     std::vector<Slot> slots;
-    for (int i = 0; i < hw::ScanSlotCount(); ++i) slots.push_back({hw::ScanSlot(i).a, hw::ScanSlot(i).b, hw::ScanSlot(i).c});
+    for (int i = 0; i < hw::ScanSlotCount(); ++i)
+      slots.push_back({hw::ScanSlot(i).a, hw::ScanSlot(i).b, hw::ScanSlot(i).c});
     return slots;
   }
 };
@@ -103,12 +103,12 @@ TEST_F(ScanPlanTest, TheFirstSettlingInputAfterClassesTwoAndOneGetsTwoSettlingWo
 }
 
 TEST_F(ScanPlanTest, ClassesAreProgrammedTwoOneZeroThree) {
-  Input(2, 3, 9);              // thermocouple: class 3, kind 2
-  Input(5, 0, 2);              // voltage, range 2: class 0, kind 2
-  Input(6, 0, 12);             // voltage, range 12: class 1, kind 0
-  Input(8, 2, 0);              // PT100 three-wire: class 2, kind 1
+  Input(2, 3, 9);   // thermocouple: class 3, kind 2
+  Input(5, 0, 2);   // voltage, range 2: class 0, kind 2
+  Input(6, 0, 12);  // voltage, range 12: class 1, kind 0
+  Input(8, 2, 0);   // PT100 three-wire: class 2, kind 1
   ::Setup.ChannelRtdWiring[8] = 1;
-  Input(9, 8, 0);              // resistance, tenfold range: class 2, kind 2 (range below 8)
+  Input(9, 8, 0);  // resistance, tenfold range: class 2, kind 2 (range below 8)
   ChannelResistanceRange[9] = 1;
   ::Setup.ChannelFilterOn[5] = 1;
   EXPECT_EQ(GetChannelScanClass(2), 3);
@@ -123,10 +123,10 @@ TEST_F(ScanPlanTest, ClassesAreProgrammedTwoOneZeroThree) {
   // 8 (lead, own), 9 (one settling word, own), 6, 5 (two settling words, own), 2 (one settling word, own).
   EXPECT_EQ(order, (std::vector<int>{8, 8, 9, 9, 6, 5, 5, 5, 2, 2}));
   const std::vector<Slot> slots = Latched();
-  EXPECT_EQ(slots[0].b, 0x2400 | 0x200);     // the PT100's lead conversion
+  EXPECT_EQ(slots[0].b, 0x2400 | 0x200);  // the PT100's lead conversion
   EXPECT_EQ(slots[1].b, 0x2400);
-  EXPECT_EQ(slots[0].a & 0x8000, 0x8000);    // a resistance measurement
-  EXPECT_EQ(slots[3].b, 0x2000 | 0x800);     // the resistance on its tenfold current
+  EXPECT_EQ(slots[0].a & 0x8000, 0x8000);  // a resistance measurement
+  EXPECT_EQ(slots[3].b, 0x2000 | 0x800);   // the resistance on its tenfold current
   EXPECT_EQ(slots[2].b, 0x2000 | 0x800 | 0xC000);
   EXPECT_EQ(ChannelFilterControl[5], 0x81);  // the filter starts afresh
   EXPECT_EQ(ChannelFilterControl[6], 0);
@@ -172,17 +172,18 @@ TEST_F(ScanPlanTest, TheScanTimeGivesTheFastestSamplingPeriod) {
     int32_t index;
   };
   const Row rows[] = {
-      {{7}, 9, 0, 19},          // no conversion time counts one millisecond: 1,000 us
+      {{7}, 9, 0, 19},  // no conversion time counts one millisecond: 1,000 us
       {{7, 7, 7}, 9, 0, 19},
       {{0}, 9, 1, 19},
-      {{0}, 3, 2, 20},          // 2 ms
-      {{3, 3}, 9, 20, 23},      // 20 ms
-      {{3, 3, 0}, 9, 21, 24},   // 21 ms: the next period is 50 ms
+      {{0}, 3, 2, 20},                                // 2 ms
+      {{3, 3}, 9, 20, 23},                            // 20 ms
+      {{3, 3, 0}, 9, 21, 24},                         // 21 ms: the next period is 50 ms
       {{6, 6, 6, 6, 6, 6, 6, 6, 6, 6}, 9, 1000, 28},  // one second
   };
   for (const Row& r : rows) {
     std::memset(&::Setup.ValidChannels, 0, sizeof ::Setup.ValidChannels);
-    for (size_t ch = 0; ch < r.periods.size(); ++ch) Input(static_cast<int>(ch), 0, r.range, static_cast<uint8_t>(r.periods[ch]));
+    for (size_t ch = 0; ch < r.periods.size(); ++ch)
+      Input(static_cast<int>(ch), 0, r.range, static_cast<uint8_t>(r.periods[ch]));
     EXPECT_EQ(ComputeScanTimeUnits(), r.scan_ms);
     EXPECT_EQ(FindSamplingPeriodIndex(), r.index);
   }
@@ -260,9 +261,9 @@ TEST_F(ScanPlanTest, RunWordsOfTheFpgaSetUp) {
   EXPECT_EQ(FpgaStatusWord(54), 0x7 * 2);
   EXPECT_EQ(FpgaStatusWord(27), 12);
   EXPECT_EQ(FpgaStatusWord32(30), 340u);
-  EXPECT_EQ(FpgaStatusWord32(32), 34u);   // 10 % before the trigger
+  EXPECT_EQ(FpgaStatusWord32(32), 34u);  // 10 % before the trigger
   EXPECT_EQ(FpgaStatusWord32(34), 306u);
-  EXPECT_EQ(FpgaStatusWord(28), 3);       // memory acquisition
+  EXPECT_EQ(FpgaStatusWord(28), 3);  // memory acquisition
   EXPECT_EQ(AcqModeShadow, 3);
   EXPECT_EQ(FpgaStatusWord(29) & (kAcqRun | kAcqRestart), kAcqRun);  // restart pulsed, then run
   // A block of exactly whole pages: the last page is a full one.
@@ -273,9 +274,9 @@ TEST_F(ScanPlanTest, RunWordsOfTheFpgaSetUp) {
   ConfigureFpgaAcquisition(Channels({}), 0);
   EXPECT_EQ(FpgaStatusWord(56), 1024);
   EXPECT_EQ(FpgaStatusWord(57), 0);
-  EXPECT_EQ(FpgaStatusWord(54), 2);       // no channel: channel 0 alone
+  EXPECT_EQ(FpgaStatusWord(54), 2);  // no channel: channel 0 alone
   EXPECT_EQ(FpgaStatusWord(27), 12 + 0x10);
-  EXPECT_EQ(FpgaStatusWord(28), 5);       // file recording, block start 0
+  EXPECT_EQ(FpgaStatusWord(28), 5);  // file recording, block start 0
   EXPECT_EQ(FpgaStatusWord32(58), 0u);
 }
 
@@ -309,7 +310,7 @@ TEST_F(ScanPlanTest, TriggerUnitsFromTheConditions) {
   EXPECT_EQ(FpgaStatusWord(44), 2 | 8 | 1);         // threshold unit, level, armed at once
   EXPECT_EQ(FpgaStatusWord32(50), 0x0A5u);
   EXPECT_EQ(FpgaStatusWord32(52), 0xF00u);
-  EXPECT_EQ(FpgaStatusWord(45), 6);                 // logic unit, OR
+  EXPECT_EQ(FpgaStatusWord(45), 6);  // logic unit, OR
   // A slow channel (from 4 up) or a slope cannot go to the FPGA.
   start.Trigger.Channel = 10;
   ProgramTriggerUnit(start.Trigger, 0);

@@ -1,12 +1,12 @@
 // Text markers: added while a file recording runs, written as the record's
 // trailer at its end, read back with the record, drawn over the replayed chart.
-#include <gtest/gtest.h>
+#include "acquisition/text_markers.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/buzzer.h"
-#include "acquisition/text_markers.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
@@ -38,7 +38,7 @@ TEST_F(TextMarkers, MarkersOfARecordingAreItsTrailer) {
   Frames(50);
   const std::string full(124, 'x');
   Mark(full + "beyond");  // the first 124 characters
-  Mark("   ");  // only blanks: the first one kept
+  Mark("   ");            // only blanks: the first one kept
   StopRun();
   RecordFileReader reader;
   ASSERT_EQ(reader.Open(kFirstRecord, false), kRecordReadOk);

@@ -1,10 +1,10 @@
 // The thermocouple linearisation tables against the published reference
 // functions, and the two lookups over them.
-#include <gtest/gtest.h>
+#include "acquisition/thermocouple_tables.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "acquisition/thermocouple_tables.h"
 #include "platform/hw/signals.h"
 
 namespace {
@@ -22,10 +22,9 @@ struct Shape {
   bool has_zero;
 };
 const Shape kShapes[kThermocoupleTypeCount] = {
-    {'J', 26, -210, 1200, true}, {'K', 32, -250, 1370, true}, {'T', 21, -200, 400, true},
-    {'S', 31, -50, 1767, true},  {'B', 35, 200, 1820, false}, {'E', 32, -250, 1000, true},
-    {'N', 36, -250, 1300, true}, {'C', 36, 0, 2320, true},    {'L', 36, -200, 850, true},
-    {'R', 35, -50, 1581, false},
+    {'J', 26, -210, 1200, true}, {'K', 32, -250, 1370, true}, {'T', 21, -200, 400, true},  {'S', 31, -50, 1767, true},
+    {'B', 35, 200, 1820, false}, {'E', 32, -250, 1000, true}, {'N', 36, -250, 1300, true}, {'C', 36, 0, 2320, true},
+    {'L', 36, -200, 850, true},  {'R', 35, -50, 1581, false},
 };
 
 TEST(ThermocoupleTables, CountsRangesAndOrderAreTheInstrumentsOwn) {
@@ -67,9 +66,9 @@ TEST(ThermocoupleTables, TellingRowsHoldTheirValuesExactly) {
     double microvolts;
   };
   const Row rows[] = {
-      {0, 100, 5267.7},  {0, 1200, 69536.25}, {1, 0, 0.0},       {1, 500, 20640.2}, {1, 1370, 54806.8},
-      {2, -200, -5600.9}, {3, 1767, 18687.5}, {4, 200, 178.2},   {4, 1820, 13813.5}, {5, 1000, 76357.55},
-      {6, 1300, 47501.7}, {7, 2320, 37107.0}, {8, 100, 5370.0},  {9, 1581, 18585.0},
+      {0, 100, 5267.7},   {0, 1200, 69536.25}, {1, 0, 0.0},      {1, 500, 20640.2},  {1, 1370, 54806.8},
+      {2, -200, -5600.9}, {3, 1767, 18687.5},  {4, 200, 178.2},  {4, 1820, 13813.5}, {5, 1000, 76357.55},
+      {6, 1300, 47501.7}, {7, 2320, 37107.0},  {8, 100, 5370.0}, {9, 1581, 18585.0},
   };
   for (const Row& r : rows) {
     const ThermocoupleTable& tb = ThermocoupleTables[r.type];
@@ -96,8 +95,8 @@ TEST(ThermocoupleTables, TypeLHoldsTheDinValuesAtItsHundreds) {
   const struct {
     int t;
     double mv;
-  } din[] = {{-200, -8.15}, {-100, -4.75}, {0, 0.0},     {100, 5.37},  {200, 10.95},
-             {300, 16.56},  {400, 22.16},  {500, 27.85}, {600, 33.67}, {700, 39.72}, {800, 46.22}};
+  } din[] = {{-200, -8.15}, {-100, -4.75}, {0, 0.0},     {100, 5.37},  {200, 10.95}, {300, 16.56},
+             {400, 22.16},  {500, 27.85},  {600, 33.67}, {700, 39.72}, {800, 46.22}};
   const ThermocoupleTable& tb = ThermocoupleTables[8];
   for (const auto& d : din) {
     int k = 0;

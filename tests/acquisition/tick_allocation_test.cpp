@@ -1,10 +1,9 @@
 // The tick path allocates nothing: frames of every input type through the
 // conversion and the per-frame chain with its 5 ms step, counted by this test
 // executable's own operator new.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <new>
 
 #include "acquisition/fpga.h"
@@ -39,8 +38,8 @@ class TickAllocation : public chan_test::EngineState {};
 TEST_F(TickAllocation, FramesOfEveryTypeAllocateNothing) {
   ASSERT_TRUE(plat::hw::ConfigureFromText("", {}));
   FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
-  const uint8_t types[] = {kInputVoltage, kInputCurrent, kInputPt100, kInputThermocouple, kInputPt1000,
-                           kInputResistance};
+  const uint8_t types[] = {kInputVoltage,      kInputCurrent, kInputPt100,
+                           kInputThermocouple, kInputPt1000,  kInputResistance};
   for (int ch = 0; ch < 200; ++ch) {
     ::Setup.ChannelRtdWiring[ch] = ch % 2;
     ::Setup.ChannelFilterOn[ch] = ch % 3 == 0;

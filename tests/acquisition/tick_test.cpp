@@ -1,14 +1,14 @@
 // The 5 ms time base and the tick thread against the simulated instrument in
 // virtual time: timer 1 and the periodic timer, one tick per period, the
 // 12 ms time-out, the end on QuitFlag, and one virtual minute of frames.
-#include <gtest/gtest.h>
+#include "acquisition/tick.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/fpga.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
-#include "acquisition/tick.h"
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
 #include "platform/hw/registers.h"

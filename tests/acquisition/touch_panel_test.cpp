@@ -1,11 +1,11 @@
 // A finger on the screen reaches an element the way it does on the
 // instrument: the screen's pointer -> the simulated touch controller -> the
 // touch thread -> mouse messages to the main window -> the element tree.
-#include <gtest/gtest.h>
+#include "acquisition/touch_panel.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
-#include "acquisition/touch_panel.h"
 #include "periph_fixture.h"
 #include "platform/hw/instrument.h"
 #include "platform/hw/touch_input.h"
@@ -38,9 +38,9 @@ class TouchScreen : public ::testing::TestWithParam<int> {
     button_->SetMargin(Thickness(300, 200, 0, 0));
     page_->Children().Add(button_.get());
     button_->Click.Add(MakeDelegate<RoutedEventArgs>([this](Object*, RoutedEventArgs*) {
-      clicks_++;
-      return kOk;
-    }).get());
+                         clicks_++;
+                         return kOk;
+                       }).get());
     ASSERT_TRUE(ui_.Boot(page_.get()));
     MainWindow = ui_.Window();
     ASSERT_EQ(InitTouchPanel(), 1);

@@ -1,16 +1,16 @@
 // The trace parameters of a run: the block description from the setup, the
 // start stamp, the power-network analysis block, the sampling periods and
 // the colour edit of the remote colour commands.
-#include <gtest/gtest.h>
+#include "acquisition/trace_parameters.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/sample_periods.h"
-#include "acquisition/trace_parameters.h"
 #include "analysis/network_quantities.h"
 #include "chan_engine_support.h"
 #include "core/legacy_draw.h"
@@ -39,11 +39,11 @@ TEST_F(TraceParameters, ChannelWordsDescribeTypeOptionWiringSensorAndUnit) {
     uint8_t type, option, wiring, thermo, cold, unit;
     uint16_t word;
   } cases[] = {
-      {0, 1, 0, 0, 0, 0, 0x0800},                   // voltage, option 1 in bits 11..13
-      {1, 3, 0, 0, 0, 0, 0x1801},                   // current
-      {2, 0, 1, 0, 0, 2, 0x9902},                   // PT100 three wires, kelvin; option bits kept
-      {3, 0, 0, 9, 1, 1, 0x4903},                   // thermocouple R (9 AND 7), not compensated, degF
-      {8, 0, 0, 0, 0, 0, 0x4900},                   // resistance: type 0, the rest kept from before
+      {0, 1, 0, 0, 0, 0, 0x0800},  // voltage, option 1 in bits 11..13
+      {1, 3, 0, 0, 0, 0, 0x1801},  // current
+      {2, 0, 1, 0, 0, 2, 0x9902},  // PT100 three wires, kelvin; option bits kept
+      {3, 0, 0, 9, 1, 1, 0x4903},  // thermocouple R (9 AND 7), not compensated, degF
+      {8, 0, 0, 0, 0, 0, 0x4900},  // resistance: type 0, the rest kept from before
   };
   uint16_t word = 0;
   for (const auto& c : cases) {

@@ -1,8 +1,7 @@
 // Truth tables of the threshold, slope and logic-input conditions, their edge
 // handling, and the raw thresholds they compare with.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "acq_support.h"
@@ -29,27 +28,22 @@ TEST_F(TriggerConditionTest, LogicPatternWithMaskUnderAndOr) {
     uint8_t met;
   };
   const Row rows[] = {
-      {0, 0x005, 0x000, 0x005, 1},
-      {0, 0x005, 0x000, 0x004, 0},
-      {0, 0x005, 0x001, 0x004, 1},        // DI1 ignored
-      {0, 0x005, 0x000, 0xF005, 1},       // bits 12..15 are no inputs
-      {0, 0xF005, 0x000, 0x0005, 1},
-      {0, 0x10000005, 0x00010000, 0x005, 1},  // only the low 16 bits of pattern and mask count
-      {0, 0x000, 0xFFF, 0xABC, 1},        // every input ignored: AND is met
-      {0, 0x000, 0x000, 0x000, 1},
-      {0, 0x800, 0x000, 0x000, 0},        // DI12 not at its level
-      {1, 0x000, 0xFFF, 0x000, 0},        // every input ignored: OR is never met
-      {1, 0x000, 0xFFF, 0xFFF, 0},
-      {1, 0xFFF, 0x000, 0x000, 0},        // no input at its level
-      {1, 0xFFF, 0x000, 0x800, 1},        // DI12 at its level
-      {1, 0x000, 0xFFE, 0x001, 0},        // only DI1 counts, and it is not at 0
-      {1, 0x000, 0xFFE, 0x000, 1},
-      {7, 0x001, 0x000, 0xFFF, 1},        // any non-zero combination is OR
-      {1, 0x000, 0x000, 0xF000, 1},       // OR over DI1..DI12 only: all twelve are at 0
+      {0, 0x005, 0x000, 0x005, 1},   {0, 0x005, 0x000, 0x004, 0},           {0, 0x005, 0x001, 0x004, 1},  // DI1 ignored
+      {0, 0x005, 0x000, 0xF005, 1},                                          // bits 12..15 are no inputs
+      {0, 0xF005, 0x000, 0x0005, 1}, {0, 0x10000005, 0x00010000, 0x005, 1},  // only the low 16 bits of pattern and mask
+                                                                             // count
+      {0, 0x000, 0xFFF, 0xABC, 1},                                           // every input ignored: AND is met
+      {0, 0x000, 0x000, 0x000, 1},   {0, 0x800, 0x000, 0x000, 0},            // DI12 not at its level
+      {1, 0x000, 0xFFF, 0x000, 0},                                           // every input ignored: OR is never met
+      {1, 0x000, 0xFFF, 0xFFF, 0},   {1, 0xFFF, 0x000, 0x000, 0},            // no input at its level
+      {1, 0xFFF, 0x000, 0x800, 1},                                           // DI12 at its level
+      {1, 0x000, 0xFFE, 0x001, 0},                                           // only DI1 counts, and it is not at 0
+      {1, 0x000, 0xFFE, 0x000, 1},   {7, 0x001, 0x000, 0xFFF, 1},            // any non-zero combination is OR
+      {1, 0x000, 0x000, 0xF000, 1},  // OR over DI1..DI12 only: all twelve are at 0
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "comb " << int(r.combination) << " pattern " << std::hex << r.pattern
-                                    << " mask " << r.mask << " word " << r.word);
+    SCOPED_TRACE(testing::Message() << "comb " << int(r.combination) << " pattern " << std::hex << r.pattern << " mask "
+                                    << r.mask << " word " << r.word);
     c_ = {};
     c_.Source = 1;
     c_.LevelMode = 1;
@@ -70,8 +64,8 @@ TEST_F(TriggerConditionTest, OneChannelByDirectionAndThresholdSlot) {
   };
   // S1 of channel 12 is 1000, S2 is 2000.
   const Row rows[] = {
-      {0, 0, 999, 0},  {0, 0, 1000, 0}, {0, 0, 1001, 1},   // above S1: strictly
-      {1, 0, 999, 1},  {1, 0, 1000, 1}, {1, 0, 1001, 0},   // at or below S1
+      {0, 0, 999, 0},  {0, 0, 1000, 0}, {0, 0, 1001, 1},  // above S1: strictly
+      {1, 0, 999, 1},  {1, 0, 1000, 1}, {1, 0, 1001, 0},  // at or below S1
       {0, 1, 2000, 0}, {0, 1, 2001, 1}, {1, 1, 2000, 1}, {1, 1, 1500, 1}, {1, 1, 2001, 0},
   };
   ThresholdRawTable[12][0] = 1000;
@@ -160,11 +154,10 @@ TEST_F(CombinationTest, LevelsOfOrAndAndIncludingEmptySets) {
     uint8_t met;
   };
   const Row rows[] = {
-      {0, true, 0, 0, 9000, 0},      // nothing on its met side (7 is "NEG": met at or below 5000)
-      {0, true, 2000, 0, 9000, 1},   // 3 above S1
-      {0, true, 0, 0, 5000, 1},      // 7 at S2: a falling channel is met
-      {1, true, 2000, 2000, 9000, 0},
-      {1, true, 2000, 2000, 4000, 1},
+      {0, true, 0, 0, 9000, 0},     // nothing on its met side (7 is "NEG": met at or below 5000)
+      {0, true, 2000, 0, 9000, 1},  // 3 above S1
+      {0, true, 0, 0, 5000, 1},     // 7 at S2: a falling channel is met
+      {1, true, 2000, 2000, 9000, 0}, {1, true, 2000, 2000, 4000, 1},
       {1, true, 2000, 1000, 4000, 0},  // 4 at S1 is not above it
       {0, false, 2000, 2000, 0, 0},    // an OR without tested channels is never met
       {1, false, 0, 0, 0, 1},          // an AND without tested channels is met at once
@@ -241,9 +234,9 @@ TEST_F(TriggerConditionTest, SlopeAgainstTheOldestSlotOfTheTraceHistory) {
   };
   // Span 10: S1 1.0 is 25 (25.6 truncated) in 1/256 of the span.
   const Row rows[] = {
-      {1.0f, 126, 1}, {1.0f, 125, 0}, {-1.0f, 74, 1}, {-1.0f, 75, 0},
-      {0.0f, 101, 1}, {0.0f, 100, 0},
-      {-0.01f, 101, 1}, {-0.01f, 99, 0},  // -0.256 truncates to 0: a small fall threshold hits on any rise
+      {1.0f, 126, 1}, {1.0f, 125, 0},   {-1.0f, 74, 1},  {-1.0f, 75, 0}, {0.0f, 101, 1},
+      {0.0f, 100, 0}, {-0.01f, 101, 1}, {-0.01f, 99, 0},  // -0.256 truncates to 0: a small fall threshold hits on any
+                                                          // rise
   };
   c_.Kind = 1;
   c_.Combination = 2;
@@ -294,9 +287,12 @@ TEST_F(TriggerConditionTest, RawThresholdFromAPhysicalValue) {
     uint16_t raw;
   };
   const Row rows[] = {
-      {0.0f, 32768},  {-5.0f, 0},      {-6.0f, 0},     {2.5f, 49152},
-      {4.99f, 65470},                  // just below the maximum
-      {5.0f, kNoUsableThreshold},      // at the maximum: no usable threshold, not a wrap to 0
+      {0.0f, 32768},
+      {-5.0f, 0},
+      {-6.0f, 0},
+      {2.5f, 49152},
+      {4.99f, 65470},              // just below the maximum
+      {5.0f, kNoUsableThreshold},  // at the maximum: no usable threshold, not a wrap to 0
       {7.0f, kNoUsableThreshold},
       {std::numeric_limits<float>::quiet_NaN(), kNoUsableThreshold},
   };

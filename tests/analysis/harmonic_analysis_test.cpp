@@ -4,14 +4,13 @@
 // harmonic levels of known signals.
 #include "analysis/harmonic_analysis.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -148,7 +147,8 @@ TEST_F(HarmonicAnalysisTest, TheBitReversalIsAPermutation) {
 
 TEST_F(HarmonicAnalysisTest, TheSpectrumMatchesNumpy) {
   NetworkValues.Frequency = 47.3f;
-  Fill(3, [](double t) { return 9000 * std::sin(2 * kPi * 47.3 * t) + 2500 * std::sin(2 * kPi * 141.9 * t + 0.4) + 300; });
+  Fill(3,
+       [](double t) { return 9000 * std::sin(2 * kPi * 47.3 * t) + 2500 * std::sin(2 * kPi * 141.9 * t + 0.4) + 300; });
   HarmonicAnalysis.FftChannel = 3;
   ApplyHannWindow();
   const float* a = HarmonicAnalysis.FftBuffers[3];
@@ -161,7 +161,8 @@ TEST_F(HarmonicAnalysisTest, TheSpectrumMatchesNumpy) {
   std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(a), 2 * kFftSize * sizeof(float));
   // numpy comes with the Debian interpreter (python3-numpy).
   const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-  const std::string command = std::string(python) + " " + QAR_SOURCE_DIR "/tests/analysis/harmonic_spectrum_check.py " + in + " " + out;
+  const std::string command =
+      std::string(python) + " " + QAR_SOURCE_DIR "/tests/analysis/harmonic_spectrum_check.py " + in + " " + out;
   const int status = std::system(command.c_str());
   std::filesystem::remove_all(dir);
   EXPECT_EQ(status, 0) << command;

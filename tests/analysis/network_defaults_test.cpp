@@ -2,16 +2,16 @@
 // defaults, the limits brought within the display range, the guard against
 // network changes during a run, and the colour of parameter 0 kept apart from
 // the Modbus port.
-#include <gtest/gtest.h>
+#include "analysis/network_defaults.h"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <vector>
 
 #include "acquisition/run_display.h"
 #include "analysis/analysis_services.h"
-#include "analysis/network_defaults.h"
 #include "analysis/network_quantities.h"
 #include "core/setup_files.h"
 #include "support/recording_fixture.h"
@@ -20,7 +20,9 @@ namespace {
 
 class NetworkDefaults : public qar_test::RecordingFixture {};
 
-constexpr uint32_t W(uint32_t quantity, uint32_t form, uint32_t phase) { return MakeEpaParamWord(quantity, form, phase); }
+constexpr uint32_t W(uint32_t quantity, uint32_t form, uint32_t phase) {
+  return MakeEpaParamWord(quantity, form, phase);
+}
 
 std::vector<uint32_t> ListWords() {
   return {::Setup.EpaParamWords, ::Setup.EpaParamWords + ::Setup.NetworkSettings.NetworkChannelCount};
@@ -45,8 +47,8 @@ TEST_F(NetworkDefaults, TheListFollowsTheNetworkTypeAndTheDeltaByte) {
   }
   ::Setup.NetworkSettings.NetworkType = 0;
   ApplyDefaultParameterList();
-  EXPECT_EQ(ListWords(), (std::vector<uint32_t>{W(0, 0, 0), W(1, 0, 0), W(2, 0, 0), W(4, 0, 0), W(0, 3, 0),
-                                                W(1, 4, 0), W(1, 1, 0), W(5, 0, 0)}));
+  EXPECT_EQ(ListWords(), (std::vector<uint32_t>{W(0, 0, 0), W(1, 0, 0), W(2, 0, 0), W(4, 0, 0), W(0, 3, 0), W(1, 4, 0),
+                                                W(1, 1, 0), W(5, 0, 0)}));
   ::Setup.NetworkSettings.NetworkType = 2;
   ::Setup.NetworkSettings.DeltaFlag = 1;
   ApplyDefaultParameterList();
@@ -91,9 +93,17 @@ TEST_F(NetworkDefaults, TheCopyBringsTheLimitsWithinTheRange) {
   struct Case {
     float min, max, want_min, want_max;
   } const cases[] = {
-      {nan, 5000, 0, 5000},       {100, inf, 100, 10000},   {-inf, nan, 0, 10000}, {-5, 5000, 0, 5000},
-      {0, -3, 0, 1},              {0, 0, 0, 1},             {6000, 5000, 4999, 5000}, {10000, 20000, 9999, 10000},
-      {12000, 11000, 9999, 10000}, {2000, 10000.5f, 2000, 10000}, {0.5f, 0.25f, 0, 0.25f},
+      {nan, 5000, 0, 5000},
+      {100, inf, 100, 10000},
+      {-inf, nan, 0, 10000},
+      {-5, 5000, 0, 5000},
+      {0, -3, 0, 1},
+      {0, 0, 0, 1},
+      {6000, 5000, 4999, 5000},
+      {10000, 20000, 9999, 10000},
+      {12000, 11000, 9999, 10000},
+      {2000, 10000.5f, 2000, 10000},
+      {0.5f, 0.25f, 0, 0.25f},
   };
   ::Setup.NetworkSettings.NetworkChannelCount = 5;
   for (size_t k = 0; k < std::size(cases); ++k) {

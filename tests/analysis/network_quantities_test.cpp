@@ -3,10 +3,9 @@
 // and the texts of a value in their range and of the range's bounds.
 #include "analysis/network_quantities.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -20,7 +19,9 @@
 
 namespace {
 
-constexpr uint32_t W(uint32_t quantity, uint32_t form, uint32_t phase) { return MakeEpaParamWord(quantity, form, phase); }
+constexpr uint32_t W(uint32_t quantity, uint32_t form, uint32_t phase) {
+  return MakeEpaParamWord(quantity, form, phase);
+}
 
 class NetworkQuantities : public qar_test::RecordingFixture {
  protected:
@@ -57,8 +58,13 @@ TEST_F(NetworkQuantities, PowerSamplesAreLimited) {
   struct Case {
     float value;
     int16_t sample;
-  } const cases[] = {{-32001.0f * 16384, -32000}, {32001.0f * 16384, 32000}, {-1e30f, -32000}, {100.5f * 16384, 100},
-                     {-100.5f * 16384, -100},     {0.0f, 0},                   {std::numeric_limits<float>::infinity(), 32000}};
+  } const cases[] = {{-32001.0f * 16384, -32000},
+                     {32001.0f * 16384, 32000},
+                     {-1e30f, -32000},
+                     {100.5f * 16384, 100},
+                     {-100.5f * 16384, -100},
+                     {0.0f, 0},
+                     {std::numeric_limits<float>::infinity(), 32000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     NetworkValues.ActivePower[0] = c.value;
@@ -107,11 +113,11 @@ TEST_F(NetworkQuantities, VoltageAndCurrentFormsReadTheirTables) {
     uint32_t w;
     int expected;
   } const cases[] = {
-      {W(kEpaVoltage, kEpaRms, 1), 20000},       {W(kEpaVoltage, kEpaPeak, 1), 30000},
-      {W(kEpaVoltage, kEpaCrest, 1), 1500},      {W(kEpaVoltage, kEpaThd, 1), 500},
-      {W(kEpaVoltage, kEpaDistortion, 1), 447},  {W(kEpaCurrent, kEpaDc, 1), 1234},
+      {W(kEpaVoltage, kEpaRms, 1), 20000},        {W(kEpaVoltage, kEpaPeak, 1), 30000},
+      {W(kEpaVoltage, kEpaCrest, 1), 1500},       {W(kEpaVoltage, kEpaThd, 1), 500},
+      {W(kEpaVoltage, kEpaDistortion, 1), 447},   {W(kEpaCurrent, kEpaDc, 1), 1234},
       {W(kEpaCurrent, kEpaFundamental, 1), 4321}, {W(kEpaVoltage, kEpaRms, kEpaTotal), 777},
-      {W(kEpaCurrent, kEpaRms, kEpaTotal), 555}, {W(kEpaCurrent, kEpaCrest, 0), 0},  // rms 0: no crest factor
+      {W(kEpaCurrent, kEpaRms, kEpaTotal), 555},  {W(kEpaCurrent, kEpaCrest, 0), 0},  // rms 0: no crest factor
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << c.w);

@@ -2,10 +2,9 @@
 // network-analysis record, with the analysis mode forced on.
 #include "analysis/network_view.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,9 +114,8 @@ TEST_F(NetworkViewTest, TheSeriesFollowTheSource) {
     float secondary;
     std::vector<int> series;
   } const cases[] = {
-      {0, 0, 0, 1.0f, {0}},       {2, 0, 0, 1.0f, {0, 2, 4}},    {1, 1, 0, 1.0f, {1, 3}},
-      {2, 1, 0, 1.0f, {1, 3, 5}}, {2, 1, 0, 0.0f, {1, 3}},       {2, 2, 0, 0.0f, {0, 1, 2, 3, 4}},
-      {0, 3, 25, 1.0f, {20}},     {0, 3, 7, 1.0f, {7}},
+      {0, 0, 0, 1.0f, {0}},    {2, 0, 0, 1.0f, {0, 2, 4}},       {1, 1, 0, 1.0f, {1, 3}}, {2, 1, 0, 1.0f, {1, 3, 5}},
+      {2, 1, 0, 0.0f, {1, 3}}, {2, 2, 0, 0.0f, {0, 1, 2, 3, 4}}, {0, 3, 25, 1.0f, {20}},  {0, 3, 7, 1.0f, {7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << int(c.type) << " source " << int(c.source));

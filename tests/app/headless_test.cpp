@@ -1,21 +1,20 @@
 // The program itself: `qar810 --headless` starts, runs, and on SIGTERM or
 // SIGINT shuts down by the instrument's own path and exits with code 0.
-#include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <cstring>
-#include <functional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -45,8 +44,8 @@ ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra,
   // Its servers on ports of their own, away from the instrument's.
   const int port_offset = 20000 + getpid() % 20000;
   const std::string offset = std::to_string(port_offset);
-  std::vector<std::string> args = {QAR_BINARY_DIR "/qar810", "--headless", "--root", root + "/data",
-                                   "--port-offset", offset};
+  std::vector<std::string> args = {QAR_BINARY_DIR "/qar810", "--headless",    "--root",
+                                   root + "/data",           "--port-offset", offset};
   args.insert(args.end(), extra.begin(), extra.end());
   const pid_t pid = fork();
   if (pid == 0) {
@@ -165,7 +164,7 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
   setup[0x46e1] = 1;  // the external sampling clock
   setup[0x4560] = 3;  // started at once
   for (int i = 0; i < 36; ++i) setup[0x4c + i] = 0;
-  setup[0x4c] = 1;    // input A1 alone, no logic word
+  setup[0x4c] = 1;  // input A1 alone, no logic word
   std::ofstream(cnf, std::ios::binary) << setup;
   std::ofstream(dir_ + "/data/hardware.ini") << "external_clock = 20000\ninput.A1 = sine 1 1000\n";
 
@@ -183,7 +182,7 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
   const uint32_t offset = At<uint32_t>(rec, 64);
   ASSERT_GE(offset, 96u);
   ASSERT_LE(static_cast<uint64_t>(offset) + trailer, rec.size());
-  EXPECT_EQ(At<float>(rec, 20), 0.0f);  // the external clock has no period
+  EXPECT_EQ(At<float>(rec, 20), 0.0f);   // the external clock has no period
   EXPECT_EQ(At<uint32_t>(rec, 24), 1u);  // the channel set: A1
   const uint64_t data = rec.size() - offset - trailer;
   ASSERT_EQ(data % 2, 0u);
@@ -207,8 +206,7 @@ TEST_F(Headless, APythonClientRecordsAReadableFile) {
   std::string out;
   const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [&out](int port_offset) {
     const std::string cmd = std::string("/usr/bin/python3 ") + QAR_SOURCE_DIR +
-                            "/tests/remote/peers/remote_client.py record " + std::to_string(23 + port_offset) +
-                            " 2>&1";
+                            "/tests/remote/peers/remote_client.py record " + std::to_string(23 + port_offset) + " 2>&1";
     if (FILE* p = ::popen(cmd.c_str(), "r")) {
       char buf[512];
       size_t n;

@@ -2,9 +2,10 @@
 // the pixel of a colour word, the scroll, where rows land, short and long
 // rows, thickness, gaps, the jump to the special inputs, the logic lanes, the
 // threshold marks and the presentation into the trace surface.
-#include <gtest/gtest.h>
+#include "chart/chart_columns.h"
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 
 #include "acquisition/acq_support.h"
@@ -14,7 +15,6 @@
 #include "acquisition/run_display.h"
 #include "acquisition/trigger_condition.h"
 #include "chart/chart_buffers.h"
-#include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_overlays.h"
 #include "chart/chart_render.h"
@@ -158,7 +158,7 @@ TEST_F(ChartColumns, ThreeRowsLandInColumnsThreeTwoOne) {
   // The rightmost column keeps what scrolled in; the frame's last columns the strip.
   EXPECT_NE(Px(ChartWidth - 1, y), red);
   EXPECT_EQ(Px(FrameWidth - 1, y), ColorToArgb(kGreen));
-  EXPECT_EQ(Px(ChartWidth - 5, y), 0u);                   // nothing scrolled in before
+  EXPECT_EQ(Px(ChartWidth - 5, y), 0u);  // nothing scrolled in before
   EXPECT_EQ(LastDrawnRow, 3);
   EXPECT_EQ(LastColumnPos, 1);
   // The next pass scrolls the picture: the old points move left.

@@ -1,12 +1,13 @@
 // The chart layout and the time-axis graduation: the steps of the scrolling
 // and the frame-mode axis, the clock alignment, the chart area of each page,
 // the XY graph's modes and the logic band.
+#include "chart/chart_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/recorder_state.h"
 #include "chart/chart_columns.h"
-#include "chart/chart_layout.h"
 #include "chart/chart_overlays.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
@@ -56,7 +57,7 @@ TEST_F(ChartLayout, GraduationSteps) {
       {30e6f, 1, 5e6f, 1.25e6f},    // 3 s -> 5 s
       {0.51e6f, 1, 0.1e6f, 25e3f},  // 51 ms -> 100 ms
       {0.3e6f, 1, 0.05e6f, 12.5e3f},
-      {9e6f, 0, 0.9e6f, 0.225e6f},  // scrolling: as computed
+      {9e6f, 0, 0.9e6f, 0.225e6f},               // scrolling: as computed
       {864e12f * 2, 1, 8640000e6f, 2160000e6f},  // beyond the table: 100 days
   };
   for (const Case& c : cases) {
@@ -147,8 +148,8 @@ TEST_F(ChartLayout, LogicBandAndBands) {
   ::Setup.LogicTraceHeight = 50;
   SetupChartLayout();
   EXPECT_EQ(LogicBandShown, 1);
-  EXPECT_EQ(LogicBandRows, 100);           // 50 x 500 / 250
-  EXPECT_EQ(AnalogBandHeight, 400);        // 400, a multiple of 8
+  EXPECT_EQ(LogicBandRows, 100);     // 50 x 500 / 250
+  EXPECT_EQ(AnalogBandHeight, 400);  // 400, a multiple of 8
   EXPECT_EQ(LogicLaneCount, 4);
   float hb = 0, cb = 0;
   ChartChannelBand(0, &hb, &cb);  // no band from the page: the whole analog band

@@ -2,6 +2,8 @@
 // position, the raw level of each level setting, the row-by-row test with
 // its start side, crossing, post-trigger rows and time-out, the sweep shown
 // and re-armed, and the disarm.
+#include "chart/display_trigger.h"
+
 #include <gtest/gtest.h>
 
 #include "acquisition/acq_support.h"
@@ -10,7 +12,6 @@
 #include "acquisition/peak_tracking.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_columns.h"
-#include "chart/display_trigger.h"
 #include "support/display_side_reset.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(DisplayTriggerTest, ARisingCrossingFiresAndThePostTriggerRowsCompleteTheS
   EXPECT_EQ(TraceRingHead, head);
   ShowTriggeredSweep();
   EXPECT_EQ(ChartTriggerState, kChartTriggerArmed);  // re-armed for the next sweep
-  EXPECT_EQ(TraceRingCopy[999][kChannel], 32769);  // the sweep in time order, kept as the backup
+  EXPECT_EQ(TraceRingCopy[999][kChannel], 32769);    // the sweep in time order, kept as the backup
 }
 
 TEST_F(DisplayTriggerTest, AFallingEdgeFiresAtOrBelowTheLevel) {

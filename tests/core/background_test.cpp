@@ -1,14 +1,14 @@
 // The background thread and its cycle: the order of the cycle and of the
 // background services, the 20 ms pace, the early wake-ups and the requests.
-#include <gtest/gtest.h>
+#include "core/background.h"
 
 #include <atomic>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/background_services.h"
-#include "core/background.h"
 #include "core/startup.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
@@ -22,11 +22,20 @@ using Steps = std::vector<std::string>;
 
 const Steps kCycle = {"RunBackgroundCalls", "TextExportStep", "RunBackgroundServices", "HarmonicAnalysisStep",
                       "RemoteCommandStep"};
-const Steps kServices = {"ReapplyConditions",     "CycleModuleReadings",  "ApplyPendingPaperSpeed",
-                         "WriteRecordData",       "StepEndOfAcquisition", "StepMemoryPlot",
-                         "StepFileCopy",          "FlushSampleRing",      "ServiceRunRequests",
-                         "HandlePendingAcquisitionCheck", "RunRemotePendingActions", "RunPendingOemCommand",
-                         "CompletePrintOut",      "DimBacklightOnTimeout"};
+const Steps kServices = {"ReapplyConditions",
+                         "CycleModuleReadings",
+                         "ApplyPendingPaperSpeed",
+                         "WriteRecordData",
+                         "StepEndOfAcquisition",
+                         "StepMemoryPlot",
+                         "StepFileCopy",
+                         "FlushSampleRing",
+                         "ServiceRunRequests",
+                         "HandlePendingAcquisitionCheck",
+                         "RunRemotePendingActions",
+                         "RunPendingOemCommand",
+                         "CompletePrintOut",
+                         "DimBacklightOnTimeout"};
 
 int Passes(const CallRecorder& rec) {
   int n = 0;

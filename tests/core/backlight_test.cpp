@@ -6,9 +6,9 @@
 #include "acquisition/background_services.h"
 #include "acquisition/fpga.h"
 #include "acquisition/tick.h"
-#include "core/service_files.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "platform/hw/instrument.h"
 #include "settings/settings_services.h"
 #include "support/call_recorder.h"
@@ -80,8 +80,8 @@ TEST_F(Backlight, ABadCountdownIsRepaired) {
   struct Row {
     int32_t before, after;
   };
-  for (const Row& r : {Row{360001, 120000}, Row{-3, 120000}, Row{-2, -2}, Row{-1, -1}, Row{360000, 360000},
-                       Row{7, 7}}) {
+  for (const Row& r :
+       {Row{360001, 120000}, Row{-3, 120000}, Row{-2, -2}, Row{-1, -1}, Row{360000, 360000}, Row{7, 7}}) {
     BacklightCountdown = r.before;
     RearmBacklightCountdown();
     EXPECT_EQ(BacklightCountdown, r.after) << r.before;

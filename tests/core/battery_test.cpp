@@ -1,12 +1,13 @@
 // The battery monitor against the simulated ADC: its filters, the low-battery
 // shutdown with its marker file, and the bounded wait for the end of a run.
+#include "core/battery.h"
+
 #include <gtest/gtest.h>
 
 #include "acquisition/recorder_state.h"
-#include "core/service_files.h"
-#include "core/battery.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "platform/hw/instrument.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
@@ -120,10 +121,13 @@ TEST_F(BatteryMonitorTest, ARunningAcquisitionIsStoppedFirst) {
   // The run ends after 3 s: WM_CLOSE follows within the next second.
   Prefs.RecorderState = 3;
   // On a platform thread, so its sleeps wait for the test to move the clock.
-  auto battery = plat::Thread::Create("test battery", [] {
-    Measure(9000);
-    return 0u;
-  }, false);
+  auto battery = plat::Thread::Create(
+      "test battery",
+      [] {
+        Measure(9000);
+        return 0u;
+      },
+      false);
   plat::WaitUntilQuiet();
   EXPECT_EQ(Prefs.RecorderState, kRecorderEnding);  // the run was stopped
   EXPECT_EQ(RunAbortRequested, 1);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "core/channel_groups.h"
 
 #include <atomic>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "core/channel_groups.h"
 #include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
@@ -89,7 +89,7 @@ TEST_F(Groups, CustomGroupsComeFromTheSetup) {
 struct StepCase {
   bool model_710;
   uint8_t modules;
-  std::vector<uint32_t> forward;   // indexes visited stepping forward from the start
+  std::vector<uint32_t> forward;  // indexes visited stepping forward from the start
   uint32_t back_from_zero;
 };
 
@@ -133,10 +133,17 @@ TEST_F(Groups, NamesInTheCurrentLanguage) {
     uint32_t group;
     const char* name;
   } cases[] = {
-      {kLangFrench, 0, "Perso. 1"},          {kLangGerman, 0, "Benutzer 1"},   {kLangItalian, 1, "Personale 2"},
-      {kLangSwedish, 1, "Custom 2"},         {kLangFrench, 2, "Fonctions Logiques"},
-      {kLangItalian, 2, "Funz. Logica"},     {kLangEnglish, 3, "A1-A20"},      {kLangEnglish, 4, "B1-B20"},
-      {kLangEnglish, 12, "J1-J20"},          {kLangEnglish, 13, "warning"},    {kLangEnglish, 99, "warning"},
+      {kLangFrench, 0, "Perso. 1"},
+      {kLangGerman, 0, "Benutzer 1"},
+      {kLangItalian, 1, "Personale 2"},
+      {kLangSwedish, 1, "Custom 2"},
+      {kLangFrench, 2, "Fonctions Logiques"},
+      {kLangItalian, 2, "Funz. Logica"},
+      {kLangEnglish, 3, "A1-A20"},
+      {kLangEnglish, 4, "B1-B20"},
+      {kLangEnglish, 12, "J1-J20"},
+      {kLangEnglish, 13, "warning"},
+      {kLangEnglish, 99, "warning"},
   };
   for (const auto& c : cases) {
     SetCurrentLanguage(c.lang);
@@ -200,13 +207,16 @@ TEST_F(Groups, ResetEmptiesBothCustomGroups) {
 class GroupHolder {
  public:
   GroupHolder() {
-    thread_ = plat::Thread::Create("holder", [this] {
-      held_ = LockGroups() == 0;
-      ready_.Set();
-      release_.Wait();
-      UnlockGroups();
-      return 0u;
-    }, false);
+    thread_ = plat::Thread::Create(
+        "holder",
+        [this] {
+          held_ = LockGroups() == 0;
+          ready_.Set();
+          release_.Wait();
+          UnlockGroups();
+          return 0u;
+        },
+        false);
     ready_.Wait();
   }
   ~GroupHolder() {
@@ -264,13 +274,16 @@ TEST_F(Groups, ATimedOutCopyIsTheLastGoodOne) {
 TEST_F(Groups, CopyIntoTheSetupWaitsForConfigMutexAndStoresAnyway) {
   qar_test::VirtualClock clock;
   plat::Event ready(true, false), release(true, false);
-  auto holder = plat::Thread::Create("config", [&] {
-    ConfigMutex.Lock();
-    ready.Set();
-    release.Wait();
-    ConfigMutex.Unlock();
-    return 0u;
-  }, false);
+  auto holder = plat::Thread::Create(
+      "config",
+      [&] {
+        ConfigMutex.Lock();
+        ready.Set();
+        release.Wait();
+        ConfigMutex.Unlock();
+        return 0u;
+      },
+      false);
   ready.Wait();
   ChannelGroup r{};
   r.Slots[3] = 77;
@@ -301,7 +314,9 @@ TEST(SetupTexts, CharacterTableAndCleaning) {
   EXPECT_EQ(TextCharset[107], ':');
   EXPECT_EQ(std::string(TextCharset + 90, 3), "\xE8\xE9\xEA");
 
-  char text[] = "A\tb\x80" "c\xE9\0d";
+  char text[] =
+      "A\tb\x80"
+      "c\xE9\0d";
   SanitiseText(text, sizeof text - 1);
   EXPECT_EQ(std::string(text, sizeof text - 1), "A b c\xE9 d");
 

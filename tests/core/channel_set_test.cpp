@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "core/channel_set.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -17,8 +16,8 @@ TEST(ChannelLabels, ShortLabelsOfEveryKind) {
   struct Case {
     int channel;
     const char* label;
-  } cases[] = {{0, "A1"},    {19, "A20"},   {20, "B1"},   {199, "J20"}, {200, "K1"},
-               {203, "K4"},  {204, "FA1"},  {207, "FA4"}, {208, "FB1"}, {243, "FJ4"}};
+  } cases[] = {{0, "A1"},   {19, "A20"},  {20, "B1"},   {199, "J20"}, {200, "K1"},
+               {203, "K4"}, {204, "FA1"}, {207, "FA4"}, {208, "FB1"}, {243, "FJ4"}};
   for (const auto& c : cases) {
     char buf[kChannelLabelSize];
     EXPECT_EQ(FormatChannelId(buf, static_cast<uint8_t>(c.channel)), static_cast<int>(std::string(c.label).size()));

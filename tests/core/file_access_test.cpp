@@ -1,10 +1,10 @@
 // The file access layer: the plain wrappers, the shared save file and its state.
-#include <gtest/gtest.h>
+#include "core/file_access.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "core/file_access.h"
 #include "core/lang_text.h"
 #include "platform/os/files.h"
 #include "setup_fixture.h"
@@ -173,7 +173,9 @@ TEST_F(FileAccess, StateTexts) {
   SetCurrentLanguage(kLangFrench);
   EXPECT_STREQ(RecordFileStateText(0), " ");
   EXPECT_STREQ(RecordFileStateText(1), " ");
-  EXPECT_STREQ(RecordFileStateText(2), "Protection \xE9" "criture");
+  EXPECT_STREQ(RecordFileStateText(2),
+               "Protection \xE9"
+               "criture");
   EXPECT_STREQ(RecordFileStateText(3), "Erreur disque");
   EXPECT_STREQ(RecordFileStateText(4), "Le fichier existe d\xE9j\xE0");
   EXPECT_STREQ(RecordFileStateText(6), "Le fichier\nest plein !");

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "core/lang_text.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <thread>
 
-#include "core/lang_text.h"
 #include "core/texts/all_texts.h"
 
 namespace {
@@ -36,7 +36,8 @@ struct FallbackCase {
 
 TEST_F(LangTextTest, FallbackRulesForEveryLanguage) {
   const FallbackCase cases[] = {
-      {"missing Spanish and Swedish", kCounter,
+      {"missing Spanish and Swedish",
+       kCounter,
        {"Compteur", "Counter", "Z\xE4hler", "Counter", "Contatore", "Counter"}},
       {"English missing too: French", kBlank, {" ", " ", " ", " ", " ", " "}},
       {"empty Italian repeats Spanish", kItalianEmpty, {"Fr", "En", "De", "Es", "Es", "Sv"}},

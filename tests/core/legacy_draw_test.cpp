@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
+#include "core/legacy_draw.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 
-#include "core/legacy_draw.h"
 #include "core/palette.h"
 
 namespace {
@@ -52,7 +52,11 @@ TEST(LegacyDraw, ToWideConvertsIntoAPerThreadBuffer) {
 
 TEST(LegacyDraw, NarrowWideRoundTripIsBounded) {
   char16_t wide[4];
-  EXPECT_EQ(NarrowToWide(wide, "\xB5V\xB0" "C", 4), 3u);
+  EXPECT_EQ(NarrowToWide(wide,
+                         "\xB5V\xB0"
+                         "C",
+                         4),
+            3u);
   EXPECT_EQ(std::u16string(wide), u"\u00B5V\u00B0");
   char narrow[8];
   EXPECT_EQ(WideToNarrow(u"\u00B1\u00B2x", narrow, sizeof narrow), 3u);
@@ -133,25 +137,36 @@ TEST(Palette, BaseColoursAndTraceColours) {
     uint32_t colour;
     int r, g, b;
   } cases[] = {
-      {"Black", PaletteBlack, 0, 0, 0},          {"White", PaletteWhite, 255, 255, 255},
-      {"Red", PaletteRed, 255, 0, 0},            {"DarkRed", PaletteDarkRed, 170, 0, 0},
-      {"Green", PaletteGreen, 0, 255, 0},        {"Blue", PaletteBlue, 0, 0, 255},
-      {"Yellow", PaletteYellow, 255, 255, 0},    {"Cyan", PaletteCyan, 0, 255, 255},
-      {"Magenta", PaletteMagenta, 255, 0, 255},  {"Azure", PaletteAzure, 0, 170, 255},
-      {"LightRed", PaletteLightRed, 255, 127, 127}, {"LightGreen", PaletteLightGreen, 127, 255, 127},
-      {"LightBlue", PaletteLightBlue, 127, 127, 255}, {"LightYellow", PaletteLightYellow, 255, 255, 127},
-      {"LightCyan", PaletteLightCyan, 127, 255, 255}, {"LightMagenta", PaletteLightMagenta, 255, 127, 255},
-      {"Salmon", PaletteSalmon, 255, 153, 153},  {"Pink", PalettePink, 255, 191, 191},
-      {"Grey80", PaletteGrey80, 204, 204, 204},  {"Grey67", PaletteGrey67, 170, 170, 170},
-      {"Grey50", PaletteGrey50, 127, 127, 127},  {"Grey25", PaletteGrey25, 63, 63, 63},
+      {"Black", PaletteBlack, 0, 0, 0},
+      {"White", PaletteWhite, 255, 255, 255},
+      {"Red", PaletteRed, 255, 0, 0},
+      {"DarkRed", PaletteDarkRed, 170, 0, 0},
+      {"Green", PaletteGreen, 0, 255, 0},
+      {"Blue", PaletteBlue, 0, 0, 255},
+      {"Yellow", PaletteYellow, 255, 255, 0},
+      {"Cyan", PaletteCyan, 0, 255, 255},
+      {"Magenta", PaletteMagenta, 255, 0, 255},
+      {"Azure", PaletteAzure, 0, 170, 255},
+      {"LightRed", PaletteLightRed, 255, 127, 127},
+      {"LightGreen", PaletteLightGreen, 127, 255, 127},
+      {"LightBlue", PaletteLightBlue, 127, 127, 255},
+      {"LightYellow", PaletteLightYellow, 255, 255, 127},
+      {"LightCyan", PaletteLightCyan, 127, 255, 255},
+      {"LightMagenta", PaletteLightMagenta, 255, 127, 255},
+      {"Salmon", PaletteSalmon, 255, 153, 153},
+      {"Pink", PalettePink, 255, 191, 191},
+      {"Grey80", PaletteGrey80, 204, 204, 204},
+      {"Grey67", PaletteGrey67, 170, 170, 170},
+      {"Grey50", PaletteGrey50, 127, 127, 127},
+      {"Grey25", PaletteGrey25, 63, 63, 63},
       {"Grey20", PaletteGrey20, 51, 51, 51},
   };
   for (const auto& c : cases) EXPECT_EQ(c.colour, MakeColour(c.r, c.g, c.b)) << c.name;
 
-  const uint32_t trace[16] = {PaletteWhite,     PaletteCyan,        PaletteYellow,     PaletteGreen,
-                              PaletteBlue,      PaletteMagenta,     PaletteLightCyan,  PaletteGrey50,
-                              PaletteAzure,     PaletteLightRed,    PaletteLightGreen, PaletteLightYellow,
-                              PaletteLightBlue, PaletteLightMagenta, PaletteAzure,     PaletteGrey50};
+  const uint32_t trace[16] = {PaletteWhite,     PaletteCyan,         PaletteYellow,     PaletteGreen,
+                              PaletteBlue,      PaletteMagenta,      PaletteLightCyan,  PaletteGrey50,
+                              PaletteAzure,     PaletteLightRed,     PaletteLightGreen, PaletteLightYellow,
+                              PaletteLightBlue, PaletteLightMagenta, PaletteAzure,      PaletteGrey50};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(TracePalette[i], trace[i]) << i;
   EXPECT_EQ(TracePalette[8], TracePalette[14]);
   EXPECT_EQ(TracePalette[7], TracePalette[15]);

@@ -2,10 +2,9 @@
 // interface call (the stand-ins' calls are recorded; the pages and popups
 // of the shell are looked at), the trace-page codes only while the trace
 // page is shown, and codes outside 1..35 nothing.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,9 @@
 #include "recording/recording_services.h"
 #include "support/call_recorder.h"
 #include "support/engine_harness.h"
-#include "ui/shell/app_shell.h"
 #include "support/shell_test_support.h"
 #include "ui/shell/app.h"
+#include "ui/shell/app_shell.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -161,8 +160,8 @@ TEST_F(AppMessages, TracePageCodesNeedTheTracePage) {
   MemoryOutputActive = 0;
   TraceDisplayMode = 1;
   ::Setup.GoNoGoMode = 1;
-  EXPECT_EQ(Dispatch(18), (Calls{"Page_Ft::UpdatePositionSlider", "UpdateStatusViewRange",
-                                 "Page_Ft::UpdateCursorLabels"}));
+  EXPECT_EQ(Dispatch(18),
+            (Calls{"Page_Ft::UpdatePositionSlider", "UpdateStatusViewRange", "Page_Ft::UpdateCursorLabels"}));
   EXPECT_EQ(Dispatch(23), Calls{});
   ::Setup.GoNoGoMode = 0;
   EXPECT_EQ(Dispatch(23), (Calls{"Page_Ft::UpdateTimeBaseCaption"}));

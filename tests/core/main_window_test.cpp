@@ -1,18 +1,19 @@
 // The main window's procedure and the power-off question.
+#include "core/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
-#include "core/service_files.h"
-#include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "support/engine_harness.h"
-#include "ui/shell/app_shell.h"
 #include "support/shell_test_support.h"
+#include "ui/shell/app_shell.h"
 
 namespace {
 

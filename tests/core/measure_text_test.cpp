@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "core/measure_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/legacy_draw.h"
-#include "core/measure_text.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -92,9 +92,9 @@ TEST_F(MeasureText, RoundFullScales) {
     int decimals;
     float unit;
   } cases[] = {
-      {312.0f, 400.0f, 0, 1, 1.0f},  {0.05f, 50.0f, -1, 2, 0.001f}, {0.9f, 1000.0f, -1, 1, 0.001f},
-      {299.0f, 400.0f, 0, 1, 1.0f},  {6.5f, 8.0f, 0, 3, 1.0f},      {2.1f, 4.0f, 0, 3, 1.0f},
-      {15000.0f, 20.0f, 1, 2, 1000.0f}, {0.0f, 1.0f, 0, 3, 1.0f},   {0.002f, 2.0f, -1, 3, 0.001f},
+      {312.0f, 400.0f, 0, 1, 1.0f},     {0.05f, 50.0f, -1, 2, 0.001f}, {0.9f, 1000.0f, -1, 1, 0.001f},
+      {299.0f, 400.0f, 0, 1, 1.0f},     {6.5f, 8.0f, 0, 3, 1.0f},      {2.1f, 4.0f, 0, 3, 1.0f},
+      {15000.0f, 20.0f, 1, 2, 1000.0f}, {0.0f, 1.0f, 0, 3, 1.0f},      {0.002f, 2.0f, -1, 3, 0.001f},
   };
   for (const auto& c : cases) {
     float x = c.in;
@@ -180,9 +180,10 @@ TEST_F(MeasureText, ValuesWithTheDecimalsOfTheirKind) {
     float v;
     const char* out;
   } cases[] = {
-      {Quantity(1), 4.12345f, "4.123"},   {Quantity(0, 3), 1.41421f, "1.414"}, {Quantity(1, 4), 3.14f, "3.1"},
-      {Quantity(0, 5), 2.06f, "2.1"},     {Quantity(5), 50.01f, "50.010"},     {Quantity(6), 12.34f, "12.3"},
-      {Quantity(7), 5.0f, ""},            {Quantity(8), 1.0f, ""},
+      {Quantity(1), 4.12345f, "4.123"}, {Quantity(0, 3), 1.41421f, "1.414"},
+      {Quantity(1, 4), 3.14f, "3.1"},   {Quantity(0, 5), 2.06f, "2.1"},
+      {Quantity(5), 50.01f, "50.010"},  {Quantity(6), 12.34f, "12.3"},
+      {Quantity(7), 5.0f, ""},          {Quantity(8), 1.0f, ""},
   };
   for (const auto& c : cases) {
     LiveEpaParamWords[2] = c.word;
@@ -222,8 +223,8 @@ TEST_F(MeasureText, RefreshCorrectsTheSetupAndKeepsTheAnalysisModeOff) {
   ::Setup.EpaParamWords[3] = Quantity(5);
   struct Bounds {
     float min, max, new_min, new_max;
-  } bounds[] = {{12000, 5000, 4999, 5000}, {NAN, INFINITY, 0, 10000}, {-5, 0, 0, 1},
-                {20000, 30000, 9999, 10000}, {10, 20, 10, 20}, {0.9f, 0.5f, 0, 0.5f}};
+  } bounds[] = {{12000, 5000, 4999, 5000},   {NAN, INFINITY, 0, 10000}, {-5, 0, 0, 1},
+                {20000, 30000, 9999, 10000}, {10, 20, 10, 20},          {0.9f, 0.5f, 0, 0.5f}};
   for (int n = 0; n < 6; ++n) {
     ::Setup.EpaParamMin[n] = bounds[n].min;
     ::Setup.EpaParamMax[n] = bounds[n].max;
@@ -254,9 +255,8 @@ TEST_F(MeasureText, RefreshCorrectsTheSetupAndKeepsTheAnalysisModeOff) {
 TEST_F(MeasureText, OneRefreshSettlesEveryPairOfBounds) {
   FixedWidthTextMetrics metrics(7);
   SetLegacyDrawingDc(&metrics);
-  const float values[] = {NAN,   -INFINITY, -5.0f,   -0.5f,    -0.0f,    0.0f,  0.25f,    0.5f,   0.99f,
-                          1.0f,  1.5f,      9998.5f, 9999.0f,  9999.5f,  1e4f,  10000.5f, 12000.f, 3e38f,
-                          INFINITY};
+  const float values[] = {NAN,  -INFINITY, -5.0f,   -0.5f,   -0.0f, 0.0f,     0.25f,   0.5f,  0.99f,   1.0f,
+                          1.5f, 9998.5f,   9999.0f, 9999.5f, 1e4f,  10000.5f, 12000.f, 3e38f, INFINITY};
   std::vector<std::pair<float, float>> pairs;
   for (float min : values)
     for (float max : values) pairs.emplace_back(min, max);
@@ -292,8 +292,8 @@ TEST_F(MeasureText, AnalysisModeRefreshScalesAndNormalises) {
   CalibrationBlock.Gain[13] = 40000;  // range 14
   CalibrationBlock.Offset[13] = 20;
   ::Setup.EpaParamWords[0] = Quantity(4, 5, 2, 9, 60, 7);  // power factor: becomes an input copy
-  ::Setup.EpaParamWords[1] = Quantity(8);                   // logic inputs not at the end
-  ::Setup.EpaParamWords[2] = Quantity(12);                  // unknown kind
+  ::Setup.EpaParamWords[1] = Quantity(8);                  // logic inputs not at the end
+  ::Setup.EpaParamWords[2] = Quantity(12);                 // unknown kind
   ChannelSetAdd(::Setup.NetworkChannelSet.Set, 1);
   ChannelSetAdd(::Setup.NetworkChannelSet.Set, 5);
   BuildMeasureDisplayText();

@@ -1,15 +1,15 @@
 // The application and service files: service adjustments, usage counters, weld
 // number and calibration with its windows.
-#include <gtest/gtest.h>
+#include "core/service_files.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/module_bus.h"
-#include "chart/print_state.h"
-#include "core/service_files.h"
-#include "core/battery.h"
 #include "acquisition/trace_parameters.h"
+#include "chart/print_state.h"
+#include "core/battery.h"
 #include "core/startup.h"
 #include "setup_fixture.h"
 
@@ -173,10 +173,8 @@ TEST_F(ServiceFiles, UsageCountersCountSeconds) {
     uint8_t print, recorder, file_recording, analysis;
     uint32_t counts[6];
   } const cases[] = {
-      {12000, 0, 0, 1, 0, {1, 0, 0, 0, 0, 0}},
-      {13001, 0, 0, 1, 0, {1, 1, 0, 0, 0, 0}},
-      {13000, 0, 2, 1, 0, {1, 0, 0, 0, 1, 0}},
-      {13000, 0, 3, 0, 1, {1, 0, 0, 1, 0, 1}},
+      {12000, 0, 0, 1, 0, {1, 0, 0, 0, 0, 0}}, {13001, 0, 0, 1, 0, {1, 1, 0, 0, 0, 0}},
+      {13000, 0, 2, 1, 0, {1, 0, 0, 0, 1, 0}}, {13000, 0, 3, 0, 1, {1, 0, 0, 1, 0, 1}},
       {13000, 5, 0, 0, 0, {1, 0, 1, 0, 0, 0}},
   };
   for (const Case& c : cases) {

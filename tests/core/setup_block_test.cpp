@@ -1,16 +1,16 @@
 // The setup and preferences layouts against their documented offsets and sizes,
 // written out here on their own: every field where the layout places it, the
 // fields tiling the block without gaps, and the bytes little-endian.
-#include <gtest/gtest.h>
+#include "core/setup_block.h"
 
 #include <cstddef>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "core/service_files.h"
 #include "core/prefs_block.h"
-#include "core/setup_block.h"
+#include "core/service_files.h"
 
 namespace {
 
@@ -22,8 +22,10 @@ struct FieldRow {
   size_t size;
 };
 
-#define F(name, off, size) {#name, offsetof(SetupBlock, name), sizeof(SetupBlock::name), off, size}
-#define P(name, off, size) {#name, offsetof(PrefsBlock, name), sizeof(PrefsBlock::name), off, size}
+#define F(name, off, size) \
+  { #name, offsetof(SetupBlock, name), sizeof(SetupBlock::name), off, size }
+#define P(name, off, size) \
+  { #name, offsetof(PrefsBlock, name), sizeof(PrefsBlock::name), off, size }
 
 const std::vector<FieldRow> kSetupRows = {
     F(SetupVersion, 0x0, 2),
@@ -260,36 +262,16 @@ const std::vector<FieldRow> kSetupRows = {
 };
 
 const std::vector<FieldRow> kPrefsRows = {
-    P(Language, 0x0, 1),
-    P(PrefsReserved01, 0x1, 1),
-    P(RecorderState, 0x2, 1),
-    P(PaperRunning, 0x3, 1),
-    P(RunTraceState, 0x4, 1),
-    P(PrefsReserved05, 0x5, 1),
-    P(KeyboardLock, 0x6, 2),
-    P(KeyClickOn, 0x8, 1),
-    P(SaveMeasurementFile, 0x9, 1),
-    P(FolderMarker, 0xa, 2),
-    P(FileContext, 0xc, 1),
-    P(BrowseVolume, 0xd, 1),
-    P(OtherVolume, 0xe, 1),
-    P(BacklightAutoOff, 0xf, 1),
-    P(BacklightOffMinutes, 0x10, 1),
-    P(InvertedBargraph, 0x11, 1),
-    P(LoadRecordSetup, 0x12, 1),
-    P(PrintCursors, 0x13, 1),
-    P(PrefsReserved14, 0x14, 4),
-    P(ZoomStart, 0x18, 8),
-    P(ZoomLength, 0x20, 8),
-    P(SetupLoadedMarker, 0x28, 2),
-    P(Brightness, 0x2a, 1),
-    P(ChartImageOn, 0x2b, 1),
-    P(LastSetupName, 0x2c, 33),
-    P(ChartImageFolder, 0x4d, 512),
-    P(ChartImageFile, 0x24d, 53),
-    P(NextMarkerText, 0x282, 249),
-    P(BrowseFolder, 0x37b, 512),
-    P(FolderText57B, 0x57b, 512),
+    P(Language, 0x0, 1),           P(PrefsReserved01, 0x1, 1),     P(RecorderState, 0x2, 1),
+    P(PaperRunning, 0x3, 1),       P(RunTraceState, 0x4, 1),       P(PrefsReserved05, 0x5, 1),
+    P(KeyboardLock, 0x6, 2),       P(KeyClickOn, 0x8, 1),          P(SaveMeasurementFile, 0x9, 1),
+    P(FolderMarker, 0xa, 2),       P(FileContext, 0xc, 1),         P(BrowseVolume, 0xd, 1),
+    P(OtherVolume, 0xe, 1),        P(BacklightAutoOff, 0xf, 1),    P(BacklightOffMinutes, 0x10, 1),
+    P(InvertedBargraph, 0x11, 1),  P(LoadRecordSetup, 0x12, 1),    P(PrintCursors, 0x13, 1),
+    P(PrefsReserved14, 0x14, 4),   P(ZoomStart, 0x18, 8),          P(ZoomLength, 0x20, 8),
+    P(SetupLoadedMarker, 0x28, 2), P(Brightness, 0x2a, 1),         P(ChartImageOn, 0x2b, 1),
+    P(LastSetupName, 0x2c, 33),    P(ChartImageFolder, 0x4d, 512), P(ChartImageFile, 0x24d, 53),
+    P(NextMarkerText, 0x282, 249), P(BrowseFolder, 0x37b, 512),    P(FolderText57B, 0x57b, 512),
     P(PrefsReserved77B, 0x77b, 5),
 };
 

@@ -1,12 +1,12 @@
 // Conversion of the 6,900- and 74,600-byte setup layouts.
-#include <gtest/gtest.h>
+#include "core/setup_convert.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "core/channel_set.h"
-#include "core/setup_convert.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -95,19 +95,19 @@ TEST_F(SetupConvert, Layout6900ChannelsShuntsFiltersAndIndexes) {
   OldImage old(kSetupImage6900Size);
   old.U8(0, 16);
   old.Text(1764 + 27 * 40, "Old forty");
-  old.F32(420 + 4 * 40, 25.0f);           // span of old channel 40
+  old.F32(420 + 4 * 40, 25.0f);                  // span of old channel 40
   old.U8(1428 + 40, static_cast<uint8_t>(-50));  // its screen position
-  old.U16(1512 + 4 * 3, 0xF800);          // colour of channel 3
-  old.U8(132 + 2, 7);                     // shunt code 7
-  old.U8(132 + 3, 2);                     // shunt code 2
-  old.U8(348 + 4, 6);                     // filter byte 6
-  old.U8(348 + 5, 9);                     // filter byte 9
-  old.U8(348 + 6, 1);                     // filter on
-  old.U16(6568 + 2 * 7, 250);             // lead resistance
-  old.U8(3994, 15);                       // screen speed index, 10 lower
-  old.U8(3846, 9);                        // memory sampling index, 10 lower
-  old.U8(4006, 2);                        // logic trace height / 40
-  old.U16(4958, 7);                       // x 10
+  old.U16(1512 + 4 * 3, 0xF800);                 // colour of channel 3
+  old.U8(132 + 2, 7);                            // shunt code 7
+  old.U8(132 + 3, 2);                            // shunt code 2
+  old.U8(348 + 4, 6);                            // filter byte 6
+  old.U8(348 + 5, 9);                            // filter byte 9
+  old.U8(348 + 6, 1);                            // filter on
+  old.U16(6568 + 2 * 7, 250);                    // lead resistance
+  old.U8(3994, 15);                              // screen speed index, 10 lower
+  old.U8(3846, 9);                               // memory sampling index, 10 lower
+  old.U8(4006, 2);                               // logic trace height / 40
+  old.U16(4958, 7);                              // x 10
   ::Setup.ChannelFilterCutoff[6] = 3.0f;
   ConvertSetup6900(old.data());
   EXPECT_STREQ(::Setup.ChannelNames[208], "Old forty");
@@ -147,12 +147,12 @@ TEST_F(SetupConvert, Layout6900ColourFormatFollowsTheLayoutLetter) {
 TEST_F(SetupConvert, Layout6900SetsTriggersAndSelections) {
   OldImage old(kSetupImage6900Size);
   old.U8(0, 15);
-  old.U8(6, 1);                                     // function channels on
-  old.U16(8, 1u << 3 | 1u << 15);                   // channels 3 and 15
-  old.U16(8 + 4, 1u << (37 - 32));                  // word 2 holds 32..47: channel 37
-  old.U16(16, 1u << 1);                             // saved selection: channel 1
-  old.U8(4004, 6);                                  // logic channel count
-  old.U8(4005, 1);                                  // logic channels on
+  old.U8(6, 1);                     // function channels on
+  old.U16(8, 1u << 3 | 1u << 15);   // channels 3 and 15
+  old.U16(8 + 4, 1u << (37 - 32));  // word 2 holds 32..47: channel 37
+  old.U16(16, 1u << 1);             // saved selection: channel 1
+  old.U8(4004, 6);                  // logic channel count
+  old.U8(4005, 1);                  // logic channels on
   // The start trigger: channel byte 40, one set with old channel 41.
   old.U8(3716 + 0, 1);
   old.U8(3716 + 3, 40);
@@ -186,15 +186,15 @@ TEST_F(SetupConvert, Layout6900NetworkBlock) {
   constexpr size_t B = 5500;
   OldImage old(kSetupImage6900Size);
   old.U8(0, 19);
-  old.U8(B + 12, 1);    // network type
-  old.U8(B + 22, 7);    // harmonics rank
+  old.U8(B + 12, 1);     // network type
+  old.U8(B + 22, 7);     // harmonics rank
   old.U16(B + 26, 230);  // nominal voltage
   old.U8(B + 4, 1);
   old.U32(B + 112 + 4 * 2, 0x00123403);  // kind 3
   old.U32(B + 112 + 4 * 3, 0x00000008);  // kind 8
   old.F32(B + 376 + 4 * 2, 1.5f);
-  old.U8(B + 568, 3);              // network grid count
-  old.U8(B + 568 + 85 + 37, 2);    // grid of old channel 37
+  old.U8(B + 568, 3);                                     // network grid count
+  old.U8(B + 568 + 85 + 37, 2);                           // grid of old channel 37
   ::Setup.NetworkSettings.NetworkReserved5291[0] = 0x5A;  // +0xd is not written
   ConvertSetup6900(old.data());
   EXPECT_EQ(::Setup.NetworkSettings.NetworkType, 1);

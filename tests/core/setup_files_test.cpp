@@ -1,16 +1,16 @@
 // The setup and preferences files: loading by size, the start-up load, the saves
 // and what a full or failing volume leaves behind.
-#include <gtest/gtest.h>
+#include "core/setup_files.h"
 
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
-#include <utility>
+#include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/setup_convert.h"
-#include "core/setup_files.h"
 #include "platform/os/files.h"
 #include "setup_fixture.h"
 
@@ -61,8 +61,8 @@ TEST_F(SetupFiles, LoadDispatchesOnTheFileSize) {
 
 TEST_F(SetupFiles, LoadedImageIsTakenWholeAndChecked) {
   std::string bytes = ImageOfSize(34008, 50);
-  bytes[0x298 + 4] = 12;   // ChannelRange[4]
-  bytes[0x298 + 5] = 40;   // out of range: clamped by the check
+  bytes[0x298 + 4] = 12;  // ChannelRange[4]
+  bytes[0x298 + 5] = 40;  // out of range: clamped by the check
   root_.Write("sdcard/FolderREC/mine.cnf", bytes);
   std::memset(&::Setup, 0, sizeof ::Setup);
   EXPECT_EQ(LoadSetupFile("\\SD card\\FolderREC\\mine.cnf"), 0u);
@@ -124,8 +124,8 @@ TEST_F(SetupFiles, StartUpLoadFallsBackToTheFactorySetup) {
 
 TEST_F(SetupFiles, ShortPreferencesFileKeepsTheRest) {
   std::string prefs(100, '\0');
-  prefs[0] = 1;       // English
-  prefs[0x2a] = 5;    // brightness, forced back to 31
+  prefs[0] = 1;     // English
+  prefs[0x2a] = 5;  // brightness, forced back to 31
   prefs[0x11] = 1;
   root_.Write("flashdisk/qar810.bbb", prefs);
   std::strcpy(Prefs.BrowseFolder, "\\kept\\");  // beyond the 100 bytes
@@ -326,8 +326,12 @@ TEST_F(SetupFiles, ASetupPathThatIsNoFileIsTold) {
 
 // The setup check repairs a Modbus port no server can listen on.
 TEST_F(SetupFiles, TheCheckRepairsAnInvalidModbusPort) {
-  for (const auto& [port, repaired] : {std::pair<uint32_t, uint32_t>{0, 502}, {65536, 502}, {0xFFFFFFFFu, 502},
-                                       {1, 1}, {65535, 65535}, {1502, 1502}}) {
+  for (const auto& [port, repaired] : {std::pair<uint32_t, uint32_t>{0, 502},
+                                       {65536, 502},
+                                       {0xFFFFFFFFu, 502},
+                                       {1, 1},
+                                       {65535, 65535},
+                                       {1502, 1502}}) {
     InitSetupDefaults();
     ::Setup.ModbusPort = port;
     CheckSetup();

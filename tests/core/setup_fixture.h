@@ -2,23 +2,22 @@
 // root, the virtual clock (a fixed date), zeroed setup and preferences blocks,
 // three modules of the 20-input model.
 #pragma once
-#include "core/setup_files.h"
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/module_bus.h"
-#include "core/service_files.h"
+#include "acquisition/trace_parameters.h"
+#include "core/battery.h"
 #include "core/file_access.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "core/setup_block.h"
-#include "core/battery.h"
-#include "acquisition/trace_parameters.h"
-#include "core/startup.h"
+#include "core/setup_files.h"
 #include "core/setup_rules.h"
+#include "core/startup.h"
 #include "platform/os/clock.h"
 #include "support/temp_root.h"
 

@@ -1,16 +1,16 @@
 // ::Setup defaults, rules and checks: the factory image, the repair of arbitrary
 // images and the single-field checks.
-#include <gtest/gtest.h>
+#include "core/setup_rules.h"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/channel_set.h"
-#include "core/setup_rules.h"
 #include "platform/os/files.h"
 #include "setup_fixture.h"
 
@@ -114,9 +114,9 @@ TEST_F(SetupDefaults, FactoryChannelsNamesAndColours) {
   EXPECT_EQ(::Setup.LogicColours[15], TracePalette[15]);
   EXPECT_EQ(::Setup.BackgroundColour, 0x000000u);
   EXPECT_EQ(::Setup.GridColour, 0xFFFFFFu);
-  EXPECT_EQ(::Setup.CursorColour, 0xFFFF00u);        // green and blue at maximum
-  EXPECT_EQ(::Setup.MarkerColour[0], 0x00FF00u);     // green
-  EXPECT_EQ(::Setup.ChartColour4E7C, 0xFFAA00u);     // blue plus two thirds of green
+  EXPECT_EQ(::Setup.CursorColour, 0xFFFF00u);     // green and blue at maximum
+  EXPECT_EQ(::Setup.MarkerColour[0], 0x00FF00u);  // green
+  EXPECT_EQ(::Setup.ChartColour4E7C, 0xFFAA00u);  // blue plus two thirds of green
   EXPECT_EQ(::Setup.ChartTitleTerminator, 0);
   EXPECT_EQ(::Setup.ChartTitle[0], ' ');
 }
@@ -473,8 +473,9 @@ TEST(SetupFieldChecks, ClampFloatField) {
 TEST_F(SetupCheck, ClampFilterCutoff) {
   struct Case {
     float in, out;
-  } const cases[] = {{0.005f, 1.0f}, {0.01f, 0.01f}, {12.0f, 10.0f}, {-3.0f, 1.0f},
-                     {std::numeric_limits<float>::quiet_NaN(), 1.0f}, {2.5f, 2.5f}};
+  } const cases[] = {
+      {0.005f, 1.0f}, {0.01f, 0.01f}, {12.0f, 10.0f}, {-3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 1.0f},
+      {2.5f, 2.5f}};
   for (const Case& c : cases) {
     ::Setup.ChannelFilterCutoff[9] = c.in;
     ClampFilterCutoff(9);
@@ -485,7 +486,10 @@ TEST_F(SetupCheck, ClampFilterCutoff) {
 TEST_F(SetupCheck, CheckChannelSetup) {
   struct Case {
     float in, out;
-  } const leads[] = {{-5.0f, 0.0f}, {2e5f, 0.0f}, {5000.0f, 3000.0f}, {120.0f, 120.0f},
+  } const leads[] = {{-5.0f, 0.0f},
+                     {2e5f, 0.0f},
+                     {5000.0f, 3000.0f},
+                     {120.0f, 120.0f},
                      {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
   for (const Case& c : leads) {
     ::Setup.ChannelLeadResistance[5] = c.in;
@@ -528,12 +532,9 @@ TEST(SetupFieldChecks, SanitiseName12) {
   struct Case {
     const char* in;
     const char* out;
-  } const cases[] = {{"My rec:1", "My_rec_1____"},
-                     {"File_Record_", "File_Record_"},
-                     {"ABC", "ABC_________"},
-                     {"", "____________"},
-                     {"a/b\\c*d?e\"f", "a_b_c_d_e_f_"},
-                     {"<12345678901234>", "_12345678901"}};
+  } const cases[] = {{"My rec:1", "My_rec_1____"},      {"File_Record_", "File_Record_"},
+                     {"ABC", "ABC_________"},           {"", "____________"},
+                     {"a/b\\c*d?e\"f", "a_b_c_d_e_f_"}, {"<12345678901234>", "_12345678901"}};
   for (const Case& c : cases) {
     char name[13];
     std::memset(name, 0, sizeof name);
@@ -552,7 +553,7 @@ TEST(SetupFieldChecks, FileNamesThatMayBecomeAPathComponent) {
 TEST_F(SetupCheck, ClampSourceChannel) {
   struct Case {
     uint8_t slot, in, out;
-  } const cases[] = {{3, 230, 206}, {3, 205, 205}, {0, 210, 203}, {0, 204, 203},
+  } const cases[] = {{3, 230, 206}, {3, 205, 205},  {0, 210, 203},  {0, 204, 203},
                      {5, 150, 150}, {39, 242, 242}, {39, 243, 242}, {1, 255, 204}};
   for (const Case& c : cases) {
     uint8_t v = c.in;

@@ -1,10 +1,9 @@
 // The chart's trace ring exported as a text record: one line per row with the
 // time column, the values of the recorded channels and the logic inputs of
 // that row.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

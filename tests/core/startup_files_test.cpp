@@ -1,9 +1,8 @@
 // What the start-up leaves in the data root and in its texts: the render
 // plug-in swap, the product name file, the version texts, the factory reset
 // at a start with the power button held, the registry set-ups.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/startup.h"

@@ -2,9 +2,8 @@
 // application start-up and the configuration, compared with the order the
 // instrument must keep, in the variants that change it (power button held at
 // power-on, marker files present, FPGA absent).
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -33,16 +32,16 @@ Steps EntryBefore(bool render_plugin_swap) {
 }
 
 // The application start-up up to the configuration.
-const Steps kApplicationBefore = {
-    "SetClockLimits",    "SetInitialValues",      "LoadProductName", "LoadNetworkSettings",
-    "InitDisplayGeometry", "InitPalette",         "ParkMouseCursor", "SetPowerOnStatus",
-    "StartBackgroundThread", "StartTickTimer",    "SetChannelByteLimits", "InitSettings"};
+const Steps kApplicationBefore = {"SetClockLimits",      "SetInitialValues",     "LoadProductName",
+                                  "LoadNetworkSettings", "InitDisplayGeometry",  "InitPalette",
+                                  "ParkMouseCursor",     "SetPowerOnStatus",     "StartBackgroundThread",
+                                  "StartTickTimer",      "SetChannelByteLimits", "InitSettings"};
 
 Steps Configuration(bool factory_reset) {
-  Steps s = {"SetSettingsStartValues", "LoadAppConfigFiles", "LoadMathFile",       "LoadCalibrationFile",
-             "ScanAcquisitionModules", "ReadBoardRevision",  "CheckCalibrationData", "CheckProductionTest",
-             "LinkLogicInputWord",     "SetChannelByteLimits", "ReadRtcToClock",    "FormatCurrentDateTime",
-             "LoadTestRecordFile",     "LoadPrinterFont",    "MeasureStatusBitmap", "SelectRecordingContext"};
+  Steps s = {"SetSettingsStartValues", "LoadAppConfigFiles",   "LoadMathFile",         "LoadCalibrationFile",
+             "ScanAcquisitionModules", "ReadBoardRevision",    "CheckCalibrationData", "CheckProductionTest",
+             "LinkLogicInputWord",     "SetChannelByteLimits", "ReadRtcToClock",       "FormatCurrentDateTime",
+             "LoadTestRecordFile",     "LoadPrinterFont",      "MeasureStatusBitmap",  "SelectRecordingContext"};
   if (factory_reset) {
     for (const char* n : {"KeepLanguage", "SaveSetupErrorFile", "InitSetupDefaults", "ClearPrefs", "CheckSetup",
                           "RestoreLanguage", "SaveConfigFiles", "MarkFactoryReset"})
@@ -58,10 +57,11 @@ Steps Configuration(bool factory_reset) {
 }
 
 Steps ApplicationAfter(bool wifi_reset) {
-  Steps s = {"BuildVersionBanner", "ResetRunState",    "CheckCurrentFolders", "StartModbusServer",
-             "StartRemoteServer",  "StartBatteryThread", "StartWatchdog",     "InitTouchPanel",
-             "ResetRawExtremes",   "BuildDefaultGroups", "StartHttpServer",   "SetupHttpdVroots",
-             "StartLiveValuesServer", "SetupTaskbar",  "InitWlan",            "InitNtpSync"};
+  Steps s = {
+      "BuildVersionBanner", "ResetRunState",    "CheckCurrentFolders",   "StartModbusServer", "StartRemoteServer",
+      "StartBatteryThread", "StartWatchdog",    "InitTouchPanel",        "ResetRawExtremes",  "BuildDefaultGroups",
+      "StartHttpServer",    "SetupHttpdVroots", "StartLiveValuesServer", "SetupTaskbar",      "InitWlan",
+      "InitNtpSync"};
   if (wifi_reset) s.push_back("ForgetWifiNetworks");
   return s;
 }
@@ -104,10 +104,9 @@ TEST_P(StartupOrder, FollowsTheInstrumentsOrder) {
   // Threads of neighbours that are not built yet are missing; the others
   // must come in this order.
   const std::vector<std::pair<std::string, int>> order = {
-      {"BackgroundThread", 249},  {"TickThread", 50},          {"ModbusServerThread", 253},
-      {"RemoteAcceptThread", 252}, {"RemoteReceiveThread", 252}, {"RemoteSendThread", 252},
-      {"BatteryThread", 253},     {"TouchIrqThread", 249},     {"HttpServerThread", 254},
-      {"LiveValuesThread", 251},  {"NtpSyncThread", 253}};
+      {"BackgroundThread", 249},    {"TickThread", 50},        {"ModbusServerThread", 253}, {"RemoteAcceptThread", 252},
+      {"RemoteReceiveThread", 252}, {"RemoteSendThread", 252}, {"BatteryThread", 253},      {"TouchIrqThread", 249},
+      {"HttpServerThread", 254},    {"LiveValuesThread", 251}, {"NtpSyncThread", 253}};
   size_t next = 0;
   std::vector<std::string> started;
   for (const auto& t : plat::ThreadLog()) {
@@ -116,8 +115,8 @@ TEST_P(StartupOrder, FollowsTheInstrumentsOrder) {
     ASSERT_LT(next, order.size()) << t.name << " started out of order";
     EXPECT_EQ(t.priority, order[next].second) << t.name;
   }
-  for (const char* own : {"BackgroundThread", "ModbusServerThread", "BatteryThread", "HttpServerThread",
-                          "LiveValuesThread"})
+  for (const char* own :
+       {"BackgroundThread", "ModbusServerThread", "BatteryThread", "HttpServerThread", "LiveValuesThread"})
     EXPECT_NE(std::find(started.begin(), started.end(), own), started.end()) << own;
   EXPECT_EQ(plat::CurrentThreadPriority(), 251);
 

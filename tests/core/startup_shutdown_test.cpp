@@ -2,7 +2,6 @@
 // the configuration is saved, and the power latch is released unless the
 // USB marker file exists or the FPGA did not come up.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -4,12 +4,12 @@
 // a socket client, and the user interface tapped through its pages on the
 // test thread. Under ThreadSanitizer this is the run that finds a value two
 // threads share without a lock or an atomic.
-#include <gtest/gtest.h>
 #include <modbus.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,8 +42,10 @@ class Client {
   explicit Client(F exchange)
       : thread_([this, exchange] {
           while (!stop_.load()) {
-            if (exchange()) good_++;
-            else bad_++;
+            if (exchange())
+              good_++;
+            else
+              bad_++;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
           }
           done_ = true;

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "core/value_format.h"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "chart/print_state.h"
 #include "core/channel_set.h"
 #include "core/setup_block.h"
-#include "core/value_format.h"
 #include "ui/channels/current_channel.h"
 #include "ui/shell/value_text.h"
 
@@ -57,9 +57,24 @@ TEST_F(ValueFormat, UnitOfEachInputType) {
     uint8_t type, option, temp;
     const char* unit;
   } cases[] = {
-      {0, 0, 0, "V"},    {0, 2, 0, "V/s"},      {0, 3, 0, "Vs"},       {1, 0, 0, "A"},
-      {2, 0, 0, "\xB0" "C"}, {3, 0, 1, "\xB0" "F"}, {7, 0, 2, "\xB0" "K"}, {4, 0, 0, "Hz"},
-      {5, 0, 0, "\xB5S"}, {6, 0, 0, " "},       {8, 0, 0, "ohm"},      {9, 0, 0, "%"},
+      {0, 0, 0, "V"},
+      {0, 2, 0, "V/s"},
+      {0, 3, 0, "Vs"},
+      {1, 0, 0, "A"},
+      {2, 0, 0,
+       "\xB0"
+       "C"},
+      {3, 0, 1,
+       "\xB0"
+       "F"},
+      {7, 0, 2,
+       "\xB0"
+       "K"},
+      {4, 0, 0, "Hz"},
+      {5, 0, 0, "\xB5S"},
+      {6, 0, 0, " "},
+      {8, 0, 0, "ohm"},
+      {9, 0, 0, "%"},
       {10, 0, 0, ""},
   };
   for (const auto& c : cases) {
@@ -92,10 +107,17 @@ TEST_F(ValueFormat, PrefixAndUnit) {
     FormatSwitches sw;
     const char* out;
   } cases[] = {
-      {0, -1, {}, "mV"},          {0, 0, {}, " V"},          {0, 4, {}, "TV"},
-      {0, -3, {}, "nV"},          {0, -2, {}, "\xB5V"},      {2, 1, {}, "E+3V"},
-      {2, -2, {}, "E-6V"},        {2, 4, {}, "E+12V"},       {2, -4, {}, "E-12V"},
-      {2, 0, {}, " V"},           {0, -1, {true, false, true}, ""},
+      {0, -1, {}, "mV"},
+      {0, 0, {}, " V"},
+      {0, 4, {}, "TV"},
+      {0, -3, {}, "nV"},
+      {0, -2, {}, "\xB5V"},
+      {2, 1, {}, "E+3V"},
+      {2, -2, {}, "E-6V"},
+      {2, 4, {}, "E+12V"},
+      {2, -4, {}, "E-12V"},
+      {2, 0, {}, " V"},
+      {0, -1, {true, false, true}, ""},
       {0, 1, {false, true, true}, "k"},
   };
   for (const auto& c : cases) {
@@ -119,7 +141,9 @@ TEST_F(ValueFormat, PrefixAndUnit) {
 
   ::Setup.BenchMode = 0;
   FormatHexValue(t, 1, 0x1A2B);
-  EXPECT_STREQ(t, " 0x1a2b \xB0" "C");
+  EXPECT_STREQ(t,
+               " 0x1a2b \xB0"
+               "C");
 }
 
 struct FieldCase {
@@ -139,8 +163,12 @@ TEST_F(ValueFormat, ValueFieldOfTheCurrentChannel) {
       {"kilo", 0, 1500.0f, 1, " 1.500kV"},
       {"stops at tera", 0, 1e16f, 0, " 10000TV"},
       {"rounds up to the next prefix", 0, 0.9999996f, 0, " 1.000 V"},
-      {"temperature above 1000", 3, 1234.5f, 0, " 1234  \xB0" "C"},
-      {"temperature", 3, 23.45f, 0, " 23.45 \xB0" "C"},
+      {"temperature above 1000", 3, 1234.5f, 0,
+       " 1234  \xB0"
+       "C"},
+      {"temperature", 3, 23.45f, 0,
+       " 23.45 \xB0"
+       "C"},
       {"type 5 form", 5, 123.456f, 0, " 123.5 \xB5S"},
       {"counter in FormatValueField", 6, 4500.0f, 0, " 4.500k "},
       {"small", 1, 2e-13f, 0, " 0.200pA"},
@@ -250,8 +278,8 @@ TEST(ValueText, CompactFloats) {
   struct Case {
     float v;
     const char* out;
-  } cases[] = {{12.5f, "  12.5"}, {20000.0f, "2.000E+04"}, {0.0002f, "2.000E-04"}, {0.0f, "   0"},
-               {-3.25f, "  -3.25"}, {10000.0f, "10000"}, {100.0f, " 100"}};
+  } cases[] = {{12.5f, "  12.5"},   {20000.0f, "2.000E+04"}, {0.0002f, "2.000E-04"}, {0.0f, "   0"},
+               {-3.25f, "  -3.25"}, {10000.0f, "10000"},     {100.0f, " 100"}};
   for (const auto& c : cases) {
     char t[kValueTextSize];
     EXPECT_EQ(FormatFloatCompact(t, c.v), static_cast<int>(std::strlen(c.out))) << c.v;
@@ -274,8 +302,8 @@ TEST(ValueText, DoubleAutoAndEngineering) {
   struct Case {
     double v;
     const char16_t* out;
-  } cases[] = {{0, u"0"},         {12.5, u"12.5"},  {0.1234, u"0.123"}, {99.9996, u"100"},
-               {1234.56, u"1234.6"}, {12345.6, u"12346"}, {-0.5, u"-0.5"}, {100, u"100"}};
+  } cases[] = {{0, u"0"},           {12.5, u"12.5"}, {0.1234, u"0.123"}, {99.9996, u"100"}, {1234.56, u"1234.6"},
+               {12345.6, u"12346"}, {-0.5, u"-0.5"}, {100, u"100"}};
   for (const auto& c : cases) {
     char16_t w[32];
     FormatDoubleAuto(c.v, w, sizeof w);
@@ -288,8 +316,8 @@ TEST(ValueText, DoubleAutoAndEngineering) {
   struct Exp {
     double v;
     int e;
-  } exps[] = {{1500, 3}, {999, 0}, {0.5, 0}, {0.1, -3}, {0.05, -3}, {0.0005, -3}, {0.00005, -6}, {1e10, 9},
-              {1e12, 12}, {0, 0}};
+  } exps[] = {{1500, 3},    {999, 0},      {0.5, 0},  {0.1, -3},  {0.05, -3},
+              {0.0005, -3}, {0.00005, -6}, {1e10, 9}, {1e12, 12}, {0, 0}};
   for (const auto& x : exps) EXPECT_EQ(GetEngineeringExponent(x.v), x.e) << x.v;
 
   char o[32];

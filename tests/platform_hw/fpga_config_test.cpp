@@ -52,8 +52,7 @@ bool LoadBitstream(const std::vector<uint8_t>& file) {
     plat::Sleep(1);
   }
   for (size_t i = 0; i < file.size(); i += 4) {
-    while (!(spi.Read32(8) & kSpiStatusReady)) {
-    }
+    while (!(spi.Read32(8) & kSpiStatusReady)) {}
     uint32_t w = 0;
     for (size_t k = 0; k < 4; k++) w = (w << 8) | (i + k < file.size() ? file[i + k] : 0xFF);
     WriteSPI(kSpiFpgaController, &w, 1, 0);
@@ -70,13 +69,10 @@ TEST_F(FpgaConfig, VersionByConfiguration) {
     uint16_t version;
     int done;
   };
-  const Case cases[] = {{"present", "", 80, 1},
-                        {"present", "fpga_version = 70\n", 70, 1},
-                        {"present", "fpga_version = 87\n", 87, 1},
-                        {"bad", "", 60, 1},
-                        {"bad", "fpga_version = 88\n", 88, 1},
-                        {"blank", "", 0xFFFF, 0},
-                        {"absent", "", 0xFFFF, 0}};
+  const Case cases[] = {
+      {"present", "", 80, 1},   {"present", "fpga_version = 70\n", 70, 1}, {"present", "fpga_version = 87\n", 87, 1},
+      {"bad", "", 60, 1},       {"bad", "fpga_version = 88\n", 88, 1},     {"blank", "", 0xFFFF, 0},
+      {"absent", "", 0xFFFF, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fpga + std::string(" ") + c.extra);
     PowerOn(std::string("fpga = ") + c.fpga + "\n" + c.extra);

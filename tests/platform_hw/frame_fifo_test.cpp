@@ -244,8 +244,10 @@ struct PwmMeter {
     low += d;
     frames++;
     if (frames >= 20) {
-      if (phase == 0 && cur_l > 251) phase = 1;
-      else if (phase == 1 && cur_l < 251) phase = 2;
+      if (phase == 0 && cur_l > 251)
+        phase = 1;
+      else if (phase == 1 && cur_l < 251)
+        phase = 2;
       if (phase == 2) {
         time += prev_l - saved_prev_l;
         low += (saved_cur_d + saved_cur_l) - (cur_d + cur_l);
@@ -275,9 +277,12 @@ TEST_F(FrameFifo, PulseWidthWordsGiveTheDuty) {
   };
   // Whole-millisecond periods give the duty exactly; other periods close
   // their windows up to a millisecond off the period.
-  const Case cases[] = {{"pulse 100 duty 25 phase 20", 25, 0.5},  {"pulse 50 duty 50", 50, 0.5},
-                        {"pulse 40 duty 75 phase 100", 75, 0.5},  {"pulse 1000 duty 30 phase 40", 30, 0.5},
-                        {"pulse 333 duty 60 phase 10", 60, 3.0},  {"high", 100, 0},
+  const Case cases[] = {{"pulse 100 duty 25 phase 20", 25, 0.5},
+                        {"pulse 50 duty 50", 50, 0.5},
+                        {"pulse 40 duty 75 phase 100", 75, 0.5},
+                        {"pulse 1000 duty 30 phase 40", 30, 0.5},
+                        {"pulse 333 duty 60 phase 10", 60, 3.0},
+                        {"high", 100, 0},
                         {"low", 0, 0}};
   PowerOn();
   WritePlan(win_, {Slot{WordA(0), RangeSwitches(14), 0}});

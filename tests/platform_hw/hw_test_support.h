@@ -3,9 +3,8 @@
 // decoder written from the frame table, and two-wire masters that drive the
 // buses the way the drivers do.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -42,9 +41,7 @@ class Instrument : public ::testing::Test {
 
 // ---- scan plan, as the acquisition configuration writes it ----
 inline uint16_t InputField(int r) { return static_cast<uint16_t>(r < 10 ? 10 - r : r + 1); }
-inline uint16_t WordA(int ch) {
-  return static_cast<uint16_t>((ch / 20 + 1) | (InputField(ch % 20) << 4) | 0x200);
-}
+inline uint16_t WordA(int ch) { return static_cast<uint16_t>((ch / 20 + 1) | (InputField(ch % 20) << 4) | 0x200); }
 // Range switches of word B by hardware range index.
 inline uint16_t RangeSwitches(int index) {
   static const int bits[18][8] = {{},
@@ -122,8 +119,10 @@ inline Read ReadFrame(const RegisterPage& w, Frame* f, bool model710 = false) {
   const uint16_t h = w.Read16(plat::hw::RegFifoData);
   const int module = model710 ? 0 : (h & 0xF) - 1;
   int c = static_cast<int>((h >> 4) & 0x1F) - 1;
-  if (c <= 9) c = 9 - c;
-  else if (c == 20) c = 0;
+  if (c <= 9)
+    c = 9 - c;
+  else if (c == 20)
+    c = 0;
   f->channel = c + 20 * module;
   f->range_code = (h >> 9) & 0xF;
   f->c = h & 0x2000;
@@ -170,8 +169,10 @@ class ModuleBus {
   void Stop() { DataLow(), ClockHigh(), DataHigh(), ClockHigh(), ClockLow(), DataLow(); }
   bool WriteByte(uint8_t b) {
     for (int i = 7; i >= 0; i--) {
-      if ((b >> i) & 1) DataHigh();
-      else DataLow();
+      if ((b >> i) & 1)
+        DataHigh();
+      else
+        DataLow();
       ClockHigh();
       ClockLow();
     }

@@ -71,8 +71,8 @@ TEST_F(ModuleEeproms, Module2ReadsItsBlockWithAcknowledges) {
 
 TEST_F(ModuleEeproms, WordsWrittenReadBackAndSurviveAPowerCycle) {
   PowerOn();
-  const std::vector<uint16_t> block = {0, 0xFF38 /* -2.00 degC */, 4321, 0x1234, 0x01D9,
-                                       static_cast<uint16_t>(0xFF38 + 4321 + 0x1234 + 0x01D9)};
+  const std::vector<uint16_t> block = {
+      0, 0xFF38 /* -2.00 degC */, 4321, 0x1234, 0x01D9, static_cast<uint16_t>(0xFF38 + 4321 + 0x1234 + 0x01D9)};
   const int refused = WriteWords(2, block);
   EXPECT_EQ(refused, 5 * 3);  // every later word waits out the write cycle of the one before
   std::vector<uint16_t> w;

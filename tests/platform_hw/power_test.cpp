@@ -26,7 +26,7 @@ TEST_F(Power, TheButtonInterruptsOnItsFallingEdgeAndWaitsForTheAcknowledge) {
   EXPECT_EQ(ev.Wait(0), plat::WaitResult::Signaled);
   ReleasePowerButton();
   EXPECT_EQ(ev.Wait(0), plat::WaitResult::Timeout);  // release: rising, no interrupt
-  PressPowerButton();  // before the first is acknowledged: kept pending
+  PressPowerButton();                                // before the first is acknowledged: kept pending
   ReleasePowerButton();
   EXPECT_EQ(ev.Wait(0), plat::WaitResult::Timeout);
   InterruptDone(sysintr);

@@ -2,10 +2,11 @@
 // memory port: plain memory until attached; a run paced by the sampling index
 // or the external clock, its status words, its trigger, its end; the port's
 // read pipeline and its busy bit.
+#include "platform/hw/sample_memory.h"
+
 #include <cmath>
 
 #include "hw_test_support.h"
-#include "platform/hw/sample_memory.h"
 
 namespace hw_test {
 namespace {

@@ -1,6 +1,8 @@
 // The three touch controllers on I2C: their detection sequences, the pen
 // interrupt on pin 36 and reports that their scaling maps back to the pixel.
+#include <atomic>
 #include <cstring>
+#include <memory>
 
 #include "hw_test_support.h"
 #include "platform/hw/i2c.h"
@@ -8,9 +10,6 @@
 #include "platform/hw/touch_input.h"
 #include "platform/os/sync.h"
 #include "platform/os/thread.h"
-
-#include <atomic>
-#include <memory>
 
 namespace hw_test {
 namespace {
@@ -58,8 +57,10 @@ Point ReadReport(int variant) {
     p.valid = true;
   } else {
     if (!I2CRead(0x2A, 0, b, 30) || b[0] != 0x42 || b[1] != 0x00 || b[2] != 0x18) return p;
-    if (b[4] == 1 && b[5] == 0) p.touched = true;
-    else if (b[4] != 0 || b[5] != 0) return p;
+    if (b[4] == 1 && b[5] == 0)
+      p.touched = true;
+    else if (b[4] != 0 || b[5] != 0)
+      return p;
     p.x = (b[6] | (b[7] << 8)) * 1023 / 16384;
     p.y = (b[8] | (b[9] << 8)) * 599 / 16384;
     p.valid = true;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/os/codepage.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,9 +23,8 @@ TEST(CodePage, KnownCharacters) {
     const char* utf8;
   };
   const Case cases[] = {
-      {0x80, u'€', "\xE2\x82\xAC"}, {0xB0, u'°', "\xC2\xB0"}, {0xB5, u'µ', "\xC2\xB5"},
-      {0xE9, u'é', "\xC3\xA9"},     {0x9C, u'œ', "\xC5\x93"}, {0x99, u'™', "\xE2\x84\xA2"},
-      {0x81, 0x81, "\xC2\x81"},     {0x41, u'A', "A"},
+      {0x80, u'€', "\xE2\x82\xAC"}, {0xB0, u'°', "\xC2\xB0"},     {0xB5, u'µ', "\xC2\xB5"}, {0xE9, u'é', "\xC3\xA9"},
+      {0x9C, u'œ', "\xC5\x93"},     {0x99, u'™', "\xE2\x84\xA2"}, {0x81, 0x81, "\xC2\x81"}, {0x41, u'A', "A"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(plat::Cp1252ToUnicode(c.byte), c.wide);
@@ -34,7 +33,7 @@ TEST(CodePage, KnownCharacters) {
   bool ok = true;
   EXPECT_EQ(plat::UnicodeToCp1252(U'\u03A9', &ok), '?');
   EXPECT_FALSE(ok);
-    // Narrow literals of the system are the instrument's code page.
+  // Narrow literals of the system are the instrument's code page.
   EXPECT_EQ(std::string("é"), "\xE9");
   // Broken UTF-8 does not run past the end.
   EXPECT_EQ(plat::Utf8ToUtf16("\xE2\x82"), std::u16string(1, 0xFFFD));
@@ -43,7 +42,9 @@ TEST(CodePage, KnownCharacters) {
   // A pair is one character, a lone surrogate is one too.
   EXPECT_EQ(plat::Utf16ToCp1252(u"a\U0001F600b"), "a?b");
   EXPECT_EQ(plat::Utf16ToCp1252(std::u16string{u'a', 0xDC00, 0xD800}), "a??");
-  EXPECT_EQ(plat::Utf16ToUtf8(std::u16string{0xDC00, u'a'}), "\xEF\xBF\xBD" "a");
+  EXPECT_EQ(plat::Utf16ToUtf8(std::u16string{0xDC00, u'a'}),
+            "\xEF\xBF\xBD"
+            "a");
 }
 
 TEST(CodePage, BoundedFormsNeverOverrun) {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/os/files.h"
+
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "platform/os/codepage.h"
-#include "platform/os/files.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -82,14 +83,19 @@ struct WildCase {
 
 TEST(Wildcards, StarAndQuestionMarkWithoutRegardToCase) {
   const WildCase cases[] = {
-      {"*", "anything.rec", true},        {"*.*", "noextension", true},
-      {"*.rec", "File_Record_0001.REC", true}, {"*.rec", "File_Record_0001.rec.txt", false},
+      {"*", "anything.rec", true},
+      {"*.*", "noextension", true},
+      {"*.rec", "File_Record_0001.REC", true},
+      {"*.rec", "File_Record_0001.rec.txt", false},
       {"File_Record_????.rec", "file_record_0042.rec", true},
       {"File_Record_????.rec", "File_Record_042.rec", false},
-      {"BMP*.bmp", "BMP0001.bmp", true},    {"BMP*.bmp", "XBMP0001.bmp", false},
+      {"BMP*.bmp", "BMP0001.bmp", true},
+      {"BMP*.bmp", "XBMP0001.bmp", false},
       {"VersionQAR810_710*", "versionqar810_710_2.10.txt", true},
-      {"a*b*c", "aXXbYYc", true},           {"a*b*c", "aXXbYY", false},
-      {"?", "", false},                    {"*", "", true},
+      {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},
+      {"?", "", false},
+      {"*", "", true},
       {"É*", "école", true},
   };
   for (const auto& c : cases)

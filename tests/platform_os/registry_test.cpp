@@ -1,6 +1,7 @@
+#include "platform/os/registry.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/os/registry.h"
 #include "support/temp_root.h"
 
 namespace {

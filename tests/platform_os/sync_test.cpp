@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/os/sync.h"
 
 #include <atomic>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 
 #include "platform/os/clock.h"
-#include "platform/os/sync.h"
 #include "platform/os/thread.h"
 #include "support/temp_root.h"
 
@@ -44,14 +44,20 @@ TEST(Events, AutoResetReleasesOneWaiterManualResetReleasesAll) {
   std::atomic<int> auto_woken{0}, manual_woken{0};
   std::vector<std::shared_ptr<Thread>> ts;
   for (int i = 0; i < 3; i++) {
-    ts.push_back(Thread::Create("a", [&] {
-      if (autoev.Wait(300) == WaitResult::Signaled) auto_woken++;
-      return 0u;
-    }, false));
-    ts.push_back(Thread::Create("m", [&] {
-      if (manual.Wait(2000) == WaitResult::Signaled) manual_woken++;
-      return 0u;
-    }, false));
+    ts.push_back(Thread::Create(
+        "a",
+        [&] {
+          if (autoev.Wait(300) == WaitResult::Signaled) auto_woken++;
+          return 0u;
+        },
+        false));
+    ts.push_back(Thread::Create(
+        "m",
+        [&] {
+          if (manual.Wait(2000) == WaitResult::Signaled) manual_woken++;
+          return 0u;
+        },
+        false));
   }
   ASSERT_TRUE(plat::WaitUntilQuiet(2000));
   autoev.Set();
@@ -66,8 +72,10 @@ TEST(Events, AutoResetReleasesOneWaiterManualResetReleasesAll) {
 TEST(Events, PulseReleasesPresentWaitersAndLeavesEventReset) {
   Event manual(true, false);
   std::atomic<int> woken{0};
-  auto t1 = Thread::Create("p1", [&] { return manual.Wait(3000) == WaitResult::Signaled ? (woken++, 0u) : 0u; }, false);
-  auto t2 = Thread::Create("p2", [&] { return manual.Wait(3000) == WaitResult::Signaled ? (woken++, 0u) : 0u; }, false);
+  auto t1 = Thread::Create(
+      "p1", [&] { return manual.Wait(3000) == WaitResult::Signaled ? (woken++, 0u) : 0u; }, false);
+  auto t2 = Thread::Create(
+      "p2", [&] { return manual.Wait(3000) == WaitResult::Signaled ? (woken++, 0u) : 0u; }, false);
   ASSERT_TRUE(plat::WaitUntilQuiet(2000));
   manual.Pulse();
   ASSERT_TRUE(t1->Join(5000));
@@ -89,16 +97,22 @@ TEST(VirtualTime, EventAndMutexWaitsTimeOutAtTheirDeadlines) {
   std::atomic<bool> got_mutex{true};
   // The mutex is held by the test thread.
   ASSERT_TRUE(held.Lock());
-  auto te = Thread::Create("ev", [&] {
-    EXPECT_EQ(never.Wait(250), WaitResult::Timeout);
-    event_gave_up = plat::TickCount64();
-    return 0u;
-  }, false);
-  auto tm = Thread::Create("mx", [&] {
-    got_mutex = held.Lock(5000);
-    mutex_gave_up = plat::TickCount64();
-    return 0u;
-  }, false);
+  auto te = Thread::Create(
+      "ev",
+      [&] {
+        EXPECT_EQ(never.Wait(250), WaitResult::Timeout);
+        event_gave_up = plat::TickCount64();
+        return 0u;
+      },
+      false);
+  auto tm = Thread::Create(
+      "mx",
+      [&] {
+        got_mutex = held.Lock(5000);
+        mutex_gave_up = plat::TickCount64();
+        return 0u;
+      },
+      false);
   plat::AdvanceClock(249);
   EXPECT_EQ(event_gave_up, 0u);
   plat::AdvanceClock(1);
@@ -117,13 +131,16 @@ TEST(VirtualTime, HoursPassInAMomentAndSleepersWakeInDeadlineOrder) {
   VirtualClock clock(0);
   std::atomic<int> loops{0};
   std::atomic<bool> stop{false};
-  auto t = Thread::Create("sleeper", [&] {
-    while (!stop) {
-      plat::Sleep(20);
-      loops++;
-    }
-    return 0u;
-  }, false);
+  auto t = Thread::Create(
+      "sleeper",
+      [&] {
+        while (!stop) {
+          plat::Sleep(20);
+          loops++;
+        }
+        return 0u;
+      },
+      false);
   const auto real0 = std::chrono::steady_clock::now();
   plat::AdvanceClock(60 * 60 * 1000 / 20);  // three virtual minutes
   EXPECT_EQ(loops, 9000);
@@ -136,11 +153,14 @@ TEST(VirtualTime, HoursPassInAMomentAndSleepersWakeInDeadlineOrder) {
 TEST(VirtualTime, TestThreadWaitDrivesTheClock) {
   VirtualClock clock(500);
   Event ev(false, false);
-  auto setter = Thread::Create("setter", [&] {
-    plat::Sleep(300);
-    ev.Set();
-    return 0u;
-  }, false);
+  auto setter = Thread::Create(
+      "setter",
+      [&] {
+        plat::Sleep(300);
+        ev.Set();
+        return 0u;
+      },
+      false);
   // The test thread is not a platform thread: its wait advances virtual time.
   EXPECT_EQ(ev.Wait(1000), WaitResult::Signaled);
   EXPECT_EQ(plat::TickCount64(), 800u);
@@ -155,12 +175,15 @@ TEST(VirtualTime, PeriodicSourceSetsItsEventEveryPeriod) {
   std::atomic<int> ticks{0};
   std::atomic<bool> stop{false};
   const int id = plat::StartPeriodicEvent(5, &tick);
-  auto t = Thread::Create("tick", [&] {
-    while (!stop) {
-      if (tick.Wait(12) == WaitResult::Signaled) ticks++;
-    }
-    return 0u;
-  }, false);
+  auto t = Thread::Create(
+      "tick",
+      [&] {
+        while (!stop) {
+          if (tick.Wait(12) == WaitResult::Signaled) ticks++;
+        }
+        return 0u;
+      },
+      false);
   plat::AdvanceClock(1000);
   EXPECT_EQ(ticks, 200);
   plat::StopPeriodicEvent(id);
@@ -174,11 +197,14 @@ TEST(Mutexes, RecursiveAndHandedToTheNextWaiter) {
   ASSERT_TRUE(m.Lock());
   ASSERT_TRUE(m.Lock());  // recursive
   std::atomic<bool> got{false};
-  auto t = Thread::Create("w", [&] {
-    got = m.Lock(5000);
-    m.Unlock();
-    return 0u;
-  }, false);
+  auto t = Thread::Create(
+      "w",
+      [&] {
+        got = m.Lock(5000);
+        m.Unlock();
+        return 0u;
+      },
+      false);
   ASSERT_TRUE(plat::WaitUntilQuiet(2000));
   EXPECT_FALSE(got);
   m.Unlock();

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/os/window.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <thread>
 #include <vector>
 
 #include "platform/os/clock.h"
 #include "platform/os/thread.h"
-#include "platform/os/window.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -27,10 +27,13 @@ TEST(Messages, PostedFromFourThreadsArriveInPerThreadOrderOnTheLoopThread) {
   });
   std::vector<std::shared_ptr<plat::Thread>> posters;
   for (int p = 0; p < 4; p++) {
-    posters.push_back(plat::Thread::Create("poster", [&, p] {
-      for (int i = 0; i < 500; i++) EXPECT_TRUE(plat::PostMessage(w.get(), plat::WM_USER, p, i));
-      return 0u;
-    }, false));
+    posters.push_back(plat::Thread::Create(
+        "poster",
+        [&, p] {
+          for (int i = 0; i < 500; i++) EXPECT_TRUE(plat::PostMessage(w.get(), plat::WM_USER, p, i));
+          return 0u;
+        },
+        false));
   }
   EXPECT_EQ(plat::RunMessageLoop(), 7);
   EXPECT_EQ(handler_thread, std::this_thread::get_id());
@@ -79,8 +82,8 @@ TEST(WindowTimers, FireInDueOrderOnTheVirtualClock) {
   w->SetTimer(9, 100);
   w->SetTimer(9, 250);  // replaces the 100 ms timer 9
   plat::RunLoopFor(600);
-  const std::vector<std::pair<uint64_t, uintptr_t>> want = {
-      {200, 2}, {250, 9}, {300, 3}, {400, 2}, {500, 5}, {500, 9}, {600, 3}, {600, 2}};
+  const std::vector<std::pair<uint64_t, uintptr_t>> want = {{200, 2}, {250, 9}, {300, 3}, {400, 2},
+                                                            {500, 5}, {500, 9}, {600, 3}, {600, 2}};
   // Timers due at the same time fire in the order they were (re)armed.
   EXPECT_EQ(fired, want);
   EXPECT_TRUE(w->KillTimer(3));
@@ -97,11 +100,14 @@ TEST(WindowTimers, MessagesFromPlatformThreadsAreHandledBetweenTimerTicks) {
     return 0;
   });
   plat::WindowHandle h = w.get();
-  auto t = plat::Thread::Create("poster", [h] {
-    plat::Sleep(150);
-    plat::PostMessage(h, plat::WM_USER, 1, 0);
-    return 0u;
-  }, false);
+  auto t = plat::Thread::Create(
+      "poster",
+      [h] {
+        plat::Sleep(150);
+        plat::PostMessage(h, plat::WM_USER, 1, 0);
+        return 0u;
+      },
+      false);
   w->SetTimer(1, 100);
   plat::RunLoopFor(200);
   const std::vector<std::string> want = {"timer@100", "msg1@150", "timer@200"};

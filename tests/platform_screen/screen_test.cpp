@@ -1,13 +1,14 @@
 // The real window (under Xvfb in the test script) and the frame files.
-#include <gtest/gtest.h>
+#include "platform/screen/screen.h"
+
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "platform/screen/screen.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image_source.h"
 #include "platform/xaml/rectangle.h"

@@ -56,18 +56,19 @@ TEST(Events, HandlersAttachedWhenTheRaiseStartsRunUnlessRemovedOnTheWay) {
   Ref<Slider> s = Slider::Create();
   std::vector<int> calls;
   Ref<Delegate<ValueChangedEventArgs>> second;
-  Ref<Delegate<ValueChangedEventArgs>> first = MakeDelegate<ValueChangedEventArgs>([&](Object*, ValueChangedEventArgs* a) {
-    calls.push_back(1);
-    if (calls.size() > 1) return kOk;
-    EXPECT_EQ(a->old_value, 0);
-    EXPECT_EQ(a->new_value, 4);
-    s->ValueChanged.Remove(second.get());  // removed before its turn: not called
-    s->ValueChanged.Add(MakeDelegate<ValueChangedEventArgs>([&](Object*, ValueChangedEventArgs*) {
-                          calls.push_back(3);
-                          return kOk;
-                        }).get());  // added during the raise: next time
-    return kOk;
-  });
+  Ref<Delegate<ValueChangedEventArgs>> first =
+      MakeDelegate<ValueChangedEventArgs>([&](Object*, ValueChangedEventArgs* a) {
+        calls.push_back(1);
+        if (calls.size() > 1) return kOk;
+        EXPECT_EQ(a->old_value, 0);
+        EXPECT_EQ(a->new_value, 4);
+        s->ValueChanged.Remove(second.get());  // removed before its turn: not called
+        s->ValueChanged.Add(MakeDelegate<ValueChangedEventArgs>([&](Object*, ValueChangedEventArgs*) {
+                              calls.push_back(3);
+                              return kOk;
+                            }).get());  // added during the raise: next time
+        return kOk;
+      });
   second = MakeDelegate<ValueChangedEventArgs>([&](Object*, ValueChangedEventArgs*) {
     calls.push_back(2);
     return kOk;

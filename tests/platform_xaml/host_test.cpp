@@ -1,10 +1,9 @@
 // The visual host headless: input through hit testing, the processing loop
 // on the virtual clock, and colour probes of rendered frames.
-#include <gtest/gtest.h>
-
 #include <atomic>
-#include <tuple>
+#include <gtest/gtest.h>
 #include <thread>
+#include <tuple>
 
 #include "platform/hw/gpio.h"
 #include "platform/hw/touch_input.h"
@@ -57,11 +56,11 @@ struct Page {
     root->Children().Add(button.get());
     root->Children().Add(text.get());
     button->Click.Add(MakeDelegate<RoutedEventArgs>([this](Object* sender, RoutedEventArgs* args) {
-      if (!sender || !args) return kInvalidArg;
-      clicks++;
-      text->SetText(u"after");
-      return kOk;
-    }).get());
+                        if (!sender || !args) return kInvalidArg;
+                        clicks++;
+                        text->SetText(u"after");
+                        return kOk;
+                      }).get());
   }
 };
 
@@ -107,9 +106,9 @@ TEST(Host, DisabledControlsSwallowInput) {
   Page page;
   int grid_presses = 0;
   page.root->MouseLeftButtonDown.Add(MakeDelegate<MouseButtonEventArgs>([&](Object*, MouseButtonEventArgs*) {
-    grid_presses++;
-    return kOk;
-  }).get());
+                                       grid_presses++;
+                                       return kOk;
+                                     }).get());
   ASSERT_TRUE(ui.Boot(page.root.get()));
   page.button->SetIsEnabled(false);
   EXPECT_TRUE(ui.Tap(page.button.get()));
@@ -119,9 +118,9 @@ TEST(Host, DisabledControlsSwallowInput) {
   // but the button's own press handlers run (keys that act on press).
   int own = 0;
   page.button->MouseLeftButtonDown.Add(MakeDelegate<MouseButtonEventArgs>([&](Object*, MouseButtonEventArgs*) {
-    own++;
-    return kOk;
-  }).get());
+                                         own++;
+                                         return kOk;
+                                       }).get());
   page.button->SetIsEnabled(true);
   EXPECT_TRUE(ui.Tap(page.button.get()));
   EXPECT_EQ(own, 1);
@@ -144,9 +143,9 @@ TEST(Host, ARepeatButtonHeldForOneSecondClicksOnPressThenEveryInterval) {
   root->Children().Add(rb.get());
   int clicks = 0;
   rb->Click.Add(MakeDelegate<RoutedEventArgs>([&](Object*, RoutedEventArgs*) {
-    clicks++;
-    return kOk;
-  }).get());
+                  clicks++;
+                  return kOk;
+                }).get());
   ASSERT_TRUE(ui.Boot(root.get()));
   ASSERT_TRUE(ui.PressOn(rb.get()));
   EXPECT_EQ(clicks, 1);
@@ -203,18 +202,18 @@ TEST(Host, CaptureKeepsTheDragOnItsElement) {
   root->Children().Add(chart.get());
   std::vector<std::string> log;
   chart->MouseLeftButtonDown.Add(MakeDelegate<MouseButtonEventArgs>([&](Object* s, MouseButtonEventArgs* a) {
-    static_cast<UIElement*>(s)->CaptureMouse();
-    log.push_back("down " + std::to_string(int(a->GetPosition(chart.get()).x)));
-    return kOk;
-  }).get());
+                                   static_cast<UIElement*>(s)->CaptureMouse();
+                                   log.push_back("down " + std::to_string(int(a->GetPosition(chart.get()).x)));
+                                   return kOk;
+                                 }).get());
   chart->MouseMove.Add(MakeDelegate<MouseEventArgs>([&](Object*, MouseEventArgs* a) {
-    log.push_back("move " + std::to_string(int(a->GetPosition(chart.get()).x)));
-    return kOk;
-  }).get());
+                         log.push_back("move " + std::to_string(int(a->GetPosition(chart.get()).x)));
+                         return kOk;
+                       }).get());
   chart->MouseLeftButtonUp.Add(MakeDelegate<MouseButtonEventArgs>([&](Object*, MouseButtonEventArgs*) {
-    log.push_back("up");
-    return kOk;
-  }).get());
+                                 log.push_back("up");
+                                 return kOk;
+                               }).get());
   ASSERT_TRUE(ui.Boot(root.get()));
   const Point c = ui.Centre(chart.get());
   ui.Drag(c, Point{c.x + 400, c.y}, 2);  // ends far outside the rectangle
@@ -455,9 +454,9 @@ TEST(Render, ListBoxScrollsByDragAndSelectsByTap) {
   root->Children().Add(list.get());
   int changes = 0;
   list->SelectionChanged.Add(MakeDelegate<RoutedEventArgs>([&](Object*, RoutedEventArgs*) {
-    changes++;
-    return kOk;
-  }).get());
+                               changes++;
+                               return kOk;
+                             }).get());
   ASSERT_TRUE(ui.Boot(root.get()));
   const Point c = ui.Centre(list.get());
   ui.Drag(c, Point{c.x, c.y - 60});
@@ -516,7 +515,8 @@ TEST(Host, TheScreensPointerBecomesTheTouchThreadsMouseMessagesOrGoesToASink) {
   };
   std::vector<Msg> seen;
   ASSERT_TRUE(ui.Boot(page.root.get(), [&](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp, intptr_t*) {
-    if (msg >= plat::WM_MOUSEMOVE && msg <= plat::WM_LBUTTONUP) seen.push_back({msg, wp, plat::MouseX(lp), plat::MouseY(lp)});
+    if (msg >= plat::WM_MOUSEMOVE && msg <= plat::WM_LBUTTONUP)
+      seen.push_back({msg, wp, plat::MouseX(lp), plat::MouseY(lp)});
     return false;
   }));
   // With a touch controller fitted (the default instrument has one) the

@@ -1,6 +1,5 @@
 // Measure and arrange: the rectangles the layout pass gives.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "platform/xaml/border.h"
@@ -12,7 +11,9 @@
 #include "platform/xaml/text_block.h"
 
 namespace plat::xaml {
-void PrintTo(const Rect& r, std::ostream* os) { *os << "{" << r.x << "," << r.y << " " << r.width << "x" << r.height << "}"; }
+void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "{" << r.x << "," << r.y << " " << r.width << "x" << r.height << "}";
+}
 }  // namespace plat::xaml
 
 namespace {
@@ -36,7 +37,6 @@ struct GridCase {
 Rect Arranged(const FrameworkElement* e) {
   return Rect{e->VisualOffset().x, e->VisualOffset().y, e->GetActualWidth(), e->GetActualHeight()};
 }
-
 
 class GridTable : public ::testing::TestWithParam<GridCase> {};
 
@@ -62,7 +62,8 @@ TEST_P(GridTable, ArrangesCells) {
     kids.push_back(r);
   }
   UpdateLayout(g.get(), c.size);
-  for (size_t i = 0; i < kids.size(); i++) EXPECT_EQ(Arranged(kids[i].get()), c.children[i].expect) << c.name << " child " << i;
+  for (size_t i = 0; i < kids.size(); i++)
+    EXPECT_EQ(Arranged(kids[i].get()), c.children[i].expect) << c.name << " child " << i;
 }
 
 const GridLength A = GridLength::Auto();
@@ -73,14 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GridTable,
     ::testing::Values(
         GridCase{"one star cell", {}, {}, {{kAuto, kAuto, 0, 0, 1, 1, false, {0, 0, 300, 200}}}},
-        GridCase{"pixel columns",
-                 {Px(50), Px(100)},
-                 {},
-                 {{kAuto, kAuto, 0, 0, 1, 1, false, {0, 0, 50, 200}}, {kAuto, kAuto, 0, 1, 1, 1, false, {50, 0, 100, 200}}}},
+        GridCase{
+            "pixel columns",
+            {Px(50), Px(100)},
+            {},
+            {{kAuto, kAuto, 0, 0, 1, 1, false, {0, 0, 50, 200}}, {kAuto, kAuto, 0, 1, 1, 1, false, {50, 0, 100, 200}}}},
         GridCase{"stars share the rest by weight",
                  {Px(60), St(1), St(2)},
                  {},
-                 {{kAuto, kAuto, 0, 1, 1, 1, false, {60, 0, 80, 200}}, {kAuto, kAuto, 0, 2, 1, 1, false, {140, 0, 160, 200}}}},
+                 {{kAuto, kAuto, 0, 1, 1, 1, false, {60, 0, 80, 200}},
+                  {kAuto, kAuto, 0, 2, 1, 1, false, {140, 0, 160, 200}}}},
         GridCase{"auto takes the widest child",
                  {A, St()},
                  {},
@@ -97,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {A, St()},
                  {},
                  {{90, 10, 0, 0, 1, 1, true, {0, 0, 0, 0}}, {kAuto, kAuto, 0, 1, 1, 1, false, {0, 0, 300, 200}}}},
-        GridCase{"spans cover their columns",
-                 {Px(50), Px(50), St()},
-                 {Px(20), St()},
-                 {{kAuto, kAuto, 0, 0, 1, 2, false, {0, 0, 100, 20}},
-                  {kAuto, kAuto, 0, 1, 2, 2, false, {50, 0, 250, 200}}}},
+        GridCase{
+            "spans cover their columns",
+            {Px(50), Px(50), St()},
+            {Px(20), St()},
+            {{kAuto, kAuto, 0, 0, 1, 2, false, {0, 0, 100, 20}}, {kAuto, kAuto, 0, 1, 2, 2, false, {50, 0, 250, 200}}}},
         GridCase{"a spanning child widens the auto column it spans",
                  {Px(50), A},
                  {},
@@ -202,12 +205,27 @@ TEST(Layout, MarginsAlignmentAndBorders) {
     Rect expect;  // the child inside the border's content box at (5,5)
   };
   const Case cases[] = {
-      {"stretch with margin", Thickness(10, 20, 30, 40), HorizontalAlignment::Stretch, VerticalAlignment::Stretch, kAuto,
-       kAuto, {15, 25, 150, 80}},
-      {"right bottom", Thickness(0, 0, 10, 10), HorizontalAlignment::Right, VerticalAlignment::Bottom, 20, 30,
+      {"stretch with margin",
+       Thickness(10, 20, 30, 40),
+       HorizontalAlignment::Stretch,
+       VerticalAlignment::Stretch,
+       kAuto,
+       kAuto,
+       {15, 25, 150, 80}},
+      {"right bottom",
+       Thickness(0, 0, 10, 10),
+       HorizontalAlignment::Right,
+       VerticalAlignment::Bottom,
+       20,
+       30,
        {165, 105, 20, 30}},
       {"centre", Thickness(0), HorizontalAlignment::Center, VerticalAlignment::Center, 50, 50, {75, 50, 50, 50}},
-      {"left top with margin", Thickness(3, 4, 0, 0), HorizontalAlignment::Left, VerticalAlignment::Top, 10, 10,
+      {"left top with margin",
+       Thickness(3, 4, 0, 0),
+       HorizontalAlignment::Left,
+       VerticalAlignment::Top,
+       10,
+       10,
        {8, 9, 10, 10}},
   };
   for (const Case& c : cases) {
@@ -282,17 +300,18 @@ TEST(Layout, LoadedThenSizeChangedParentsFirst) {
   inner->SetName("inner");
   for (Grid* g : {root.get(), inner.get()}) {
     g->Loaded.Add(MakeDelegate<RoutedEventArgs>([&log, g](Object*, RoutedEventArgs*) {
-      log.push_back("Loaded " + g->GetName());
-      return kOk;
-    }).get());
+                    log.push_back("Loaded " + g->GetName());
+                    return kOk;
+                  }).get());
     g->SizeChanged.Add(MakeDelegate<SizeChangedEventArgs>([&log, g](Object*, SizeChangedEventArgs* a) {
-      log.push_back("SizeChanged " + g->GetName() + " " + std::to_string(int(a->new_size.width)));
-      return kOk;
-    }).get());
+                         log.push_back("SizeChanged " + g->GetName() + " " + std::to_string(int(a->new_size.width)));
+                         return kOk;
+                       }).get());
   }
   root->Children().Add(inner.get());
   UpdateLayout(root.get(), Size{100, 50});
-  EXPECT_EQ(log, (std::vector<std::string>{"Loaded root", "Loaded inner", "SizeChanged root 100", "SizeChanged inner 100"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Loaded root", "Loaded inner", "SizeChanged root 100", "SizeChanged inner 100"}));
   log.clear();
   // A new size only: SizeChanged again, no Loaded.
   UpdateLayout(root.get(), Size{80, 50});
@@ -313,9 +332,9 @@ TEST(Layout, ALoadedHandlerThatChangesTheTreeIsLaidOutInTheSamePass) {
   Ref<TextBlock> t = TextBlock::Create();
   root->Children().Add(t.get());
   root->Loaded.Add(MakeDelegate<RoutedEventArgs>([&](Object*, RoutedEventArgs*) {
-    t->SetText(u"filled at load");
-    return kOk;
-  }).get());
+                     t->SetText(u"filled at load");
+                     return kOk;
+                   }).get());
   UpdateLayout(root.get(), Size{300, 100});
   EXPECT_GT(t->GetActualHeight(), 5);
   EXPECT_FALSE(LayoutPending(root.get()));

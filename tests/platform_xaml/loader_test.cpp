@@ -1,9 +1,9 @@
 // The layout loader and the class registry.
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 #include "platform/xaml/application.h"
 #include "platform/xaml/border.h"
@@ -118,8 +118,8 @@ TEST_F(XamlFixture, RegistryResultCodes) {
   EXPECT_EQ(app.RegisterUserControl("", 903, [] { return UserControl::Create(); }), kInvalidArg);
   EXPECT_EQ(app.RegisterUserControl("NoFactory", 903, nullptr), kPointer);
   EXPECT_EQ(app.RegisterUserControl("TestBadge", 902, [] { return UserControl::Create(); }), kFail);
-  EXPECT_EQ(app.RegisterUserControl("OtherNs", 902, [] { return UserControl::Create(); }, nullptr,
-                                    "clr-namespace:Other"),
+  EXPECT_EQ(app.RegisterUserControl(
+                "OtherNs", 902, [] { return UserControl::Create(); }, nullptr, "clr-namespace:Other"),
             kInvalidArg);
   Ref<UserControl> out;
   EXPECT_EQ(app.CreateObject("Unknown", &out), kFail);
@@ -134,7 +134,9 @@ TEST_F(XamlFixture, RegistryResultCodes) {
   EXPECT_EQ(app.CreateObject("TestBadgeFailing", &out), kFail);  // the layout names another class
   ClassId id{};
   id[0] = 7;
-  ASSERT_EQ(app.RegisterUserControl("Failing2", 904, [] { return Ref<UserControl>(new Failing); }, &id), kOk);
+  ASSERT_EQ(app.RegisterUserControl(
+                "Failing2", 904, [] { return Ref<UserControl>(new Failing); }, &id),
+            kOk);
   EXPECT_EQ(app.CreateObject(id, &out), kFail);  // no layout 904
   Ref<UserControl> plain = UserControl::Create();
   EXPECT_EQ(app.LoadComponent(plain.get(), "XAML_RESOURCE", 902), kNotImpl);
@@ -179,8 +181,7 @@ class BrokenLayout : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/layouts");
     Application::Instance().Reset();
     ASSERT_EQ(Application::Instance().AddResourceModule(dir_), kOk);
-    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create(); }),
-              kOk);
+    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create(); }), kOk);
   }
   void TearDown() override {
     Application::Instance().Reset();
@@ -221,8 +222,7 @@ TEST_F(BrokenLayout, FailsWithFileLineAndWhat) {
     Write(c.body);
     Application::Instance().Reset();
     ASSERT_EQ(Application::Instance().AddResourceModule(dir_), kOk);
-    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create(); }),
-              kOk);
+    ASSERT_EQ(Application::Instance().RegisterUserControl("Broken", 950, [] { return UserControl::Create(); }), kOk);
     Ref<UserControl> out;
     EXPECT_EQ(Application::Instance().CreateObject("Broken", &out), kFail) << c.body;
     const std::string& err = Application::Instance().LastError();

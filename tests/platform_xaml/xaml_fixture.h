@@ -2,7 +2,6 @@
 // dictionary 100, TestPanel 901, TestBadge 902).
 #pragma once
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "platform/xaml/application.h"
@@ -33,7 +32,10 @@ class XamlFixture : public ::testing::Test {
     ASSERT_EQ(app.AddResourceModule(dir_), kOk);
     ASSERT_EQ(app.LoadResourceDictionary(100), kOk) << app.LastError();
     ASSERT_EQ(app.RegisterUserControl("TestPanel", 901, [] { return UserControl::Create(); }), kOk);
-    ASSERT_EQ(app.RegisterUserControl("TestBadge", 902, [this] { return plat::xaml::Ref<plat::xaml::UserControl>(new Badge(&badge_loads_)); }), kOk);
+    ASSERT_EQ(
+        app.RegisterUserControl("TestBadge", 902,
+                                [this] { return plat::xaml::Ref<plat::xaml::UserControl>(new Badge(&badge_loads_)); }),
+        kOk);
   }
   void TearDown() override { plat::xaml::Application::Instance().Reset(); }
 

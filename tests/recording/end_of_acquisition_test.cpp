@@ -1,14 +1,14 @@
 // The end of an acquisition: the sequences of the state machine by mode and
 // options, the re-arm that needs free space, the plot after the acquisition
 // that ends once the plot is idle again, and the allocation helpers.
-#include <gtest/gtest.h>
+#include "recording/end_of_acquisition.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "chart/chart_services.h"
 #include "core/text_export.h"
-#include "recording/end_of_acquisition.h"
 #include "remote/remote_status.h"
 #include "support/call_recorder.h"
 #include "support/recording_fixture.h"
@@ -90,7 +90,7 @@ TEST_F(EndOfAcquisition, MemoryBlockSequencesFollowTheOptions) {
     std::vector<int> states;
   };
   const std::vector<Case> cases = {
-      {true, 1, 1, 1, {1, 5, 0}},        // a user stop skips export and plot
+      {true, 1, 1, 1, {1, 5, 0}},  // a user stop skips export and plot
       {false, 0, 0, 0, {1, 2, 3, 4, 5, 0}},
       {false, 0, 1, 0, {1, 2, 3, 4, 5, 0}},  // the plot is asked for, then the sequence goes on
       {false, 1, 0, 0, {1, 2, 3, 4, 5, 0}},  // the block exported to a record file first

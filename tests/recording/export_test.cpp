@@ -2,7 +2,6 @@
 // states: the chart's trace ring in one step, the memory window in chunks of
 // 200,000 words, a name that is taken refused, a full volume, a cancel.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

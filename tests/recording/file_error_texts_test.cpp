@@ -1,9 +1,11 @@
-#include <gtest/gtest.h>
+#include "recording/file_error_texts.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
+#include "acquisition/buzzer.h"
 #include "acquisition/record_view_texts.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/status_zone.h"
@@ -12,11 +14,9 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "platform/os/window.h"
-#include "recording/file_error_texts.h"
-#include "acquisition/buzzer.h"
-#include "ui/shell/app_shell.h"
 #include "recording/record_header.h"
 #include "recording/record_run_state.h"
+#include "ui/shell/app_shell.h"
 
 namespace {
 
@@ -56,7 +56,10 @@ TEST_F(FileErrorTextsTest, ErrorTextOfEveryState) {
   const Case cases[] = {
       {0, " ", " "},
       {1, " ", " "},
-      {2, "Protection \xE9" "criture", "Write protect"},
+      {2,
+       "Protection \xE9"
+       "criture",
+       "Write protect"},
       {3, "Erreur disque", "Disk error"},
       {4, "Le fichier existe d\xE9j\xE0", "File already exist"},
       {5, "Erreur nom de fichier", "Name error"},
@@ -166,14 +169,16 @@ TEST_F(FileErrorTextsTest, TwoLineProgressOfARecordBeingWritten) {
   ActiveSamplePeriodIndex = 19;  // 1,000 µs
   ::Setup.MemorySpeedExt = 0;
   FileWordsPerScan = 2;
-  FileSampleCount = 12000;           // 6,000 scans
+  FileSampleCount = 12000;  // 6,000 scans
   FileSampleLimit = 1000000000;
 
   // Waiting for the trigger.
   Prefs.RecorderState = 2;
   EXPECT_EQ(BuildFileProgressText(0, 0), 1);
   EXPECT_EQ(Line(0), "File_Record_0007 " + Clock(1000.0f));
-  EXPECT_EQ(Line(1), "Attente de d\xE9" "clenchement");
+  EXPECT_EQ(Line(1),
+            "Attente de d\xE9"
+            "clenchement");
 
   struct Case {
     const char* what;
@@ -243,7 +248,8 @@ TEST_F(FileErrorTextsTest, RecordLoadErrorTexts) {
   EXPECT_STREQ(GetRecordLoadErrorText(10),
                "Attention le fichier est erron\xE9\nent\xEAte faux pour ce mode\nou le fichier est vide");
   SetCurrentLanguage(kLangEnglish);
-  EXPECT_STREQ(GetRecordLoadErrorText(1), "Warning the file is wrong\nheader wrong for this mode\nor the file is empty");
+  EXPECT_STREQ(GetRecordLoadErrorText(1),
+               "Warning the file is wrong\nheader wrong for this mode\nor the file is empty");
 }
 
 }  // namespace

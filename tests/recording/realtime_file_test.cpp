@@ -3,7 +3,6 @@
 // volume, a write error and a ring overrun in the middle of a run, each ending
 // with a record that reads back whole; a text record.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,10 +1,9 @@
 // Record files on a data root: the reader, the marker trailer, the header patch
 // and the refusal of damaged files. Written files are checked from their bytes at
 // the format tables' offsets (record_test_support.h).
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/file_access.h"

@@ -1,16 +1,16 @@
 // The header builder checked field by field against the format tables. Fields are
 // read from the bytes at their offsets (record_test_support.h), never through the
 // writer's structures.
-#include <gtest/gtest.h>
+#include "recording/record_header.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
-#include "core/service_files.h"
 #include "core/lang_text.h"
+#include "core/service_files.h"
 #include "core/startup.h"
 #include "record_test_support.h"
-#include "recording/record_header.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ TEST_F(RecordHeaderTest, BinaryHeaderFieldByField) {
   EXPECT_EQ(U8(b, 19), 0);
   EXPECT_EQ(F32(b, 20), 1000.0f);
   for (unsigned ch = 0; ch < 256; ++ch) {
-    const bool want = std::find(std::begin(expected_channels), std::end(expected_channels), ch) !=
-                      std::end(expected_channels);
+    const bool want =
+        std::find(std::begin(expected_channels), std::end(expected_channels), ch) != std::end(expected_channels);
     EXPECT_EQ(BitSet(b, 24, ch), want) << ch;
   }
   EXPECT_EQ(U8(b, 56), 1);   // function channels flag
@@ -97,7 +97,9 @@ TEST_F(RecordHeaderTest, BinaryHeaderFieldByField) {
   }
   // Units: the type unit blank-padded without NUL, or the user unit.
   EXPECT_EQ(Str(b, e0 + 0 * kEntry + 58, 6), "V     ");
-  EXPECT_EQ(Str(b, e0 + 1 * kEntry + 58, 6), "\xB0" "F    ");
+  EXPECT_EQ(Str(b, e0 + 1 * kEntry + 58, 6),
+            "\xB0"
+            "F    ");
   EXPECT_EQ(Str(b, e0 + 2 * kEntry + 58, 6), "ohm   ");  // resistance
   EXPECT_EQ(Str(b, e0 + 4 * kEntry + 58, 6), "kg/cm2");
   EXPECT_EQ(U8(b, e0 + 4 * kEntry + 67), 2);  // transfer function code
@@ -122,8 +124,7 @@ TEST_F(RecordHeaderTest, BinaryHeaderFieldByField) {
 
   // Sixteen logic names of 20 bytes, then the setup image up to the data offset.
   const size_t names = e0 + entries * kEntry;
-  for (int i = 0; i < 16; ++i)
-    EXPECT_EQ(Str(b, names + 20 * i, 20), std::string(setup->LogicChannelNames[i], 20)) << i;
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(Str(b, names + 20 * i, 20), std::string(setup->LogicChannelNames[i], 20)) << i;
   EXPECT_EQ(std::memcmp(b.data() + names + 320, setup, 34008), 0);
 }
 
@@ -271,7 +272,7 @@ TEST_F(RecordHeaderTest, TextRecordLines) {
   src.start_time_text = "03:02:01 04/06/2024";
   src.sampling_clock_text = " 1.5ms ";
   std::memset(setup->ChannelNames[5], ' ', 26);  // an empty name: an empty column title
-  block.BlockTriggerPosition = 1200;              // 100 units of 2 scans
+  block.BlockTriggerPosition = 1200;             // 100 units of 2 scans
 
   struct Case {
     uint8_t language;
@@ -280,7 +281,10 @@ TEST_F(RecordHeaderTest, TextRecordLines) {
     const char* dating;
   };
   const Case cases[] = {
-      {kLangFrench, "D\xE9" "clencheur\t03:02:01 04/06/2024", " 1,5ms ", "Datation"},
+      {kLangFrench,
+       "D\xE9"
+       "clencheur\t03:02:01 04/06/2024",
+       " 1,5ms ", "Datation"},
       {kLangEnglish, "Trigger\t03:02:01 04/06/2024", " 1.5ms ", "Dating"},
       {kLangGerman, "Trigger\t03:02:01 04/06/2024", " 1,5ms ", "Zeitstempel"},
   };
@@ -313,10 +317,8 @@ TEST_F(RecordHeaderTest, TextRecordDataLinePieces) {
     const char* text;
   };
   const Case cases[] = {
-      {kLangFrench, -4, 500.0f, "-0,002000\t"},
-      {kLangEnglish, -4, 500.0f, "-0.002000\t"},
-      {kLangFrench, 0, 500.0f, "0,000000\t"},
-      {kLangItalian, 3, 1000000.0f, "3,000000\t"},
+      {kLangFrench, -4, 500.0f, "-0,002000\t"}, {kLangEnglish, -4, 500.0f, "-0.002000\t"},
+      {kLangFrench, 0, 500.0f, "0,000000\t"},   {kLangItalian, 3, 1000000.0f, "3,000000\t"},
       {kLangEnglish, 1, 0.0f, "0.000000\t"},  // external clock: no time base
   };
   for (const auto& c : cases) {
@@ -363,9 +365,9 @@ TEST_F(RecordHeaderTest, LiveBuildLeavesTheRecordState) {
   EXPECT_EQ(RecordWordsPerScan, 6);
   EXPECT_EQ(RecordLogicOn, 1);
   EXPECT_EQ(RecordLogicCount, 16);
-  EXPECT_TRUE(BitSet(Bytes(reinterpret_cast<const uint8_t*>(&RecordChannels),
-                           reinterpret_cast<const uint8_t*>(&RecordChannels) + 36),
-                     0, 7));
+  EXPECT_TRUE(BitSet(
+      Bytes(reinterpret_cast<const uint8_t*>(&RecordChannels), reinterpret_cast<const uint8_t*>(&RecordChannels) + 36),
+      0, 7));
   // A text record leaves the first time-column counter.
   TextRecordFormat = 1;
   block.BlockTriggerPosition = 1200;

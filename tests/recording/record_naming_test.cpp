@@ -1,13 +1,13 @@
 // Record names: the number after the folder's highest record of the current
 // format, the rollover after 9999, names that are taken, folders that cannot
 // be listed, and the sustained-rate limits of the media.
-#include <gtest/gtest.h>
+#include "recording/record_naming.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "recording/record_header.h"
-#include "recording/record_naming.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -106,15 +106,15 @@ TEST_F(RecordNaming, RateLimitsOfTheMedia) {
     uint8_t expected;
   };
   const std::vector<Case> cases = {
-      {204, true, 19, 0, 0, 1, 2},   // 205,000 words per second: above the SD card's 200,000
-      {199, true, 19, 0, 0, 1, 0},   // 200,000: at the limit
-      {204, true, 20, 0, 0, 1, 0},   // 102,500
-      {10, false, 19, 1, 0, 1, 0},   // USB disk, memory mode: 10,000
+      {204, true, 19, 0, 0, 1, 2},  // 205,000 words per second: above the SD card's 200,000
+      {199, true, 19, 0, 0, 1, 0},  // 200,000: at the limit
+      {204, true, 20, 0, 0, 1, 0},  // 102,500
+      {10, false, 19, 1, 0, 1, 0},  // USB disk, memory mode: 10,000
       {10, true, 19, 1, 0, 1, 2},
-      {204, true, 22, 1, 0, 1, 2},   // 20,500 at 10 ms: any period below 20.5 ms is refused on USB
-      {1, false, 19, 0, 1, 1, 0},    // text records: 1,000
+      {204, true, 22, 1, 0, 1, 2},  // 20,500 at 10 ms: any period below 20.5 ms is refused on USB
+      {1, false, 19, 0, 1, 1, 0},   // text records: 1,000
       {1, true, 19, 0, 1, 1, 2},
-      {0, false, 19, 1, 0, 0, 0},    // no channel counts as one; direct mode on USB: 2,000
+      {0, false, 19, 1, 0, 0, 0},  // no channel counts as one; direct mode on USB: 2,000
       {3, false, 19, 1, 0, 0, 2},
   };
   plat::SetVolumePresent(plat::Volume::UsbHd, true);

@@ -2,11 +2,10 @@
 // the bytes (the tests' own reading of the format tables, sharing nothing with
 // the writer), and a setup and block with a known content.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,17 +81,17 @@ inline std::unique_ptr<SetupBlock> MakeSetup() {
     s->ChannelNames[ch][26] = 0;
     PutText(s->ChannelUserUnits[ch], 7, "bar");
   }
-  s->ChannelType[0] = 0;                    // voltage: "V"
-  s->ChannelType[5] = 3;                    // thermocouple in Fahrenheit
+  s->ChannelType[0] = 0;  // voltage: "V"
+  s->ChannelType[5] = 3;  // thermocouple in Fahrenheit
   s->ChannelTempUnit[5] = 1;
-  s->ChannelType[7] = 8;                    // resistance
-  s->ChannelFunction[203] = 2;              // scaled: the user unit
+  s->ChannelType[7] = 8;                           // resistance
+  s->ChannelFunction[203] = 2;                     // scaled: the user unit
   PutText(s->ChannelUserUnits[203], 7, "kg/cm2");  // six characters: no NUL
-  s->FunctionChannelOn[0] = 0;              // 204 = X op Y
+  s->FunctionChannelOn[0] = 0;                     // 204 = X op Y
   s->FunctionSourceA[0] = 7;
   s->FunctionSourceB[0] = 9;
   s->FunctionOperator[0] = 3;
-  s->FunctionChannelOn[6] = 1;              // 210 = own value
+  s->FunctionChannelOn[6] = 1;  // 210 = own value
   s->FunctionUnitMode[6] = 2;
   s->FunctionSourceA[6] = 11;
   s->FunctionSourceB[6] = 12;

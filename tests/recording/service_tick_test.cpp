@@ -1,17 +1,17 @@
 // The periodic service step: its slow message, the clock, the post-trigger
 // replay check, and the replay step under the measure lock.
-#include <gtest/gtest.h>
+#include "recording/service_tick.h"
 
 #include <atomic>
+#include <gtest/gtest.h>
 
-#include "core/engine_locks.h"
-#include "core/main_window.h"
-#include "platform/os/thread.h"
-#include "recording/service_tick.h"
 #include "acquisition/block_descriptor.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/replay_window.h"
+#include "core/engine_locks.h"
+#include "core/main_window.h"
+#include "platform/os/thread.h"
 #include "support/lock_holder.h"
 #include "support/recording_fixture.h"
 
@@ -67,7 +67,7 @@ TEST_F(ServiceTickTest, ABusyMeasureLockSkipsOnlyTheReplayStep) {
   ReplayCheckRequest = 1;
   ViewReloadState = 1;
   qar_test::LockHolder::RunWhileHeld("background", [] { ServiceTick(); });  // the 10 ms wait in program time
-  EXPECT_EQ(ViewReloadState, 1);  // no replay step
+  EXPECT_EQ(ViewReloadState, 1);                                            // no replay step
   EXPECT_EQ(ServiceStepMarker, 0);
 }
 

@@ -2,12 +2,12 @@
 // cut back to what exists, the first initialisation of the folder strings, the
 // USB choice without a USB disk, the volume-and-folder text, free space and
 // media presence.
-#include <gtest/gtest.h>
+#include "recording/storage_volumes.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-#include "recording/storage_volumes.h"
 #include "support/recording_fixture.h"
 
 namespace {

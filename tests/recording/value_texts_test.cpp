@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include "recording/value_texts.h"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <memory>
 #include <string>
@@ -13,7 +14,6 @@
 #include "core/measure_text.h"
 #include "core/setup_block.h"
 #include "recording/record_header.h"
-#include "recording/value_texts.h"
 #include "settings/settings_services.h"
 
 namespace {
@@ -135,9 +135,9 @@ TEST_F(ValueTextsTest, ChannelValuesOutsideNetworkAnalysis) {
 
 TEST_F(ValueTextsTest, TracesOfNetworkAnalysis) {
   ::Setup.NetworkAnalysisMode = 1;
-  LiveEpaParamWords[0] = 8;              // no trace
+  LiveEpaParamWords[0] = 8;               // no trace
   LiveEpaParamWords[1] = 7 | (9u << 10);  // input channel 9
-  LiveEpaParamWords[2] = 0;              // a voltage quantity
+  LiveEpaParamWords[2] = 0;               // a voltage quantity
   QuantityRangeLow[2] = 0.0f;
   QuantityRangeHigh[2] = 400.0f;
   ::Setup.EpaParamMin[2] = 2500.0f;  // the window shows 100 .. 300

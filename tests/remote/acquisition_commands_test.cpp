@@ -1,9 +1,8 @@
 // The remote acquisition and run commands through the interpreter: the
 // memory periods, the conditions the TRIG commands edit, the START and STOP
 // replies, the memory and file settings, and the run state replies.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/module_bus.h"
@@ -48,14 +47,10 @@ TEST_F(AcquisitionCommands, MemorySpeedTable) {
     uint8_t error;
   };
   const Case cases[] = {
-      {"MEMSPEED 20,MIL", 23, ":MEMSPEED  20,MILlisec\n", 0},
-      {"MEMSPEED 5,MIC", 12, ":MEMSPEED   5,MICro\n", 0},
-      {"MEMSPEED 50,S", 33, ":MEMSPEED  50,Sec\n", 0},
-      {"MEMSPEED 1,HO", 39, ":MEMSPEED   1,HOurs\n", 0},
-      {"MEMSPEED 2,MIN", 35, ":MEMSPEED   2,MIn\n", 0},
-      {"MEMSPEED 1000,MIC", -1, nullptr, kProhibitedArgument},
-      {"MEMSPEED 100,S", -1, nullptr, kProhibitedArgument},
-      {"MEMSPEED 2,HO", -1, nullptr, kProhibitedArgument},
+      {"MEMSPEED 20,MIL", 23, ":MEMSPEED  20,MILlisec\n", 0}, {"MEMSPEED 5,MIC", 12, ":MEMSPEED   5,MICro\n", 0},
+      {"MEMSPEED 50,S", 33, ":MEMSPEED  50,Sec\n", 0},        {"MEMSPEED 1,HO", 39, ":MEMSPEED   1,HOurs\n", 0},
+      {"MEMSPEED 2,MIN", 35, ":MEMSPEED   2,MIn\n", 0},       {"MEMSPEED 1000,MIC", -1, nullptr, kProhibitedArgument},
+      {"MEMSPEED 100,S", -1, nullptr, kProhibitedArgument},   {"MEMSPEED 2,HO", -1, nullptr, kProhibitedArgument},
       {"MEMSPEED 3,MIL", -1, nullptr, kProhibitedArgument},
   };
   for (const Case& c : cases) {
@@ -204,9 +199,8 @@ TEST_F(AcquisitionCommands, ModeAndRunState) {
     const char* reply;
   };
   const Case cases[] = {
-      {1, 0, 0, "OFF"}, {1, 1, 0, "WAIT TRIGGER"}, {1, 2, 0, "WAIT TRIGGER"},
-      {1, 3, 0, "WAIT END"}, {1, 4, 0, "OFF"}, {0, 0, 0, "OFF"},
-      {0, 0, 2, "WAIT TRIGGER"}, {0, 0, 1, "WAIT END"},
+      {1, 0, 0, "OFF"}, {1, 1, 0, "WAIT TRIGGER"}, {1, 2, 0, "WAIT TRIGGER"}, {1, 3, 0, "WAIT END"},
+      {1, 4, 0, "OFF"}, {0, 0, 0, "OFF"},          {0, 0, 2, "WAIT TRIGGER"}, {0, 0, 1, "WAIT END"},
   };
   for (const Case& c : cases) {
     ::Setup.MemoryMode = c.memory;
@@ -223,10 +217,11 @@ TEST_F(AcquisitionCommands, ModeAndRunState) {
 // context error of a command still to come.
 TEST_F(AcquisitionCommands, EveryCommandIsBuilt) {
   const char* commands[] = {
-      "MODE ?", "FUNCTION ?", "ALARM A", "ALARM ?", "ALARM:DEF NO", "TRIG:TYPE LEVEL", "TRIG:COM:DELTA 1,S",
-      "START:MAN", "START ?", "STOP:MAN", "STOP ?", "REARM AUT", "REARM ?", "SAVE NO", "SAVE ?",
-      "MEMSPEED 1,S", "MEMBLOC 2", "POSTRIG 10,OFF", "MEM:CONT NOP,NOF", "FILE:PRETRIG 5", "RECORD MEMTRIG",
-      "RECORD ?", "PLOTREC OFF", "PLOTREC ?",
+      "MODE ?",          "FUNCTION ?",         "ALARM A",        "ALARM ?",          "ALARM:DEF NO",
+      "TRIG:TYPE LEVEL", "TRIG:COM:DELTA 1,S", "START:MAN",      "START ?",          "STOP:MAN",
+      "STOP ?",          "REARM AUT",          "REARM ?",        "SAVE NO",          "SAVE ?",
+      "MEMSPEED 1,S",    "MEMBLOC 2",          "POSTRIG 10,OFF", "MEM:CONT NOP,NOF", "FILE:PRETRIG 5",
+      "RECORD MEMTRIG",  "RECORD ?",           "PLOTREC OFF",    "PLOTREC ?",
   };
   for (const char* c : commands) EXPECT_NE(Set(c), kContextError) << c;
   EXPECT_EQ(::Setup.StartCondition.Trigger.LevelMode, 1);

@@ -1,9 +1,8 @@
 // The binary blocks of the command port through the interpreter: the block
 // queries, the setup upload with its checks and time-out, the packets of the
 // acquisition memory, and the memory read-out settings.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,9 @@
 #include "acquisition/value_arrays.h"
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
-#include "core/startup.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
+#include "core/startup.h"
 #include "platform/os/clock.h"
 #include "remote/binary_blocks.h"
 #include "remote/command_handlers.h"

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "remote/command_parser.h"
 
 #include <chrono>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/setup_block.h"
-#include "remote/command_parser.h"
 #include "remote/command_table.h"
 #include "remote/common_commands.h"
 #include "remote_harness.h"
@@ -41,13 +41,26 @@ TEST(RemoteParser, HeadersFindTheFirstMatchingEntry) {
     int entry;
   };
   const Case cases[] = {
-      {"CH A1\n", 16},          {"chan A1\n", 16},         {"Channel A1\n", 16},
-      {"CHANNEL A1\n", 16},     {"C A1\n", -1},            {"CHANNELS A1\n", -1},
-      {"CHAN?\n", -1},          {"TYPE:PT100 W2,100\n", 29}, {"TYPE:PT1000 W2,100\n", 35},
-      {"TYPE:VOL\n", 26},       {"TYPE ?\n", 25},          {"COEF A,1\n", 40},
-      {"*IDN?\n", 143},         {"*idn ?\n", 142},         {":ERR ?\n", 131},
-      {"TRIG:COM:DEL 5,S\n", 48}, {"  MODE DIR\n", 1},      {"TEXT 1,'x'\n", 205},
-      {"GRID:LIN 1,0,0,1,ON\n", 198}, {"RDCBIN:TY NON,NON,NO\n", 90},
+      {"CH A1\n", 16},
+      {"chan A1\n", 16},
+      {"Channel A1\n", 16},
+      {"CHANNEL A1\n", 16},
+      {"C A1\n", -1},
+      {"CHANNELS A1\n", -1},
+      {"CHAN?\n", -1},
+      {"TYPE:PT100 W2,100\n", 29},
+      {"TYPE:PT1000 W2,100\n", 35},
+      {"TYPE:VOL\n", 26},
+      {"TYPE ?\n", 25},
+      {"COEF A,1\n", 40},
+      {"*IDN?\n", 143},
+      {"*idn ?\n", 142},
+      {":ERR ?\n", 131},
+      {"TRIG:COM:DEL 5,S\n", 48},
+      {"  MODE DIR\n", 1},
+      {"TEXT 1,'x'\n", 205},
+      {"GRID:LIN 1,0,0,1,ON\n", 198},
+      {"RDCBIN:TY NON,NON,NO\n", 90},
   };
   for (const Case& c : cases) {
     Interpreter in;
@@ -286,8 +299,9 @@ TEST(RemoteParser, InterpreterFuzz) {
   Interpreter in;
   std::mt19937 random(23);
   const std::string seeds[] = {
-      "*IDN?\n", "CH A1;TYPE:VOL\n", "TRIG:COM:DELTA 5,S;ADD A1,S1,POS\n", "TEXT 1,'x'\n",
-      "GRID:LIN 1,0,0,1,ON\n", "COEF A,1e38\n", ":ERR ?\r\n", "START:MAN;TRIG\n", "RDCBIN:TY NON,NON,NO\n",
+      "*IDN?\n",      "CH A1;TYPE:VOL\n",      "TRIG:COM:DELTA 5,S;ADD A1,S1,POS\n",
+      "TEXT 1,'x'\n", "GRID:LIN 1,0,0,1,ON\n", "COEF A,1e38\n",
+      ":ERR ?\r\n",   "START:MAN;TRIG\n",      "RDCBIN:TY NON,NON,NO\n",
   };
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
   int rounds = 0;

@@ -1,10 +1,9 @@
-#include <gtest/gtest.h>
+#include "remote/command_table.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
-
-#include "remote/command_table.h"
 
 namespace {
 
@@ -163,11 +162,21 @@ TEST(KeywordMatching, RequiredPartAndOptionalTail) {
     bool match;
   };
   const Case cases[] = {
-      {"CHannel", "CH", true},     {"CHannel", "chan", true},  {"CHannel", "Channel", true},
-      {"CHannel", "CHANNEL", true}, {"CHannel", "C", false},    {"CHannel", "CHANNELS", false},
-      {"CHannel", "CHX", false},   {"PT100", "PT1000", false}, {"PT1000", "PT100", false},
-      {"*IDN?", "*idn?", true},    {"*IDN", "*IDN?", false},   {"SRQ_ENABLE", "srq_enable", true},
-      {"SRQ_ENABLE", "SRQ_", false}, {"", "", true},           {"", "X", false},
+      {"CHannel", "CH", true},
+      {"CHannel", "chan", true},
+      {"CHannel", "Channel", true},
+      {"CHannel", "CHANNEL", true},
+      {"CHannel", "C", false},
+      {"CHannel", "CHANNELS", false},
+      {"CHannel", "CHX", false},
+      {"PT100", "PT1000", false},
+      {"PT1000", "PT100", false},
+      {"*IDN?", "*idn?", true},
+      {"*IDN", "*IDN?", false},
+      {"SRQ_ENABLE", "srq_enable", true},
+      {"SRQ_ENABLE", "SRQ_", false},
+      {"", "", true},
+      {"", "X", false},
       {"MODE", "", false},
   };
   for (const Case& c : cases) {
@@ -192,7 +201,7 @@ TEST(KeywordMatching, TimeUnitWords) {
     const char* word;
     int index;
   };
-  const Case cases[] = {{"MI", 3}, {"MIC", 0}, {"MIL", 1}, {"S", 2}, {"HO", 4},
+  const Case cases[] = {{"MI", 3}, {"MIC", 0}, {"MIL", 1}, {"S", 2},        {"HO", 4},
                         {"M", -1}, {"H", -1},  {"min", 3}, {"MILLISEC", 1}, {"MILLISECS", -1}};
   for (const Case& c : cases) EXPECT_EQ(MatchKeywordList(units, c.word), c.index) << c.word;
 }

@@ -1,15 +1,15 @@
-#include <gtest/gtest.h>
+#include "remote/common_commands.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/module_bus.h"
 #include "core/prefs_block.h"
 #include "core/service_files.h"
-#include "core/setup_rules.h"
 #include "core/setup_block.h"
-#include "remote/common_commands.h"
+#include "core/setup_rules.h"
 #include "remote_harness.h"
 
 namespace {

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "remote/display_commands.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "core/setup_rules.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
-#include "remote/display_commands.h"
 #include "remote/remote_engine.h"
 #include "remote_harness.h"
 #include "settings/settings_services.h"
@@ -56,9 +56,9 @@ TEST_F(DisplayCommands, PagesArePostedToTheUserInterface) {
     const char* command;
     std::vector<uintptr_t> codes;
   } cases[] = {
-      {"PAGE SETUP\n", {kMsgShowConfigPage}},   {"PAGE CHAN\n", {kMsgShowChannelPage}},
-      {"PAGE TR\n", {kMsgShowTriggerPage}},     {"PAGE CH\n", {}},
-      {"PAGE SCO\n", {kMsgShowDisplayPage}},    {"SCREEN TEXTE\n", {kMsgShowDisplayPage}},
+      {"PAGE SETUP\n", {kMsgShowConfigPage}}, {"PAGE CHAN\n", {kMsgShowChannelPage}},
+      {"PAGE TR\n", {kMsgShowTriggerPage}},   {"PAGE CH\n", {}},
+      {"PAGE SCO\n", {kMsgShowDisplayPage}},  {"SCREEN TEXTE\n", {kMsgShowDisplayPage}},
   };
   for (const auto& c : cases) {
     in.Run(c.command);

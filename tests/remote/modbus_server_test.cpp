@@ -1,8 +1,9 @@
 // The Modbus TCP server against real clients: mbpoll and pymodbus (each its
 // own process), and hand-made frames where the timing of a stop matters.
-#include <gtest/gtest.h>
+#include "remote/modbus_server.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "core/setup_block.h"
 #include "platform/os/socket.h"
 #include "platform/os/thread.h"
-#include "remote/modbus_server.h"
 #include "remote/network_servers.h"
 #include "remote_harness.h"
 #include "rest_harness.h"
@@ -77,8 +77,8 @@ std::vector<std::string> MbpollValues(const std::string& out) {
 
 // A read request (function, address, count) by hand; returns the reply's PDU.
 std::string Request(plat::net::Socket& s, uint8_t function, uint16_t address, uint16_t count) {
-  const uint8_t frame[12] = {0, 1, 0, 0, 0, 6, 1, function, uint8_t(address >> 8), uint8_t(address),
-                             uint8_t(count >> 8), uint8_t(count)};
+  const uint8_t frame[12] = {
+      0, 1, 0, 0, 0, 6, 1, function, uint8_t(address >> 8), uint8_t(address), uint8_t(count >> 8), uint8_t(count)};
   EXPECT_EQ(plat::net::Send(s, frame, sizeof frame, 2000), 12);
   std::string got;
   char buf[300];
@@ -100,7 +100,8 @@ TEST(ModbusServer, MbpollReadsTheValuesAsFloatsHighWordFirst) {
             (std::vector<std::string>{"[8]: 0.25", "[10]: -12.5"}));
   EXPECT_EQ(MbpollValues(server.Mbpoll("-t 3:float -B -r 414 -c 1")), (std::vector<std::string>{"[414]: 1e+06"}));
   // On the wire: 0.25 is 0x3E80 0x0000, the high word in the lower register.
-  EXPECT_EQ(MbpollValues(server.Mbpoll("-t 3:hex -r 8 -c 2")), (std::vector<std::string>{"[8]: 0x3E80", "[9]: 0x0000"}));
+  EXPECT_EQ(MbpollValues(server.Mbpoll("-t 3:hex -r 8 -c 2")),
+            (std::vector<std::string>{"[8]: 0x3E80", "[9]: 0x0000"}));
 }
 
 TEST(ModbusServer, MbpollReadsTheTwelveLogicInputs) {
@@ -145,9 +146,9 @@ TEST(ModbusServer, PymodbusReadsValuesInputsAndGetsTheExceptions) {
 TEST(ModbusServer, AnOddStartKeepsTheFixedLayout) {
   ModbusServer server;
   ASSERT_EQ(server.Start(), 1u);
-  SetValue(0, 0.25f);   // 3E80 0000
-  SetValue(1, -2.0f);   // C000 0000
-  SetValue(2, 1.5f);    // 3FC0 0000
+  SetValue(0, 0.25f);  // 3E80 0000
+  SetValue(1, -2.0f);  // C000 0000
+  SetValue(2, 1.5f);   // 3FC0 0000
   // Register 9 is the low half of value 0 whatever the start of the read.
   EXPECT_EQ(server.Pymodbus("registers:9:4 registers:8:6"), "0000 C000 0000 3FC0\n3E80 0000 C000 0000 3FC0 0000\n");
 }
@@ -240,7 +241,8 @@ TEST(ModbusServer, ListensOnTheSetupsPortAndTakesAChangeAtTheNextCycle) {
 
 TEST(ModbusServer, AnInvalidPortIsAClearErrorAndNoServer) {
   qar_test::MessageRecorder messages;
-  for (const auto& [port, offset] : std::vector<std::pair<uint32_t, int>>{{0, 0}, {65536, 0}, {70000, 0}, {65000, 1000}}) {
+  for (const auto& [port, offset] :
+       std::vector<std::pair<uint32_t, int>>{{0, 0}, {65536, 0}, {70000, 0}, {65000, 1000}}) {
     ModbusServer server(false);
     plat::net::Configure("127.0.0.1", offset);
     ::Setup.ModbusPort = port;

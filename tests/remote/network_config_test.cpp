@@ -1,8 +1,7 @@
 #include "remote/network_config.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "platform/os/codepage.h"
@@ -40,10 +39,9 @@ TEST(ParseDottedQuad, AcceptsFourFieldsOfABytes) {
     const char* text;
     int result;
   } cases[] = {
-      {"192.168.0.5", 0},   {"192.168.0", -1},  {"192.168.0.256", -1}, {"1..2.3.4", 0},
-      {"a.b.c.d", 0},       {"0.0.0.0", 0},     {"255.255.255.255", 0}, {"1.2.3.4.5", -1},
-      {"", -1},             {"...", -1},        {".1.2.3.4.", 0},       {"10.-1.0.1", -1},
-      {"999999999999.1.1.1", -1},
+      {"192.168.0.5", 0}, {"192.168.0", -1},      {"192.168.0.256", -1},      {"1..2.3.4", 0}, {"a.b.c.d", 0},
+      {"0.0.0.0", 0},     {"255.255.255.255", 0}, {"1.2.3.4.5", -1},          {"", -1},        {"...", -1},
+      {".1.2.3.4.", 0},   {"10.-1.0.1", -1},      {"999999999999.1.1.1", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseDottedQuad(c.text), c.result) << '"' << c.text << '"';
   // Only the first 199 characters count.

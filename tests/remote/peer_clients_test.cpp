@@ -1,10 +1,9 @@
 // Real clients on the command port: a Python socket script and PyVISA with
 // its pure-Python backend, each run as its own process.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 

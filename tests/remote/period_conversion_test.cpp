@@ -13,12 +13,10 @@ TEST(PeriodConversion, ValueAndUnitToIndex) {
     uint32_t index;
     uint8_t error;
   } cases[] = {
-      {1, kPeriodMicro, 10, 0},    {500, kPeriodMicro, 18, 0},  {1, kPeriodMilli, 19, 0},
-      {5, kPeriodMilli, 21, 0},    {1, kPeriodSecond, 28, 0},   {50, kPeriodSecond, 33, 0},
-      {100, kPeriodSecond, 34, 1}, {1, kPeriodMinute, 34, 0},   {20, kPeriodMinute, 38, 0},
-      {50, kPeriodMinute, 39, 1},  {500, kPeriodMinute, 42, 1}, {1, kPeriodHour, 39, 0},
-      {2, kPeriodHour, 40, 1},     {3, kPeriodMilli, 0, 2},     {1000, kPeriodMilli, 0, 2},
-      {0, kPeriodSecond, 0, 2},
+      {1, kPeriodMicro, 10, 0},   {500, kPeriodMicro, 18, 0}, {1, kPeriodMilli, 19, 0},    {5, kPeriodMilli, 21, 0},
+      {1, kPeriodSecond, 28, 0},  {50, kPeriodSecond, 33, 0}, {100, kPeriodSecond, 34, 1}, {1, kPeriodMinute, 34, 0},
+      {20, kPeriodMinute, 38, 0}, {50, kPeriodMinute, 39, 1}, {500, kPeriodMinute, 42, 1}, {1, kPeriodHour, 39, 0},
+      {2, kPeriodHour, 40, 1},    {3, kPeriodMilli, 0, 2},    {1000, kPeriodMilli, 0, 2},  {0, kPeriodSecond, 0, 2},
   };
   for (const auto& c : cases) {
     const PeriodIndex p = ConvertPeriod(c.value, c.unit);
@@ -36,9 +34,9 @@ TEST(PeriodConversion, IndexBackToTheReplyWords) {
     uint32_t value;
     uint8_t unit;
   } cases[] = {
-      {5, 0, kPeriodMicro}, {10, 1, kPeriodMicro},  {18, 500, kPeriodMicro}, {19, 1, kPeriodMilli},
-      {27, 500, kPeriodMilli}, {28, 1, kPeriodSecond}, {33, 50, kPeriodSecond}, {38, 20, kPeriodMinute},
-      {39, 1, kPeriodHour},
+      {5, 0, kPeriodMicro},    {10, 1, kPeriodMicro},   {18, 500, kPeriodMicro},
+      {19, 1, kPeriodMilli},   {27, 500, kPeriodMilli}, {28, 1, kPeriodSecond},
+      {33, 50, kPeriodSecond}, {38, 20, kPeriodMinute}, {39, 1, kPeriodHour},
   };
   for (const auto& c : cases) {
     const PeriodWords w = PeriodOfIndex(c.index);

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -133,9 +132,9 @@ TEST_F(RecorderKeys, LayoutThicknessAndNames) {
   in.Run("MARQ 4\n");
   in.Run("MARQ 2\n");
   EXPECT_EQ(calls.Count("RestartPaperMarkerText"), 1);
-  for (const char* command : {"NOMLOG 1,NAME,'x'\n", "PARM ON,3\n", "PCOU OFF,1\n", "PTEX 2,3\n", "PLAR PK,4\n",
-                              "TX 1,'t'\n", "CO G\n", "WS L1,2,'w'\n", "AR\n", "LINE\n", "TEXT 1,'t'\n",
-                              "TXTMARQ 'm'\n"}) {
+  for (const char* command :
+       {"NOMLOG 1,NAME,'x'\n", "PARM ON,3\n", "PCOU OFF,1\n", "PTEX 2,3\n", "PLAR PK,4\n", "TX 1,'t'\n", "CO G\n",
+        "WS L1,2,'w'\n", "AR\n", "LINE\n", "TEXT 1,'t'\n", "TXTMARQ 'm'\n"}) {
     in.Run(command);
     EXPECT_EQ(in.Error(), 0) << command;
   }

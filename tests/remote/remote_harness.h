@@ -3,20 +3,19 @@
 // text, and records the main-window messages the remote side posts.
 #pragma once
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/startup.h"
 #include "platform/os/window.h"
 #include "remote/binary_blocks.h"
 #include "remote/command_parser.h"
 #include "remote/common_commands.h"
 #include "remote/remote_link.h"
-#include "core/startup.h"
+#include "remote/remote_status.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/ui_dispatch.h"
-#include "remote/remote_status.h"
 
 namespace qar_test {
 

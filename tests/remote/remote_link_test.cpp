@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-#include <sys/socket.h>
-
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
 #include <vector>
 

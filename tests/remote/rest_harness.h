@@ -1,14 +1,13 @@
 // The REST server on a free loopback port with its own thread, a fresh data
 // root and a clean setup; requests go out through curl or a raw socket.
 #pragma once
-#include <gtest/gtest.h>
-#include <sys/socket.h>
-
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
 
 #include "acquisition/channel_scales.h"

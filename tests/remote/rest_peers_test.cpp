@@ -1,8 +1,7 @@
 // The REST resources through real peers: curl makes the requests, Python's
 // json module reads the bodies (as strict UTF-8).
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/channel_set.h"
@@ -50,8 +49,9 @@ TEST(RestPeers, ValuesAre244ChannelObjectsWithAnExactLength) {
   EXPECT_EQ(r.Header("Access-Control-Allow-Origin"), "* ");
   // jansson's own form: one line, a blank after each comma and colon.
   EXPECT_EQ(r.body.substr(0, 32), "[{\"channel\": \"A1\", \"enable\": tru");
-  EXPECT_EQ(RestServer::PythonJson(r, "'len(d)' 'd[0]' 'd[1][\"unit\"]' 'd[5]' 'd[204][\"enable\"]' "
-                                      "'d[204][\"unit\"]' 'd[243][\"channel\"]'"),
+  EXPECT_EQ(RestServer::PythonJson(r,
+                                   "'len(d)' 'd[0]' 'd[1][\"unit\"]' 'd[5]' 'd[204][\"enable\"]' "
+                                   "'d[204][\"unit\"]' 'd[243][\"channel\"]'"),
             "244\n"
             "{'channel': 'A1', 'enable': True, 'unit': ' V', 'name': '', 'value': 5.0}\n"
             "'mV'\n"
@@ -105,7 +105,7 @@ TEST(RestPeers, ConfigHas256ObjectsWithTheSetupsFields) {
   ::Setup.ChannelShunt[0] = 10.0f;
   ::Setup.ChannelColdJunction[0] = 1;
   ::Setup.ChannelRtdWiring[0] = 1;
-  ::Setup.ChannelFunction[0] = 4;  // with a transfer function the (empty) user unit is shown
+  ::Setup.ChannelFunction[0] = 4;   // with a transfer function the (empty) user unit is shown
   ::Setup.ChannelScaleMode[1] = 9;  // outside the format table: no member
   ::Setup.FunctionSourceA[0] = 3;
   ::Setup.FunctionSourceB[0] = 7;
@@ -115,28 +115,28 @@ TEST(RestPeers, ConfigHas256ObjectsWithTheSetupsFields) {
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.Header("Content-Length"), std::to_string(r.body.size()));
   const std::string c = "d[\"channelConfiguration\"]";
-  EXPECT_EQ(RestServer::PythonJson(r, "'list(d)' 'len(" + c + ")' '" + c + "[0]' '\"formatISO\" in " + c +
-                                          "[1]' '" + c + "[5][\"unit\"]' '" + c + "[5][\"thermocouple\"]' '" + c +
-                                          "[5][\"temperatureUnit\"]' '" + c + "[204]' '" + c + "[244]' '" + c +
-                                          "[246]'"),
-            "['channelConfiguration']\n"
-            "256\n"
-            "{'channel': 'A1', 'enable': True, 'unit': ' ', 'name': '', 'range': 20.0, 'zeroPosition': -2.5, "
-            "'positionEcran': -3, 'coeffFoncA': 2.0, 'coeffFoncB': 0.0, 'coeffFoncC': 0.0, 'coeffFoncD': 0.0, "
-            "'S1Enable': False, 'S2Enable': True, 'S1': 1.5, 'S2': 0.0, 'color': -16776961, 'thickness': 2, "
-            "'formatISO': 'expo', 'filtreEnable': True, 'filter': 0.5, 'shunt': 10.0, 'compensationSF': False, "
-            "'ptWires': 3, 'thermocouple': 'J', 'temperatureUnit': '\\xb0C', 'ptResistance': 0.0, "
-            "'function': 'aX\\xb2 + bX + c'}\n"
-            "False\n"
-            "' \\xb0C'\n"
-            "'K'\n"
-            "'\\xb0C'\n"
-            "{'channel': 'FA1', 'enable': False, 'unit': ' kg/h', 'name': '', 'range': 0.0, 'zeroPosition': 0.0, "
-            "'positionEcran': 0, 'coeffFoncA': 0.0, 'coeffFoncB': 0.0, 'coeffFoncC': 0.0, 'coeffFoncD': 0.0, "
-            "'S1Enable': False, 'S2Enable': False, 'S1': 0.0, 'S2': 0.0, 'color': 0, 'thickness': 0, "
-            "'formatISO': 'basic', 'func_chX': 3, 'func_chY': 7, 'func_operation': 'x'}\n"
-            "{'channel': 'DI1', 'enable': True, 'name': 'Porte'}\n"
-            "{'channel': 'DI3', 'enable': False, 'name': ''}\n");
+  EXPECT_EQ(
+      RestServer::PythonJson(r, "'list(d)' 'len(" + c + ")' '" + c + "[0]' '\"formatISO\" in " + c + "[1]' '" + c +
+                                    "[5][\"unit\"]' '" + c + "[5][\"thermocouple\"]' '" + c +
+                                    "[5][\"temperatureUnit\"]' '" + c + "[204]' '" + c + "[244]' '" + c + "[246]'"),
+      "['channelConfiguration']\n"
+      "256\n"
+      "{'channel': 'A1', 'enable': True, 'unit': ' ', 'name': '', 'range': 20.0, 'zeroPosition': -2.5, "
+      "'positionEcran': -3, 'coeffFoncA': 2.0, 'coeffFoncB': 0.0, 'coeffFoncC': 0.0, 'coeffFoncD': 0.0, "
+      "'S1Enable': False, 'S2Enable': True, 'S1': 1.5, 'S2': 0.0, 'color': -16776961, 'thickness': 2, "
+      "'formatISO': 'expo', 'filtreEnable': True, 'filter': 0.5, 'shunt': 10.0, 'compensationSF': False, "
+      "'ptWires': 3, 'thermocouple': 'J', 'temperatureUnit': '\\xb0C', 'ptResistance': 0.0, "
+      "'function': 'aX\\xb2 + bX + c'}\n"
+      "False\n"
+      "' \\xb0C'\n"
+      "'K'\n"
+      "'\\xb0C'\n"
+      "{'channel': 'FA1', 'enable': False, 'unit': ' kg/h', 'name': '', 'range': 0.0, 'zeroPosition': 0.0, "
+      "'positionEcran': 0, 'coeffFoncA': 0.0, 'coeffFoncB': 0.0, 'coeffFoncC': 0.0, 'coeffFoncD': 0.0, "
+      "'S1Enable': False, 'S2Enable': False, 'S1': 0.0, 'S2': 0.0, 'color': 0, 'thickness': 0, "
+      "'formatISO': 'basic', 'func_chX': 3, 'func_chY': 7, 'func_operation': 'x'}\n"
+      "{'channel': 'DI1', 'enable': True, 'name': 'Porte'}\n"
+      "{'channel': 'DI3', 'enable': False, 'name': ''}\n");
 }
 
 TEST(RestPeers, FileListWalksTheSdCard) {
@@ -155,8 +155,8 @@ TEST(RestPeers, FileListWalksTheSdCard) {
                 "{'text': 'File_Record_0001.rec', 'url': '" + base +
                 "FolderREC/File_Record_0001.rec', 'imageUrl': 'images/rec.png'}, " +
                 "{'text': 'Old', 'imageUrl': 'images/folder.png', 'items': [{'text': 'setup 2.cnf', 'url': '" + base +
-                "FolderREC/Old/setup 2.cnf', 'imageUrl': 'images/cnf.png'}]}, " +
-                "{'text': 'Reseau.Rec', 'url': '" + base + "FolderREC/Reseau.Rec', 'imageUrl': 'images/file.png'}]}]\n");
+                "FolderREC/Old/setup 2.cnf', 'imageUrl': 'images/cnf.png'}]}, " + "{'text': 'Reseau.Rec', 'url': '" +
+                base + "FolderREC/Reseau.Rec', 'imageUrl': 'images/file.png'}]}]\n");
   // The addresses follow the host the client named.
   const HttpReply named = server.Curl("/filelist", "-H 'Host: 192.168.0.5:8080'");
   EXPECT_EQ(RestServer::PythonJson(named, "'d[0][\"url\"]'"), "'http://192.168.0.5/FileSystem/BMP0001.bmp'\n");
@@ -190,7 +190,8 @@ TEST(RestPeers, PreflightOtherMethodsVersionsAndResources) {
   EXPECT_EQ(options.status, 200);
   EXPECT_EQ(options.Header("Access-Control-Allow-Origin"), "* ");
   EXPECT_EQ(options.Header("Access-Control-Allow-Methods"), "POST, GET");
-  EXPECT_EQ(options.Header("Access-Control-Allow-Headers"), "access-control-allow-origin, origin, content-type, accept");
+  EXPECT_EQ(options.Header("Access-Control-Allow-Headers"),
+            "access-control-allow-origin, origin, content-type, accept");
   EXPECT_EQ(options.Header("Content-Length"), "");
   EXPECT_EQ(options.body, "");
   EXPECT_EQ(server.Curl("/values", "-X POST -d 'a=1'").status, 501);

@@ -1,16 +1,17 @@
 // The values and config bodies are written without the JSON library; they
 // must be exactly what the library writes for the same document.
-#include <gtest/gtest.h>
+#include "remote/rest_resources.h"
+
 #include <jansson.h>
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
 #include "core/channel_set.h"
 #include "core/setup_block.h"
-#include "remote/rest_resources.h"
 #include "support/live_values.h"
 
 namespace {

@@ -1,14 +1,11 @@
 // The REST server: routing, response headers, the request reading and its
 // time-outs, over raw loopback sockets.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <random>
-#include <thread>
-#include <vector>
-
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/os/clock.h"
@@ -125,14 +122,18 @@ TEST(RestHeader, TheDateIsTheSystemTimeToTheMillisecond) {
 
 TEST(RestHeader, StatusNumbersAndReasons) {
   const std::pair<int, std::string> table[] = {
-      {kHttpCreated, "201 Created"},         {kHttpNoContent, "204 No Content"},
-      {kHttpBadRequest, "400 Bad Request"},  {kHttpNotFound, "404 Not Found"},
-      {kHttpConflict, "409 Conflict"},       {kHttpGone, "410 Gone"},
+      {kHttpCreated, "201 Created"},
+      {kHttpNoContent, "204 No Content"},
+      {kHttpBadRequest, "400 Bad Request"},
+      {kHttpNotFound, "404 Not Found"},
+      {kHttpConflict, "409 Conflict"},
+      {kHttpGone, "410 Gone"},
       {kHttpPreconditionFailed, "412 Precondition Failed"},
       {kHttpUnsupportedMedia, "415 Unsupported Media Type"},
       {kHttpExpectationFailed, "417 Expectation Failed"},
       {kHttpInternalError, "500 Internal Server Error"},
-      {kHttpUnavailable, "503 Service Unavailable"}, {kHttpUnauthorized, "401 Unauthorized"},
+      {kHttpUnavailable, "503 Service Unavailable"},
+      {kHttpUnauthorized, "401 Unauthorized"},
   };
   for (const auto& [code, text] : table) {
     const HttpStatus s = HttpStatusText(code);
@@ -152,8 +153,7 @@ TEST(RestRequest, HeaderNumbersAndOffsets) {
   EXPECT_EQ(HttpHeaderNumber("POST / HTTP/1.1\r\nContent-Length: 42\r\n\r\n", "Content-Length: "), 42);
   EXPECT_EQ(HttpHeaderNumber("GET / HTTP/1.1\r\n\r\n", "Content-Length: "), -1);
   EXPECT_EQ(HttpHeaderNumber("Content-Length: x", "Content-Length: "), 0);
-  EXPECT_EQ(HttpHeaderNumber("Content-Length: 12345678901234567890123", "Content-Length: "),
-            1234567890123456789LL);
+  EXPECT_EQ(HttpHeaderNumber("Content-Length: 12345678901234567890123", "Content-Length: "), 1234567890123456789LL);
   // 19 digits beyond the largest number saturate instead of overflowing.
   EXPECT_EQ(HttpHeaderNumber("Content-Length: 9999999999999999999", "Content-Length: "), INT64_MAX);
   EXPECT_EQ(HttpHeaderNumber("Content-Length: 9223372036854775808", "Content-Length: "), INT64_MAX);
@@ -231,8 +231,8 @@ TEST(RestServer, AListenerThatCannotOpenFails) {
 TEST(RestServer, AnAbsurdContentLengthIsABadRequest) {
   RestServer server;
   for (const char* length : {"99999999999999999999999", "9999999999999999999", "2147483648"}) {
-    const std::string r = server.Exchange(std::string("POST /values HTTP/1.1\r\nContent-Length: ") + length +
-                                          "\r\n\r\nx");
+    const std::string r =
+        server.Exchange(std::string("POST /values HTTP/1.1\r\nContent-Length: ") + length + "\r\n\r\nx");
     EXPECT_EQ(WithoutDate(r), "HTTP/1.1 400 Bad Request\r\n" + kFormA) << length;
   }
   EXPECT_EQ(server.Exchange("GET /values HTTP/1.1\r\n\r\n").substr(0, 15), "HTTP/1.1 200 OK");

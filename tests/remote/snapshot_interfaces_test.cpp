@@ -1,8 +1,7 @@
 // The instrument as it starts: the REST, snapshot and Modbus servers that
 // the start-up opens serve the same physical values of the same channels.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/value_arrays.h"

@@ -1,20 +1,19 @@
 // The value snapshot server with a socket client on loopback.
-#include <gtest/gtest.h>
+#include "remote/snapshot_server.h"
 
 #include <chrono>
-#include <random>
-#include <thread>
-#include <sys/socket.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
+#include <random>
 #include <string>
+#include <sys/socket.h>
+#include <thread>
 
 #include "acquisition/value_arrays.h"
 #include "platform/os/socket.h"
 #include "platform/os/thread.h"
 #include "remote/network_servers.h"
-#include "remote/snapshot_server.h"
 #include "rest_harness.h"
 
 namespace {

@@ -1,15 +1,15 @@
 // Actions on one channel as a whole: the settings copy, the paper threshold
 // ticks, the view selector and the remote FUNCtion switch.
-#include <gtest/gtest.h>
+#include "settings/channel_handlers.h"
 
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "acquisition/channel_scales.h"
 #include "chart/chart_bands.h"
 #include "core/startup.h"
-#include "settings/channel_handlers.h"
 #include "settings_fixture.h"
 #include "ui/shell/app_shell.h"
 
@@ -30,26 +30,26 @@ struct Entry {
   std::function<std::pair<uint8_t*, size_t>(uint8_t)> at;
   bool is_float;
 };
-#define QAR_ENTRY(field, is_float)                                                                        \
-  Entry {                                                                                                 \
-    #field, [](uint8_t c) { return std::pair<uint8_t*, size_t>(reinterpret_cast<uint8_t*>(&::Setup.field[c]), sizeof ::Setup.field[c]); }, \
-        is_float                                                                                          \
+#define QAR_ENTRY(field, is_float)                                                                                                       \
+  Entry {                                                                                                                                \
+#field, [](uint8_t c) { return std::pair<uint8_t*, size_t>(reinterpret_cast<uint8_t*>(&::Setup.field[c]), sizeof ::Setup.field[c]); }, \
+        is_float \
   }
 const std::vector<Entry>& CopiedEntries() {
   static const std::vector<Entry> entries = {
-      QAR_ENTRY(ChannelType, false),          QAR_ENTRY(ChannelOption, false),
-      QAR_ENTRY(ChannelRange, false),         QAR_ENTRY(ChannelRtdWiring, false),
-      QAR_ENTRY(ChannelLeadResistance, true), QAR_ENTRY(ChannelThermoType, false),
-      QAR_ENTRY(ChannelColdJunction, false),  QAR_ENTRY(ChannelTempUnit, false),
-      QAR_ENTRY(ChannelFilterOn, false),      QAR_ENTRY(ChannelFilterCutoff, true),
-      QAR_ENTRY(ChannelFloatA90, true),       QAR_ENTRY(ChannelFunction, false),
-      QAR_ENTRY(ChannelShunt, true),          QAR_ENTRY(ChannelSamplePeriod, false),
-      QAR_ENTRY(ChannelDisplaySpan, true),    QAR_ENTRY(ChannelDisplayLevel, true),
+      QAR_ENTRY(ChannelType, false),           QAR_ENTRY(ChannelOption, false),
+      QAR_ENTRY(ChannelRange, false),          QAR_ENTRY(ChannelRtdWiring, false),
+      QAR_ENTRY(ChannelLeadResistance, true),  QAR_ENTRY(ChannelThermoType, false),
+      QAR_ENTRY(ChannelColdJunction, false),   QAR_ENTRY(ChannelTempUnit, false),
+      QAR_ENTRY(ChannelFilterOn, false),       QAR_ENTRY(ChannelFilterCutoff, true),
+      QAR_ENTRY(ChannelFloatA90, true),        QAR_ENTRY(ChannelFunction, false),
+      QAR_ENTRY(ChannelShunt, true),           QAR_ENTRY(ChannelSamplePeriod, false),
+      QAR_ENTRY(ChannelDisplaySpan, true),     QAR_ENTRY(ChannelDisplayLevel, true),
       QAR_ENTRY(ChannelScreenPosition, false), QAR_ENTRY(ChannelByte2E54, false),
-      QAR_ENTRY(ChannelCoeffA, true),         QAR_ENTRY(ChannelCoeffB, true),
-      QAR_ENTRY(ChannelCoeffC, true),         QAR_ENTRY(ChannelCoeffD, true),
-      QAR_ENTRY(ChannelScaleMode, false),     QAR_ENTRY(ChannelOffset, false),
-      QAR_ENTRY(ChannelThresholds, true),     QAR_ENTRY(ChannelThresholdFlags, false),
+      QAR_ENTRY(ChannelCoeffA, true),          QAR_ENTRY(ChannelCoeffB, true),
+      QAR_ENTRY(ChannelCoeffC, true),          QAR_ENTRY(ChannelCoeffD, true),
+      QAR_ENTRY(ChannelScaleMode, false),      QAR_ENTRY(ChannelOffset, false),
+      QAR_ENTRY(ChannelThresholds, true),      QAR_ENTRY(ChannelThresholdFlags, false),
   };
   return entries;
 }
@@ -117,7 +117,7 @@ TEST_F(ChannelHandlers, ThresholdTicksInTheChannelsBand) {
     uint8_t byte1, mask1, byte2, mask2;
   };
   const Case cases[] = {
-      {-10.0f, 10.0f, 20, 1 << 1, 49, 1 << 7},  // minimum: start x 8 + 1; maximum: end x 8 - 1
+      {-10.0f, 10.0f, 20, 1 << 1, 49, 1 << 7},   // minimum: start x 8 + 1; maximum: end x 8 - 1
       {0.0f, 1000.0f, 35, 1 << 0, 103, 1 << 7},  // mid-range; far above: the line's last dot
       {-1000.0f, 0.0f, 0, 1 << 0, 35, 1 << 0},   // far below: the line's first dot
   };

@@ -1,12 +1,12 @@
 // Channel identifiers, names and the set of channels shown.
-#include <gtest/gtest.h>
+#include "settings/channel_identity.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "analysis/network_quantities.h"
 #include "core/channel_set.h"
-#include "settings/channel_identity.h"
 #include "settings_fixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // Bench mode, the reset to the factory setup, the configuration print-out and
 // the recorder-mode banner.
+#include "settings/config_handlers.h"
+
 #include <gtest/gtest.h>
 
 #include "acquisition/buzzer.h"
 #include "core/setup_rules.h"
-#include "settings/config_handlers.h"
 #include "settings_fixture.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_utilities.h"

@@ -1,12 +1,12 @@
 // The graph type, the trace reset and the list of automatic measurements.
-#include <gtest/gtest.h>
+#include "settings/display_handlers.h"
 
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
 #include "acquisition/run_display.h"
 #include "chart/chart_buffers.h"
-#include "settings/display_handlers.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -129,9 +129,7 @@ TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
 
 TEST_F(DisplayHandlers, SelectionChannelAndKind) {
   List(3);
-  const struct {
-    uint8_t n, selected;
-  } numbers[] = {{0, 3}, {2, 2}, {3, 3}, {4, 1}, {255, 1}};
+  const struct { uint8_t n, selected; } numbers[] = {{0, 3}, {2, 2}, {3, 3}, {4, 1}, {255, 1}};
   for (const auto& c : numbers) {
     SelectMeasurementNumber(c.n);
     EXPECT_EQ(SelectedMeasurement, c.selected) << int(c.n);

@@ -1,9 +1,10 @@
 // The display-side texts: durations, exponent values, absolute times, the
 // screen scale of power-network values, the display-trigger settings and the
 // XY step.
-#include <gtest/gtest.h>
+#include "settings/display_texts.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/acq_support.h"
@@ -14,9 +15,8 @@
 #include "chart/display_trigger.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
-#include "recording/recording_services.h"
 #include "core/value_format.h"
-#include "settings/display_texts.h"
+#include "recording/recording_services.h"
 #include "support/display_side_reset.h"
 
 namespace {
@@ -46,10 +46,10 @@ TEST_F(DisplayTextsTest, DurationTexts) {
     const char* text;
   };
   const Row rows[] = {
-      {0.0, "0s"},           {250.0, "250µs"},        {1500.0, "1.5ms"},       {-1500.0, "-1.5ms"},
-      {2500000.0, "2.5s"},   {90000000.0, "1.30min"}, {5.4e9, "1.30H"},        {129600.0e6, "1.12J"},
-      {999.9996, "1000µs"},  {60000000.0, "1min"},    {59999999.0, "60s"},     {1250.0, "1.25ms"},
-      {1125.0, "1.125ms"},   {1005.0, "1.005ms"},     {3.0e6, "3s"},
+      {0.0, "0s"},          {250.0, "250µs"},        {1500.0, "1.5ms"},   {-1500.0, "-1.5ms"},
+      {2500000.0, "2.5s"},  {90000000.0, "1.30min"}, {5.4e9, "1.30H"},    {129600.0e6, "1.12J"},
+      {999.9996, "1000µs"}, {60000000.0, "1min"},    {59999999.0, "60s"}, {1250.0, "1.25ms"},
+      {1125.0, "1.125ms"},  {1005.0, "1.005ms"},     {3.0e6, "3s"},
   };
   for (const Row& r : rows) EXPECT_EQ(Duration(r.t_us), r.text) << r.t_us;
   SetCurrentLanguage(kLangGerman);

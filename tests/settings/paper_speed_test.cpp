@@ -1,8 +1,9 @@
 // The chart speed index: its bounds, the refusals while a recording plot
 // runs, and the restart of a running paper.
+#include "settings/paper_speed.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/paper_speed.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -19,9 +20,7 @@ class PaperSpeed : public qar_test::SettingsFixture {
 };
 
 TEST_F(PaperSpeed, IndexesPastTheTopAreBounded) {
-  const struct {
-    uint8_t index, stored;
-  } cases[] = {{0, 0}, {5, 5}, {18, 18}, {19, 18}, {20, 18}, {21, 0}, {255, 0}};
+  const struct { uint8_t index, stored; } cases[] = {{0, 0}, {5, 5}, {18, 18}, {19, 18}, {20, 18}, {21, 0}, {255, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     ::Setup.PaperSpeedIndex = 7;
@@ -70,10 +69,8 @@ TEST_F(PaperSpeed, RestartOnlyForARunningPlotNotHeldByTheRunKey) {
     int restarts;
   };
   const Case cases[] = {
-      {"plot running", 1, 1, 0, 1},
-      {"held by the run key", 1, 1, 1, 0},
-      {"drive stopped", 1, 0, 0, 0},
-      {"paper recording", 2, 1, 0, 0},
+      {"plot running", 1, 1, 0, 1},  {"held by the run key", 1, 1, 1, 0},
+      {"drive stopped", 1, 0, 0, 0}, {"paper recording", 2, 1, 0, 0},
       {"idle", 0, 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -102,9 +99,7 @@ TEST_F(PaperSpeed, CheckedSettingInDirectModeOnly) {
 }
 
 TEST_F(PaperSpeed, BaseSpeedLimits) {
-  const struct {
-    uint32_t base, kept;
-  } cases[] = {{20, 16}, {127, 16}, {128, 128}, {15, 15}, {13, 13}};
+  const struct { uint32_t base, kept; } cases[] = {{20, 16}, {127, 16}, {128, 128}, {15, 15}, {13, 13}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
     ::Setup.BaseSpeed = c.base;

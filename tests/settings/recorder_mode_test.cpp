@@ -1,8 +1,9 @@
 // The recorder mode switch and the power-analysis mode request.
+#include "settings/recorder_mode.h"
+
 #include <gtest/gtest.h>
 
 #include "acquisition/run_display.h"
-#include "settings/recorder_mode.h"
 #include "settings/settings_services.h"
 #include "settings_fixture.h"
 #include "ui/trace/trace_page.h"

@@ -1,13 +1,13 @@
 // What a coming recording may store: its record files, the block limit of
 // the fastest chart speeds, the samples per channel and the channels that fit
 // under the total rate.
-#include <gtest/gtest.h>
+#include "settings/recording_capacity.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/fpga_port.h"
 #include "acquisition/sample_periods.h"
-#include "settings/recording_capacity.h"
 #include "settings/settings_services.h"
 #include "settings_fixture.h"
 

@@ -1,13 +1,13 @@
 // The run guards: which run-state bytes each one looks at, how it tells the
 // user, and the two idle-only actions.
-#include <gtest/gtest.h>
+#include "settings/run_guards.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
+#include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
-#include "acquisition/memory_blocks.h"
-#include "settings/run_guards.h"
 #include "settings_fixture.h"
 #include "ui/shell/app_shell.h"
 

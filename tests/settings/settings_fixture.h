@@ -3,7 +3,6 @@
 // handlers' own state back at its start values.
 #pragma once
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

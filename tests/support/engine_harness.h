@@ -4,9 +4,8 @@
 // A test window stands in for MainWindow and keeps the messages posted to
 // it; the test steps time, the tick and the background cycle by hand.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,15 +15,15 @@
 #include "acquisition/buzzer.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_init.h"
-#include "acquisition/scan_plan.h"
 #include "acquisition/frame_chain.h"
+#include "acquisition/scan_plan.h"
 #include "acquisition/tick.h"
-#include "core/service_files.h"
 #include "core/background.h"
 #include "core/battery.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/hw/adc.h"
@@ -38,9 +37,9 @@
 #include "remote/remote_link.h"
 #include "settings/settings_services.h"
 #include "support/recording_reset.h"
+#include "support/shell_test_support.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"
-#include "support/shell_test_support.h"
 
 namespace qar_test {
 
@@ -144,10 +143,11 @@ class EngineHarness {
       root_.Write("flashdisk/ConfApp.bin",
                   std::string(reinterpret_cast<const char*>(&o.app_config), sizeof o.app_config));
     }
-    window_ = plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t) {
-      posted_.push_back(Posted{msg, wp});
-      return intptr_t{0};
-    });
+    window_ =
+        plat::Window::Create("test main window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t) {
+          posted_.push_back(Posted{msg, wp});
+          return intptr_t{0};
+        });
     MainWindow = window_.get();
     frames_ = o.frames;
     if (o.start) Start();

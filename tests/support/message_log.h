@@ -20,12 +20,12 @@ class MessageLog {
     std::string text;
   };
   MessageLog() {
-    window_ = plat::Window::Create("recording test window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp,
-                                                                    intptr_t lp) {
-      if (msg == plat::WM_USER)
-        messages_.push_back({static_cast<uint32_t>(wp), lp ? std::string(reinterpret_cast<const char*>(lp)) : ""});
-      return intptr_t{0};
-    });
+    window_ = plat::Window::Create(
+        "recording test window", [this](plat::WindowHandle, uint32_t msg, uintptr_t wp, intptr_t lp) {
+          if (msg == plat::WM_USER)
+            messages_.push_back({static_cast<uint32_t>(wp), lp ? std::string(reinterpret_cast<const char*>(lp)) : ""});
+          return intptr_t{0};
+        });
     saved_ = MainWindow;
     MainWindow = window_.get();
   }

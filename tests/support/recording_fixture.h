@@ -5,10 +5,9 @@
 // of the background thread (the record writer, the end of acquisition) called
 // one by one.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -34,10 +33,10 @@
 #include "platform/os/window.h"
 #include "recording/end_of_acquisition.h"
 #include "recording/realtime_file.h"
-#include "recording/recording_services.h"
 #include "recording/record_reader.h"
-#include "recording/storage_volumes.h"
 #include "recording/record_run_state.h"
+#include "recording/recording_services.h"
+#include "recording/storage_volumes.h"
 #include "support/message_log.h"
 #include "support/recording_reset.h"
 #include "support/temp_root.h"

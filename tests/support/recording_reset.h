@@ -4,22 +4,22 @@
 // the markers and the alarms cleared.
 #pragma once
 #include "acquisition/alarms.h"
+#include "acquisition/frame_chain.h"
+#include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
 #include "core/file_access.h"
 #include "core/realtime_save.h"
-#include "acquisition/frame_chain.h"
-#include "acquisition/memory_blocks.h"
-#include "acquisition/replay_window.h"
-#include "acquisition/run_display.h"
-#include "recording/recording_services.h"
 #include "core/text_export.h"
 #include "recording/end_of_acquisition.h"
-#include "recording/record_header.h"
 #include "recording/realtime_file.h"
+#include "recording/record_header.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
+#include "recording/recording_services.h"
 #include "recording/service_tick.h"
 
 namespace qar_test {

@@ -1,11 +1,11 @@
 // A fresh data root in a temporary folder for one test, removed afterwards.
 #pragma once
-#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "platform/os/data_root.h"

@@ -5,7 +5,6 @@
 // enabled state, opacity and brush colours, probe pixels and save a PNG.
 #pragma once
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

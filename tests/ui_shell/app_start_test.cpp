@@ -1,8 +1,7 @@
 // The start-up of the user interface: the App, its host with the cover page,
 // the failures that leave no host, and the cover page's five seconds.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
@@ -134,9 +133,10 @@ TEST_F(ShellTest, TheStartUpReportNamesTheFailedCalibrationChecks) {
 TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
   root_.Write("flashdisk/qar810.cnf", "not a setup");
   LoadConfigFiles();
-  for (const auto& [language, report] :
-       {std::pair<uint8_t, const char*>{0, "\nConfig. refus\xc3\xa9" "e, copie : qar810.cnf.refused"},
-        {1, "\nSetup refused, kept as: qar810.cnf.refused"}}) {
+  for (const auto& [language, report] : {std::pair<uint8_t, const char*>{0,
+                                                                         "\nConfig. refus\xc3\xa9"
+                                                                         "e, copie : qar810.cnf.refused"},
+                                         {1, "\nSetup refused, kept as: qar810.cnf.refused"}}) {
     ResetShellStandIn();
     Prefs.Language = language;
     StartShell();

@@ -1,8 +1,9 @@
 // The call queue towards the background thread: posting order, the fourth
 // post that waits for room, the post that finds none, a drain that finds
 // the queue busy, and WaitBackgroundCalls.
-#include <gtest/gtest.h>
+#include "ui/shell/call_queue.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,6 @@
 #include "support/engine_harness.h"
 #include "support/lock_holder.h"
 #include "support/temp_root.h"
-#include "ui/shell/call_queue.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 // The deferred calls the pages post: what each runs, on which thread the
 // popup's result signal of the automatic adjustment comes, the setup name
 // without its extension, the setup load back to the configuration page.
-#include <gtest/gtest.h>
+#include "ui/shell/deferred_calls.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "acquisition/auto_adjust.h"
 #include "acquisition/clock_time.h"
@@ -18,7 +19,6 @@
 #include "support/call_recorder.h"
 #include "support/lock_holder.h"
 #include "ui/shell/deferred_call_services.h"
-#include "ui/shell/deferred_calls.h"
 #include "ui/shell/popup_stack.h"
 
 namespace {
@@ -60,9 +60,9 @@ TEST_F(DeferredCalls, EachRunsItsEngineRoutine) {
 TEST_F(DeferredCalls, SaveSetupAsCutsTheExtensionOnlyWhenThereIsOne) {
   InitSetupDefaults();
   Prefs.RecorderState = 0;
-  for (const auto& [name, file] : {std::pair{"\\SD card\\mine.cnf", "sdcard/mine.cnf"},
-                                   std::pair{"\\SD card\\ab", "sdcard/ab.cnf"},
-                                   std::pair{"\\SD card\\v1.2.cnf", "sdcard/v1.2.cnf"}}) {
+  for (const auto& [name, file] :
+       {std::pair{"\\SD card\\mine.cnf", "sdcard/mine.cnf"}, std::pair{"\\SD card\\ab", "sdcard/ab.cnf"},
+        std::pair{"\\SD card\\v1.2.cnf", "sdcard/v1.2.cnf"}}) {
     std::strcpy(PathBuffer, name);
     DeferredSaveSetupAs();
     EXPECT_TRUE(root_.Exists(file)) << name;

@@ -1,7 +1,8 @@
 // The element operations on child i of a panel: the types each one tries,
 // in order, the joined and cut texts, the brush rule, and the missing child.
-#include <gtest/gtest.h>
+#include "ui/shell/element_helpers.h"
 
+#include <gtest/gtest.h>
 #include <string>
 
 #include "platform/os/codepage.h"
@@ -15,7 +16,6 @@
 #include "platform/xaml/stack_panel.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
-#include "ui/shell/element_helpers.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct Panel8 {
     icon_content->Children().Add(caption.get());
     icon_button->SetContentElement(icon_content.get());
     for (UIElement* e : std::initializer_list<UIElement*>{text.get(), box.get(), icon_button.get(), button.get(),
-                                                         check.get(), radio.get(), rect.get(), bar.get()})
+                                                          check.get(), radio.get(), rect.get(), bar.get()})
       grid->Children().Add(e);
   }
 };
@@ -67,8 +67,12 @@ TEST(ElementHelpers, ChildTextReachesEveryTextKind) {
   EXPECT_EQ(SetChildText(nullptr, 0, "x"), kHrFail);
   EXPECT_EQ(Utf8(p.text->GetText()), "Voie A1");
   // Windows-1252 widened; 600 characters cut to 511; wide text as it is.
-  SetChildText(p.grid.get(), 0, "Tension \xE9lev\xE9" "e");
-  EXPECT_EQ(Utf8(p.text->GetText()), "Tension \xC3\xA9lev\xC3\xA9" "e");
+  SetChildText(p.grid.get(), 0,
+               "Tension \xE9lev\xE9"
+               "e");
+  EXPECT_EQ(Utf8(p.text->GetText()),
+            "Tension \xC3\xA9lev\xC3\xA9"
+            "e");
   SetChildText(p.grid.get(), 0, std::string(600, 'x').c_str());
   EXPECT_EQ(p.text->GetText().size(), kElementTextMax);
   EXPECT_EQ(SetChildTextW(p.grid.get(), 1, u"\u03A9"), kHrOk);

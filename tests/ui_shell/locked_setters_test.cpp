@@ -1,10 +1,11 @@
 // The locked setters: each one's conversion into its destination, the null
 // destination, and a store made while another thread holds ConfigMutex.
-#include <gtest/gtest.h>
+#include "ui/shell/locked_setters.h"
 
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -13,7 +14,6 @@
 #include "platform/os/clock.h"
 #include "support/lock_holder.h"
 #include "support/temp_root.h"
-#include "ui/shell/locked_setters.h"
 
 namespace {
 
@@ -40,11 +40,9 @@ TEST(LockedSetters, EachStoresItsConversion) {
   const StoreCase cases[] = {
       {"byte of 0x1234", [](void* d) { SetConfigByteLocked(static_cast<uint8_t*>(d), 0x1234); }, {0x34, 0xAA}},
       {"byte of -1", [](void* d) { SetConfigByteLocked(static_cast<uint8_t*>(d), -1); }, {0xFF, 0xAA}},
-      {"u16 of 0x12345", [](void* d) { SetConfigU16Locked(static_cast<uint16_t*>(d), 0x12345); },
-       {0x45, 0x23, 0xAA}},
+      {"u16 of 0x12345", [](void* d) { SetConfigU16Locked(static_cast<uint16_t*>(d), 0x12345); }, {0x45, 0x23, 0xAA}},
       {"u32", [](void* d) { SetConfigU32Locked(static_cast<uint32_t*>(d), 0xDEADBEEF); }, Bytes(0xDEADBEEF, 4)},
-      {"u32 from byte", [](void* d) { SetConfigU32FromByteLocked(static_cast<uint32_t*>(d), 0x1FF); },
-       Bytes(0xFF, 4)},
+      {"u32 from byte", [](void* d) { SetConfigU32FromByteLocked(static_cast<uint32_t*>(d), 0x1FF); }, Bytes(0xFF, 4)},
       {"word", [](void* d) { SetConfigWordLocked(static_cast<uint32_t*>(d), 0x40490FDB); }, Bytes(0x40490FDB, 4)},
       {"raw 32", [](void* d) { SetConfigRaw32Locked(d, 0x01020304); }, {4, 3, 2, 1, 0xAA}},
       {"float of a double", [](void* d) { SetConfigFloatLocked(static_cast<float*>(d), 0.1); },
@@ -56,13 +54,14 @@ TEST(LockedSetters, EachStoresItsConversion) {
       {"ubyte of float 1e10", [](void* d) { SetConfigUByteFromFloatLocked(static_cast<uint8_t*>(d), 1e10f); }, {255}},
       {"ubyte of float 1e12", [](void* d) { SetConfigUByteFromFloatLocked(static_cast<uint8_t*>(d), 1e12f); }, {255}},
       {"ubyte of float NaN", [nan](void* d) { SetConfigUByteFromFloatLocked(static_cast<uint8_t*>(d), nan); }, {0}},
-      {"ubyte of double 511.9", [](void* d) { SetConfigUByteFromDoubleLocked(static_cast<uint8_t*>(d), 511.9); },
+      {"ubyte of double 511.9",
+       [](void* d) { SetConfigUByteFromDoubleLocked(static_cast<uint8_t*>(d), 511.9); },
        {0xFF, 0xAA}},
       {"ubyte of double -0.5", [](void* d) { SetConfigUByteFromDoubleLocked(static_cast<uint8_t*>(d), -0.5); }, {0}},
-      {"sbyte of float -1.5", [](void* d) { SetConfigSByteFromFloatLocked(static_cast<int8_t*>(d), -1.5f); },
+      {"sbyte of float -1.5",
+       [](void* d) { SetConfigSByteFromFloatLocked(static_cast<int8_t*>(d), -1.5f); },
        {0xFF, 0xAA}},
-      {"sbyte of float 129.9", [](void* d) { SetConfigSByteFromFloatLocked(static_cast<int8_t*>(d), 129.9f); },
-       {0x81}},
+      {"sbyte of float 129.9", [](void* d) { SetConfigSByteFromFloatLocked(static_cast<int8_t*>(d), 129.9f); }, {0x81}},
       {"sbyte of float NaN", [nan](void* d) { SetConfigSByteFromFloatLocked(static_cast<int8_t*>(d), nan); }, {0}},
       {"block", [](void* d) { CopyConfigLocked(d, "xyz", 3); }, {'x', 'y', 'z', 0xAA}},
   };
@@ -82,7 +81,7 @@ TEST(LockedSetters, TheChannelBitTakesTheChannelModulo256) {
   EXPECT_EQ(ChannelSetTest(set, 44), 1);
   SetConfigBitLocked(&set, 260, 1);  // channel 4
   EXPECT_EQ(ChannelSetTest(set, 4), 1);
-  SetConfigBitLocked(&set, 4, 2);    // any flag but 1 removes
+  SetConfigBitLocked(&set, 4, 2);  // any flag but 1 removes
   EXPECT_EQ(ChannelSetTest(set, 4), 0);
   EXPECT_EQ(ChannelSetTest(set, 44), 1);
 }

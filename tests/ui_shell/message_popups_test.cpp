@@ -2,9 +2,8 @@
 // windows and the progress window with its bar, reached through the Show
 // operations and the main-window codes, driven by taps, and drawn (PNG files
 // in the build folder, French and English).
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "chart/chart_services.h"
@@ -77,9 +76,13 @@ TEST_F(MessagePopups, AnErrorShowsItsTextAndItsKeyReturnsToThePage) {
 
 TEST_F(MessagePopups, TheInformationWindowShowsItsCloseKeyOnRequest) {
   InfoWindowClosable = 0;
-  ASSERT_EQ(ShowInfo("Copie termin\xE9" "e"), kHrOk);
+  ASSERT_EQ(ShowInfo("Copie termin\xE9"
+                     "e"),
+            kHrOk);
   Advance(5);
-  EXPECT_EQ(TextOf("txtInfo"), "Copie termin\xC3\xA9" "e");
+  EXPECT_EQ(TextOf("txtInfo"),
+            "Copie termin\xC3\xA9"
+            "e");
   EXPECT_FALSE(Find<Button>(Top(), "btnInfoExit")->IsVisibleInTree());
   RemoveTopWindow();
   InfoWindowClosable = 1;

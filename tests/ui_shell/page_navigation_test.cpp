@@ -1,15 +1,16 @@
 // Page changes: the class of each page id in the cover page's grid, the
 // popup page, the ids outside the catalogue, the release of the previous page, and
 // a failed creation that leaves the previous page shown and usable.
+#include "ui/shell/page_navigation.h"
+
 #include <gtest/gtest.h>
 
 #include "core/main_window.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/rectangle.h"
 #include "shell_fixture.h"
-#include "ui/shell/live_instances.h"
 #include "ui/shell/custom_user_control.h"
-#include "ui/shell/page_navigation.h"
+#include "ui/shell/live_instances.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/ui_dispatch.h"
 #include "ui/shell/window_timers.h"
@@ -194,14 +195,15 @@ TEST_F(PageTest, APageReplacedFromItsOwnHandlerLivesUntilTheHandlerReturns) {
   ASSERT_NE(key, nullptr);
   size_t kept = 0;
   std::string name_after;
-  auto handler = Ref<plat::xaml::Delegate<plat::xaml::RoutedEventArgs>>(new XamlFunctionDelegate<plat::xaml::RoutedEventArgs>(
-      [](plat::xaml::Object* sender, plat::xaml::RoutedEventArgs*) -> HRESULT {
-        auto* self = static_cast<Button*>(sender)->OwnerScope();
-        ShowPage(kPageConfig);
-        g_kept = ElementsKeptAlive();
-        g_name_after = self->FindName<plat::xaml::Grid>("grdStatus") ? self->ClassName() : "";
-        return kHrOk;
-      }));
+  auto handler =
+      Ref<plat::xaml::Delegate<plat::xaml::RoutedEventArgs>>(new XamlFunctionDelegate<plat::xaml::RoutedEventArgs>(
+          [](plat::xaml::Object* sender, plat::xaml::RoutedEventArgs*) -> HRESULT {
+            auto* self = static_cast<Button*>(sender)->OwnerScope();
+            ShowPage(kPageConfig);
+            g_kept = ElementsKeptAlive();
+            g_name_after = self->FindName<plat::xaml::Grid>("grdStatus") ? self->ClassName() : "";
+            return kHrOk;
+          }));
   key->Click.Add(handler.get());
   ASSERT_TRUE(Tap(key));  // the status bar's own handler goes first: home
   kept = g_kept;
@@ -239,11 +241,10 @@ TEST_F(PageTest, TheHomePageKeysLeadToTheirPages) {
     const char* name;
     uint32_t page;
   };
-  const Key keys[] = {{"btngrdPage_0", kPageConfig},          {"btngrdPage_2", kPageVoieLogique},
-                      {"btngrdPage_3", kPageVoie},            {"btngrdPage_4", kPageFonction},
-                      {"btngrdPage_6", kPageTriggerEPA},      {"btngrdVisu_0", kPageXY},
-                      {"btngrdVisu_1", kPageFt},              {"btngrdVisu_2", kPageDMM810},
-                      {"btngrdVisu_3", kPageVisualisationEPA}};
+  const Key keys[] = {
+      {"btngrdPage_0", kPageConfig},   {"btngrdPage_2", kPageVoieLogique}, {"btngrdPage_3", kPageVoie},
+      {"btngrdPage_4", kPageFonction}, {"btngrdPage_6", kPageTriggerEPA},  {"btngrdVisu_0", kPageXY},
+      {"btngrdVisu_1", kPageFt},       {"btngrdVisu_2", kPageDMM810},      {"btngrdVisu_3", kPageVisualisationEPA}};
   for (const Key& k : keys) {
     SCOPED_TRACE(k.name);
     ASSERT_EQ(ShowPage(kPageHome), kHrOk);

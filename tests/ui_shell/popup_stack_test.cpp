@@ -1,5 +1,7 @@
 // Popups over the page: opening with its fade, the result signal of a
 // close, the stack's levels, and the message windows.
+#include "ui/shell/popup_stack.h"
+
 #include <gtest/gtest.h>
 
 #include "core/main_window.h"
@@ -9,7 +11,6 @@
 #include "shell_fixture.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/message_exchange.h"
-#include "ui/shell/popup_stack.h"
 #include "ui/shell/window_timers.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // The 94 user-control classes: their registry, their layouts (every one
 // loads, every class is created) and the common load with its element table.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "platform/xaml/button.h"
@@ -41,8 +40,8 @@ TEST_F(ShellTest, TheClassesAreRegisteredInTableOrderWithOneLayoutEach) {
     const std::string path = XamlApplication->LayoutPath(c.layout_id);
     EXPECT_EQ(std::filesystem::path(path).filename().string().rfind(prefix, 0), 0u) << c.name;
     std::string err;
-    const auto layout = plat::xaml::CompiledLayout::Compile(path, XamlApplication->ResourceDir(),
-                                                            XamlApplication->Resources(), &err);
+    const auto layout =
+        plat::xaml::CompiledLayout::Compile(path, XamlApplication->ResourceDir(), XamlApplication->Resources(), &err);
     ASSERT_TRUE(layout) << err;
     EXPECT_EQ(layout->ClassName(), c.name);
   }
@@ -62,11 +61,11 @@ TEST_F(ShellTest, EveryLayoutLoadsAndEveryClassIsCreated) {
              n.ends_with(".xaml");
   }
   EXPECT_EQ(files, 95u);
-  for (const char* key : {"Button_DarkTheme", "Button_DarkTheme_Group", "Button_DarkTheme_Menu",
-                          "Button_DarkTheme_MenuP", "RepeatButtonStyleDark", "RadioButtonGros", "CheckBoxGeante",
-                          "CheckBoxGrande", "CheckBoxGrandeDark", "SliderGrand", "ListBoxGrand", "TextBoxSpecial",
-                          "BackGroundBrush", "BorderBackGroundBrush", "BackgroundEtiquetteBrush", "BorderBrushBlue",
-                          "WindowBorderBrush"})
+  for (const char* key :
+       {"Button_DarkTheme", "Button_DarkTheme_Group", "Button_DarkTheme_Menu", "Button_DarkTheme_MenuP",
+        "RepeatButtonStyleDark", "RadioButtonGros", "CheckBoxGeante", "CheckBoxGrande", "CheckBoxGrandeDark",
+        "SliderGrand", "ListBoxGrand", "TextBoxSpecial", "BackGroundBrush", "BorderBackGroundBrush",
+        "BackgroundEtiquetteBrush", "BorderBrushBlue", "WindowBorderBrush"})
     EXPECT_TRUE(plat::xaml::Application::Instance().Resources()->Contains(key)) << key;
   for (const UserControlClass& c : UserControlClasses()) {
     Ref<UserControl> object;

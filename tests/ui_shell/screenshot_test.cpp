@@ -1,16 +1,16 @@
 // What the user sees: the cover page and the menu drawn headless (saved as
 // PNG files in the build folder), the cover page in a real window under a
 // display (its screenshot is saved too), and the program's own window.
-#include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 
 #include "platform/screen/screen.h"
@@ -66,8 +66,8 @@ TEST_F(ShellTest, UnderADisplayTheCoverPageShowsInAWindow) {
   std::vector<uint32_t> shot;
   ASSERT_TRUE(VisualHost->Screen()->CaptureWindow(&shot));
   ASSERT_EQ(shot.size(), size_t(kW) * plat::screen::kHeight);
-  EXPECT_TRUE(plat::screen::SavePng(QAR_BINARY_DIR "/screenshot_cover_page.png", shot.data(), kW,
-                                    plat::screen::kHeight, kW));
+  EXPECT_TRUE(
+      plat::screen::SavePng(QAR_BINARY_DIR "/screenshot_cover_page.png", shot.data(), kW, plat::screen::kHeight, kW));
   // The window shows the frame the host drew.
   const uint32_t* frame = VisualHost->Frame();
   size_t differ = 0;

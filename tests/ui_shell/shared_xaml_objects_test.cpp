@@ -1,9 +1,10 @@
 // The shared trace objects and palette brushes: made by the processing
 // loop's start, coloured from the setup, and recoloured on every element that
 // uses them when another setup is loaded, without a page change.
-#include <gtest/gtest.h>
+#include "ui/shell/shared_xaml_objects.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "core/file_access.h"
 #include "core/legacy_draw.h"
@@ -16,7 +17,6 @@
 #include "support/lock_holder.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/element_helpers.h"
-#include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_utilities.h"
 
 namespace {

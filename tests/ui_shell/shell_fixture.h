@@ -2,11 +2,10 @@
 // headless host, in virtual time, on a fresh data root; helpers to look at
 // the page grid, tap elements through hit testing and let time pass.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -59,7 +58,8 @@ class ShellTest : public ::testing::Test {
       plat::xaml::UIElement* e = grid->Children().At(i);
       if (auto* uc = dynamic_cast<plat::xaml::UserControl*>(e))
         out.push_back(uc->ClassName());
-      else if (dynamic_cast<plat::xaml::Rectangle*>(e) && dynamic_cast<plat::xaml::Rectangle*>(e)->GetWidth() == 1024.0f)
+      else if (dynamic_cast<plat::xaml::Rectangle*>(e) &&
+               dynamic_cast<plat::xaml::Rectangle*>(e)->GetWidth() == 1024.0f)
         out.push_back("Rectangle");
       else
         out.push_back("other");
@@ -80,8 +80,7 @@ class ShellTest : public ::testing::Test {
 
   // Handles what is posted now, and the layout it causes.
   static void Pump() {
-    for (int i = 0; i < 50 && plat::PumpMessages() > 0; i++) {
-    }
+    for (int i = 0; i < 50 && plat::PumpMessages() > 0; i++) {}
     if (VisualHost) VisualHost->UpdateLayoutNow();
   }
   static void Advance(uint32_t ms) {

@@ -1,17 +1,17 @@
 // The shared utilities: colour words to brush colours, the calendar of the
 // date entry, the character editing of the keypad and the keyboard, the
 // logic channel names, and pictures from files.
-#include <gtest/gtest.h>
+#include "ui/shell/ui_utilities.h"
 
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/setup_block.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/image_source.h"
 #include "support/temp_root.h"
-#include "ui/shell/ui_utilities.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ TEST(UiUtilities, LogicNamesAndAppendedTexts) {
 TEST(UiUtilities, PicturesFromTheFlashDisk) {
   qar_test::TempRoot root;
   std::filesystem::create_directories(root.Host("flashdisk/Pictures"));
-  std::filesystem::copy_file(std::string(QAR_RESOURCE_DIR) + "/images/195.png", root.Host("flashdisk/Pictures/WiFi_1.png"));
+  std::filesystem::copy_file(std::string(QAR_RESOURCE_DIR) + "/images/195.png",
+                             root.Host("flashdisk/Pictures/WiFi_1.png"));
   auto image = plat::xaml::Image::Create();
   EXPECT_EQ(SetImageFromFile(image.get(), u"\\FLASHDISK\\Pictures\\WiFi_1.png"), kHrOk);
   plat::xaml::ImageSource* first = image->GetSource();

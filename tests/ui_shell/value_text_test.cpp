@@ -1,15 +1,15 @@
 // The unit and scale-prefix texts of a channel and the largest magnitude of
 // its display window.
-#include <gtest/gtest.h>
+#include "ui/shell/value_text.h"
 
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/channel_scales.h"
 #include "core/channel_set.h"
 #include "core/setup_block.h"
 #include "ui/shell/num_pad_exchange.h"
-#include "ui/shell/value_text.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ class ValueText : public ::testing::Test {
     FormatChannelUnit(ch, out, sizeof out);
     return out;
   }
-  static void UserUnit(uint16_t ch, const char* unit) { std::memcpy(::Setup.ChannelUserUnits[ch], unit, std::strlen(unit)); }
+  static void UserUnit(uint16_t ch, const char* unit) {
+    std::memcpy(::Setup.ChannelUserUnits[ch], unit, std::strlen(unit));
+  }
   static void FunctionSlot(int n, uint8_t on, uint8_t mode, uint8_t source) {
     ::Setup.FunctionChannelOn[n] = on;
     ::Setup.FunctionUnitMode[n] = mode;
@@ -36,9 +38,9 @@ class ValueText : public ::testing::Test {
 };
 
 TEST_F(ValueText, ChannelUnits) {
-  ::Setup.ChannelType[0] = 1;                 // a current input
+  ::Setup.ChannelType[0] = 1;  // a current input
   EXPECT_EQ(Unit(0), "A");
-  ::Setup.ChannelFunction[1] = 2;             // scaled: its user unit, trailing spaces gone
+  ::Setup.ChannelFunction[1] = 2;  // scaled: its user unit, trailing spaces gone
   UserUnit(1, "bar   ");
   EXPECT_EQ(Unit(1), "bar");
   EXPECT_EQ(NumPadExchange.unitGiven, 0);
@@ -52,11 +54,11 @@ TEST_F(ValueText, ChannelUnits) {
   const int f = kFunctionChannelFirst;
   FunctionSlot(0, 1, 1, 0);
   EXPECT_EQ(Unit(f), "Hz");
-  FunctionSlot(1, 1, 0, 1);                 // the unit of its source
+  FunctionSlot(1, 1, 0, 1);  // the unit of its source
   EXPECT_EQ(Unit(f + 1), "bar");
-  FunctionSlot(2, 1, 2, uint8_t(f + 1));    // through another slot
+  FunctionSlot(2, 1, 2, uint8_t(f + 1));  // through another slot
   EXPECT_EQ(Unit(f + 2), "bar");
-  FunctionSlot(3, 0, 0, 1);                 // computed from its sources: its own unit
+  FunctionSlot(3, 0, 0, 1);  // computed from its sources: its own unit
   UserUnit(f + 3, "W");
   EXPECT_EQ(Unit(f + 3), "W");
 }
@@ -66,7 +68,7 @@ TEST_F(ValueText, AFunctionUnitLoopEndsAtTheFirstRepeatedChannel) {
   FunctionSlot(0, 1, 0, uint8_t(f + 1));
   FunctionSlot(1, 1, 0, uint8_t(f));
   UserUnit(f + 1, "rpm");
-  EXPECT_EQ(Unit(f), "rpm");  // f -> f+1 -> f again: f+1 keeps its own unit
+  EXPECT_EQ(Unit(f), "rpm");              // f -> f+1 -> f again: f+1 keeps its own unit
   FunctionSlot(2, 1, 2, uint8_t(f + 2));  // its own source
   UserUnit(f + 2, "N");
   EXPECT_EQ(Unit(f + 2), "N");
@@ -98,9 +100,8 @@ TEST_F(ValueText, ScalePrefixesByNotation) {
     double value;
     const char* prefix;
   } cases[] = {
-      {0, 1500, "k"},    {0, 0.05, "m"},    {0, 0.1, "m"},      {0, 0.5, ""},   {0, 2e12, "10E12"},
-      {0, 2e-6, "\xB5"}, {2, 1500, "E + 3"}, {2, 0.05, "E-3"}, {2, 5, ""},     {1, 1500, ""},
-      {3, 1500, ""},
+      {0, 1500, "k"},     {0, 0.05, "m"},   {0, 0.1, "m"}, {0, 0.5, ""},  {0, 2e12, "10E12"}, {0, 2e-6, "\xB5"},
+      {2, 1500, "E + 3"}, {2, 0.05, "E-3"}, {2, 5, ""},    {1, 1500, ""}, {3, 1500, ""},
   };
   for (const auto& c : cases) {
     ChannelFormatMode[3] = c.notation;
@@ -115,7 +116,10 @@ TEST_F(ValueText, DurationsInTheInterfaceLanguage) {
     double ms;
     const char* text;
   } cases[] = {
-      {1500, "1.500 s"}, {60000, "60.000 s"}, {61500, "1 mn 1 s"}, {3600000 + 59 * 60000 + 59000, "1 h 59 mn"},
+      {1500, "1.500 s"},
+      {60000, "60.000 s"},
+      {61500, "1 mn 1 s"},
+      {3600000 + 59 * 60000 + 59000, "1 h 59 mn"},
       {86400000.0 * 2 + 3600000 * 3.5, "2 j 3 h"},
   };
   for (const auto& c : cases) {

@@ -1,10 +1,11 @@
 // The numeric keypad as a caller uses it: the record filled, window kWndNum
 // opened, a result delegate attached; keys tapped through the host; the
 // display read and the value taken on the result signal.
-#include <gtest/gtest.h>
+#include "ui/shell/wnd_num.h"
 
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,6 @@
 #include "shell_fixture.h"
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/popup_stack.h"
-#include "ui/shell/wnd_num.h"
 
 namespace {
 
@@ -118,8 +118,17 @@ TEST_F(NumPad, TheKeySequencesGiveTheirDisplaysAndValues) {
       {"a negative start", kLangFrench, {2.5, "-"}, {}, "-2.5V", -2.5},
       {"the sign key starts a negative number", kLangFrench, {1500}, {kSign, "4"}, "-4V", -4},
       {"English digits and point", kLangEnglish, {0}, {"1", "2", kPoint, "5", "0"}, "+12.50V", 12.5},
-      {"the sign key past the number is refused", kLangEnglish, {0}, {"1", "2", kPoint, "5", "0", kSign}, "+12.50V", 12.5},
-      {"the sign key inside the number", kLangEnglish, {0}, {"1", "2", kPoint, "5", "0", kCaretLeft, kSign}, "-12.5V",
+      {"the sign key past the number is refused",
+       kLangEnglish,
+       {0},
+       {"1", "2", kPoint, "5", "0", kSign},
+       "+12.50V",
+       12.5},
+      {"the sign key inside the number",
+       kLangEnglish,
+       {0},
+       {"1", "2", kPoint, "5", "0", kCaretLeft, kSign},
+       "-12.5V",
        -12.5},
       {"delete-left keeps the sign", kLangFrench, {0}, {"7", kDeleteLeft, kDeleteLeft}, "+V", 0},
       {"an unsigned entry", kLangFrench, {5, "", "V", true}, {}, "5V", 5},
@@ -206,8 +215,8 @@ TEST_F(NumPad, ATextEntryReturnsWhatWasTyped) {
 TEST_F(NumPad, TheHintLineShowsThePreTriggerDuration) {
   InitSetupDefaults();
   ::Setup.MemoryMode = 1;
-  ::Setup.FileRecording = 1;  // to file: the entry counts thousands of samples
-  ::Setup.MemorySamplingIndex = 19;  // 1 ms
+  ::Setup.FileRecording = 1;                    // to file: the entry counts thousands of samples
+  ::Setup.MemorySamplingIndex = 19;             // 1 ms
   ChannelSetAdd(::Setup.ValidChannels.Set, 0);  // A1 and A2 recorded
   ChannelSetAdd(::Setup.ValidChannels.Set, 1);
   Entry e{0, "+", ""};
@@ -221,7 +230,7 @@ TEST_F(NumPad, TheHintLineShowsThePreTriggerDuration) {
   Keys({"5"});
   EXPECT_EQ(hint(), "5.000 s");
   ::Setup.MemorySamplingIndex = 31;  // 10 s
-  Keys({"0"});  // 50 thousand samples of 10 s
+  Keys({"0"});                       // 50 thousand samples of 10 s
   EXPECT_EQ(hint(), "5 j 18 h");
 }
 
@@ -244,7 +253,8 @@ TEST_F(NumPad, TheKeypadIsDrawnWithItsKeysInBothLanguages) {
     Entry e{1500};
     e.hint = lang == kLangFrench ? "Min = 0, Max = 10 kV (plage)" : "Min = 0, Max = 10 kV (range)";
     Open(e);
-    const std::string file = std::string(QAR_BINARY_DIR) + (lang == kLangFrench ? "/ui_wnd_num_fr.png" : "/ui_wnd_num_en.png");
+    const std::string file =
+        std::string(QAR_BINARY_DIR) + (lang == kLangFrench ? "/ui_wnd_num_fr.png" : "/ui_wnd_num_en.png");
     EXPECT_TRUE(VisualHost->SavePng(file));
     EXPECT_EQ(pad_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr);
     EXPECT_EQ(plat::Utf16ToUtf8(Find<Button>(pad_, "btngrdNumUnite_0")->GetContentText()), "kV");

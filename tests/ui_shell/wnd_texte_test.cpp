@@ -2,7 +2,6 @@
 // opened, a result delegate attached; keys tapped through the host in the
 // grid on show; the text returned within its limits.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "acquisition/buzzer.h"
@@ -158,7 +157,8 @@ TEST_F(TextPad, TheKeyboardIsDrawnWithItsKeysInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(lang);
     Open("Voie A1", 26);
-    const std::string file = std::string(QAR_BINARY_DIR) + (lang == kLangFrench ? "/ui_wnd_texte_fr.png" : "/ui_wnd_texte_en.png");
+    const std::string file =
+        std::string(QAR_BINARY_DIR) + (lang == kLangFrench ? "/ui_wnd_texte_fr.png" : "/ui_wnd_texte_en.png");
     EXPECT_TRUE(VisualHost->SavePng(file));
     EXPECT_EQ(pad_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr);
     // Row 1 starts with A in AZERTY, Q in QWERTY.

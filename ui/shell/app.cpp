@@ -186,10 +186,8 @@ bool HostHook(plat::WindowHandle window, uint32_t msg, uintptr_t wparam, intptr_
     case plat::WM_LBUTTONDOWN:
     case plat::WM_LBUTTONUP:
     case plat::WM_MOUSEMOVE:
-    case plat::WM_PAINT:
-      return false;  // the element tree gets them too
-    default:
-      return true;
+    case plat::WM_PAINT: return false;  // the element tree gets them too
+    default: return true;
   }
 }
 

@@ -47,8 +47,8 @@ class App {
   HRESULT StartHost();
   HRESULT Run();
 
-  HRESULT ShowPage(uint32_t page_id);           // ui/shell/page_navigation.cpp
-  HRESULT OpenWindow(uint32_t window_id);       // ui/shell/popup_stack.cpp
+  HRESULT ShowPage(uint32_t page_id);      // ui/shell/page_navigation.cpp
+  HRESULT OpenWindow(uint32_t window_id);  // ui/shell/popup_stack.cpp
   HRESULT OpenMessageWindow(uint32_t window_id);
 
  private:

@@ -42,7 +42,7 @@ const TextMeasureSurface* MainWindowTextSurface();
 
 // ---- pages and popups (E_FAIL without an App) ----
 // The ids are the catalogue's (ui/shell/user_control_classes.h).
-int32_t ShowPage(uint32_t page_id);             // kPage...; E_NOTIMPL for other ids
+int32_t ShowPage(uint32_t page_id);  // kPage...; E_NOTIMPL for other ids
 // kWnd..., on the popup stack; S_FALSE (nothing opened) during the opening
 // fade of another popup, E_FAIL when all eight levels are taken.
 int32_t OpenWindow(uint32_t window_id);
@@ -51,9 +51,9 @@ int32_t OpenMessageWindow(uint32_t window_id);  // kWndAttention or kWndErreur
 void RemoveTopMessageWindow();
 // The message windows (ui/shell/message_popups.cpp): the text into the
 // window's exchange field, cut to it, then OpenWindow; its result.
-int32_t ShowAttention(const char* text);   // kWndAttention: AttentionText, a yes/no question
-int32_t ShowError(const char* text);       // kWndErreur: ErrorText
-int32_t ShowInfo(const char* text);        // kWndInfo: InfoText (a close key when InfoWindowClosable is 1)
+int32_t ShowAttention(const char* text);  // kWndAttention: AttentionText, a yes/no question
+int32_t ShowError(const char* text);      // kWndErreur: ErrorText
+int32_t ShowInfo(const char* text);       // kWndInfo: InfoText (a close key when InfoWindowClosable is 1)
 // The progress window (kWndAbort) with a text, the byte its bar shows (null:
 // no bar) and the routine its abort key runs (null: no key).
 int32_t ShowProgressWindow(const char* text, std::atomic<uint8_t>* progress, void (*cancel)());

@@ -150,8 +150,7 @@ class CustomUserControl : public plat::xaml::UserControl {
     if (element) element->Loaded.Add(MakeXamlDelegate(Self<C>(), handler).get());
   }
   template <class C>
-  void AttachSizeChanged(plat::xaml::FrameworkElement* element,
-                         HRESULT (C::*handler)(Object*, SizeChangedEventArgs*)) {
+  void AttachSizeChanged(plat::xaml::FrameworkElement* element, HRESULT (C::*handler)(Object*, SizeChangedEventArgs*)) {
     if (element) element->SizeChanged.Add(MakeXamlDelegate(Self<C>(), handler).get());
   }
   template <class C>

@@ -12,8 +12,8 @@ void DeferredSetSpeedIndex();          // SetPaperSpeed(0, low byte of PaperSpee
 // and on, without closing it), which the UI thread gives: the call is posted
 // to it.
 void DeferredAutoAdjust();
-void DeferredValidateAdjustment();     // ValidateAdjustment
-void DeferredSaveCalibration();        // SaveConfAppAndApply
+void DeferredValidateAdjustment();  // ValidateAdjustment
+void DeferredSaveCalibration();     // SaveConfAppAndApply
 // SaveSetupAs with the name in PathBuffer, its extension (the last four
 // characters, from a ".") cut when it has one.
 void DeferredSaveSetupAs();
@@ -21,7 +21,7 @@ void DeferredSaveSetupAs();
 // ApplyPaletteBrushes (brush colours only, which any thread may change),
 // LoadGroupsFromSetup, then main-window code 21 (the configuration page).
 void DeferredLoadSetupFile();
-void DeferredCopyFileToUsb();          // CopyRecordFileToUsb
-void DeferredCopyFileToSd();           // CopyRecordFileToSd
+void DeferredCopyFileToUsb();  // CopyRecordFileToUsb
+void DeferredCopyFileToSd();   // CopyRecordFileToSd
 // ClockEntry into the first six fields of CurrentClockTime, then WriteRtcFromClock.
 void DeferredSetClock();

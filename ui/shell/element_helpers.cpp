@@ -101,8 +101,8 @@ HRESULT SetChildFontSize(Panel* panel, int i, float size) {
 }
 
 HRESULT SetChildColor(Panel* panel, int i, SolidColorBrush* brush, uint32_t colour) {
-  return OnFirstOf<TextBlock, TextBox, ProgressBar>(panel, i,
-                                                     [&](auto* e) { e->SetForeground(BrushOrNew(brush, colour).get()); });
+  return OnFirstOf<TextBlock, TextBox, ProgressBar>(
+      panel, i, [&](auto* e) { e->SetForeground(BrushOrNew(brush, colour).get()); });
 }
 
 HRESULT SetChildFill(Panel* panel, int i, SolidColorBrush* brush, uint32_t colour) {

@@ -24,9 +24,18 @@ namespace {
 // The counted references, in the order the page change clears them (the XY
 // page's comes between the configuration page's and the cover page's).
 UserControlRef* const kCounted[] = {
-    &DmmPage,         &StatusControl,       &BargraphInstance,          &BargraphDmm10Instance,
-    &BargraphDmmInstance, &ConfigPageInstance, &CoverPage,               &ChannelPageInstance,
-    &BargraphEpaInstance, &CalibrationWindowInstance, &AdjustWindowInstance, &TimeWindowInstance,
+    &DmmPage,
+    &StatusControl,
+    &BargraphInstance,
+    &BargraphDmm10Instance,
+    &BargraphDmmInstance,
+    &ConfigPageInstance,
+    &CoverPage,
+    &ChannelPageInstance,
+    &BargraphEpaInstance,
+    &CalibrationWindowInstance,
+    &AdjustWindowInstance,
+    &TimeWindowInstance,
 };
 static_assert(std::size(kCounted) == std::extent_v<decltype(LiveInstanceSet::counted)>);
 

@@ -63,8 +63,10 @@ void SetConfigSByteFromFloatLocked(int8_t* dest, float value) {
 void SetConfigBitLocked(ChannelSet* set, uint32_t channel, uint32_t on) {
   const bool held = LockConfigForStore();
   if (set) {
-    if (on == 1) ChannelSetAdd(*set, uint8_t(channel % 256));
-    else ChannelSetRemove(*set, uint8_t(channel % 256));
+    if (on == 1)
+      ChannelSetAdd(*set, uint8_t(channel % 256));
+    else
+      ChannelSetRemove(*set, uint8_t(channel % 256));
   }
   UnlockConfigAfterStore(held);
 }

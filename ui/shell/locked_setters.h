@@ -50,18 +50,18 @@ constexpr int32_t TruncateToI32(F v) {
 }
 
 // ---- the family ----
-void SetConfigByteLocked(uint8_t* dest, int32_t value);          // low 8 bits
-void SetConfigU16Locked(uint16_t* dest, int32_t value);          // low 16 bits
+void SetConfigByteLocked(uint8_t* dest, int32_t value);  // low 8 bits
+void SetConfigU16Locked(uint16_t* dest, int32_t value);  // low 16 bits
 void SetConfigU32Locked(uint32_t* dest, uint32_t value);
-void SetConfigU32FromByteLocked(uint32_t* dest, uint32_t value); // low 8 bits, zero-extended
+void SetConfigU32FromByteLocked(uint32_t* dest, uint32_t value);  // low 8 bits, zero-extended
 // A 32-bit word: callers pass the bit pattern of a float setup field.
 void SetConfigWordLocked(uint32_t* dest, uint32_t value);
-void SetConfigRaw32Locked(void* dest, uint32_t value);           // the four bytes unchanged
+void SetConfigRaw32Locked(void* dest, uint32_t value);  // the four bytes unchanged
 void SetConfigFloatLocked(float* dest, double value);
 void SetConfigFloatFromIntLocked(float* dest, int32_t value);
 void SetConfigUByteFromFloatLocked(uint8_t* dest, float value);  // TruncateToU32, low 8 bits
 void SetConfigUByteFromDoubleLocked(uint8_t* dest, double value);
-void SetConfigSByteFromFloatLocked(int8_t* dest, float value);   // TruncateToI32, low 8 bits
+void SetConfigSByteFromFloatLocked(int8_t* dest, float value);  // TruncateToI32, low 8 bits
 // Channel (taken modulo 256) added to the set when on is 1, else removed.
 void SetConfigBitLocked(ChannelSet* set, uint32_t channel, uint32_t on);
 void CopyConfigLocked(void* dest, const void* src, size_t bytes);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 extern char16_t ProgressText[150];           // Wnd_Abort's message (300 bytes)
-extern std::atomic<uint8_t>* ProgressValue;      // the engine's percent byte, or null
+extern std::atomic<uint8_t>* ProgressValue;  // the engine's percent byte, or null
 extern void (*ProgressAbortCallback)();      // what the abort key calls, or null
 extern uint8_t InfoWindowClosable;           // 1: Wnd_Info shows its close button
 

@@ -33,17 +33,10 @@ void MinimalUserControl::AttachHandlers() { AttachClick(exit_.get(), &MinimalUse
 HRESULT MinimalUserControl::OnExitClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   switch (leave_) {
-    case Leave::ReturnHome:
-      ShowPage(kPageHome);
-      break;
-    case Leave::CloseWithResult:
-      CloseWindow(1);
-      break;
-    case Leave::CloseWithoutResult:
-      CloseWindow(0);
-      break;
-    case Leave::None:
-      break;
+    case Leave::ReturnHome: ShowPage(kPageHome); break;
+    case Leave::CloseWithResult: CloseWindow(1); break;
+    case Leave::CloseWithoutResult: CloseWindow(0); break;
+    case Leave::None: break;
   }
   return kHrOk;
 }

@@ -64,7 +64,7 @@ namespace {
 
 // What each key leads to: a page id, or (negative) a window id.
 constexpr int kAcquisitionWindow = int(kWndAcquisitionVoie);
-constexpr int kPageKeys[7] = {kPageConfig, kPageTrigger,        kPageVoieLogique, kPageVoie,
+constexpr int kPageKeys[7] = {kPageConfig,   kPageTrigger,        kPageVoieLogique, kPageVoie,
                               kPageFonction, -kAcquisitionWindow, kPageTriggerEPA};
 constexpr int kVisuKeys[4] = {kPageXY, kPageFt, kPageDMM810, kPageVisualisationEPA};
 constexpr int kRecordKeys[2] = {kPageFt, kPageFt};

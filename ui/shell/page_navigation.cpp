@@ -17,8 +17,8 @@
 // the replaced page and its popups stay alive until the handler returns.
 #include "ui/shell/page_navigation.h"
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include "core/engine_locks.h"
@@ -39,11 +39,10 @@ uint8_t TracePageSecondMode = 0;
 namespace {
 
 // The page timers a page change stops.
-constexpr uint32_t kPageTimerIds[] = {kTimerStatus,        kTimerBargraph,   kTimerConfigClock,
-                                      kTimerReglageBattery, kTimerEtalonnage, kTimerDmmRefresh,
-                                      kTimerXyRefresh,      kTimerCover,      kTimerTraceRefresh,
-                                      kTimerVoieAnalogiqueRefresh, kTimerProgress, kTimerEpaWaveform,
-                                      kTimerEpaValues,      kTimerDamier};
+constexpr uint32_t kPageTimerIds[] = {
+    kTimerStatus,     kTimerBargraph,    kTimerConfigClock, kTimerReglageBattery, kTimerEtalonnage,
+    kTimerDmmRefresh, kTimerXyRefresh,   kTimerCover,       kTimerTraceRefresh,   kTimerVoieAnalogiqueRefresh,
+    kTimerProgress,   kTimerEpaWaveform, kTimerEpaValues,   kTimerDamier};
 
 // What a page change takes from the previous page, to give it back when the
 // new page cannot be made.

@@ -6,18 +6,18 @@
 #include "core/battery.h"
 #include "core/main_window.h"
 #include "platform/os/process.h"
-#include "ui/shell/app_shell.h"
 #include "platform/screen/screen.h"
 #include "platform/xaml/brush.h"
 #include "ui/shell/app.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_dispatch.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/user_control_registry.h"
 #include "ui/shell/window_timers.h"
 
-using plat::xaml::Ref;
 using plat::xaml::Rectangle;
+using plat::xaml::Ref;
 using plat::xaml::UIElementCollection;
 using plat::xaml::UserControl;
 
@@ -42,10 +42,15 @@ struct PageTimer {
   uint32_t id;
   uint32_t period_ms;
 };
-constexpr PageTimer kPageTimers[9] = {
-    {kTimerStatus, 500},   {kTimerBargraph, 500},  {kTimerConfigClock, 25},
-    {kTimerVoieAnalogiqueRefresh, 330}, {kTimerTraceRefresh, 30}, {kTimerEpaWaveform, 50},
-    {kTimerEpaValues, 300}, {kTimerXyRefresh, 56}, {kTimerBargraph10Channels, 500}};
+constexpr PageTimer kPageTimers[9] = {{kTimerStatus, 500},
+                                      {kTimerBargraph, 500},
+                                      {kTimerConfigClock, 25},
+                                      {kTimerVoieAnalogiqueRefresh, 330},
+                                      {kTimerTraceRefresh, 30},
+                                      {kTimerEpaWaveform, 50},
+                                      {kTimerEpaValues, 300},
+                                      {kTimerXyRefresh, 56},
+                                      {kTimerBargraph10Channels, 500}};
 
 Ref<Rectangle> NewDimmingRectangle(float opacity) {
   Ref<Rectangle> r = Rectangle::Create();
@@ -134,11 +139,11 @@ bool OnMessageStack(const plat::xaml::Control* window) {
 
 }  // namespace
 
-uint32_t PopupWindowIdAt(uint8_t level) { return level < kPopupLevels && PopupControls[level] ? g_window_ids[level] : 0; }
-
-const char* WindowClassOf(uint32_t window_id) {
-  return CatalogueClassOf(kWindowIds, window_id);
+uint32_t PopupWindowIdAt(uint8_t level) {
+  return level < kPopupLevels && PopupControls[level] ? g_window_ids[level] : 0;
 }
+
+const char* WindowClassOf(uint32_t window_id) { return CatalogueClassOf(kWindowIds, window_id); }
 
 // ---- opening ----
 

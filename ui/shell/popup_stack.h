@@ -46,8 +46,7 @@ plat::xaml::UserControl* OpenWindowForResult(uint32_t window_id);
 // All eight levels hold a popup: OpenWindow and PushWindow refuse (E_FAIL).
 bool PopupStackFull();
 
-HRESULT PushWindow(plat::xaml::UserControl* popup, plat::xaml::UIElementCollection& children,
-                   uint32_t window_id = 0);
+HRESULT PushWindow(plat::xaml::UserControl* popup, plat::xaml::UIElementCollection& children, uint32_t window_id = 0);
 HRESULT PushMessageWindow(plat::xaml::UserControl* window, plat::xaml::UIElementCollection& children);
 // Adds the dimming rectangle of level PopupDepth to the children.
 void CreateDimmingRectangle(plat::xaml::UIElementCollection& children);

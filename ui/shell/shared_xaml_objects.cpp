@@ -27,8 +27,8 @@ SharedRef<SolidColorBrush> AnalysisBrushes[kAnalysisBrushCount];
 SharedRef<SolidColorBrush> QuantityBrushes[kQuantityBrushCount];
 SharedRef<SolidColorBrush> LogicBrushes[kLogicBrushCount];
 SharedRef<SolidColorBrush> BackgroundBrush, GridBrush, CursorBrush, TemplateBrush;
-SharedRef<SolidColorBrush> DimBrush, RedBrush, GreenBrush, GaugeGreenBrush, BlueBrush, WhiteBrush, GreyBrush,
-    CyanBrush, BlackBrush, ColourPreviewBrush, StatusLightBlueBrush, StatusBlueBrush, StatusRedBrush;
+SharedRef<SolidColorBrush> DimBrush, RedBrush, GreenBrush, GaugeGreenBrush, BlueBrush, WhiteBrush, GreyBrush, CyanBrush,
+    BlackBrush, ColourPreviewBrush, StatusLightBlueBrush, StatusBlueBrush, StatusRedBrush;
 SharedRef<plat::xaml::RotateTransform> DialRotateTransforms[kDialTransformCount];
 
 namespace {

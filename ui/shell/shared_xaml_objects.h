@@ -28,7 +28,7 @@ using SharedRef = plat::xaml::Ref<T>;
 constexpr int kCurveCount = 256;
 constexpr int kThresholdLineCount = 512;  // two per curve index: 2n, 2n + 1
 constexpr int kLegendRowCount = 16;
-constexpr int kClearedCurveCount = 10;    // the curves ClearCurvePoints empties
+constexpr int kClearedCurveCount = 10;  // the curves ClearCurvePoints empties
 extern SharedRef<plat::xaml::Polyline> CurvePolylines[kCurveCount];
 extern SharedRef<plat::xaml::PointCollection> CurvePoints[kCurveCount];
 extern SharedRef<plat::xaml::Polyline> ThresholdPolylines[kThresholdLineCount];  // dashed 5 on, 5 off
@@ -38,10 +38,10 @@ extern SharedRef<plat::xaml::PointCollection> LegendPoints[kLegendRowCount];
 extern SharedRef<plat::xaml::RowDefinition> LegendRowDefinitions[2 * kLegendRowCount];
 
 // ---- brushes: tables coloured from the setup ----
-constexpr int kChannelBrushCount = 256;   // setup colour words from +0x2a84, entry n for channel n
-constexpr int kAnalysisBrushCount = 8;    // NetworkColours
-constexpr int kQuantityBrushCount = 14;   // the power-analysis parameter colours from +0x5a7c
-constexpr int kLogicBrushCount = 16;      // LogicColours
+constexpr int kChannelBrushCount = 256;  // setup colour words from +0x2a84, entry n for channel n
+constexpr int kAnalysisBrushCount = 8;   // NetworkColours
+constexpr int kQuantityBrushCount = 14;  // the power-analysis parameter colours from +0x5a7c
+constexpr int kLogicBrushCount = 16;     // LogicColours
 extern SharedRef<plat::xaml::SolidColorBrush> ChannelBrushes[kChannelBrushCount];
 extern SharedRef<plat::xaml::SolidColorBrush> AnalysisBrushes[kAnalysisBrushCount];
 extern SharedRef<plat::xaml::SolidColorBrush> QuantityBrushes[kQuantityBrushCount];
@@ -49,9 +49,8 @@ extern SharedRef<plat::xaml::SolidColorBrush> LogicBrushes[kLogicBrushCount];
 // Single brushes from setup words.
 extern SharedRef<plat::xaml::SolidColorBrush> BackgroundBrush, GridBrush, CursorBrush, TemplateBrush;
 // Fixed colours. DimBrush (black): the dimming rectangles of the popups.
-extern SharedRef<plat::xaml::SolidColorBrush> DimBrush, RedBrush, GreenBrush, GaugeGreenBrush, BlueBrush,
-    WhiteBrush, GreyBrush, CyanBrush, BlackBrush, ColourPreviewBrush, StatusLightBlueBrush, StatusBlueBrush,
-    StatusRedBrush;
+extern SharedRef<plat::xaml::SolidColorBrush> DimBrush, RedBrush, GreenBrush, GaugeGreenBrush, BlueBrush, WhiteBrush,
+    GreyBrush, CyanBrush, BlackBrush, ColourPreviewBrush, StatusLightBlueBrush, StatusBlueBrush, StatusRedBrush;
 // The needles of the power-analysis vector diagram.
 constexpr int kDialTransformCount = 5;
 extern SharedRef<plat::xaml::RotateTransform> DialRotateTransforms[kDialTransformCount];

@@ -9,10 +9,10 @@ constexpr uint32_t kTextPadStartLength = 26;  // maxLength at start-up and after
 constexpr uint32_t kTextPadMaxText = 124;     // the most characters text returns
 
 struct TextPadExchangeRecord {
-  char16_t prompt[50];                      // prompt line, 49 characters at most
-  char16_t text[kTextPadMaxText + 1];       // start text in, the accepted text out
-  uint8_t accepted;                         // 1 after the exit key, 0 after cancel
-  uint32_t maxLength = kTextPadStartLength; // most characters the text may reach (at most 124 are kept)
+  char16_t prompt[50];                       // prompt line, 49 characters at most
+  char16_t text[kTextPadMaxText + 1];        // start text in, the accepted text out
+  uint8_t accepted;                          // 1 after the exit key, 0 after cancel
+  uint32_t maxLength = kTextPadStartLength;  // most characters the text may reach (at most 124 are kept)
 };
 extern TextPadExchangeRecord TextPadExchange;
 

@@ -33,14 +33,18 @@ HRESULT SetImageFromFile(plat::xaml::Image* image, const char16_t* path) {
 
 int DaysInMonth(uint32_t month, uint32_t year) {
   switch (month) {
-    case 0: case 2: case 4: case 6: case 7: case 9: case 11:
-      return 31;
+    case 0:
+    case 2:
+    case 4:
+    case 6:
+    case 7:
+    case 9:
+    case 11: return 31;
     case 1: {
       const uint32_t y = year + 1900;
       return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0 ? 29 : 28;
     }
-    default:
-      return 30;
+    default: return 30;
   }
 }
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/colour_word.h"
 #include "platform/xaml/brush.h"
 #include "platform/xaml/image.h"
-#include "core/colour_word.h"
 #include "ui/shell/hresult.h"
 
 // A colour value is the program's colour word (core/colour_word.h: red in

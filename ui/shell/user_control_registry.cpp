@@ -24,9 +24,22 @@ const UserControlClass* FindUserControlClass(std::string_view name) {
 plat::xaml::ClassId ClassIdOf(const UserControlClass& c) {
   // "QAR" + the class's place in the table and its layout.
   const auto index = static_cast<uint8_t>(&c - kClasses);
-  return plat::xaml::ClassId{0x51, 0x41, 0x52, 0x55, 0x43, 0x2d, 0x06, 0x66,
-                             index, static_cast<uint8_t>(c.layout_id & 0xFF), static_cast<uint8_t>(c.layout_id >> 8),
-                             0x00, 0xa5, 0x5a, 0xc3, 0x3c};
+  return plat::xaml::ClassId{0x51,
+                             0x41,
+                             0x52,
+                             0x55,
+                             0x43,
+                             0x2d,
+                             0x06,
+                             0x66,
+                             index,
+                             static_cast<uint8_t>(c.layout_id & 0xFF),
+                             static_cast<uint8_t>(c.layout_id >> 8),
+                             0x00,
+                             0xa5,
+                             0x5a,
+                             0xc3,
+                             0x3c};
 }
 
 HRESULT RegisterUserControls() {

@@ -6,10 +6,10 @@
 
 #include "acquisition/channel_scales.h"
 #include "core/channel_set.h"
-#include "core/setup_block.h"
-#include "core/value_format.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 #include "core/texts/shell_texts.h"
+#include "core/value_format.h"
 #include "platform/os/codepage.h"
 #include "ui/shell/num_pad_exchange.h"
 
@@ -83,11 +83,8 @@ void FormatChannelValueEng(uint8_t channel, double x, char* out, size_t size) {
         std::snprintf(out, size, "%sE + %d", mantissa, e);
       break;
     }
-    case 3:
-      std::snprintf(out, size, "%.6lf", x);
-      break;
-    default:
-      break;
+    case 3: std::snprintf(out, size, "%.6lf", x); break;
+    default: break;
   }
 }
 
@@ -166,8 +163,10 @@ void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size)
     FormatEngineering(value, "", out, size);
   } else if (notation == 2) {
     const int e = GetEngineeringExponent(value);
-    if (e > 0) std::snprintf(out, size, "E + %d", e);
-    else if (e < 0) std::snprintf(out, size, "E%d", e);
+    if (e > 0)
+      std::snprintf(out, size, "E + %d", e);
+    else if (e < 0)
+      std::snprintf(out, size, "E%d", e);
   }
 }
 

@@ -7,6 +7,8 @@
 // accepted 1, clears the options and closes with the result signal. One
 // mode edits a short text instead (dotted addresses) and returns it in text.
 // The keypad checks no range: each caller limits or refuses the value.
+#include "ui/shell/wnd_num.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -32,18 +34,25 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/value_text.h"
-#include "ui/shell/wnd_num.h"
 
 namespace {
 
 enum Key : int {
-  kKeyPoint = 10, kKeySign = 11, kKeyExp = 12, kKeyClear = 13, kKeyDeleteLeft = 14, kKeyDeleteRight = 15,
-  kKeyCaretLeft = 16, kKeyCaretRight = 17, kKeyOk = 18, kKeyCancel = 19,
+  kKeyPoint = 10,
+  kKeySign = 11,
+  kKeyExp = 12,
+  kKeyClear = 13,
+  kKeyDeleteLeft = 14,
+  kKeyDeleteRight = 15,
+  kKeyCaretLeft = 16,
+  kKeyCaretRight = 17,
+  kKeyOk = 18,
+  kKeyCancel = 19,
 };
 constexpr int kKeyCount = 20;
-constexpr int kDisplayChild = 20;   // of grdNum
-constexpr int kHintText = 1;        // of grdMinMax
-constexpr int kLegendText = 1;      // of grdLegende
+constexpr int kDisplayChild = 20;  // of grdNum
+constexpr int kHintText = 1;       // of grdMinMax
+constexpr int kLegendText = 1;     // of grdLegende
 constexpr size_t kDisplayMax = 199;
 constexpr size_t kReadableDisplay = 100;  // a longer display is no number
 constexpr char kOhm[] = "ohm";
@@ -332,7 +341,17 @@ HRESULT Wnd_Num::OnKeyClick(Object* sender, MouseEventArgs* args) {
   std::u16string d = DisplayText();
   const size_t first = FirstCaret();
   switch (k) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case kKeyPoint: {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case kKeyPoint: {
       if (X.freshEntry == 1) {
         numberBlank_ = 1;
         StartNewNumber("+");
@@ -342,7 +361,8 @@ HRESULT Wnd_Num::OnKeyClick(Object* sender, MouseEventArgs* args) {
       char16_t ch = u'0' + char16_t(k);
       if (k == kKeyPoint) {
         const std::u16string caption = btngrdNum_[k] ? btngrdNum_[k]->GetContentText() : u".";
-        ch = X.textEntry == 0 ? (CurrentLanguage() == kLangFrench ? u',' : u'.') : (caption.empty() ? u'.' : caption[0]);
+        ch =
+            X.textEntry == 0 ? (CurrentLanguage() == kLangFrench ? u',' : u'.') : (caption.empty() ? u'.' : caption[0]);
       }
       if (c > d.size()) c = d.size();
       d.insert(c, 1, ch);
@@ -416,8 +436,7 @@ HRESULT Wnd_Num::OnKeyClick(Object* sender, MouseEventArgs* args) {
       X.accepted = 0;
       CloseWindow(1);
       break;
-    default:
-      break;
+    default: break;
   }
   ShowPreTriggerPreview();
   return kHrOk;

@@ -25,10 +25,17 @@ TextPadExchangeRecord TextPadExchange = {};
 namespace {
 
 constexpr uint8_t kToneTextFull = kToneCounterSetUp;  // tone sequence 5
-constexpr int kKeysPerGrid = 53;  // the accent grid has one more
+constexpr int kKeysPerGrid = 53;                      // the accent grid has one more
 constexpr int kAccentKeys = 54;
-enum Key : int { kClear = 0, kLayoutA = 1, kLayoutB = 2, kDeleteLeft = 3, kDeleteRight = 4, kCaretLeft = 5,
-                 kCaretRight = 6 };
+enum Key : int {
+  kClear = 0,
+  kLayoutA = 1,
+  kLayoutB = 2,
+  kDeleteLeft = 3,
+  kDeleteRight = 4,
+  kCaretLeft = 5,
+  kCaretRight = 6
+};
 enum KeyGrid : int { kMaj, kMajFR, kMin, kMinFR, kAccent, kGridCount };
 constexpr const char* kGridNames[kGridCount] = {"grdMaj", "grdMajFR", "grdMin", "grdMinFR", "grdAccent"};
 
@@ -100,8 +107,9 @@ HRESULT Wnd_Texte::OnLoaded() {
     if (!grids_[g]) hr = kHrFail;
   }
   size_t n = 0;
-  for (const auto& [prefix, count] : {std::pair{"btngrdMaj_", 2 * kKeysPerGrid}, std::pair{"btngrdMin_", 2 * kKeysPerGrid},
-                                      std::pair{"btngrdAccent_", kAccentKeys}}) {
+  for (const auto& [prefix, count] :
+       {std::pair{"btngrdMaj_", 2 * kKeysPerGrid}, std::pair{"btngrdMin_", 2 * kKeysPerGrid},
+        std::pair{"btngrdAccent_", kAccentKeys}}) {
     for (int i = 0; i < count; i++, n++) {
       keys_[n] = FindName<plat::xaml::Button>(prefix + std::to_string(i));
       if (!keys_[n]) hr = kHrFail;
@@ -144,9 +152,7 @@ HRESULT Wnd_Texte::OnKeyClick(Object* sender, MouseEventArgs* args) {
   const bool french = CurrentLanguage() == kLangFrench;
   const std::u16string caption = key->GetContentText();
   switch (const int k = GetIndexInParent(key)) {
-    case kClear:
-      SetBox(u"", 0);
-      break;
+    case kClear: SetBox(u"", 0); break;
     case kLayoutA:
     case kLayoutB:
       if (!caption.empty() && caption[0] == u'A')
@@ -169,12 +175,8 @@ HRESULT Wnd_Texte::OnKeyClick(Object* sender, MouseEventArgs* args) {
         SetBox(text, c);
       }
       break;
-    case kCaretLeft:
-      SetBox(text, c > 0 ? c - 1 : 0);
-      break;
-    case kCaretRight:
-      SetBox(text, c + 1);
-      break;
+    case kCaretLeft: SetBox(text, c > 0 ? c - 1 : 0); break;
+    case kCaretRight: SetBox(text, c + 1); break;
     default:
       if (k < 0 || caption.empty()) break;
       // The caller's limit, and never more than the record returns.

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 // The time-domain trace page (pages 10 and 17).
-#include "ui/trace/page_ft.h"
 #include "ui/shell/app_shell.h"  // TraceDisplayMode
+#include "ui/trace/page_ft.h"
 // The XY page (page 9).
 class Page_XY;
 
@@ -13,7 +13,6 @@ class Page_XY;
 // pages' object pointers; qualified names, as the classes take the plain ones).
 extern std::atomic<Page_Ft*> ShownTracePage;
 extern std::atomic<Page_XY*> ShownXyPage;
-
 
 // "Calcul en cours" in the trace page's measurement panel and on the XY page.
 void ShowComputingMessage();

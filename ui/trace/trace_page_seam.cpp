@@ -1,9 +1,9 @@
 // Stand-in for what the trace pages offer the main-window messages until
 // they are built (the page classes themselves are minimal: page_ft.cpp,
 // page_xy.cpp). The shown pages set ShownTracePage and ShownXyPage.
-#include "core/call_trace.h"
-
 #include <atomic>
+
+#include "core/call_trace.h"
 #include "ui/trace/trace_page.h"
 
 std::atomic<Page_Ft*> ShownTracePage = nullptr;

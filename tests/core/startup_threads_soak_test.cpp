@@ -169,8 +169,8 @@ TEST(StartupThreads, RunTogetherForMinutesWithClientsOnEveryPort) {
   for (uint32_t t = 0; t < kSoakSeconds * 1000; t += kStepMs) {
     plat::RunLoopFor(kStepMs);
     if (t % 1000 == 0) {
-      if (CurrentPageId != 2) {
-        ShowPage(2);
+      if (CurrentPageId != kPageHome) {
+        ShowPage(kPageHome);
       } else if (Tap(keys[(t / 1000) % std::size(keys)])) {
         taps++;
       }

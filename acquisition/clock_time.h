@@ -32,6 +32,12 @@ extern uint8_t DisplayDay;
 extern uint8_t DisplayMonth;  // 1..12
 extern uint16_t DisplayYear;  // full year
 
+namespace plat {
+struct SystemTime;
+}
+// The broken-down time of a platform time, with the given milliseconds
+// (65535: none).
+ClockTime ClockTimeFromSystemTime(const plat::SystemTime& t, uint16_t milliseconds = 65535);
 // Fills the time from the system time; milliseconds only while the OEM remote
 // interface shows them, else 65535.
 void GetSystemClockTime(ClockTime* out);

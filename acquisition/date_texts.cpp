@@ -60,16 +60,21 @@ int FormatDateText(const ClockTime& t, char* out, uint8_t month_style) {
 
 }  // namespace
 
+ClockTime ClockTimeFromSystemTime(const plat::SystemTime& t, uint16_t milliseconds) {
+  ClockTime c;
+  c.ClockSecond = t.second;
+  c.ClockMinute = t.minute;
+  c.ClockHour = t.hour;
+  c.ClockDay = t.day;
+  c.ClockMonth = t.month - 1;
+  c.ClockYear = t.year - 1900;
+  c.ClockMilliseconds = milliseconds;
+  return c;
+}
+
 void GetSystemClockTime(ClockTime* out) {
   const plat::SystemTime t = plat::GetUtcTime();
-  *out = ClockTime{};
-  out->ClockSecond = t.second;
-  out->ClockMinute = t.minute;
-  out->ClockHour = t.hour;
-  out->ClockDay = t.day;
-  out->ClockMonth = t.month - 1;
-  out->ClockYear = t.year - 1900;
-  out->ClockMilliseconds = OemMillisecondDisplay ? t.milliseconds : 65535;
+  *out = ClockTimeFromSystemTime(t, OemMillisecondDisplay ? t.milliseconds : 65535);
 }
 
 int SplitAmPm(int hour, char* suffix) {

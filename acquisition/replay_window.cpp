@@ -65,7 +65,6 @@ namespace {
 constexpr uint32_t kPartialDisplayMs = 2000;
 constexpr int kBurstWords = 100;
 constexpr int kXyScansPerCall = 1000;
-constexpr uint8_t kTraceScreen = 11;
 
 struct FpgaAccess {
   FpgaAccess() { FpgaAccessLock.Enter(); }
@@ -290,7 +289,7 @@ void LoadReplayColumns(uint8_t overlay) {
 // ---- the envelope pass ----
 
 void ReadReplayWindowSamples() {
-  if (LegacyScreenId != kTraceScreen) ViewReloadState = kReplayIdle;
+  if (LegacyScreenId != kLegacyTraceScreen) ViewReloadState = kReplayIdle;
   if (Setup.GraphType != 0) return;
   const uint8_t wps = Wps();
   const int64_t len = BlockLength();

@@ -69,7 +69,6 @@ constexpr int32_t kTimeBaseNetworkLowest = 23;
 constexpr int32_t kTimeBaseHighest = 38;
 constexpr int32_t kTimeBaseOutOfRange = 68;
 constexpr int32_t kWaitTimeBase = 25;
-constexpr uint8_t kTraceScreen = 11;
 constexpr uint8_t kAdjustScreenA = 13;
 constexpr uint8_t kAdjustScreenB = 14;
 constexpr uint8_t kWaitScreenMode = 8;
@@ -159,7 +158,7 @@ void LoadRunOptionFlag() {
 
 void ResetTraceScreen(uint8_t /*mode*/) {
   ReleaseFileLists();
-  LegacyScreenId = kTraceScreen;
+  LegacyScreenId = kLegacyTraceScreen;
   TraceColumnCounter = 0;
   if (NetworkAnalysis()) ApplyTimeBase();
   if (Setup.GraphType != 2 && Setup.GraphType != 3) RefreshChartLayout();
@@ -262,7 +261,7 @@ void UnrollTraceRing() {
 }
 
 void PrepareLiveTraceView() {
-  LegacyScreenId = kTraceScreen;
+  LegacyScreenId = kLegacyTraceScreen;
   TraceColumnCounter = 0;
   TraceRingHead = 0;
   TraceRingWrapped = 0;
@@ -318,7 +317,8 @@ void SetXyModeFlagAndRefresh() {
 }
 
 uint32_t GetChannelColor(uint8_t channel) {
-  if (NetworkAnalysis() && RecordViewActive != 0 && LegacyScreenId == kTraceScreen) return GetReplayTraceColor(channel);
+  if (NetworkAnalysis() && RecordViewActive != 0 && LegacyScreenId == kLegacyTraceScreen)
+    return GetReplayTraceColor(channel);
   return channel < 244 ? Setup.ChannelColour[channel] : 0;
 }
 

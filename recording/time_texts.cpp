@@ -186,14 +186,7 @@ void FormatAbsoluteCursorTime(float t, char* out) {
     if (units % 10000 < 0) total_ms -= 1;
     r = plat::MsToSystemTime(total_ms);
   }
-  ClockTime c;
-  c.ClockSecond = r.second;
-  c.ClockMinute = r.minute;
-  c.ClockHour = r.hour;
-  c.ClockDay = r.day;
-  c.ClockMonth = r.month - 1;
-  c.ClockYear = r.year - 1900;
-  c.ClockMilliseconds = r.milliseconds;
+  const ClockTime c = ClockTimeFromSystemTime(r, r.milliseconds);
   char date_text[64];
   FormatDateTime(c, out, date_text, 0);
   std::strcat(out, " ");

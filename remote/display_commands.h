@@ -2,8 +2,7 @@
 #pragma once
 #include <cstdint>
 
-// The legacy screen state of the chart (LegacyScreenId).
-constexpr uint8_t kLegacyTraceScreen = 11;
+#include "settings/settings_services.h"  // LegacyScreenId, kLegacyTraceScreen
 
 // 1 while a remote command holds the keyboard locked (the status bar shows it;
 // going to local state leaves it).

@@ -219,13 +219,7 @@ void OnRemoteQueryRepModule() {
     const uint32_t date = ModuleEepromImage[m][2] | (static_cast<uint32_t>(ModuleEepromImage[m][3]) << 16);
     const int64_t ms = static_cast<int64_t>((static_cast<uint64_t>(date) << 32) / 10000u) - kMsFrom1601To1970;
     const plat::SystemTime st = plat::MsToSystemTime(ms);
-    ClockTime t;
-    t.ClockSecond = st.second;
-    t.ClockMinute = st.minute;
-    t.ClockHour = st.hour;
-    t.ClockDay = st.day;
-    t.ClockMonth = st.month - 1;
-    t.ClockYear = st.year - 1900;
+    const ClockTime t = ClockTimeFromSystemTime(st);
     char time_text[kTimeTextSize] = {};
     char date_text[kDateTextSize] = {};
     FormatDateTime(t, time_text, date_text, 1);

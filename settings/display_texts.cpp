@@ -146,14 +146,7 @@ void FormatAbsoluteTime(char* date, char* time, float t_s) {
   start.milliseconds = 0;
   const plat::SystemTime at = plat::MsToSystemTime(plat::SystemTimeToMs(start) + s * 1000);
 
-  ClockTime c;
-  c.ClockSecond = at.second;
-  c.ClockMinute = at.minute;
-  c.ClockHour = at.hour;
-  c.ClockDay = at.day;
-  c.ClockMonth = at.month - 1;
-  c.ClockYear = at.year - 1900;
-  c.ClockMilliseconds = OemMillisecondDisplay == 1 ? static_cast<uint16_t>(ms) : 65535;
+  const ClockTime c = ClockTimeFromSystemTime(at, OemMillisecondDisplay == 1 ? static_cast<uint16_t>(ms) : 65535);
   char time_text[kTimeTextSize];
   char date_text[kDateTextSize];
   FormatDateTime(c, time_text, date_text, 1);

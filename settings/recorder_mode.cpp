@@ -24,7 +24,6 @@ constexpr ModeBytes kModeBytes[] = {
     {1, 1, 0},  // file
 };
 
-constexpr uint8_t kTraceScreenId = 11;
 constexpr MessageBoxRecord kImpossibleModeBox = {2, 10, &TxtImpossibleMode};
 }  // namespace
 
@@ -47,7 +46,7 @@ void SetRecorderMode(uint8_t n) {
   Setup.NetworkModeRequest = 0;
   WriteRecorderModeBytes(n);
   ApplySetup();
-  LegacyScreenId = kTraceScreenId;
+  LegacyScreenId = kLegacyTraceScreen;
   OpenTriggerMenu();
 }
 

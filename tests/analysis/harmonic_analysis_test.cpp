@@ -162,7 +162,7 @@ TEST_F(HarmonicAnalysisTest, TheSpectrumMatchesNumpy) {
   // numpy comes with the Debian interpreter (python3-numpy).
   const char* python = std::filesystem::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
   const std::string command =
-      std::string(python) + " " + QAR_SOURCE_DIR "/tests/analysis/harmonic_spectrum_check.py " + in + " " + out;
+      std::string(python) + " " + QAR_SOURCE_DIR "/tests/analysis/fft_against_numpy.py " + in + " " + out;
   const int status = std::system(command.c_str());
   std::filesystem::remove_all(dir);
   EXPECT_EQ(status, 0) << command;

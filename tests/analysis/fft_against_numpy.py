@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Compares the spectrum of the staged FFT with numpy's.
 
-    harmonic_spectrum_check.py INPUT OUTPUT
+    fft_against_numpy.py INPUT OUTPUT
 
 INPUT and OUTPUT hold 512 complex points as interleaved little-endian float32
 (real, imaginary): the windowed samples before the bit reversal, and the

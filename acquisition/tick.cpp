@@ -45,8 +45,9 @@ void StopSources() {
   g_sysintr = hw::kNoSysIntr;
 }
 
-uint32_t TickLoop(uint32_t generation) {
-  const uint32_t sysintr = g_sysintr;
+// The thread gets its interrupt number when created: StopSources may clear
+// the global while an ending thread still runs.
+uint32_t TickLoop(uint32_t generation, uint32_t sysintr) {
   while (generation == g_generation.load()) {
     if (TickEvent.Wait(kTickWaitMs) == plat::WaitResult::Timeout) ++TickStats.timeouts;
     Or32(g_timer1, 4, kTimerClear);
@@ -83,14 +84,15 @@ void StartTickTimer() {
   if (hw::RequestSysIntr(hw::kIrqTimer1, &g_sysintr)) hw::InterruptInitialize(g_sysintr, &TickEvent);
 
   const uint32_t generation = ++g_generation;
+  const uint32_t sysintr = g_sysintr;
   TickThreadHandle = plat::Thread::Create(
-      "TickThread", [generation] { return TickLoop(generation); }, true);
+      "TickThread", [generation, sysintr] { return TickLoop(generation, sysintr); }, true);
   TickThreadHandle->SetPriority(kTickThreadPriority);
   TickThreadHandle->Resume();
   g_periodic_timer = plat::StartPeriodicEvent(kTickPeriodMs, &TickEvent);
 }
 
-uint32_t TickThread() { return TickLoop(g_generation.load()); }
+uint32_t TickThread() { return TickLoop(g_generation.load(), g_sysintr); }
 
 void OnTick5ms() {
   StepToneSequence();

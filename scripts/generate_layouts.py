@@ -37,7 +37,8 @@ def read_classes():
 
 CLASSES = read_classes()
 
-HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention", "Wnd_Erreur", "Wnd_Info", "Wnd_Num", "Wnd_Texte"}
+HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention", "Wnd_Erreur", "Wnd_Filtre", "Wnd_Info",
+                "Wnd_Num", "Wnd_Texte", "Wnd_Transfo", "Wnd_TypeEntree", "Wnd_VoiesSpeciales"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -4,6 +4,31 @@
 #pragma once
 #include "core/lang_text.h"
 
-#define QAR_TEXTS_CHANNELS(X)
+#define QAR_TEXTS_CHANNELS(X)                                                                                        \
+  /* the filter: its two choices (a list of two), the keypad legend and its unit */                                  \
+  X(TxtFilterChoices, "Sans", "Without", "Ohne", "Sin", "Senza", "Utan", "Avec", "With", "Mit", "Con", "Con", "Med") \
+  X(TxtFilter, "Filtre", "Filter", "Filter", "Filtro", "Filtro", "Filter")                                           \
+  /* the input types */                                                                                              \
+  X(TxtInputTypeVoltage, "Tension ", "Voltage ", "Spannung ", "Tensión ", "Tensione ", "Spänning ")                  \
+  X(TxtInputTypeCurrent, "Courant", "Current", "Strom", "Corriente", "Corrente", "Ström")                            \
+  X(TxtInputTypeThermocouple, "Thermocouple", "Thermocouple", "Thermoelement", "Termopar", "Termocoppia",            \
+    "Termoelement")                                                                                                  \
+  X(TxtInputTypePt100, "PT100", "PT100", "PT100", "PT100", "PT100", "PT100")                                         \
+  X(TxtInputTypePt1000, "PT1000", "PT1000", "PT1000", "PT1000", "PT1000", "PT1000")                                  \
+  X(TxtInputTypeResistance, "Résistance", "Resistance", "Widerstand", "Resistencia", "Resistenza", "Resistans")      \
+  X(TxtShuntValue, "Valeur shunt", "Shunt value", "Shuntwert", "Valor shunt", "Valore shunt", "Shuntvärde")          \
+  /* cold junction: compensated, not compensated (a list of two) */                                                  \
+  X(TxtColdJunctionChoices, "Compensé", "Compensated", "Kompensiert", "Compensado", "Compensato", "Kompenserad",     \
+    "Non compensé", "Not compensated", "Nicht kompensiert", "No compensado", "Non compensato", "Ej kompenserad")     \
+  /* probe wiring: two, three, four wires (a list of three) */                                                       \
+  X(TxtWiringChoices, "2 fils", "2 wires", "2 Leiter", "2 hilos", "2 fili", "2 trådar", "3 fils", "3 wires",         \
+    "3 Leiter", "3 hilos", "3 fili", "3 trådar", "4 fils", "4 wires", "4 Leiter", "4 hilos", "4 fili", "4 trådar")   \
+  X(TxtWireResistance, "Résistance du fil", "Wire resistance", "Leitungswiderstand", "Resistencia del hilo",         \
+    "Resistenza del filo", "Ledningsresistans")                                                                      \
+  /* the special inputs; the rotation-speed unit is also stored as the user unit (6 characters at most) */           \
+  X(TxtInputTypeFrequency, "Fréquence", "Frequency", "Frequenz", "Frecuencia", "Frequenza", "Frekvens")              \
+  X(TxtRotationSpeedUnit, "tr/min", "rpm", "U/min", "rpm", "g/min", "v/min")                                         \
+  X(TxtInputTypeCounter, "Compteur", "Counter", "Zähler", "Contador", "Contatore", "Räknare")                        \
+  X(TxtInputTypePwm, "PWM", "PWM", "PWM", "PWM", "PWM", "PWM")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_CHANNELS)

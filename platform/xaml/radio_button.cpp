@@ -45,10 +45,13 @@ void RadioButton::Render(RenderContext& rc) const {
   const Size s = RenderSize();
   const float g = GlyphWidth() - 6;
   const float cx = GetBorderThickness().left + GetPadding().left + g / 2, cy = s.height / 2;
+  // A text drawn before leaves a current point: the circle starts apart.
+  cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, g / 2, 0, 2 * M_PI);
   rc.FillGlyphBox();
   if (GetIsChecked()) {
     rc.SetColor(Color(0xFF000000));
+    cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, g / 4, 0, 2 * M_PI);
     cairo_fill(cr);
   }

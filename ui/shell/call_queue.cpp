@@ -76,6 +76,12 @@ void WaitBackgroundCalls() {
 }
 
 uint8_t PendingBackgroundCalls() { return g_queue.count.load(std::memory_order_acquire); }
+BackgroundCall PendingBackgroundCallAt(uint8_t slot) {
+  if (!CallQueueMutex.Lock(kCallQueueWaitMs)) return nullptr;
+  const BackgroundCall call = slot < g_queue.count.load(std::memory_order_relaxed) ? g_queue.slots[slot] : nullptr;
+  CallQueueMutex.Unlock();
+  return call;
+}
 uint32_t DroppedBackgroundCalls() { return g_queue.dropped.load(std::memory_order_relaxed); }
 
 void ResetCallQueueState() {

@@ -25,8 +25,10 @@ void RunBackgroundCalls();
 // Sleeps 10 ms at a time until the queue is empty, at most 10 s.
 void WaitBackgroundCalls();
 
-// Calls pending now.
+// Calls pending now, and the one in a slot (null past them).
 uint8_t PendingBackgroundCalls();
+using BackgroundCall = void (*)();
+BackgroundCall PendingBackgroundCallAt(uint8_t slot);
 // Calls dropped because the queue stayed full.
 uint32_t DroppedBackgroundCalls();
 // Empties the queue and clears the count of dropped calls (tests).

@@ -1,0 +1,202 @@
+// The channel popups as their openers use them: the shell started on the home
+// page, CurrentChannel set, the window opened with a result delegate on it;
+// keys tapped through the host's hit testing, the keypad driven key by key,
+// and a fake background runner that takes each hand-over from the call
+// queue, names its calls and runs them. Setup bytes are read by offset.
+#pragma once
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "core/setup_block.h"
+#include "core/setup_rules.h"
+#include "platform/os/codepage.h"
+#include "platform/xaml/button.h"
+#include "platform/xaml/content_control.h"
+#include "platform/xaml/grid.h"
+#include "platform/xaml/radio_button.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_box.h"
+#include "support/ui_driver.h"
+#include "ui/channels/current_channel.h"
+#include "ui/shell/call_queue.h"
+#include "ui/shell/num_pad_exchange.h"
+#include "ui/shell/popup_stack.h"
+#include "ui_shell/shell_fixture.h"
+
+namespace qar_test {
+
+class ChannelPopupTest : public ShellTest {
+ protected:
+  using RadioButton = plat::xaml::RadioButton;
+  using Button = plat::xaml::Button;
+
+  void SetUp() override {
+    ShellTest::SetUp();
+    StartShell();
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    InitSetupDefaults();
+    ResetCallQueueState();
+  }
+  void TearDown() override {
+    EXPECT_EQ(DroppedBackgroundCalls(), 0u) << "a hand-over to the engine was dropped";
+    ShellTest::TearDown();
+  }
+
+  // ---- the setup image by offset ----
+  static uint8_t* SetupBytes() { return reinterpret_cast<uint8_t*>(&::Setup); }
+  static uint8_t SetupByte(size_t offset) { return SetupBytes()[offset]; }
+  static void SetSetupByte(size_t offset, uint8_t v) { SetupBytes()[offset] = v; }
+  static float SetupFloat(size_t offset) {
+    float f;
+    std::memcpy(&f, SetupBytes() + offset, sizeof f);
+    return f;
+  }
+  static void SetSetupFloat(size_t offset, float f) { std::memcpy(SetupBytes() + offset, &f, sizeof f); }
+
+  // ---- the opener's side ----
+  // CurrentChannel = channel, the window opened, a result delegate on it;
+  // the opening fade run and the load's hand-over taken by the runner.
+  plat::xaml::UserControl* Open(uint32_t window_id, uint8_t channel) {
+    CurrentChannel = channel;
+    results_ = 0;
+    window_ = OpenWindowForResult(window_id);
+    EXPECT_NE(window_, nullptr) << "window " << window_id << " did not open";
+    if (!window_) return nullptr;
+    result_ = plat::xaml::MakeDelegate<plat::xaml::BoolChangedEventArgs>(
+        [this](plat::xaml::Object* sender, plat::xaml::BoolChangedEventArgs* args) {
+          if (!args->new_value) return kHrFail;
+          static_cast<plat::xaml::UserControl*>(sender)->IsEnabledChanged.Remove(result_.get());
+          results_++;
+          return kHrOk;
+        });
+    window_->IsEnabledChanged.Add(result_.get());
+    Advance(5);
+    opened_posts_ = RunPosted();
+    return window_;
+  }
+
+  template <class T>
+  plat::xaml::Ref<T> In(const char* name) {
+    return Find<T>(window_, name);
+  }
+  // Taps an element of the window; the hand-over it made is run and returned.
+  std::vector<std::string> TapIn(const char* name) {
+    auto e = Find<plat::xaml::Control>(window_, name);
+    EXPECT_TRUE(Tap(e.get())) << name;
+    Advance(5);
+    return RunPosted();
+  }
+  bool Checked(const char* name) { return In<RadioButton>(name)->GetIsChecked(); }
+  bool Shown(const char* name) { return In<plat::xaml::UIElement>(name)->IsVisibleInTree(); }
+  // The text of an element (of a key with an icon, its caption), as the
+  // program's narrow texts are (Windows-1252), or wide.
+  std::u16string WideTextOf(const char* name) { return WideText(In<plat::xaml::UIElement>(name).get()); }
+  std::string TextOf(const char* name) { return plat::Utf16ToCp1252(WideTextOf(name)); }
+  static std::u16string WideText(const plat::xaml::UIElement* e) {
+    if (auto* key = dynamic_cast<const plat::xaml::ContentControl*>(e))
+      if (auto* panel = dynamic_cast<const plat::xaml::Panel*>(key->GetContentElement()))
+        return UiDriver::Text(panel->Children().At(1));
+    return UiDriver::Text(e);
+  }
+
+  // ---- the keypad ----
+  plat::xaml::UserControl* Keypad() {
+    return PopupStackIds().empty() || PopupStackIds().back() != kWndNum ? nullptr : PopupControls[PopupDepth].get();
+  }
+  std::string KeypadLine(const char* grid, size_t child) {
+    auto g = Find<plat::xaml::Grid>(Keypad(), grid);
+    return g ? plat::Utf16ToCp1252(UiDriver::Text(g->Children().At(child))) : "";
+  }
+  std::string KeypadLegend() {
+    return plat::Utf16ToCp1252(UiDriver::Text(Find<plat::xaml::TextBlock>(Keypad(), "lblTexte").get()));
+  }
+  std::string KeypadHint() { return KeypadLine("grdMinMax", 1); }
+  std::u16string KeypadDisplay() {
+    auto g = Find<plat::xaml::Grid>(Keypad(), "grdNum");
+    return g ? UiDriver::Text(g->Children().At(20)) : u"";
+  }
+  // Types the keys of the entry ("0".."9", "." the decimal key, "-" the sign
+  // key, "ok", "cancel"); the keypad starts a new number at the first key.
+  void Keys(const std::vector<std::string>& keys) {
+    ASSERT_NE(Keypad(), nullptr) << "no keypad open";
+    for (const std::string& k : keys) {
+      const int index = k == "." ? 10 : k == "-" ? 11 : k == "ok" ? 18 : k == "cancel" ? 19 : std::stoi(k);
+      const std::string name = "btngrdNum_" + std::to_string(index);
+      ASSERT_TRUE(Tap(Find<Button>(Keypad(), name.c_str()).get())) << name;
+    }
+    Advance(5);
+  }
+  // "12.5" as keys, then OK.
+  void Enter(const std::string& number) {
+    std::vector<std::string> keys;
+    for (char c : number) keys.push_back(std::string(1, c));
+    keys.push_back("ok");
+    Keys(keys);
+  }
+
+  // ---- the fake background runner ----
+  // Stands in for the background thread: names the calls waiting on the
+  // queue, in order, and takes them off it (the engine's routines are not
+  // run, so a test sees what the popup itself stored).
+  static std::vector<std::string> RunPosted() {
+    std::vector<std::string> names;
+    for (uint8_t i = 0; i < PendingBackgroundCalls(); i++) {
+      const BackgroundCall call = PendingBackgroundCallAt(i);
+      names.push_back(call == CommitConfig                    ? "CommitConfig"
+                      : call == DeferredUpdateSelectedChannel ? "DeferredUpdateSelectedChannel"
+                                                              : "other");
+    }
+    EXPECT_EQ(DroppedBackgroundCalls(), 0u) << "a hand-over to the engine was dropped";
+    ResetCallQueueState();
+    return names;
+  }
+  static std::vector<std::string> ChannelChange() { return {"CommitConfig", "DeferredUpdateSelectedChannel"}; }
+
+  // The window drawn headless into a PNG of the build tree.
+  void SavePng(const std::string& name) {
+    EXPECT_TRUE(VisualHost->SavePng(std::string(QAR_BINARY_DIR) + "/" + name)) << name;
+  }
+
+  plat::xaml::UserControl* window_ = nullptr;
+  plat::xaml::Ref<plat::xaml::Delegate<plat::xaml::BoolChangedEventArgs>> result_;
+  int results_ = 0;
+  std::vector<std::string> opened_posts_;
+};
+
+// One named element of a layout: its parent (null: any), its place among the
+// parent's children (-1: any) and its kind.
+struct LayoutElement {
+  const char* name;
+  const char* parent;
+  int index;
+  bool (*is_kind)(const plat::xaml::UIElement*);
+};
+template <class T>
+bool IsKind(const plat::xaml::UIElement* e) {
+  return dynamic_cast<const T*>(e) != nullptr;
+}
+
+// Every element of the table is in the window with its kind, parent and place.
+inline void ExpectLayout(plat::xaml::UserControl* window, const std::vector<LayoutElement>& table) {
+  ASSERT_NE(window, nullptr);
+  for (const LayoutElement& e : table) {
+    SCOPED_TRACE(e.name);
+    auto found = window->FindName<plat::xaml::FrameworkElement>(e.name);
+    ASSERT_TRUE(found) << "missing";
+    EXPECT_TRUE(e.is_kind(found.get())) << "of another kind";
+    if (!e.parent) continue;
+    auto* parent = dynamic_cast<plat::xaml::Panel*>(found->Parent());
+    ASSERT_NE(parent, nullptr) << "not in a panel";
+    EXPECT_EQ(dynamic_cast<plat::xaml::FrameworkElement*>(parent)->GetName(), e.parent);
+    if (e.index >= 0) {
+      EXPECT_EQ(parent->Children().IndexOf(found.get()), e.index);
+    }
+  }
+  EXPECT_EQ(window->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr) << "the placeholder layout";
+}
+
+}  // namespace qar_test

@@ -17,6 +17,8 @@ import os
 import re
 import sys
 
+from layout_files import write_or_check
+
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUTS = os.path.join(TOP, "resources", "layouts")
 
@@ -39,6 +41,9 @@ CLASSES = read_classes()
 
 HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention", "Wnd_Erreur", "Wnd_Filtre", "Wnd_Info",
                 "Wnd_Num", "Wnd_Texte", "Wnd_Transfo", "Wnd_TypeEntree", "Wnd_VoiesSpeciales"}
+# Layouts another script writes from its own tables (scripts/generate_channel_pickers.py).
+HAND_WRITTEN |= {"Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",
+                 "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).
@@ -206,21 +211,7 @@ def layouts():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, text in layouts():
-        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(os.path.relpath(path, TOP))
-        else:
-            with open(path, "w", encoding="utf-8") as f:
-                f.write(text)
-    if stale:
-        print("stale layouts (run scripts/generate_layouts.py):", *stale, sep="\n  ")
-        return 1
-    return 0
+    return write_or_check(layouts(), TOP, "generate_layouts.py", "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

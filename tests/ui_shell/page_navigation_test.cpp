@@ -98,7 +98,7 @@ TEST_F(PageTest, ThePopupPageIsTheWindowOfTheValidChannels) {
   EXPECT_EQ(PopupControls[0]->GetOpacity(), 1.0f);
   EXPECT_EQ(DimmingRectangles[0]->GetOpacity(), 0.5f);
   // Closing it leaves the grid empty until the next page change.
-  ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btnValidationVoieExit").get()));
+  ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btngrdValidVoie_12").get()));
   Advance(5);
   EXPECT_EQ(GridContent(), Content{});
   EXPECT_FALSE(PopupControls[0]);

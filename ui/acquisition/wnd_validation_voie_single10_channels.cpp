@@ -1,11 +1,23 @@
-// Wnd_ValidationVoieSingle10Channels: a window of the acquisition and trigger setup pages that no
-// window id asks for, minimal for now: its exit key closes it with the result signal.
-#include "ui/shell/minimal_user_control.h"
+// Wnd_ValidationVoieSingle10Channels: the 10-input layout of the single
+// channel picker. Nothing opens it (window kWndValidationVoieSingle serves
+// both models); it binds its layout and its handlers do nothing, so it shows
+// the layout's own texts.
+#include "ui/acquisition/channel_picker.h"
 #include "ui/shell/user_control_classes.h"
 
-class Wnd_ValidationVoieSingle10Channels final : public MinimalWindow {
+class Wnd_ValidationVoieSingle10Channels final : public ChannelPicker {
  public:
-  Wnd_ValidationVoieSingle10Channels() : MinimalWindow() {}
+  Wnd_ValidationVoieSingle10Channels() : ChannelPicker({GroupTabs::OneModule, false, false}) {}
+
+ protected:
+  void AttachHandlers() override { AttachInertHandlers(); }
+  int InitialChannel() const override { return -1; }
+  uint32_t OpeningPage() const override { return 0; }
+  uint32_t& ShownPage() override { return page_; }
+  void StoreChoice(int) override {}
+
+ private:
+  uint32_t page_ = 0;
 };
 
 QAR_USER_CONTROL_FACTORY(Wnd_ValidationVoieSingle10Channels)

@@ -1,11 +1,25 @@
-// Wnd_ValidationVoieSingleAndFunction10Channels: window 71 of the acquisition and trigger setup
-// pages, minimal for now: its exit key closes it with the result signal.
-#include "ui/shell/minimal_user_control.h"
+// Wnd_ValidationVoieSingleAndFunction10Channels: the channel-or-function
+// picker of the 10-input model (window
+// kWndValidationVoieSingleAndFunction10Channels), with ChannelPickExchange10.
+// Two tabs, module A and the special inputs, both always offered; it always
+// opens on module A, ticking Initial only when it is one of that page's
+// cells. Otherwise it works as the 20-input picker.
+#include "ui/acquisition/channel_pick_exchange.h"
+#include "ui/acquisition/channel_picker.h"
 #include "ui/shell/user_control_classes.h"
 
-class Wnd_ValidationVoieSingleAndFunction10Channels final : public MinimalWindow {
+class Wnd_ValidationVoieSingleAndFunction10Channels final : public ChannelPicker {
  public:
-  Wnd_ValidationVoieSingleAndFunction10Channels() : MinimalWindow() {}
+  Wnd_ValidationVoieSingleAndFunction10Channels() : ChannelPicker({GroupTabs::OneModule, true, true}) {}
+
+ protected:
+  int InitialChannel() const override {
+    const int initial = ChannelPickExchange10.Initial;
+    return IsChannelNumber(initial) ? initial : -1;
+  }
+  uint32_t OpeningPage() const override { return 0; }
+  uint32_t& ShownPage() override { return ChannelPickPage10; }
+  void StoreChoice(int channel) override { ChannelPickExchange10.Result = int16_t(channel); }
 };
 
 QAR_USER_CONTROL_FACTORY(Wnd_ValidationVoieSingleAndFunction10Channels)

@@ -100,6 +100,13 @@ HRESULT SetChildFontSize(Panel* panel, int i, float size) {
   return OnFirstOf<CheckBox, RadioButton, TextBlock>(panel, i, [&](auto* e) { e->SetFontSize(size); });
 }
 
+HRESULT SetChildOpacity(Panel* panel, int i, float opacity) {
+  UIElement* e = panel && i >= 0 ? panel->Children().At(size_t(i)) : nullptr;
+  if (!e) return kHrFail;
+  e->SetOpacity(opacity);
+  return kHrOk;
+}
+
 HRESULT SetChildColor(Panel* panel, int i, SolidColorBrush* brush, uint32_t colour) {
   return OnFirstOf<TextBlock, TextBox, ProgressBar>(
       panel, i, [&](auto* e) { e->SetForeground(BrushOrNew(brush, colour).get()); });
@@ -129,6 +136,8 @@ int GetIndexInParent(const UIElement* element) {
   auto* parent = element ? dynamic_cast<const Grid*>(element->Parent()) : nullptr;
   return parent ? parent->Children().IndexOf(element) : -1;
 }
+
+int GetCheckBoxIndexInParent(const CheckBox* check_box) { return GetIndexInParent(check_box); }
 
 void SetTextBoxText(TextBox* box, const std::u16string& text, size_t caret) {
   if (!box) return;

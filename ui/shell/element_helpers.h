@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "platform/xaml/brush.h"
+#include "platform/xaml/check_box.h"
 #include "platform/xaml/panel.h"
 #include "platform/xaml/stack_panel.h"
 #include "platform/xaml/text_block.h"
@@ -33,6 +34,8 @@ HRESULT SetChildText(plat::xaml::Panel* panel, int i, const char* text1, const c
 HRESULT SetChildTextW(plat::xaml::Panel* panel, int i, const char16_t* text);
 // Check box, radio button, text block, in this order.
 HRESULT SetChildFontSize(plat::xaml::Panel* panel, int i, float size);
+// The opacity of any child (1.0 opaque .. 0 invisible).
+HRESULT SetChildOpacity(plat::xaml::Panel* panel, int i, float opacity);
 // The foreground of a text block, text box or progress bar, in this order.
 HRESULT SetChildColor(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
 // The fill and the outline of a shape.
@@ -50,6 +53,8 @@ HRESULT SetText(plat::xaml::TextBlock* text_block, const char* text1, const char
 // The index of the element among its parent panel's children; -1 when it
 // has no parent grid.
 int GetIndexInParent(const plat::xaml::UIElement* element);
+// The same for a check box (null: -1).
+int GetCheckBoxIndexInParent(const plat::xaml::CheckBox* check_box);
 
 // The brush an element is painted with: the given one, or a new solid brush
 // of the colour value.

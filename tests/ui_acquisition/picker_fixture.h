@@ -1,0 +1,128 @@
+// The channel pickers as their openers use them: the shell started on the
+// home page, a factory setup with three modules fitted, the exchange filled,
+// the window opened by its id and a result delegate attached; cells and
+// tabs tapped through the host's hit testing.
+#pragma once
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "acquisition/module_bus.h"
+#include "core/channel_groups.h"
+#include "core/channel_set.h"
+#include "core/setup_block.h"
+#include "core/setup_rules.h"
+#include "core/startup.h"
+#include "platform/os/codepage.h"
+#include "platform/xaml/button.h"
+#include "platform/xaml/grid.h"
+#include "platform/xaml/radio_button.h"
+#include "platform/xaml/text_block.h"
+#include "ui/acquisition/channel_pick_exchange.h"
+#include "ui/shell/call_queue.h"
+#include "ui_shell/shell_fixture.h"
+
+namespace qar_test {
+
+class PickerTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    saved_modules_ = ModuleCount;
+    saved_fitted_ = FittedChannelCount;
+    ResetChannelPickState();
+    StartShell();
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    InitSetupDefaults();
+    FitModules(3, false);
+    // Modules A..C acquired but B7, the special inputs, the function
+    // channels of A and B but FB3.
+    ChannelSelection& valid = ::Setup.ValidChannels;
+    std::memset(&valid, 0, sizeof valid);
+    for (int c = 0; c < 60; c++) ChannelSetAdd(valid.Set, uint8_t(c));
+    ChannelSetRemove(valid.Set, 26);
+    for (int c = 200; c < 212; c++) ChannelSetAdd(valid.Set, uint8_t(c));
+    ChannelSetRemove(valid.Set, 210);
+    valid.FunctionChannelsOn = 1;
+  }
+  void TearDown() override {
+    ModelFlag = 0;
+    BuildDefaultGroups(false, saved_modules_);
+    ModuleCount = saved_modules_;
+    FittedChannelCount = saved_fitted_;
+    ResetChannelPickState();
+    ShellTest::TearDown();
+  }
+
+  static void FitModules(uint8_t modules, bool ten_inputs) {
+    ModelFlag = ten_inputs ? 1 : 0;
+    ModuleCount = modules;
+    FittedChannelCount = uint8_t(modules * (ten_inputs ? 10 : 20));
+    BuildDefaultGroups(ten_inputs, modules);
+  }
+
+  // Opens the window as an opener does and counts its result signals.
+  plat::xaml::UserControl* Open(uint32_t window_id) {
+    results_ = 0;
+    popup_ = OpenWindowForResult(window_id);
+    EXPECT_NE(popup_, nullptr);
+    if (!popup_) return nullptr;
+    result_ = plat::xaml::MakeDelegate<plat::xaml::BoolChangedEventArgs>(
+        [this](plat::xaml::Object* sender, plat::xaml::BoolChangedEventArgs* args) {
+          if (!args->new_value) return kHrFail;
+          static_cast<plat::xaml::UserControl*>(sender)->IsEnabledChanged.Remove(result_.get());
+          results_++;
+          return kHrOk;
+        });
+    popup_->IsEnabledChanged.Add(result_.get());
+    Advance(5);
+    return popup_;
+  }
+  // Lets the closing fade end.
+  void Settle() { Advance(20); }
+
+  template <class T>
+  plat::xaml::Ref<T> El(const std::string& name) {
+    return Find<T>(popup_, name.c_str());
+  }
+  plat::xaml::Ref<plat::xaml::RadioButton> Cell(int i) {
+    return El<plat::xaml::RadioButton>("chkgrdVoie_" + std::to_string(11 + i));
+  }
+  plat::xaml::Ref<plat::xaml::RadioButton> FunctionCell(int j) {
+    return El<plat::xaml::RadioButton>("chkgrdFonction_" + std::to_string(j));
+  }
+  plat::xaml::Ref<plat::xaml::Button> Tab(int k) {
+    return El<plat::xaml::Button>(k == 10 ? std::string("btngrdAcquisitionGroupe_Spe_10")
+                                          : "btngrdAcquisitionGroupe_" + std::to_string(k));
+  }
+  // The cells (0..count-1) that are ticked, and those shown.
+  std::vector<int> Ticked(int count, bool functions = false) {
+    std::vector<int> out;
+    for (int i = 0; i < count; i++)
+      if ((functions ? FunctionCell(i) : Cell(i))->GetIsChecked()) out.push_back(i);
+    return out;
+  }
+  int ShownCells(int count) {
+    int n = 0;
+    for (int i = 0; i < count; i++) n += Cell(i)->IsVisibleInTree() ? 1 : 0;
+    return n;
+  }
+  static bool Enabled(const plat::xaml::UIElement* e) { return e && e->IsEnabledInTree(); }
+  // The text of a text block.
+  static std::string TextOf(const plat::xaml::UIElement* e) {
+    auto* t = dynamic_cast<const plat::xaml::TextBlock*>(e);
+    return t ? plat::Utf16ToUtf8(t->GetText()) : std::string();
+  }
+  // The caption of a button, check box or radio button.
+  static std::string Text(const plat::xaml::UIElement* e) {
+    auto* c = dynamic_cast<const plat::xaml::ContentControl*>(e);
+    return c ? plat::Utf16ToUtf8(c->GetContentText()) : std::string();
+  }
+
+  plat::xaml::UserControl* popup_ = nullptr;
+  plat::xaml::Ref<plat::xaml::Delegate<plat::xaml::BoolChangedEventArgs>> result_;
+  int results_ = 0;
+  uint8_t saved_modules_ = 0, saved_fitted_ = 0;
+};
+
+}  // namespace qar_test

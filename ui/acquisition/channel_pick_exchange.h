@@ -1,0 +1,56 @@
+// The exchange variables of the channel pickers: process-wide values that an
+// opener writes before it opens a picker and reads in its result delegate,
+// and the page each picker shows. All of them are touched on the user-
+// interface thread only.
+//
+//   Wnd_ValidationVoie (kWndValidationVoieXY): ValidationFromXyPage,
+//     ValidationMemoryOutput; its effect is SetupBlock.ValidChannels itself.
+//   Wnd_ValidationVoieSingleAndFunction (kWndValidationVoieSingleAndFunction)
+//     and its 10-input twin (kWndValidationVoieSingleAndFunction10Channels):
+//     ChannelPickExchange / ChannelPickExchange10, ChannelPickPage /
+//     ChannelPickPage10.
+//   Wnd_ValidationVoieSingle (kWndValidationVoieSingle): SingleChannelInitial,
+//     SingleChannelResult, SingleChannelPage.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// One channel request and its answer: four 16-bit fields, 4 bytes apart.
+struct ChannelPickRecord {
+  int16_t Result;           // +0: the chosen channel 0..243, written only by a choice
+  uint16_t Spare2;          // +2
+  uint16_t FunctionOption;  // +4: the opener's own (1, or 1 when the function channels are on)
+  uint16_t Spare6;          // +6
+  uint16_t ViewOption;      // +8: the opener's own
+  uint16_t Spare10;         // +10
+  int16_t Initial;          // +12: the channel shown chosen at opening; decides the first page
+  uint16_t Spare14;         // +14
+};
+static_assert(sizeof(ChannelPickRecord) == 16);
+static_assert(offsetof(ChannelPickRecord, Result) == 0);
+static_assert(offsetof(ChannelPickRecord, FunctionOption) == 4);
+static_assert(offsetof(ChannelPickRecord, ViewOption) == 8);
+static_assert(offsetof(ChannelPickRecord, Initial) == 12);
+
+// ---- Wnd_ValidationVoie ----
+// 1 when the XY page opens the popup; the popup only reads it.
+extern uint8_t ValidationFromXyPage;
+// 1 when the XY page opens it while the acquisition memory is replayed; the
+// popup clears it when it closes.
+extern uint8_t ValidationMemoryOutput;
+// The optional inputs 5 and 6 of the small six-input layout: never fitted.
+inline constexpr uint8_t OptionalInputsFitted = 0;
+
+// ---- the channel-or-function pickers ----
+extern ChannelPickRecord ChannelPickExchange;    // the 20-input window
+extern ChannelPickRecord ChannelPickExchange10;  // the 10-input window
+extern uint32_t ChannelPickPage;                 // page shown by the 20-input window, 0..10
+extern uint32_t ChannelPickPage10;               // page shown by the 10-input window, 0 or 10
+
+// ---- the single channel picker ----
+extern int32_t SingleChannelInitial;  // the channel shown chosen at opening, -1 none
+extern int32_t SingleChannelResult;   // the chosen channel, -1 no choice; the opener resets it
+extern uint32_t SingleChannelPage;    // page shown, 0..10
+
+// Everything back to its start-up value (tests).
+void ResetChannelPickState();

@@ -9,6 +9,7 @@
 #include "picker_fixture.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
+#include "ui/shell/deferred_calls.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TEST_F(ChannelBoxes, FromTheXyPageTheXChannelAndTheLogicBoxAreCollapsed) {
     if (Box(n)->GetIsChecked()) ticked.push_back(n);
   EXPECT_EQ(ticked, (std::vector<int>{0, 2, 3, 5, 6, 8, 10, 11}));
   EXPECT_EQ(PendingBackgroundCalls(), 1u);  // the commit of the opening
+  EXPECT_EQ(PendingBackgroundCallAt(0), &CommitConfig);
 }
 
 TEST_F(ChannelBoxes, OpenedElsewhereTheLogicBoxShows) {
@@ -84,6 +86,7 @@ TEST_F(ChannelBoxes, EachBoxStoresItsBitOrItsFlag) {
     ASSERT_TRUE(Tap(Box(c.box).get()));
     EXPECT_EQ(Bit(c.bit), c.after);
     EXPECT_EQ(PendingBackgroundCalls(), 1u);
+    EXPECT_EQ(PendingBackgroundCallAt(0), &CommitConfig);
   }
   // Only the ticked bits changed.
   EXPECT_TRUE(Bit(2) && Bit(5) && Bit(206));

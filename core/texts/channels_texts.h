@@ -29,6 +29,14 @@
   X(TxtInputTypeFrequency, "Fréquence", "Frequency", "Frequenz", "Frecuencia", "Frequenza", "Frekvens")              \
   X(TxtRotationSpeedUnit, "tr/min", "rpm", "U/min", "rpm", "g/min", "v/min")                                         \
   X(TxtInputTypeCounter, "Compteur", "Counter", "Zähler", "Contador", "Contatore", "Räknare")                        \
-  X(TxtInputTypePwm, "PWM", "PWM", "PWM", "PWM", "PWM", "PWM")
+  X(TxtInputTypePwm, "PWM", "PWM", "PWM", "PWM", "PWM", "PWM")                                                       \
+  X(TxtSensor, "Capteur", "Sensor", "Sensor", "Sensor", "Sensore", "Givare")                                         \
+  X(TxtNoSensorList, "Sans", "None", "Ohne", "Sin", "Nessuno", "Ingen")                                              \
+  X(TxtPositionMin, "Min.", "Min.", "Min.", "Mín.", "Min.", "Min.")                                                  \
+  X(TxtPositionCentre, "Centre", "Centre", "Mitte", "Centro", "Centro", "Mitten")                                    \
+  X(TxtPositionMax, "Max.", "Max.", "Max.", "Máx.", "Max.", "Max.")                                                  \
+  X(TxtNumberFormatList, "ISO", "ISO", "ISO", "ISO", "ISO", "ISO", "Exposant", "Exponent", "Exponent", "Exponente",  \
+    "Esponente", "Exponent", "Fixe", "Fixed", "Fest", "Fijo", "Fisso", "Fast")                                       \
+  X(TxtEmptySlot, "NA", "NA", "NA", "NA", "NA", "NA")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_CHANNELS)

@@ -89,6 +89,7 @@ TEST_F(MainWindowTest, ANoClosesTheQuestionAndAllowsTheNext) {
 
 TEST_F(MainWindowTest, QuestionLeftAloneClosesAsANoAfterTenSeconds) {
   OnAppMessage(1, 0);
+  VisualHost->UpdateLayoutNow();  // the loop lays the question out: its countdown starts
   plat::RunLoopFor(10500);
   EXPECT_EQ(PowerQuestionOpen, 1);
   plat::RunLoopFor(1000);

@@ -3,7 +3,9 @@
 #include "ui/shell/element_helpers.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
@@ -13,6 +15,7 @@
 #include "platform/xaml/progress_bar.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/rectangle.h"
+#include "platform/xaml/slider.h"
 #include "platform/xaml/stack_panel.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
@@ -126,6 +129,74 @@ TEST(ElementHelpers, IndexInParentGrid) {
   EXPECT_EQ(GetIndexInParent(b.get()), -1);  // the parent is no grid
   EXPECT_EQ(ShowStackPanelChild(stack.get(), 0, 0), kHrOk);
   EXPECT_EQ(b->GetVisibility(), Visibility::Collapsed);
+}
+
+// The shared routines of the setup pages and the message windows.
+TEST(ElementHelpers, TheCursorMarkUnderlinesOnlyATextOfTheRow) {
+  Ref<Grid> row = Grid::Create();
+  std::vector<Ref<TextBlock>> cells;
+  for (int i = 0; i < 12; i++) {
+    cells.push_back(TextBlock::Create());
+    row->Children().Add(cells.back().get());
+  }
+  EXPECT_EQ(MarkChildCurrent(row.get(), 3, true), kHrOk);
+  EXPECT_TRUE(cells[3]->GetUnderline());
+  EXPECT_EQ(MarkChildCurrent(row.get(), 4, false), kHrOk);  // not underlined: stays so
+  EXPECT_FALSE(cells[4]->GetUnderline());
+  for (int i = 12; i <= 15; i++) EXPECT_EQ(MarkChildCurrent(row.get(), i, true), kHrFail) << i;
+  EXPECT_EQ(MarkChildCurrent(nullptr, 0, true), kHrFail);
+  Panel8 p;
+  EXPECT_EQ(MarkChildCurrent(p.grid.get(), 1, true), kHrFail);  // a text box is no cell
+  MarkChildCurrent(row.get(), 3, false);
+  for (const auto& c : cells) EXPECT_FALSE(c->GetUnderline());
+}
+
+TEST(ElementHelpers, AKeysCaptionIsItsTextContentOnly) {
+  Ref<Button> key = Button::Create();
+  std::optional<std::u16string> text = u"unchanged";
+  // No content at all: no string.
+  EXPECT_EQ(GetControlContentString(key.get(), &text), kHrOk);
+  EXPECT_FALSE(text.has_value());
+  key->SetContentText(u"X");
+  EXPECT_EQ(GetControlContentString(key.get(), &text), kHrOk);
+  EXPECT_EQ(text, std::optional<std::u16string>(u"X"));
+  // A picture is no caption: the text is left alone.
+  Ref<Image> picture = Image::Create();
+  key->SetContentElement(picture.get());
+  text = u"kept";
+  EXPECT_EQ(GetControlContentString(key.get(), &text), kHrFail);
+  EXPECT_EQ(text, std::optional<std::u16string>(u"kept"));
+  EXPECT_EQ(GetControlContentString(key.get(), nullptr), kHrPointer);
+  EXPECT_EQ(GetControlContentString(nullptr, &text), kHrFail);
+}
+
+TEST(ElementHelpers, ARadioButtonShowsOnlyOnOne) {
+  Ref<RadioButton> radio = RadioButton::Create();
+  EXPECT_EQ(ShowRadioButton(radio.get(), 2), kHrOk);
+  EXPECT_EQ(radio->GetVisibility(), Visibility::Collapsed);
+  EXPECT_EQ(ShowRadioButton(radio.get(), 1), kHrOk);
+  EXPECT_EQ(radio->GetVisibility(), Visibility::Visible);
+  EXPECT_EQ(ShowRadioButton(radio.get(), 0), kHrOk);
+  EXPECT_EQ(radio->GetVisibility(), Visibility::Collapsed);
+  EXPECT_EQ(ShowRadioButton(nullptr, 1), kHrFail);
+}
+
+TEST(ElementHelpers, ASliderValueGoesOnlyToARangeControl) {
+  Panel8 p;
+  Ref<Slider> slider = Slider::Create();
+  slider->SetMaximum(255);
+  p.grid->Children().Add(slider.get());  // child 8
+  EXPECT_EQ(SetSliderValue(p.grid.get(), 8, 128.0f), kHrOk);
+  EXPECT_EQ(slider->GetValue(), 128.0);
+  EXPECT_EQ(SetSliderValue(p.grid.get(), 8, 300.0f), kHrOk);  // the slider's own maximum applies
+  EXPECT_EQ(slider->GetValue(), 255.0);
+  EXPECT_EQ(SetSliderValue(p.grid.get(), 7, 40.0f), kHrOk);  // a progress bar
+  EXPECT_EQ(p.bar->GetValue(), 40.0);
+  p.text->SetText(u"t");
+  EXPECT_EQ(SetSliderValue(p.grid.get(), 0, 1.0f), kHrFail);  // a text block
+  EXPECT_EQ(Utf8(p.text->GetText()), "t");
+  EXPECT_EQ(SetSliderValue(p.grid.get(), 9, 1.0f), kHrFail);
+  EXPECT_EQ(SetSliderValue(nullptr, 0, 1.0f), kHrFail);
 }
 
 }  // namespace

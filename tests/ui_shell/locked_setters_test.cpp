@@ -55,9 +55,9 @@ TEST(LockedSetters, EachStoresItsConversion) {
       {"ubyte of float 1e12", [](void* d) { SetConfigUByteFromFloatLocked(static_cast<uint8_t*>(d), 1e12f); }, {255}},
       {"ubyte of float NaN", [nan](void* d) { SetConfigUByteFromFloatLocked(static_cast<uint8_t*>(d), nan); }, {0}},
       {"ubyte of double 511.9",
-       [](void* d) { SetConfigUByteFromDoubleLocked(static_cast<uint8_t*>(d), 511.9); },
+       [](void* d) { SetConfigByteFromDoubleLocked(static_cast<uint8_t*>(d), 511.9); },
        {0xFF, 0xAA}},
-      {"ubyte of double -0.5", [](void* d) { SetConfigUByteFromDoubleLocked(static_cast<uint8_t*>(d), -0.5); }, {0}},
+      {"ubyte of double -0.5", [](void* d) { SetConfigByteFromDoubleLocked(static_cast<uint8_t*>(d), -0.5); }, {0}},
       {"sbyte of float -1.5",
        [](void* d) { SetConfigSByteFromFloatLocked(static_cast<int8_t*>(d), -1.5f); },
        {0xFF, 0xAA}},
@@ -91,6 +91,7 @@ TEST(LockedSetters, NullDestinationsStoreNothingAndReleaseTheMutex) {
   SetConfigFloatLocked(nullptr, 1.0);
   SetConfigBitLocked(nullptr, 3, 1);
   CopyConfigLocked(nullptr, "x", 1);
+  EXPECT_TRUE(SetConfigU32Locked(nullptr, 5));  // the lock taken and given back, nothing stored
   EXPECT_TRUE(ConfigMutex.TryLock());
   ConfigMutex.Unlock();
   EXPECT_EQ(ConfigStoreTimeouts(), 0u);
@@ -101,17 +102,22 @@ TEST(LockedSetters, AStoreWhoseWaitTimedOutStoresAndReleasesNothing) {
   qar_test::VirtualClock clock;
   uint8_t byte = 0;
   float value = 0;
+  uint32_t word = 0;
+  bool word_held = true;
   {
     qar_test::LockHolder deferred_call(ConfigMutex, "background");
     const uint32_t before = plat::TickCount();
     qar_test::LockHolder::RunWhileHeld("ui", [&] {
       SetConfigByteLocked(&byte, 7);
       SetConfigFloatLocked(&value, 2.5);
+      word_held = SetConfigU32Locked(&word, 0x00FF8040);
     });
-    EXPECT_GE(plat::TickCount() - before, 2 * kConfigMutexWaitMs);
+    EXPECT_GE(plat::TickCount() - before, 3 * kConfigMutexWaitMs);
     EXPECT_EQ(byte, 7);
     EXPECT_EQ(value, 2.5f);
-    EXPECT_EQ(ConfigStoreTimeouts(), 2u);
+    EXPECT_EQ(word, 0x00FF8040u);
+    EXPECT_FALSE(word_held);  // the 32-bit setter says it stored without the lock
+    EXPECT_EQ(ConfigStoreTimeouts(), 3u);
     // Still the holder's: the setters released nothing they did not own.
     EXPECT_FALSE(ConfigMutex.TryLock());
   }

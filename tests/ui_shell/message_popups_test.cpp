@@ -11,6 +11,7 @@
 #include "core/main_window.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
+#include "platform/xaml/grid.h"
 #include "platform/xaml/progress_bar.h"
 #include "platform/xaml/text_block.h"
 #include "shell_fixture.h"
@@ -35,15 +36,21 @@ class MessagePopups : public qar_test::ShellTest {
   }
   plat::xaml::UserControl* Top() { return PopupControls[PopupDepth].get(); }
   std::string TextOf(const char* name) { return plat::Utf16ToUtf8(Find<TextBlock>(Top(), name)->GetText()); }
+  // The progress window's text (child 0 of its grid) and bar (child 1).
+  plat::xaml::FrameworkElement* ProgressChild(int i) {
+    auto grid = Find<plat::xaml::Grid>(Top(), "grdAbort");
+    return grid ? dynamic_cast<plat::xaml::FrameworkElement*>(grid->Children().At(size_t(i))) : nullptr;
+  }
 
   // Pixels of the window's box, as drawn now: how many are bright (text),
   // how many are near the colour.
   struct Box {
     int x0, y0, x1, y1;
   };
-  Box WindowBox(const char* element) {
+  Box WindowBox(const char* element) { return BoxOf(Find<plat::xaml::FrameworkElement>(Top(), element).get()); }
+  Box BoxOf(const plat::xaml::FrameworkElement* e) {
     VisualHost->UpdateLayoutNow();
-    const plat::xaml::Rect b = Find<plat::xaml::FrameworkElement>(Top(), element)->BoundsInRoot();
+    const plat::xaml::Rect b = e->BoundsInRoot();
     return {int(b.x), int(b.y), int(b.x + b.width), int(b.y + b.height)};
   }
   int Count(Box b, bool (*test)(uint32_t)) {
@@ -102,8 +109,9 @@ TEST_F(MessagePopups, TheProgressWindowFollowsItsByteUntilAborted) {
   ASSERT_TRUE(PostAppMessage(kMsgPlotProgress));
   Advance(5);
   ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAbort});
-  EXPECT_EQ(TextOf("txtAbort"), "Trac\xC3\xA9 en cours");
-  auto bar = Find<ProgressBar>(Top(), "prgAbort");
+  EXPECT_EQ(plat::Utf16ToUtf8(static_cast<TextBlock*>(ProgressChild(0))->GetText()), "Trac\xC3\xA9 en cours");
+  plat::xaml::Ref<ProgressBar> bar(dynamic_cast<ProgressBar*>(ProgressChild(1)));
+  ASSERT_TRUE(bar);
   EXPECT_TRUE(bar->IsVisibleInTree());
   EXPECT_EQ(bar->GetValue(), 0.0);
   PlotProgress = 40;
@@ -119,8 +127,8 @@ TEST_F(MessagePopups, TheProgressWindowFollowsItsByteUntilAborted) {
   static std::atomic<uint8_t> done = 200;
   ShowProgressWindow("Copie en cours", &done, [] { aborts++; });
   Advance(5);
-  EXPECT_FALSE(Find<ProgressBar>(Top(), "prgAbort")->IsVisibleInTree());
-  ASSERT_TRUE(Tap(Find<Button>(Top(), "btnAbortExit").get()));
+  EXPECT_FALSE(ProgressChild(1)->IsVisibleInTree());
+  ASSERT_TRUE(Tap(Find<Button>(Top(), "btngrdAbort_2").get()));
   EXPECT_EQ(aborts, 1);
   Advance(5);
   EXPECT_EQ(GridContent(), Content{"Page_Home"});
@@ -153,13 +161,13 @@ TEST_F(MessagePopups, TheWindowsAreDrawnWithTheirControlsInBothLanguages) {
     PlotProgress = 60;
     Advance(40);
     Save("ui_wnd_abort" + suffix);
-    EXPECT_GT(Count(WindowBox("txtAbort"), Bright), 200);
-    const Box bar = WindowBox("prgAbort");
+    EXPECT_GT(Count(BoxOf(ProgressChild(0)), Bright), 200);
+    const Box bar = BoxOf(ProgressChild(1));
     const int filled = Count({bar.x0, bar.y0, bar.x0 + (bar.x1 - bar.x0) / 2, bar.y1}, Blue);
     const int empty = Count({bar.x1 - (bar.x1 - bar.x0) / 4, bar.y0, bar.x1, bar.y1}, Blue);
     EXPECT_GT(filled, 500);  // 60 %: the left half filled, the right quarter not
     EXPECT_LT(empty, 50);
-    EXPECT_GT(Count(WindowBox("btnAbortExit"), Red), 50);
+    EXPECT_GT(Count(WindowBox("btngrdAbort_2"), Red), 50);
     RemoveTopWindow();
     Pump();
   }

@@ -7,6 +7,7 @@
 #include "core/main_window.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
+#include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
 #include "shell_fixture.h"
 #include "ui/shell/custom_user_control.h"
@@ -173,6 +174,7 @@ TEST_F(PopupTest, TheQuestionWindowAnswersAndCountsDown) {
   // As the power-off question: it answers no by itself on the eleventh second.
   AttentionCountdownOn = 1;
   ASSERT_EQ(OpenMessageWindow(kWndAttention), kHrOk);
+  Pump();  // the loop lays the window out: its grid has loaded
   AttentionAnswer = 1;
   static int answers = 0;
   answers = 0;
@@ -199,15 +201,18 @@ TEST_F(PopupTest, TheProgressWindowsAbortKeyRunsItsCallbackOnce) {
   ShowProgressWindow("Copie en cours", nullptr, [] { aborts++; });
   Advance(5);
   ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAbort});
-  EXPECT_EQ(Find<plat::xaml::TextBlock>(PopupControls[0].get(), "txtAbort")->GetText(), u"Copie en cours");
-  ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btnAbortExit").get()));
+  auto* text = dynamic_cast<plat::xaml::TextBlock*>(
+      Find<plat::xaml::Grid>(PopupControls[0].get(), "grdAbort")->Children().At(0));
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetText(), u"Copie en cours");
+  ASSERT_TRUE(Tap(Find<Button>(PopupControls[0].get(), "btngrdAbort_2").get()));
   EXPECT_EQ(aborts, 1);
   Advance(5);
   EXPECT_TRUE(PopupStackIds().empty());
   // Without a callback there is no abort key.
   ShowProgressWindow("Tracé en cours", nullptr, nullptr);
   Advance(5);
-  EXPECT_FALSE(Tap(Find<Button>(PopupControls[0].get(), "btnAbortExit").get()));
+  EXPECT_FALSE(Tap(Find<Button>(PopupControls[0].get(), "btngrdAbort_2").get()));
 }
 
 TEST_F(PopupTest, EightLevelsAtMostAndANinthIsRefused) {

@@ -8,6 +8,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/progress_bar.h"
 #include "platform/xaml/radio_button.h"
+#include "platform/xaml/range_base.h"
 #include "platform/xaml/shape.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
@@ -120,11 +121,32 @@ HRESULT SetChildStroke(Panel* panel, int i, SolidColorBrush* brush, uint32_t col
   return OnFirstOf<Shape>(panel, i, [&](Shape* s) { s->SetStroke(BrushOrNew(brush, colour).get()); });
 }
 
+HRESULT MarkChildCurrent(Panel* panel, int i, bool current) {
+  return OnFirstOf<TextBlock>(panel, i, [&](TextBlock* t) { t->SetUnderline(current); });
+}
+
+HRESULT SetSliderValue(Panel* panel, int i, float value) {
+  return OnFirstOf<RangeBase>(panel, i, [&](RangeBase* r) { r->SetValue(double(value)); });
+}
+
+HRESULT GetControlContentString(const ContentControl* control, std::optional<std::u16string>* text) {
+  if (!control) return kHrFail;
+  if (!text) return kHrPointer;
+  if (control->GetContentElement()) return kHrFail;
+  if (control->HasTextContent())
+    *text = control->GetContentText();
+  else
+    text->reset();
+  return kHrOk;
+}
+
 HRESULT ShowElementPtr(UIElement* element, uint8_t flag) {
   if (!element) return kHrFail;
   element->SetVisibility(FlagToVisibility(flag));
   return kHrOk;
 }
+
+HRESULT ShowRadioButton(RadioButton* radio_button, uint8_t flag) { return ShowElementPtr(radio_button, flag); }
 
 HRESULT SetText(TextBlock* text_block, const char* text1, const char* text2) {
   if (!text_block) return kHrFail;

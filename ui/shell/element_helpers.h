@@ -13,10 +13,14 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/xaml/brush.h"
 #include "platform/xaml/check_box.h"
+#include "platform/xaml/content_control.h"
 #include "platform/xaml/panel.h"
+#include "platform/xaml/radio_button.h"
 #include "platform/xaml/stack_panel.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
@@ -42,8 +46,22 @@ HRESULT SetChildColor(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBru
 HRESULT SetChildFill(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
 HRESULT SetChildStroke(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
 
+// Underlines the text block at child i when current, else takes the
+// underline off: the mark of the cell under a cursor in a row of texts.
+HRESULT MarkChildCurrent(plat::xaml::Panel* panel, int i, bool current);
+// The value of the slider or progress bar at child i (its own minimum and
+// maximum apply); E_FAIL for any other child.
+HRESULT SetSliderValue(plat::xaml::Panel* panel, int i, float value);
+
+// The caption a key shows: a copy of its text content, or no string at all
+// (nullopt) for a key without content; E_FAIL for a key whose content is an
+// element (a picture) and for a null key, E_POINTER for a null text. text is
+// left as it was on a failure.
+HRESULT GetControlContentString(const plat::xaml::ContentControl* control, std::optional<std::u16string>* text);
+
 // Visibility of one element; E_FAIL for null.
 HRESULT ShowElementPtr(plat::xaml::UIElement* element, uint8_t flag);
+HRESULT ShowRadioButton(plat::xaml::RadioButton* radio_button, uint8_t flag);
 // A text box's text, its caret (cut to the text's end) and the focus: the
 // display of the keypad and the keyboard after every edit.
 void SetTextBoxText(plat::xaml::TextBox* box, const std::u16string& text, size_t caret);

@@ -32,8 +32,8 @@ void SetConfigByteLocked(uint8_t* dest, int32_t value) {
 void SetConfigU16Locked(uint16_t* dest, int32_t value) {
   StoreConfigLocked(dest, value, [](int32_t v) { return uint16_t(v); });
 }
-void SetConfigU32Locked(uint32_t* dest, uint32_t value) {
-  StoreConfigLocked(dest, value, [](uint32_t v) { return v; });
+bool SetConfigU32Locked(uint32_t* dest, uint32_t value) {
+  return StoreConfigLocked(dest, value, [](uint32_t v) { return v; });
 }
 void SetConfigU32FromByteLocked(uint32_t* dest, uint32_t value) {
   StoreConfigLocked(dest, value, [](uint32_t v) { return uint32_t(uint8_t(v)); });
@@ -53,7 +53,7 @@ void SetConfigFloatFromIntLocked(float* dest, int32_t value) {
 void SetConfigUByteFromFloatLocked(uint8_t* dest, float value) {
   StoreConfigLocked(dest, value, [](float v) { return uint8_t(TruncateToU32(v)); });
 }
-void SetConfigUByteFromDoubleLocked(uint8_t* dest, double value) {
+void SetConfigByteFromDoubleLocked(uint8_t* dest, double value) {
   StoreConfigLocked(dest, value, [](double v) { return uint8_t(TruncateToU32(v)); });
 }
 void SetConfigSByteFromFloatLocked(int8_t* dest, float value) {

@@ -3,7 +3,8 @@
 // most 5,000 ms, stores its conversion of the value into the destination (a
 // null destination stores nothing) and releases the mutex. The store is made
 // also when the wait timed out; the mutex is then not released (this thread
-// does not hold it) and the time-out is counted.
+// does not hold it) and the time-out is counted. StoreConfigLocked answers
+// whether the mutex was held for the store.
 //
 // Every setter is the one StoreConfigLocked with its own conversion; the
 // destinations may be fields of packed images (stored byte-wise).
@@ -21,13 +22,14 @@ bool LockConfigForStore();
 void UnlockConfigAfterStore(bool held);
 
 template <class Dest, class Value, class Convert>
-void StoreConfigLocked(Dest* dest, Value value, Convert convert) {
+bool StoreConfigLocked(Dest* dest, Value value, Convert convert) {
   const bool held = LockConfigForStore();
   if (dest) {
     const Dest converted = convert(value);
     std::memcpy(static_cast<void*>(dest), &converted, sizeof converted);
   }
   UnlockConfigAfterStore(held);
+  return held;
 }
 
 // ---- the conversions ----
@@ -52,7 +54,9 @@ constexpr int32_t TruncateToI32(F v) {
 // ---- the family ----
 void SetConfigByteLocked(uint8_t* dest, int32_t value);  // low 8 bits
 void SetConfigU16Locked(uint16_t* dest, int32_t value);  // low 16 bits
-void SetConfigU32Locked(uint32_t* dest, uint32_t value);
+// One 32-bit store (a colour word, a bit pattern, an index); true when it was
+// made under ConfigMutex, false after a timed-out wait.
+bool SetConfigU32Locked(uint32_t* dest, uint32_t value);
 void SetConfigU32FromByteLocked(uint32_t* dest, uint32_t value);  // low 8 bits, zero-extended
 // A 32-bit word: callers pass the bit pattern of a float setup field.
 void SetConfigWordLocked(uint32_t* dest, uint32_t value);
@@ -60,7 +64,7 @@ void SetConfigRaw32Locked(void* dest, uint32_t value);  // the four bytes unchan
 void SetConfigFloatLocked(float* dest, double value);
 void SetConfigFloatFromIntLocked(float* dest, int32_t value);
 void SetConfigUByteFromFloatLocked(uint8_t* dest, float value);  // TruncateToU32, low 8 bits
-void SetConfigUByteFromDoubleLocked(uint8_t* dest, double value);
+void SetConfigByteFromDoubleLocked(uint8_t* dest, double value);
 void SetConfigSByteFromFloatLocked(int8_t* dest, float value);  // TruncateToI32, low 8 bits
 // Channel (taken modulo 256) added to the set when on is 1, else removed.
 void SetConfigBitLocked(ChannelSet* set, uint32_t channel, uint32_t on);

@@ -13,6 +13,7 @@ char16_t ErrorText[200] = {};
 char16_t InfoText[1024] = {};
 char16_t ProgressText[150] = {};
 std::atomic<uint8_t>* ProgressValue = nullptr;
+plat::xaml::UserControl* ProgressWindow = nullptr;
 void (*ProgressAbortCallback)() = nullptr;
 uint8_t InfoWindowClosable = 0;
 
@@ -50,6 +51,7 @@ int32_t ShowProgressWindow(const char* text, std::atomic<uint8_t>* progress, voi
 void ResetMessageExchange() {
   ErrorText[0] = InfoText[0] = ProgressText[0] = u'\0';
   ProgressValue = nullptr;
+  ProgressWindow = nullptr;
   ProgressAbortCallback = nullptr;
   InfoWindowClosable = 0;
 }

@@ -27,7 +27,8 @@ class TemplateChannels : public qar_test::WindowTest {
 
 TEST_F(TemplateChannels, TheLayoutHoldsSixBoxesAndTwoKeys) {
   OpenWith({});
-  for (int i = 0; i < 6; i++) ExpectChild<CheckBox>("grdCopieVoie", i, ("chkgrdCopieVoie_" + std::to_string(i)).c_str());
+  for (int i = 0; i < 6; i++)
+    ExpectChild<CheckBox>("grdCopieVoie", i, ("chkgrdCopieVoie_" + std::to_string(i)).c_str());
   ExpectChild<plat::xaml::Button>("grdCopieVoie", 6, "btngrdCopieVoie_6");
   ExpectChild<plat::xaml::Button>("grdCopieVoie", 7, "btngrdCopieVoie_7");
 }

@@ -22,7 +22,9 @@ class NumberFormat : public qar_test::WindowTest {
     ::Setup.ChannelScaleMode[kChannel] = code;
     ASSERT_NE(Open(kWndFormatNombre), nullptr);
   }
-  bool Checked(int k) { return Element<RadioButton>(("rbtgrdChoixFormat_" + std::to_string(k)).c_str())->GetIsChecked(); }
+  bool Checked(int k) {
+    return Element<RadioButton>(("rbtgrdChoixFormat_" + std::to_string(k)).c_str())->GetIsChecked();
+  }
 };
 
 TEST_F(NumberFormat, TheLayoutHoldsTheThreeFormatsAndTheExitKey) {

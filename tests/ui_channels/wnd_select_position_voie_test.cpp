@@ -39,7 +39,9 @@ class GroupSlot : public qar_test::WindowTest {
     NextChannelGroup(&shown);  // past the last module group: the first custom one
     ASSERT_EQ(shown.GroupIndex, 0u);
   }
-  plat::xaml::Ref<RadioButton> Slot(int s) { return Element<RadioButton>(("chkgrdVoie_" + std::to_string(11 + s)).c_str()); }
+  plat::xaml::Ref<RadioButton> Slot(int s) {
+    return Element<RadioButton>(("chkgrdVoie_" + std::to_string(11 + s)).c_str());
+  }
 };
 
 TEST_F(GroupSlot, TheLayoutHoldsNameSlotsAndExit) {

@@ -69,12 +69,12 @@ TEST_F(ProgressWindowTest, TheAbortKeyCallsBackOnceAndGivesNoResult) {
   Advance(5);
   window_ = Top();
   ASSERT_NE(window_, nullptr);
-  window_->IsEnabledChanged.Add(plat::xaml::MakeDelegate<plat::xaml::BoolChangedEventArgs>(
-                                    [this](plat::xaml::Object*, plat::xaml::BoolChangedEventArgs*) {
-                                      results_++;
-                                      return kHrOk;
-                                    })
-                                    .get());
+  window_->IsEnabledChanged.Add(
+      plat::xaml::MakeDelegate<plat::xaml::BoolChangedEventArgs>([this](plat::xaml::Object*,
+                                                                        plat::xaml::BoolChangedEventArgs*) {
+        results_++;
+        return kHrOk;
+      }).get());
   auto key = Find<plat::xaml::Button>(window_, "btngrdAbort_2");
   ASSERT_TRUE(Tap(key.get()));
   Tap(key.get());  // a second tap during the closing fade

@@ -1,8 +1,6 @@
 // The colour picker as its openers use it: ColourExchange preset, window
 // kWndCouleur opened with a result delegate, sliders moved and swatches
 // tapped through the host, the colour read back from the exchange.
-#include "ui/trace/colour_exchange.h"
-
 #include <gtest/gtest.h>
 
 #include "core/lang_text.h"
@@ -12,6 +10,7 @@
 #include "platform/xaml/slider.h"
 #include "support/window_opener.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/trace/colour_exchange.h"
 
 namespace {
 
@@ -127,8 +126,9 @@ TEST_F(ColourPicker, IsDrawnWithItsSlidersAndSwatches) {
   SavePicture("ui_wnd_couleur");
   VisualHost->UpdateLayoutNow();
   const plat::xaml::Rect b = Element<plat::xaml::Button>("btngrdCouleur_50")->BoundsInRoot();
-  EXPECT_EQ(VisualHost->Frame()[size_t(b.y + b.height / 2) * plat::screen::kWidth + size_t(b.x + b.width / 2)] & 0xFFFFFF,
-            0xFF0000u);  // the red swatch is red
+  EXPECT_EQ(
+      VisualHost->Frame()[size_t(b.y + b.height / 2) * plat::screen::kWidth + size_t(b.x + b.width / 2)] & 0xFFFFFF,
+      0xFF0000u);  // the red swatch is red
 }
 
 }  // namespace

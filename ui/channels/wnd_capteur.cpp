@@ -106,7 +106,9 @@ class Wnd_Capteur final : public CustomUserControl {
       else if (Setup.ChannelFunction[CurrentChannel] == kFunctionTwoPoint)
         shown = kSensorVoltage;
     }
-    const int child = shown == kSensorCurrentLoop ? kCurrentLoopChild : shown == kSensorVoltage ? kVoltageChild : kWithoutChild;
+    const int child = shown == kSensorCurrentLoop ? kCurrentLoopChild
+                      : shown == kSensorVoltage   ? kVoltageChild
+                                                  : kWithoutChild;
     SetChildChecked(grid, child, 1);
     PendingSensorChoice = shown;
     return kHrOk;

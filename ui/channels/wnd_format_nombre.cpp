@@ -38,7 +38,8 @@ class Wnd_FormatNombre final : public CustomUserControl {
   }
   // A stored code outside 0..2 checks no radio.
   void ShowFormat() {
-    const uint8_t code = CurrentChannel < std::size(Setup.ChannelScaleMode) ? Setup.ChannelScaleMode[CurrentChannel] : 0xFF;
+    const uint8_t code =
+        CurrentChannel < std::size(Setup.ChannelScaleMode) ? Setup.ChannelScaleMode[CurrentChannel] : 0xFF;
     for (int k = 0; k < kFormatCount; k++) SetChildChecked(grdChoixFormat_.get(), k, code == k ? 1 : 0);
   }
   HRESULT OnFormatClick(Object* sender, RoutedEventArgs* args) {

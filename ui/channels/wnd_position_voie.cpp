@@ -37,7 +37,8 @@ class Wnd_PositionVoie final : public CustomUserControl {
  private:
   HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
-    for (int k = 0; k < kPositionKeyCount; k++) SetChildText(grdPosition_.get(), k, GetLangText(*kPositionKeys[k].caption));
+    for (int k = 0; k < kPositionKeyCount; k++)
+      SetChildText(grdPosition_.get(), k, GetLangText(*kPositionKeys[k].caption));
     return kHrOk;
   }
   HRESULT OnPositionClick(Object* sender, RoutedEventArgs* args) {

@@ -150,8 +150,8 @@ void Wnd_Attention::OnCountdownTimer() {
 // enabled state off and on; on the popup stack its closing with the signal.
 void Wnd_Attention::DeliverAnswer() {
   plat::xaml::Ref<Wnd_Attention> keep(this);
-  const bool message_window =
-      std::any_of(std::begin(MessageControls), std::end(MessageControls), [this](const auto& w) { return w.get() == this; });
+  const bool message_window = std::any_of(std::begin(MessageControls), std::end(MessageControls),
+                                          [this](const auto& w) { return w.get() == this; });
   if (message_window || PopupControls[PopupDepth].get() != this) {
     SetIsEnabled(false);
     SetIsEnabled(true);

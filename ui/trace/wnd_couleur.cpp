@@ -5,8 +5,6 @@
 // preview (child 30, an unnamed rectangle) is painted with the shared
 // ColourPreviewBrush. The key "btngrdCouleur_51" closes the window with the
 // result signal: there is no cancel, the opener always gets the last colour.
-#include "ui/trace/colour_exchange.h"
-
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/shape.h"
@@ -17,6 +15,7 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/trace/colour_exchange.h"
 
 uint32_t ColourExchange = 0;
 

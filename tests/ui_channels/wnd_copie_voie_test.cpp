@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/channel_set.h"
+#include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
@@ -61,9 +62,14 @@ TEST_F(TemplateChannels, ATickIsStoredAtOnceAndTheCrossUndoesNothing) {
   EXPECT_TRUE(InTemplate(0));
 }
 
-TEST_F(TemplateChannels, IsDrawnWithItsBoxes) {
-  OpenWith({0, 2});
-  SavePicture("ui_wnd_copie_voie");
+TEST_F(TemplateChannels, IsDrawnWithItsBoxesInBothLanguages) {
+  std::strcpy(::Setup.ChannelNames[0], "Pression");
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    OpenWith({0, 2});
+    SavePicture(lang == kLangFrench ? "ui_wnd_copie_voie_fr" : "ui_wnd_copie_voie_en");
+    RemoveTopWindow();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/channel_groups.h"
+#include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/button.h"
@@ -94,11 +95,16 @@ TEST_F(GroupSlot, LongNamesGetTheSmallerFontAndThe10InputModelShowsFourteenSlots
   for (int s = 0; s < 24; s++) EXPECT_EQ(qar_test::UiDriver::Visible(Slot(s).get()), s < 14) << s;
 }
 
-TEST_F(GroupSlot, IsDrawnWithItsSlots) {
+TEST_F(GroupSlot, IsDrawnWithItsSlotsInBothLanguages) {
   UseCustomGroup(20);
-  std::strcpy(::Setup.ChannelNames[2], "Pression cuve principale 1");
-  ASSERT_NE(Open(kWndSelectPositionVoie), nullptr);
-  SavePicture("ui_wnd_select_position_voie");
+  const char* names[] = {"Tension", "Courant", "Pression cuve principale 1", "Temp. four"};
+  for (int c = 0; c < 20; c++) std::strcpy(::Setup.ChannelNames[c], names[c % 4]);
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    ASSERT_NE(Open(kWndSelectPositionVoie), nullptr);
+    SavePicture(lang == kLangFrench ? "ui_wnd_select_position_voie_fr" : "ui_wnd_select_position_voie_en");
+    RemoveTopWindow();
+  }
 }
 
 }  // namespace

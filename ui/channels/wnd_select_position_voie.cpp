@@ -73,10 +73,8 @@ class Wnd_SelectPositionVoie final : public CustomUserControl {
     for (int s = 0; s < kSlotCount; s++) {
       const int32_t channel = group_.Slots[s];
       if (channel < 0) {
-        if (chkgrdVoie_[s]) {
-          chkgrdVoie_[s]->SetOpacity(kEmptySlotOpacity);
-          chkgrdVoie_[s]->SetIsEnabled(false);
-        }
+        SetChildOpacity(grid, s, kEmptySlotOpacity);
+        EnableChild(grid, s, 0);
       }
       const std::u16string caption = SlotCaption(channel);
       SetChildFontSize(grid, s, caption.size() < kLongName ? kShortNameFontSize : kLongNameFontSize);

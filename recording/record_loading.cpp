@@ -34,6 +34,7 @@ int64_t RecordSampleCount = 0;
 uint8_t RecordNetworkMark = 0;
 uint8_t RecordFromFile = 0;
 uint8_t LoadWithConfiguration = 0;
+uint8_t RecordLoadQuestion = kNoRecordQuestion;
 ChannelSelection RecordChannelSelection = {};
 char ReplayFileName[256] = {};
 
@@ -186,7 +187,7 @@ void ResetRecordLoadingState() {
     St().cache = ReplayCache{};
   }
   RecordDataBytes = RecordDataCount = RecordSampleCount = 0;
-  RecordNetworkMark = RecordFromFile = LoadWithConfiguration = 0;
+  RecordNetworkMark = RecordFromFile = LoadWithConfiguration = RecordLoadQuestion = 0;
   RecordChannelSelection = {};
   ReplayFileName[0] = 0;
 }
@@ -251,6 +252,26 @@ uint8_t CheckRecordFile() {
   WordsPerScan = kept_wps;
   ReplayFileName[0] = 0;
   return answer;
+}
+
+void AskLoadRecordFile() {
+  ReplayReloadFlag = 0;
+  RecordLoadQuestion = kNoRecordQuestion;
+  const auto kept = std::make_unique<BlockDescriptor>(CurrentBlock);
+  const uint8_t kept_wps = WordsPerScan;
+  ReadRecordFile(0);
+  {
+    plat::MutexLock lock(g_cache_lock);
+    CloseReplayFileLocked();
+  }
+  if (RecordFileState != kRecordReadOk) {
+    FinishRecordLoad();
+    WordsPerScan = kept_wps;
+  } else {
+    RecordLoadQuestion = RecordDataCount == 0 ? kEmptyRecordItem : kLoadRecordQuestion;
+    LoadWithConfiguration = Prefs.LoadRecordSetup;
+  }
+  CurrentBlock = *kept;
 }
 
 void FinishRecordLoad() {

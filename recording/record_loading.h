@@ -39,6 +39,13 @@ void ReadRecordFile(uint8_t full);
 uint8_t CheckRecordFile();
 // Full load of PathBuffer and the trace view switched to it.
 void StartRecordReplay();
+// The legacy file manager's load: the header check, then the question the
+// legacy menu would ask (it is not drawn in this system): its answer runs
+// StartRecordReplay. A refused file is reported as a failed load.
+void AskLoadRecordFile();
+// The question AskLoadRecordFile left for the legacy menu.
+enum : uint8_t { kNoRecordQuestion = 0, kEmptyRecordItem = 1, kLoadRecordQuestion = 2 };
+extern uint8_t RecordLoadQuestion;
 // The end of a load: the block's counts and the kept copy, or the report of
 // the failure (message box and the unknown-error popup).
 void FinishRecordLoad();

@@ -194,6 +194,32 @@ TEST_F(RecordLoading, AFailedFullLoadIsReportedAndShowsNothing) {
   EXPECT_EQ(SampleSource, 0);
 }
 
+TEST_F(RecordLoading, TheLegacyFileManagerAsksBeforeALoad) {
+  const Bytes good = RecordScans(100);
+  BlockDescriptor before{};
+  before.BlockSamplePeriod = 77.0f;
+  CurrentBlock = before;
+  Prefs.LoadRecordSetup = 1;
+  root_.Write(kHostOther, good);
+  std::strcpy(PathBuffer, kOther);
+  AskLoadRecordFile();
+  EXPECT_EQ(RecordLoadQuestion, kLoadRecordQuestion);
+  EXPECT_EQ(LoadWithConfiguration, 1);
+  EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 77.0f);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+  // A refused file: no question, the failure report.
+  messages_.Clear();
+  Bytes bad = good;
+  bad[19] = 'E';
+  root_.Write(kHostOther, bad);
+  AskLoadRecordFile();
+  EXPECT_EQ(RecordLoadQuestion, kNoRecordQuestion);
+  EXPECT_EQ(RecordFileState, 9);
+  EXPECT_EQ(CurrentMessageBox->text, &TxtRecordWrongMode);
+  EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 77.0f);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+}
+
 TEST_F(RecordLoading, TheStoredConfigurationIsAppliedOnRequest) {
   RecordScans(100);
   // The setup changes after the recording; the load takes the record's back.

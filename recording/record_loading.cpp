@@ -229,7 +229,9 @@ void ReadRecordFile(uint8_t full) {
       s.cache.file_position = kNone;
     }
   } else {
+    // A header check changes nothing of what the trace shows.
     RecordDataCount = RecordDataBytes / 2;
+    return;
   }
   RecordChannelSelection = CurrentBlock.BlockChannels;
   DisplayedChannels[0] = CurrentBlock.BlockChannels;

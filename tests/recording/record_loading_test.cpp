@@ -101,7 +101,10 @@ TEST_F(RecordLoading, TheHeaderCheckKeepsTheCurrentBlock) {
   std::memset(&before, 0x5A, sizeof before);
   CurrentBlock = before;
   WordsPerScan = 9;
+  const ChannelSelection shown = qar_test::ChannelsOf({7, 8});
+  DisplayedChannels[0] = shown;
   EXPECT_EQ(Check(good), 0);
+  EXPECT_EQ(std::memcmp(&DisplayedChannels[0], &shown, sizeof shown), 0);
   EXPECT_EQ(RecordFileState, 0);
   EXPECT_EQ(RecordDataCount, 100 * 4);
   EXPECT_EQ(std::memcmp(&CurrentBlock, &before, sizeof before), 0);

@@ -3,8 +3,8 @@
 // setup's band layout (GridLayout: the band count and each channel's 1-based
 // band number).
 //
-// Stand-in: the print annotations own these names (chart_bands_seam.cpp goes
-// when they are built). Nothing computes the percentages yet: all zero.
+// The print annotations own them (print_annotations.cpp); nothing computes
+// the percentages in this system, so they stay 0.
 #pragma once
 #include <cstdint>
 

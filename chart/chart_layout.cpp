@@ -12,6 +12,7 @@
 #include "chart/chart_overlays.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
+#include "chart/scale_labels.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
@@ -119,6 +120,7 @@ void SetupChartLayout() {
   if (RecordViewActive == 0 && Setup.NetworkAnalysisMode != 0)
     XyGraphActive = VerticalChartMode = FrameDrawMode = TemplateOverlayShown = 0;
   ComputeScreenBands();
+  LabelColumnWidth = MeasureScaleLabelWidth(0, 0);
   ComputeTimeAxisGraduation();
 }
 

@@ -2,8 +2,9 @@
 // engine calls: layout, redraw, the time-axis graduation, the column drawing
 // and the presentation of the chart regions.
 //
-// The XY plot of the column values (DrawTraceColumns), the chart speed text
-// and the channel labels are still stand-ins (chart_render_seam.cpp).
+// The XY plot of the column values (DrawTraceColumns) and the chart speed text
+// are still stand-ins (chart_render_seam.cpp); the channel label texts are
+// built with the scale labels (scale_labels.cpp).
 #pragma once
 #include <cstdint>
 
@@ -30,5 +31,5 @@ void FormatChartSpeedText(char* text, uint32_t value, uint8_t kind);
 // The chart area in pixels.
 extern uint16_t ChartWidth;
 extern uint16_t ChartHeight;
-// The tag and name of a channel as the chart's labels show them ("A1 name").
+// The tag and name of a channel as the chart's labels show them ("A1:name").
 void FormatChannelTagAndName(char* text, uint8_t channel);

@@ -1,5 +1,5 @@
 // Stand-in for the parts of the chart renderer not built yet: the XY plot of
-// the column values, the chart speed caption and the channel labels.
+// the column values and the chart speed caption.
 #include <cstdio>
 
 #include "chart/chart_render.h"
@@ -13,13 +13,3 @@ void FormatChartSpeedText(char* text, uint32_t value, uint8_t kind) {
   std::snprintf(text, 32, kind == 2 ? "%u" : "#%u", static_cast<unsigned>(value));
 }
 
-#include "core/channel_set.h"
-#include "settings/channel_identity.h"
-
-void FormatChannelTagAndName(char* text, uint8_t channel) {
-  char id[16];
-  char name[32];
-  FormatChannelId(id, channel);
-  GetChannelName(name, channel);
-  std::snprintf(text, 64, "%s %s", id, name);
-}

@@ -20,7 +20,6 @@ void StepMemoryPlot() {
   if (MemoryPlotState == 1) MemoryPlotState = 0;
 }
 void StepFileCopy() { NoteSeamCall("StepFileCopy"); }
-void CompletePrintOut() { NoteSeamCall("CompletePrintOut"); }
 void AbortMemoryPlot() {
   NoteSeamCall("AbortMemoryPlot");
   MemoryPlotState = 3;

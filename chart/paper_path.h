@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "chart/chart_services.h"  // PaperSpeedIndex, ResetPeriodCounters, ReloadPeriodCountdown
+#include "chart/print_annotations.h"
+#include "recording/replay_cursors.h"
 
 // 1 after the print head was enabled by SelectPaperSpeed, 0 after a stop (the
 // paper drive's own flag; PrefsBlock byte 3, Prefs.PaperRunning, is the
@@ -17,18 +19,14 @@ extern std::atomic<uint8_t> PaperRunning;
 extern uint8_t TextPrintState;
 
 void StopPaperDrive();
-void FreePrintBitmap();
+// (FreePrintBitmap, AnnotateRecordingEnd and StartClosingPrint are the print
+// annotations', chart/print_annotations.h; PrintCursorMeasurements the replay
+// cursors', recording/replay_cursors.h.)
 void FreeTextPrintBuffers();
-// Composes the closing annotations of a paper recording.
-void AnnotateRecordingEnd();
-// PrintMode = 5, then StartPrintingWhenReady for the closing block.
-void StartClosingPrint();
 void SelectPaperSpeed();
 void SeedPaperTracePositions();
 void PrepareChannelTitleRows();
 void PrintChannelValues(uint8_t mode);
-// The cursor measurements for the closing print.
-void PrintCursorMeasurements();
 // The end of a text print job (the service tick polls it).
 void PollTextPrintEnd();
 // A memory plot: state 1 when it is idle.

@@ -13,14 +13,7 @@ void StopPaperDrive() {
   NoteSeamCall("StopPaperDrive");
   PaperRunning = 0;
 }
-void FreePrintBitmap() { NoteSeamCall("FreePrintBitmap"); }
 void FreeTextPrintBuffers() { NoteSeamCall("FreeTextPrintBuffers"); }
-void AnnotateRecordingEnd() { NoteSeamCall("AnnotateRecordingEnd"); }
-void StartClosingPrint() {
-  NoteSeamCall("StartClosingPrint");
-  PrintMode = 5;
-  StartPrintingWhenReady();
-}
 void SelectPaperSpeed() {
   NoteSeamCall("SelectPaperSpeed");
   PaperRunning = 1;
@@ -28,7 +21,6 @@ void SelectPaperSpeed() {
 void SeedPaperTracePositions() { NoteSeamCall("SeedPaperTracePositions"); }
 void PrepareChannelTitleRows() { NoteSeamCall("PrepareChannelTitleRows"); }
 void PrintChannelValues(uint8_t mode) { NoteSeamCall("PrintChannelValues", mode); }
-void PrintCursorMeasurements() { NoteSeamCall("PrintCursorMeasurements"); }
 void PollTextPrintEnd() {}
 void RequestMemoryPlot() {
   NoteSeamCall("RequestMemoryPlot");

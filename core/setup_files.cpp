@@ -165,7 +165,10 @@ void LoadApplicationSetup(const char* path) {
 
 void GetFileStem(char* dst, const char* path) {
   dst[0] = 0;
+  // The instrument's paths separate their folders by "\"; a "/" path is taken too.
   const char* slash = std::strrchr(path, '/');
+  const char* back = std::strrchr(path, '\\');
+  if (back != nullptr && (slash == nullptr || back > slash)) slash = back;
   if (slash == nullptr) return;
   char stem[kPathBufferSize];
   std::snprintf(stem, sizeof stem, "%s", slash + 1);

@@ -65,6 +65,6 @@ uint32_t SaveSetupAs(const char* path);
 uint32_t StoreSetupOnCard(const char* name);
 uint32_t RecallSetupFromCard(const char* name);
 
-// The name part of a path (after its last "/", before its last ".", at most 17
-// characters; empty when the path holds no "/").
+// The name part of a path (after its last "\" or "/", before its last ".", at
+// most 17 characters; empty when the path holds neither).
 void GetFileStem(char* dst, const char* path);

@@ -55,6 +55,9 @@ class RecordFileReader {
   uint8_t Open(const char* path, bool network_mode);
   void Close();
   bool IsOpen() const { return handle_ != 0; }
+  // The open file, for a reader of its sample data that keeps its own file
+  // position (the replay cache); 0 when none is open.
+  uint32_t Handle() const { return handle_; }
   const RecordFileImage& Image() const { return *image_; }
 
   // Reads count whole scans from first_scan (count x words per scan words).

@@ -31,12 +31,14 @@ void ClearBlockOverlayFlags();
 void ClampSelectedBlockNumber();
 void UpdateBlockOverlayFlags();
 extern uint8_t BlockOverlayDrawn;  // a second memory block is drawn over the trace
-// Replay of the record file written by the last run.
+// Replay of the record file written by the last run (record_loading.h) and
+// the zoom window (replay_zoom.h).
 void StartRecordReplay();
 void ResetZoomToWholeRecord();
 void UpdateZoomWindow(int32_t cursor);
+// The record-view flags (record_view_menu.cpp).
 extern uint8_t ReplayReloadFlag;       // the recorded data is the file of the last run
 extern uint8_t RecordFileLoadRequest;  // a record file is to be loaded (cleared by the run key)
 extern uint8_t CursorRedrawFlag;       // the replay view redraws its cursors
 extern uint8_t RecordMenuFlag;         // the replay menu byte
-extern char ReplayFileName[256];       // record file chosen for replay, empty when none
+extern char ReplayFileName[256];       // record file chosen for replay, empty when none (record_loading.cpp)

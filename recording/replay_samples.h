@@ -1,4 +1,5 @@
-// Sample words of the open record file.
+// Sample words of the open record file, through the replay cache of the
+// record loading (record_loading.cpp).
 #pragma once
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 #define QAR_TEXTS_RECORDING(X)                                                                                     \
   X(TxtDayLetter, "J", "D", "T", "D", "G", "D")                                                                    \
   X(TxtRecordTrigger, "Déclencheur", "Trigger", "Trigger", "Disparo", "Trigger", "Trigger")                        \
+  X(TxtCursorTrigger, "Déclenchement", "Trigger", "Auslösung", "Disparo", "Trigger", "Utlösning")                 \
   X(TxtRecordDating, "Datation", "Dating", "Zeitstempel", "Fechado", "Datazione", "Tidsstämpel")                   \
   X(TxtFileOpening, "Ouverture", "Opening", "Öffnen", "Apertura", "Apertura", "Öppnar")                            \
   X(TxtFileClosing, "Fermeture", "Closing", "Schließen", "Cierre", "Chiusura", "Stänger")                          \

@@ -3,6 +3,7 @@
 // acquisition information texts.
 #include "acquisition/record_view.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,6 +16,7 @@
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "core/main_window.h"
+#include "recording/replay_zoom.h"
 #include "settings/settings_services.h"
 #include "support/call_recorder.h"
 #include "support/display_side_reset.h"
@@ -108,13 +110,15 @@ TEST_F(RecordViewTest, TheViewOfARunningBlockEndsAtItsLastWholeScan) {
   BlockStartAddress = 3000;
   BlockEndAddress = 9000;
   FpgaWriteAddress = 3000 + 3 * 100 + 2;  // a scan being written
-  qar_test::CallRecorder rec;
+  Prefs.ZoomStart = 12345.0;
   OpenCurrentRecordView();
   EXPECT_EQ(CurrentBlock.BlockDataEnd, 3300u);
   EXPECT_EQ(BlockTable[BlockSlot].BlockDataEnd, 3300u);
-  // Fewer scans than columns: the zoom goes back to the whole record.
-  EXPECT_EQ(rec.Calls(), (std::vector<std::string>{"ResetZoomToWholeRecord", "UpdateZoomWindow(-1)"}));
-  EXPECT_EQ(ViewReloadState, 0);
+  // Fewer scans than columns: the zoom goes back to the whole record, and a
+  // replay pass of it is marked.
+  EXPECT_EQ(Prefs.ZoomStart, 0.0);
+  EXPECT_EQ(Prefs.ZoomLength, std::min(FilledSpan, RecordLength));
+  EXPECT_EQ(ViewReloadState, 1);
 }
 
 TEST_F(RecordViewTest, EnteringTheViewStartsAReplayPass) {

@@ -70,7 +70,7 @@ TEST_F(SetupFiles, LoadedImageIsTakenWholeAndChecked) {
   EXPECT_EQ(::Setup.ChannelRange[5], 18);
 }
 
-TEST_F(SetupFiles, LastSetupNameComesFromTheForwardSlashPath) {
+TEST_F(SetupFiles, LastSetupNameComesFromThePath) {
   const std::string bytes = ImageOfSize(34008, 50);
   root_.Write("sdcard/FolderREC/Test.1.cnf", bytes);
   root_.Write("sdcard/FolderREC/A_very_long_setup_file_name.cnf", bytes);
@@ -78,8 +78,31 @@ TEST_F(SetupFiles, LastSetupNameComesFromTheForwardSlashPath) {
   EXPECT_STREQ(Prefs.LastSetupName, "Test.1");
   EXPECT_EQ(LoadSetupFile("/SD card/FolderREC/A_very_long_setup_file_name.cnf"), 0u);
   EXPECT_STREQ(Prefs.LastSetupName, "A_very_long_setup");
+  // The instrument's own backslash paths name the setup as well.
   EXPECT_EQ(LoadSetupFile("\\SD card\\FolderREC\\Test.1.cnf"), 0u);
-  EXPECT_STREQ(Prefs.LastSetupName, "");
+  EXPECT_STREQ(Prefs.LastSetupName, "Test.1");
+}
+
+TEST(FileStem, NameBetweenTheLastSeparatorAndTheLastDot) {
+  struct Case {
+    const char* path;
+    const char* stem;
+  };
+  const Case cases[] = {
+      {"/SD card/FolderREC/test.cnf", "test"},
+      {"\\SD card\\FolderREC\\File_Record_0001.rec", "File_Record_0001"},
+      {"\\USB HD\\a/b\\c.d.e", "c.d"},
+      {"\\SD card/x\\y/last", "last"},
+      {"test.cnf", ""},
+      {"", ""},
+      {"\\SD card\\", ""},
+      {"\\A_very_long_setup_file_name.cnf", "A_very_long_setup"},
+  };
+  for (const Case& c : cases) {
+    char out[40] = "junk";
+    GetFileStem(out, c.path);
+    EXPECT_STREQ(out, c.stem) << c.path;
+  }
 }
 
 TEST_F(SetupFiles, OlderImagesGoThroughTheirConverters) {

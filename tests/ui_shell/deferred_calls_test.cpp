@@ -8,6 +8,7 @@
 
 #include "acquisition/auto_adjust.h"
 #include "acquisition/clock_time.h"
+#include "acquisition/fpga_port.h"
 #include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/setup_block.h"
@@ -15,6 +16,7 @@
 #include "core/setup_rules.h"
 #include "platform/os/clock.h"
 #include "platform/os/thread.h"
+#include "recording/recording_services.h"
 #include "shell_fixture.h"
 #include "support/call_recorder.h"
 #include "support/lock_holder.h"
@@ -94,12 +96,15 @@ TEST_F(DeferredCalls, LoadingASetupFileReturnsToTheConfigurationPage) {
   ASSERT_EQ(SaveSetupAs("\\SD card\\other"), 0u);
   ::Setup.ChannelRange[0] = 9;
   RecordLoadedFlag = 1;
-  CallRecorder rec;
+  SampleSource = 2;
+  std::strcpy(ReplayFileName, "\\SD card\\FolderREC\\File_Record_0001.rec");
   std::strcpy(PathBuffer, "\\SD card\\other.cnf");
   LockHolder::RunWhileHeld("background", [] { DeferredLoadSetupFile(); });
   EXPECT_EQ(::Setup.ChannelRange[0], 3);
   EXPECT_EQ(RecordLoadedFlag, 0);
-  EXPECT_EQ(rec.Count("ClearReplaySelection"), 1);
+  // The replay is left: the acquisition memory is the sample source again.
+  EXPECT_EQ(SampleSource, 0);
+  EXPECT_STREQ(ReplayFileName, "");
   EXPECT_EQ(CurrentPageId, kPageHome);  // the page changes on the UI thread
   Pump();
   EXPECT_EQ(CurrentPageId, kPageConfig);

@@ -8,6 +8,5 @@ uint8_t RecordLoadedFlag = 0;
 uint32_t ClockEntry[6] = {};
 
 void ValidateAdjustment() { NoteSeamCall("ValidateAdjustment"); }
-void ClearReplaySelection() { NoteSeamCall("ClearReplaySelection"); }
 void CopyRecordFileToUsb() { NoteSeamCall("CopyRecordFileToUsb"); }
 void CopyRecordFileToSd() { NoteSeamCall("CopyRecordFileToSd"); }

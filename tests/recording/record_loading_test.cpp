@@ -1,0 +1,243 @@
+// Record loading: a record written by the recording path loaded for replay and
+// read through the sample cache; damaged copies of it checked and refused with
+// their states; the header check that keeps the current block; the failure
+// report of a full load.
+#include "recording/record_loading.h"
+
+#include <algorithm>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "acquisition/memory_blocks.h"
+#include "core/main_window.h"
+#include "core/texts/recording_texts.h"
+#include "loaded_record_fixture.h"
+#include "platform/os/files.h"
+#include "recording/record_format.h"
+#include "recording/record_reader.h"
+#include "recording/replay_samples.h"
+
+namespace {
+
+using Bytes = std::string;
+
+constexpr const char* kOther = "\\SD card\\FolderREC\\Other.rec";
+constexpr const char* kHostOther = "sdcard/FolderREC/Other.rec";
+
+void Put32(Bytes& b, size_t off, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[off + i] = static_cast<char>(v >> (8 * i));
+}
+uint32_t Get32(const Bytes& b, size_t off) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[off + i]);
+  return v;
+}
+
+class RecordLoading : public qar_test::LoadedRecordFixture {
+ protected:
+  // Word w of scan s as the recording wrote it.
+  uint16_t Word(uint64_t s, int w) const {
+    static const int channels[] = {0, 5, 203};
+    return w < 3 ? value(channels[w], s) : static_cast<uint16_t>(s & 0xFFF);
+  }
+  uint8_t Check(const Bytes& file) {
+    root_.Write(kHostOther, file);
+    std::strcpy(PathBuffer, kOther);
+    return CheckRecordFile();
+  }
+};
+
+TEST_F(RecordLoading, ARecordOfTheRecordingPathIsReplayedFromTheFile) {
+  RecordScans(5000);
+  std::strcpy(PathBuffer, kFirstRecord);
+  RecordFileState = 0;
+  StartRecordReplay();
+  ASSERT_EQ(RecordFileState, 0);
+  EXPECT_EQ(SampleSource, 2);
+  EXPECT_EQ(WordsPerScan, 4);
+  EXPECT_EQ(RecordSampleCount, 5000 * 4);
+  EXPECT_EQ(RecordScanCount, 5000);
+  EXPECT_EQ(ScansPerBlock, 5000u);
+  EXPECT_EQ(LoadedSampleCount, 5000u * 4);
+  EXPECT_EQ(CurrentBlock.BlockDataEnd, 5000u * 4);
+  EXPECT_EQ(std::memcmp(&LoadedRecordBlock, &CurrentBlock, sizeof CurrentBlock), 0);
+  EXPECT_EQ(std::string(RecordNameText, kRecordNameTextSize), "File_Record_0001");
+  EXPECT_STREQ(ReplayFileName, kFirstRecord);
+  EXPECT_EQ(RecordFromFile, 1);
+  EXPECT_EQ(RecordLoaded, 1);
+  EXPECT_EQ(RecordChannelSelection.LogicChannelsOn, 1);
+  EXPECT_TRUE(ChannelSetTest(RecordChannelSelection, 203));
+  EXPECT_EQ(Prefs.ZoomStart, 0.0);
+  EXPECT_GE(Prefs.ZoomLength, RecordLength - 1.0);
+
+  for (uint64_t n : {0ull, 1ull, 4095ull * 4 + 3, 16383ull, 16384ull, 19999ull})
+    EXPECT_EQ(ReadReplaySample(n), Word(n / 4, static_cast<int>(n % 4))) << n;
+  EXPECT_EQ(FpgaReadAny(8), Word(2, 0));
+}
+
+TEST_F(RecordLoading, SequentialFetchesAcrossABlockBoundaryNeedNoSeek) {
+  RecordScans(5000);
+  std::strcpy(PathBuffer, kFirstRecord);
+  StartRecordReplay();
+  ASSERT_EQ(SampleSource, 2);
+  (void)ReadReplaySample(0);
+  const uint64_t seeks = ReplayCacheSeekCount();
+  for (uint64_t n = 1; n < 20000; ++n) ASSERT_EQ(ReadReplaySample(n), Word(n / 4, static_cast<int>(n % 4))) << n;
+  EXPECT_EQ(ReplayCacheSeekCount(), seeks);
+  // Going back is a seek; the block after it again none.
+  EXPECT_EQ(ReadReplaySample(16383), Word(4095, 3));
+  EXPECT_EQ(ReplayCacheSeekCount(), seeks + 1);
+  EXPECT_EQ(ReadReplaySample(16384), Word(4096, 0));
+  EXPECT_EQ(ReplayCacheSeekCount(), seeks + 1);
+  // A fetch past the data reads the trailer or nothing: no crash, no stale words.
+  EXPECT_EQ(ReadReplaySample(1ull << 40), 0);
+}
+
+TEST_F(RecordLoading, TheHeaderCheckKeepsTheCurrentBlock) {
+  const Bytes good = RecordScans(100);
+  BlockDescriptor before{};
+  std::memset(&before, 0x5A, sizeof before);
+  CurrentBlock = before;
+  WordsPerScan = 9;
+  const ChannelSelection shown = qar_test::ChannelsOf({7, 8});
+  DisplayedChannels[0] = shown;
+  EXPECT_EQ(Check(good), 0);
+  EXPECT_EQ(std::memcmp(&DisplayedChannels[0], &shown, sizeof shown), 0);
+  EXPECT_EQ(RecordFileState, 0);
+  EXPECT_EQ(RecordDataCount, 100 * 4);
+  EXPECT_EQ(std::memcmp(&CurrentBlock, &before, sizeof before), 0);
+  EXPECT_EQ(WordsPerScan, 9);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+
+  // With a replay open: the check closes it and leaves the acquisition memory selected.
+  std::strcpy(PathBuffer, kFirstRecord);
+  StartRecordReplay();
+  ASSERT_EQ(SampleSource, 2);
+  const BlockDescriptor replayed = CurrentBlock;
+  EXPECT_EQ(Check(good), 0);
+  EXPECT_EQ(SampleSource, 0);
+  EXPECT_EQ(ReplayFileName[0], 0);
+  EXPECT_EQ(std::memcmp(&CurrentBlock, &replayed, sizeof replayed), 0);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+}
+
+TEST_F(RecordLoading, DamagedRecordsAreRefusedWithTheirState) {
+  const Bytes good = RecordScans(100);
+  const uint32_t offset = Get32(good, 64);
+  auto with32 = [&](size_t off, uint32_t v) {
+    Bytes b = good;
+    Put32(b, off, v);
+    return b;
+  };
+  auto with8 = [&](size_t off, uint8_t v) {
+    Bytes b = good;
+    b[off] = static_cast<char>(v);
+    return b;
+  };
+  Bytes trailer_eats_data = with32(60, static_cast<uint32_t>(good.size() - offset));
+  struct Case {
+    const char* what;
+    Bytes file;
+    uint8_t state;
+  };
+  const Case cases[] = {
+      {"the record", good, 0},
+      {"empty file", Bytes(), 1},
+      {"cut in the header", good.substr(0, 40), 1},
+      {"not a record", with32(0, 0x4D5A0000), 10},
+      {"not a record, two bytes", Bytes("MZ", 2), 10},
+      {"cut at the data offset", good.substr(0, offset), 1},
+      {"data offset plus trailer is the size", trailer_eats_data, 1},
+      {"trailer beyond the file", with32(60, 0x7FFFFFFF), 1},
+      {"data offset beyond the file", with32(64, 0xFFFFFFF0u), 1},
+      {"a power-network record on a normal instrument", with8(19, 'E'), 9},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Check(c.file), c.state == 0 ? 0 : 1) << c.what;
+    EXPECT_EQ(RecordFileState, c.state) << c.what;
+    EXPECT_EQ(plat::OpenFileCount(), 0) << c.what;
+  }
+  // A normal record on an instrument in power-network analysis.
+  ::Setup.NetworkAnalysisMode = 1;
+  EXPECT_EQ(Check(good), 1);
+  EXPECT_EQ(RecordFileState, 9);
+  // A missing file.
+  ::Setup.NetworkAnalysisMode = 0;
+  std::strcpy(PathBuffer, "\\SD card\\FolderREC\\none.rec");
+  EXPECT_EQ(CheckRecordFile(), 1);
+  EXPECT_EQ(RecordFileState, 1);
+}
+
+TEST_F(RecordLoading, AFailedFullLoadIsReportedAndShowsNothing) {
+  const Bytes good = RecordScans(100);
+  BlockDescriptor before{};
+  before.BlockSamplePeriod = 123.0f;
+  CurrentBlock = before;
+  messages_.Clear();
+  Bytes bad = good;
+  Put32(bad, 0, 0x12345678);
+  root_.Write(kHostOther, bad);
+  std::strcpy(PathBuffer, kOther);
+  RecordFileState = 0;
+  StartRecordReplay();
+  EXPECT_EQ(RecordFileState, 10);
+  EXPECT_EQ(SampleSource, 0);
+  EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 123.0f);
+  ASSERT_NE(CurrentMessageBox, nullptr);
+  EXPECT_EQ(CurrentMessageBox->text, &TxtRecordBadFile);
+  const std::vector<uint32_t> codes = messages_.Codes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), kMsgUnknownError), codes.end());
+
+  // A replay that was asked for while a file state is pending loads nothing.
+  RecordFileState = 1;
+  std::strcpy(PathBuffer, kFirstRecord);
+  StartRecordReplay();
+  EXPECT_EQ(SampleSource, 0);
+}
+
+TEST_F(RecordLoading, TheLegacyFileManagerAsksBeforeALoad) {
+  const Bytes good = RecordScans(100);
+  BlockDescriptor before{};
+  before.BlockSamplePeriod = 77.0f;
+  CurrentBlock = before;
+  Prefs.LoadRecordSetup = 1;
+  root_.Write(kHostOther, good);
+  std::strcpy(PathBuffer, kOther);
+  AskLoadRecordFile();
+  EXPECT_EQ(RecordLoadQuestion, kLoadRecordQuestion);
+  EXPECT_EQ(LoadWithConfiguration, 1);
+  EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 77.0f);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+  // A refused file: no question, the failure report.
+  messages_.Clear();
+  Bytes bad = good;
+  bad[19] = 'E';
+  root_.Write(kHostOther, bad);
+  AskLoadRecordFile();
+  EXPECT_EQ(RecordLoadQuestion, kNoRecordQuestion);
+  EXPECT_EQ(RecordFileState, 9);
+  EXPECT_EQ(CurrentMessageBox->text, &TxtRecordWrongMode);
+  EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 77.0f);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+}
+
+TEST_F(RecordLoading, TheStoredConfigurationIsAppliedOnRequest) {
+  RecordScans(100);
+  // The setup changes after the recording; the load takes the record's back.
+  ::Setup.ChannelDisplaySpan[5] = 99.0f;
+  std::memcpy(::Setup.ChannelNames[5], "changed", 8);
+  ::Setup.ValidChannels = qar_test::ChannelsOf({1});
+  std::strcpy(PathBuffer, kFirstRecord);
+  LoadWithConfiguration = 1;
+  StartRecordReplay();
+  ASSERT_EQ(RecordFileState, 0);
+  EXPECT_EQ(LoadWithConfiguration, 0);
+  EXPECT_TRUE(ChannelSetTest(::Setup.ValidChannels, 5));
+  EXPECT_FALSE(ChannelSetTest(::Setup.ValidChannels, 1));
+  EXPECT_EQ(::Setup.ChannelDisplaySpan[5], CurrentBlock.BlockDisplaySpans[5]);
+  EXPECT_NE(std::string(::Setup.ChannelNames[5]), "changed");
+}
+
+}  // namespace

@@ -8,8 +8,6 @@
 #include <cstdint>
 
 // ---- the chart and the run display ----
-// Leaves the memory output view (MemoryOutputActive goes to 0).
-void EndMemoryOutputMode();
 // 1: the chart redraws its whole plot at its next pass.
 extern uint8_t ChartRedrawRequest;
 // The trace brush of a channel (0..243) or of a logic channel (244 + n) from

@@ -3,7 +3,6 @@
 
 #include "acquisition/clock_chip.h"
 #include "core/call_trace.h"
-#include "recording/recording_services.h"
 #include "remote/remote_engine.h"
 
 uint8_t ViewFullScreen = 0;
@@ -12,10 +11,6 @@ uint8_t ChartRedrawRequest = 0;
 uint8_t PrintStartPending = 0;
 uint8_t PaperFaultCancel = 0;
 
-void EndMemoryOutputMode() {
-  NoteSeamCall("EndMemoryOutputMode");
-  MemoryOutputActive = 0;
-}
 void SetTraceBrushColour(uint16_t slot) { NoteSeamCall("SetTraceBrushColour", slot); }
 void ApplyLogicTraceLayout() { NoteSeamCall("ApplyLogicTraceLayout"); }
 void RestartPaperMarkerText() { NoteSeamCall("RestartPaperMarkerText"); }

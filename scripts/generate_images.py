@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the pictures of the layouts that are drawn rather than painted:
 resources/images/195.png, the cover page's background (a dark gradient with
-the faint grid of a chart), and 237.png, the picture of the popups' exit key
-(a red cross on a transparent ground).
+the faint grid of a chart), 237.png, the picture of the popups' exit key
+(a red cross on a transparent ground), also the status bar's remote command
+error, and the status bar's icons 200..209 (simple line drawings on a
+transparent ground, smoothed by 4 x 4 sampling).
 
     python3 scripts/generate_images.py
 """
@@ -60,10 +62,123 @@ def exit_cross(x, y):
     return bytes(EXIT_RED) + bytes([round(255 * coverage)])
 
 
+# ---- icons: shapes in a 32 x 32 box, drawn in order ----
+LIGHT = (0xE6, 0xEB, 0xF0)
+BLUE = (0x2F, 0x8F, 0xE0)
+GREEN = (0x4F, 0xC2, 0x6A)
+RED = (0xE0, 0x40, 0x40)
+YELLOW = (0xF2, 0xC0, 0x30)
+DARK = (0x18, 0x1C, 0x21)
+
+
+def seg_dist(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length))
+    qx, qy = ax + t * dx - px, ay + t * dy - py
+    return (qx * qx + qy * qy) ** 0.5
+
+
+def inside_polygon(px, py, pts):
+    inside = False
+    j = len(pts) - 1
+    for i in range(len(pts)):
+        (xi, yi), (xj, yj) = pts[i], pts[j]
+        if (yi > py) != (yj > py) and px < (xj - xi) * (py - yi) / (yj - yi) + xi:
+            inside = not inside
+        j = i
+    return inside
+
+
+def covers(shape, x, y):
+    kind = shape[0]
+    if kind == "line":  # ("line", colour, width, points...)
+        pts = shape[3]
+        return any(seg_dist(x, y, *pts[i], *pts[i + 1]) <= shape[2] / 2 for i in range(len(pts) - 1))
+    if kind == "fill":  # ("fill", colour, points)
+        return inside_polygon(x, y, shape[2])
+    if kind == "rect":  # ("rect", colour, x0, y0, x1, y1)
+        return shape[2] <= x <= shape[4] and shape[3] <= y <= shape[5]
+    if kind == "disk":  # ("disk", colour, cx, cy, r)
+        return (x - shape[2]) ** 2 + (y - shape[3]) ** 2 <= shape[4] ** 2
+    if kind == "ring":  # ("ring", colour, cx, cy, r, width)
+        d = ((x - shape[2]) ** 2 + (y - shape[3]) ** 2) ** 0.5
+        return abs(d - shape[4]) <= shape[5] / 2
+    raise ValueError(kind)
+
+
+def icon_pixel(shapes, size):
+    scale = size / 32.0
+
+    def pixel(x, y):
+        acc = [0.0, 0.0, 0.0, 0.0]
+        for sy in range(4):
+            for sx in range(4):
+                px, py = (x + (sx + 0.5) / 4) / scale, (y + (sy + 0.5) / 4) / scale
+                colour = None
+                for shape in shapes:
+                    if covers(shape, px, py):
+                        colour = shape[1]
+                if colour is not None:
+                    for k in range(3):
+                        acc[k] += colour[k]
+                    acc[3] += 1
+        if acc[3] == 0:
+            return bytes((0, 0, 0, 0))
+        return bytes((round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(acc[3] * 255 / 16)))
+
+    return pixel
+
+
+def chip_shapes():
+    shapes = []
+    for i in range(4):
+        y = 9 + i * 5
+        shapes.append(("line", LIGHT, 2, [(3, y), (29, y)]))
+    for i in range(4):
+        x = 9 + i * 5
+        shapes.append(("line", LIGHT, 2, [(x, 3), (x, 29)]))
+    shapes.append(("rect", BLUE, 7, 7, 25, 25))
+    shapes.append(("rect", DARK, 10, 10, 22, 22))
+    shapes.append(("rect", BLUE, 12, 12, 20, 20))
+    return shapes
+
+
+def usb_shapes():
+    return [("rect", LIGHT, 11, 2, 21, 10), ("rect", DARK, 13, 4, 15, 7), ("rect", DARK, 17, 4, 19, 7),
+            ("rect", BLUE, 8, 10, 24, 28), ("line", LIGHT, 2, [(12, 16), (20, 16)]),
+            ("line", LIGHT, 2, [(16, 13), (16, 25)]), ("disk", LIGHT, 16, 25, 2)]
+
+
+ICONS = {
+    200: [("line", LIGHT, 2, [(3, 4), (3, 28), (29, 28)]),  # chart: a trace over axes
+          ("line", GREEN, 2.5, [(5, 20), (9, 12), (13, 18), (17, 8), (21, 16), (25, 10), (29, 14)])],
+    201: [("rect", LIGHT, 3, 5, 29, 27), ("rect", DARK, 5, 7, 27, 25),  # table
+          ("line", LIGHT, 2, [(5, 13), (27, 13)]), ("line", LIGHT, 2, [(5, 19), (27, 19)]),
+          ("line", LIGHT, 2, [(14, 7), (14, 25)])],
+    202: chip_shapes(),  # memory chip
+    203: [("ring", LIGHT, 16, 16, 12, 2.5), ("ring", BLUE, 16, 16, 6, 2.5), ("disk", LIGHT, 16, 16, 2)],  # disk
+    204: [("rect", LIGHT, 5, 3, 27, 29), ("rect", DARK, 7, 5, 25, 27)]  # rack of modules
+         + [("rect", BLUE, 9, y, 23, y + 3) for y in (7, 13, 19)],
+    205: [("line", LIGHT, 2, [(3, 4), (3, 28), (29, 28)]),  # template: a trace between two limits
+          ("line", RED, 1.5, [(5, 8), (29, 8)]), ("line", RED, 1.5, [(5, 23), (29, 23)]),
+          ("line", GREEN, 2.5, [(5, 16), (10, 12), (15, 19), (20, 13), (25, 18), (29, 15)])],
+    206: [("rect", LIGHT, 10, 2, 13, 10), ("rect", LIGHT, 19, 2, 22, 10),  # mains plug
+          ("fill", LIGHT, [(6, 10), (26, 10), (26, 16), (20, 23), (12, 23), (6, 16)]),
+          ("rect", LIGHT, 14, 23, 18, 30)],
+    207: usb_shapes(),
+    208: [("fill", YELLOW, [(16, 2), (31, 29), (1, 29)]), ("fill", DARK, [(16, 8), (26, 26), (6, 26)]),  # warning
+          ("rect", YELLOW, 14.5, 12, 17.5, 20), ("disk", YELLOW, 16, 23.5, 1.8)],
+    209: [("fill", YELLOW, [(19, 1), (7, 18), (15, 18), (12, 31), (25, 13), (17, 13)])],  # charging
+}
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
     write_png(os.path.join(IMAGES, "195.png"), 1024, 600, cover_background)
     write_png(os.path.join(IMAGES, "237.png"), EXIT_SIZE, EXIT_SIZE, exit_cross, alpha=True)
+    for number, shapes in ICONS.items():
+        write_png(os.path.join(IMAGES, f"{number}.png"), 64, 64, icon_pixel(shapes, 64), alpha=True)
 
 
 if __name__ == "__main__":

@@ -29,6 +29,10 @@ run_suite() {
 }
 
 run_suite build-test address "$@"
+# The pictures the UI tests drew and captured (pages, popups, the window
+# after start), kept for review.
+mkdir -p artefacts/screens
+cp build-test/*.png artefacts/screens/ 2>/dev/null || true
 # The groups of scripts/tsan_pending.txt wait for their races to be fixed.
 pending="$(grep -v '^\s*#' scripts/tsan_pending.txt | sed '/^\s*$/d' | paste -sd'|')"
 run_suite build-tsan thread -E "^(${pending})\\." "$@"

@@ -79,12 +79,12 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
   };
   const std::vector<Row> rows = {
       {0, {}},
-      {2, {"RefreshStatusZones"}},
-      {3, {"RefreshStatusZones"}},
-      {4, {"ShowRemoteCommandError"}},
-      {5, {"RefreshStatusZones"}},
-      {6, {"RefreshStatusZones"}},
-      {7, {"RefreshStatusZones"}},
+      {2, {}},  // the status bar's zones
+      {3, {}},  // the status bar's zones
+      {4, {}},  // the status bar's remote command error
+      {5, {}},  // the status bar's zones
+      {6, {}},  // the status bar's zones
+      {7, {}},  // the status bar's zones
       {8, {}, 0, kWndAbort},
       {9, {}, 0, kWndAbort},
       {10, {}, 0, kWndAbort},
@@ -155,13 +155,12 @@ TEST_F(AppMessages, TracePageCodesNeedTheTracePage) {
   ::Setup.MeasurementPanelOn = 1;
   EXPECT_EQ(Dispatch(18), (Calls{"Page_Ft::UpdateCursorLabels", "Page_Ft::UpdateTimeBaseCaption"}));
   MemoryOutputActive = 1;
-  EXPECT_EQ(Dispatch(18), (Calls{"Page_Ft::UpdatePositionSlider", "UpdateStatusViewRange",
-                                 "Page_Ft::UpdateCursorLabels", "Page_Ft::UpdateTimeBaseCaption"}));
+  EXPECT_EQ(Dispatch(18),
+            (Calls{"Page_Ft::UpdatePositionSlider", "Page_Ft::UpdateCursorLabels", "Page_Ft::UpdateTimeBaseCaption"}));
   MemoryOutputActive = 0;
   TraceDisplayMode = 1;
   ::Setup.GoNoGoMode = 1;
-  EXPECT_EQ(Dispatch(18),
-            (Calls{"Page_Ft::UpdatePositionSlider", "UpdateStatusViewRange", "Page_Ft::UpdateCursorLabels"}));
+  EXPECT_EQ(Dispatch(18), (Calls{"Page_Ft::UpdatePositionSlider", "Page_Ft::UpdateCursorLabels"}));
   EXPECT_EQ(Dispatch(23), Calls{});
   ::Setup.GoNoGoMode = 0;
   EXPECT_EQ(Dispatch(23), (Calls{"Page_Ft::UpdateTimeBaseCaption"}));

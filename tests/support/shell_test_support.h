@@ -15,6 +15,8 @@
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/message_exchange.h"
 #include "ui/shell/popup_stack.h"
+#include "ui/shell/status.h"
+#include "ui/shell/status_services.h"
 #include "ui/shell/window_timers.h"
 
 // Closes the message window on top as its own key would (the answer already
@@ -53,6 +55,8 @@ inline void RunProgressCancel() {
 // Ends the App and forgets the shell's state; the next host is headless.
 inline void ResetShellStandIn() {
   ShutdownAppForTests();
+  ResetStatusBarState();
+  ResetStatusServicesState();
   ResetMessageExchange();
   ResetCallQueueState();
   ResetLockedSetterState();

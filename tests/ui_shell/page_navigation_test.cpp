@@ -12,6 +12,7 @@
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/popup_stack.h"
+#include "ui/shell/status.h"
 #include "ui/shell/ui_dispatch.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
@@ -138,7 +139,14 @@ TEST_F(PageTest, APageChangeReleasesThePreviousPage) {
   EXPECT_FALSE(ConfigPageInstance);
   EXPECT_FALSE(BargraphDmmInstance);
   EXPECT_EQ(StatusControl.get(), Find<UserControl>(ShownPage(), "usrStatusVoies").get());
-  for (uint32_t id : page_timers) EXPECT_FALSE(WindowTimerRunning(id)) << id;
+  for (uint32_t id : page_timers) {
+    if (id != kTimerStatus) {
+      EXPECT_FALSE(WindowTimerRunning(id)) << id;
+    }
+  }
+  // The new page's status bar started timer 2 again for itself.
+  EXPECT_TRUE(WindowTimerRunning(kTimerStatus));
+  EXPECT_EQ(WindowTimerCallbackOf(kTimerStatus), &Status::OnStatusTimer);
   EXPECT_TRUE(WindowTimerRunning(kTimerLockCountdown));  // not a page timer
   EXPECT_TRUE(PopupStackIds().empty());
   EXPECT_EQ(PowerQuestionOpen, 0);
@@ -232,32 +240,6 @@ TEST_F(PageTest, ThePagesReturnToTheHomePage) {
     ASSERT_TRUE(Tap(key));
     EXPECT_EQ(CurrentPageId, kPageHome);
     EXPECT_EQ(GridContent(), Content{"Page_Home"});
-  }
-}
-
-TEST_F(PageTest, TheHomePageKeysLeadToTheirPages) {
-  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
-  struct Key {
-    const char* name;
-    uint32_t page;
-  };
-  const Key keys[] = {
-      {"btngrdPage_0", kPageConfig},   {"btngrdPage_2", kPageVoieLogique}, {"btngrdPage_3", kPageVoie},
-      {"btngrdPage_4", kPageFonction}, {"btngrdPage_6", kPageTriggerEPA},  {"btngrdVisu_0", kPageXY},
-      {"btngrdVisu_1", kPageFt},       {"btngrdVisu_2", kPageDMM810},      {"btngrdVisu_3", kPageVisualisationEPA}};
-  for (const Key& k : keys) {
-    SCOPED_TRACE(k.name);
-    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
-    ASSERT_TRUE(Tap(Find<Button>(ShownPage(), k.name).get()));
-    EXPECT_EQ(CurrentPageId, k.page);
-  }
-  // The channel-selection key opens the window of the model.
-  for (uint32_t model : {0u, 1u}) {
-    ModelFlag = model;
-    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
-    ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdPage_5").get()));
-    EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{model ? kWndAcquisitionVoie10Channels : kWndAcquisitionVoie});
-    Advance(5);
   }
 }
 

@@ -13,8 +13,16 @@
 #include <sys/wait.h>
 #include <thread>
 
+#include "core/battery.h"
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
 #include "platform/screen/screen.h"
+#include "platform/xaml/content_control.h"
+#include "platform/xaml/panel.h"
 #include "shell_fixture.h"
+#include "support/ui_driver.h"
+#include "ui/shell/live_instances.h"
+#include "ui/shell/shared_xaml_objects.h"
 
 namespace {
 
@@ -35,6 +43,39 @@ int BrightPixels(const uint32_t* frame, int x0, int y0, int x1, int y1) {
   return n;
 }
 
+// The menu as drawn: each key shows its caption (text in its lower part and
+// its icon above), the status bar its clock and its menu key's caption; no
+// element shows a class name.
+void ExpectTheMenuDrawn(const char* language) {
+  SCOPED_TRACE(language);
+  VisualHost->UpdateLayoutNow();
+  const uint32_t* frame = VisualHost->Frame();
+  plat::xaml::Grid* grid = nullptr;
+  ASSERT_FALSE(HrFailed(FindPageGrid(&grid)));
+  auto* home = dynamic_cast<plat::xaml::UserControl*>(grid->Children().At(0));
+  ASSERT_NE(home, nullptr);
+  for (const char* key :
+       {"btngrdPage_0", "btngrdPage_1", "btngrdPage_2", "btngrdPage_3", "btngrdPage_4", "btngrdPage_5", "btngrdVisu_0",
+        "btngrdVisu_1", "btngrdVisu_2", "btngrdRecord_0", "btngrdRecord_1"}) {
+    auto b = home->FindName<plat::xaml::FrameworkElement>(key);
+    ASSERT_TRUE(b) << key;
+    if (!b->IsVisibleInTree()) continue;  // the functions key without function channels
+    const plat::xaml::Rect r = b->BoundsInRoot();
+    const int x0 = int(r.x), x1 = int(r.x + r.width), ym = int(r.y + r.height * 0.62), y1 = int(r.y + r.height);
+    EXPECT_GT(BrightPixels(frame, x0, ym, x1, y1), 15) << key << ": no caption";
+    auto* content =
+        dynamic_cast<plat::xaml::Panel*>(dynamic_cast<plat::xaml::ContentControl*>(b.get())->GetContentElement());
+    ASSERT_NE(content, nullptr) << key;
+    const std::string caption = qar_test::UiDriver::TextUtf8(content->Children().At(1));
+    EXPECT_FALSE(caption.empty()) << key;
+    EXPECT_EQ(caption.find("Page_"), std::string::npos) << key;
+    EXPECT_EQ(caption.find('?'), std::string::npos) << key;  // every placeholder replaced
+  }
+  EXPECT_GT(BrightPixels(frame, 724, 14, 820, 44), 60);   // the clock
+  EXPECT_GT(BrightPixels(frame, 950, 10, 1018, 50), 30);  // "Menu principal"
+  EXPECT_FALSE(StatusControl->FindName<plat::xaml::FrameworkElement>("txtClassName"));
+}
+
 TEST_F(ShellTest, TheCoverPageAndTheMenuAreDrawn) {
   StartShell();
   const uint32_t* cover = VisualHost->Frame();
@@ -46,7 +87,14 @@ TEST_F(ShellTest, TheCoverPageAndTheMenuAreDrawn) {
 
   ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   Pump();
+  ExpectTheMenuDrawn("French");
   EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_home_page.png"));
+  SetCurrentLanguage(kLangEnglish);
+  ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+  Pump();
+  ExpectTheMenuDrawn("English");
+  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_home_page_en.png"));
+  SetCurrentLanguage(kLangFrench);
   ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
   Advance(5);
   const uint32_t* popup = VisualHost->Frame();
@@ -74,6 +122,58 @@ TEST_F(ShellTest, UnderADisplayTheCoverPageShowsInAWindow) {
   for (size_t i = 0; i < shot.size(); i++) differ += (shot[i] & 0xFFFFFF) != (frame[i] & 0xFFFFFF);
   EXPECT_EQ(differ, 0u);
   EXPECT_GT(BrightPixels(shot.data(), 56, 40, 500, 190), 3000);
+  EXPECT_EQ(BrightPixels(shot.data(), 724, 14, 820, 44), 0);  // no status bar on the cover
+
+  // Five seconds on, the cover timer shows the main page of the display
+  // mode: the window now shows it with its status bar.
+  Advance(5000);
+  ASSERT_EQ(CurrentPageId, kPageFt);
+  VisualHost->Screen()->PollEvents();
+  VisualHost->UpdateNow();
+  ASSERT_TRUE(VisualHost->Screen()->CaptureWindow(&shot));
+  EXPECT_TRUE(
+      plat::screen::SavePng(QAR_BINARY_DIR "/screenshot_main_page.png", shot.data(), kW, plat::screen::kHeight, kW));
+  EXPECT_LT(BrightPixels(shot.data(), 56, 40, 500, 190), 3000);  // the cover is gone
+  EXPECT_GT(BrightPixels(shot.data(), 724, 14, 820, 44), 60);    // the status bar's clock
+  EXPECT_GT(BrightPixels(shot.data(), 950, 10, 1018, 50), 30);   // its menu key
+}
+
+TEST_F(ShellTest, APageWithItsStatusBarIsDrawn) {
+  ::Setup.MemoryMode = 1;
+  AppConfig.BatteryCheckOn = 1;
+  BatteryMillivolts = 11800;
+  Prefs.RecorderState = 2;  // waiting for the trigger: START and STOP
+  StartShell();
+  CreateSharedXamlObjects();  // as the processing loop's start makes them
+  ApplyPaletteBrushes();
+  ASSERT_EQ(ShowPage(kPageConfig), kHrOk);
+  Advance(500);
+  const uint32_t* frame = VisualHost->Frame();
+  // The keys START (green caption) and STOP (red square), the screen key.
+  const auto greenish = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) {
+        const uint32_t c = Rgb(frame, x, y);
+        n += ((c >> 8) & 0xFF) > 0xA0 && (c >> 16) < 0x90;
+      }
+    return n;
+  };
+  const auto reddish = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++) {
+        const uint32_t c = Rgb(frame, x, y);
+        n += (c >> 16) > 0xC0 && ((c >> 8) & 0xFF) < 0x70;
+      }
+    return n;
+  };
+  EXPECT_GT(greenish(442, 3, 494, 54), 20);   // START
+  EXPECT_GT(reddish(498, 3, 550, 54), 100);   // STOP
+  EXPECT_EQ(reddish(610, 3, 662, 54), 0);     // no record key while a run waits
+  EXPECT_GT(greenish(826, 20, 862, 52), 60);  // the battery gauge, green at 11,800 mV
+  EXPECT_GT(BrightPixels(frame, 724, 14, 820, 44), 60);
+  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_status_bar.png"));
 }
 
 // The README's run command starts the program windowed where there is a

@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "core/service_files.h"
+#include "platform/os/codepage.h"
 #include "platform/os/window.h"
 #include "platform/xaml/application.h"
+#include "platform/xaml/content_control.h"
 #include "platform/xaml/grid.h"
+#include "platform/xaml/panel.h"
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/visual_host.h"
 #include "support/engine_harness.h"
 #include "support/shell_test_support.h"
 #include "support/temp_root.h"
+#include "support/ui_driver.h"
 #include "ui/shell/app.h"
 #include "ui/shell/app_shell.h"
 
@@ -77,6 +81,18 @@ class ShellTest : public ::testing::Test {
     EXPECT_TRUE(e) << "no element " << name;
     return e;
   }
+
+  // The caption of a key: its text, or the text block at child 1 of its
+  // content panel; as the program's texts (Windows-1252).
+  static std::string KeyCaption(const plat::xaml::UIElement* key) {
+    auto* button = dynamic_cast<const plat::xaml::ContentControl*>(key);
+    if (auto* panel = button ? dynamic_cast<const plat::xaml::Panel*>(button->GetContentElement()) : nullptr)
+      return plat::Utf16ToCp1252(UiDriver::Text(panel->Children().At(1)));
+    return plat::Utf16ToCp1252(UiDriver::Text(key));
+  }
+  // The texts of the error and information windows (Windows-1252).
+  static std::string ErrorWindowText() { return plat::Utf16ToCp1252(ErrorText); }
+  static std::string InfoWindowText() { return plat::Utf16ToCp1252(InfoText); }
 
   // Handles what is posted now, and the layout it causes.
   static void Pump() {

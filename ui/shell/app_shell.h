@@ -74,10 +74,14 @@ void DetachMessageWindowClosed(void* sender, WindowClosedHandler handler);
 // (ui/shell/ui_dispatch.h); false when there is no main window to post to.
 bool PostUiCall(void (*call)());
 
-// ---- status bar ----
-void RefreshStatusZones();
-void ShowRemoteCommandError();
-void UpdateStatusViewRange();
+// ---- status bar (ui/shell/status.h) ----
+// Of the status bar that loaded last; nothing between a page change and the
+// load of the next page's status bar.
+void RefreshStatusZones();      // status lines, run keys, remote zone
+void ShowRemoteCommandError();  // RemoteErrorCode and the received command, until local operation
+void UpdateStatusViewRange();   // the mark of the viewed part of a replayed record
+// Leaves the memory output view (the replay of the acquisition memory).
+void EndMemoryOutputMode();
 
 // ---- what the setting handlers use of the pages ----
 // The channel being edited by the channel pages or addressed by the remote

@@ -6,6 +6,8 @@
 #include "acquisition/background_services.h"
 #include "acquisition/fpga.h"
 #include "acquisition/module_bus.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_display.h"
 #include "core/battery.h"
 #include "core/lang_text.h"
 #include "core/service_files.h"
@@ -39,6 +41,8 @@ constexpr int kSerialText = 13;
 constexpr int kReportText = 14;
 constexpr size_t kPrinterCaption = 2;  // of "grdImprimante"
 constexpr int kInputsPerModule = 20;
+constexpr float kCoverColumnTimeUs = 10000.0f;
+constexpr int32_t kCoverTimeBaseIndex = 19;
 
 constexpr const char* kWifiMarker = "\\flashdisk\\wifi.txt";
 constexpr const char* kWebPage = "\\FlashDisk\\www\\index.html";
@@ -148,12 +152,17 @@ void Page_Garde::OnCoverTimer() {
   if (!plat::FileExists(kWebPage))
     plat::StartProcess(u"\\Windows\\WCELOAD.EXE", u"/noui /noaskdest /nodelete \\FlashDisk\\SmartDeviceCab1.CAB");
   uint32_t page = kPageFt;
-  if (Setup.NetworkAnalysisMode)
+  if (Setup.NetworkAnalysisMode) {
     page = kPageVisualisationEPA;
-  else if (Setup.GraphType == 1)
+  } else if (Setup.GraphType == 0) {
+    // The time-domain page starts on the slow time base of the first start.
+    ChartColumnTime = kCoverColumnTimeUs;
+    TimeBaseIndex = kCoverTimeBaseIndex;
+  } else if (Setup.GraphType == 1) {
     page = kPageXY;
-  else if (Setup.GraphType == 2)
+  } else if (Setup.GraphType == 2) {
     page = kPageDMM810;
+  }
   ShowPage(page);
 }
 

@@ -1,16 +1,28 @@
-// Page_Home: the main menu (page 2, layout 117), minimal for now. The layout
-// has the menu's elements in their order ("grdPage" with "btngrdPage_0"..
-// "btngrdPage_6", "grdVisu" with "btngrdVisu_0".."3", "grdRecord" with
-// "btngrdRecord_0" and "1", the bargraphs and the status bar), each key
-// captioned with the class it leads to; a key shows its page (or opens the
-// acquired-channel window of the model). The captions in the user's
-// language, the run-state guards and the record keys' start of a run are
-// not built yet.
+// Page_Home: the main menu (page 2, layout 117). From it the user reaches
+// the setup pages and the channel selection ("grdPage"), the display pages
+// ("grdVisu") and the two ways of starting ("grdRecord": a new recording, or
+// the output of the acquisition memory). It shows the model's bargraph and
+// the status bar. Every return to the menu builds it again, so its captions
+// follow the language and the run state.
+#include "ui/shell/page_home.h"
+
+#include "acquisition/fpga_port.h"
+#include "acquisition/run_key.h"
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
+#include "core/texts/shell_texts.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
+#include "recording/recording_services.h"
+#include "settings/run_guards.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/element_helpers.h"
+#include "ui/shell/popup_stack.h"
+#include "ui/shell/status.h"
+#include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
 
 class Page_Home final : public CustomUserControl {
@@ -26,6 +38,9 @@ class Page_Home final : public CustomUserControl {
   HRESULT OnPageButton(Object* sender, RoutedEventArgs* args);
   HRESULT OnVisuButton(Object* sender, RoutedEventArgs* args);
   HRESULT OnRecordButton(Object* sender, RoutedEventArgs* args);
+  HRESULT OnValidationClosed(Object* sender, BoolChangedEventArgs* args);
+  void SetCaptions();
+  void OpenChannelSelection();
 
   using GridRef = plat::xaml::Ref<plat::xaml::Grid>;
   using ButtonRef = plat::xaml::Ref<plat::xaml::Button>;
@@ -33,6 +48,7 @@ class Page_Home final : public CustomUserControl {
   GridRef grdPgHome_, grdPage_, grdVisu_, grdRecord_;
   ButtonRef btngrdPage_[7], btngrdVisu_[4], btngrdRecord_[2];
   ControlRef usrBargraphHome_, usrBargraph10ChannelsConfig_, usrBargraphEPAHome_, usrStatusHome_;
+  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> validation_closed_;
   static const ElementBinding kElements[21];
 };
 
@@ -62,26 +78,45 @@ const ElementBinding Page_Home::kElements[21] = {
 
 namespace {
 
-// What each key leads to: a page id, or (negative) a window id.
-constexpr int kAcquisitionWindow = int(kWndAcquisitionVoie);
-constexpr int kPageKeys[7] = {kPageConfig,   kPageTrigger,        kPageVoieLogique, kPageVoie,
-                              kPageFonction, -kAcquisitionWindow, kPageTriggerEPA};
-constexpr int kVisuKeys[4] = {kPageXY, kPageFt, kPageDMM810, kPageVisualisationEPA};
-constexpr int kRecordKeys[2] = {kPageFt, kPageFt};
+// Keys of "grdPage", "grdVisu" and "grdRecord", by index.
+enum PageKey : int {
+  kKeyConfiguration = 0,
+  kKeyTrigger = 1,
+  kKeyLogicChannels = 2,
+  kKeyChannels = 3,
+  kKeyFunctions = 4,
+  kKeyChannelSelection = 5,
+  kKeyNetworkSetup = 6,
+};
+enum RecordKey : int { kKeyRecord = 0, kKeyMemoryOutput = 1 };
+constexpr int kVisuRealTime = 3;
+// The display page of each "grdVisu" key.
+constexpr uint32_t kVisuPages[4] = {kPageXY, kPageFt, kPageDMM810, kPageVisualisationEPA};
 
-template <size_t N>
-HRESULT Follow(plat::xaml::Object* sender, plat::xaml::RoutedEventArgs* args, const int (&targets)[N]) {
-  auto* key = dynamic_cast<plat::xaml::Button*>(sender);
-  if (!key || !args) return kHrInvalidArg;
-  const int i = key->IndexInParent();
-  if (i < 0 || size_t(i) >= N) return kHrOk;
-  const int target = targets[i];
-  if (target > 0)
-    ShowPage(uint32_t(target));
-  else if (-target == kAcquisitionWindow)
-    OpenWindow(ModelFlag ? kWndAcquisitionVoie10Channels : kWndAcquisitionVoie);
-  return kHrOk;
+// The captions set at load: grid, child, text.
+enum class HomeGrid { Page, Visu };
+struct Caption {
+  HomeGrid grid;
+  int child;
+  const LangText* text;
+};
+const Caption kCaptions[] = {
+    {HomeGrid::Page, kKeyConfiguration, &TxtHomeConfiguration},
+    {HomeGrid::Page, kKeyTrigger, &TxtHomeTrigger},
+    {HomeGrid::Page, kKeyLogicChannels, &TxtHomeLogicChannels},
+    {HomeGrid::Page, kKeyChannels, &TxtHomeChannels},
+    {HomeGrid::Page, kKeyFunctions, &TxtHomeFunctions},
+    {HomeGrid::Page, kKeyNetworkSetup, &TxtHomeNetworkSetup},
+    {HomeGrid::Visu, 2, &TxtHomeDigital},
+    {HomeGrid::Visu, kVisuRealTime, &TxtHomeRealTimeView},
+};
+
+int KeyIndex(plat::xaml::Object* sender) {
+  auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
+  return key ? GetIndexInParent(key) : -1;
 }
+
+uint8_t RecorderStateNow() { return Shared(Prefs.RecorderState); }
 
 }  // namespace
 
@@ -90,21 +125,114 @@ void Page_Home::AttachHandlers() {
   for (auto& b : btngrdVisu_) AttachClick(b.get(), &Page_Home::OnVisuButton);
   for (auto& b : btngrdRecord_) AttachClick(b.get(), &Page_Home::OnRecordButton);
   AttachLoaded(grdPage_.get(), &Page_Home::OnNothing);
+  validation_closed_ = MakeXamlDelegate(this, &Page_Home::OnValidationClosed);
+}
+
+void Page_Home::SetCaptions() {
+  for (const Caption& c : kCaptions)
+    SetChildText(c.grid == HomeGrid::Page ? grdPage_.get() : grdVisu_.get(), c.child, GetLangText(*c.text));
+  SetChildText(grdPage_.get(), kKeyChannelSelection,
+               GetLangText(Setup.NetworkAnalysisMode == 1 ? TxtHomeChannelSelection : TxtHomeChannelFunctionSelection));
+  SetChildText(grdRecord_.get(), kKeyRecord,
+               GetLangText(RecorderStateNow() >= 2 ? TxtHomeBackToRecording : TxtHomeRecording));
+  SetChildText(grdRecord_.get(), kKeyMemoryOutput, GetLangText(TxtHomeMemoryView));
 }
 
 HRESULT Page_Home::SetUp(HRESULT bound) {
+  SetCaptions();
   // The bargraph of the model; the power-analysis one stays folded.
-  const auto show = [](plat::xaml::UIElement* e, bool shown) {
-    if (e) e->SetVisibility(shown ? plat::xaml::Visibility::Visible : plat::xaml::Visibility::Collapsed);
-  };
-  show(usrBargraphHome_.get(), ModelFlag == 0);
-  show(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
-  show(usrBargraphEPAHome_.get(), false);
+  ShowElementPtr(usrBargraphHome_.get(), ModelFlag == 0);
+  ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
+  ShowElementPtr(usrBargraphEPAHome_.get(), 0);
+  ShowElementPtr(btngrdPage_[kKeyTrigger].get(), 1);
+  ShowElementPtr(btngrdPage_[kKeyNetworkSetup].get(), 0);
+  for (int i : {kKeyChannels, kKeyFunctions, kKeyChannelSelection}) ShowChild(grdPage_.get(), i, 1);
+  for (int i : {0, 1, 2}) ShowChild(grdVisu_.get(), i, 1);
+  ShowChild(grdPage_.get(), kKeyFunctions, Setup.ValidChannels.FunctionChannelsOn == 1);
+  ShowElementPtr(btngrdVisu_[kVisuRealTime].get(), 0);
   return bound;
 }
 
-HRESULT Page_Home::OnPageButton(Object* sender, RoutedEventArgs* args) { return Follow(sender, args, kPageKeys); }
-HRESULT Page_Home::OnVisuButton(Object* sender, RoutedEventArgs* args) { return Follow(sender, args, kVisuKeys); }
-HRESULT Page_Home::OnRecordButton(Object* sender, RoutedEventArgs* args) { return Follow(sender, args, kRecordKeys); }
+void Page_Home::OpenChannelSelection() {
+  if (WarnIfRunning()) return;
+  plat::xaml::UserControl* popup = OpenWindowForResult(ModelFlag ? kWndAcquisitionVoie10Channels : kWndAcquisitionVoie);
+  if (popup) popup->IsEnabledChanged.Add(validation_closed_.get());
+}
+
+HRESULT Page_Home::OnPageButton(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  switch (KeyIndex(sender)) {
+    case kKeyConfiguration: ShowPage(kPageConfig); break;
+    case kKeyTrigger:
+      if (!WarnIfRunning()) ShowPage(kPageTrigger);
+      break;
+    case kKeyLogicChannels: ShowPage(kPageVoieLogique); break;
+    case kKeyChannels: ShowPage(kPageVoie); break;
+    case kKeyFunctions: ShowPage(kPageFonction); break;
+    case kKeyChannelSelection: OpenChannelSelection(); break;
+    case kKeyNetworkSetup:
+      MemoryOutputActive = 0;
+      PostBackgroundCall(&CommitConfig);
+      ShowPage(kPageTriggerEPA);
+      break;
+    default: break;
+  }
+  return kHrOk;
+}
+
+HRESULT Page_Home::OnValidationClosed(Object*, BoolChangedEventArgs* args) {
+  if (!args || !args->new_value) return kHrFail;
+  if (PopupDepth > 0 && PopupControls[PopupDepth])
+    PopupControls[PopupDepth]->IsEnabledChanged.Remove(validation_closed_.get());
+  ShowPage(kPageHome);  // the menu again, with the new channel selection
+  return kHrOk;
+}
+
+HRESULT Page_Home::OnVisuButton(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const int i = KeyIndex(sender);
+  if (i < 0 || size_t(i) >= std::size(kVisuPages)) return kHrOk;
+  EndMemoryOutputMode();
+  ShowPage(kVisuPages[i]);
+  return kHrOk;
+}
+
+HRESULT Page_Home::OnRecordButton(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  switch (KeyIndex(sender)) {
+    case kKeyRecord: {
+      if (!PrepareRecordKey()) break;
+      // Read before the page changes: this page is gone afterwards.
+      const uint8_t state = RecorderStateNow();
+      if (Setup.MemoryMode == 1) {
+        if (Setup.GraphType == 1) {
+          ShowPage(kPageXY);
+        } else {
+          if (state == 3) GraduatedTimeAxis = 1;
+          ShowPage(kPageFt);
+        }
+      }
+      if (state < 2) HandleRunKey();
+      break;
+    }
+    case kKeyMemoryOutput:
+      if (WarnIfRunning()) break;
+      MemoryOutputActive = 1;
+      RecordViewActive = 1;
+      ShowDisplayPage();
+      break;
+    default: break;
+  }
+  return kHrOk;
+}
+
+int32_t ShowDisplayPage() {
+  if (MemoryOutputActive == 1) {
+    RecordViewActive = 1;
+    TemplateEditMode = 0;
+    if (Setup.NetworkAnalysisMode == 1) return ShowPage(kPageFt);
+  }
+  return ShowPage(Setup.GraphType == 1 ? kPageXY : kPageFt);
+}
 
 QAR_USER_CONTROL_FACTORY(Page_Home)

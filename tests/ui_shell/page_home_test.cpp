@@ -1,0 +1,230 @@
+// The main menu as the user meets it: its captions in the user's language,
+// the keys that lead to the pages and windows, the run guards, and the two
+// record keys.
+#include "ui/shell/page_home.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "platform/os/codepage.h"
+#include "platform/xaml/button.h"
+#include "platform/xaml/content_control.h"
+#include "platform/xaml/panel.h"
+#include "shell_fixture.h"
+#include "support/ui_driver.h"
+#include "ui/shell/live_instances.h"
+#include "ui/shell/popup_stack.h"
+#include "ui/shell/status_services.h"
+
+namespace {
+
+using plat::xaml::Button;
+using plat::xaml::UserControl;
+using qar_test::UiDriver;
+
+class HomePage : public qar_test::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ::Setup.MemoryMode = 1;
+    ::Setup.FileRecording = 1;
+    ::Setup.MemorySamplingIndex = 30;  // slow enough for any channel set
+    ::Setup.ValidChannels.FunctionChannelsOn = 1;
+    StartShell();
+    Home();
+  }
+  void Home() {
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    Pump();
+  }
+  Button* Key(const std::string& name) { return Find<Button>(ShownPage(), name.c_str()).get(); }
+  std::string Caption(const std::string& name) { return ShellTest::KeyCaption(Key(name)); }
+};
+
+TEST_F(HomePage, TheCaptionsAreInTheUsersLanguage) {
+  struct Case {
+    const char* key;
+    const char* french;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"btngrdPage_0", "Configuration", "Setup"},
+      {"btngrdPage_1", "Déclenchement", "Trigger"},
+      {"btngrdPage_2", "Voies logiques ", "Logic channels "},  // the trailing blanks are the text's
+      {"btngrdPage_3", "Voies ", "Channels "},
+      {"btngrdPage_4", "Fonctions", "Functions"},
+      {"btngrdPage_5", "Validation voies\net fonctions", "Channel and\nfunction selection"},
+      {"btngrdPage_6", "Configuration\nanalyse réseau", "Power analysis\nsetup"},
+      {"btngrdVisu_0", "XY", "XY"},
+      {"btngrdVisu_1", "F(t)", "F(t)"},
+      {"btngrdVisu_2", "Numérique", "Digital"},
+      {"btngrdVisu_3", "Visualisation\ntemps réel", "Real-time\nview"},
+      {"btngrdRecord_0", "Enregistrement", "Recording"},
+      {"btngrdRecord_1", "Visualisation", "Display"},
+  };
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(language);
+    Home();
+    for (const Case& c : cases) EXPECT_EQ(Caption(c.key), language == kLangFrench ? c.french : c.english) << c.key;
+  }
+  // In power-network analysis the selection key names the channels only;
+  // during an acquisition the record key leads back to it.
+  SetCurrentLanguage(kLangFrench);
+  ::Setup.NetworkAnalysisMode = 1;
+  Prefs.RecorderState = 2;
+  Home();
+  EXPECT_EQ(Caption("btngrdPage_5"), "Validation voies");
+  EXPECT_EQ(Caption("btngrdRecord_0"), "Retour enregistrement");
+}
+
+TEST_F(HomePage, TheKeysLeadToTheirPagesAndWindows) {
+  struct Target {
+    const char* key;
+    uint32_t page;
+  };
+  const Target targets[] = {{"btngrdPage_0", kPageConfig},      {"btngrdPage_1", kPageTrigger},
+                            {"btngrdPage_2", kPageVoieLogique}, {"btngrdPage_3", kPageVoie},
+                            {"btngrdPage_4", kPageFonction},    {"btngrdVisu_0", kPageXY},
+                            {"btngrdVisu_1", kPageFt},          {"btngrdVisu_2", kPageDMM810}};
+  for (const Target& t : targets) {
+    SCOPED_TRACE(t.key);
+    Home();
+    ASSERT_TRUE(Tap(Key(t.key)));
+    EXPECT_EQ(CurrentPageId, t.page);
+  }
+  // The power-analysis keys are folded at load.
+  Home();
+  EXPECT_FALSE(UiDriver::Visible(Key("btngrdPage_6")));
+  EXPECT_FALSE(UiDriver::Visible(Key("btngrdVisu_3")));
+  // The channel-selection key opens the window of the model; its result
+  // brings the menu back, built again.
+  for (uint32_t model : {0u, 1u}) {
+    SCOPED_TRACE(model);
+    ModelFlag = model;
+    Home();
+    EXPECT_EQ(UiDriver::Visible(Find<UserControl>(ShownPage(), "usrBargraphHome").get()), model == 0);
+    EXPECT_EQ(UiDriver::Visible(Find<UserControl>(ShownPage(), "usrBargraph10ChannelsConfig").get()), model == 1);
+    EXPECT_FALSE(UiDriver::Visible(Find<UserControl>(ShownPage(), "usrBargraphEPAHome").get()));
+    UserControl* menu = ShownPage();
+    ASSERT_TRUE(Tap(Key("btngrdPage_5")));
+    EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{model ? kWndAcquisitionVoie10Channels : kWndAcquisitionVoie});
+    Advance(5);
+    CloseWindow(1);
+    Advance(500);
+    EXPECT_TRUE(PopupStackIds().empty());
+    EXPECT_EQ(CurrentPageId, kPageHome);
+    EXPECT_NE(ShownPage(), menu);
+  }
+}
+
+TEST_F(HomePage, TheFunctionsKeyShowsOnlyWithTheFunctionChannels) {
+  EXPECT_TRUE(UiDriver::Visible(Key("btngrdPage_4")));
+  ::Setup.ValidChannels.FunctionChannelsOn = 0;
+  Home();
+  EXPECT_FALSE(UiDriver::Visible(Key("btngrdPage_4")));
+}
+
+TEST_F(HomePage, TheTriggerAndSelectionKeysWaitForTheRunToStop) {
+  for (const char* key : {"btngrdPage_1", "btngrdPage_5", "btngrdRecord_1"}) {
+    SCOPED_TRACE(key);
+    Prefs.RecorderState = 1;
+    Home();
+    ASSERT_TRUE(Tap(Key(key)));
+    EXPECT_EQ(CurrentPageId, kPageHome);
+    EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndErreur});
+    EXPECT_EQ(ErrorWindowText(), "Arrêter le tracé ou l'acquisition");
+    EXPECT_EQ(MemoryOutputActive, 0);
+    Advance(500);
+  }
+  // The other setup keys do not.
+  Home();
+  ASSERT_TRUE(Tap(Key("btngrdPage_3")));
+  EXPECT_EQ(CurrentPageId, kPageVoie);
+}
+
+TEST_F(HomePage, ARecordKeyRefusedByTheSamplingCheckStartsNothing) {
+  ::Setup.MemorySamplingIndex = -1;
+  ::Setup.RecordingVolume = 1;
+  ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+  EXPECT_EQ(::Setup.RecordingVolume, 0);
+  EXPECT_EQ(CurrentPageId, kPageTrigger);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndErreur});
+  EXPECT_EQ(ErrorWindowText(), "La fréquence d'échantillonage d'enregistrement est trop élevée");
+  EXPECT_EQ(Prefs.RecorderState, 0);
+  EXPECT_EQ(RecordViewActive, 0);
+}
+
+TEST_F(HomePage, TheRecordKeyStartsARunOnTheTracePage) {
+  ::Setup.FileRecording = 0;  // a memory acquisition
+  MemoryOutputActive = 1;
+  TemplateEditMode = 1;
+  ChannelZoomSaved[7] = 1;
+  ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+  EXPECT_EQ(CurrentPageId, kPageFt);
+  EXPECT_NE(Prefs.RecorderState, 0);  // the run key started the acquisition
+  EXPECT_EQ(MemoryOutputActive, 0);
+  EXPECT_EQ(RecordViewActive, 1);
+  EXPECT_EQ(TemplateEditMode, 0);
+  EXPECT_EQ(ChannelZoomSaved[7], 0);
+}
+
+TEST_F(HomePage, DuringARunTheRecordKeyOnlyLeadsBackToIt) {
+  Prefs.RecorderState = 3;  // triggered
+  ::Setup.GoNoGoMode = 1;
+  Home();
+  ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+  EXPECT_EQ(CurrentPageId, kPageFt);
+  EXPECT_EQ(Prefs.RecorderState, 3);  // no second start
+  EXPECT_EQ(GraduatedTimeAxis, 1);
+  EXPECT_EQ(RecordViewActive, 0);  // the go/no-go template hides the record view
+  // The XY display mode leads to the XY page.
+  ::Setup.GraphType = 1;
+  Prefs.RecorderState = 2;
+  Home();
+  ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+  EXPECT_EQ(CurrentPageId, kPageXY);
+  EXPECT_EQ(Prefs.RecorderState, 2);
+}
+
+TEST_F(HomePage, TheMemoryOutputKeyShowsTheRecordView) {
+  struct Case {
+    uint8_t network, graph;
+    uint32_t page;
+  };
+  const Case cases[] = {{0, 0, kPageFt}, {0, 1, kPageXY}, {0, 2, kPageFt}, {1, 1, kPageFt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.graph));
+    ::Setup.NetworkAnalysisMode = c.network;
+    ::Setup.GraphType = c.graph;
+    MemoryOutputActive = 0;
+    RecordViewActive = 0;
+    TemplateEditMode = 1;
+    Home();
+    ASSERT_TRUE(Tap(Key("btngrdRecord_1")));
+    EXPECT_EQ(MemoryOutputActive, 1);
+    EXPECT_EQ(RecordViewActive, 1);
+    EXPECT_EQ(TemplateEditMode, 0);
+    EXPECT_EQ(CurrentPageId, c.page);
+  }
+  // Outside the memory output view the display page is the XY page or the
+  // time-domain page.
+  MemoryOutputActive = 0;
+  ::Setup.GraphType = 2;
+  EXPECT_EQ(ShowDisplayPage(), kHrOk);
+  EXPECT_EQ(CurrentPageId, kPageFt);
+}
+
+TEST_F(HomePage, TheDisplayKeysLeaveTheMemoryOutput) {
+  MemoryOutputActive = 1;
+  RecordViewActive = 1;
+  ASSERT_TRUE(Tap(Key("btngrdVisu_0")));
+  EXPECT_EQ(MemoryOutputActive, 0);
+  EXPECT_EQ(RecordViewActive, 0);
+  EXPECT_EQ(ReplayRedrawSuppressed, 1);
+}
+
+}  // namespace

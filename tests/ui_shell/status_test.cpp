@@ -262,6 +262,7 @@ TEST_F(StatusBar, TheRemoteZoneShowsRemoteControlAndCommandErrors) {
   EXPECT_EQ(TextOf(44), "Prohibited argument\nTRIG:MODE 9");
   EXPECT_FLOAT_EQ(Child(41)->GetOpacity(), 1.0f);
   EXPECT_EQ(CommandEcho[0], '\0');
+  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_status_remote_error.png"));
   RemoteErrorCode = 40;  // beyond the table
   OnAppMessage(kMsgRemoteCommandError, 0);
   EXPECT_EQ(TextOf(44), "Error 40\n");

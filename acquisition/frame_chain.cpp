@@ -31,7 +31,7 @@
 uint64_t FrameCount = 0;
 uint32_t DisplayFrameCounter = 0;
 uint32_t Tick5msCount = 0;
-std::atomic<uint8_t> TracePageHoldTicks = 0;
+std::atomic<uint8_t> ValueRefreshCountdown = 0;
 std::atomic<uint16_t> RemoteSetupTicks = 0;
 std::atomic<uint16_t> RecordFileTicks = 0;
 std::atomic<uint32_t> FileProgressTicks = 0;
@@ -66,7 +66,7 @@ void OnMainTimerTick() {
 void OnAcquisitionTick5ms() {
   ++Tick5msCount;
   StartToneSequence();
-  CountDown(TracePageHoldTicks);
+  CountDown(ValueRefreshCountdown);
   CountDown(ModuleReadingTicks);
   CountDownBacklight();  // -1 while positive, then the repair of the countdown
   CountDown(RemoteSetupTicks);

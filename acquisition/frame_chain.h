@@ -31,10 +31,10 @@ void OnMainTimerTick();
 void OnAcquisitionTick5ms();
 
 // ---- counters and countdowns (tick thread writes them) ----
-extern uint64_t FrameCount;                      // +1 per frame
-extern uint32_t DisplayFrameCounter;             // +1 per frame (the display side)
-extern uint32_t Tick5msCount;                    // +1 per 5 ms step
-extern std::atomic<uint8_t> TracePageHoldTicks;  // -1 per step while non-zero (the trace page loads 50)
+extern uint64_t FrameCount;                         // +1 per frame
+extern uint32_t DisplayFrameCounter;                // +1 per frame (the display side)
+extern uint32_t Tick5msCount;                       // +1 per 5 ms step
+extern std::atomic<uint8_t> ValueRefreshCountdown;  // -1 per step while non-zero (the trace page sets 50)
 // (ModuleReadingTicks of the module readings, acquisition/module_bus.h, also
 // counts down here.)
 extern std::atomic<uint16_t> RemoteSetupTicks;   // -1 per step while non-zero (remote setup transfer)

@@ -369,7 +369,7 @@ void DrawNewChartColumns() {
     DrawTextMarkers();
     PresentDrawingBuffer();
   }
-  PostAppMessage(kMsgRebuildCurves);
+  PostCurveRebuild();
 }
 
 void RedrawChart() {

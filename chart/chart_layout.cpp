@@ -16,6 +16,7 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
+#include "settings/display_texts.h"
 #include "ui/shell/app_shell.h"
 
 TraceAreaGeometry TraceArea;
@@ -122,6 +123,17 @@ void SetupChartLayout() {
   ComputeScreenBands();
   LabelColumnWidth = MeasureScaleLabelWidth(0, 0);
   ComputeTimeAxisGraduation();
+}
+
+// The layout again after a change of the chart area or its content: the
+// geometry, the edition overlay (this system has no customer edition, so it
+// is never drawn), the buffers cleared outside the XY graph, and the
+// displayed channels rebuilt from the setup.
+void RefreshChartLayout() {
+  SetupChartLayout();
+  OemOverlayFlag = 0;
+  if (Setup.GraphType != 1) ClearChartBuffers();
+  SelectDisplayedChannels();
 }
 
 void ComputeTimeAxisGraduation() {

@@ -36,4 +36,3 @@ void ResetPaperPathCounters() {}
 void ResetGroupCounters() {}
 void MarkPrintLineNew() {}
 void ReloadPeriodCountdown() {}
-void RefreshChartLayout() { NoteSeamCall("RefreshChartLayout"); }

@@ -156,12 +156,12 @@ void OnAppMessage(uint32_t code, intptr_t text) {
       }
       break;
     case kMsgShowAllTableRows:
-      if (trace) trace->ShowAllTableRows();
+      if (trace) trace->ShowAllTimeAxisLabels();
       break;
     case kMsgShowRecordedData: ShowRecordedDataView(); break;
     case kMsgLowBattery: OpenLowBatteryWindow(); break;
     case kMsgParameterTables:
-      if (trace) trace->ShowParameterTables();
+      if (trace) trace->ShowScaleBounds();
       break;
     case kMsgRebuildCurves:
       if (trace) trace->RebuildCurves();

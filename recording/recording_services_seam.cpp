@@ -16,3 +16,5 @@ void CheckTemplateWindow() {}
 void ClearBlockOverlayFlags() { NoteSeamCall("ClearBlockOverlayFlags"); }
 void ClampSelectedBlockNumber() { NoteSeamCall("ClampSelectedBlockNumber"); }
 void UpdateBlockOverlayFlags() { NoteSeamCall("UpdateBlockOverlayFlags"); }
+void LoadGoNoGoTemplate() { NoteSeamCall("LoadGoNoGoTemplate"); }
+void EnterReplayView() { NoteSeamCall("EnterReplayView"); }

@@ -42,8 +42,9 @@ CLASSES = read_classes()
 HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention", "Wnd_Capteur", "Wnd_CopieVoie", "Wnd_Couleur",
                 "Wnd_Erreur", "Wnd_Filtre", "Wnd_FormatNombre", "Wnd_Info", "Wnd_Num", "Wnd_PositionVoie",
                 "Wnd_SelectPositionVoie", "Wnd_Texte", "Wnd_Transfo", "Wnd_TypeEntree", "Wnd_VoiesSpeciales"}
-# Layouts another script writes from its own tables (scripts/generate_channel_pickers.py).
-HAND_WRITTEN |= {"Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",
+# Layouts another script writes from its own tables (scripts/generate_channel_pickers.py,
+# scripts/generate_trace_page.py).
+HAND_WRITTEN |= {"Page_Ft", "Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",
                  "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels"}
 
 # Layout files named by a short form of their class's name (the x:Class
@@ -62,7 +63,6 @@ EMBEDDED = {
     "Page_Fonction": [("BargraphDMM", "usrBargraphFonction", True),
                       ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
                       ("Status", "usrStatusFonction", True)],
-    "Page_Ft": [("Status", "usrStatusFt", True)],
     "Page_Trigger": [("BargraphDMM", "usrBargraphTrigger", True),
                      ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
                      ("Status", "usrStatusTrigger", True)],

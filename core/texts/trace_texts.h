@@ -4,9 +4,37 @@
 #pragma once
 #include "core/lang_text.h"
 
-#define QAR_TEXTS_TRACE(X)                                                                                           \
-  X(TxtAttentionClosingIn, "Fermeture de cette fenêtre dans", "This window closes in", "Dieses Fenster schließt in", \
-    "Esta ventana se cierra en", "Questa finestra si chiude tra", "Fönstret stängs om")                              \
+#define QAR_TEXTS_TRACE(X)                                                                                            \
+  X(TxtFtScreenSetup, "Configuration\nécran", "Screen\nsetup", "Bildschirm-\neinstellung", "Configuración\npantalla", \
+    "Configurazione\nschermo", "Skärm-\ninställning")                                                                 \
+  X(TxtFtDisplayModes, "Affichage", "Display", "Anzeige", "Vista", "Vista", "Visning", "total", "full", "gesamt",     \
+    "total", "totale", "hel", "partiel", "partial", "teilweise", "parcial", "parziale", "delvis")                     \
+  X(TxtFtChannelValidation, "Validation voies\nPerso.", "Custom channel\nselection", "Kanalauswahl\nBenutzer",        \
+    "Validación canales\nPerso.", "Convalida canali\nPerso.", "Kanalval\nanpassat")                                   \
+  X(TxtFtFreeze, "Figer écran", "Freeze screen", "Bild einfrieren", "Congelar pantalla", "Blocca schermo",            \
+    "Frys skärm")                                                                                                     \
+  X(TxtFtRestart, "Relancer", "Restart", "Neu starten", "Reanudar", "Riavvia", "Starta om")                           \
+  X(TxtFtFullScreen, "Plein écran", "Full screen", "Vollbild", "Pantalla completa", "Schermo intero", "Helskärm")     \
+  X(TxtFtMathCalculation, "Calcul\nmathématique", "Math\nfunctions", "Mathematische\nBerechnung",                     \
+    "Cálculo\nmatemático", "Calcolo\nmatematico", "Matematisk\nberäkning")                                            \
+  X(TxtFtZoomCursors, "Zoom\nentre curseurs", "Zoom\nbetween cursors", "Zoom\nzwischen Cursorn",                      \
+    "Zoom\nentre cursores", "Zoom\ntra i cursori", "Zoom\nmellan markörer")                                           \
+  X(TxtFtRangePosition, "Calibre /\nPosition", "Range /\nPosition", "Bereich /\nPosition", "Rango /\nPosición",       \
+    "Portata /\nPosizione", "Område /\nPosition")                                                                     \
+  X(TxtFtReadFile, "Lire fichier", "Read file", "Datei lesen", "Leer archivo", "Leggi file", "Läs fil")               \
+  X(TxtFtReadBlockOrFile, "Lire bloc\nou fichier", "Read block\nor file", "Block oder\nDatei lesen",                  \
+    "Leer bloque\no archivo", "Leggi blocco\no file", "Läs block\neller fil")                                         \
+  X(TxtFtPlotSetup, "Configuration\ntracé", "Plot\nsetup", "Kurven-\neinstellung", "Configuración\ntrazado",          \
+    "Configurazione\ntraccia", "Kurv-\ninställning")                                                                  \
+  X(TxtFtTemplateChannel, "Choix voie", "Channel", "Kanalwahl", "Elegir canal", "Scelta canale", "Välj kanal")        \
+  X(TxtFtTemplateColour, "Couleur\ngabarit", "Template\ncolour", "Schablonen-\nfarbe", "Color\nplantilla",            \
+    "Colore\nmaschera", "Mallfärg")                                                                                   \
+  X(TxtFtTemplateSave, "Enregistrer\ngabarit", "Save\ntemplate", "Schablone\nspeichern", "Guardar\nplantilla",        \
+    "Salva\nmaschera", "Spara\nmall")                                                                                 \
+  X(TxtComputing, "Calcul en cours", "Computing", "Berechnung läuft", "Cálculo en curso", "Calcolo in corso",         \
+    "Beräknar")                                                                                                       \
+  X(TxtAttentionClosingIn, "Fermeture de cette fenêtre dans", "This window closes in", "Dieses Fenster schließt in",  \
+    "Esta ventana se cierra en", "Questa finestra si chiude tra", "Fönstret stängs om")                               \
   X(TxtAttentionSeconds, "secondes", "seconds", "Sekunden", "segundos", "secondi", "sekunder")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_TRACE)

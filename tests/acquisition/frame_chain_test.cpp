@@ -71,21 +71,21 @@ TEST_F(FrameChain, EveryFifthFrameRunsTheFiveMillisecondStep) {
 }
 
 TEST_F(FrameChain, CountdownsStopAtZero) {
-  TracePageHoldTicks = 3;
+  ValueRefreshCountdown = 3;
   ModuleReadingTicks = 1;
   RemoteSetupTicks = 2;
   RecordFileTicks = 2;
   FileProgressTicks = 2;
   BacklightCountdown = 10;
   for (int i = 0; i < 2; ++i) OnAcquisitionTick5ms();
-  EXPECT_EQ(TracePageHoldTicks, 1);
+  EXPECT_EQ(ValueRefreshCountdown, 1);
   EXPECT_EQ(ModuleReadingTicks, 0);
   EXPECT_EQ(RemoteSetupTicks, 0);
   EXPECT_EQ(RecordFileTicks, 0);
   EXPECT_EQ(FileProgressTicks, 0u);
   EXPECT_EQ(BacklightCountdown, 8);
   for (int i = 0; i < 3; ++i) OnAcquisitionTick5ms();
-  EXPECT_EQ(TracePageHoldTicks, 0);
+  EXPECT_EQ(ValueRefreshCountdown, 0);
   EXPECT_EQ(ModuleReadingTicks, 0);
 }
 

@@ -1,12 +1,14 @@
 // The graph type, the trace reset and the list of automatic measurements.
 #include "settings/display_handlers.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
 #include "acquisition/run_display.h"
 #include "chart/chart_buffers.h"
+#include "core/channel_set.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -39,6 +41,20 @@ struct ChartPixel {
   static bool Cleared() { return ChartWorkBuffer[100] == 0; }
 };
 
+// The chart laid out again: its layout refresh rebuilds the displayed
+// channels from the valid ones (marked here with a channel that is not valid).
+struct ChartLayoutMark {
+  ChartLayoutMark() { Mark(); }
+  static void Mark() {
+    ChannelSetRemove(::Setup.ValidChannels.Set, 199);
+    DisplayedChannels[0] = {};
+    ChannelSetAdd(DisplayedChannels[0].Set, 199);
+  }
+  static bool Refreshed() {
+    return std::memcmp(&DisplayedChannels[0], &::Setup.ValidChannels, sizeof(ChannelSelection)) == 0;
+  }
+};
+
 TEST_F(DisplayHandlers, GraphTypes) {
   ChartPixel pixel;
   SelectXyDisplay();
@@ -57,7 +73,9 @@ TEST_F(DisplayHandlers, GraphTypes) {
   ::Setup.XyOutput = 1;
   SelectGraphDisplay(0);
   EXPECT_EQ(::Setup.GraphType, 0);
-  EXPECT_FALSE(pixel.Cleared());
+  // The handler clears nothing itself; the run display's refresh lays the
+  // chart out again, which clears it outside the XY graph.
+  EXPECT_TRUE(pixel.Cleared());
   EXPECT_EQ(::Setup.XyOutput, 0);
   SelectGraphDisplay(1);  // XY goes through SelectXyDisplay
   EXPECT_EQ(::Setup.GraphType, 0);
@@ -65,12 +83,13 @@ TEST_F(DisplayHandlers, GraphTypes) {
 
 TEST_F(DisplayHandlers, TraceResetClearsAndRefreshes) {
   ChartPixel pixel;
+  ChartLayoutMark layout;
   LastDrawnColumn = 12;
   ResetAndRedrawTrace();
   // The refresh re-derives the run display outside the record view: the
   // trace screen is laid out again.
   EXPECT_TRUE(pixel.Cleared());
-  EXPECT_EQ(Calls("RefreshChartLayout"), 1);
+  EXPECT_TRUE(layout.Refreshed());
   EXPECT_EQ(LastDrawnColumn, 65535);
 }
 
@@ -98,6 +117,8 @@ TEST_F(DisplayHandlers, RemovingAnEntryMovesTheLaterOnesDown) {
 }
 
 TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
+  ChartPixel pixel;
+  ChartLayoutMark layout;
   List(0);
   AddMeasurement();
   EXPECT_EQ(::Setup.MeasurementCount, 1);
@@ -106,7 +127,7 @@ TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
   EXPECT_EQ(::Setup.MeasurementCount, 2);
   EXPECT_EQ(SelectedMeasurement, 2);
   EXPECT_EQ(Calls("RefreshAllMeasurements"), 2);
-  EXPECT_EQ(Calls("RefreshChartLayout"), 0);
+  EXPECT_FALSE(layout.Refreshed());
 
   List(6);
   SelectedMeasurement = 4;
@@ -118,11 +139,12 @@ TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
   EXPECT_TRUE(calls_.Calls().empty());
 
   // In a running record view the chart is laid out again.
+  layout.Mark();
   List(2);
   RecordViewActive = 1;
   Prefs.RecorderState = 3;
   AddMeasurement();
-  EXPECT_EQ(Calls("RefreshChartLayout"), 1);
+  EXPECT_TRUE(layout.Refreshed());
   RecordViewActive = 0;
   Prefs.RecorderState = 0;
 }

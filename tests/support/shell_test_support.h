@@ -18,6 +18,7 @@
 #include "ui/shell/status.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/window_timers.h"
+#include "ui/trace/trace_page.h"
 
 // Closes the message window on top as its own key would (the answer already
 // in AttentionAnswer): the result signal runs its handler; a window that no
@@ -60,5 +61,6 @@ inline void ResetShellStandIn() {
   ResetMessageExchange();
   ResetCallQueueState();
   ResetLockedSetterState();
+  ResetTracePageState();
   plat::screen::SetDefaultMode(plat::screen::Mode::Headless);
 }

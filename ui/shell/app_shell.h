@@ -89,6 +89,9 @@ void EndMemoryOutputMode();
 extern uint8_t CurrentChannel;
 // Display mode index of the trace page (1: the record view redraws cursors).
 extern std::atomic<uint8_t> TraceDisplayMode;
+// Asks the time-domain page to rebuild its curves after a chart pass that drew
+// columns (main-window code 33); false when it could not be posted.
+bool PostCurveRebuild();
 // The trace pages' surface as the chart presents into it, both under
 // TraceSurfaceLock: the address of its pixels (null while no trace page holds
 // it) and its redraw request, which makes the shown image take the pixels.

@@ -1,21 +1,104 @@
-// Page_Ft: the time-domain trace page (pages 10 and 17), minimal for now:
-// it shows its class name, its status bar returns to the home page, and
-// the refresh operations the main-window messages call do nothing yet.
+// Page_Ft: the time-domain trace page (page 10, and page 17 in its second
+// mode), over layout 116. It binds the 537 named elements of its layout
+// (ui/trace/page_ft_elements.h, written with the layout by
+// scripts/generate_trace_page.py), attaches its 290 handlers, brings the page
+// into its starting state, shows the chart in ImageVoies through the shared
+// trace surface and refreshes itself on window timer 10.
 #pragma once
-#include "ui/shell/minimal_user_control.h"
+#include <cstdint>
 
-class Page_Ft final : public MinimalPage {
+#include "platform/xaml/framework_element.h"
+#include "ui/shell/custom_user_control.h"
+#include "ui/trace/page_ft_elements.h"
+
+class Page_Ft final : public CustomUserControl {
  public:
-  Page_Ft() : MinimalPage(true) {}
+  Page_Ft() = default;
 
+  HRESULT OnLoaded() override;
+
+  // Looks up the 537 elements by name and kind; E_FAIL when any is missing.
+  HRESULT BindElements();
+  // Elements found by the last BindElements (537 for the complete layout).
+  int BoundElementCount() const;
+  plat::xaml::FrameworkElement* Element(uint16_t index) const { return elements_[index].get(); }
+  template <class T>
+  T* Get(uint16_t index) const {
+    return dynamic_cast<T*>(elements_[index].get());
+  }
+
+  // Makes a new TraceSurface the source of ImageVoies.
+  void AttachTraceSurface();
+
+  // ---- the refresh cycle ----
+  static void OnRefreshTimer();
+  void RunChartStep();
+  void UpdateComputingProgress();
+
+  // ---- chart geometry ----
+  // Publishes the measured curve panel; 0 when it has no size yet.
+  int MeasureChartArea();
+
+  // ---- operations of the page's other parts (stand-ins until built) ----
   void UpdatePositionSlider();
   void UpdateCursorLabels();
   void UpdateTimeBaseCaption();
   void ApplyDisplayMode();
-  void ShowAllTableRows();
-  void ShowParameterTables();
+  void ShowAllTimeAxisLabels();
+  void ShowScaleBounds();
   void RebuildCurves();
+  void ApplyZoneCount();
+  void SetFullScreen();
+  void PruneReplayDisplaySet();
+  void ApplyChartColours();
+  void LayoutCursorTable();
+  void ShowMeasurementPanel();
+  void ShowToolbarButtons();
+  void ColourLegendCells();
+  void UpdateChannelLegend();
+  void UpdateCursorLegend();
+  void UpdateNetworkCursorTable();
+  void PlaceThresholdLines();
+  void LayoutLogicBand();
+  void UpdateTriggerCaption();
 
- protected:
+ private:
+  void AttachHandlers() override;
   HRESULT SetUp(HRESULT bound) override;
+
+  // ---- handlers (the attachment table) ----
+  HRESULT OnPleinEcranClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnVoieGridSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnMeasureGridMouseDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureGridMouseUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureGridMouseMove(Object* sender, MouseEventArgs* args);
+  HRESULT OnToolbarButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnToolbarRepeatButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnToolbarRadioButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnTemplateButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnChartMouseMove(Object* sender, MouseEventArgs* args);
+  HRESULT OnChartMouseUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnChartMouseDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnTableCellSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnMeasureLineMouseMove(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureLineMouseUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureLineMouseDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnCursorLabelMouseUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnCursorLabelMouseDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureLineSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnCursorLabelSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnRootGridLoaded(Object* sender, RoutedEventArgs* args);
+  HRESULT OnSliderArrowClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnPositionSliderValueChanged(Object* sender, ValueChangedEventArgs* args);
+  HRESULT OnSliderButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnLogicGridHSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnBargraphGridLoaded(Object* sender, RoutedEventArgs* args);
+  HRESULT OnGroupLeftClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnGroupRightClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnLogiqueButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnChannelButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnDmmPanelButtonClick(Object* sender, RoutedEventArgs* args);
+
+  plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kFtElementCount];
 };

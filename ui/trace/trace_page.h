@@ -1,20 +1,74 @@
-// The trace display pages: what the main-window messages call.
+// The trace display pages: the state of the time-domain page that outlives
+// its page object, and what the main-window messages call.
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
-// The time-domain trace page (pages 10 and 17).
-#include "ui/shell/app_shell.h"  // TraceDisplayMode
+#include "core/setup_records.h"
+#include "platform/os/sync.h"
+#include "recording/replay_cursors.h"  // CursorsShown
+#include "ui/shell/app_shell.h"        // TraceDisplayMode
 #include "ui/trace/page_ft.h"
+
 // The XY page (page 9).
 class Page_XY;
 
 // The trace page and the XY page while they are shown, else null (the
 // pages' object pointers; qualified names, as the classes take the plain ones).
+// ShownTracePage is the time-domain page's live-instance reference: set by its
+// load, cleared by the page change and by its refresh timer once the page is
+// no longer page 10.
 extern std::atomic<Page_Ft*> ShownTracePage;
 extern std::atomic<Page_XY*> ShownXyPage;
+
+// ---- the time-domain page's state (globals of the page, they outlive it) ----
+// The page's copy of the displayed channel group, taken at every load.
+struct TracePageGroupCopy {
+  int32_t channel[24];  // -1 for an empty slot
+  int32_t group;        // the group's identifier (its index in the group table)
+  uint8_t shown[24];
+};
+extern TracePageGroupCopy TracePageGroup;
+// Serialises the page's refresh, legend, cursor table and group switch; a new
+// one at every load, the previous one released with it. Null before the first load.
+plat::Mutex* TracePageMutex();
+void RenewTracePageMutex();
+extern uint32_t TraceGroupRowCount;  // legend cells used: 24 (20-input modules) or 14
+// The channel the page's cursors and readouts follow (the page's own; the
+// replay's CursorChannel, recording/replay_cursors.h, is the engine's copy).
+extern uint32_t TraceCursorChannel;
+extern uint32_t GroupSwitchTick;      // tick count of the last group-button press
+extern uint32_t PendingTraceRefresh;  // a trace refresh asked of the refresh timer
+// (CursorsShown, the cursors are shown, is the replay cursors' own:
+// recording/replay_cursors.h.)
+extern uint8_t LogicOutsideZones;   // screen option: the logic band outside the zones
+extern uint8_t PositionSliderHold;  // the slider stays disabled after a run's end
+// The memory-plot window is open (set and cleared by that window).
+extern std::atomic<uint8_t> MemoryPlotWindowOpen;
+
+// The refresh cycle's counters (not reset by a page load). The countdown of the
+// cursor readouts is ValueRefreshCountdown (acquisition/frame_chain.h), which
+// the 5 ms step counts down.
+extern uint32_t LegendRefreshTicks;  // starts at 10
+extern uint8_t ZoomUpdatePending;    // the position slider armed a deferred zoom update
+extern uint32_t ZoomUpdateTicks;
+extern uint8_t ComputingShown;  // the computing message of grdPlay is on
+extern uint32_t ComputingTicks;
+
+constexpr uint8_t kValueRefreshTicks = 50;     // 5 ms steps between two cursor readouts
+constexpr uint32_t kLegendRefreshPeriod = 10;  // legend step every eleventh tick
+constexpr uint32_t kZoomUpdateDelay = 10;      // zoom update posted at the eleventh tick
+constexpr uint32_t kTraceRefreshMs = 55;       // period of the page's refresh timer
 
 // "Calcul en cours" in the trace page's measurement panel and on the XY page.
 void ShowComputingMessage();
 void ShowXyComputingMessage();
+// The measurement panel's texts on the live page.
 void UpdateMeasurementPanel();
+// (PostCurveRebuild, which the chart calls after each pass, is in app_shell.h.)
+// The zoom window clipped to the record, no cursor placed (a background call).
+void DeferredUpdateZoomWindow();
+
+// Tests: the page state back to its start (the mutex released).
+void ResetTracePageState();

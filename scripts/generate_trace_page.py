@@ -1,0 +1,521 @@
+#!/usr/bin/env python3
+"""Writes the time-domain page's layout, resources/layouts/116_Page_Ft.xaml,
+and its element table, ui/trace/page_ft_elements.h, from one description.
+
+The page has 537 named elements. The repetitive ones come from the tables
+below: the legend cells of the two module legends (24 and 14 cells in pair
+grids), the zone columns and caption cells of the ten Y-scale layouts, the
+range-bound grids of the ten bound layouts and the graticules of 1 to 10
+zones. The element table lists every named element in document order with its
+kind, and the groups of elements the page attaches one handler to.
+
+    python3 scripts/generate_trace_page.py          # writes both files
+    python3 scripts/generate_trace_page.py --check  # fails when one is stale
+"""
+import os
+import sys
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAYOUT = os.path.join(TOP, "resources", "layouts", "116_Page_Ft.xaml")
+HEADER = os.path.join(TOP, "ui", "trace", "page_ft_elements.h")
+
+# Caption cells per zone column of the Y-scale layout of n zones (n = 1..10).
+CAPTION_CELLS = [14, 7, 5, 4, 3, 3, 2, 2, 2, 2]
+# The one caption cell the layout spells with an extra underscore.
+CAPTION_SPELLING = {(4, 8, 2): "txtgrdFt_4_8_2"}
+
+# Kinds of the named elements: (XAML tag, kind constant of the element table).
+KINDS = {
+    "Grid": "kFtGrid", "TextBlock": "kFtTextBlock", "Button": "kFtButton", "RepeatButton": "kFtRepeatButton",
+    "Rectangle": "kFtRectangle", "Polyline": "kFtPolyline", "RadioButton": "kFtRadioButton", "Image": "kFtImage",
+    "Slider": "kFtSlider", "QAR:Status": "kFtStatus",
+}
+
+TEXT = "#FFE6EBF0"
+DIM_TEXT = "#FF9AA7B4"
+LINE = "#FF4C5968"
+GRATICULE = "#FF3A4450"
+FONT = "Fonts/Fonts.zip#Tahoma"
+
+
+class Node:
+    def __init__(self, tag, name=None, attrs=None, children=None, collapsed=False):
+        self.tag, self.name = tag, name
+        # Attached properties may come as keywords: Grid_Row for Grid.Row.
+        self.attrs = {k.replace("Grid_", "Grid."): v for k, v in (attrs or {}).items()}
+        self.children = list(children or [])
+        if collapsed:
+            self.attrs["Visibility"] = "Collapsed"
+        self.rows = self.cols = None
+
+    def grid(self, rows=None, cols=None):
+        self.rows, self.cols = rows, cols
+        return self
+
+    def write(self, out, depth):
+        pad = "  " * depth
+        head = f"{pad}<{self.tag}"
+        if self.name:
+            head += f' x:Name="{self.name}"'
+        for k, v in self.attrs.items():
+            head += f' {k}="{v}"'
+        if not self.children and not self.rows and not self.cols:
+            out.append(head + "/>")
+            return
+        out.append(head + ">")
+        for kind, defs in (("Row", self.rows), ("Column", self.cols)):
+            if not defs:
+                continue
+            prop = "Height" if kind == "Row" else "Width"
+            out.append(f"{pad}  <Grid.{kind}Definitions>")
+            out.extend(f'{pad}    <{kind}Definition {prop}="{d}"/>' for d in defs)
+            out.append(f"{pad}  </Grid.{kind}Definitions>")
+        for c in self.children:
+            c.write(out, depth + 1)
+        out.append(f"{pad}</{self.tag}>")
+
+    def named(self):
+        if self.name:
+            yield self
+        for c in self.children:
+            yield from c.named()
+
+
+def at(row=None, col=None, rowspan=None, colspan=None, **more):
+    a = {}
+    if row is not None:
+        a["Grid.Row"] = str(row)
+    if col is not None:
+        a["Grid.Column"] = str(col)
+    if rowspan:
+        a["Grid.RowSpan"] = str(rowspan)
+    if colspan:
+        a["Grid.ColumnSpan"] = str(colspan)
+    a.update(more)
+    return a
+
+
+def text(name=None, value="", size=14, colour=TEXT, collapsed=False, **attrs):
+    a = {"Text": value, "FontFamily": FONT, "FontSize": str(size), "Foreground": colour}
+    a.update(attrs)
+    return Node("TextBlock", name, a, collapsed=collapsed)
+
+
+def rect(name=None, collapsed=False, **attrs):
+    return Node("Rectangle", name, attrs, collapsed=collapsed)
+
+
+def button(name, caption, collapsed=False, style="Button_DarkTheme", size=15, **attrs):
+    a = {"Content": caption, "FontSize": str(size), "Style": "{StaticResource %s}" % style}
+    a.update(attrs)
+    return Node("Button", name, a, collapsed=collapsed)
+
+
+def arrow_button(name, path, collapsed=False, **attrs):
+    a = {"Style": "{StaticResource Button_DarkTheme_Group}"}
+    a.update(attrs)
+    icon = Node("Path", attrs={"Data": path, "Stroke": TEXT, "StrokeThickness": "3", "StrokeLineJoin": "Round",
+                              "StrokeStartLineCap": "Round", "StrokeEndLineCap": "Round", "Width": "16",
+                              "Height": "22"})
+    return Node("Button", name, a, [icon], collapsed=collapsed)
+
+
+LEFT_ARROW = "M 12,2 L 3,11 L 12,20"
+RIGHT_ARROW = "M 4,2 L 13,11 L 4,20"
+FOLD = "M 9,2 L 2,11 L 9,20 M 16,2 L 9,11 L 16,20"  # the legend folds away
+UNFOLD = "M 2,2 L 9,11 L 2,20 M 9,2 L 16,11 L 9,20"
+
+# ---- the channel legends ----
+
+
+def legend_labels(inputs):
+    """(label, cell name stem) of the cells in slot order: inputs, then FA1..FA4."""
+    return [(f"A{i}", f"A{i}") for i in range(1, inputs + 1)] + [(f"FA{i}", f"FA{i}") for i in range(1, 5)]
+
+
+def cell(name, label, parts, first_row):
+    """A legend cell: 0 its background, 1 the channel name, 2 the value, 3 the unit."""
+    big = 16 if first_row else 14
+    names = parts or (None, None, None, None)
+    return Node("Grid", name, at(col=None), [
+        rect(names[0], Fill="#FF1F252C", RadiusX="3", RadiusY="3"),
+        text(names[1], label, big, FontWeight="SemiBold", Margin="6,2,0,0", VerticalAlignment="Top"),
+        text(names[2], "-", big, FontWeight="SemiBold", Margin="0,2,6,0", VerticalAlignment="Top",
+             HorizontalAlignment="Right"),
+        text(names[3], "", 11, DIM_TEXT, Grid_Row="1", HorizontalAlignment="Right", Margin="0,0,6,2",
+             VerticalAlignment="Bottom"),
+    ]).grid(rows=["22", "*"])
+
+
+def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pair_first, pair_suffix, cell_suffix,
+           button_suffix, first_parts, logic, separator_count):
+    """A legend panel: the fold key, the navigation bar, the separators (so that
+    the pair grids are at their child indexes), the pair grids and the logic row."""
+    labels = legend_labels(inputs)
+    pairs = len(labels) // 2
+    children = [
+        arrow_button(hide, FOLD, HorizontalAlignment="Left", Width="40", Margin="2,2,0,2"),
+        Node("Grid", nav, at(Margin="46,2,2,2"), [
+            arrow_button(left, LEFT_ARROW),
+            text(title, caption, 18, Grid_Column="1", HorizontalAlignment="Center", VerticalAlignment="Center"),
+            arrow_button(right, RIGHT_ARROW, Grid_Column="2"),
+        ]).grid(cols=["48", "*", "48"]),
+    ]
+    # Separators: under the navigation bar, under each pair row, and the two sides.
+    seps = [rect(Fill=LINE, Height="1", VerticalAlignment="Bottom")]
+    seps += [rect(Fill=LINE, Height="1", VerticalAlignment="Bottom", Opacity="0.5", **at(row=1 + k))
+             for k in range(pairs)]
+    seps += [rect(Fill=LINE, Width="1", HorizontalAlignment="Left", **at(rowspan=pairs + 2)),
+             rect(Fill=LINE, Width="1", HorizontalAlignment="Right", **at(rowspan=pairs + 2))]
+    seps += [rect(Fill="#00000000", Width="1", HorizontalAlignment="Left") for _ in range(separator_count - len(seps))]
+    assert len(children) + len(seps) == pair_first, panel
+    children += seps
+    for k in range(pairs):
+        (la, sa), (lb, sb) = labels[2 * k], labels[2 * k + 1]
+        children.append(Node("Grid", f"grd{sa}{sb}_{pair_suffix(k)}", at(row=1 + k, Margin="2,2,2,2"), [
+            rect(Fill="#00000000"),
+            cell(f"grd{sa}_{cell_suffix}", la, first_parts if k == 0 else None, True),
+            button(f"btngrd{sa}_{button_suffix}", "", Background="#00000000", BorderBrush="#00000000",
+                   Margin="0"),
+            Node("Grid", None, {}, []),  # replaced below
+            button(f"btngrd{sb}_{button_suffix}", "", Background="#00000000", BorderBrush="#00000000",
+                   Margin="0", Grid_Column="1"),
+        ]).grid(cols=["*", "*"]))
+        second = cell(f"grd{sb}_{cell_suffix + 1}", lb, None, True)
+        second.attrs["Grid.Column"] = "1"
+        second.attrs["Margin"] = "2,0,0,0"
+        children[-1].children[1].attrs["Margin"] = "0,0,2,0"
+        children[-1].children[3] = second
+    logic_grid, num, val, key = logic
+    lamps = [Node("Ellipse", attrs=at(col=i, Width="12", Height="12", Fill="#FF3A4450", Stroke=LINE))
+             for i in range(12)]
+    digits = [text(None, str(i + 1), 10, DIM_TEXT, HorizontalAlignment="Center", **at(col=i)) for i in range(12)]
+    children.append(Node("Grid", logic_grid,
+                         at(row=pairs + 1, Margin="4,0,4,2"), [
+        rect(Fill="#FF1F252C", RadiusX="3", RadiusY="3", **at(rowspan=2)),
+        Node("Grid", num, {}, digits).grid(cols=["*"] * 12),
+        Node("Grid", val, at(row=1), lamps).grid(cols=["*"] * 12),
+        button(key, "", Background="#00000000", BorderBrush="#00000000", **at(rowspan=2)),
+    ]).grid(rows=["16", "*"]))
+    rows = ["44"] + [row_height] * pairs + ["*"]
+    return Node("Grid", panel, at(row=1, Width="263", Height="541", Background="{StaticResource BorderBackGroundBrush}"),
+                children).grid(rows=rows)
+
+
+# ---- the chart area ----
+
+
+def graticule(zones):
+    """The graticule of a chart of that many zones: ten divisions wide."""
+    lines = [rect(Fill=GRATICULE, Width="1", HorizontalAlignment="Right", **at(col=c, rowspan=zones))
+             for c in range(9)]
+    lines += [rect(Fill=GRATICULE, Height="1", VerticalAlignment="Bottom", **at(row=r, colspan=10))
+              for r in range(zones - 1)]
+    return Node("Grid", f"grd{zones}Reticule", at(row=0), lines, collapsed=zones != 9).grid(
+        rows=["*"] * zones, cols=["*"] * 10)
+
+
+def scale_layouts():
+    """The Y-scale layouts: layout n stacks its n zone columns, each with its caption cells."""
+    layouts = []
+    for n in range(1, 11):
+        m = CAPTION_CELLS[n - 1]
+        columns = []
+        for c in range(1, n + 1):
+            cells = []
+            for k in range(m):
+                r = 2 + 3 * k
+                name = CAPTION_SPELLING.get((c, n, r), f"txtgrdFt{c}_{n}_{r}")
+                cells.append(text(name, "", 11, DIM_TEXT, HorizontalAlignment="Center", **at(row=r, rowspan=1)))
+            columns.append(Node("Grid", f"grdFt{c}_{n}", at(row=c - 1), cells).grid(rows=["*"] * (3 * m)))
+        layouts.append(Node("Grid", None, {}, columns, collapsed=True).grid(rows=["*"] * n))
+    return layouts
+
+
+def bound_layouts():
+    """The range-bound layouts: layout n holds, per zone, its maximum and its minimum."""
+    layouts = []
+    for n in range(1, 11):
+        grids = []
+        for c in range(1, n + 1):
+            grids.append(Node("Grid", f"grdMax{c}_{n}", at(row=c - 1, VerticalAlignment="Top"),
+                              [text(None, "", 11, DIM_TEXT, HorizontalAlignment="Right", Margin="0,0,4,0")]))
+            grids.append(Node("Grid", f"grdMin{c}_{n}", at(row=c - 1, VerticalAlignment="Bottom"),
+                              [text(None, "", 11, DIM_TEXT, HorizontalAlignment="Right", Margin="0,0,4,0")]))
+        layouts.append(Node("Grid", None, {}, grids, collapsed=True).grid(rows=["*"] * n))
+    return layouts
+
+
+def logic_pair(suffix, align):
+    names = [text(None, "", 10, TEXT, VerticalAlignment="Center", **at(row=i)) for i in range(16)]
+    return [
+        Node("Grid", f"grdVoieLogique{suffix}", at(row=0, VerticalAlignment=align, Height="60", Margin="36,0,0,0"),
+             collapsed=True),
+        Node("Grid", f"grdNomLogique{suffix}", at(row=0, VerticalAlignment=align, Height="60", Width="34",
+                                                    HorizontalAlignment="Left"), names, collapsed=True),
+    ]
+
+
+def chart_area():
+    polyline = {"Stroke": "#FFFFFFFF", "StrokeThickness": "1", "Points": "0,0 0,0"}
+    children = [
+        rect("recgrdFt_1", Fill="#FF000000", **at(row=0)),
+        Node("Image", "ImageVoies", at(row=0, HorizontalAlignment="Left", VerticalAlignment="Top", Stretch="None")),
+    ]
+    children += [graticule(z) for z in range(1, 11)]
+    children += [
+        rect(None, Stroke=LINE, StrokeThickness="1", **at(row=0)),
+        # Eleven labels, one per division line; label 5 (the middle) is wide
+        # enough for the live caption.
+        Node("Grid", "grdEchelleXFt", at(row=1),
+             [text(None, "100 ms/div" if i == 5 else "", 12, DIM_TEXT, HorizontalAlignment="Center",
+                   VerticalAlignment="Center", **at(col=i - 1 if i == 5 else i, colspan=3 if i == 5 else None))
+              for i in range(11)]).grid(cols=["*"] * 11),
+        Node("Grid", "grdEchelleYFt", at(row=0, HorizontalAlignment="Left", Width="34"), scale_layouts()),
+        Node("Grid", "grdMinMaxFt", at(row=0, HorizontalAlignment="Right", Width="80"), bound_layouts()),
+        Node("Grid", "grdVoieFt", at(row=0)),
+    ]
+    children += logic_pair("H", "Top") + logic_pair("M", "Top") + logic_pair("L", "Bottom")
+    children += [
+        Node("Grid", "grdMesureFt", at(row=0, HorizontalAlignment="Left", VerticalAlignment="Top", Margin="40,8,0,0",
+                                       Background="#CC1F252C"),
+             [text(None, v, 13, TEXT, Margin="8,4,8,4", **at(col=i)) for i, v in enumerate(["", "T1", "T2", "T2-T1"])]
+             ).grid(cols=["Auto"] * 4),
+        Node("Grid", "grdCalculFt", at(row=0, HorizontalAlignment="Right", VerticalAlignment="Top", Margin="0,8,8,0",
+                                       Background="#CC1F252C"),
+             [text(None, "", 13, TEXT, Margin="8,2,8,2", **at(row=i)) for i in range(5)], collapsed=True
+             ).grid(rows=["Auto"] * 5),
+        Node("Grid", "grdPlay", at(row=0, HorizontalAlignment="Center", VerticalAlignment="Center",
+                                   Background="#E01F252C"),
+             [text(None, "", 20, TEXT, Margin="16,10,4,10"),
+              text(None, "", 20, TEXT, Margin="4,10,16,10", **at(col=1))], collapsed=True).grid(cols=["Auto", "Auto"]),
+        Node("Polyline", "plnCurseur1", at(row=0, **polyline), collapsed=True),
+        Node("Polyline", "plnCurseur2", at(row=0, **polyline), collapsed=True),
+        Node("Polyline", "plnMesure", at(row=0, **polyline), collapsed=True),
+        text("txtCurseurFt", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
+        text("txtCurseurV1", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
+        text("txtCurseurV2", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
+        Node("Polyline", "plnTrigger", at(row=0, Stroke="#FFF0B030", StrokeThickness="2", Points="0,0 0,0"),
+             collapsed=True),
+        arrow_button("btnPleinEcranFt", LEFT_ARROW, collapsed=True, Width="44", Height="44",
+                     HorizontalAlignment="Right", VerticalAlignment="Top", Margin="0,4,4,0"),
+    ]
+    return Node("Grid", "grdFt", at(row=1, col=1, Margin="2,2,2,0"), children).grid(rows=["*", "26"])
+
+
+# ---- the toolbars ----
+
+# Toolbar children: (kind, caption, collapsed). Captions are the layout's own;
+# the page replaces those its set-up names.
+TOOLBAR = [
+    ("Button", "Configuration\nécran", False), ("Button", "Affichage\ntotal", False),
+    ("Button", "Validation voies\nPerso.", True), ("Button", "Figer écran", False), ("Button", "Relancer", True),
+    ("Button", "Base de temps\n100 ms/div", False), ("Button", "Plein écran", False),
+    ("Button", "Calcul\nmathématique", True), ("Button", "T1 / T2", True), ("Button", "V1 / V2", True),
+    ("Button", "A1", False), ("Button", "Zoom\nentre curseurs", False), ("Button", "Calibre /\nPosition", True),
+    ("Button", "Zoom -", True), ("Button", "Zoom +", True), ("Button", "Lire fichier", True),
+    ("Button", "Configuration\ntracé", True), ("Button", "A1", True),
+    ("RepeatButton", "-", True), ("RepeatButton", "+", True), ("RepeatButton", "<", True), ("RepeatButton", ">", True),
+    ("RadioButton", "/", True), ("RadioButton", "\\", True), ("Image", None, False), ("Image", None, False),
+    ("Button", "Max", True), ("Button", "Min", True), ("Button", "Zoom\nannuler", True),
+]
+# Template bar children: (kind, caption).
+TEMPLATE_BAR = [
+    ("Button", "Choix voie"), ("Button", "Couleur\ngabarit"), ("Button", "Tester"),
+    ("RepeatButton", "-"), ("RepeatButton", "+"), ("Button", "dX 1"), ("RepeatButton", "-"), ("RepeatButton", "+"),
+    ("Button", "dY 1"), ("RepeatButton", "-"), ("RepeatButton", "+"), ("Button", "1 %"), ("RepeatButton", "-"),
+    ("RepeatButton", "+"), ("Button", "Enregistrer\ngabarit"),
+]
+PREFIX = {"Button": "btn", "RepeatButton": "rbtn", "RadioButton": "rbt"}
+
+
+def toolbar():
+    children = []
+    for i, (kind, caption, collapsed) in enumerate(TOOLBAR):
+        place = at(row=i)
+        if kind == "Image":
+            children.append(Node("Image", None, place))
+        elif kind == "Button":
+            children.append(button(f"btngrdBoutonFt_{i}", caption, collapsed, Height="62", Margin="6,3,6,3", **place))
+        elif kind == "RepeatButton":
+            children.append(Node("RepeatButton", f"rbtngrdBoutonFt_{i}", dict(
+                place, Content=caption, Height="48", Margin="6,3,6,3", Style="{StaticResource RepeatButtonStyleDark}"),
+                collapsed=collapsed))
+        else:
+            children.append(Node("RadioButton", f"rbtgrdBoutonFt_{i}", dict(
+                place, Content=caption, GroupName="grpFront", Margin="10,3,6,3",
+                Style="{StaticResource RadioButtonGros}"), collapsed=collapsed))
+    return Node("Grid", "grdBoutonsFt", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
+                                            Background="{StaticResource BorderBackGroundBrush}"),
+                children).grid(rows=["Auto"] * len(TOOLBAR) + ["*"])
+
+
+def template_bar():
+    children, row, col = [], 0, 0
+    for i, (kind, caption) in enumerate(TEMPLATE_BAR):
+        name = f"{PREFIX[kind]}grdBoutonsGabarit_{i}"
+        if kind == "Button":
+            if col:
+                row, col = row + 1, 0
+            children.append(button(name, caption, Height="56", Margin="6,3,6,3", **at(row=row, colspan=2)))
+            row += 1
+        else:
+            children.append(Node("RepeatButton", name, dict(at(row=row, col=col), Content=caption, Height="48",
+                                                             Margin="6,3,6,3",
+                                                             Style="{StaticResource RepeatButtonStyleDark}")))
+            row, col = (row + 1, 0) if col else (row, 1)
+    return Node("Grid", "grdBoutonsGabarit", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
+                                                 Background="{StaticResource BorderBackGroundBrush}"),
+                children, collapsed=True).grid(rows=["Auto"] * row + ["*"], cols=["*", "*"])
+
+
+def slider_bar():
+    return Node("Grid", "grdSlider", at(row=1, col=1, VerticalAlignment="Bottom", Height="56", Margin="2,0,2,28",
+                                         Background="#E0232A32"), [
+        Node("RepeatButton", "rbtngrdSlider_0", {"Content": "<", "Margin": "4",
+                                                 "Style": "{StaticResource RepeatButtonStyleDark}"}),
+        Node("Slider", "sldgrdSlider_1", at(col=1, Minimum="0", Maximum="1000", Value="0", Margin="8,0,8,0",
+                                            VerticalAlignment="Center", Style="{StaticResource SliderGrand}")),
+        Node("RepeatButton", "rbtngrdSlider_2", at(col=2, Content=">", Margin="4",
+                                                   Style="{StaticResource RepeatButtonStyleDark}")),
+        button("btngrdSlider_3", "|<->|", Margin="4", **at(col=3)),
+        button("btngrdSlider_4", "<->", True, Margin="4", **at(col=4)),
+    ], collapsed=True).grid(cols=["50", "*", "50", "80", "80"])
+
+
+def page():
+    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, Width="44",
+                                                              Background="{StaticResource BorderBackGroundBrush}"),
+                           [arrow_button("btngrdDisplayDMM", UNFOLD, VerticalAlignment="Top", Height="44",
+                                         Margin="2,2,2,0")], collapsed=True)
+    root = Node("Grid", "grdPgFT", {"Background": "{StaticResource BackGroundBrush}"}, [
+        collapsed_strip,
+        legend("grdBargraph", "btngrdHideDMM", "grdPageNavigation_0", "btngrdLeft", "LabelTitle_0", "btngrdRight",
+               "1-20", 20, "38", 17, lambda k: k + 1, 0, 5,
+               ("___Rectangle__0", "___TextBlock__1", "TextBlock_3", "___TextBlock__2"),
+               ("grdLogique_13", "grdNumeroLogiqueDMM", "grdValeurLogiqueDMM", "btngrdLogique_3"), 15),
+        legend("grdBargraph10", "btngrdHideDMM2", "grdPageNavigation_1", "btngrdLeft1", "LabelTitle_1", "btngrdRight1",
+               "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
+               ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
+               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11),
+        rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=2, colspan=3)),
+        chart_area(),
+        toolbar(),
+        template_bar(),
+        slider_bar(),
+        Node("QAR:Status", "usrStatusFt", at(row=0, colspan=3)),
+    ]).grid(rows=["59", "*"], cols=["Auto", "*", "Auto"])
+    return root
+
+
+def layout(root):
+    out = ['<UserControl x:Class="QAR.Page_Ft"',
+           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"',
+           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"',
+           '    xmlns:QAR="clr-namespace:QAR"',
+           '    Width="1024" Height="600">',
+           '  <!-- Written by scripts/generate_trace_page.py. The time-domain page: the folded',
+           '       legend strip, the legends of the 20- and 10-input modules, the full-screen',
+           '       background, the chart area, the toolbar, the template bar, the slider bar',
+           '       and the status bar, in this order. -->']
+    root.write(out, 1)
+    out.append("</UserControl>")
+    return "\n".join(out).replace("\n\n", "\n") + "\n"
+
+
+def escape(root):
+    def walk(n):
+        for k, v in n.attrs.items():
+            if k in ("Content", "Text"):
+                n.attrs[k] = v.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace(
+                    '"', "&quot;").replace("\n", "&#10;")
+        for c in n.children:
+            walk(c)
+    walk(root)
+
+
+def groups(root):
+    """Named groups of element indexes (the handler attachments by group)."""
+    names = [n.name for n in root.named()]
+    index = {n: i for i, n in enumerate(names)}
+    captions = [n for n in names if n.startswith("txtgrdFt")]
+    legend20 = [n for n in names if n.startswith("btngrd") and n.endswith("_5") and ("grdA" in n or "grdFA" in n)]
+    legend10 = [n for n in names if n.startswith("btngrd") and n.endswith("_6") and ("grdA" in n or "grdFA" in n)]
+    template = [n for n in names if "grdBoutonsGabarit_" in n]
+    tool_buttons = [f"btngrdBoutonFt_{i}" for i in list(range(18)) + [26, 27]]
+    tool_repeat = [f"rbtngrdBoutonFt_{i}" for i in range(18, 22)]
+    tool_radio = [f"rbtgrdBoutonFt_{i}" for i in (22, 23)]
+    assert len(captions) == 160 and len(legend20) == 24 and len(legend10) == 14 and len(template) == 15
+    return [("kFtCaptionCells", captions), ("kFtLegendButtons", legend20), ("kFtLegendButtons10", legend10),
+            ("kFtTemplateBarKeys", template), ("kFtToolbarButtons", tool_buttons),
+            ("kFtToolbarRepeatButtons", tool_repeat), ("kFtToolbarRadioButtons", tool_radio)], index
+
+
+def header(root):
+    elements = list(root.named())
+    group_list, index = groups(root)
+    out = ["// Written by scripts/generate_trace_page.py with the page's layout",
+           "// (resources/layouts/116_Page_Ft.xaml): every named element of the time-domain",
+           "// page in document order with its kind, and the groups of elements that share",
+           "// one handler. Do not edit: change the script and run it again.",
+           "#pragma once",
+           "#include <cstdint>",
+           "#include <string_view>",
+           "",
+           "// clang-format off",
+           "enum FtKind : uint8_t {",
+           "  kFtGrid, kFtTextBlock, kFtButton, kFtRepeatButton, kFtRectangle,",
+           "  kFtPolyline, kFtRadioButton, kFtImage, kFtSlider, kFtStatus",
+           "};",
+           "",
+           "struct FtElementEntry {",
+           "  const char* name;",
+           "  FtKind kind;",
+           "};",
+           "",
+           f"inline constexpr int kFtElementCount = {len(elements)};",
+           "inline constexpr FtElementEntry kFtElements[kFtElementCount] = {"]
+    out += [f'    {{"{n.name}", {KINDS[n.tag]}}},' for n in elements]
+    out += ["};", "",
+            "// The index of a named element (a name not in the table does not compile).",
+            "consteval uint16_t FtIndex(std::string_view name) {",
+            "  for (int i = 0; i < kFtElementCount; i++)",
+            "    if (name == kFtElements[i].name) return static_cast<uint16_t>(i);",
+            '  throw "no element of that name in the layout";',
+            "}", ""]
+    for gname, members in group_list:
+        out.append(f"inline constexpr uint16_t {gname}[{len(members)}] = {{")
+        line = "   "
+        for m in members:
+            item = f" {index[m]},"
+            if len(line) + len(item) > 100:
+                out.append(line)
+                line = "   "
+            line += item
+        out.append(line)
+        out.append("};")
+    out.append("// clang-format on")
+    return "\n".join(out) + "\n"
+
+
+def build():
+    root = page()
+    escape(root)
+    return layout(root), header(root)
+
+
+def main():
+    files = dict(zip((LAYOUT, HEADER), build()))
+    if "--check" in sys.argv[1:]:
+        stale = [p for p, t in files.items() if not os.path.exists(p) or open(p, encoding="utf-8").read() != t]
+        for p in stale:
+            print(f"{p} is stale: run scripts/generate_trace_page.py")
+        return 1 if stale else 0
+    for p, t in files.items():
+        with open(p, "w", encoding="utf-8") as f:
+            f.write(t)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,83 @@
+// The time-domain page's state that outlives the page object, and the
+// operations the main-window messages and the engine reach it by.
+#include <memory>
+
+#include "acquisition/frame_chain.h"
+#include "core/call_trace.h"
+#include "core/lang_text.h"
+#include "core/main_window.h"
+#include "core/texts/trace_texts.h"
+#include "platform/xaml/grid.h"
+#include "recording/recording_services.h"
+#include "ui/shell/element_helpers.h"
+#include "ui/trace/trace_page.h"
+
+std::atomic<Page_Ft*> ShownTracePage = nullptr;
+std::atomic<uint8_t> TraceDisplayMode = 0;
+
+TracePageGroupCopy TracePageGroup = {};
+uint32_t TraceGroupRowCount = 24;
+uint32_t TraceCursorChannel = 0;
+uint32_t GroupSwitchTick = 0;
+uint32_t PendingTraceRefresh = 0;
+uint8_t LogicOutsideZones = 0;
+uint8_t PositionSliderHold = 0;
+std::atomic<uint8_t> MemoryPlotWindowOpen = 0;
+
+uint32_t LegendRefreshTicks = kLegendRefreshPeriod;
+uint8_t ZoomUpdatePending = 0;
+uint32_t ZoomUpdateTicks = 0;
+uint8_t ComputingShown = 0;
+uint32_t ComputingTicks = 0;
+
+namespace {
+
+// The page mutex of the last load: the page state owns it, and a new load's
+// replaces (and releases) the previous one.
+std::unique_ptr<plat::Mutex> PageMutex;
+
+constexpr uint16_t kGrdPlay = FtIndex("grdPlay");
+
+}  // namespace
+
+plat::Mutex* TracePageMutex() { return PageMutex.get(); }
+
+void RenewTracePageMutex() { PageMutex = std::make_unique<plat::Mutex>(); }
+
+void ShowComputingMessage() {
+  Page_Ft* const page = ShownTracePage;
+  if (!page) return;
+  auto* const play = page->Get<plat::xaml::Grid>(kGrdPlay);
+  SetChildText(play, 0, GetLangText(TxtComputing), " : ");
+  SetChildText(play, 1, "0 %");
+  ComputingShown = 1;
+}
+
+void UpdateMeasurementPanel() {
+  if (!ShownTracePage) return;
+  NoteSeamCall("UpdateMeasurementPanel");
+}
+
+bool PostCurveRebuild() { return PostAppMessage(kMsgRebuildCurves); }
+
+void DeferredUpdateZoomWindow() { UpdateZoomWindow(-1); }
+
+void ResetTracePageState() {
+  ShownTracePage = nullptr;
+  TraceDisplayMode = 0;
+  TracePageGroup = {};
+  TraceGroupRowCount = 24;
+  TraceCursorChannel = 0;
+  GroupSwitchTick = 0;
+  PendingTraceRefresh = 0;
+  LogicOutsideZones = 0;
+  PositionSliderHold = 0;
+  MemoryPlotWindowOpen = 0;
+  LegendRefreshTicks = kLegendRefreshPeriod;
+  ZoomUpdatePending = 0;
+  ZoomUpdateTicks = 0;
+  ComputingShown = 0;
+  ComputingTicks = 0;
+  ValueRefreshCountdown = 0;
+  PageMutex.reset();
+}

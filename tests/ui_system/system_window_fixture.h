@@ -54,7 +54,8 @@ class SystemWindowTest : public ChannelPopupTest {
   // ---- the attention question on top ----
   std::string Question() {
     if (TopId() != kWndAttention) return "<no question>";
-    return plat::Utf16ToCp1252(UiDriver::Text(Find<plat::xaml::TextBlock>(Top(), "txtAttention").get()));
+    auto grid = Find<plat::xaml::Grid>(Top(), "grdAttention");  // the text is its child 0
+    return grid ? plat::Utf16ToCp1252(UiDriver::Text(grid->Children().At(0))) : "";
   }
   void Answer(bool yes) {
     ASSERT_EQ(TopId(), kWndAttention);

@@ -241,6 +241,9 @@ void StartLiveValuesServer() {
 
 void Taskbar() { SetupTaskbar(); }
 
+void StartWlan() { InitWlan(); }
+void ForgetWifi() { ForgetWifiNetworks(); }
+
 bool WifiResetPending() { return CanOpenForReading(kWifiResetMarker); }
 
 constexpr SequenceStep kInitApplicationSteps[] = {
@@ -270,9 +273,9 @@ constexpr SequenceStep kInitApplicationSteps[] = {
     {"SetupHttpdVroots", SetupVroots},
     {"StartLiveValuesServer", StartLiveValuesServer},
     {"SetupTaskbar", Taskbar},
-    {"InitWlan", InitWlan},
+    {"InitWlan", StartWlan},
     {"InitNtpSync", InitNtpSync},
-    {"ForgetWifiNetworks", ForgetWifiNetworks, WifiResetPending},
+    {"ForgetWifiNetworks", ForgetWifi, WifiResetPending},
 };
 
 // ---- InitSettings ----

@@ -105,8 +105,9 @@ void WriteEnableDhcp() {
   plat::registry::SetDword(Root::LocalMachine, kTcpIpKey, "EnableDHCP", DhcpEnabled);
 }
 
-int ParseDottedQuad(const char* text) {
+int ParseDottedQuad(const char* text, uint8_t* bytes) {
   char copy[200] = {};
+  int numbers[4] = {};
   std::strncpy(copy, text, sizeof copy - 1);
   int fields = 0;
   char* p = copy;
@@ -119,10 +120,14 @@ int ParseDottedQuad(const char* text) {
     if (end) *end = 0;
     const int v = std::atoi(p);
     if (v < 0 || v > 255) return -1;
+    if (fields < 4) numbers[fields] = v;
     ++fields;
     p = end ? end + 1 : p + std::strlen(p);
   }
-  return fields == 4 ? 0 : -1;
+  if (fields != 4) return -1;
+  if (bytes)
+    for (int i = 0; i < 4; i++) bytes[i] = static_cast<uint8_t>(numbers[i]);
+  return 0;
 }
 
 void RebindAdapter() { plat::net::RebindAdapter(kAdapterName); }

@@ -45,8 +45,11 @@ void WriteDefaultGateway(const char* text);
 // DhcpEnabled as "EnableDHCP"; no rebind (the address writes follow).
 void WriteEnableDhcp();
 // 0 for four fields of 0..255 separated by dots (empty fields skipped, a
-// field without digits counts as 0), else -1.
-int ParseDottedQuad(const char* text);
+// field without digits counts as 0), else -1. With bytes given, a valid
+// text's four numbers go there (so the caller writes the address rebuilt
+// from them: "192.168.001.010" is 192.168.1.10, never a text whose leading
+// zeros another reader takes for octal).
+int ParseDottedQuad(const char* text, uint8_t* bytes = nullptr);
 // The adapter takes the new registry values.
 void RebindAdapter();
 // The three USB driver values (before the application start-up).

@@ -1,8 +1,6 @@
-// Stand-in for the version banner, Wi-Fi and the OEM interface until they are
-// built.
+// Stand-in for the version banner and the OEM interface until they are built.
 #include "core/call_trace.h"
 #include "remote/remote_services.h"
 
 void BuildVersionBanner() { NoteSeamCall("BuildVersionBanner"); }
-void InitWlan() { NoteSeamCall("InitWlan"); }
 void RunPendingOemCommand() { NoteSeamCall("RunPendingOemCommand"); }

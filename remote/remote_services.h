@@ -20,6 +20,7 @@
 // ---- network configuration and the rest of the network module ----
 // LoadNetworkSettings, SelectUsbDrivers, ConfigureFtpServer, NetworkCleanup.
 #include "remote/network_config.h"
+// InitWlan and the rest of the Wi-Fi back end.
+#include "remote/wifi.h"
 void BuildVersionBanner();
-void InitWlan();
 void RunPendingOemCommand();

@@ -3,8 +3,10 @@
 resources/images/195.png, the cover page's background (a dark gradient with
 the faint grid of a chart), 237.png, the picture of the popups' exit key
 (a red cross on a transparent ground), also the status bar's remote command
-error, and the status bar's icons 200..209 (simple line drawings on a
-transparent ground, smoothed by 4 x 4 sampling).
+error, the status bar's icons 200..209 (simple line drawings on a
+transparent ground, smoothed by 4 x 4 sampling), and the Wi-Fi signal
+pictures WiFi_1.png .. WiFi_4.png (one to four lit bars), which the program
+installs into the flash disk's Pictures folder.
 
     python3 scripts/generate_images.py
 """
@@ -173,12 +175,26 @@ ICONS = {
 }
 
 
+def wifi_signal(lit):
+    """Four bars rising left to right, the first `lit` in blue, the others dim."""
+    def pixel(x, y):
+        for bar in range(4):
+            left = 3 + bar * 10
+            top = 26 - bar * 7
+            if left <= x < left + 7 and top <= y < 32:
+                return bytes((0x3C, 0x9F, 0xFF, 255) if bar < lit else (0x4C, 0x59, 0x68, 255))
+        return bytes((0, 0, 0, 0))
+    return pixel
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
     write_png(os.path.join(IMAGES, "195.png"), 1024, 600, cover_background)
     write_png(os.path.join(IMAGES, "237.png"), EXIT_SIZE, EXIT_SIZE, exit_cross, alpha=True)
     for number, shapes in ICONS.items():
         write_png(os.path.join(IMAGES, f"{number}.png"), 64, 64, icon_pixel(shapes, 64), alpha=True)
+    for lit in range(1, 5):
+        write_png(os.path.join(IMAGES, "WiFi_%d.png" % lit), 44, 34, wifi_signal(lit), alpha=True)
 
 
 if __name__ == "__main__":

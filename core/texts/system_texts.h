@@ -4,6 +4,58 @@
 #pragma once
 #include "core/lang_text.h"
 
-#define QAR_TEXTS_SYSTEM(X)
+#define QAR_TEXTS_SYSTEM(X)                                                                                               \
+  /* the network window: address captions and keypad legends */                                                           \
+  X(TxtIpAddress, "Adresse IP", "IP address", "IP-Adresse", "Dirección IP", "Indirizzo IP", "IP-adress")                  \
+  X(TxtSubnetMask, "Masque", "Mask", "Maske", "Máscara", "Maschera", "Mask")                                              \
+  X(TxtGateway, "Passerelle", "Gateway", "Gateway", "Puerta de enlace", "Gateway", "Gateway")                             \
+  X(TxtWifiNetworks, "Réseaux Wi-Fi", "Wi-Fi networks", "WLAN-Netze", "Redes Wi-Fi", "Reti Wi-Fi", "Wi-Fi-nätverk")       \
+  X(TxtMacAddress, "Adresse MAC", "MAC address", "MAC-Adresse", "Dirección MAC", "Indirizzo MAC", "MAC-adress")           \
+  X(TxtDhcp, "DHCP", "DHCP", "DHCP", "DHCP", "DHCP", "DHCP")                                                              \
+  X(TxtInvalidIpAddress, "Adresse IP invalide veuillez respecter le format de saisie \n XXX.XXX.XXX.XXX",                 \
+    "Invalid IP address please keep to the entry format \n XXX.XXX.XXX.XXX",                                              \
+    "Ungültige IP-Adresse bitte das Eingabeformat einhalten \n XXX.XXX.XXX.XXX",                                          \
+    "Dirección IP no válida respete el formato de entrada \n XXX.XXX.XXX.XXX",                                            \
+    "Indirizzo IP non valido rispettare il formato di inserimento \n XXX.XXX.XXX.XXX",                                    \
+    "Ogiltig IP-adress följ inmatningsformatet \n XXX.XXX.XXX.XXX")                                                       \
+  /* the Modbus server window */                                                                                          \
+  X(TxtModbusTitle, "Serveur Modbus TCP", "Modbus TCP server", "Modbus-TCP-Server", "Servidor Modbus TCP",                \
+    "Server Modbus TCP", "Modbus TCP-server")                                                                             \
+  X(TxtModbusState, "Etat serveur Modbus", "Modbus server state", "Modbus-Serverstatus", "Estado del servidor Modbus",    \
+    "Stato server Modbus", "Modbus-serverns status")                                                                      \
+  X(TxtPort, "Port", "Port", "Port", "Puerto", "Porta", "Port")                                                           \
+  /* the Wi-Fi networks window */                                                                                         \
+  X(TxtWifiConnect, "Se connecter", "Connect", "Verbinden", "Conectar", "Connetti", "Anslut")                             \
+  X(TxtWifiAuthOpen, "ouvert", "open", "offen", "abierto", "aperto", "öppen")                                             \
+  X(TxtWifiAuthShared, "partagé", "shared", "gemeinsam", "compartido", "condiviso", "delad")                              \
+  X(TxtWifiCipherNone, "aucun", "none", "keine", "ninguno", "nessuno", "ingen")                                           \
+  X(TxtWifiForget, "Oublier les\nréseaux", "Forget the\nnetworks", "Netze\nvergessen", "Olvidar las\nredes",              \
+    "Dimenticare\nle reti", "Glöm\nnätverken")                                                                            \
+  X(TxtWifiPasswordPrompt, "Veuillez saisir le mot de passe de ", "Please enter the password of ",                        \
+    "Bitte Passwort eingeben für ", "Introduzca la contraseña de ", "Inserire la password di ",                           \
+    "Ange lösenordet för ")                                                                                               \
+  X(TxtWifiConnectQuestion, "Voulez vous vous connecter à", "Do you want to connect to",                                  \
+    "Möchten Sie sich verbinden mit", "¿Desea conectarse a", "Vuoi connetterti a", "Vill du ansluta till")                \
+  X(TxtWifiDisconnectQuestion, "Voulez-vous vous deconnecter de ", "Do you want to disconnect from ",                     \
+    "Möchten Sie die Verbindung trennen von ", "¿Desea desconectarse de ", "Vuoi disconnetterti da ",                     \
+    "Vill du koppla från ")                                                                                               \
+  X(TxtWifiForgetQuestion,                                                                                                \
+    "Voulez-vous vraiment oublier les réseaux enregistrés?\nVous devrez redémarrer l'appareil pour prendre en compte " \
+    "les modifications.",                                                                                                 \
+    "Do you really want to forget the saved networks?\nYou will have to restart the instrument for the changes to "       \
+    "take effect.",                                                                                                       \
+    "Wollen Sie die gespeicherten Netze wirklich vergessen?\nSie müssen das Gerät neu starten, damit die Änderungen "  \
+    "wirksam werden.",                                                                                                    \
+    "¿Desea realmente olvidar las redes guardadas?\nDeberá reiniciar el aparato para que se apliquen los cambios.",       \
+    "Vuole davvero dimenticare le reti salvate?\nDovrà riavviare lo strumento per applicare le modifiche.",               \
+    "Vill du verkligen glömma de sparade nätverken?\nDu måste starta om instrumentet för att ändringarna ska gälla.")     \
+  X(TxtWifiConnecting, "Connexion en cours", "Connecting", "Verbindung wird aufgebaut", "Conectando",                     \
+    "Connessione in corso", "Ansluter")                                                                                   \
+  X(TxtWifiConnectionMade, "Connexion établie", "Connection established", "Verbindung hergestellt",                       \
+    "Conexión establecida", "Connessione stabilita", "Anslutning upprättad")                                              \
+  X(TxtWifiConnectionFailed, "Connexion échouée", "Connection failed", "Verbindung fehlgeschlagen",                       \
+    "Conexión fallida", "Connessione non riuscita", "Anslutningen misslyckades")                                          \
+  X(TxtWifiDisconnected, "Déconnecté", "Disconnected", "Getrennt", "Desconectado", "Disconnesso", "Frånkopplad")          \
+  X(TxtWifiConnectedTo, "connecté", "connected", "verbunden", "conectado", "connesso", "ansluten")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SYSTEM)

@@ -10,13 +10,17 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/hw/adc.h"
 #include "platform/hw/detail/model.h"
 #include "platform/os/clock.h"
+#include "platform/os/codepage.h"
 #include "platform/os/data_root.h"
+#include "platform/os/wlan.h"
 
 namespace plat::hw {
 namespace detail {
@@ -90,6 +94,57 @@ bool ParseBattery(std::string_view v, std::vector<std::pair<uint64_t, int>>* out
   }
   if (pts.empty()) return false;
   *out = pts;
+  return true;
+}
+
+// "00-50-C2-8A-10-05" (or with colons).
+bool ParseMac(std::string_view s, uint8_t* mac) {
+  const std::string t(s);
+  unsigned v[6];
+  char sep[5];
+  if (std::sscanf(t.c_str(), "%2x%c%2x%c%2x%c%2x%c%2x%c%2x", &v[0], &sep[0], &v[1], &sep[1], &v[2], &sep[2], &v[3],
+                  &sep[3], &v[4], &sep[4], &v[5]) != 11 || t.size() != 17)
+    return false;
+  for (char c : sep)
+    if (c != '-' && c != ':') return false;
+  for (int i = 0; i < 6; i++) mac[i] = static_cast<uint8_t>(v[i]);
+  return true;
+}
+
+// "SSID; QUALITY; AUTH; CIPHER; PASS PHRASE" (the pass phrase may be empty).
+bool ParseAirNetwork(std::string_view v, plat::wlan::AirNetwork* out, std::string* why) {
+  std::vector<std::string> f;
+  size_t at = 0;
+  for (int i = 0; i < 4; i++) {
+    const size_t semi = v.find(';', at);
+    if (semi == std::string_view::npos) return *why = "a network takes 'SSID; quality; auth; cipher; pass phrase'", false;
+    f.push_back(Trim(v.substr(at, semi - at)));
+    at = semi + 1;
+  }
+  f.push_back(Trim(v.substr(at)));
+  long q;
+  if (f[0].empty() || f[0].size() > 32) return *why = "an SSID takes 1..32 characters", false;
+  // Above 100: what a faulty driver reports.
+  if (!Int(f[1], 0, 255, &q)) return *why = "a signal quality takes 0..255 (0..100, above: a faulty driver)", false;
+  static const std::pair<const char*, uint32_t> kAuth[] = {{"open", plat::wlan::kAuthOpen},
+                                                          {"shared", plat::wlan::kAuthShared},
+                                                          {"wpapsk", plat::wlan::kAuthWpaPsk},
+                                                          {"wpa2psk", plat::wlan::kAuthRsnaPsk}};
+  static const std::pair<const char*, uint32_t> kCipher[] = {{"none", plat::wlan::kCipherNone},
+                                                            {"wep", plat::wlan::kCipherWep40},
+                                                            {"tkip", plat::wlan::kCipherTkip},
+                                                            {"aes", plat::wlan::kCipherCcmp}};
+  bool auth = false, cipher = false;
+  for (const auto& [name, value] : kAuth)
+    if (Lower(f[2]) == name) out->default_auth = value, auth = true;
+  for (const auto& [name, value] : kCipher)
+    if (Lower(f[3]) == name) out->default_cipher = value, cipher = true;
+  if (!auth) return *why = "an authentication takes open, shared, WPAPSK or WPA2PSK", false;
+  if (!cipher) return *why = "a cipher takes none, WEP, TKIP or AES", false;
+  if (f[4].size() > 63) return *why = "a pass phrase takes at most 63 characters", false;
+  out->ssid = plat::Utf8ToCp1252(f[0]);
+  out->signal_quality = static_cast<uint32_t>(q);
+  out->pass_phrase = plat::Utf8ToCp1252(f[4]);
   return true;
 }
 
@@ -200,6 +255,7 @@ FpgaKind ParseFpgaKind(std::string_view s, bool* ok) {
 
 bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
   std::vector<std::pair<int, Signal>> named;  // applied after input.default
+  std::map<long, plat::wlan::AirNetwork> air;  // wifi.N, in the order of N
   std::optional<Signal> all;
   size_t pos = 0;
   int line_no = 0;
@@ -311,6 +367,28 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       const int n = Numbered(std::string_view(key).substr(6), "di", 12);
       if (n < 0) return fail("unknown logic input in '" + key + "' (DI1..DI12)");
       if (!ParseLogicBit(value, &cfg->logic.bits[n], &why)) return fail(why);
+    } else if (key == "ethernet") {
+      if (Lower(value) == "plugged") cfg->network.ethernet_plugged = true;
+      else if (Lower(value) == "unplugged") cfg->network.ethernet_plugged = false;
+      else return fail("ethernet takes plugged or unplugged");
+    } else if (key == "ethernet_mac" || key == "wifi_mac") {
+      if (!ParseMac(value, key == "wifi_mac" ? cfg->network.wifi_mac : cfg->network.ethernet_mac))
+        return fail(key + " takes six hexadecimal bytes, 00-50-C2-8A-10-05");
+    } else if (key == "wifi") {
+      if (Lower(value) == "present") cfg->network.wifi_fitted = true;
+      else if (Lower(value) == "absent") cfg->network.wifi_fitted = false;
+      else return fail("wifi takes present or absent");
+    } else if (key == "wifi_address") {
+      unsigned a, b, c, d;
+      char tail;
+      if (std::sscanf(value.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) != 4 || a > 255 || b > 255 || c > 255 ||
+          d > 255)
+        return fail("wifi_address takes a dotted quad, 192.168.43.17");
+      cfg->network.wifi_dhcp_address = value;
+    } else if (key.rfind("wifi.", 0) == 0) {
+      long n;
+      if (!Int(std::string_view(key).substr(5), 1, 16, &n)) return fail("unknown network in '" + key + "' (wifi.1 .. wifi.16)");
+      if (!ParseAirNetwork(value, &air[n], &why)) return fail(why);
     } else {
       return fail("unknown key '" + key + "'");
     }
@@ -319,6 +397,7 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
   if (all)
     for (Signal& s : cfg->inputs) s = *all;
   for (const auto& [ch, s] : named) cfg->inputs[ch] = s;
+  for (const auto& [n, network] : air) cfg->network.networks.push_back(network);
   return true;
 }
 
@@ -377,6 +456,7 @@ bool ConfigureFromText(std::string_view text, const InstrumentOptions& options, 
     Lock lk(Mu());
     detail::Rebuild(cfg);
   }
+  plat::wlan::Configure(cfg.network);
   if (error) *error = ok ? "" : err;
   return ok;
 }

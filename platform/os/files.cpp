@@ -646,6 +646,21 @@ bool DeleteFile(std::string_view p) { return DeleteFile(Widen(p)); }
 bool MoveFile(std::string_view a, std::string_view b) { return MoveFile(Widen(a), Widen(b)); }
 bool CopyFile(std::string_view a, std::string_view b, bool f) { return CopyFile(Widen(a), Widen(b), f); }
 bool CreateDirectory(std::string_view p) { return CreateDirectory(Widen(p)); }
+
+bool InstallProgramFile(const std::string& host_source, std::string_view path) {
+  const std::optional<std::string> host = HostPath(path);
+  if (!host) return false;
+  std::error_code ec;
+  if (std::filesystem::exists(*host, ec)) return true;
+  std::filesystem::create_directories(std::filesystem::path(*host).parent_path(), ec);
+  const std::string tmp = *host + ".tmp";
+  if (!std::filesystem::copy_file(host_source, tmp, std::filesystem::copy_options::overwrite_existing, ec) ||
+      (std::filesystem::rename(tmp, *host, ec), ec)) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  return true;
+}
 bool RemoveDirectory(std::string_view p) { return RemoveDirectory(Widen(p)); }
 uint32_t GetFileAttributes(std::string_view p) { return GetFileAttributes(Widen(p)); }
 

@@ -114,6 +114,11 @@ bool MoveFile(std::string_view from, std::string_view to);  // fails when `to` e
 // Whoever opens `to` sees the old file or the new one, never a mix.
 bool ReplaceFile(std::string_view from, std::string_view to);
 bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
+// A file of the program's own (a host path: its resources) copied to the
+// instrument path when nothing is there yet, its folder made; false when it
+// could not be copied. What the OS image of the instrument holds (its
+// pictures) comes to a data root this way.
+bool InstallProgramFile(const std::string& host_source, std::string_view path);
 bool CreateDirectory(std::string_view path);
 bool RemoveDirectory(std::string_view path);  // must be empty
 uint32_t GetFileAttributes(std::string_view path);  // kAttrInvalid when missing

@@ -1,8 +1,34 @@
 // Settings, files and system pages: what the core calls.
 #pragma once
+#include <cstdint>
 
-// Deletes the saved Wi-Fi profiles and connection-manager entries.
-void ForgetWifiNetworks();
+// Deletes the saved Wi-Fi profiles and connection-manager entries (after
+// disconnecting a connected network); 1 when the WLAN interfaces key is
+// missing, else 0.
+int ForgetWifiNetworks();
 // The file manager's free-space text and root listing (main-window code 15).
 void FormatFreeSpace();
 void ListRootFolder();
+
+// The interface the network window shows: 0 the Ethernet adapter, 1 the
+// Wi-Fi adapter (kept between openings).
+extern uint8_t WifiSelected;
+
+// ---- the Wi-Fi networks window's state (user-interface thread) ----
+constexpr uint32_t kWifiAddressTextSize = 32;
+extern uint8_t WifiAdHoc;              // 1: an ad hoc connection
+extern uint32_t WifiConnectAction;     // 1 a connection asked, 2 a disconnection, 0 none
+extern uint32_t WifiLastNotification;  // the last notification code shown; 0 after each request
+extern uint8_t WifiConnected;          // 1: connected, as last seen
+// The address the Wi-Fi adapter got by DHCP; empty: not read yet.
+extern char WifiAddressText[kWifiAddressTextSize];
+// The list of the open Wi-Fi networks window again (its timer's work).
+void RefreshWifiList();
+// Reads the Wi-Fi adapter's DHCP address while WifiAddressText is empty.
+void ReadWifiDhcpAddress();
+// The signal pictures into the flash disk's Pictures folder, where missing.
+void InstallWifiPictures();
+// The configuration page's network summary again (after a Wi-Fi change).
+void RefreshConfigNetworkSummary();
+// Tests: the window's state as at start-up.
+void ResetWifiWindowState();

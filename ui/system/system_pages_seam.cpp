@@ -2,6 +2,6 @@
 #include "core/call_trace.h"
 #include "ui/system/system_pages.h"
 
-void ForgetWifiNetworks() { NoteSeamCall("ForgetWifiNetworks"); }
+void RefreshConfigNetworkSummary() { NoteSeamCall("RefreshConfigNetworkSummary"); }
 void FormatFreeSpace() { NoteSeamCall("FormatFreeSpace"); }
 void ListRootFolder() { NoteSeamCall("ListRootFolder"); }

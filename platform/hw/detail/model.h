@@ -10,6 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+
+#include "platform/os/wlan.h"
 #include <vector>
 
 #include "platform/hw/fpga_window.h"
@@ -125,6 +127,7 @@ struct Config {
   Signal calibration[10];
   Pulse special[4];
   LogicSpec logic;
+  plat::wlan::Config network;  // the Ethernet and Wi-Fi adapters, the networks in the air
   Config();
 };
 // Parses the hardware file's text over cfg; false with "hardware.ini:N: ..." in err.

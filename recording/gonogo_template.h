@@ -12,6 +12,13 @@
 // Also here: the three routines that decide whether the chart overlays a
 // reference memory block.
 //
+// Values of others read here: the setup's go/no-go channels
+// (ChannelSelection4E9C) and template colour (ChartColour4E7C); the run's copy
+// of the go/no-go byte (TemplateCheckOn, taken when an acquisition is
+// prepared); the reference-block overlay of the recorder state (BlockOverlay
+// the user's choice, SelectedBlockNumber the 1-based block, OverlayBlockSlot
+// its descriptor slot).
+//
 // Threads: the checks run on the tick thread, the load, build, save and the
 // template view on the user-interface thread; the template points are reached
 // through std::atomic_ref where the two meet, the flags are atomic.
@@ -91,7 +98,8 @@ uint8_t CheckTemplateAtEnd();
 void ClearBlockOverlayFlags();
 void UpdateBlockOverlayFlags();
 void ClampSelectedBlockNumber();
-// The chart draws the reference block in an extra pass.
+// The chart draws the reference block in an extra pass (the block shown over
+// the trace).
 extern uint8_t BlockOverlayDrawn;
 
 // Tests: the margins at their defaults, no template, the flags clear.

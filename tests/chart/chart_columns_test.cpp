@@ -413,6 +413,8 @@ TEST_F(ChartColumns, TheTemplateLinesAreDrawnInTheTemplateColour) {
   EXPECT_EQ(RowsOf(ChartWidth - 1 - 500, green), (std::vector<int>{119, 359}));
   EXPECT_EQ(RowsOf(ChartWidth - 1 - 10, green), (std::vector<int>{119, 359}));
   EXPECT_TRUE(RowsOf(ChartWidth - 1 - 950, green).empty());  // point 50 is not checked
+  const char* out = std::getenv("QAR_TEMPLATE_PNG");
+  if (out != nullptr) plat::screen::SavePng(out, ChartFrameBuffer, FrameWidth, FrameHeight, FrameWidth);
   TemplateOverlayShown = 0;
   ResetGoNoGoTemplateState();
 }

@@ -242,6 +242,7 @@ void CopyRecordFileToUsb() { StartCopy(StorageVolumeRoot(1)); }
 void CopyRecordFileToSd() { StartCopy(StorageVolumeRoot(0)); }
 
 void StepFileCopy() {
+  if (CopyState == kCopyIdle) return;  // every background cycle: nothing to wait for
   CriticalSectionHold hold(CopyLock);
   if (Job.buffer == nullptr) return;
   switch (CopyState.load()) {

@@ -27,7 +27,7 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
-#include "recording/template_check.h"
+#include "recording/gonogo_template.h"
 #include "settings/display_texts.h"
 
 uint16_t PeakMax[kPeakChannels] = {};

@@ -195,6 +195,8 @@ void PrepareAcquisition(uint8_t fromStart) {
   DisarmDisplayTrigger();
   DisplayTriggerFastMode = 0;
   ClearMemoryTriggerState();
+  TemplateCheckOn = Setup.GoNoGoMode;
+  TemplateCheckState = 0;
 
   WordsPerScan = BuildRecordChannelSet(&CurrentBlock.BlockChannels);
   if (WordsPerScan == 0) {
@@ -388,7 +390,13 @@ void SoftwareAcquisitionStep() {
   ProcessRealtimeSave();
   if (Shared(Prefs.RecorderState) == kRecorderTriggered) {
     --TriggerCountdown;
-    if (TriggerCountdown <= 0) Shared(Prefs.RecorderState) = kRecorderEnding;
+    if (TriggerCountdown > 0) return;
+    // A go/no-go block that stayed inside its template is thrown away: the
+    // trigger is armed again and the acquisition goes on.
+    if (TemplateCheckOn == 1 && TemplateFailed == 0)
+      ArmTrigger();
+    else
+      Shared(Prefs.RecorderState) = kRecorderEnding;
   }
 }
 
@@ -421,6 +429,7 @@ void WriteSampleFrameToFpga() {
 
 void ArmTrigger() {
   Shared(Prefs.RecorderState) = kRecorderArmed;
+  TemplateCheckState = 0;
   TriggerCountdown = PostTriggerScans(PreTriggerPercent);
   ComputeConditionDelays();
   PendingToneSequence = kToneTriggerArmed;
@@ -439,6 +448,7 @@ void OnTriggerDetected() {
   if (Setup.MemoryMode == 1 && Setup.StartCondition.Mode == 3) share = 0;
   if (Setup.FileRecording == 1) ComputeFileTriggerPosition();
   Shared(Prefs.RecorderState) = kRecorderTriggered;
+  if (TemplateCheckOn == 1 && TemplateCheckState == 0) TemplateCheckState = 1;
   RecordViewActive = 1;
   PostAppMessage(kMsgDisplayModeCaption);
   if (!(Setup.MemoryMode == 1 && FrameDrawMode == 0)) PostAppMessage(kMsgShowAllTableRows);

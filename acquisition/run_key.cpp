@@ -31,6 +31,7 @@
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"
 #include "recording/file_error_texts.h"
+#include "recording/legacy_file_manager.h"
 #include "recording/realtime_file.h"
 #include "recording/record_format.h"
 #include "recording/record_header.h"
@@ -143,6 +144,7 @@ void HandleRunKey() {
   if (LegacyScreenId == 11 && RecordViewActive == 1 && Setup.MemoryMode == 0) {
     RecordViewActive = Shared(Prefs.RecorderState) != 0 ? 1 : 0;
   }
+  ResetRunStateIfFileList();
   if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 0 && Setup.SaveToFileOn == 1 && Setup.SaveOnRunKey == 1 &&
       CheckFileRecordAllowed() != 0) {
     RecordFileState = kFileStateDiskError;

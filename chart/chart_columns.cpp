@@ -61,10 +61,11 @@ namespace {
 
 uint32_t* DrawBuffer() { return FrameDrawMode != 0 ? ChartFrameBuffer : ChartWorkBuffer; }
 
-// The template's channel: the first in both the template set and the shown set.
-uint8_t TemplateChannel() {
+// The band of the template lines: that of the first channel in both the
+// go/no-go channels and the shown set.
+uint8_t TemplateBandChannel() {
   for (int ch = 0; ch < kChartChannelCount; ++ch)
-    if (ChannelSetTest(TemplateChannels, static_cast<uint8_t>(ch)) &&
+    if (ChannelSetTest(Setup.ChannelSelection4E9C, static_cast<uint8_t>(ch)) &&
         ChannelSetTest(DisplayedChannels[0], static_cast<uint8_t>(ch)))
       return static_cast<uint8_t>(ch);
   return 0;
@@ -228,7 +229,7 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
   if (LogicBandShown != 0 && pass != 2) DrawLogicLanes(ColumnValues[kTraceRowWords - 1]);
   const ChannelSelection& shown = DisplayedChannels[0];
   const ChannelSelection& valid = Setup.ValidChannels;
-  const uint8_t template_channel = pass == 2 ? TemplateChannel() : 0;
+  const uint8_t template_channel = pass == 2 ? TemplateBandChannel() : 0;
   const int fitted = std::min<int>(FittedChannelCount, 200);
   for (int ch = 0; ch < kChartChannelCount; ++ch) {
     if (ch == fitted && ch < 200) ch = 200;
@@ -246,7 +247,7 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     else if (pass == 1)
       colour = ScaleColour(GetChannelTraceColor(static_cast<uint8_t>(ch)), 500);
     else
-      colour = TemplateColour;
+      colour = Setup.ChartColour4E7C;
     float hb = 0.0f, cb = 0.0f;
     ChartChannelBand(pass == 2 ? template_channel : static_cast<uint8_t>(ch), &hb, &cb);
     const int band_top = static_cast<int>(std::trunc(cb - hb / 2.0f));

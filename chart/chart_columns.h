@@ -14,6 +14,7 @@
 
 #include "acquisition/trace_ring.h"
 #include "chart/chart_lines.h"
+#include "recording/gonogo_template.h"
 
 constexpr uint16_t kNoPoint = 65535;
 constexpr int kColumnHistorySlots = 8;
@@ -58,11 +59,9 @@ extern uint16_t GridColumnCounter;
 using ChannelBandQuery = void (*)(uint8_t channel, float* height, float* centre);
 extern ChannelBandQuery ChartBandQuery;
 
-// The go/no-go template the overlay draws (pass 2): lines 0 and 1 are the
-// lower and upper limits, 65535 = point not checked.
-extern uint16_t GoNoGoTemplateImage[4][1000];
-extern uint8_t TemplateOverlayShown;
-extern uint32_t TemplateColour;
+// The go/no-go template the overlay draws in pass 2 (GoNoGoTemplateImage,
+// TemplateOverlayShown) comes from recording/gonogo_template.h; its colour is
+// the setup's ChartColour4E7C.
 
 // One pixel of the frame buffer, unclamped.
 void PutChartPixel(uint16_t x, uint16_t y, uint32_t colour);

@@ -25,7 +25,6 @@ uint16_t LogicBandRows = 0;
 uint8_t LogicBandAtBottom = 0;
 uint16_t LogicBandStartRow = 0;
 float TimeAxisClockOffset = 0.0f;
-ChannelSelection TemplateChannels = {};
 uint16_t ChartWidth = 1000;
 uint16_t ChartHeight = 480;
 float MajorTimeStep = 1.0f;
@@ -172,7 +171,6 @@ void ResetChartLayoutState() {
   AnalogBandHeight = LogicBandRows = LogicBandStartRow = 0;
   LogicBandAtBottom = 0;
   TimeAxisClockOffset = 0.0f;
-  TemplateChannels = {};
   ChartWidth = 1000;
   ChartHeight = 480;
   MajorTimeStep = MinorTimeStep = 1.0f;

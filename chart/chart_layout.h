@@ -31,8 +31,6 @@ extern uint8_t LogicBandAtBottom;
 extern uint16_t LogicBandStartRow;
 // The wall-clock alignment of the time axis (0 or negative, microseconds).
 extern float TimeAxisClockOffset;
-// The channels of the go/no-go template.
-extern ChannelSelection TemplateChannels;
 
 // The 24 steps of the frame-mode time axis, microseconds (1 s .. 100 days).
 extern const double GraduationSteps[24];

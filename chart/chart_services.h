@@ -17,11 +17,11 @@ void InitPrinterDefaults();
 // Background service steps.
 void ApplyPendingPaperSpeed();
 void StepMemoryPlot();
-void StepFileCopy();
 void CompletePrintOut();
-// Cancel routines of the plot and copy progress popups.
+// Cancel routine of the plot progress popup.
 void AbortMemoryPlot();
-void FreeCopyBuffer();
+// The copy job's step and the cancel of its popup (StepFileCopy,
+// FreeCopyBuffer) are in recording/file_copy.h.
 // Refills the slope history of every channel; run at the end of every setup check.
 void InitTraceHistory();
 // Clears the list of channels annotated on paper; run after every grid layout check.

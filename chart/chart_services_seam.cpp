@@ -19,12 +19,10 @@ void StepMemoryPlot() {
   // Without a printer a requested plot stops at its printer test: idle again.
   if (MemoryPlotState == 1) MemoryPlotState = 0;
 }
-void StepFileCopy() { NoteSeamCall("StepFileCopy"); }
 void AbortMemoryPlot() {
   NoteSeamCall("AbortMemoryPlot");
   MemoryPlotState = 3;
 }
-void FreeCopyBuffer() { NoteSeamCall("FreeCopyBuffer"); }
 
 uint32_t PaperLineCounter = 0;
 uint8_t PaperSpeedIndex = 0;

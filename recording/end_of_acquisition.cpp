@@ -116,8 +116,13 @@ void HandleAcquisitionEnd() {
   ComputeBlockTriggerPosition();
   FastAcquisitionMode = 0;
   BlockTable[BlockSlot & (kBlockTableSize - 1)] = CurrentBlock;
-  // The go/no-go check at the end of the block is never selected here, so the
-  // block is never restarted at once.
+  // A whole-record go/no-go pass restarts the block at once (the check is
+  // never selected here: the setup allows no such mode).
+  if (!RunAbortRequested && CheckTemplateAtEnd() == 0) {
+    EndOfAcquisitionState = 0;
+    PrepareAcquisition(0);
+    return;
+  }
   KeptAbortRequest = RunAbortRequested;
   if (RunAbortRequested || Setup.MemoryMode == 0) ResetZoomToWholeRecord();
   EndOfAcquisitionState = (!RunAbortRequested || OemRemoteActive) ? 2 : 5;

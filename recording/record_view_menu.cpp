@@ -7,11 +7,11 @@
 #include "chart/chart_columns.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "recording/gonogo_template.h"
 #include "recording/record_format.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "recording/replay_zoom.h"
-#include "recording/template_check.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
 

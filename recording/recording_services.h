@@ -16,21 +16,17 @@ extern std::atomic<uint8_t> RecordViewActive;    // the trace view shows recorde
 extern std::atomic<uint8_t> MemoryOutputActive;  // the acquisition memory is shown
 void LoadTestRecordFile();
 
-// The go/no-go template follows the setup (run by ApplySetup).
-void ApplyGoNoGoTemplateSetting();
-// The creation time of a file; *out is left unchanged when it cannot be opened.
-void ReadFileCreationTime(const char* path, plat::SystemTime* out);
+// The go/no-go template: ApplyGoNoGoTemplateSetting (run by ApplySetup), the
+// checks of the memory path (CheckTemplateWindow every 5 ms) and the block
+// overlay of the replay view (ClearBlockOverlayFlags, ClampSelectedBlockNumber,
+// UpdateBlockOverlayFlags, BlockOverlayDrawn).
+#include "recording/gonogo_template.h"
+// The copy job and ReadFileCreationTime (the calibration file's date).
+#include "recording/file_copy.h"
 
 // ---- what the recorder state machine uses ----
 // SampleSource = 0 and the cached block of a replay file forgotten.
 void ResetReplayCache();
-// Go/no-go check of the newest points, every 5 ms of the memory path.
-void CheckTemplateWindow();
-// Block overlay of the replay view.
-void ClearBlockOverlayFlags();
-void ClampSelectedBlockNumber();
-void UpdateBlockOverlayFlags();
-extern uint8_t BlockOverlayDrawn;  // a second memory block is drawn over the trace
 // Replay of the record file written by the last run (record_loading.h) and
 // the zoom window (replay_zoom.h).
 void StartRecordReplay();

@@ -8,9 +8,10 @@
 #include "settings/run_guards.h"       // PostWarnIfRunning
 
 // Id of the legacy screen state: 10 the run menu, 11 the trace screen, 13
-// and 14 the adjustment screens; 0 = none.
+// and 14 the adjustment screens, 18 the go/no-go template view; 0 = none.
 extern std::atomic<uint8_t> LegacyScreenId;
 constexpr uint8_t kLegacyTraceScreen = 11;
+constexpr uint8_t kLegacyTemplateScreen = 18;
 
 // Opens BasePath + "mathfile" (created empty when missing) and reads its
 // first 10 bytes.

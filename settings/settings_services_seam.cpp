@@ -1,5 +1,6 @@
 // Stand-in for the legacy menu state until it is built.
 #include "core/call_trace.h"
+#include "recording/legacy_file_manager.h"
 #include "settings/settings_services.h"
 
 std::atomic<uint8_t> LegacyScreenId = 0;
@@ -11,7 +12,10 @@ void RefreshAdjustmentValues() { NoteSeamCall("RefreshAdjustmentValues"); }
 
 uint16_t LegacyScreenMode = 0;
 void PostTimeBaseRefresh() { NoteSeamCall("PostTimeBaseRefresh"); }
-void ReleaseFileLists() { NoteSeamCall("ReleaseFileLists"); }
+void ReleaseFileLists() {
+  NoteSeamCall("ReleaseFileLists");
+  FreeFileListBuffers();
+}
 
 void OpenTriggerMenu() {}
 void (*MenuAfterPaintHook)() = nullptr;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "acq_support.h"
+#include "acquisition/peak_tracking.h"
 #include "acquisition/record_view.h"
 #include "acquisition/run_display.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/texts/acquisition_texts.h"
+#include "recording/gonogo_template.h"
 #include "support/call_recorder.h"
 #include "support/temp_root.h"
 
@@ -345,6 +347,50 @@ TEST_F(RecorderStateTest, PreAndPostTriggerParts) {
     EXPECT_EQ(TriggerCountdown, r.post);
   }
   FpgaMemorySize = 1024;
+}
+
+// A go/no-go run (the mode is set past the setup check, which always clears
+// it): each block that stays inside the template is thrown away and the
+// trigger armed again; the first block that leaves it ends the run.
+TEST_F(RecorderStateTest, AGoNoGoRunRearmsOnAPassingBlockAndEndsOnAFailingOne) {
+  MemoryPath();
+  ::Setup.GoNoGoMode = 1;
+  ::Setup.ValidChannels = Channels({0});
+  ::Setup.ChannelSelection4E9C = Channels({0});  // the go/no-go channels
+  ::Setup.PreTriggerSetting = 0;
+  ::Setup.StartCondition.Mode = 3;  // at once
+  auto limits = [](uint16_t low, uint16_t high) {
+    for (int j = 0; j < kTemplatePoints; ++j) {
+      GoNoGoTemplateImage[kTemplateLowerLine][j] = low;
+      GoNoGoTemplateImage[kTemplateUpperLine][j] = high;
+    }
+  };
+  limits(0, 65535);  // every value passes
+  ToggleAcquisition();
+  ASSERT_EQ(TemplateCheckOn, 1);
+  // The per-frame chain with a trace column every 5 ms.
+  auto run = [&](int frames) {
+    int triggers = 0;
+    for (int i = 0; i < frames && Prefs.RecorderState != kRecorderIdle; ++i) {
+      const uint8_t before = Prefs.RecorderState;
+      Frame(30000);
+      if (frame_ % 5 == 0) CommitTraceColumn();
+      if (before != kRecorderTriggered && Prefs.RecorderState == kRecorderTriggered) ++triggers;
+    }
+    return triggers;
+  };
+  // Three blocks of 1,024 scans: each passes and the trigger is armed again.
+  EXPECT_EQ(run(3 * 1024 + 50), 4);
+  EXPECT_NE(Prefs.RecorderState, kRecorderIdle);
+  EXPECT_EQ(EndOfAcquisitionState, 0);
+  EXPECT_EQ(TemplateFailed, 0);
+  EXPECT_GT(TemplatePointIndex, 0);
+  // Limits no value meets: the block in progress fails and ends the run.
+  limits(65534, 65534);
+  run(2 * 1024);
+  EXPECT_EQ(Prefs.RecorderState, kRecorderIdle);
+  EXPECT_EQ(EndOfAcquisitionState, 1);
+  EXPECT_EQ(TemplateFailed, 1);
 }
 
 TEST_F(RecorderStateTest, AStartConditionMetDuringTheFillGoesStraightToTheTrigger) {

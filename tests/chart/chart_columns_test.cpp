@@ -392,4 +392,31 @@ TEST_F(ChartColumns, APureRedChannelShowsRedOnTheSurface) {
   if (out != nullptr) plat::screen::SavePng(out, TraceSurfacePixels, FrameWidth, FrameHeight, FrameWidth);
 }
 
+// The go/no-go template's limit lines, drawn by the overlay pass in the
+// template colour in the band of the first go/no-go channel shown; the
+// points without limits are left out.
+TEST_F(ChartColumns, TheTemplateLinesAreDrawnInTheTemplateColour) {
+  for (int j = 0; j < kTemplatePoints; ++j) {
+    const bool checked = j >= 100;
+    GoNoGoTemplateImage[kTemplateLowerLine][j] = checked ? 16384 : kTemplateUnchecked;
+    GoNoGoTemplateImage[kTemplateUpperLine][j] = checked ? 49152 : kTemplateUnchecked;
+  }
+  ::Setup.ChartColour4E7C = kGreen;  // the template colour
+  ::Setup.ChannelSelection4E9C = {};
+  ChannelSetAdd(::Setup.ChannelSelection4E9C.Set, 0);
+  TemplateOverlayShown = 1;
+  FrameDrawMode = 0;
+  DrawChartOverlays();
+  // Column x of the overlay shows template point 1000 - x, at pixel column
+  // ChartWidth - 1 - x; the limits sit a quarter from the top and bottom.
+  const uint32_t green = ColorToArgb(kGreen);
+  EXPECT_EQ(RowsOf(ChartWidth - 1 - 500, green), (std::vector<int>{119, 359}));
+  EXPECT_EQ(RowsOf(ChartWidth - 1 - 10, green), (std::vector<int>{119, 359}));
+  EXPECT_TRUE(RowsOf(ChartWidth - 1 - 950, green).empty());  // point 50 is not checked
+  const char* out = std::getenv("QAR_TEMPLATE_PNG");
+  if (out != nullptr) plat::screen::SavePng(out, ChartFrameBuffer, FrameWidth, FrameHeight, FrameWidth);
+  TemplateOverlayShown = 0;
+  ResetGoNoGoTemplateState();
+}
+
 }  // namespace chart_test

@@ -15,6 +15,8 @@
 #include "core/realtime_save.h"
 #include "core/text_export.h"
 #include "recording/end_of_acquisition.h"
+#include "recording/file_copy.h"
+#include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
 #include "recording/record_header.h"
 #include "recording/record_naming.h"
@@ -40,6 +42,8 @@ inline void ResetRecordingState() {
   ResetAlarmsState();
   ResetServiceTickState();
   ResetMemoryBlocksState();
+  ResetGoNoGoTemplateState();
+  ResetFileCopyState();
   // Flags of the replay window, the run display and the recording services'
   // stand-in, which have no reset of their own yet.
   ReplayReloadFlag = 0;

@@ -16,6 +16,7 @@
 #include "core/setup_rules.h"
 #include "platform/os/clock.h"
 #include "platform/os/thread.h"
+#include "recording/file_copy.h"
 #include "recording/recording_services.h"
 #include "shell_fixture.h"
 #include "support/call_recorder.h"
@@ -41,13 +42,21 @@ TEST_F(DeferredCalls, EachRunsItsEngineRoutine) {
     const char* runs;
   } cases[] = {
       {DeferredValidateAdjustment, "ValidateAdjustment"},
-      {DeferredCopyFileToUsb, "CopyRecordFileToUsb"},
-      {DeferredCopyFileToSd, "CopyRecordFileToSd"},
   };
   for (const auto& c : cases) {
     rec.Clear();
     c.call();
     EXPECT_EQ(rec.Calls(), std::vector<std::string>{c.runs});
+  }
+  // The two copies of the file manager page start the copy job.
+  plat::SetVolumePresent(plat::Volume::UsbHd, true);
+  root_.Write("sdcard/FolderREC/a.rec", "abc");
+  for (void (*copy)() : {DeferredCopyFileToUsb, DeferredCopyFileToSd}) {
+    std::strcpy(PathBuffer, "\\SD card\\FolderREC\\a.rec");
+    SelectionIsFile = 1;
+    copy();
+    EXPECT_EQ(CopyState, kCopyOpenFile);
+    ResetFileCopyState();
   }
   // The ones under ConfigMutex wait for it.
   qar_test::LockHolder setter(ConfigMutex, "ui");

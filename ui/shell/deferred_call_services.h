@@ -1,6 +1,6 @@
 // What the deferred calls of the user interface use of the engine's
-// neighbours not built yet: the adjustment's validation, the replay and
-// file-copy routines and the date and time window's entry.
+// neighbours not built yet: the adjustment's validation, the replay
+// selection and the date and time window's entry.
 #pragma once
 #include <cstdint>
 
@@ -13,10 +13,8 @@ void ValidateAdjustment();
 extern uint8_t RecordLoadedFlag;
 // Selects the FPGA as the sample source again and forgets the replayed file name.
 void ClearReplaySelection();
-// Copy the record file named in PathBuffer to the USB disk or the SD card
-// (an existing file is refused), with progress messages to the main window.
-void CopyRecordFileToUsb();
-void CopyRecordFileToSd();
+// The copies of the item named in PathBuffer to the USB disk or the SD card
+// (CopyRecordFileToUsb, CopyRecordFileToSd) are in recording/file_copy.h.
 
 // ---- the date and time window ----
 // Seconds, minutes, hours, day, month 0..11, years since 1900, as edited.

@@ -1,5 +1,5 @@
 // Stand-in for the neighbours' routines the deferred calls run, until the
-// adjustment's validation, the record copy and the date and time window are
+// adjustment's validation and the date and time window are
 // built: each reports its call.
 #include "core/call_trace.h"
 #include "ui/shell/deferred_call_services.h"
@@ -8,5 +8,3 @@ uint8_t RecordLoadedFlag = 0;
 uint32_t ClockEntry[6] = {};
 
 void ValidateAdjustment() { NoteSeamCall("ValidateAdjustment"); }
-void CopyRecordFileToUsb() { NoteSeamCall("CopyRecordFileToUsb"); }
-void CopyRecordFileToSd() { NoteSeamCall("CopyRecordFileToSd"); }

@@ -12,6 +12,7 @@
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
+#include "recording/file_copy.h"
 #include "settings/paper_speed.h"
 #include "settings/run_guards.h"
 #include "ui/shell/deferred_call_services.h"

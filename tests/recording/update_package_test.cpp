@@ -1,0 +1,175 @@
+// The software update package: a package made by the test's own builder
+// (written from the package format, sharing nothing with the reader) is
+// unpacked into the application folder; a wrong sum, a name that would leave
+// the folder, a length past the package or a failing write leave every file
+// as it was; the trailer and the slack before it are taken where the format
+// puts them.
+#include "recording/update_package.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/os/files.h"
+#include "support/temp_root.h"
+
+namespace {
+
+// The sum offset of the package format, as the package tool has it.
+constexpr uint32_t kToolSumOffset = 23235;  // 0x5AC3
+
+struct Item {
+  std::string name;
+  std::string data;
+};
+
+// Entries (name NUL, decimal length NUL, data), a line end, then "CHK=" and
+// the byte sum plus the format's offset.
+std::string BuildPackage(const std::vector<Item>& items, const std::string& tail = "\r\n", int32_t sum_error = 0) {
+  std::string body;
+  for (const Item& it : items) {
+    body += it.name;
+    body.push_back('\0');
+    body += std::to_string(it.data.size());
+    body.push_back('\0');
+    body += it.data;
+  }
+  body += tail;
+  uint32_t sum = 0;
+  for (unsigned char c : body) sum += c;
+  return body + "CHK=" + std::to_string(sum + kToolSumOffset + static_cast<uint32_t>(sum_error));
+}
+
+class UpdatePackage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_.Write("flashdisk/police.bin", "old font");
+    UpdateFailed = 0;
+  }
+  void Offer(const std::string& package, const std::string& name = "VersionQAR810_710_3.02.bin") {
+    root_.Write("usbhd/" + name, package);
+  }
+  // Every file of the application folder but the package's own copy.
+  std::vector<std::pair<std::string, std::string>> AppFiles() const {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root_.Host("flashdisk"))) {
+      const std::string rel = std::filesystem::relative(e.path(), root_.Host("flashdisk")).string();
+      if (e.is_regular_file() && rel.rfind("VersionQAR", 0) != 0) files.emplace_back(rel, root_.Read("flashdisk/" + rel));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+  void ExpectRefusedUntouched() {
+    const auto before = AppFiles();
+    RunUpdateInstall();
+    EXPECT_EQ(UpdateFailed, 1);
+    EXPECT_EQ(AppFiles(), before);
+    EXPECT_FALSE(root_.Exists("flashdisk/UpdateStaging"));
+  }
+
+  qar_test::TempRoot root_{true};
+};
+
+TEST_F(UpdatePackage, ABuiltPackageInstallsEveryFileWhole) {
+  std::string big(300000, '\0');
+  for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + 3);
+  Offer(BuildPackage({{"empty.txt", ""}, {"qar810.dat", big}, {"police.bin", "new font"}}));
+  EXPECT_EQ(InstallUpdatePackage(), 0u);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.dat"), big);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "new font");
+  EXPECT_TRUE(root_.Exists("flashdisk/empty.txt"));
+  EXPECT_EQ(root_.Read("flashdisk/empty.txt"), "");
+  // The package's copy on the internal flash and the staging folder are gone;
+  // the package stays on the USB disk.
+  EXPECT_FALSE(root_.Exists("flashdisk/VersionQAR810_710_3.02.bin"));
+  EXPECT_FALSE(root_.Exists("flashdisk/UpdateStaging"));
+  EXPECT_TRUE(root_.Exists("usbhd/VersionQAR810_710_3.02.bin"));
+  RunUpdateInstall();
+  EXPECT_EQ(UpdateFailed, 0);
+}
+
+TEST_F(UpdatePackage, AnUnsoundPackageWritesNothing) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"sum one too high", BuildPackage({{"police.bin", "new font"}}, "\r\n", 1)},
+      {"traversing name", BuildPackage({{"..\\..\\sdcard\\evil.bin", "x"}, {"police.bin", "new font"}})},
+      {"name with a folder", BuildPackage({{"sub\\police.bin", "x"}, {"police.bin", "new font"}})},
+      {"forward slash", BuildPackage({{"../police.bin", "x"}, {"police.bin", "new font"}})},
+      {"empty name", BuildPackage({{"", "x"}, {"police.bin", "new font"}})},
+      {"no trailer", std::string("police.bin\0" "3\0" "abc\r\n", 18)},
+  };
+  for (const auto& [what, package] : cases) {
+    SCOPED_TRACE(what);
+    Offer(package);
+    ExpectRefusedUntouched();
+    EXPECT_FALSE(root_.Exists("sdcard/evil.bin"));
+    EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
+    UpdateFailed = 0;
+  }
+}
+
+TEST_F(UpdatePackage, ALengthPastThePackageIsRefused) {
+  // An entry that claims more bytes than the package holds before "CHK=".
+  std::string body = std::string("police.bin\0", 11) + "999999" + std::string("\0", 1) + "new font\r\n";
+  uint32_t sum = 0;
+  for (unsigned char c : body) sum += c;
+  Offer(body + "CHK=" + std::to_string(sum + kToolSumOffset));
+  ExpectRefusedUntouched();
+  // Digits that are no number.
+  body = std::string("police.bin\0", 11) + "8x" + std::string("\0", 1) + "new font\r\n";
+  sum = 0;
+  for (unsigned char c : body) sum += c;
+  Offer(body + "CHK=" + std::to_string(sum + kToolSumOffset));
+  ExpectRefusedUntouched();
+}
+
+TEST_F(UpdatePackage, TheTrailerIsSearchedOnlyInTheLast19Bytes) {
+  // "CHK=" plus 16 digits of padding: it begins 20 bytes before the end.
+  std::string package = BuildPackage({{"police.bin", "new font"}});
+  const size_t at = package.rfind("CHK=");
+  std::string far = package.substr(0, at) + "CHK=" + std::string(16 - (package.size() - at - 4), '0') +
+                    package.substr(at + 4);
+  ASSERT_EQ(far.size() - far.rfind("CHK="), 20u);
+  Offer(far);
+  ExpectRefusedUntouched();
+  // 19 bytes before the end (15 digits) is found.
+  std::string near = package.substr(0, at) + "CHK=" + std::string(15 - (package.size() - at - 4), '0') +
+                     package.substr(at + 4);
+  Offer(near);
+  EXPECT_EQ(InstallUpdatePackage(), 0u);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "new font");
+}
+
+TEST_F(UpdatePackage, BytesWithin20OfTheTrailerAreNoEntry) {
+  // A tail of 20 bytes that looks like an entry is ignored; the one before is unpacked.
+  const std::string tail = std::string("ghost.bin\0" "1\0" "zzzzzzz", 20);
+  Offer(BuildPackage({{"police.bin", "new font"}}, tail));
+  EXPECT_EQ(InstallUpdatePackage(), 0u);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "new font");
+  EXPECT_FALSE(root_.Exists("flashdisk/ghost.bin"));
+}
+
+TEST_F(UpdatePackage, AFailingWriteReportsFailureAndKeepsTheOldFiles) {
+  Offer(BuildPackage({{"qar810.dat", std::string(5000, 'q')}, {"police.bin", "new font"}}));
+  // The package's copy on the internal flash fits, the unpacked files do not.
+  plat::VolumeFault fault;
+  fault.full_after_bytes = root_.Read("usbhd/VersionQAR810_710_3.02.bin").size() + 100;
+  plat::SetVolumeFault(plat::Volume::FlashDisk, fault);
+  RunUpdateInstall();
+  plat::ClearVolumeFaults();
+  EXPECT_EQ(UpdateFailed, 1);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
+  EXPECT_FALSE(root_.Exists("flashdisk/qar810.dat"));
+  EXPECT_FALSE(root_.Exists("flashdisk/UpdateStaging"));
+}
+
+TEST_F(UpdatePackage, WithoutAPackageOrUsbDiskNothingIsInstalled) {
+  EXPECT_EQ(InstallUpdatePackage(), 1u);
+  plat::SetVolumePresent(plat::Volume::UsbHd, false);
+  RunUpdateInstall();
+  EXPECT_EQ(UpdateFailed, 1);
+}
+
+}  // namespace

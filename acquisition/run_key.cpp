@@ -23,6 +23,7 @@
 #include "chart/print_state.h"
 #include "core/background.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
@@ -234,16 +235,20 @@ void StartPrintingWhenReady() {
   if (PrintMode == 0) return;  // nothing to print
   // A recording waiting for its start begins now.
   if (Shared(Prefs.RunTraceState) == 2) Shared(Prefs.RunTraceState) = 1;
-  if (PrintMode == 1 || PrintMode == 3) {
-    // A recording: its traces start from the current values, at the speed
-    // ResetRunFlags chooses for the print mode.
-    SeedPaperTracePositions();
-    ResetRunFlags();
-  } else {
-    // A print-out (bitmap, text, closing annotations) runs at 10 mm/s.
-    PaperSpeedIndex = kPrintOutSpeedIndex;
-    ReloadPeriodCountdown();
-    MarkPrintLineNew();
+  {
+    // The composer's state is reset under the lock it runs in.
+    CriticalSectionHold hold(ChannelSetupLock);
+    if (PrintMode == 1 || PrintMode == 3) {
+      // A recording: its traces start from the current values, at the speed
+      // ResetRunFlags chooses for the print mode.
+      SeedPaperTracePositions();
+      ResetRunFlags();
+    } else {
+      // A print-out (bitmap, text, closing annotations) runs at 10 mm/s.
+      PaperSpeedIndex = kPrintOutSpeedIndex;
+      ReloadPeriodCountdown();
+      MarkPrintLineNew();
+    }
   }
   if (PaperSpeedIndex <= MaxPaperSpeedIndex) SelectPaperSpeed();
 }

@@ -268,6 +268,8 @@ void EnablePrintHead() {
 }
 
 void StopPaperDrive() {
+  // Under the lock the tick thread composes in: no line is half sent meanwhile.
+  CriticalSectionHold hold(ChannelSetupLock);
   PaperDriveRunning.store(0, std::memory_order_release);
   DisablePaperMotorAndHead();
   ClearPrintHeadControl();
@@ -297,28 +299,33 @@ void ApplyMotorTiming() {
 }
 
 void SelectPaperSpeed() {
-  StopPaperDrive();
   const uint8_t index = PaperSpeedIndex;
-  const PaperSpeedEntry& e = PaperSpeedOf(index);
-  ExternalLinePeriod = e.speed_ticks;
-  ExternalLineCountdown = static_cast<uint16_t>(e.speed_ticks > 0 ? e.speed_ticks - 1 : 0);
-  MotorContinuousFlag = e.continuous;
-  HeadHighSpeedFlag = e.high_speed;
-  MotorControlShadow = 0;
-  StoreWord(hw::kStatusPaperMotorControl, 0);
-  MotorControlShadow =
-      static_cast<uint16_t>(kMotorOn | (MotorContinuousFlag ? kMotorContinuous : 0) | ((e.step_mode & 0x7) << 4));
-  StoreWord(hw::kStatusPaperMotorControl, MotorControlShadow);
-  StoreWord(hw::kStatusPaperMotorDrive, e.motor_drive);
-  HeadControl2Shadow =
-      static_cast<uint16_t>((HeadControl2Shadow & ~0x003Fu) | (e.head_low & 0xF) | ((e.head_high & 0x3) << 4));
-  StoreWord(hw::kStatusPrintHeadControl2, HeadControl2Shadow);
-  if (HeadHighSpeedFlag == 1) {
-    StoreWord(hw::kStatusPrintHeadControl, 0x000F);
-    StoreWord(hw::kStatusPrintHeadControl, kHeadEnable | kHeadHighSpeed);
-    HeadControlShadow = kHeadEnable | kHeadHighSpeed;
+  {
+    // The words are set under the lock the composer runs in; the head-enable
+    // waits come after it, with the drive stopped.
+    CriticalSectionHold hold(ChannelSetupLock);
+    StopPaperDrive();
+    const PaperSpeedEntry& e = PaperSpeedOf(index);
+    ExternalLinePeriod = e.speed_ticks;
+    ExternalLineCountdown = static_cast<uint16_t>(e.speed_ticks > 0 ? e.speed_ticks - 1 : 0);
+    MotorContinuousFlag = e.continuous;
+    HeadHighSpeedFlag = e.high_speed;
+    MotorControlShadow = 0;
+    StoreWord(hw::kStatusPaperMotorControl, 0);
+    MotorControlShadow =
+        static_cast<uint16_t>(kMotorOn | (MotorContinuousFlag ? kMotorContinuous : 0) | ((e.step_mode & 0x7) << 4));
+    StoreWord(hw::kStatusPaperMotorControl, MotorControlShadow);
+    StoreWord(hw::kStatusPaperMotorDrive, e.motor_drive);
+    HeadControl2Shadow =
+        static_cast<uint16_t>((HeadControl2Shadow & ~0x003Fu) | (e.head_low & 0xF) | ((e.head_high & 0x3) << 4));
+    StoreWord(hw::kStatusPrintHeadControl2, HeadControl2Shadow);
+    if (HeadHighSpeedFlag == 1) {
+      StoreWord(hw::kStatusPrintHeadControl, 0x000F);
+      StoreWord(hw::kStatusPrintHeadControl, kHeadEnable | kHeadHighSpeed);
+      HeadControlShadow = kHeadEnable | kHeadHighSpeed;
+    }
+    ApplyMotorTiming();
   }
-  ApplyMotorTiming();
   if ((PaperFaultBits & 0x2) == 0) {
     EnablePrintHead();
     // The composer takes the drive once the head is on.

@@ -222,12 +222,14 @@ void PlotLogicTraceLine() {
 
 void ResetAnnotationChannelList() {
   if (PrintMode == 2) return;
+  CriticalSectionHold hold(ChannelSetupLock);  // the composer reads the list
   BuildValueTextTable();
   AnnotationChannelCount = 0;
   std::memset(AnnotationChannelList, kAnnotationListEnd, sizeof AnnotationChannelList);
 }
 
 void PrepareChannelTitleRows() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the composer reads the list and the bands
   if (Shared(Prefs.PaperRunning) != 0) {
     PaperLegendText[0] = '\0';
   } else {

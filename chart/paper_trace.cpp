@@ -238,15 +238,17 @@ void PrepareChannelTitleRows() {
   }
   PaperLegendRepeatCount = kLegendRepeats;
   ResetAnnotationChannelList();
+  ComputePaperBands();
   // The channels the recording shows go on paper, in channel order: the
-  // fitted inputs, then the function channels.
+  // fitted inputs, then the function channels; the list of an annotation
+  // bitmap being printed stays as it is.
+  if (PrintMode == 2) return;
   const uint8_t inputs = GetPaperChannelCount();
   for (int ch = 0; ch < kLabelledChannelCount && AnnotationChannelCount < kAnnotationListSize - 1; ++ch) {
     if (ch >= inputs && ch < kFunctionChannelFirst) continue;
     if (!ChannelSetHas(Setup.ValidChannels, static_cast<uint8_t>(ch))) continue;
     AnnotationChannelList[AnnotationChannelCount++] = static_cast<uint8_t>(ch);
   }
-  ComputePaperBands();
 }
 
 void ResetPaperTraceState() {

@@ -193,7 +193,8 @@ TEST_F(PaperTraceTest, TheChannelListIsClearedExceptWhileTheBitmapPrints) {
   EXPECT_EQ(PaperLegendRepeatCount, 4);
   PrintMode = 2;
   ResetAnnotationChannelList();
-  EXPECT_EQ(AnnotationChannelCount, 2);
+  PrepareChannelTitleRows();
+  EXPECT_EQ(AnnotationChannelCount, 2) << "kept, not doubled";
   PrintMode = 1;
   ResetAnnotationChannelList();
   EXPECT_EQ(AnnotationChannelCount, 0);

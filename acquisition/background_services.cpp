@@ -12,6 +12,7 @@
 #include "core/prefs_block.h"
 #include "core/service_files.h"
 #include "core/step_sequence.h"
+#include "platform/hw/printer.h"
 #include "recording/recording_services.h"
 #include "remote/remote_services.h"
 #include "settings/settings_services.h"
@@ -81,7 +82,7 @@ void HandlePendingAcquisitionCheck() {
   StopPaperRecording();
 }
 
-uint8_t IsPrinterUnavailable() { return 1; }
+uint8_t IsPrinterUnavailable() { return plat::hw::PrinterFitted() ? 0 : 1; }
 
 void TrackRawMinMax() {
   for (int n = 0; n < 204; n++) {

@@ -32,7 +32,7 @@ void RearmBacklightCountdown();
 void CountDownBacklight();
 
 void HandlePendingAcquisitionCheck();
-// Always 1: no printer is fitted.
+// 1 unless the instrument has a printer (platform/hw/printer.h; by default it has none).
 uint8_t IsPrinterUnavailable();
 
 // Running minimum and maximum of the raw word of every input 0..203 (per frame).

@@ -14,6 +14,7 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
+#include "platform/hw/printer.h"
 #include "platform/hw/sample_memory.h"
 #include "recording/record_header.h"
 #include "recording/replay_samples.h"
@@ -55,7 +56,12 @@ class FpgaPortLock {
 
 // ---- the image ----
 
-uint16_t FpgaStatusWord(int n) { return InImage(n) ? hw::LoadImageWord(FpgaStatusBlock, n) : 0; }
+uint16_t FpgaStatusWord(int n) {
+  if (!InImage(n)) return 0;
+  // The paper position and status words are the printer's, when one is fitted.
+  if (uint16_t v; (n == hw::kPrinterPositionWord || n == hw::kPrinterStatusWord) && hw::PrinterLoad(n, &v)) return v;
+  return hw::LoadImageWord(FpgaStatusBlock, n);
+}
 
 void SetFpgaStatusWord(int n, uint16_t value) {
   if (!InImage(n)) {
@@ -63,6 +69,8 @@ void SetFpgaStatusWord(int n, uint16_t value) {
     return;
   }
   hw::StoreImageWord(FpgaStatusBlock, n, value);
+  // The paper motor and print head words also go to the printer, as the FPGA passes them on.
+  if (n >= hw::kPrinterFirstWord && n <= hw::kPrinterLastWord) hw::PrinterStore(n, value);
 }
 
 uint32_t FpgaStatusWord32(int n) { return FpgaStatusWord(n) | (static_cast<uint32_t>(FpgaStatusWord(n + 1)) << 16); }

@@ -20,6 +20,8 @@
 #include "acquisition/trace_columns.h"
 #include "acquisition/value_arrays.h"
 #include "analysis/network_view.h"
+#include "chart/paper_drive.h"
+#include "chart/paper_trace.h"
 #include "chart/trace_history.h"
 #include "core/background.h"
 #include "core/realtime_save.h"
@@ -60,6 +62,10 @@ void OnMainTimerTick() {
   TrackTraceExtremes();
   TrackRawMinMax();
   UpdateLiveValueArrays();
+  // The next dot line while the drive runs, on a fitted printer only.
+  if (PaperDriveRunning.load(std::memory_order_acquire) != 0 && PaperSpeedChangePending == 0 &&
+      IsPrinterUnavailable() == 0)
+    ComposePrintLineStep();
   if (FrameCount % kFramesPer5ms == 0) OnAcquisitionTick5ms();
 }
 

@@ -139,7 +139,7 @@ void EvaluateStopConditionRec() {
   switch (Setup.StopCondition.Mode) {
     case 1: met = TestTriggerCondition(Setup.StopCondition.Trigger, &RunConditionState); break;
     case 2: met = TimeCondition(1); break;
-    case 3: met = PaperLineCounter >= static_cast<uint32_t>(Setup.StopCondition.LengthCount) * 80u ? 1 : 0; break;
+    case 3: met = PrintLineCount >= static_cast<uint32_t>(Setup.StopCondition.LengthCount) * 80u ? 1 : 0; break;
     default: break;
   }
   ConditionMetFlag = met;

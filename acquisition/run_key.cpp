@@ -17,10 +17,13 @@
 #include "acquisition/run_display.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/trace_parameters.h"
+#include "chart/paper_drive.h"
 #include "chart/paper_path.h"
+#include "chart/print_out.h"
 #include "chart/print_state.h"
 #include "core/background.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
@@ -66,7 +69,8 @@ uint32_t RingFileDataOffset = 0;
 namespace {
 
 constexpr int64_t kMinFreeBytes = 1000;
-constexpr uint8_t kPaperEndSpeedIndex = 15;
+constexpr uint8_t kPaperEndSpeedIndex = 15;  // the paper leaves the printer at 25 mm/s
+constexpr uint8_t kPrintOutSpeedIndex = 13;  // 10 mm/s
 constexpr int32_t kRingFrames = 1000;
 
 // Words of one ring frame: the ring's channels among the fitted inputs.
@@ -224,8 +228,31 @@ void StartPaperRecording() {
 }
 
 void StartPrintingWhenReady() {
-  // The printer-presence test always reports no printer.
-  if (IsPrinterUnavailable()) Shared(Prefs.RunTraceState) = 0;
+  ClearTextMarkerPending();
+  if (IsPrinterUnavailable()) {
+    Shared(Prefs.RunTraceState) = 0;
+    return;
+  }
+  ResetPaperCounters();
+  if (PrintMode == 0) return;  // nothing to print
+  // A recording waiting for its start begins now.
+  if (Shared(Prefs.RunTraceState) == 2) Shared(Prefs.RunTraceState) = 1;
+  {
+    // The composer's state is reset under the lock it runs in.
+    CriticalSectionHold hold(ChannelSetupLock);
+    if (PrintMode == 1 || PrintMode == 3) {
+      // A recording: its traces start from the current values, at the speed
+      // ResetRunFlags chooses for the print mode.
+      SeedPaperTracePositions();
+      ResetRunFlags();
+    } else {
+      // A print-out (bitmap, text, closing annotations) runs at 10 mm/s.
+      PaperSpeedIndex = kPrintOutSpeedIndex;
+      ReloadPeriodCountdown();
+      MarkPrintLineNew();
+    }
+  }
+  if (PaperSpeedIndex <= MaxPaperSpeedIndex) SelectPaperSpeed();
 }
 
 void AdvancePaperState() {
@@ -297,7 +324,7 @@ void ServiceRunRequests() {
   // A direct recording waiting for its start condition, or started: without a
   // printer it is over at the first background pass, and so is the record file
   // it opened.
-  if (Shared(Prefs.RunTraceState) != 0) {
+  if (Shared(Prefs.RunTraceState) != 0 && IsPrinterUnavailable()) {
     StartPrintingWhenReady();
     if (Shared(Prefs.RunTraceState) == 0 && FileRecordState != 0 && Shared(Prefs.RecorderState) == 0 &&
         !OemRemoteActive)

@@ -33,6 +33,8 @@ uint32_t g_sysintr = hw::kNoSysIntr;
 int g_periodic_timer = 0;
 // A restarted time base (tests) ends the thread of the previous one.
 std::atomic<uint32_t> g_generation{0};
+std::atomic<bool> g_stats_reset{false};
+thread_local bool t_in_tick = false;
 
 void Or32(const hw::RegisterPage& page, uint32_t offset, uint32_t bits) {
   page.Write32(offset, page.Read32(offset) | bits);
@@ -55,6 +57,7 @@ uint32_t TickLoop(uint32_t generation, uint32_t sysintr) {
     const uint32_t start = plat::TickCount();
     OnTick5ms();
     const uint32_t took = plat::TickCount() - start;
+    if (g_stats_reset.exchange(false, std::memory_order_relaxed)) TickStats = TickStatistics{};
     if (took < TickStats.minimum_ms) TickStats.minimum_ms = took;
     if (took > TickStats.maximum_ms) TickStats.maximum_ms = took;
     TickStats.sum_ms += took;
@@ -94,7 +97,15 @@ void StartTickTimer() {
 
 uint32_t TickThread() { return TickLoop(g_generation.load(), g_sysintr); }
 
+void ResetTickStatistics() { g_stats_reset.store(true, std::memory_order_relaxed); }
+
+bool InTickStep() { return t_in_tick; }
+
 void OnTick5ms() {
+  struct InTick {
+    InTick() { t_in_tick = true; }
+    ~InTick() { t_in_tick = false; }
+  } in_tick;
   StepToneSequence();
   CriticalSectionHold hold(ChannelSetupLock);
   PollFpgaFifo();

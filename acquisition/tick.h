@@ -37,6 +37,12 @@ struct TickStatistics {
   uint64_t timeouts = 0;  // ticks run on the 12 ms time-out
 };
 extern TickStatistics TickStats;
+// Starts the statistics afresh: the tick thread clears them before it records
+// its next tick (the request may come from any thread).
+void ResetTickStatistics();
+// True while the calling thread runs a tick (OnTick5ms and the frame chain
+// under it): code that may also run there must not wait.
+bool InTickStep();
 
 // Tests: StopTickSources stops the periodic timer and unbinds the timer
 // interrupt (the thread then ticks on its time-out); StopTickTimer also ends

@@ -3,8 +3,9 @@
 // setup's band layout (GridLayout: the band count and each channel's 1-based
 // band number).
 //
-// The print annotations own them (print_annotations.cpp); nothing computes
-// the percentages in this system, so they stay 0.
+// The print annotations own them (print_annotations.cpp); a recording's
+// start lays them out (ComputePaperBands, paper_trace.h): equal bands over
+// the chart dots, in band order.
 #pragma once
 #include <cstdint>
 

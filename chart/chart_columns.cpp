@@ -26,6 +26,7 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
+#include "settings/display_texts.h"
 #include "ui/shell/app_shell.h"
 
 uint16_t ColumnPos = 0;
@@ -189,6 +190,16 @@ uint32_t GetContrastingColour(uint8_t n) {
 uint8_t GetDisplayChannelCount() {
   if (Setup.NetworkAnalysisMode != 0 && RecordViewActive != 0) return Setup.NetworkSettings.NetworkChannelCount;
   return Setup.ValidChannels.FunctionChannelsOn != 0 ? 244 : 204;
+}
+
+uint16_t RawToScreenValue(uint8_t channel, uint16_t raw, uint8_t source) {
+  if (Setup.NetworkAnalysisMode == 1) {
+    constexpr int kEntries = sizeof Setup.EpaParamWords / sizeof Setup.EpaParamWords[0];
+    const uint32_t word = channel < kEntries ? Setup.EpaParamWords[channel] : 0;
+    if ((word & 0xFu) != 7u) return ScaleToScreenU16(static_cast<int16_t>(raw), channel < kEntries ? channel : 0);
+    channel = static_cast<uint8_t>((word >> 10) & 0x7Fu);
+  }
+  return RawToDisplayWordWithSource(channel, raw, source);
 }
 
 void ComputeColumnSamples(uint8_t pass, uint16_t row) {

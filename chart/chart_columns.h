@@ -72,6 +72,11 @@ void DrawTimeGridColumn();
 // equals the background.
 uint32_t GetContrastingColour(uint8_t n);
 uint8_t GetDisplayChannelCount();
+// A raw sample word in the screen scale 0..65535: the channel's display range
+// (source set: a viewed record's own offsets and gains); in power-network
+// analysis a quantity entry is scaled as a signed value, and an entry that
+// traces a channel takes that channel's range.
+uint16_t RawToScreenValue(uint8_t channel, uint16_t raw, uint8_t source);
 void ComputeColumnSamples(uint8_t pass, uint16_t row);
 // pass 0 the live ring, 1 the second block (half brightness), 2 the template.
 void RenderChartColumn(uint8_t pass, uint16_t row);

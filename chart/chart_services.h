@@ -28,9 +28,9 @@ void InitTraceHistory();
 void ResetAnnotationChannelList();
 
 // ---- what the run control and the conditions use ----
-// Paper line count of the direct recording (nothing advances it here) and the
-// period counters of the print path.
-extern uint32_t PaperLineCounter;
+// Dot lines the composer made since the last ResetPeriodCounters (the stop
+// condition's paper length counts them), and the period counters of the print path.
+extern std::atomic<uint32_t> PrintLineCount;
 void ResetPeriodCounters();
 // Every 5 ms of a direct recording with periodic value printing.
 void TickPeriodicValuePrint();

@@ -8,12 +8,6 @@
 std::atomic<uint8_t> MemoryPlotState = 0;
 std::atomic<uint8_t> PlotProgress = 0;
 
-uint8_t LoadPrinterFont() {
-  NoteSeamCall("LoadPrinterFont");
-  return 0;
-}
-void InitPrinterDefaults() { NoteSeamCall("InitPrinterDefaults"); }
-void ApplyPendingPaperSpeed() { NoteSeamCall("ApplyPendingPaperSpeed"); }
 void StepMemoryPlot() {
   NoteSeamCall("StepMemoryPlot");
   // Without a printer a requested plot stops at its printer test: idle again.
@@ -24,13 +18,4 @@ void AbortMemoryPlot() {
   MemoryPlotState = 3;
 }
 
-uint32_t PaperLineCounter = 0;
-uint8_t PaperSpeedIndex = 0;
-
-void ResetPeriodCounters() { PaperLineCounter = 0; }
 void TickPeriodicValuePrint() { NoteSeamCall("TickPeriodicValuePrint"); }
-uint8_t ChoosePaperSpeedIndex() { return 13; }
-void ResetPaperPathCounters() {}
-void ResetGroupCounters() {}
-void MarkPrintLineNew() {}
-void ReloadPeriodCountdown() {}

@@ -3,5 +3,3 @@
 
 uint8_t ChannelTitleRowCount = 0;
 uint8_t PrintRowLimit = 0;
-
-void ResetAnnotationChannelList() {}

@@ -1,8 +1,8 @@
 // The paper-printer path: what the run control and the end of a recording
-// call. Without a printer nothing reaches paper; these keep their state only.
-//
-// Stand-in: the chart's paper path owns these names (paper_path_seam.cpp goes
-// when it is built).
+// call. The drive (StopPaperDrive, SelectPaperSpeed, paper_drive.cpp), the
+// trace seeding (paper_trace.cpp) and the channel title rows are built; the
+// print-outs, annotations and text jobs are stand-ins (paper_path_seam.cpp)
+// until the print-out work replaces them.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -14,7 +14,7 @@
 // 1 after the print head was enabled by SelectPaperSpeed, 0 after a stop (the
 // paper drive's own flag; PrefsBlock byte 3, Prefs.PaperRunning, is the
 // memory-run byte of the run key).
-extern std::atomic<uint8_t> PaperRunning;
+extern std::atomic<uint8_t> PaperDriveRunning;
 // The text print state (4: the closing print's cursor measurements).
 extern uint8_t TextPrintState;
 

@@ -1,5 +1,5 @@
-// Stand-in for the paper path until it is built: no printer, so nothing is
-// printed; the calls are reported.
+// Stand-in for the print-outs, annotations and text jobs of the paper path
+// until they are built: nothing is composed; the calls are reported.
 #include "acquisition/run_key.h"
 #include "chart/chart_services.h"
 #include "chart/paper_path.h"
@@ -7,19 +7,7 @@
 #include "core/call_trace.h"
 
 uint8_t TextPrintState = 0;
-std::atomic<uint8_t> PaperRunning{0};
-
-void StopPaperDrive() {
-  NoteSeamCall("StopPaperDrive");
-  PaperRunning = 0;
-}
 void FreeTextPrintBuffers() { NoteSeamCall("FreeTextPrintBuffers"); }
-void SelectPaperSpeed() {
-  NoteSeamCall("SelectPaperSpeed");
-  PaperRunning = 1;
-}
-void SeedPaperTracePositions() { NoteSeamCall("SeedPaperTracePositions"); }
-void PrepareChannelTitleRows() { NoteSeamCall("PrepareChannelTitleRows"); }
 void PrintChannelValues(uint8_t mode) { NoteSeamCall("PrintChannelValues", mode); }
 void PollTextPrintEnd() {}
 void RequestMemoryPlot() {

@@ -54,9 +54,12 @@ extern uint8_t ClosingPrintDone;        // rendered to its end, or cancelled
 extern uint8_t ClosingPrintCancelled;   // a paper recording was requested while it was pending
 extern uint8_t AnnotationDirectText;    // texts are drawn straight into the bitmap (nothing sets it)
 
-// The channels annotated on the paper, in list order (the print-out path
-// fills the list; ResetAnnotationChannelList empties it).
-extern uint8_t AnnotationChannelList[244];
+// The channels annotated on the paper, in list order, 255 after the last
+// (PrepareChannelTitleRows fills the list with a recording's channels,
+// ResetAnnotationChannelList empties it; paper_trace.h).
+constexpr int kAnnotationListSize = 246;
+constexpr uint8_t kAnnotationListEnd = 255;
+extern uint8_t AnnotationChannelList[kAnnotationListSize];
 extern uint8_t AnnotationChannelCount;
 
 void ClearPrintAnnotations();

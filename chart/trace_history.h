@@ -33,8 +33,6 @@ void InitTraceHistory();
 // above 0 keeps the smaller of stored and current byte, the others keep
 // their slot.
 void UpdateTraceHistory();
-// Per frame: each channel's extremes while the paper runs.
-void TrackTraceExtremes();
 
 // The trace history empty (tests).
 void ResetTraceHistoryState();

@@ -37,14 +37,14 @@ void SetPaperSpeedIndexChecked(uint8_t index) {
 void ApplyPaperSpeedLimits() {
   const uint8_t low = static_cast<uint8_t>(Setup.BaseSpeed & 0xFF);
   if (low >= kBaseSpeedLimit && low < kBaseSpeedNone) Setup.BaseSpeed = kBaseSpeedLimit;
-  if (Shared(Prefs.RunTraceState) == kTracePaper && PaperRunning == 1) {
+  if (Shared(Prefs.RunTraceState) == kTracePaper && PaperDriveRunning == 1) {
     ResetRunFlags();
     SelectPaperSpeed();
   }
 }
 
 void RestartPaperAfterSpeedChange() {
-  if (Shared(Prefs.RunTraceState) != kTracePlot || PaperRunning != 1) return;
+  if (Shared(Prefs.RunTraceState) != kTracePlot || PaperDriveRunning != 1) return;
   SeedPaperTracePositions();
   ResetRunFlags();
   SelectPaperSpeed();

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/hw/detail/model.h"
 #include "platform/hw/instrument.h"
@@ -93,6 +95,18 @@ void WriteFactoryFiles(const Config& cfg) {
   }
   // Last: a unit whose calibration could not be written is new at the next start.
   WriteNew("ConfApp.bin", FactoryAppConfigImage(cfg.serial));
+}
+
+void InstallProgramFiles() {
+  if (!plat::VolumePresent(plat::Volume::FlashDisk)) return;
+  const std::optional<std::string> host = plat::HostPath(std::string("\\flashdisk\\") + kPrinterFontFile);
+  std::error_code ec;
+  if (!host || std::filesystem::exists(*host, ec) || ec) return;
+  std::ifstream in(std::string(QAR_SOURCE_DIR) + "/resources/" + kPrinterFontFile, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  if (!in.good() && !in.eof()) return;
+  if (bytes.empty() || !WriteFileAtomic(*host, bytes.data(), bytes.size()))
+    std::fprintf(stderr, "qar810: the printer font %s could not be installed\n", host->c_str());
 }
 
 }  // namespace detail

@@ -330,6 +330,10 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
     } else if (key == "serial") {
       if (!Int(value, 1, 65534, &v)) return fail("serial takes 1..65534");
       cfg->serial = static_cast<uint16_t>(v);
+    } else if (key == "printer") {
+      if (Lower(value) == "present") cfg->printer = true;
+      else if (Lower(value) == "absent") cfg->printer = false;
+      else return fail("printer takes present or absent");
     } else if (key == "calibration") {
       if (Lower(value) == "factory") cfg->calibrated = true;
       else if (Lower(value) == "missing") cfg->calibrated = false;
@@ -457,6 +461,7 @@ bool ConfigureFromText(std::string_view text, const InstrumentOptions& options, 
     detail::Rebuild(cfg);
   }
   plat::wlan::Configure(cfg.network);
+  detail::InstallProgramFiles();
   if (error) *error = ok ? "" : err;
   return ok;
 }

@@ -16,6 +16,9 @@
 namespace plat::hw {
 
 constexpr const char* kHardwareFileName = "hardware.ini";
+// The printer font the program is installed with in the flash disk; every
+// configuration copies it there from the resources when it is missing.
+constexpr const char* kPrinterFontFile = "police.bin";
 
 struct InstrumentOptions {
   std::optional<int> model;         // 810 or 710

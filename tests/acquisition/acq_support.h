@@ -56,7 +56,7 @@ inline void ResetAcquisitionControl() {
   SamplingIndex = 19;  // the runs of these tests sample every millisecond
   ResetFpgaInitState();
   ResetBuzzerState();
-  PaperLineCounter = 0;
+  PrintLineCount = 0;
   ResetBackgroundServicesState();
   ResetRemoteStatus();
   qar_test::ResetRecordingState();

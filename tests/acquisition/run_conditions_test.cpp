@@ -152,7 +152,7 @@ TEST_F(RunConditionsTest, StopModesOfTheDirectRecording) {
     Prefs.RunTraceState = 1;
     FileRecordState = 2;
     TextExportState = 2;
-    PaperLineCounter = r.paper_lines;
+    PrintLineCount = r.paper_lines;
     StepConditions();
     EXPECT_EQ(PaperStopRequest, r.met ? 1 : 0);
     EXPECT_EQ(FileRecordState, r.met ? 3 : 2);  // the record file is told to end
@@ -222,9 +222,10 @@ TEST_F(RunConditionsTest, RunFlagsChooseThePaperSpeedByTheRecordingState) {
     uint8_t speed;
   };
   const Row rows[] = {
-      {0, 1, 0, 7, 0},  {1, 0, 0, 7, 0},     {1, 1, 0, 7, 13 /* the print-out's choice */},
+      {0, 1, 0, 7, 0},  {1, 0, 0, 7, 0},     {1, 1, 0, 7, 9 /* the setup's paper speed */},
       {1, 3, 0, 7, 13}, {2, 0, 0, 0x105, 5}, {2, 0, 1, 7, 128},
   };
+  ::Setup.PaperSpeedIndex = 9;
   for (const Row& r : rows) {
     Prefs.RunTraceState = r.run_trace_state;
     PrintMode = r.print_mode;

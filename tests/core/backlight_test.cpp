@@ -5,7 +5,10 @@
 
 #include "acquisition/background_services.h"
 #include "acquisition/fpga.h"
+#include "acquisition/fpga_port.h"
+#include "acquisition/run_key.h"
 #include "acquisition/tick.h"
+#include "chart/paper_path.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/service_files.h"
@@ -97,13 +100,17 @@ TEST_F(Backlight, LegacyAdjustmentScreenKeepsTheBacklight) {
 }
 
 TEST(BackgroundServices, PaperStopRequestIsServedOnce) {
-  CallRecorder rec;
   PaperStopRequest = 1;
+  SetAcqControlBit(kAcqPaperEnd, false);
   RunBackgroundServices();
   EXPECT_EQ(PaperStopRequest, 0);
+  EXPECT_NE(AcqControlShadow & kAcqPaperEnd, 0);  // the paper recording's stop ran
+  SetAcqControlBit(kAcqPaperEnd, false);
   RunBackgroundServices();
-  EXPECT_EQ(rec.Count("StopPaperDrive"), 1);  // the paper recording's stop ran once
+  EXPECT_EQ(AcqControlShadow & kAcqPaperEnd, 0);  // and only once
   EXPECT_EQ(IsPrinterUnavailable(), 1);
+  StopPaperDrive();
+  PaperFeedEnding = 0;
 }
 
 TEST(RawExtremes, FollowTheRawWordsOfTheInputs) {

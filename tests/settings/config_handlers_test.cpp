@@ -53,26 +53,24 @@ TEST_F(ConfigHandlers, ResetToFactoryKeepsTheLanguage) {
 }
 
 TEST_F(ConfigHandlers, CaptionStopsThePaperAndEndsAtThePrinterTest) {
-  PaperRunning = 1;
+  PaperDriveRunning = 1;
   PrintCaption();
-  EXPECT_EQ(Calls("StopPaperDrive"), 1);
-  EXPECT_EQ(PaperRunning.load(), 0);
+  EXPECT_EQ(PaperDriveRunning.load(), 0);
   EXPECT_EQ(Calls("ComposeSetupSummary"), 0) << "no printer: nothing composed";
   EXPECT_TRUE(messages_.Codes().empty());
 
   calls_.Clear();
-  PaperRunning = 1;
+  PaperDriveRunning = 1;
   Prefs.RecorderState = 2;
   PrintCaption();
   EXPECT_EQ(PostedErrors(), std::vector<std::string>{kStopFirst});
-  EXPECT_EQ(Calls("StopPaperDrive"), 0);
-  EXPECT_EQ(PaperRunning.load(), 1);
+  EXPECT_EQ(PaperDriveRunning.load(), 1);
 
   Prefs.RecorderState = 0;
   messages_.Clear();
   PrinterlessModel = 1;
   PrintCaption();
-  EXPECT_EQ(Calls("StopPaperDrive"), 0);
+  EXPECT_EQ(PaperDriveRunning.load(), 1);
   EXPECT_TRUE(messages_.Codes().empty());
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "acquisition/fpga_port.h"
+#include "chart/paper_trace.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -17,6 +19,14 @@ class PaperSpeed : public qar_test::SettingsFixture {
     Prefs.PaperRunning = 0;
     ::Setup.SaveOnRunKey = 0;
   }
+  // The drive's motor word and the traces' line index before a handler runs,
+  // so that a restart (SelectPaperSpeed) and a seeding show.
+  void MarkDrive() {
+    SetFpgaStatusWord(plat::hw::kStatusPaperMotorControl, 0);
+    PaperTrace.HistoryIndex = 7;
+  }
+  static int DriveRestarts() { return FpgaStatusWord(plat::hw::kStatusPaperMotorControl) != 0 ? 1 : 0; }
+  static int TraceSeedings() { return PaperTrace.HistoryIndex == 0 ? 1 : 0; }
 };
 
 TEST_F(PaperSpeed, IndexesPastTheTopAreBounded) {
@@ -48,15 +58,15 @@ TEST_F(PaperSpeed, ARecordingPlotRefusesTheFastestSpeeds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Prefs.RunTraceState = 1;
-    PaperRunning = 1;
+    PaperDriveRunning = 1;
     ::Setup.SaveOnRunKey = c.save_on_run;
     FileRecordState = c.file_state;
     ::Setup.PaperSpeedIndex = 7;
-    calls_.Clear();
+    MarkDrive();
     SetPaperSpeed(0, c.index);
     EXPECT_EQ(::Setup.PaperSpeedIndex, c.stored);
-    EXPECT_EQ(Calls("SelectPaperSpeed"), c.restarts);
-    EXPECT_EQ(Calls("SeedPaperTracePositions"), c.restarts);
+    EXPECT_EQ(DriveRestarts(), c.restarts);
+    EXPECT_EQ(TraceSeedings(), c.restarts);
     EXPECT_TRUE(PostedErrors().empty()) << "a refusal says nothing";
   }
   FileRecordState = 0;
@@ -76,12 +86,12 @@ TEST_F(PaperSpeed, RestartOnlyForARunningPlotNotHeldByTheRunKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Prefs.RunTraceState = c.trace;
-    PaperRunning = c.drive;
+    PaperDriveRunning = c.drive;
     Prefs.PaperRunning = c.hold;
-    calls_.Clear();
+    MarkDrive();
     SetPaperSpeed(1, 10);
     EXPECT_EQ(::Setup.PaperSpeedIndex, 10u);
-    EXPECT_EQ(Calls("SelectPaperSpeed"), c.restarts);
+    EXPECT_EQ(DriveRestarts(), c.restarts);
   }
 }
 
@@ -103,18 +113,19 @@ TEST_F(PaperSpeed, BaseSpeedLimits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.base);
     ::Setup.BaseSpeed = c.base;
-    calls_.Clear();
+    MarkDrive();
     ApplyPaperSpeedLimits();
     EXPECT_EQ(::Setup.BaseSpeed, c.kept);
-    EXPECT_EQ(Calls("SelectPaperSpeed"), 0) << "no paper recording runs";
+    EXPECT_EQ(DriveRestarts(), 0) << "no paper recording runs";
   }
   // A running paper recording is re-programmed at the bounded base speed.
   Prefs.RunTraceState = 2;
-  PaperRunning = 1;
+  PaperDriveRunning = 1;
   ::Setup.ExternalSpeedOn = 0;
   ::Setup.BaseSpeed = 40;
+  MarkDrive();
   ApplyPaperSpeedLimits();
-  EXPECT_EQ(Calls("SelectPaperSpeed"), 1);
+  EXPECT_EQ(DriveRestarts(), 1);
   EXPECT_EQ(PaperSpeedIndex, 16);
 }
 

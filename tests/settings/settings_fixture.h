@@ -29,7 +29,7 @@ class SettingsFixture : public RecordingFixture {
     ResetDisplayHandlersState();
     ResetConfigHandlersState();
     CurrentChannel = 0;
-    PaperRunning = 0;
+    PaperDriveRunning = 0;
     ChartSubMode = 0;
     messages_.Clear();
     calls_.Clear();

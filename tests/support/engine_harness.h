@@ -90,6 +90,7 @@ inline void ResetEngineState() {
   ResetFpgaInitState();
   FpgaLoadErrorFlag = 0;
   FpgaStartupErrorFlag = 0;
+  PrinterFontError = 0;
   AcquisitionEnabled = 0;
   // The register window as the bring-up maps it, for tests that skip it.
   FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);

@@ -1,7 +1,7 @@
 // Puts the recording's state back to its start values between tests: the
 // record file and the ring file closed, the rings released, the state bytes
 // of the real-time recording, the run key, the end of acquisition, the export,
-// the markers and the alarms cleared.
+// the markers and the alarms cleared, the paper drive and its traces stopped.
 #pragma once
 #include "acquisition/alarms.h"
 #include "acquisition/frame_chain.h"
@@ -11,6 +11,8 @@
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
+#include "chart/paper_drive.h"
+#include "chart/paper_trace.h"
 #include "core/file_access.h"
 #include "core/realtime_save.h"
 #include "core/text_export.h"
@@ -44,6 +46,8 @@ inline void ResetRecordingState() {
   ResetMemoryBlocksState();
   ResetGoNoGoTemplateState();
   ResetFileCopyState();
+  ResetPaperDriveState();
+  ResetPaperTraceState();
   // Flags of the replay window, the run display and the recording services'
   // stand-in, which have no reset of their own yet.
   ReplayReloadFlag = 0;

@@ -189,6 +189,27 @@ TEST_F(ShellTest, ANewUnitStartsCalibratedAndAMissingOrDamagedFileGivesTheReport
   }
 }
 
+// The printer font comes with the program: a new data root has it, and the
+// cover names a missing file only when it was taken away.
+TEST_F(ShellTest, WithoutThePrinterFontTheCoverReportsAMissingFile) {
+  for (const auto& [language, report] :
+       {std::pair<uint8_t, const char*>{0, "\nErreurs Fichier manquant"}, {1, "\nErrors Missing file"}}) {
+    SCOPED_TRACE(int(language));
+    qar_test::EngineOptions o;
+    o.start = false;
+    o.hardware_file = "";
+    qar_test::EngineHarness engine(o);
+    ASSERT_TRUE(engine.root().Exists("flashdisk/police.bin"));
+    std::filesystem::remove(engine.root().Host("flashdisk/police.bin"));
+    engine.Start();
+    Prefs.Language = language;
+    StartShell();
+    EXPECT_EQ(ChildText(PageGrid(), 14), report);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_cover_missing_font_" + std::to_string(language) + ".png"));
+    ResetShellStandIn();
+  }
+}
+
 TEST_F(ShellTest, TheCoverTimerShowsTheMainPageOfTheDisplayMode) {
   struct Case {
     uint8_t network_mode, graph_type;

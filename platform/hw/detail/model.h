@@ -17,6 +17,7 @@
 #include "platform/hw/fpga_window.h"
 #include "platform/hw/gpio.h"
 #include "platform/hw/instrument.h"
+#include "platform/hw/printer.h"
 #include "platform/hw/registers.h"
 
 namespace plat {
@@ -122,6 +123,7 @@ struct Config {
   double external_clock_hz = 0;  // pulses of the external sampling clock; 0 = none
   uint16_t serial = kDefaultSerialNumber;  // the factory's "ConfApp.bin"
   bool calibrated = true;                  // false: the factory wrote no calibration files
+  bool printer = false;                    // `printer = present`: the print head and paper drive
   double module_temp[10];
   Signal inputs[200];
   Signal calibration[10];
@@ -136,6 +138,9 @@ FpgaKind ParseFpgaKind(std::string_view s, bool* ok);
 // A new unit's service files in the flash disk (see instrument.h); each only
 // when it does not exist.
 void WriteFactoryFiles(const Config& cfg);
+// The program's own files in the flash disk that the program is installed
+// with (the printer font), each copied from the resources when missing.
+void InstallProgramFiles();
 // Writes a whole file through a temporary one and a rename.
 bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t len);
 
@@ -329,6 +334,21 @@ struct Fpga {
   SampleRun sampler;
 };
 
+// ---- the printer (printer.cpp) ----
+struct Printer {
+  uint16_t words[6] = {};  // 63..68 as last stored
+  bool running = false;
+  uint16_t line[kPrintLineWords] = {};
+  int line_fill = 0;  // data words of the line being received
+  std::vector<uint16_t> strip;  // the run's lines, kPrintLineWords words each
+  std::vector<std::vector<uint16_t>> pending;  // finished strips not saved yet
+  uint8_t position = 0;
+  uint64_t lines = 0;
+  uint64_t dropped = 0;
+  std::vector<std::string> saved;
+  Ring<std::pair<int, uint16_t>, 1024> control_log;
+};
+
 // ---- the whole instrument ----
 struct GpioState {
   int fn = kPlainGpio;
@@ -379,6 +399,7 @@ struct Model {
   double dfs_target[4] = {};
 
   Fpga fpga;
+  Printer printer;
   TwoWireBus rtc_bus;
   ClockChip rtc;
   TwoWireBus module_bus[10];
@@ -428,6 +449,9 @@ uint16_t MeasurePrepared(const SlotMeasure& p, double t, uint64_t ms);
 // word; also while the slot is switched to its module's temperature sensor);
 // -1 for none.
 int SlotChannel(const ScanSlotWords& s);
+
+// printer.cpp: a run's last lines saved (call without the lock).
+void SavePendingStrips();
 
 // instrument.cpp
 void PersistEeprom(int module);

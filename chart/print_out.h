@@ -1,0 +1,24 @@
+// What the line composer of the paper drive takes from the print-outs, the
+// annotations and the text jobs: the renderers of one dot line by print mode,
+// the margin of a trace line, and the print-line state of a print block.
+//
+// Stand-in: the print-out work owns these names (print_out_seam.cpp goes when
+// it is built).
+#pragma once
+
+// Print mode 1: the legend, line numbers, threshold ticks and merged text of
+// the trace line (into PrintLine).
+void ComposePaperLine();
+// Print mode 2: the next line of the annotation bitmap into PrintLineBuffer.
+void CopyPrintBitmapLine();
+// Print mode 3: the next glyph line of the value rows, first row first.
+void RenderTextPrintLineReversed();
+// Print mode 4: the next glyph line of a text job, last row first.
+void RenderTextPrintLine();
+// Print mode 5: the next line of the closing annotations.
+void RenderAnnotationLine();
+// The channel whose paper position is reported back to 0.
+void ResetPaperPositionReport();
+// Text markers: the pending marker rewound; the marker-pending flag cleared.
+void RewindTextMarker();
+void ClearTextMarkerPending();

@@ -1,7 +1,9 @@
 // The trace columns of the two time cursors, as the cursor readout last
-// computed them (0..1,023; the measurements between cursors read them).
+// computed them (0..1,023). The readout writes them on the user-interface
+// thread; the measurements between the cursors read them on any thread.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
-extern uint16_t CursorColumnT1;
-extern uint16_t CursorColumnT2;
+extern std::atomic<uint16_t> CursorColumnT1;
+extern std::atomic<uint16_t> CursorColumnT2;

@@ -141,7 +141,8 @@ TEST_F(Measurements, CursorsInEitherOrderMeasureTheSameSpan) {
   const MeasureResultRecord a = Measure(kA1, kMeasureMax, 1);
   EXPECT_EQ(a.Min, 2000);
   EXPECT_EQ(a.Max, 5990);
-  std::swap(CursorColumnT1, CursorColumnT2);
+  CursorColumnT1 = 600;
+  CursorColumnT2 = 200;
   const MeasureResultRecord b = Measure(kA1, kMeasureMax, 1);
   EXPECT_EQ(b.Min, a.Min);
   EXPECT_EQ(b.Max, a.Max);

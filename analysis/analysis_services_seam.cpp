@@ -2,7 +2,5 @@
 #include "analysis/analysis_services.h"
 #include "core/call_trace.h"
 
-void MeasureStatusBitmap() { NoteSeamCall("MeasureStatusBitmap"); }
-void RefreshAllMeasurements(uint8_t removed) { NoteSeamCall("RefreshAllMeasurements", removed); }
 void EnterNetworkChannelsMenu() { NoteSeamCall("EnterNetworkChannelsMenu"); }
 void OpenNetworkChannelsMenu() { NoteSeamCall("OpenNetworkChannelsMenu"); }

@@ -9,6 +9,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
+#include "analysis/measurement_readout.h"
 #include "chart/chart_services.h"
 #include "chart/paper_path.h"
 #include "core/file_access.h"
@@ -79,6 +80,7 @@ void StepEndOfAcquisition() {
 }
 
 void HandleAcquisitionEnd() {
+  ExportMeasurementsCsv();
   if (Setup.MemoryMode != 0 && Setup.FileRecording == 1) {
     // A real-time record file: the last samples, the file closed, its header
     // completed and its markers appended.

@@ -31,6 +31,7 @@
 #include "core/startup.h"
 #include "core/texts/recording_texts.h"
 #include "core/value_format.h"
+#include "recording/cursor_columns.h"
 #include "recording/gonogo_template.h"
 #include "recording/record_format.h"
 #include "recording/recording_services.h"
@@ -59,6 +60,8 @@ char ReadoutT2Cells[kReadoutChannels][kReadoutCellSize] = {};
 char ReadoutDiffCells[kReadoutChannels][kReadoutCellSize] = {};
 int16_t CursorRingRow = 0;
 int16_t CursorT1Row = 0;
+std::atomic<uint16_t> CursorColumnT1{0};
+std::atomic<uint16_t> CursorColumnT2{0};
 int16_t CursorT2Row = 0;
 float CursorValueT1 = 0.0f;
 float CursorValueT2 = 0.0f;
@@ -86,6 +89,12 @@ bool XyPage() { return CurrentPageId == kPageXY; }
 double CursorColumn(uint8_t n) {
   if (XyPage()) return TimeCursor[n & 1];
   return std::trunc(TimeCursor[n & 1] * static_cast<double>(TraceArea.FtWidth) / 1000.0);
+}
+
+// The two time cursors' columns, kept for the measurements between them.
+void KeepCursorColumns() {
+  CursorColumnT1 = static_cast<uint16_t>(std::clamp(CursorColumn(0), 0.0, 1023.0));
+  CursorColumnT2 = static_cast<uint16_t>(std::clamp(CursorColumn(1), 0.0, 1023.0));
 }
 
 double CursorColumnDelta() {
@@ -249,6 +258,7 @@ void DrawCursorReadouts() {
     std::strcpy(ReadoutDiffCells[c], "_");
   }
   ClosingPrintCancelled = 0;
+  KeepCursorColumns();
   int16_t entry = 0;
   uint8_t position = 0;
   SampleCursorValues(1, &entry, &position);
@@ -301,6 +311,7 @@ void RedrawCursorsAndReadouts() {
   if (CursorMode == 1) return;  // the value-cursor texts go to the legacy hooks only
   ClearPrintAnnotations();
   ClosingPrintCancelled = 0;
+  KeepCursorColumns();
   int16_t entry = 0;
   uint8_t position = 0;
   SampleCursorValues(1, &entry, &position);
@@ -480,6 +491,8 @@ void ResetReplayCursorsState() {
   PreviousCursorMode = 0;
   CursorTimeText[0][0] = CursorTimeText[1][0] = CursorDeltaText[0] = CursorLogicText[0] = 0;
   CursorRingRow = CursorT1Row = CursorT2Row = 0;
+  CursorColumnT1 = 0;
+  CursorColumnT2 = 0;
   CursorValueT1 = CursorValueT2 = CursorDeltaTime = 0.0f;
   std::memset(g_value_texts, 0, sizeof g_value_texts);
 }

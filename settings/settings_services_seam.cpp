@@ -5,8 +5,6 @@
 
 std::atomic<uint8_t> LegacyScreenId = 0;
 
-void LoadMathFile() { NoteSeamCall("LoadMathFile"); }
-
 uint8_t AdjustRefreshPending = 0;
 void RefreshAdjustmentValues() { NoteSeamCall("RefreshAdjustmentValues"); }
 

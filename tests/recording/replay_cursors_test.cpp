@@ -25,6 +25,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
+#include "recording/cursor_columns.h"
 #include "recording/gonogo_template.h"
 #include "recording/record_view_menu.h"
 #include "recording/recording_services.h"
@@ -106,6 +107,9 @@ TEST_F(ReplayCursors, CursorTimeAndDifferenceTexts) {
   DrawCursorReadouts();
   EXPECT_STREQ(CursorTimeText[0], "  T1");
   EXPECT_STREQ(CursorTimeText[1], "  T2");
+  // The readout keeps the cursors' columns for the measurements between them.
+  EXPECT_EQ(CursorColumnT1.load(), 250);
+  EXPECT_EQ(CursorColumnT2.load(), 450);
 }
 
 TEST_F(ReplayCursors, ValuesAtTheCursorsFillTheTableAndTheCells) {

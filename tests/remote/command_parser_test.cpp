@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/setup_block.h"
+#include "recording/value_texts.h"
 #include "remote/command_table.h"
 #include "remote/common_commands.h"
 #include "remote_harness.h"
@@ -196,10 +197,13 @@ TEST(RemoteParser, AReplyPastTheBufferOverflowsWithoutItsLineEnd) {
 TEST(RemoteParser, AQuestionMarkBehindAParameterlessHeaderIsDropped) {
   Interpreter in;
   ::Setup.StartCondition.Mode = 3;
+  CurrentChannel = 0;
+  ::Setup.ChannelType[0] = 1;
   const auto got = RunEach(in, "TYPE:VOL ?\nSTART:MAN ?\n");
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[0].entry, 26);
-  EXPECT_EQ(got[0].error, kContextError);  // the set handler ran (not built yet)
+  EXPECT_EQ(got[0].error, 0);
+  EXPECT_EQ(::Setup.ChannelType[0], 0);  // the set handler ran
   EXPECT_EQ(got[1].entry, 61);
   EXPECT_EQ(got[1].error, 0);
   EXPECT_EQ(::Setup.StartCondition.Mode, 0);  // the set handler ran
@@ -232,12 +236,17 @@ TEST(RemoteParser, ReplyHeadersFollowTheListRules) {
   struct Case {
     std::vector<uint8_t> list;
     uint32_t values[3];
-    const char* reply;
+    std::string reply;
   };
+  // The channel query answers for the current channel, its item with the
+  // channel's value text.
+  CurrentChannel = 1;
+  char value[128];
+  FormatChannelRawText(1, value);
   const Case cases[] = {
       {{92, 93}, {2, 0, 0}, ":REARM SETup;:REARM:SETUP  2\n"},  // values of the setup
       {{30, 27}, {2, 1, 2}, ":TYPE:THERMO T,NOCOMP,KEL;SHUNT +1.000E-01\n"},
-      {{16, 17}, {2, 0, 0}, ":CHANNEL A2;\n"},
+      {{16, 17}, {2, 0, 0}, std::string(":CHANNEL A2;") + value + "\n"},
       {{48, 49}, {2, 3, 0}, ":TRIG:COM:DELTA   2,MIn;RESET \n"},
       {{152, 26}, {0, 0, 0}, "  0;:TYPE:VOLTAGE \n"},
       {{}, {0, 0, 0}, "\n"},
@@ -250,6 +259,7 @@ TEST(RemoteParser, ReplyHeadersFollowTheListRules) {
     BuildRemoteReply(c.list.data(), static_cast<int>(c.list.size()));
     EXPECT_EQ(in.TakeReply(), c.reply);
   }
+  CurrentChannel = 0;
 }
 
 TEST(RemoteParser, NumbersAndTextsAreParsedAsWritten) {

@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
 
+#include "acquisition/channel_scales.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/run_display.h"
+#include "acquisition/trace_ring.h"
+#include "chart/channel_value_text.h"
 #include "chart/chart_services.h"
+#include "chart/display_trigger.h"
+#include "recording/value_texts.h"
+#include "remote/binary_blocks.h"
+#include "settings/bit_texts.h"
+#include "settings/settings_services.h"
+#include "ui/shell/app_shell.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -40,6 +52,18 @@ std::string RunPeer(Link& link, const char* mode) {
   EXPECT_TRUE(link.WaitFor([&] { return done.load(); }, 60000));
   runner.join();
   return out;
+}
+
+// The logic inputs as the current-value reply writes them, bit 0 first.
+std::string LogicBits() {
+  char bits[20];
+  FormatBits16(bits, LogicInputWord);
+  return bits;
+}
+std::string RawText(uint8_t channel) {
+  char text[128];
+  FormatChannelRawText(channel, text);
+  return text;
 }
 
 std::string Quoted(const std::string& s) {
@@ -139,6 +163,61 @@ TEST(RemotePeers, PythonClientDrivesTheInstrumentCommands) {
   EXPECT_TRUE(root.Exists("sdcard/peer1.cnf"));
   EXPECT_FALSE(root.Exists("peer2.cnf"));
   EXPECT_FALSE(root.Exists("sdcard/peer2.cnf"));
+  InitSetupDefaults();
+}
+
+// The channel commands with a Python socket client: input types, thresholds,
+// validity, range and coefficients, the measurement value block, the current
+// values in both read modes, and the channel words refused where one channel
+// is needed.
+TEST(RemotePeers, PythonClientSetsUpChannels) {
+  InitSetupDefaults();
+  CurrentChannel = 0;
+  RemoteReadMode = 0;
+  RecordViewActive = 0;
+  LegacyScreenId = kLegacyTraceScreen;
+  // FJ4, measured, spans 0..65,536 units.
+  ChannelMinTable[243] = 0.0f;
+  ChannelMaxTable[243] = 65536.0f;
+  for (int row = 0; row < kTraceRingRows; ++row) TraceRing[row][243] = 33000;
+  TraceRingWrapped = 1;
+  TraceRingNewest = kTraceRingRows - 1;
+  RawChannelWords[0] = 65535;
+  Link link;
+  const std::string out = RunPeer(link, "channels");
+  char a1[128];
+  FormatChannelCounterValue(a1, 0, 1, 1);
+  char min_text[64];
+  FormatValueBySource(min_text, 243, 33000, 0);
+  ASSERT_EQ(min_text[0], '=') << min_text;
+  float min_value = std::strtof(min_text + 1, nullptr);
+  uint32_t min_bits;
+  std::memcpy(&min_bits, &min_value, sizeof min_bits);
+  char math[64];
+  std::snprintf(math, sizeof math, "MATH 20 %08x 7fffffff 00000000 00000000 00000000\n", min_bits);
+  EXPECT_EQ(out, std::string("SHUNT ':TYPE:SHUNT +1.000E-01\\n'\n"
+                             "THERMO ':TYPE:THERMO K,COMP,CEL\\n'\n"
+                             "COUNTER ':TYPE:COUNTER \\n'\n"
+                             "NOCOUNTER ':ERROR  0\\n' ':TYPE:THERMO K,COMP,CEL\\n'\n"
+                             "FUNCTION ':ERROR  3\\n'\n"
+                             "THRESHOLD ':THRESHOLD S1,OFF,+0.000E+00,S2,ON,+1.500E+00,\\n'\n"
+                             "VALID ':VALID \\n' ':VALID LOG\\n'\n"
+                             "VALIDA1 ':VALID A1,LOG\\n'\n"
+                             "RANGE ':RANGE +1.000E+01,-2.500E+00, 50\\n'\n"
+                             "CALDEC ':CALDEC +5.000E+00,+1.000E+00\\n'\n"
+                             "COEFF ':COEFF X1,+2.000E+00,Y1,+0.000E+00,X2,+1.000E+00,Y2,-3.000E+00,\\n'\n"
+                             "MATHDEF0 ':ERROR  0\\n'\n"
+                             "MATHCOUNT ':ERROR  0\\n'\n") +
+                     math + "RDC0 'A1:" + a1 + ",Log=" + LogicBits() + "\\n'\n" +
+                     "RDC1 'A1:10000,Log=" + LogicBits() + "\\n'\n" +
+                     "CHANLOG ':ERROR  3\\n' "
+                     "':CHANNEL A1;" + RawText(0) + "\\n'\n"
+                     "FUNCXY ':ERROR  3\\n' ':ERROR  3\\n'\n"
+                     "MATHDEFALL ':ERROR  3\\n'\n"
+                     "CHANALL ':CHANNEL A1;" + RawText(0) + "\\n'\n");
+  LegacyScreenId = 0;
+  std::memset(TraceRing, 0, sizeof TraceRing);
+  RawChannelWords[0] = 0;
   InitSetupDefaults();
 }
 

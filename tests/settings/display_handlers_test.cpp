@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "acquisition/run_display.h"
+#include "analysis/measurement_readout.h"
 #include "chart/chart_buffers.h"
 #include "core/channel_set.h"
 #include "settings_fixture.h"
@@ -95,12 +96,16 @@ TEST_F(DisplayHandlers, TraceResetClearsAndRefreshes) {
 
 TEST_F(DisplayHandlers, RemovingAnEntryMovesTheLaterOnesDown) {
   List(3);
+  ResetMeasurementReadoutState();
   SelectedMeasurement = 1;
   RemoveMeasurement();
   EXPECT_EQ(::Setup.MeasurementCount, 2);
   EXPECT_EQ(Slots(3), (std::vector<std::pair<int, int>>{{11, 21}, {12, 22}, {10, 20}}));
   EXPECT_EQ(SelectedMeasurement, 1);
-  EXPECT_EQ(calls_.Calls(), std::vector<std::string>{"RefreshAllMeasurements(1)"});
+  // The entries left are measured again; the one that left keeps no text.
+  EXPECT_STRNE(MeasurementSlotTexts[0], "");
+  EXPECT_STRNE(MeasurementSlotTexts[1], "");
+  EXPECT_STREQ(MeasurementSlotTexts[2], "");
 
   // The last entry selected: the selection follows the shorter list.
   SelectedMeasurement = 2;
@@ -120,13 +125,16 @@ TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
   ChartPixel pixel;
   ChartLayoutMark layout;
   List(0);
+  ResetMeasurementReadoutState();
   AddMeasurement();
   EXPECT_EQ(::Setup.MeasurementCount, 1);
   EXPECT_EQ(SelectedMeasurement, 1);
   AddMeasurement();
   EXPECT_EQ(::Setup.MeasurementCount, 2);
   EXPECT_EQ(SelectedMeasurement, 2);
-  EXPECT_EQ(Calls("RefreshAllMeasurements"), 2);
+  // Both entries are measured.
+  EXPECT_STRNE(MeasurementSlotTexts[0], "");
+  EXPECT_STRNE(MeasurementSlotTexts[1], "");
   EXPECT_FALSE(layout.Refreshed());
 
   List(6);

@@ -9,7 +9,9 @@ PyVISA with the pure-Python backend ("TCPIP::127.0.0.1::PORT::SOCKET");
 "commands" drives the display, clock, setup-file, status and recorder-key
 commands over raw TCP; "blocks" reads and sends the setup image as binary
 blocks, asks the memory periods and ends with a setup upload that never
-comes; "record" starts and stops a recording.
+comes; "record" starts and stops a recording; "channels" sets up channels,
+reads their values and the automatic measurements, and tries the channel
+words that name no single channel.
 """
 import socket
 import struct
@@ -36,7 +38,10 @@ def frame(image, sum_offset=0):
     return struct.pack("<IH", total, (sum(image) + sum_offset) & 0xFFFF) + image
 
 
-def socket_client(port):
+def connect(port):
+    """The socket, its reader and ask(text): sends text, returns one reply line.
+
+    Remote state is entered on the next background pass after connecting."""
     s = socket.create_connection(("127.0.0.1", port), timeout=10)
     f = s.makefile("rb")
 
@@ -44,8 +49,12 @@ def socket_client(port):
         s.sendall(text.encode("ascii"))
         return f.readline().decode("cp1252")
 
-    # Remote state is entered on the next background pass after connecting.
     time.sleep(0.2)
+    return s, f, ask
+
+
+def socket_client(port):
+    s, f, ask = connect(port)
     print("IDN", repr(ask("*IDN?\r\n")))
     print("STB", repr(ask("*STB?\n")))
     s.sendall(b"BAD HEADER\n")
@@ -174,8 +183,39 @@ def record_client(port):
     s.close()
 
 
+def channels_client(port):
+    s, f, ask = connect(port)
+    # A header after one of two levels ("TYPE:SHUNT") is taken below that
+    # level within the line: the queries that follow it start with ":".
+    print("SHUNT", repr(ask("CHAN A1;TYPE:SHUNT 0.1;:TYPE ?\n")))
+    print("THERMO", repr(ask("TYPE:THERMO K,COMP,CEL;:TYPE ?\n")))
+    print("COUNTER", repr(ask("CHAN K1;TYPE:COUNTER;:TYPE ?\n")))
+    print("NOCOUNTER", repr(ask("CHAN A1;TYPE:COUNTER;:ERR ?\n")), repr(ask("TYPE ?\n")))
+    print("FUNCTION", repr(ask("CHAN FA1;TYPE:VOL;:ERR ?\n")))
+    print("THRESHOLD", repr(ask("CHAN A1;THRE S1,OFF,0;THRE S2,ON,1.5;THRE ?\n")))
+    print("VALID", repr(ask("VALID ALL,OFF;VALID LOG,OFF;VALID ?\n")), repr(ask("VALID LOG,ON;VALID ?\n")))
+    print("VALIDA1", repr(ask("VALID A1,ON;VALID ?\n")))
+    print("RANGE", repr(ask("RANGE 10,-2.5,50;RANGE ?\n")))
+    print("CALDEC", repr(ask("CALDEC 5,1;CALDEC ?\n")))
+    print("COEFF", repr(ask("COEFF X1,2;COEFF Y2,-3;COEFF ?\n")))
+    print("MATHDEF0", repr(ask("MATHDEF 0,A1,MIN;ERR ?\n")))
+    s.sendall(b"MATHDEF 1,FJ4,MIN;MATHDEF 2,FJ4,FREQ;MATH 2\n")
+    print("MATHCOUNT", repr(ask("ERR ?\n")))
+    s.sendall(b"MATH ?\n")
+    block = read_exactly(f, 20)
+    print("MATH", len(block), " ".join("%08x" % w for w in struct.unpack("<5I", block)))
+    s.sendall(b"CHAN A1;TYPE:VOL\n")
+    print("RDC0", repr(ask("RDUNIT ISO;RDC ?\n")))
+    print("RDC1", repr(ask("RDUNIT NORME;RDC ?\n")))
+    print("CHANLOG", repr(ask("CHAN LOG;ERR ?\n")), repr(ask("CHAN ?\n")))
+    print("FUNCXY", repr(ask("CHAN FA1;FUNCXY ALL,PLUS,A1;ERR ?\n")), repr(ask("FUNCXY LOG,PLUS,A1;ERR ?\n")))
+    print("MATHDEFALL", repr(ask("MATHDEF 1,ALL,MIN;ERR ?\n")))
+    print("CHANALL", repr(ask("CHAN ALL;CHAN ?\n")))
+    s.close()
+
+
 if __name__ == "__main__":
     mode, port = sys.argv[1], int(sys.argv[2])
     clients = {"socket": socket_client, "visa": visa_client, "commands": commands_client,
-               "blocks": blocks_client, "record": record_client}
+               "blocks": blocks_client, "record": record_client, "channels": channels_client}
     clients[mode](port)

@@ -184,7 +184,7 @@ void CopyChannelWordsToFpga() {
 void SetSamplingIndex(int32_t index) {
   SamplingIndex = index;
   if (FpgaMissingFlag == 1 && SamplingIndex < MinSamplingIndex) SamplingIndex = MinSamplingIndex;
-  if (Setup.NetworkAnalysisMode == 1 && SamplingIndex < 19) SamplingIndex = 19;
+  if (Shared(Setup.NetworkAnalysisMode) == 1 && SamplingIndex < 19) SamplingIndex = 19;
 }
 
 void ApplySetupSamplingIndex() { SetSamplingIndex(Setup.MemorySamplingIndex); }
@@ -194,7 +194,7 @@ bool IsSamplingIndexAllowed() { return Setup.MemorySamplingIndex >= FindSampling
 // ---- channels to record ----
 
 uint8_t BuildRecordChannelSet(ChannelSelection* out) {
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     const uint8_t count = Setup.NetworkSettings.NetworkChannelCount;
     ChannelSetClear(out->Set);
     for (int ch = 0; ch < count; ++ch) ChannelSetAdd(out->Set, static_cast<uint8_t>(ch));

@@ -80,7 +80,7 @@ struct RunDisplayState {
 };
 RunDisplayState State;
 
-bool NetworkAnalysis() { return Setup.NetworkAnalysisMode == 1; }
+bool NetworkAnalysis() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 
 // Appends to a status line, never past its 128 bytes.
 void Put(char* line, const char* text) {
@@ -111,7 +111,7 @@ void ApplyTimeBase() {
   if (TimeBaseIndex < low) TimeBaseIndex = low;
 
   const bool chart_free = PlotRunning == 0 && ChartSubMode == 0;
-  if (Setup.NetworkModeRequest == 1) {
+  if (Shared(Setup.NetworkModeRequest) == 1) {
     CapturedSweepShown = 1;
     PrepareDisplayTrigger();
   } else if (TimeBaseIndex < kTimeBaseLowest && chart_free) {
@@ -153,7 +153,7 @@ void SelectTraceSources() {
 
 void LoadRunOptionFlag() {
   RunMeasurementFlag = Setup.MeasurementCount;
-  if (NetworkAnalysis() || Setup.GraphType != 0 || FullScreenFlag == 1) RunMeasurementFlag = 0;
+  if (NetworkAnalysis() || Shared(Setup.GraphType) != 0 || FullScreenFlag == 1) RunMeasurementFlag = 0;
 }
 
 void ResetTraceScreen(uint8_t /*mode*/) {
@@ -161,7 +161,7 @@ void ResetTraceScreen(uint8_t /*mode*/) {
   LegacyScreenId = kLegacyTraceScreen;
   TraceColumnCounter = 0;
   if (NetworkAnalysis()) ApplyTimeBase();
-  if (Setup.GraphType != 2 && Setup.GraphType != 3) RefreshChartLayout();
+  if (Shared(Setup.GraphType) != 2 && Shared(Setup.GraphType) != 3) RefreshChartLayout();
 }
 
 void ApplyRunDisplaySettings() {
@@ -177,11 +177,11 @@ void ApplyRunDisplaySettings() {
   ClearBlockOverlayFlags();
   if (PlotRunning == 0) {
     ResetChartTimeBase();
-  } else if (Setup.GraphType == 0) {
+  } else if (Shared(Setup.GraphType) == 0) {
     TraceColumnCounter = 0;
     RefreshChartLayout();
     RedrawChart();
-  } else if (Setup.GraphType == 1) {
+  } else if (Shared(Setup.GraphType) == 1) {
     RedrawTraceWindow();
   }
   if (NetworkAnalysis()) RefreshHarmonicsDisplay();
@@ -271,7 +271,7 @@ void PrepareLiveTraceView() {
     DisplayedChannels[1] = DisplayedChannels[0];
   }
   ChannelSetAnd(DisplayedChannels[0].Set, CurrentBlock.BlockChannels.Set);
-  if (Setup.GraphType == 2) Setup.GraphType = 0;
+  if (Shared(Setup.GraphType) == 2) Shared(Setup.GraphType) = 0;
   RunMeasurementFlag = NetworkAnalysis() ? 0 : Setup.MeasurementCount;
   RefreshChartLayout();
   PlotRunning = 1;
@@ -288,7 +288,7 @@ void DrawWaitStatus() {
 
 void RedrawTraceView() {
   TraceColumnCounter = 0;
-  if (Setup.GraphType != 0) {
+  if (Shared(Setup.GraphType) != 0) {
     DrawRecordWindowIndicator();
     RedrawTraceWindow();
   } else {
@@ -303,15 +303,15 @@ void RedrawAfterValueChange() {
     TraceColumnCounter = 0;
   else
     RedrawReplay();
-  if (Setup.GraphType != 1) RedrawChart();
-  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Setup.GraphType != 1)) MarkViewReload();
+  if (Shared(Setup.GraphType) != 1) RedrawChart();
+  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Shared(Setup.GraphType) != 1)) MarkViewReload();
 }
 
 void SetXyModeFlagAndRefresh() {
   LastDrawnColumn = 65535;
-  if (Setup.GraphType == 1)
+  if (Shared(Setup.GraphType) == 1)
     Setup.XyOutput = 1;
-  else if (Setup.GraphType == 0 || Setup.GraphType == 2)
+  else if (Shared(Setup.GraphType) == 0 || Shared(Setup.GraphType) == 2)
     Setup.XyOutput = 0;
   RequestTraceRefresh();
 }

@@ -38,12 +38,12 @@ bool WriteRecorderModeBytes(uint8_t n) {
 void SetRecorderMode(uint8_t n) {
   TraceDisplayMode = 0;
   ChartSubMode = 0;
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     TraceRingHead = 0;
-    Setup.GraphType = 0;
+    Shared(Setup.GraphType) = 0;
   }
-  Setup.NetworkAnalysisMode = 0;
-  Setup.NetworkModeRequest = 0;
+  Shared(Setup.NetworkAnalysisMode) = 0;
+  Shared(Setup.NetworkModeRequest) = 0;
   WriteRecorderModeBytes(n);
   ApplySetup();
   LegacyScreenId = kLegacyTraceScreen;
@@ -56,8 +56,8 @@ void SelectNetworkAnalysisMode() {
     PostCurrentMessageBox();
     return;
   }
-  Setup.NetworkAnalysisMode = 1;
-  Setup.NetworkModeRequest = 0;
+  Shared(Setup.NetworkAnalysisMode) = 1;
+  Shared(Setup.NetworkModeRequest) = 0;
   EnterNetworkChannelsMenu();
   OpenNetworkChannelsMenu();
 }

@@ -126,6 +126,8 @@ uint16_t FpgaReadDirect(uint64_t index) {
 // ---- control word 29 ----
 
 void SetAcqControlBit(uint16_t bit, bool on) {
+  // The tick's real-time saving and the run commands both change bits of it.
+  CriticalSectionHold hold(FpgaAccessLock);
   AcqControlShadow = static_cast<uint16_t>(on ? (AcqControlShadow | bit) : (AcqControlShadow & ~bit));
   SetFpgaStatusWord(kStatusAcqControl, AcqControlShadow);
 }
@@ -165,6 +167,7 @@ void InitChannelControlRegs(uint8_t n) {
 }
 
 void ClearAcquisitionRegisters() {
+  CriticalSectionHold hold(FpgaAccessLock);
   SetFpgaStatusWord(kStatusAcqControl, 0);
   for (int n = 27; n <= 59; ++n) SetFpgaStatusWord(n, 0);
   AcqControlShadow = 0;

@@ -27,6 +27,7 @@
 #include "chart/display_trigger.h"
 #include "chart/print_state.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -261,6 +262,9 @@ void UnrollTraceRing() {
 }
 
 void PrepareLiveTraceView() {
+  // The frame chain fills the trace ring on the tick thread, under the
+  // channel set-up lock; the record view starts it afresh from the background.
+  CriticalSectionHold hold(ChannelSetupLock);
   LegacyScreenId = kLegacyTraceScreen;
   TraceColumnCounter = 0;
   TraceRingHead = 0;
@@ -304,7 +308,8 @@ void RedrawAfterValueChange() {
   else
     RedrawReplay();
   if (Shared(Setup.GraphType) != 1) RedrawChart();
-  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Shared(Setup.GraphType) != 1)) MarkViewReload();
+  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Shared(Setup.GraphType) != 1))
+    MarkViewReload();
 }
 
 void SetXyModeFlagAndRefresh() {

@@ -172,7 +172,9 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
   // On a loaded host the run may take a while to start and to end: the file's
   // own state says when, within generous limits.
   const auto wait_for = [](const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
   };
   const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [&](int port_offset) {
     ASSERT_TRUE(SendCommand(port_offset, "RECord ON"));

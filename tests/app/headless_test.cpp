@@ -181,10 +181,13 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
     wait_for([&] { return ReadAll(path).size() > 96u; });
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_TRUE(SendCommand(port_offset, "RECord OFF"));
-    wait_for([&] {  // the end of the recording: the trailer is in place
-      const std::string rec = ReadAll(path);
-      const uint32_t trailer = At<uint32_t>(rec, 60), offset = At<uint32_t>(rec, 64);
-      return trailer != 0 && offset >= 96u && static_cast<uint64_t>(offset) + trailer <= rec.size();
+    size_t last = 0;
+    wait_for([&] {  // the end of the recording: the file stops growing
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      const size_t now = ReadAll(path).size();
+      const bool still = now == last;
+      last = now;
+      return still;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
   });

@@ -132,7 +132,7 @@ void SetupChartLayout() {
 void RefreshChartLayout() {
   SetupChartLayout();
   OemOverlayFlag = 0;
-  if (Setup.GraphType != 1) ClearChartBuffers();
+  if (Shared(Setup.GraphType) != 1) ClearChartBuffers();
   SelectDisplayedChannels();
 }
 

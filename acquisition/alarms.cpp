@@ -43,7 +43,7 @@ uint8_t AlarmCausePresent(uint8_t n, uint8_t result) {
 void WriteAlarmOutputs() { WriteFpgaRegister(RegAlarmOutputs, AlarmMask); }
 
 void PollAlarms() {
-  if (Setup.NetworkAnalysisMode == 1) return;
+  if (Shared(Setup.NetworkAnalysisMode) == 1) return;
   if (AlarmHoldOff != 0) {
     --AlarmHoldOff;
     return;

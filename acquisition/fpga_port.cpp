@@ -134,6 +134,8 @@ uint16_t FpgaReadDirect(uint64_t index) {
 // ---- control word 29 ----
 
 void SetAcqControlBit(uint16_t bit, bool on) {
+  // The tick's real-time saving and the run commands both change bits of it.
+  CriticalSectionHold hold(FpgaAccessLock);
   AcqControlShadow = static_cast<uint16_t>(on ? (AcqControlShadow | bit) : (AcqControlShadow & ~bit));
   SetFpgaStatusWord(kStatusAcqControl, AcqControlShadow);
 }
@@ -173,6 +175,7 @@ void InitChannelControlRegs(uint8_t n) {
 }
 
 void ClearAcquisitionRegisters() {
+  CriticalSectionHold hold(FpgaAccessLock);
   SetFpgaStatusWord(kStatusAcqControl, 0);
   for (int n = 27; n <= 59; ++n) SetFpgaStatusWord(n, 0);
   AcqControlShadow = 0;
@@ -192,7 +195,7 @@ void CopyChannelWordsToFpga() {
 void SetSamplingIndex(int32_t index) {
   SamplingIndex = index;
   if (FpgaMissingFlag == 1 && SamplingIndex < MinSamplingIndex) SamplingIndex = MinSamplingIndex;
-  if (Setup.NetworkAnalysisMode == 1 && SamplingIndex < 19) SamplingIndex = 19;
+  if (Shared(Setup.NetworkAnalysisMode) == 1 && SamplingIndex < 19) SamplingIndex = 19;
 }
 
 void ApplySetupSamplingIndex() { SetSamplingIndex(Setup.MemorySamplingIndex); }
@@ -202,7 +205,7 @@ bool IsSamplingIndexAllowed() { return Setup.MemorySamplingIndex >= FindSampling
 // ---- channels to record ----
 
 uint8_t BuildRecordChannelSet(ChannelSelection* out) {
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     const uint8_t count = Setup.NetworkSettings.NetworkChannelCount;
     ChannelSetClear(out->Set);
     for (int ch = 0; ch < count; ++ch) ChannelSetAdd(out->Set, static_cast<uint8_t>(ch));

@@ -13,7 +13,7 @@ float DisplayValue(const uint16_t* words, int k) {
 }  // namespace
 
 void ComputeFunctionChannels(uint16_t* words) {
-  if (Setup.NetworkAnalysisMode == 1) return;
+  if (Shared(Setup.NetworkAnalysisMode) == 1) return;
   for (int n = 0; n < kFunctionChannelCount; ++n) {
     const int s = kFirstFunctionSlot + n;
     float f;

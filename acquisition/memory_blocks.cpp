@@ -87,7 +87,7 @@ void LoadBlockDescriptor(uint8_t slot, uint8_t applyChannels) {
     }
     if (static_cast<int64_t>(BlockEndAddress) <= static_cast<int64_t>(ReplayDataEnd)) ReplayDataEnd = BlockStartAddress;
   }
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     DisplayedChannels[0] = DisplayedChannels[1];
     ChannelSetAnd(DisplayedChannels[0].Set, CurrentBlock.BlockChannels.Set);
   } else {
@@ -116,8 +116,8 @@ void OpenMemoryBlockView(uint8_t applyChannels) {
   ComputeMemoryBlockSlot();
   ViewedBlockNumber = static_cast<uint8_t>(ShownBlockIndex + 1);
   LoadBlockDescriptor(BlockSlot, applyChannels);
-  const uint8_t limit = Setup.NetworkAnalysisMode == 1 ? 3 : 4;
-  if (Setup.GraphType >= limit) Setup.GraphType = 0;
+  const uint8_t limit = Shared(Setup.NetworkAnalysisMode) == 1 ? 3 : 4;
+  if (Shared(Setup.GraphType) >= limit) Shared(Setup.GraphType) = 0;
 }
 
 void OpenMemoryBlockViewAndRedraw() {
@@ -133,7 +133,7 @@ void ResetTraceColumnCount() { TraceColumnCount = 1000; }
 uint8_t RestoreNetworkBlockDescriptor() {
   if (RecordTypeWord != kRecordTypeNetwork) return 2;
   CurrentBlock = BlockTable[0];
-  if (Setup.NetworkAnalysisMode == 0) return 0;
+  if (Shared(Setup.NetworkAnalysisMode) == 0) return 0;
   const uint8_t count = AnalysisParamCount;
   bool differs = NetworkBlock.QuantityCount != count || NetworkBlock.NetworkType != Setup.NetworkSettings.NetworkType ||
                  NetworkBlock.NetworkByte2 != Setup.NetworkSettings.DeltaFlag;
@@ -146,7 +146,7 @@ void ShowRecordedDataView() {
   OemOverlayFlag = 0;
   if (PostWarnIfRunning()) return;
   MemoryOutputActive = 1;
-  if (Setup.NetworkAnalysisMode == 1) Setup.SetupByte49EC = 0;
+  if (Shared(Setup.NetworkAnalysisMode) == 1) Setup.SetupByte49EC = 0;
   DisarmDisplayTrigger();
   LegacyMenuScreen = 0;
   RunViewMode = 0;
@@ -160,7 +160,7 @@ void ShowRecordedDataView() {
   }
   if (LegacyScreenId != 11) ReleaseFileLists();
   if (PendingGraphType != 0) {
-    Setup.GraphType = static_cast<uint8_t>(PendingGraphType - 1);
+    Shared(Setup.GraphType) = static_cast<uint8_t>(PendingGraphType - 1);
     PendingGraphType = 0;
   }
   Prefs.FileContext = 2;
@@ -174,10 +174,10 @@ void ShowRecordedDataView() {
   UpdateBlockOverlayFlags();
   if (PostWarnIfRunning()) return;
   CapturedSweepShown = 0;
-  if (Setup.GraphType == 1) ClearChartBuffers();
+  if (Shared(Setup.GraphType) == 1) ClearChartBuffers();
   OpenMemoryBlockView(1);
   ResetTraceColumnCount();
-  if (Setup.NetworkAnalysisMode == 1 && RestoreNetworkBlockDescriptor() == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1 && RestoreNetworkBlockDescriptor() == 1) {
     CurrentMessageBox = &kConfigurationDiffers;
     PostCurrentMessageBox();
     return;
@@ -186,13 +186,13 @@ void ShowRecordedDataView() {
   if (!FullScreenFlag) ClearStatusLines();
   RecordMenuFlag = 0;
   if (ReplayViewComplete == 0 || RecordLoaded == 0) TraceRingHead = 0;
-  if (Setup.GraphType == 0 && RecordLoaded == 1) {
+  if (Shared(Setup.GraphType) == 0 && RecordLoaded == 1) {
     RedrawReplay();
     RefreshTraceArea(1);
   } else if (BlockOverlayDrawn == 1) {
     RefreshTraceArea(1);
   }
-  if (RecordLoaded == 1 && (ReplayViewComplete == 0 || Setup.GraphType == 1)) {
+  if (RecordLoaded == 1 && (ReplayViewComplete == 0 || Shared(Setup.GraphType) == 1)) {
     MarkViewReload();
   } else {
     RemoveTopWindow();

@@ -23,6 +23,7 @@
 #include "chart/chart_services.h"
 #include "chart/display_trigger.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -63,7 +64,7 @@ uint8_t IndexAlternation = 0;
 constexpr uint32_t kMaxColumnsPerFrame = 32769;
 constexpr int kTimeBaseAlternating = 24;
 
-bool SignedPeaks() { return Setup.NetworkAnalysisMode == 1; }
+bool SignedPeaks() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 
 bool Above(uint16_t a, uint16_t b) { return SignedPeaks() ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b; }
 
@@ -75,7 +76,7 @@ void TakeTraceSource() {
 
 // Nothing is tracked while a display trigger owns the ring.
 bool TriggerOwnsRing() {
-  if (Setup.NetworkModeRequest == 1) return DisplayTriggerFastMode == 1 || DisplayTriggerDone != 0;
+  if (Shared(Setup.NetworkModeRequest) == 1) return DisplayTriggerFastMode == 1 || DisplayTriggerDone != 0;
   return DisplayTriggerFastMode == 1 || ChartTriggerCapturing != 0 ||
          (CapturedSweepShown != 0 && ChartTriggerState == kChartTriggerCaptured);
 }
@@ -204,6 +205,9 @@ void UpdatePeaksIfIdle() {
 }
 
 void ResetPeakTracking() {
+  // The frame chain counts and tracks these on the tick thread, under the
+  // channel set-up lock; the record view resets them from the background.
+  CriticalSectionHold hold(ChannelSetupLock);
   TraceRingHead = 0;
   TraceColumnCounter = 0;
   TraceTimeBase = 0;
@@ -217,7 +221,7 @@ void ResetPeakTracking() {
 }
 
 void UpdateXyTraceIfDue() {
-  if (Setup.GraphType != 1 || MemoryOutputActive != 0) return;
+  if (Shared(Setup.GraphType) != 1 || MemoryOutputActive != 0) return;
   if (XyPointRequest.load(std::memory_order_relaxed) == 0) return;
   UpdateXyFromLiveValues();
 }
@@ -300,7 +304,7 @@ void ArmFastDisplayTrigger() {
 }
 
 void CheckFastDisplayTrigger() {
-  if (Setup.NetworkModeRequest != 1 || CapturedSweepShown == 0) return;
+  if (Shared(Setup.NetworkModeRequest) != 1 || CapturedSweepShown == 0) return;
   if (DisplayTriggerState != kNetworkTriggerArmed || DisplayTriggerFastMode != 1) return;
   if (FpgaStatusWord32(plat::hw::kStatusWritePointer) > PreTriggerScans) {
     PulseAcqControlBit(kAcqTriggerMark);

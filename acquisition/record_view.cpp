@@ -21,6 +21,7 @@
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/realtime_save.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_texts.h"
@@ -63,6 +64,7 @@ void FollowRecordFile() {
   }
   ReopenReplayFile(RecordFilePath, RecordFileDataOffset);
   const uint8_t wps = WordsPerScan != 0 ? WordsPerScan : 1;
+  RealtimeRingLock hold;  // the tick thread reads the block while it counts the run down
   BlockStartAddress = 0;
   FpgaWriteAddress = size > RecordFileDataOffset ? (size - RecordFileDataOffset) / 2 : 0;
   CurrentBlock.BlockWrapped = 0;
@@ -84,14 +86,22 @@ void OpenCurrentRecordView() {
     StepReplayView();
     return;
   }
-  const uint8_t wps = WordsPerScan != 0 ? WordsPerScan : 1;
-  const int32_t written =
-      static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress) - static_cast<uint32_t>(BlockStartAddress));
-  CurrentBlock.BlockDataEnd = BlockStartAddress + static_cast<int64_t>(wps) * (written / wps);
+  // The block as the tick thread also reads and updates it (write pointer,
+  // wrap flag, trigger position) is taken under the ring's lock.
+  {
+    RealtimeRingLock hold;
+    const uint8_t wps = WordsPerScan != 0 ? WordsPerScan : 1;
+    const int32_t written =
+        static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress) - static_cast<uint32_t>(BlockStartAddress));
+    CurrentBlock.BlockDataEnd = BlockStartAddress + static_cast<int64_t>(wps) * (written / wps);
+  }
   if (Setup.FileRecording == 1 && TraceDisplayMode == 0) FollowRecordFile();
-
-  BlockTable[BlockSlot & (kBlockTableSize - 1)] = CurrentBlock;
-  ReplayDataStart = FpgaWriteAddress;
+  {
+    RealtimeRingLock hold;
+    BlockTable[BlockSlot & (kBlockTableSize - 1)] = CurrentBlock;
+    ReplayDataStart = FpgaWriteAddress;
+  }
+  const uint8_t wps = WordsPerScan != 0 ? WordsPerScan : 1;
   DrawStatusZone();
   ClearFileProgressUnlessRecording();
   if (MarkerTextEntryOpen == 1) return;
@@ -134,7 +144,7 @@ void CheckPostTriggerReplay() {
 
 void EnterRecordView() {
   if (TraceDisplayMode == 0) CursorRedrawFlag = 0;
-  Setup.GraphType = 0;
+  Shared(Setup.GraphType) = 0;
   RecordViewActive = 1;
   ReplayViewComplete = 0;
   if (LegacyMenuScreen != 0) {
@@ -160,7 +170,7 @@ uint8_t OpenPendingRunMenu() {
 // ---- the information texts ----
 
 void FormatMemoryBlockNumber(char* text, uint8_t number) {
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     text[0] = 0;
     return;
   }
@@ -219,7 +229,8 @@ void FormatAcquisitionInfo(uint8_t with_length) {
   Put(text, GetLangText(TxtTriggerShort));
   Put(text, " ");
   Put(text, start);
-  if (BlockOverlayDrawn == 1 && Setup.GraphType != 1) std::snprintf(text, sizeof text, "ref %3d", SelectedBlockNumber);
+  if (BlockOverlayDrawn == 1 && Shared(Setup.GraphType) != 1)
+    std::snprintf(text, sizeof text, "ref %3d", SelectedBlockNumber);
   StatusLines[0][0] = 0;
   Put(StatusLines[0], text);
   if (with_length != 1) return;

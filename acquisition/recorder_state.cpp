@@ -164,7 +164,7 @@ void SelectNextMemoryBlock() {
       SelectedBlockNumber = HighestBlockIndex;
     }
   }
-  RecordTypeWord = Setup.NetworkAnalysisMode == 1 ? kRecordTypeNetwork : kRecordTypeMemory;
+  RecordTypeWord = Shared(Setup.NetworkAnalysisMode) == 1 ? kRecordTypeNetwork : kRecordTypeMemory;
   RecordLoaded = 1;
   BlockSlot = MemoryBlockIndex;
 }
@@ -186,7 +186,7 @@ void AdvanceMemoryBlockIndex() {
 void PrepareAcquisition(uint8_t fromStart) {
   const bool file = Setup.FileRecording == 1;
   InitCounterChannels();
-  if (Setup.GraphType == 1) ClearChartBuffers();
+  if (Shared(Setup.GraphType) == 1) ClearChartBuffers();
   ClearFileTriggerFlag();
   TimeAxisPhaseMajor = 0.0f;
   TimeAxisPhaseMinor = 0.0f;
@@ -248,7 +248,7 @@ void PrepareAcquisition(uint8_t fromStart) {
   FrameDrawMode = 0;
   RecordViewAfterTrigger = 0;
   LiveViewLimit = GetSamplePeriod(22);
-  if (Setup.GraphType != 1 && Setup.MemoryMode == 1) {
+  if (Shared(Setup.GraphType) != 1 && Setup.MemoryMode == 1) {
     if (ChartColumnTime >= LiveViewLimit) {
       LiveRecordView = 1;
       FrameDrawMode = 1;
@@ -354,6 +354,7 @@ void UpdateAcquisitionState() {
   }
   const uint8_t now = Shared(Prefs.RecorderState);
   if (now == kRecorderTriggered) {
+    RealtimeRingLock hold;  // the record view may be taking the block over meanwhile
     const int32_t wps = WordsPerScan ? WordsPerScan : 1;
     int32_t since = (static_cast<int32_t>(static_cast<uint32_t>(FpgaWriteAddress)) -
                      static_cast<int32_t>(static_cast<uint32_t>(CurrentBlock.BlockTriggerPosition))) /
@@ -366,6 +367,7 @@ void UpdateAcquisitionState() {
     // memory holds up to now, so that the scans after the trigger are counted
     // up to the ring's end and the pre-trigger part ends on the trigger scan.
     ProcessRealtimeSave();
+    RealtimeRingLock hold;
     const int64_t fwps = FileWordsPerScan ? FileWordsPerScan : 1;
     const int64_t copied = (RealtimeSaveOn ? LastFpgaWritePointer : pointer) / fwps;
     int64_t after = copied - static_cast<int64_t>(FpgaStatusWord32(plat::hw::kStatusTriggerPosition));

@@ -290,7 +290,7 @@ void LoadReplayColumns(uint8_t overlay) {
 
 void ReadReplayWindowSamples() {
   if (LegacyScreenId != kLegacyTraceScreen) ViewReloadState = kReplayIdle;
-  if (Setup.GraphType != 0) return;
+  if (Shared(Setup.GraphType) != 0) return;
   const uint8_t wps = Wps();
   const int64_t len = BlockLength();
   const int64_t first = static_cast<int64_t>(WindowFirstWord);

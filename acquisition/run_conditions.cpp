@@ -124,7 +124,7 @@ void StartRecording(uint8_t which) {
 }
 
 void EvaluateStopCondition() {
-  if (Setup.StopCondition.Mode != 1 || Setup.StartCondition.Mode == 3 || Setup.NetworkAnalysisMode == 1) return;
+  if (Setup.StopCondition.Mode != 1 || Setup.StartCondition.Mode == 3 || Shared(Setup.NetworkAnalysisMode) == 1) return;
   ConditionMetFlag = TestTriggerCondition(Setup.StopCondition.Trigger, &RunConditionState);
   if (!ConditionMetFlag) return;
   SetAcqControlBit(kAcqRun, false);

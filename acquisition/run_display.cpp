@@ -27,6 +27,7 @@
 #include "chart/display_trigger.h"
 #include "chart/print_state.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -80,7 +81,7 @@ struct RunDisplayState {
 };
 RunDisplayState State;
 
-bool NetworkAnalysis() { return Setup.NetworkAnalysisMode == 1; }
+bool NetworkAnalysis() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 
 // Appends to a status line, never past its 128 bytes.
 void Put(char* line, const char* text) {
@@ -111,7 +112,7 @@ void ApplyTimeBase() {
   if (TimeBaseIndex < low) TimeBaseIndex = low;
 
   const bool chart_free = PlotRunning == 0 && ChartSubMode == 0;
-  if (Setup.NetworkModeRequest == 1) {
+  if (Shared(Setup.NetworkModeRequest) == 1) {
     CapturedSweepShown = 1;
     PrepareDisplayTrigger();
   } else if (TimeBaseIndex < kTimeBaseLowest && chart_free) {
@@ -153,7 +154,7 @@ void SelectTraceSources() {
 
 void LoadRunOptionFlag() {
   RunMeasurementFlag = Setup.MeasurementCount;
-  if (NetworkAnalysis() || Setup.GraphType != 0 || FullScreenFlag == 1) RunMeasurementFlag = 0;
+  if (NetworkAnalysis() || Shared(Setup.GraphType) != 0 || FullScreenFlag == 1) RunMeasurementFlag = 0;
 }
 
 void ResetTraceScreen(uint8_t /*mode*/) {
@@ -161,7 +162,7 @@ void ResetTraceScreen(uint8_t /*mode*/) {
   LegacyScreenId = kLegacyTraceScreen;
   TraceColumnCounter = 0;
   if (NetworkAnalysis()) ApplyTimeBase();
-  if (Setup.GraphType != 2 && Setup.GraphType != 3) RefreshChartLayout();
+  if (Shared(Setup.GraphType) != 2 && Shared(Setup.GraphType) != 3) RefreshChartLayout();
 }
 
 void ApplyRunDisplaySettings() {
@@ -177,11 +178,11 @@ void ApplyRunDisplaySettings() {
   ClearBlockOverlayFlags();
   if (PlotRunning == 0) {
     ResetChartTimeBase();
-  } else if (Setup.GraphType == 0) {
+  } else if (Shared(Setup.GraphType) == 0) {
     TraceColumnCounter = 0;
     RefreshChartLayout();
     RedrawChart();
-  } else if (Setup.GraphType == 1) {
+  } else if (Shared(Setup.GraphType) == 1) {
     RedrawTraceWindow();
   }
   if (NetworkAnalysis()) RefreshHarmonicsDisplay();
@@ -261,6 +262,9 @@ void UnrollTraceRing() {
 }
 
 void PrepareLiveTraceView() {
+  // The frame chain fills the trace ring on the tick thread, under the
+  // channel set-up lock; the record view starts it afresh from the background.
+  CriticalSectionHold hold(ChannelSetupLock);
   LegacyScreenId = kLegacyTraceScreen;
   TraceColumnCounter = 0;
   TraceRingHead = 0;
@@ -271,7 +275,7 @@ void PrepareLiveTraceView() {
     DisplayedChannels[1] = DisplayedChannels[0];
   }
   ChannelSetAnd(DisplayedChannels[0].Set, CurrentBlock.BlockChannels.Set);
-  if (Setup.GraphType == 2) Setup.GraphType = 0;
+  if (Shared(Setup.GraphType) == 2) Shared(Setup.GraphType) = 0;
   RunMeasurementFlag = NetworkAnalysis() ? 0 : Setup.MeasurementCount;
   RefreshChartLayout();
   PlotRunning = 1;
@@ -288,7 +292,7 @@ void DrawWaitStatus() {
 
 void RedrawTraceView() {
   TraceColumnCounter = 0;
-  if (Setup.GraphType != 0) {
+  if (Shared(Setup.GraphType) != 0) {
     DrawRecordWindowIndicator();
     RedrawTraceWindow();
   } else {
@@ -303,15 +307,16 @@ void RedrawAfterValueChange() {
     TraceColumnCounter = 0;
   else
     RedrawReplay();
-  if (Setup.GraphType != 1) RedrawChart();
-  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Setup.GraphType != 1)) MarkViewReload();
+  if (Shared(Setup.GraphType) != 1) RedrawChart();
+  if (RecordLoaded == 1 && RecordViewActive != 0 && !(ReplayReloadFlag != 0 && Shared(Setup.GraphType) != 1))
+    MarkViewReload();
 }
 
 void SetXyModeFlagAndRefresh() {
   LastDrawnColumn = 65535;
-  if (Setup.GraphType == 1)
+  if (Shared(Setup.GraphType) == 1)
     Setup.XyOutput = 1;
-  else if (Setup.GraphType == 0 || Setup.GraphType == 2)
+  else if (Shared(Setup.GraphType) == 0 || Shared(Setup.GraphType) == 2)
     Setup.XyOutput = 0;
   RequestTraceRefresh();
 }

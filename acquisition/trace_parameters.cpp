@@ -79,7 +79,7 @@ uint16_t BuildBlockChannelWord(uint8_t c, uint16_t word) {
 
 void SetupTraceParameters() {
   BlockDescriptor& b = CurrentBlock;
-  const bool network = Setup.NetworkAnalysisMode == 1;
+  const bool network = Shared(Setup.NetworkAnalysisMode) == 1;
   const uint8_t n = AnalysisParamCount <= kAnalysisQuantityCount ? AnalysisParamCount : kAnalysisQuantityCount;
   if (network) FillNetworkAnalysisBlock(n);
   uint16_t word = 0;

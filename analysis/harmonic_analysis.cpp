@@ -134,7 +134,7 @@ void ComputeHarmonicLevels() {
 }
 
 void HarmonicAnalysisStep() {
-  if (Setup.NetworkAnalysisMode != 1) return;
+  if (Shared(Setup.NetworkAnalysisMode) != 1) return;
   const float f = NetworkValues.Frequency;
   if (!(f >= 10.0f && f <= 500.0f)) return;
   HarmonicAnalysisState& s = HarmonicAnalysis;

@@ -163,7 +163,7 @@ void ResetAndApplyNetworkSettings() {
 }
 
 uint8_t IsNetworkChangeBlocked() {
-  if (Setup.NetworkAnalysisMode != 1) return 0;
+  if (Shared(Setup.NetworkAnalysisMode) != 1) return 0;
   const uint8_t busy = PostWarnIfRunning();
   if (busy == 1) PlotRunning = 0;
   return busy;

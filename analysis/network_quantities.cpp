@@ -274,7 +274,7 @@ void ComputeNetworkChannelSample(uint8_t n) {
 }
 
 void FormatChannelValueAtFraction(char* text, float fraction, uint8_t q, uint8_t omit_unit) {
-  const bool parameter = Setup.NetworkAnalysisMode == 1 && q < kAnalysisQuantityCount;
+  const bool parameter = Shared(Setup.NetworkAnalysisMode) == 1 && q < kAnalysisQuantityCount;
   const uint32_t w = parameter ? LiveEpaParamWords[q] : 0;
   if (!parameter || EpaQuantityOf(w) == kEpaInputChannel) {
     const uint8_t channel = parameter ? static_cast<uint8_t>(EpaInputOf(w)) : q;
@@ -290,7 +290,7 @@ void FormatChannelRangeBounds(char* lower, char* upper, uint8_t q, uint8_t omit_
   FormatSwitches lower_sw;
   lower_sw.unit_text_off = omit_unit != 0;
   const FormatSwitches upper_sw;
-  const bool parameter = Setup.NetworkAnalysisMode == 1 && q < kAnalysisQuantityCount;
+  const bool parameter = Shared(Setup.NetworkAnalysisMode) == 1 && q < kAnalysisQuantityCount;
   const uint32_t w = parameter ? LiveEpaParamWords[q] : 0;
   if (parameter && EpaQuantityOf(w) == kEpaLogicInputs) {
     lower[0] = upper[0] = '\0';

@@ -260,9 +260,9 @@ void RefreshHarmonicsDisplay() {
 
 void ResetNetworkGraphType() {
   NetworkView.ViewHold = 0;
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     PlotRunning = 0;
-    Setup.GraphType = 0;
+    Shared(Setup.GraphType) = 0;
   }
 }
 

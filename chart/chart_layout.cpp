@@ -84,7 +84,7 @@ void ComputeScreenBands() {
   LogicBandRows = 0;
   if (XyGraphActive != 0) return;
   uint32_t analog = ChartHeight;
-  if (Setup.NetworkAnalysisMode == 0)
+  if (Shared(Setup.NetworkAnalysisMode) == 0)
     LogicBandShown = Setup.ValidChannels.LogicChannelsOn == 1 &&
                      (RecordViewActive == 0 || CurrentBlock.BlockChannels.LogicChannelsOn != 0);
   if (LogicBandShown != 0) {
@@ -109,7 +109,7 @@ void SetupChartLayout() {
   ChartWidth = static_cast<uint16_t>(std::max(w, 0.0f));
   XyGraphActive = 0;
   VerticalChartMode = 0;  // the setup has no vertical chart in this system
-  if (Setup.GraphType == 1) {
+  if (Shared(Setup.GraphType) == 1) {
     XyGraphActive = 1;
     VerticalChartMode = 0;
     FrameDrawMode = 0;
@@ -117,7 +117,7 @@ void SetupChartLayout() {
   }
   if (RecordViewActive == 0) FrameDrawMode = 0;
   if (TemplateOverlayShown != 0) FrameDrawMode = 0;
-  if (RecordViewActive == 0 && Setup.NetworkAnalysisMode != 0)
+  if (RecordViewActive == 0 && Shared(Setup.NetworkAnalysisMode) != 0)
     XyGraphActive = VerticalChartMode = FrameDrawMode = TemplateOverlayShown = 0;
   ComputeScreenBands();
   LabelColumnWidth = MeasureScaleLabelWidth(0, 0);
@@ -131,7 +131,7 @@ void SetupChartLayout() {
 void RefreshChartLayout() {
   SetupChartLayout();
   OemOverlayFlag = 0;
-  if (Setup.GraphType != 1) ClearChartBuffers();
+  if (Shared(Setup.GraphType) != 1) ClearChartBuffers();
   SelectDisplayedChannels();
 }
 

@@ -50,7 +50,7 @@ void ComputeThresholdMarks(uint8_t n) {
     ThresholdMarkRows[n][k] = kNoPoint;
     ThresholdRawTable[n][k] = kNoPoint;
     const float f = (Setup.ChannelThresholds[n][k] - ChannelMinTable[n]) / (ChannelMaxTable[n] - ChannelMinTable[n]);
-    if (Setup.NetworkAnalysisMode != 0 && RecordViewActive == 0) continue;
+    if (Shared(Setup.NetworkAnalysisMode) != 0 && RecordViewActive == 0) continue;
     if (!(f > 0.0f && f < 1.0f)) continue;
     ThresholdRawTable[n][k] = static_cast<uint16_t>(static_cast<uint32_t>(f * 65536.0f));
     float hb = 0.0f, cb = 0.0f;

@@ -144,7 +144,7 @@ void PrepareDisplayTriggerCapture() {
 }
 
 void CheckDisplayTriggerColumns() {
-  if (Setup.NetworkModeRequest == 1) {
+  if (Shared(Setup.NetworkModeRequest) == 1) {
     CountDownDisplayTrigger();
     return;
   }
@@ -168,7 +168,7 @@ void CheckDisplayTriggerColumns() {
     const uint8_t ch = TriggerWorking.Channel < kMeasuredChannels ? TriggerWorking.Channel : 0;
     const bool above = RawChannelWords[ch] > TriggerLevelRaw;
     bool cond = above != (TriggerWorking.Edge != 0);
-    if (MemoryAcquisition() && Setup.NetworkAnalysisMode != 1) cond = false;
+    if (MemoryAcquisition() && Shared(Setup.NetworkAnalysisMode) != 1) cond = false;
     if (ChartTriggerState == kChartTriggerArmed && !cond)
       ChartTriggerState = kChartTriggerWaiting;
     else if (ChartTriggerState == kChartTriggerWaiting && cond)
@@ -181,7 +181,7 @@ void CheckDisplayTriggerColumns() {
 }
 
 void CheckDisplayTriggerCapture() {
-  if (Setup.NetworkModeRequest == 1) {
+  if (Shared(Setup.NetworkModeRequest) == 1) {
     CheckFastDisplayTrigger();
     return;
   }
@@ -204,7 +204,7 @@ void ShowTriggeredSweep() {
   if (SweepCaptured == 0) return;
   UnrollTraceRing();
   const int rows = Rows();
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     const float hz = NetworkFundamentalHz();
     const int factor = hz >= 40.0f ? 5 : hz >= 20.0f ? 4 : 2;
     std::memcpy(TraceRingCopy, TraceRing, sizeof TraceRing);

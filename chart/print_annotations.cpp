@@ -117,7 +117,7 @@ size_t ShiftTextRight(char* text, size_t n) {
 }
 
 uint16_t GetChannelScreenBand(uint8_t channel, uint16_t* start) {
-  if (Setup.GraphType == 1 && Setup.MemoryMode != 0) {
+  if (Shared(Setup.GraphType) == 1 && Setup.MemoryMode != 0) {
     *start = 0;
     return 100;
   }
@@ -142,7 +142,7 @@ void GetChannelBandPositions(uint8_t channel, int16_t* start, int16_t* end, int1
 }
 
 void AnnotateRecordingEnd() {
-  if (Setup.NetworkAnalysisMode != 1) {
+  if (Shared(Setup.NetworkAnalysisMode) != 1) {
     ComposeClosingScales();
     return;
   }

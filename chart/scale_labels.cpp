@@ -30,8 +30,8 @@ constexpr uint8_t kLabelFontHeight = 16;
 constexpr uint8_t kBenchModeSimulation = 2;
 constexpr int kLogicNameChars = 20;
 
-bool NetworkMode() { return Setup.NetworkAnalysisMode == 1; }
-bool XyGraph() { return Setup.GraphType == 1; }
+bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) == 1; }
+bool XyGraph() { return Shared(Setup.GraphType) == 1; }
 bool NamesInLabels() { return Setup.ScaleLabelsShown == 1 && Setup.ParameterTablesShown == 1; }
 
 void TrimTrailing(char* text) {

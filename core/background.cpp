@@ -23,11 +23,12 @@ std::shared_ptr<plat::Thread> BackgroundThreadHandle;
 
 namespace {
 
-// The services read the channel set-up: while a set-up is rewritten they wait
-// for the next pass.
-void RunServicesUnlessSetupBusy() {
+// The services and the harmonic analysis read the channel set-up: while a
+// set-up is rewritten they wait for the next pass.
+template <void (*Step)()>
+void UnlessSetupBusy() {
   if (!ChannelSetupLock.TryEnter()) return;
-  RunBackgroundServices();
+  Step();
   ChannelSetupLock.Leave();
 }
 
@@ -40,8 +41,8 @@ constexpr SequenceStep kBackgroundCycle[] = {
     {"ServiceTick", ServiceTick, TakeServiceTickRequest},
     {"RunBackgroundCalls", RunBackgroundCalls},
     {"TextExportStep", TextExportStep},
-    {"RunBackgroundServices", RunServicesUnlessSetupBusy},
-    {"HarmonicAnalysisStep", HarmonicAnalysisStep},
+    {"RunBackgroundServices", UnlessSetupBusy<RunBackgroundServices>},
+    {"HarmonicAnalysisStep", UnlessSetupBusy<HarmonicAnalysisStep>},
     {"RemoteCommandStep", RemoteCommandStep},
 };
 

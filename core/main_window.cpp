@@ -140,7 +140,7 @@ void OnAppMessage(uint32_t code, intptr_t text) {
     case kMsgShowChannelPage: ShowPage(kPageVoie); break;
     case kMsgShowTriggerPage: ShowPage(kPageTrigger); break;
     case kMsgShowConfigPage: ShowPage(kPageConfig); break;
-    case kMsgShowDisplayPage: ShowPage(DisplayPageOfGraphType(Setup.GraphType)); break;
+    case kMsgShowDisplayPage: ShowPage(DisplayPageOfGraphType(Shared(Setup.GraphType))); break;
     case kMsgTimeBaseCaption:
       if (trace && Setup.GoNoGoMode == 0) trace->UpdateTimeBaseCaption();
       break;

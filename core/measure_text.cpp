@@ -226,7 +226,7 @@ void FormatMeasureLine(char* text, uint8_t n) {
 }
 
 uint8_t GetNetworkTraceCount() {
-  if (Setup.NetworkAnalysisMode != 1) return 0;
+  if (Shared(Setup.NetworkAnalysisMode) != 1) return 0;
   return static_cast<uint8_t>(2 * (NetworkType() + 1) - (NeutralCurrentAbsent() ? 1 : 0));
 }
 
@@ -389,7 +389,7 @@ void BuildMeasureDisplayText() {
   // 4, 5. The quantity selection and the bounds of the 61 quantities.
   CopyNetworkQuantitySelection();
   // 6. Ranges, input scales and descriptors of the analysis mode.
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     uint8_t kv = 1, ki = 1;
     float v_full = 0.0f, i_full = 0.0f;
     ComputeMeasureScales(&kv, &ki, &v_full, &i_full);
@@ -417,7 +417,7 @@ void BuildMeasureDisplayText() {
 void RefreshMeasureDisplayText() { BuildMeasureDisplayText(); }
 
 uint8_t ClearNetworkMode() {
-  Setup.NetworkAnalysisMode = 0;
+  Shared(Setup.NetworkAnalysisMode) = 0;
   return 0;
 }
 

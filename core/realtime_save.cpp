@@ -68,7 +68,7 @@ void ReportRingOverrun() {
 
 // The word of input channel ch in the current scan.
 uint16_t ScanWord(unsigned ch) {
-  if (Setup.NetworkAnalysisMode != 1) return SampleWords[ch];
+  if (Shared(Setup.NetworkAnalysisMode) != 1) return SampleWords[ch];
   const uint32_t param = LiveEpaParamWords[ch < kNetworkQuantityCount ? ch : 0];
   if (QuantityKind(param) == kQuantityKindChannel) return RawChannelWords[QuantityChannel(param) % 204];
   ComputeNetworkChannelSample(static_cast<uint8_t>(ch));

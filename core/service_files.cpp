@@ -75,7 +75,7 @@ void UpdateUsageCounters() {
   ++UsageCounters[0];
   if (BatteryMillivolts > 13000) ++UsageCounters[1];
   if (PrintMode != 0) ++UsageCounters[2];
-  if (Setup.NetworkAnalysisMode == 1) ++UsageCounters[5];
+  if (Shared(Setup.NetworkAnalysisMode) == 1) ++UsageCounters[5];
   if (Shared(Prefs.RecorderState) != 0) ++UsageCounters[Setup.FileRecording == 1 ? 4 : 3];
 }
 

@@ -200,6 +200,23 @@ void ResetSetupFileState() {
   SetupFileStartState = kSetupFileTaken;
 }
 
+namespace {
+// A live image is written as it stood at one moment: the frame chain and the
+// background services change it under the channel set-up lock meanwhile.
+uint32_t SaveLiveImage(const char* path, const void* image, uint32_t size) {
+  std::unique_ptr<uint8_t[]> copy(new (std::nothrow) uint8_t[size]);
+  if (!copy) {
+    plat::SetLastError(plat::kErrWriteFault);
+    return plat::kErrWriteFault;
+  }
+  {
+    CriticalSectionHold hold(ChannelSetupLock);
+    std::memcpy(copy.get(), image, size);
+  }
+  return WriteFileAtomically(path, copy.get(), size);
+}
+}  // namespace
+
 uint32_t SaveSetupFile() {
   if (g_setup_file.save_blocked) {
     plat::SetLastError(plat::kErrAccessDenied);
@@ -207,13 +224,13 @@ uint32_t SaveSetupFile() {
   }
   char path[kPathBufferSize];
   AppFilePath(path, kSetupFileName);
-  return WriteFileAtomically(path, &Setup, sizeof Setup);
+  return SaveLiveImage(path, &Setup, sizeof Setup);
 }
 
 uint32_t SavePrefsFile() {
   char path[kPathBufferSize];
   AppFilePath(path, kPrefsFileName);
-  return WriteFileAtomically(path, &Prefs, sizeof Prefs);
+  return SaveLiveImage(path, &Prefs, sizeof Prefs);
 }
 
 uint32_t SaveConfigFiles() {

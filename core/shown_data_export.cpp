@@ -51,7 +51,7 @@ constexpr uint8_t kNoSource = 255;
 
 // The input channel whose word a recorded channel shows (255: none).
 uint8_t SourceOf(unsigned ch) {
-  if (Setup.NetworkAnalysisMode != 1) return static_cast<uint8_t>(ch);
+  if (Shared(Setup.NetworkAnalysisMode) != 1) return static_cast<uint8_t>(ch);
   const uint32_t param = Setup.EpaParamWords[ch < kNetworkQuantityCount ? ch : 0];
   return QuantityKind(param) == kQuantityKindChannel ? QuantityChannel(param) : kNoSource;
 }

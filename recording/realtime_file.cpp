@@ -236,7 +236,7 @@ void StartFileRecordingRemote() {
 
 void CreateRecordFile() {
   if (FileRecordState != 1) return;
-  const bool network = Setup.NetworkAnalysisMode == 1;
+  const bool network = Shared(Setup.NetworkAnalysisMode) == 1;
   ChannelSelection& sel = CurrentBlock.BlockChannels;
   BuildRecordChannelSet(&sel);
   const uint8_t logic_count = Setup.ValidChannels.LogicChannelsOn ? Setup.ValidChannels.LogicChannelCount : 0;
@@ -294,7 +294,7 @@ void ComputeFileTriggerPosition() {
   const int64_t wps = Wps();
   const int64_t size = RealtimeRingSize;
   TriggerWriteIndex = w;
-  const int64_t avail = Setup.NetworkAnalysisMode == 1 ? 0 : w - w % wps;
+  const int64_t avail = Shared(Setup.NetworkAnalysisMode) == 1 ? 0 : w - w % wps;
   int64_t extra = static_cast<int64_t>(FileTriggerScan) * wps;
   int64_t pre = static_cast<int64_t>(Setup.FilePreTrigger) * 1000 * wps;
   // What the ring still holds behind the write index (one scan kept free).

@@ -364,7 +364,7 @@ RecordHeaderSource LiveRecordHeaderSource() {
   RecordHeaderSource src;
   src.block = &CurrentBlock;
   src.network = &NetworkBlock;
-  src.network_mode = Setup.NetworkAnalysisMode == 1;
+  src.network_mode = Shared(Setup.NetworkAnalysisMode) == 1;
   src.text_format = TextRecordFormat != 0;
   FormatRecordInstrumentName(src.instrument_name, ModelFlag == 1, AppConfig.SerialNumber);
   src.scan_count = RecordScanCount;

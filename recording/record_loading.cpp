@@ -112,7 +112,7 @@ void LoadCacheBlockLocked(uint64_t block) {
   std::memset(reinterpret_cast<uint8_t*>(c.words) + got, 0, kCacheBytes - got);
 }
 
-bool NetworkMode() { return Setup.NetworkAnalysisMode == 1; }
+bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 
 // The fixed-length text of a record into a setup field of size n (the last
 // byte stays the terminator).

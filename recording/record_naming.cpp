@@ -28,7 +28,7 @@ constexpr int kMaxNameAttempts = 10001;
 
 const char* RecordExtension() {
   if (TextRecordFormat) return ".txt";
-  return Setup.NetworkAnalysisMode == 1 ? ".Rec" : ".rec";
+  return Shared(Setup.NetworkAnalysisMode) == 1 ? ".Rec" : ".rec";
 }
 
 // What a numbering works on: the setup's stem and the working name.
@@ -172,7 +172,7 @@ uint32_t GetMaxFileSampleRate() {
 }
 
 uint8_t CheckFileRecordAllowed() {
-  if (Setup.NetworkAnalysisMode == 1) return 0;
+  if (Shared(Setup.NetworkAnalysisMode) == 1) return 0;
   uint8_t r = 0;
   // Direct mode drawing a chart: the fastest chart speeds cannot be recorded.
   if (Setup.MemoryMode == 0 && Setup.DirectPlotOn == 0 && Setup.PaperSpeedIndex > 15) r = 1;

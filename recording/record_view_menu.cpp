@@ -68,7 +68,7 @@ const RecordViewMenuItem RecordViewMenu[kRecordViewMenuItems] = {
 void BuildScrollStepMenu() {
   RecordViewScreenMode = CursorMode == 1 ? kValueCursorScreen : kTimeCursorScreen;
   if (!InRecordView() && CursorMode == kScrollingMode) CursorMode = 0;
-  if (Setup.GraphType == 1) {
+  if (Shared(Setup.GraphType) == 1) {
     CursorMode = 1;
     if (ActiveCursor < 2) ActiveCursor = static_cast<uint8_t>(ActiveCursor + 2);
     if (CurrentChannel == Setup.XyChannelX) {
@@ -76,7 +76,7 @@ void BuildScrollStepMenu() {
       VerticalChartMode = 1;
     }
   }
-  if (Setup.NetworkAnalysisMode != 1) CursorChannel = CurrentChannel;
+  if (Shared(Setup.NetworkAnalysisMode) != 1) CursorChannel = CurrentChannel;
   CursorsShown = 1;
 }
 
@@ -136,7 +136,7 @@ void OnScrollItem() {
 }
 
 void OnCursorChannelItem() {
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     const ChannelSelection& set = InRecordView() ? CurrentBlock.BlockChannels : Setup.NetworkShownSet;
     SelectChannelInSet(244, set);
   }

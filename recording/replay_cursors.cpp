@@ -82,7 +82,7 @@ constexpr int kLinesPerColumn = 8;
 // the instrument's own characters.
 char g_value_texts[kPrintAnnotationCount][kAnnotationTextMax + 1];
 
-bool NetworkMode() { return Setup.NetworkAnalysisMode == 1; }
+bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 bool XyPage() { return CurrentPageId == kPageXY; }
 
 // A cursor's chart column: the trace page keeps per mille of its image width.
@@ -300,7 +300,7 @@ void RedrawCursorsIfShown() {
 void RedrawCursorsAndReadouts() {
   const uint8_t count = Prefs.RecorderState != 0 ? 2 : 4;
   if (RecordViewActive == 1) DrawRecordWindowIndicator();
-  if (Setup.GraphType == 1) {
+  if (Shared(Setup.GraphType) == 1) {
     VerticalChartMode = 0;
     if (CurrentChannel == Setup.XyChannelX) {
       VerticalChartMode = 1;

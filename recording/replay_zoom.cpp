@@ -94,15 +94,15 @@ void UpdateZoomWindow(int32_t position) {
     EnterRecordView();
     return;
   }
-  if (Setup.GraphType == 0 && RecordViewActive == 1) RefreshTimeBaseLabel();
+  if (Shared(Setup.GraphType) == 0 && RecordViewActive == 1) RefreshTimeBaseLabel();
   RefreshRecordViewScreen();
   MarkViewReload();
 }
 
 void RefreshRecordViewScreen() {
   if (LegacyScreenId != kLegacyTraceScreen) return;
-  if (Setup.GraphType == 0 && RecordViewActive == 1) RedrawReplay();
-  if (Setup.GraphType == 1) ReplayViewComplete = 0;
+  if (Shared(Setup.GraphType) == 0 && RecordViewActive == 1) RedrawReplay();
+  if (Shared(Setup.GraphType) == 1) ReplayViewComplete = 0;
   RedrawTraceView();
   if (ReplayViewComplete == 0 && RecordViewActive == 1) MarkViewReload();
 }
@@ -239,7 +239,7 @@ void ZoomChannelToCursorPair() {
 }
 
 void RedrawMemoryView() {
-  if (Setup.GraphType != 1) {
+  if (Shared(Setup.GraphType) != 1) {
     RefreshChartLayout();
     RefreshRecordViewScreen();
   } else {

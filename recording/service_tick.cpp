@@ -47,11 +47,11 @@ void ServiceTick() {
     CheckPostTriggerReplay();
     ReplayCheckRequest = 0;
   }
-  if (Setup.NetworkAnalysisMode != 1) {
+  if (Shared(Setup.NetworkAnalysisMode) != 1) {
     plat::MutexLock lock(MeasureMutex, kMeasureMutexServiceWaitMs);
     if (lock.held()) {
       ServiceStepMarker = 8;
-      if (Setup.GraphType == 0) StepRecordView();
+      if (Shared(Setup.GraphType) == 0) StepRecordView();
     }
     ServiceStepMarker = 0;
   } else if (RecordViewActive == 1) {

@@ -17,7 +17,7 @@ namespace {
 constexpr uint8_t kLogicTrace = 244;
 constexpr uint8_t kChannelMenuScreen = 4;
 
-bool NetworkMode() { return Setup.NetworkAnalysisMode == 1; }
+bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 
 // The kind of trace n in power-network analysis; an index past the quantities
 // names no trace.

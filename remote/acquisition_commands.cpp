@@ -544,7 +544,7 @@ void OnRemoteSetPlotRec() {
     if (RecorderIdle() && RecordLoaded) StartMemoryPlot();
     return;
   }
-  if (Setup.GraphType != 0 || !RecorderIdle()) return;
+  if (Shared(Setup.GraphType) != 0 || !RecorderIdle()) return;
   if (PlotRunning) TogglePlot();
   Setup.OutputRecordMode = 1;
   StartMemoryPlot();

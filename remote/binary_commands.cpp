@@ -132,7 +132,7 @@ void OnRemoteSetOutRec() {
   const uint32_t n = ParamInt[1];
   switch (ParamInt[0]) {
     case kOutFt: {
-      Setup.GraphType = 0;
+      Shared(Setup.GraphType) = 0;
       Setup.XyOutput = 0;
       int k = 0;
       while (k < kPlotPeriodCount && kPlotPeriods[k] != n) ++k;
@@ -144,7 +144,7 @@ void OnRemoteSetOutRec() {
       break;
     }
     case kOutXy: {
-      Setup.GraphType = 1;
+      Shared(Setup.GraphType) = 1;
       Setup.XyOutput = 1;
       int k = 0;
       while (k < 3 && kXyFormats[k] != n) ++k;

@@ -136,7 +136,7 @@ void OnRemoteSetPage() {
       if (Prefs.RecorderState != kRecorderIdle && Setup.MemoryMode != 0) {
         MemoryOutputActive = 0;
         RecordViewActive = Setup.GoNoGoMode != 0 ? 0 : 1;
-        if (Setup.GraphType == kGraphChart && Prefs.RecorderState == kRecorderTriggered) ChartRedrawRequest = 1;
+        if (Shared(Setup.GraphType) == kGraphChart && Prefs.RecorderState == kRecorderTriggered) ChartRedrawRequest = 1;
         if (Prefs.RecorderState < kRecorderArmed) HandleRunKey();
       } else {
         MemoryOutputActive = 1;
@@ -150,12 +150,12 @@ void OnRemoteSetPage() {
 void OnRemoteQueryPage() { ReplyWord(RecordViewActive ? kPageWordReplay : kPageWordScope); }
 
 void OnRemoteSetScreen() {
-  Setup.GraphType = static_cast<uint8_t>(ParamInt[0]);
-  if (Setup.GraphType == kGraphText) RecordViewActive = 0;
+  Shared(Setup.GraphType) = static_cast<uint8_t>(ParamInt[0]);
+  if (Shared(Setup.GraphType) == kGraphText) RecordViewActive = 0;
   EndMemoryOutputMode();
   PostAppMessage(kMsgShowDisplayPage);
 }
-void OnRemoteQueryScreen() { ReplyWord(Setup.GraphType); }
+void OnRemoteQueryScreen() { ReplyWord(Shared(Setup.GraphType)); }
 
 void OnRemoteSetScreenFt() {
   Setup.ParameterTablesShown = static_cast<uint8_t>(ParamInt[0]);
@@ -188,7 +188,7 @@ void OnRemoteSetScreenTimeBase() {
     }
     Setup.ScreenSpeedIndex = p.index;
   }
-  Setup.GraphType = kGraphChart;
+  Shared(Setup.GraphType) = kGraphChart;
   TimeBaseIndex = static_cast<int32_t>(Setup.ScreenSpeedIndex);
   ApplySpeedChange();
   if (!OnLiveChart() || RecordViewActive) ResetRunState();
@@ -198,7 +198,7 @@ void OnRemoteQueryScreenTimeBase() { ReplyPeriod(Setup.ScreenSpeedIndex); }
 
 // Only the live chart page freezes and resumes.
 void OnRemoteSetScreenRun() {
-  if (RecordViewActive || Setup.GraphType != kGraphChart || !OnLiveChart()) {
+  if (RecordViewActive || Shared(Setup.GraphType) != kGraphChart || !OnLiveChart()) {
     SetRemoteError(kContextError);
     return;
   }

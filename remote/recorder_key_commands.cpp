@@ -111,8 +111,8 @@ void MemoryRecordControl(uint8_t a) {
 // The chart freeze key: f 0 resumes, 1 freezes. Away from the live chart the
 // chart display comes back first.
 void FreezeKey(uint8_t f) {
-  if (!OnLiveChart() || Setup.GraphType != 0 || RecordViewActive) {
-    Setup.GraphType = 0;
+  if (!OnLiveChart() || Shared(Setup.GraphType) != 0 || RecordViewActive) {
+    Shared(Setup.GraphType) = 0;
     ResetRunState();
   }
   if (f == 1) {
@@ -134,7 +134,7 @@ void MemoryPrintKey(uint8_t h) {
     if (!IsRecorderRunning() && RecordLoaded) StartMemoryPlot();
     return;
   }
-  if (Setup.GraphType == 0 && !IsRecorderRunning()) {
+  if (Shared(Setup.GraphType) == 0 && !IsRecorderRunning()) {
     if (!ChartFrozen()) TogglePlot();
     Setup.OutputRecordMode = 1;
     StartMemoryPlot();

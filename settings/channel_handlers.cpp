@@ -97,7 +97,7 @@ void ApplyFunctionValid() {
 void CycleChannelViewSelector() {
   uint8_t next = static_cast<uint8_t>(ChannelViewSelector + 1);
   if (next > OptionalInputCount + 1) next = 0;
-  if (Setup.NetworkAnalysisMode == 1 && next == 1) next = 0;
+  if (Shared(Setup.NetworkAnalysisMode) == 1 && next == 1) next = 0;
   ChannelViewSelector = next;
 }
 

@@ -32,7 +32,7 @@ uint8_t GetChannelsPerModule() { return kChannelsPerModule; }
 
 ChannelSelection* BuildDisplayedChannelSet(ChannelSelection* out) {
   ChannelSelection shown = Setup.ValidChannels;
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     if (RecordViewActive != 1) {
       shown = Setup.NetworkChannelSet;
     } else {

@@ -51,9 +51,9 @@ void PrintCaption() {
 
 void DrawModeBanner() {
   DirectModeItemIcon = Setup.DirectPlotOn == 1 ? kIconNumericChart : kIconChart;
-  if (Setup.NetworkAnalysisMode == 1)
+  if (Shared(Setup.NetworkAnalysisMode) == 1)
     ModeBannerShown = kBannerNetworkAnalysis;
-  else if (Setup.NetworkModeRequest == 1)
+  else if (Shared(Setup.NetworkModeRequest) == 1)
     ModeBannerShown = kBannerFft;
   else if (Setup.MemoryMode != 0)
     ModeBannerShown = Setup.GoNoGoMode == 1 ? kBannerGoNoGo : Setup.FileRecording == 1 ? kBannerFile : kBannerMemory;

@@ -36,14 +36,14 @@ uint8_t KindOf(uint8_t function, uint8_t type) { return static_cast<uint8_t>(fun
 }  // namespace
 
 void SelectXyDisplay() {
-  Setup.GraphType = kGraphXy;
+  Shared(Setup.GraphType) = kGraphXy;
   ClearChartBuffers();
   SetXyModeFlagAndRefresh();
 }
 
 void SelectGraphDisplay(uint8_t graph_type) {
   if (graph_type != kGraphFt && graph_type != kGraphNumeric) return;
-  Setup.GraphType = graph_type;
+  Shared(Setup.GraphType) = graph_type;
   SetXyModeFlagAndRefresh();
 }
 
@@ -65,7 +65,7 @@ void SelectMeasurementNumber(uint8_t n) {
 void SetMeasurementChannel(uint8_t channel) {
   const int i = SelectedIndex();
   if (i < 0) return;
-  const int limit = Setup.NetworkAnalysisMode == 1 ? AnalysisParamCount : kLabelledChannelCount;
+  const int limit = Shared(Setup.NetworkAnalysisMode) == 1 ? AnalysisParamCount : kLabelledChannelCount;
   if (channel >= limit) return;
   Setup.MeasurementSlots[i][0] = channel;
   Setup.MeasurementSlots[i][1] = KindOf(MeasurementFunction, MeasurementFunctionType);

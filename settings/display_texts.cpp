@@ -214,14 +214,14 @@ void SelectDisplayedChannels() {
     ChannelSetClear(DisplayedChannels[0].Set);
     ChannelSetAdd(DisplayedChannels[0].Set, CurrentChannel);
   }
-  if (Setup.NetworkAnalysisMode == 1 && Setup.GraphType == 0) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1 && Shared(Setup.GraphType) == 0) {
     BuildDisplayedChannelSet(&DisplayedChannels[0]);
     DisplayedChannels[1] = DisplayedChannels[0];
   }
 }
 
 void LoadDisplayTriggerSettings() {
-  if ((RecordViewActive == 0 && Setup.NetworkAnalysisMode == 1) || Setup.NetworkModeRequest == 1) {
+  if ((RecordViewActive == 0 && Shared(Setup.NetworkAnalysisMode) == 1) || Shared(Setup.NetworkModeRequest) == 1) {
     TriggerWorking = {};
     return;
   }
@@ -239,7 +239,7 @@ void RefreshTraceArea(uint8_t /*whole*/) {
 }
 
 void UpdateRecordWindowIndicator() {
-  if (RunMeasurementFlag != 0 && Setup.GraphType != 1 && (TraceRefreshRequest != 0 || PlotRunning != 0))
+  if (RunMeasurementFlag != 0 && Shared(Setup.GraphType) != 1 && (TraceRefreshRequest != 0 || PlotRunning != 0))
     TraceRefreshRequest = 0;
   if (RecordTypeWord != 0 && RecordViewActive == 1 && FullScreenFlag == 0) DrawRecordWindowIndicator();
 }

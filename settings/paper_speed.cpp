@@ -51,7 +51,7 @@ void RestartPaperAfterSpeedChange() {
 }
 
 void ClearNetworkRecordFlags() {
-  if (Setup.NetworkAnalysisMode != 1) return;
+  if (Shared(Setup.NetworkAnalysisMode) != 1) return;
   Setup.DirectPlotOn = 0;
   Setup.XyOutput = 0;
 }

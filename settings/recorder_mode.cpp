@@ -5,6 +5,7 @@
 #include "acquisition/run_display.h"
 #include "analysis/analysis_services.h"
 #include "chart/chart_services.h"
+#include "core/engine_locks.h"
 #include "core/main_window.h"
 #include "core/measure_text.h"
 #include "core/setup_block.h"
@@ -36,16 +37,21 @@ bool WriteRecorderModeBytes(uint8_t n) {
 }
 
 void SetRecorderMode(uint8_t n) {
-  TraceDisplayMode = 0;
-  ChartSubMode = 0;
-  if (Setup.NetworkAnalysisMode == 1) {
-    TraceRingHead = 0;
-    Setup.GraphType = 0;
+  {
+    // The frame chain reads the mode bytes: they change together with the
+    // set-up they lead to.
+    CriticalSectionHold hold(ChannelSetupLock);
+    TraceDisplayMode = 0;
+    ChartSubMode = 0;
+    if (Shared(Setup.NetworkAnalysisMode) == 1) {
+      TraceRingHead = 0;
+      Shared(Setup.GraphType) = 0;
+    }
+    Shared(Setup.NetworkAnalysisMode) = 0;
+    Shared(Setup.NetworkModeRequest) = 0;
+    WriteRecorderModeBytes(n);
+    ApplySetup();
   }
-  Setup.NetworkAnalysisMode = 0;
-  Setup.NetworkModeRequest = 0;
-  WriteRecorderModeBytes(n);
-  ApplySetup();
   LegacyScreenId = kLegacyTraceScreen;
   OpenTriggerMenu();
 }
@@ -56,8 +62,8 @@ void SelectNetworkAnalysisMode() {
     PostCurrentMessageBox();
     return;
   }
-  Setup.NetworkAnalysisMode = 1;
-  Setup.NetworkModeRequest = 0;
+  Shared(Setup.NetworkAnalysisMode) = 1;
+  Shared(Setup.NetworkModeRequest) = 0;
   EnterNetworkChannelsMenu();
   OpenNetworkChannelsMenu();
 }

@@ -30,7 +30,7 @@ double RatePerSecond(uint32_t channels, float period_us) {
 
 uint8_t GetRecordSaveState() {
   if (Setup.FileRecording != 1) return 0;
-  if (Setup.MemorySamplingIndex > MinSamplingIndex || Setup.NetworkAnalysisMode == 1) return 0;
+  if (Setup.MemorySamplingIndex > MinSamplingIndex || Shared(Setup.NetworkAnalysisMode) == 1) return 0;
   return Setup.RingSaveOn == 1 ? 2 : 1;
 }
 

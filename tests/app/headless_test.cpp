@@ -168,15 +168,32 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
   std::ofstream(cnf, std::ios::binary) << setup;
   std::ofstream(dir_ + "/data/hardware.ini") << "external_clock = 20000\ninput.A1 = sine 1 1000\n";
 
-  const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [](int port_offset) {
+  const std::string path = dir_ + "/data/sdcard/FolderREC/File_Record_0001.rec";
+  // On a loaded host the run may take a while to start and to end: the file's
+  // own state says when, within generous limits.
+  const auto wait_for = [](const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done() && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  };
+  const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [&](int port_offset) {
     ASSERT_TRUE(SendCommand(port_offset, "RECord ON"));
+    wait_for([&] { return ReadAll(path).size() > 96u; });
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     ASSERT_TRUE(SendCommand(port_offset, "RECord OFF"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the end of the recording
+    size_t last = 0;
+    wait_for([&] {  // the end of the recording: the file stops growing
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      const size_t now = ReadAll(path).size();
+      const bool still = now == last;
+      last = now;
+      return still;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
   });
   EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
 
-  const std::string rec = ReadAll(dir_ + "/data/sdcard/FolderREC/File_Record_0001.rec");
+  const std::string rec = ReadAll(path);
   ASSERT_GT(rec.size(), 96u);
   const uint32_t trailer = At<uint32_t>(rec, 60);
   const uint32_t offset = At<uint32_t>(rec, 64);

@@ -56,7 +56,7 @@ void WriteBoxName(plat::xaml::Grid* grid, int box, int channel) {
 
 // Whether input box n (0..5) is collapsed in the present state.
 bool InputBoxHidden(int n) {
-  const bool network = Setup.NetworkAnalysisMode == 1;
+  const bool network = Shared(Setup.NetworkAnalysisMode) == 1;
   if (ValidationFromXyPage == 1 && n == Setup.XyChannelX) return true;
   if (n < 2) return network;
   if (n < 4)
@@ -124,7 +124,7 @@ HRESULT Wnd_ValidationVoie::OnGridLoaded(Object* sender, RoutedEventArgs* args) 
 void Wnd_ValidationVoie::Refresh() {
   plat::xaml::Grid* grid = grdValidVoie_.get();
   const ChannelSelection valid = Setup.ValidChannels;
-  const bool network = Setup.NetworkAnalysisMode == 1;
+  const bool network = Shared(Setup.NetworkAnalysisMode) == 1;
   for (int n = 0; n < kInputBoxes; n++) {
     SetChildChecked(grid, n, ChannelSetTest(valid, uint8_t(n)));
     WriteBoxName(grid, n, n);

@@ -152,15 +152,15 @@ void Page_Garde::OnCoverTimer() {
   if (!plat::FileExists(kWebPage))
     plat::StartProcess(u"\\Windows\\WCELOAD.EXE", u"/noui /noaskdest /nodelete \\FlashDisk\\SmartDeviceCab1.CAB");
   uint32_t page = kPageFt;
-  if (Setup.NetworkAnalysisMode) {
+  if (Shared(Setup.NetworkAnalysisMode)) {
     page = kPageVisualisationEPA;
-  } else if (Setup.GraphType == 0) {
+  } else if (Shared(Setup.GraphType) == 0) {
     // The time-domain page starts on the slow time base of the first start.
     ChartColumnTime = kCoverColumnTimeUs;
     TimeBaseIndex = kCoverTimeBaseIndex;
-  } else if (Setup.GraphType == 1) {
+  } else if (Shared(Setup.GraphType) == 1) {
     page = kPageXY;
-  } else if (Setup.GraphType == 2) {
+  } else if (Shared(Setup.GraphType) == 2) {
     page = kPageDMM810;
   }
   ShowPage(page);

@@ -132,7 +132,7 @@ void Page_Home::SetCaptions() {
   for (const Caption& c : kCaptions)
     SetChildText(c.grid == HomeGrid::Page ? grdPage_.get() : grdVisu_.get(), c.child, GetLangText(*c.text));
   SetChildText(grdPage_.get(), kKeyChannelSelection,
-               GetLangText(Setup.NetworkAnalysisMode == 1 ? TxtHomeChannelSelection : TxtHomeChannelFunctionSelection));
+               GetLangText(Shared(Setup.NetworkAnalysisMode) == 1 ? TxtHomeChannelSelection : TxtHomeChannelFunctionSelection));
   SetChildText(grdRecord_.get(), kKeyRecord,
                GetLangText(RecorderStateNow() >= 2 ? TxtHomeBackToRecording : TxtHomeRecording));
   SetChildText(grdRecord_.get(), kKeyMemoryOutput, GetLangText(TxtHomeMemoryView));
@@ -205,7 +205,7 @@ HRESULT Page_Home::OnRecordButton(Object* sender, RoutedEventArgs* args) {
       // Read before the page changes: this page is gone afterwards.
       const uint8_t state = RecorderStateNow();
       if (Setup.MemoryMode == 1) {
-        if (Setup.GraphType == 1) {
+        if (Shared(Setup.GraphType) == 1) {
           ShowPage(kPageXY);
         } else {
           if (state == 3) GraduatedTimeAxis = 1;
@@ -230,9 +230,9 @@ int32_t ShowDisplayPage() {
   if (MemoryOutputActive == 1) {
     RecordViewActive = 1;
     TemplateEditMode = 0;
-    if (Setup.NetworkAnalysisMode == 1) return ShowPage(kPageFt);
+    if (Shared(Setup.NetworkAnalysisMode) == 1) return ShowPage(kPageFt);
   }
-  return ShowPage(Setup.GraphType == 1 ? kPageXY : kPageFt);
+  return ShowPage(Shared(Setup.GraphType) == 1 ? kPageXY : kPageFt);
 }
 
 QAR_USER_CONTROL_FACTORY(Page_Home)

@@ -164,14 +164,14 @@ constexpr const char* kRemoteErrorTexts[16] = {
 
 uint8_t RecorderStateNow() { return Shared(Prefs.RecorderState); }
 uint8_t TraceStateNow() { return Shared(Prefs.RunTraceState); }
-bool PowerAnalysis() { return Setup.NetworkAnalysisMode == 1; }
+bool PowerAnalysis() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 bool OnPage(uint32_t id) { return CurrentPageId == id; }
 
 Status* CurrentStatus() { return dynamic_cast<Status*>(StatusControl.get()); }
 
 // The display page of a run's start by the display mode.
 uint32_t RunPageOfGraphType() {
-  switch (Setup.GraphType) {
+  switch (Shared(Setup.GraphType)) {
     case 1: return kPageXY;
     case 2: return kPageDMM810;
     default: return kPageFt;
@@ -321,7 +321,7 @@ void Status::UpdateDisplayButton() {
     ShowChild(grdStatus_.get(), kKeyMains, page != kPageVisualisationEPA && page != kPageHome);
     return;
   }
-  switch (Setup.GraphType) {
+  switch (Shared(Setup.GraphType)) {
     case 1: ShowChild(grdStatus_.get(), kKeyXy, page != kPageXY && page != kPageHome); break;
     case 2: ShowChild(grdStatus_.get(), kKeyDigits, page != kPageDMM810 && page != kPageHome); break;
     default:
@@ -556,7 +556,7 @@ void Status::OnStop() {
   ReleasePages();
   PostBackgroundCall(&RequestAcquisitionStop);
   plat::Sleep(kStopSettleMs);
-  if (Setup.GraphType == 1) ShowPage(kPageXY);
+  if (Shared(Setup.GraphType) == 1) ShowPage(kPageXY);
   UpdateIcons();
 }
 
@@ -664,7 +664,7 @@ void ShowDisplayModePage() {
     ShowPage(kPageFt);
     return;
   }
-  switch (Setup.GraphType) {
+  switch (Shared(Setup.GraphType)) {
     case 0: ShowPage(kPageFt); break;
     case 1: ShowPage(kPageXY); break;
     case 2: ShowPage(MemoryOutputActive == 1 ? kPageFt : kPageDMM810); break;

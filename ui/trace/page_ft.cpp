@@ -271,7 +271,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     const uint8_t state = SharedField(Prefs.RecorderState);
     show(kGrdBoutonsFt, state == kRecorderIdle || state == kRecorderTriggered || state == kRecorderEnding);
   }
-  SetConfigByteLocked(&Setup.GraphType, 0);
+  SetConfigByteLocked(&Shared(Setup.GraphType), 0);
 
   for (uint16_t i : {kPlnCurseur1, kPlnCurseur2, kPlnMesure})
     if (auto* line = Get<plat::xaml::Shape>(i)) line->SetStroke(CursorBrush.get());
@@ -318,7 +318,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   if (CursorsShown == 1) show(kGrdMesureFt, true);
   show(kGrdPlay, false);
 
-  if (Setup.NetworkAnalysisMode == 0 && memory_template && TracePageSecondMode == 1)
+  if (Shared(Setup.NetworkAnalysisMode) == 0 && memory_template && TracePageSecondMode == 1)
     EnterReplayView();
   else
     StartWindowTimer(kTimerTraceRefresh, kTraceRefreshMs, &Page_Ft::OnRefreshTimer);

@@ -47,7 +47,7 @@ void Page_Ft::OnRefreshTimer() {
   }
   if (MemoryPlotWindowOpen == 0 && ValueRefreshCountdown == 0) {
     ValueRefreshCountdown = kValueRefreshTicks;
-    if (Setup.NetworkAnalysisMode != 0)
+    if (Shared(Setup.NetworkAnalysisMode) != 0)
       page->UpdateNetworkCursorTable();
     else
       page->UpdateCursorLegend();

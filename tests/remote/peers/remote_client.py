@@ -159,12 +159,15 @@ def blocks_client(port):
 
 def record_client(port):
     # The program may still be opening its listener (slowly on a busy host).
+    s = None
     for _ in range(600):
         try:
             s = socket.create_connection(("127.0.0.1", port), timeout=10)
             break
         except ConnectionRefusedError:
             time.sleep(0.05)
+    if s is None:
+        sys.exit("no listener on port %d" % port)
     f = s.makefile("rb")
 
     def ask(text):

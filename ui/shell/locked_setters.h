@@ -26,7 +26,10 @@ bool StoreConfigLocked(Dest* dest, Value value, Convert convert) {
   const bool held = LockConfigForStore();
   if (dest) {
     const Dest converted = convert(value);
-    std::memcpy(static_cast<void*>(dest), &converted, sizeof converted);
+    if constexpr (sizeof(Dest) == 1)
+      Shared(*dest) = converted;  // whole: the engine's threads read some bytes without the mutex
+    else
+      std::memcpy(static_cast<void*>(dest), &converted, sizeof converted);
   }
   UnlockConfigAfterStore(held);
   return held;

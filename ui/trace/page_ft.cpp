@@ -271,7 +271,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     const uint8_t state = SharedField(Prefs.RecorderState);
     show(kGrdBoutonsFt, state == kRecorderIdle || state == kRecorderTriggered || state == kRecorderEnding);
   }
-  SetConfigByteLocked(&Shared(Setup.GraphType), 0);
+  SetConfigByteLocked(&Setup.GraphType, 0);
 
   for (uint16_t i : {kPlnCurseur1, kPlnCurseur2, kPlnMesure})
     if (auto* line = Get<plat::xaml::Shape>(i)) line->SetStroke(CursorBrush.get());

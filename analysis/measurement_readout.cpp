@@ -46,7 +46,7 @@ constexpr int16_t kReadoutBitmapHeight = 22;
 constexpr int16_t kReadoutTextMargin = 35;
 constexpr size_t kCsvLineSize = 256;
 
-bool NetworkMode() { return Setup.NetworkAnalysisMode != 0; }
+bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) != 0; }
 uint32_t QuantityOf(uint8_t channel) {
   return channel < kAnalysisQuantityCount ? (LiveEpaParamWords[channel] & 15u) : kQuantityInputChannel;
 }

@@ -82,7 +82,7 @@ uint8_t WidthFactor(int32_t w) {
   return 0;
 }
 
-bool NetworkMode() { return Setup.NetworkAnalysisMode != 0; }
+bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) != 0; }
 uint32_t QuantityOf(uint8_t channel) {
   return channel < kAnalysisQuantityCount ? (LiveEpaParamWords[channel] & 15u) : kQuantityInputChannel;
 }

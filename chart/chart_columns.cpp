@@ -193,7 +193,7 @@ uint8_t GetDisplayChannelCount() {
 }
 
 uint16_t RawToScreenValue(uint8_t channel, uint16_t raw, uint8_t source) {
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     constexpr int kEntries = sizeof Setup.EpaParamWords / sizeof Setup.EpaParamWords[0];
     const uint32_t word = channel < kEntries ? Setup.EpaParamWords[channel] : 0;
     if ((word & 0xFu) != 7u) return ScaleToScreenU16(static_cast<int16_t>(raw), channel < kEntries ? channel : 0);

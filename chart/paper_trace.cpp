@@ -73,7 +73,7 @@ uint8_t PaperBandCount() {
 }  // namespace
 
 uint8_t GetPaperChannelCount() {
-  if (Setup.NetworkAnalysisMode != 0 && RecordViewActive != 0)
+  if (Shared(Setup.NetworkAnalysisMode) != 0 && RecordViewActive != 0)
     return std::min<uint8_t>(Setup.NetworkSettings.NetworkChannelCount, kTraceRowWords - 1);
   return std::min<uint8_t>(AnalogChannelCount, kInputChannelCount);
 }

@@ -34,8 +34,6 @@ void ResetZoomToWholeRecord();
 void UpdateZoomWindow(int32_t cursor);
 // The go/no-go template of the setup into the chart's template image.
 void LoadGoNoGoTemplate();
-// The replay view of the loaded record (the template editor's page).
-void EnterReplayView();
 // The record-view flags (record_view_menu.cpp).
 extern uint8_t ReplayReloadFlag;       // the recorded data is the file of the last run
 extern uint8_t RecordFileLoadRequest;  // a record file is to be loaded (cleared by the run key)

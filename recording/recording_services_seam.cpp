@@ -8,5 +8,3 @@ std::atomic<uint8_t> RecordViewActive = 0;
 std::atomic<uint8_t> MemoryOutputActive = 0;
 
 void LoadTestRecordFile() { NoteSeamCall("LoadTestRecordFile"); }
-
-void EnterReplayView() { NoteSeamCall("EnterReplayView"); }

@@ -32,6 +32,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/range_base.h"
+#include "recording/gonogo_template.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 #include "support/call_recorder.h"
@@ -462,10 +463,13 @@ TEST_F(TracePage, Page17EntersTheReplayViewWithoutTheTimer) {
     ::Setup.GoNoGoMode = 1;
     ::Setup.NetworkAnalysisMode = r.network;
     CallRecorder rec;
+    TemplateViewActive = 0;
+    std::memset(GoNoGoTemplateImage, 0, sizeof GoNoGoTemplateImage);
     ASSERT_NE(Show(r.page), nullptr);
     EXPECT_EQ(WindowTimerRunning(kTimerTraceRefresh), r.timer);
-    EXPECT_EQ(rec.Count("EnterReplayView"), r.replay ? 1 : 0);
-    EXPECT_EQ(rec.Count("LoadGoNoGoTemplate"), 1);
+    EXPECT_EQ(TemplateViewActive != 0, r.replay);  // the template view entered
+    // The template was loaded (no file: the funnel, its lines apart).
+    EXPECT_LT(GoNoGoTemplateImage[kTemplateLowerLine][0], GoNoGoTemplateImage[kTemplateUpperLine][0]);
     EXPECT_EQ(rec.Count("Page_Ft::UpdateTimeBaseCaption"), r.time_base_captions);
   }
   ::Setup.MemoryMode = ::Setup.GoNoGoMode = ::Setup.NetworkAnalysisMode = 0;

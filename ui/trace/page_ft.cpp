@@ -32,6 +32,7 @@
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/slider.h"
 #include "platform/xaml/text_block.h"
+#include "recording/gonogo_template.h"
 #include "recording/recording_services.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"

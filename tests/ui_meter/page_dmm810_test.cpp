@@ -5,6 +5,7 @@
 #include "ui/meter/page_dmm810.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 #include "acquisition/background_services.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/value_arrays.h"
+#include "acquisition/input_types.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
@@ -25,6 +28,9 @@
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
+#include "platform/hw/instrument.h"
+#include "support/engine_harness.h"
+#include "support/nominal_calibration.h"
 #include "support/ui_driver.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
@@ -71,10 +77,16 @@ class MultimeterPage : public qar_test::ShellTest {
   void TearDown() override {
     ResetDmmPageState();
     std::memset(RawChannelWords, 0, sizeof RawChannelWords);
+    std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
     ResetRawExtremes();
     ShellTest::TearDown();
   }
 
+  // A live word of the frames, and its display word (the same in these ranges).
+  static void SetLive(int channel, int word) {
+    RawChannelWords[channel] = uint16_t(word);
+    ChannelDisplayWords[channel] = uint16_t(word);
+  }
   static void Acquire(std::initializer_list<int> channels, uint8_t functions_on = 1) {
     ChannelSelection& s = ::Setup.ValidChannels;
     ChannelSetClear(s.Set);
@@ -252,8 +264,8 @@ TEST_F(MultimeterPage, TheCellsOfAcquiredAbsentAndEmptyChannels) {
   ::Setup.ChannelType[200] = 6;
   ChannelGroup group{};
   while (GetCurrentGroup(&group) == 0 && group.GroupIndex != 2) NextChannelGroup(&group);
-  RawChannelWords[201] = 65535;
-  RawChannelWords[202] = 0;
+  SetLive(201, 65535);
+  SetLive(202, 0);
   RawMinimum[201] = 100;
   RawMaximum[201] = 65535;
   Show();
@@ -281,7 +293,7 @@ TEST_F(MultimeterPage, TheCellsOfAcquiredAbsentAndEmptyChannels) {
 
 TEST_F(MultimeterPage, AnAcquiredInputShowsItsLiveValueUnitAndExtremes) {
   Acquire({0});
-  RawChannelWords[0] = 32768;  // 5 V
+  SetLive(0, 32768);  // 5 V
   RawMinimum[0] = 6554;        // 1 V
   RawMaximum[0] = 58982;       // 9 V
   Show();
@@ -295,7 +307,7 @@ TEST_F(MultimeterPage, AnAcquiredInputShowsItsLiveValueUnitAndExtremes) {
   EXPECT_NE(a1[5].find('9'), std::string::npos) << a1[5];
   EXPECT_FLOAT_EQ(G(CellName(1, 1))->GetOpacity(), 1.0f);
   // The next tick follows the live word.
-  RawChannelWords[0] = 13107;  // 2 V
+  SetLive(0, 13107);  // 2 V
   Advance(200);
   EXPECT_NE(Cell(G(CellName(1, 1)))[2].find('2'), std::string::npos);
 }
@@ -364,8 +376,8 @@ TEST_F(MultimeterPage, ResetMinMaxRestartsTheExtremes) {
     EXPECT_EQ(RawMaximum[n], 0) << n;
   }
   // The next frame's words become the extremes of the inputs.
-  RawChannelWords[0] = 1234;
-  RawChannelWords[203] = 99;
+  SetLive(0, 1234);
+  SetLive(203, 99);
   TrackRawMinMax();
   EXPECT_EQ(RawMinimum[0], 1234);
   EXPECT_EQ(RawMaximum[0], 1234);
@@ -389,7 +401,7 @@ TEST_F(MultimeterPage, TheLogicIndicatorsShowTheInputs) {
 
 TEST_F(MultimeterPage, APageChangeStopsTheRefreshAndAQueuedTickDoesNothing) {
   Acquire({0});
-  RawChannelWords[0] = 32768;
+  SetLive(0, 32768);
   Show();
   EXPECT_TRUE(WindowTimerRunning(kTimerDmmRefresh));
   EXPECT_EQ(WindowTimerPeriodOf(kTimerDmmRefresh), 200u);
@@ -399,18 +411,18 @@ TEST_F(MultimeterPage, APageChangeStopsTheRefreshAndAQueuedTickDoesNothing) {
   EXPECT_FALSE(WindowTimerRunning(kTimerDmmRefresh));
   EXPECT_FALSE(DmmPage);
   const std::vector<std::string> before = Cell(cell.get());
-  RawChannelWords[0] = 0;
+  SetLive(0, 0);
   DmmRefreshTick();  // a tick queued before the change
   EXPECT_EQ(Cell(cell.get()), before);
 }
 
 TEST_F(MultimeterPage, InNetworkAnalysisModeTheFirstTickStopsTheTimer) {
   Acquire({0});
-  RawChannelWords[0] = 32768;
+  SetLive(0, 32768);
   Show();
   const std::vector<std::string> before = Cell(G(CellName(1, 1)));
   ::Setup.NetworkAnalysisMode = 1;
-  RawChannelWords[0] = 0;
+  SetLive(0, 0);
   Advance(200);
   EXPECT_FALSE(WindowTimerRunning(kTimerDmmRefresh));
   EXPECT_EQ(Cell(G(CellName(1, 1))), before);
@@ -436,7 +448,7 @@ TEST_F(MultimeterPage, DrawnCellsInBothLanguages) {
       s.FunctionChannelsOn = 1;
       for (int ch : c.channels) ChannelSetAdd(s.Set, uint8_t(ch));
       for (int ch = 0; ch < 20; ch++) {
-        RawChannelWords[ch] = uint16_t(3000 * (ch + 1));
+        SetLive(ch, uint16_t(3000 * (ch + 1)));
         RawMinimum[ch] = uint16_t(2000 * (ch + 1));
         RawMaximum[ch] = uint16_t(3200 * (ch + 1));
       }
@@ -467,6 +479,69 @@ TEST_F(MultimeterPage, DrawnCellsInBothLanguages) {
       }
     }
   }
+}
+
+// The page on the running simulated instrument: the frames' words become
+// the cells' values and extremes, and Reset Min/Max restarts the extremes
+// from the next frames.
+class MultimeterOnTheInstrument : public qar_test::ShellTest {};
+
+TEST_F(MultimeterOnTheInstrument, TheCellsShowTheInstrumentsLiveValues) {
+  qar_test::EngineOptions o;
+  o.frames = true;
+  qar_test::EngineHarness engine(o);
+  ChannelSelection& valid = ::Setup.ValidChannels;
+  std::memset(&valid.Set, 0, sizeof valid.Set);
+  valid.FunctionChannelsOn = 1;
+  const struct {
+    uint8_t ch;
+    const char* signal;
+  } inputs[] = {{0, "dc 3"}, {1, "dc -2.25"}};
+  for (const auto& in : inputs) {
+    std::string err;
+    ASSERT_TRUE(plat::hw::SetInputSignal(in.ch, in.signal, &err)) << err;
+    ::Setup.ChannelType[in.ch] = kInputVoltage;
+    ::Setup.ChannelFunction[in.ch] = 0;
+    ::Setup.ChannelDisplaySpan[in.ch] = 10;
+    ::Setup.ChannelDisplayLevel[in.ch] = -5;
+    ::Setup.ChannelScreenPosition[in.ch] = -100;
+    ChannelSetAdd(valid.Set, in.ch);
+  }
+  qar_test::NominalCalibration();
+  ApplyAllChannelSettings();
+  engine.AdvanceMs(500);
+  ASSERT_TRUE(plat::hw::SetInputSignal(0, "dc 1.5"));
+  engine.AdvanceMs(500);
+  StartShell();
+  CreateSharedXamlObjects();
+  ApplyPaletteBrushes();
+  ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
+  Pump();
+  ASSERT_TRUE(DmmPage);
+  auto text = [](const char* name, int child, int sub = -1) {
+    auto* cell = DmmPage->FindName<Grid>(name).get();
+    UIElement* e = cell ? cell->Children().At(size_t(child)) : nullptr;
+    if (sub >= 0) e = dynamic_cast<Grid*>(e) ? dynamic_cast<Grid*>(e)->Children().At(size_t(sub)) : nullptr;
+    return plat::Utf16ToCp1252(UiDriver::Text(e));
+  };
+  // The number of a text, after its comparison mark.
+  auto number = [&](const char* name, int child, int sub = -1) {
+    const std::string t = text(name, child, sub);
+    const size_t at = t.find_first_of("-0123456789");
+    return at == std::string::npos ? 1e9 : std::strtod(t.c_str() + at, nullptr);
+  };
+  EXPECT_NEAR(number("grdDMMChannel211", 2, 0), 1.5, 0.01);
+  EXPECT_NEAR(number("grdDMMChannel212", 2, 0), -2.25, 0.01);
+  EXPECT_NEAR(number("grdDMMChannel211", 7), 1.5, 0.01);  // the tracked extremes: 1.5 V and 3 V
+  EXPECT_NEAR(number("grdDMMChannel211", 8), 3.0, 0.01);
+  // Reset Min/Max: from the next frames on, the extremes are the live words.
+  ASSERT_TRUE(Tap(DmmPage->FindName<Button>("btnResetMinMax").get()));
+  engine.AdvanceMs(100);
+  Advance(200);
+  EXPECT_NEAR(number("grdDMMChannel211", 7), 1.5, 0.01);
+  EXPECT_NEAR(number("grdDMMChannel211", 8), 1.5, 0.01);
+  EXPECT_NEAR(number("grdDMMChannel212", 8), -2.25, 0.01);
+  ResetDmmPageState();
 }
 
 }  // namespace

@@ -85,10 +85,13 @@ void HandlePendingAcquisitionCheck() {
 uint8_t IsPrinterUnavailable() { return plat::hw::PrinterFitted() ? 0 : 1; }
 
 void TrackRawMinMax() {
+  // Whole-word loads and stores: the multimeter page's Reset Min/Max refills
+  // the same words from the user-interface thread.
   for (int n = 0; n < 204; n++) {
     const uint16_t w = RawChannelWords[n];
-    if (w > RawMaximum[n]) RawMaximum[n] = w;
-    if (w < RawMinimum[n]) RawMinimum[n] = w;
+    std::atomic_ref<uint16_t> high(RawMaximum[n]), low(RawMinimum[n]);
+    if (w > high.load(std::memory_order_relaxed)) high.store(w, std::memory_order_relaxed);
+    if (w < low.load(std::memory_order_relaxed)) low.store(w, std::memory_order_relaxed);
   }
 }
 

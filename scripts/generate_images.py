@@ -171,6 +171,8 @@ ICONS = {
     207: usb_shapes(),
     208: [("fill", YELLOW, [(16, 2), (31, 29), (1, 29)]), ("fill", DARK, [(16, 8), (26, 26), (6, 26)]),  # warning
           ("rect", YELLOW, 14.5, 12, 17.5, 20), ("disk", YELLOW, 16, 23.5, 1.8)],
+    273: [("fill", LIGHT, [(22, 5), (22, 27), (7, 16)])],  # group arrows: left
+    309: [("fill", LIGHT, [(10, 5), (10, 27), (25, 16)])],  # and right
     209: [("fill", YELLOW, [(19, 1), (7, 18), (15, 18), (12, 31), (25, 13), (17, 13)])],  # charging
 }
 

@@ -47,6 +47,8 @@ HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention
 # scripts/generate_trace_page.py).
 HAND_WRITTEN |= {"Page_Ft", "Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",
                  "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels"}
+# (scripts/generate_dmm_layouts.py)
+HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).
@@ -59,8 +61,6 @@ EMBEDDED = {
                     ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
                     ("BargraphEPA", "usrBargraphEPAConfig", False), ("Status", "usrStatusConfig", True)],
     "Page_DMM": [("Status", "usrStatusDMM", True)],
-    "Page_DMM810": [("Status", "usrStatusDMM", True)],
-    "Page_DMM810_6channels": [("Status", "usrStatusDMM", True)],
     "Page_Fonction": [("BargraphDMM", "usrBargraphFonction", True),
                       ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
                       ("Status", "usrStatusFonction", True)],

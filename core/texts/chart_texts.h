@@ -4,6 +4,20 @@
 #pragma once
 #include "core/lang_text.h"
 
-#define QAR_TEXTS_CHART(X)
+#define QAR_TEXTS_CHART(X)                                                                                        \
+  /* the chart annotation list, looked up by entry (ChartAnnotation...) */                                        \
+  X(TxtChartAnnotations, "Aucune annotation", "No annotation", "Keine Anmerkung", "Sin anotación",                 \
+    "Nessuna annotazione", "Ingen anteckning", "Valeur", "Value", "Wert", "Valor", "Valore", "Värde", "Calibre",    \
+    "Range", "Bereich", "Calibre", "Portata", "Område", "Echelle\n(/cm) ", "Scale\n(/cm) ", "Skala\n(/cm) ",        \
+    "Escala\n(/cm) ", "Scala\n(/cm) ", "Skala\n(/cm) ", "Min/Max ", "^", "^", "^", "^", "^")
+
+// Entries of TxtChartAnnotations.
+enum : uint8_t {
+  kChartAnnotationNone = 0,
+  kChartAnnotationValue = 1,
+  kChartAnnotationRange = 2,
+  kChartAnnotationScale = 3,
+  kChartAnnotationMinMax = 4,
+};
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_CHART)

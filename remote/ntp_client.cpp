@@ -13,7 +13,10 @@
 
 NtpClientState NtpClient;
 
-void ResetNtpClientState() { NtpClient = NtpClientState(); }
+void ResetNtpClientState() {
+  NtpClient.server_port = kNtpPort;
+  NtpClient.reply_timeout_ms = kNtpReplyTimeoutMs;
+}
 
 namespace {
 
@@ -107,12 +110,13 @@ int NtpRequestTime(const char* server, double* offset) {
   std::string address;
   if (!NtpServerAddress(server, &address)) return 0;
   // Connected: the host keeps datagrams from any other sender away.
-  if (!plat::net::UdpConnect(sock, address, NtpClient.server_port)) return 0;
+  if (!plat::net::UdpConnect(sock, address, NtpClient.server_port.load())) return 0;
+  const int timeout_ms = NtpClient.reply_timeout_ms.load();
 
   WriteNtpTimestamp(CurrentUnixSeconds(), request + kTransmitOffset);
-  if (plat::net::Send(sock, request, sizeof request, NtpClient.reply_timeout_ms) != kNtpPacketSize) return 0;
+  if (plat::net::Send(sock, request, sizeof request, timeout_ms) != kNtpPacketSize) return 0;
   uint8_t reply[kNtpPacketSize + 16] = {};  // room to see a reply that is too long
-  const int n = plat::net::Recv(sock, reply, sizeof reply, NtpClient.reply_timeout_ms);
+  const int n = plat::net::Recv(sock, reply, sizeof reply, timeout_ms);
   const double t4 = CurrentUnixSeconds();
   sock.Close();
   if (!IsAnswer(reply, n, request)) return 0;

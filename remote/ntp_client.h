@@ -1,6 +1,7 @@
 // The time-server query of the network services: one NTP client exchange and
 // the setting of the instrument clock from it.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -13,9 +14,10 @@ constexpr double kNtpUnixEpochSeconds = 2208988800.0;  // 1900-01-01 to 1970-01-
 
 // The query's target port and reply time-out: the host's --ntp-port, and
 // shorter time-outs in tests.
+// Read by the NTP threads.
 struct NtpClientState {
-  uint16_t server_port = kNtpPort;
-  int reply_timeout_ms = kNtpReplyTimeoutMs;
+  std::atomic<uint16_t> server_port{kNtpPort};
+  std::atomic<int> reply_timeout_ms{kNtpReplyTimeoutMs};
 };
 extern NtpClientState NtpClient;
 void ResetNtpClientState();

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "acquisition/clock_time.h"
+#include "core/call_trace.h"
 #include "platform/os/codepage.h"
 #include "platform/os/notifications.h"
 #include "platform/os/socket.h"
@@ -129,6 +130,7 @@ int NtpRequestTime(const char* server, double* offset) {
 }
 
 int NtpSetClock(plat::SystemTime* record, const char* server, int32_t zone_hours) {
+  NoteCall("call", "NtpSetClock", zone_hours);  // the NTP threads' queries, for tests
   double offset = 0;
   if (!NtpRequestTime(server, &offset)) return 0;
   const double now = CurrentUnixSeconds() + offset + zone_hours * 3600.0;

@@ -21,6 +21,7 @@ const char* HostOptionsUsage() {
          "  --windowed          a window even when no display is detected\n"
          "  --listen ADDR       address the servers bind (default 127.0.0.1)\n"
          "  --port-offset N     added to every server port (23, 502, 8080, 8181)\n"
+         "  --ntp-port N        UDP port of the time server (default 123)\n"
          "  --model 810|710     simulated model (20 or 10 inputs per module)\n"
          "  --modules N         acquisition modules fitted, 0..10 (default 3)\n"
          "  --fpga present|blank|bad|absent\n"
@@ -55,6 +56,12 @@ bool ParseHostOptions(int argc, char** argv, HostOptions* o, std::string* err) {
       if (!value(&v)) return false;
       if (!ToInt(v, 0, 60000, &o->port_offset)) {
         *err = "--port-offset takes a number 0..60000";
+        return false;
+      }
+    } else if (a == "--ntp-port") {
+      if (!value(&v)) return false;
+      if (!ToInt(v, 1, 65535, &o->ntp_port)) {
+        *err = "--ntp-port takes a number 1..65535";
         return false;
       }
     } else if (a == "--model") {

@@ -12,6 +12,7 @@ struct HostOptions {
   bool windowed = false;  // --windowed: insist on a window
   std::string listen = "127.0.0.1";
   int port_offset = 0;
+  int ntp_port = 123;  // the time server's UDP port
   // The simulated instrument.
   int model = 810;               // 810 or 710
   int modules = 3;               // 0..10

@@ -15,6 +15,7 @@
 #include "platform/os/socket.h"
 #include "platform/os/window.h"
 #include "platform/screen/screen.h"
+#include "remote/ntp_client.h"
 #include "ui/shell/app_shell.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   plat::net::Configure(opts.listen, opts.port_offset);
+  NtpClient.server_port = static_cast<uint16_t>(opts.ntp_port);
   plat::screen::SetDefaultMode(opts.headless   ? plat::screen::Mode::Headless
                                : opts.windowed ? plat::screen::Mode::Windowed
                                                : plat::screen::Mode::Auto);

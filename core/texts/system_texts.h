@@ -56,6 +56,9 @@
   X(TxtWifiConnectionFailed, "Connexion échouée", "Connection failed", "Verbindung fehlgeschlagen",                       \
     "Conexión fallida", "Connessione non riuscita", "Anslutningen misslyckades")                                          \
   X(TxtWifiDisconnected, "Déconnecté", "Disconnected", "Getrennt", "Desconectado", "Disconnesso", "Frånkopplad")          \
-  X(TxtWifiConnectedTo, "connecté", "connected", "verbunden", "conectado", "connesso", "ansluten")
+  X(TxtWifiConnectedTo, "connecté", "connected", "verbunden", "conectado", "connesso", "ansluten") \
+  X(TxtEnterPasswordOf, "Veuillez saisir le mot de passe de ", "Please enter the password of ", \
+    "Bitte geben Sie das Passwort ein von ", "Introduzca la contraseña de ", "Inserire la password di ", \
+    "Ange lösenordet för ")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SYSTEM)

@@ -18,6 +18,7 @@ namespace plat {
 namespace {
 std::mutex g_mu;
 std::vector<ProcessRecord> g_log;
+std::vector<ProcessStop> g_stops;
 std::map<std::u16string, uint32_t> g_running;  // folded exe name -> pid
 std::map<std::u16string, std::function<bool(std::u16string_view)>> g_handlers;
 uint32_t g_next_pid = 0x1000;
@@ -67,6 +68,7 @@ std::vector<ProcessRecord> ProcessLog() {
 void ClearProcessLog() {
   std::lock_guard<std::mutex> lk(g_mu);
   g_log.clear();
+  g_stops.clear();
   g_running.clear();
 }
 
@@ -78,6 +80,23 @@ bool IsProcessRunning(std::u16string_view exe_name) {
 bool TerminateProcessByName(std::u16string_view exe_name) {
   std::lock_guard<std::mutex> lk(g_mu);
   return g_running.erase(Fold(exe_name)) > 0;
+}
+
+bool TerminateProcessById(uint32_t pid) {
+  std::lock_guard<std::mutex> lk(g_mu);
+  for (auto it = g_running.begin(); it != g_running.end(); ++it) {
+    if (it->second == pid) {
+      g_running.erase(it);
+      g_stops.push_back(ProcessStop{pid, TickCount64(), g_log.size()});
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<ProcessStop> ProcessStopLog() {
+  std::lock_guard<std::mutex> lk(g_mu);
+  return g_stops;
 }
 
 void SetProgramHandler(std::u16string_view exe_name, std::function<bool(std::u16string_view)> handler) {

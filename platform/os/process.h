@@ -26,6 +26,14 @@ void ClearProcessLog();
 // Process list: the accepted starts not yet terminated.
 bool IsProcessRunning(std::u16string_view exe_name);
 bool TerminateProcessByName(std::u16string_view exe_name);
+// Ends the started program with that process id (false when none runs).
+bool TerminateProcessById(uint32_t pid);
+struct ProcessStop {
+  uint32_t pid;
+  uint64_t tick;           // program clock at the stop
+  size_t starts_before;    // entries of ProcessLog() at the stop
+};
+std::vector<ProcessStop> ProcessStopLog();
 // A stand-in for a known program: called on its start with the arguments.
 // The name is the file name without folder ("wceload.exe"), matched without
 // regard to case.

@@ -1,6 +1,7 @@
 #include "platform/os/registry.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <jansson.h>
 #include <unistd.h>
 
@@ -167,8 +168,14 @@ int WriteLocked() {
   json_decref(doc);
   if (!text) return kWriteFailed;
   const std::string tmp = g_file + ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // The registry holds secrets (the VNC password): owner only, also when an
+  // older file had wider rights.
   bool ok = fd >= 0;
+  if (ok && ::fchmod(fd, 0600) != 0) {
+    ::close(fd);
+    ok = false;
+  }
   if (ok) {
     const size_t len = strlen(text);
     size_t done = 0;

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -25,6 +26,7 @@ std::string& Listen() {
 }
 int g_offset = 0;
 uint32_t g_rebinds = 0;
+std::atomic<uint32_t> g_lookups{0};
 std::u16string& RebindName() {
   static auto* s = new std::u16string();
   return *s;
@@ -271,6 +273,16 @@ int RecvFrom(Socket& s, void* buf, size_t len, int timeout_ms, std::string* from
   return static_cast<int>(n);
 }
 
+bool UdpConnect(Socket& s, const std::string& ipv4, uint16_t port) {
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  if (!s.Valid() || ::inet_pton(AF_INET, ipv4.c_str(), &a.sin_addr) != 1) return false;
+  return ::connect(s.NativeHandle(), reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+}
+
+uint32_t NameLookupCount() { return g_lookups.load(); }
+
 bool ResolveHost(const std::string& name, std::string* ipv4) {
   in_addr a;
   if (::inet_pton(AF_INET, name.c_str(), &a) == 1) {
@@ -281,6 +293,7 @@ bool ResolveHost(const std::string& name, std::string* ipv4) {
   hints.ai_family = AF_INET;
   addrinfo* res = nullptr;
   int rc;
+  g_lookups.fetch_add(1);
   {
     BlockingRegion region;
     rc = ::getaddrinfo(name.c_str(), nullptr, &hints, &res);

@@ -78,7 +78,14 @@ void RebindAdapter(const std::u16string& adapter);
 uint32_t AdapterRebindCount();
 std::u16string LastRebindAdapter();
 
-// IPv4 dotted text of a host name, or false.
+// Fixes the peer of a UDP socket (a dotted IPv4 address): Send and Recv then
+// go to and come from that address and port only; datagrams from any other
+// sender are dropped by the host.
+bool UdpConnect(Socket& s, const std::string& ipv4, uint16_t port);
+
+// IPv4 dotted text of a host name, or false. A dotted address is taken as it
+// stands; any other name is looked up (counted, for tests).
 bool ResolveHost(const std::string& name, std::string* ipv4);
+uint32_t NameLookupCount();
 
 }  // namespace plat::net

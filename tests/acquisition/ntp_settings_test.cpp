@@ -7,6 +7,7 @@
 
 #include "periph_fixture.h"
 #include "platform/os/thread.h"
+#include "remote/ntp_client.h"
 #include "support/call_recorder.h"
 
 namespace periph_test {
@@ -30,6 +31,7 @@ class NtpSettings : public Peripherals {
     Reset();
   }
   static void Reset() {
+    ResetNtpClientState();
     NtpEnabled = 0;
     std::memset(NtpServerName, 0, sizeof NtpServerName);
     NtpZoneHours = 0;
@@ -121,7 +123,9 @@ TEST_F(NtpSettings, NoThreadWithoutAServerName) {
 
 TEST_F(NtpSettings, TheThreadQueriesEveryFiveMinutesAndCanBeSuspended) {
   qar_test::CallRecorder rec;
-  WriteFile(Wide("1\nntp.lan\n2"));
+  // A loopback address where no server answers: no name look-up, no wait.
+  NtpClient.reply_timeout_ms = 100;
+  WriteFile(Wide("1\n127.0.0.1\n2"));
   InitNtpSync();
   ASSERT_TRUE(NtpSyncThreadHandle);
   EXPECT_EQ(NtpSyncThreadHandle->Priority(), 253);
@@ -146,7 +150,8 @@ TEST_F(NtpSettings, TheThreadQueriesEveryFiveMinutesAndCanBeSuspended) {
 
 TEST_F(NtpSettings, TheOneShotQueryEndsItsThread) {
   qar_test::CallRecorder rec;
-  std::strcpy(NtpServerName, "ntp.lan");
+  NtpClient.reply_timeout_ms = 100;
+  std::strcpy(NtpServerName, "127.0.0.1");
   NtpZoneHours = -5;
   EXPECT_EQ(StartNtpSyncOnce(), 1u);
   Advance(0);

@@ -48,6 +48,7 @@
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
+#include "ui/system/vnc_server.h"
 
 uint32_t StatusTimerHandle = 0;
 uint32_t RtcResyncCounter = 0;
@@ -138,7 +139,6 @@ constexpr float kAlarmOffOpacity = 0.15f;
 constexpr float kRemoteZoneOpacity = 0.2f;
 constexpr size_t kRemoteMessageMax = 127;
 
-constexpr const char16_t* kVncServer = u"\\flashdisk\\WINVNC.exe";
 constexpr const char* kScreenshotFolderSd = "\\SD card\\FolderBMP";
 constexpr const char* kScreenshotFolderUsb = "\\USB HD";
 
@@ -227,7 +227,7 @@ HRESULT OnSettingsWindowClosed(plat::xaml::Object*, plat::xaml::BoolChangedEvent
 
 bool IsVncServerRunning() { return plat::IsProcessRunning(u"WINVNC.EXE") || plat::IsProcessRunning(u"WINVNC.exe"); }
 
-void StartVncServer() { plat::StartProcess(kVncServer, u""); }
+void StartVncServer() { VncStartServer(); }
 
 }  // namespace
 

@@ -27,8 +27,8 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
-#include "recording/recording_services.h"
 #include "recording/gonogo_template.h"
+#include "recording/recording_services.h"
 #include "settings/display_texts.h"
 
 uint16_t PeakMax[kPeakChannels] = {};
@@ -68,7 +68,7 @@ bool SignedPeaks() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 
 bool Above(uint16_t a, uint16_t b) { return SignedPeaks() ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b; }
 
-bool RecorderRunsTheRing() { return Prefs.RecorderState != kRecorderIdle && LiveRecordView == 0; }
+bool RecorderRunsTheRing() { return Shared(Prefs.RecorderState) != kRecorderIdle && LiveRecordView == 0; }
 
 void TakeTraceSource() {
   if (!NetworkTraceSource) TraceValueSource = RawChannelWords;

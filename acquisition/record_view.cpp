@@ -129,7 +129,7 @@ void OpenCurrentRecordView() {
 }
 
 void CheckPostTriggerReplay() {
-  if (LiveRecordView != 0 || RecordViewAfterTrigger == 0 || Prefs.RecorderState != kRecorderTriggered) return;
+  if (LiveRecordView != 0 || RecordViewAfterTrigger == 0 || Shared(Prefs.RecorderState) != kRecorderTriggered) return;
   if (Setup.FileRecording == 1 && Setup.FileNameMode == 1) return;
   RecordViewAfterTrigger = 0;
   LiveRecordView = 1;
@@ -206,7 +206,7 @@ void FormatSamplingClockText(char* text, float period_us) {
 }
 
 void FormatAcquisitionInfo(uint8_t with_length) {
-  if (Prefs.RecorderState != kRecorderIdle) return;
+  if (Shared(Prefs.RecorderState) != kRecorderIdle) return;
   char text[128] = {};
   if (SampleSource == 0) {
     if (RecordTypeWord == 0) {

@@ -124,7 +124,7 @@ void PartialDisplay() {
   TraceColumnCounter = 0;
   RefreshTraceArea(1);
   SetReplayProgress(static_cast<uint8_t>(counter * 100 / Columns()));
-  if (CursorRedrawFlag) DrawAllCursors(Prefs.RecorderState == kRecorderIdle ? 4 : 2);
+  if (CursorRedrawFlag) DrawAllCursors(Shared(Prefs.RecorderState) == kRecorderIdle ? 4 : 2);
   ClearOverlayWindowFlag();
   TraceRingHead = head;
   TraceColumnCounter = counter;
@@ -173,7 +173,7 @@ void UpdateReplayWindow() {
   ChartColumnTime = static_cast<float>(static_cast<double>(duration / Columns()) * Prefs.ZoomLength / scale);
 
   float t = static_cast<float>(CurrentBlock.BlockTriggerPosition);
-  if (Prefs.RecorderState >= kRecorderTriggered) t -= static_cast<float>(BlockStartAddress);
+  if (Shared(Prefs.RecorderState) >= kRecorderTriggered) t -= static_cast<float>(BlockStartAddress);
   float w = static_cast<float>(Prefs.ZoomLength);
   if (FloatEqual(w, 0.0f)) w = 1.0f;
   // A block of no length places the trigger at its start.
@@ -253,7 +253,8 @@ void LoadReplayColumns(uint8_t overlay) {
   uint16_t(*rows)[kTraceRowWords] = overlay == 1 ? OverlayRowBuffer : TraceRing;
   if (c == 0) {
     TraceRingHead = TraceRingNewest = static_cast<int16_t>(Columns() - 1);
-    LoadBlockDescriptor(overlay == 1 ? OverlayBlockSlot : BlockSlot, Prefs.RecorderState == kRecorderIdle ? 1 : 0);
+    LoadBlockDescriptor(overlay == 1 ? OverlayBlockSlot : BlockSlot,
+                        Shared(Prefs.RecorderState) == kRecorderIdle ? 1 : 0);
     std::memset(rows, 0, sizeof(uint16_t) * kTraceRingRows * kTraceRowWords);
     ComputeReplaySampleRange();
     ReplayReadAddress = WindowFirstWord;
@@ -371,7 +372,7 @@ void StepReplayView() {
         } else {
           ViewReloadState = kReplayEnvelopeFirst;
           if (ProgressiveReplayPending == 1) {
-            if (ReplayPopupShown == 0 && Prefs.RecorderState == kRecorderIdle) {
+            if (ReplayPopupShown == 0 && Shared(Prefs.RecorderState) == kRecorderIdle) {
               PostAppMessage(kMsgReadDone);
               ReplayPopupShown = 1;
             }

@@ -101,7 +101,7 @@ void LoadSpeedIndex() {
   if (RecordViewActive != 0) return;
   if (NetworkAnalysis())
     TimeBaseIndex = kTimeBaseNetworkLowest;
-  else if (Prefs.RecorderState != kRecorderIdle || Prefs.RunTraceState != 0)
+  else if (Shared(Prefs.RecorderState) != kRecorderIdle || Shared(Prefs.RunTraceState) != 0)
     TimeBaseIndex = std::max(TimeBaseIndex, kWaitTimeBase);
 }
 
@@ -230,7 +230,7 @@ void TogglePlot() {
     PlotRunning = 1;
     if (TraceRingWrapped == 1 && CapturedSweepShown == 0) UnrollTraceRing();
     RestoreSweepBackup();
-    if (Prefs.RecorderState == kRecorderIdle) {
+    if (Shared(Prefs.RecorderState) == kRecorderIdle) {
       GetSystemClockTime(&RunStartTime);
       SetupTraceParameters();
       ChannelSetFillAnalog(CurrentBlock.BlockChannels.Set);
@@ -338,7 +338,7 @@ uint32_t GetChannelTraceColorAlias(uint8_t channel) { return GetChannelTraceColo
 
 void FormatRunStatusLines() {
   ClearRunLines();
-  if (Prefs.RecorderState == kRecorderIdle && MemoryOutputActive != 0) {
+  if (Shared(Prefs.RecorderState) == kRecorderIdle && MemoryOutputActive != 0) {
     FormatAcquisitionInfo(1);
     return;
   }
@@ -347,14 +347,14 @@ void FormatRunStatusLines() {
     Put(StatusLines[0], " : ");
     Put(StatusLines[0], PrintMode == kPrintBoundary
                             ? GetLangText(TxtTraceBoundary)
-                            : GetLangTextItem(TxtTraceStates, std::min<uint8_t>(Prefs.RunTraceState, 2)));
+                            : GetLangTextItem(TxtTraceStates, std::min<uint8_t>(Shared(Prefs.RunTraceState), 2)));
     const bool on_line0 = FileRecordState == 2;
     char* speed_line = on_line0 ? StatusLines[0] : StatusLines[1];
     if (Setup.DirectPlotOn == 0) {
       if (on_line0) Put(speed_line, " ");
       Put(speed_line, GetLangText(TxtSpeedLabel));
       char speed[32];
-      if (Prefs.RunTraceState == 2 && (Setup.BaseSpeed & 0x80) == 0 && Setup.ExternalSpeedOn == 0)
+      if (Shared(Prefs.RunTraceState) == 2 && (Setup.BaseSpeed & 0x80) == 0 && Setup.ExternalSpeedOn == 0)
         FormatChartSpeedText(speed, Setup.BaseSpeed, 2);
       else
         FormatChartSpeedText(speed, Setup.PaperSpeedIndex, 1);
@@ -376,7 +376,7 @@ void FormatStatusLine(uint8_t n) {
   StatusLines[n][0] = StatusLines[n + 1][0] = 0;
   char* line = StatusLines[n];
   Put(line, GetLangText(TxtAcquisitionLabel));
-  const uint8_t state = Prefs.RecorderState;
+  const uint8_t state = Shared(Prefs.RecorderState);
   if (state != kRecorderIdle) {
     char block[32];
     FormatMemoryBlockNumber(block, static_cast<uint8_t>(ShownBlockIndex + 1));

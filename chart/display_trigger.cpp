@@ -54,7 +54,7 @@ void MarkRingFull() {
   TraceRingHead = 0;
 }
 
-bool MemoryAcquisition() { return Setup.MemoryMode == 1 && Prefs.RecorderState != kRecorderIdle; }
+bool MemoryAcquisition() { return Setup.MemoryMode == 1 && Shared(Prefs.RecorderState) != kRecorderIdle; }
 
 void AddCaptureChannel(uint8_t ch) {
   const uint16_t bit = BitMask16(ch);

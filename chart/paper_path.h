@@ -12,7 +12,7 @@
 #include "recording/replay_cursors.h"
 
 // 1 after the print head was enabled by SelectPaperSpeed, 0 after a stop (the
-// paper drive's own flag; PrefsBlock byte 3, Prefs.PaperRunning, is the
+// paper drive's own flag; PrefsBlock byte 3, Shared(Prefs.PaperRunning), is the
 // memory-run byte of the run key).
 extern std::atomic<uint8_t> PaperDriveRunning;
 // The text print state (4: the closing print's cursor measurements).

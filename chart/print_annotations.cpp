@@ -219,7 +219,7 @@ void CompletePrintOut() {
   if (ClosingPrintDone == 0) return;
   ClosingPrintDone = 0;
   FreePrintBitmap();
-  if (ClosingPrintCancelled == 0 && Prefs.PaperRunning != 0 && Prefs.PrintCursors == 1) {
+  if (ClosingPrintCancelled == 0 && Shared(Prefs.PaperRunning) != 0 && Prefs.PrintCursors == 1) {
     AnnotationBitmapMode = 0;
     PrintCursorMeasurements();
     return;

@@ -81,7 +81,7 @@ void BuildScrollStepMenu() {
 }
 
 void OnClockItem() {
-  if (Prefs.RecorderState != 0) {
+  if (Shared(Prefs.RecorderState) != 0) {
     LegacyScreenId = 0;
     HandleRunKey();
   } else {

@@ -298,7 +298,7 @@ void RedrawCursorsIfShown() {
 }
 
 void RedrawCursorsAndReadouts() {
-  const uint8_t count = Prefs.RecorderState != 0 ? 2 : 4;
+  const uint8_t count = Shared(Prefs.RecorderState) != 0 ? 2 : 4;
   if (RecordViewActive == 1) DrawRecordWindowIndicator();
   if (Shared(Setup.GraphType) == 1) {
     VerticalChartMode = 0;

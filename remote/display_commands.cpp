@@ -133,11 +133,12 @@ void OnRemoteSetPage() {
       PostAppMessage(kMsgShowDisplayPage);
       break;
     case kPageWordReplay:
-      if (Prefs.RecorderState != kRecorderIdle && Setup.MemoryMode != 0) {
+      if (Shared(Prefs.RecorderState) != kRecorderIdle && Setup.MemoryMode != 0) {
         MemoryOutputActive = 0;
         RecordViewActive = Setup.GoNoGoMode != 0 ? 0 : 1;
-        if (Shared(Setup.GraphType) == kGraphChart && Prefs.RecorderState == kRecorderTriggered) ChartRedrawRequest = 1;
-        if (Prefs.RecorderState < kRecorderArmed) HandleRunKey();
+        if (Shared(Setup.GraphType) == kGraphChart && Shared(Prefs.RecorderState) == kRecorderTriggered)
+          ChartRedrawRequest = 1;
+        if (Shared(Prefs.RecorderState) < kRecorderArmed) HandleRunKey();
       } else {
         MemoryOutputActive = 1;
         RecordViewActive = 1;

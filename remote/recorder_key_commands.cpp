@@ -33,7 +33,7 @@ namespace {
 constexpr uint8_t kEntryHardcopy = 171;
 constexpr uint8_t kEntryHardcopyItem = 172;
 
-// TraceState (Prefs.RunTraceState).
+// TraceState (Shared(Prefs.RunTraceState)).
 constexpr uint8_t kTraceIdle = 0;
 constexpr uint8_t kTracePrinting = 1;
 constexpr uint8_t kTraceRecording = 2;
@@ -61,28 +61,28 @@ bool KeyMayAct() {
 // The chart recording key (direct mode only).
 void PaperRecordControl(uint8_t a) {
   if (Setup.MemoryMode != 0) return;
-  if (Prefs.RunTraceState == kTraceIdle && PrintStartPending == 1) return;
-  if (Prefs.RunTraceState == kTracePrinting && a != kKeyStart) {
-    if (Prefs.RecorderState == kRecorderIdle || Prefs.RecorderState == kRecorderEnding)
+  if (Shared(Prefs.RunTraceState) == kTraceIdle && PrintStartPending == 1) return;
+  if (Shared(Prefs.RunTraceState) == kTracePrinting && a != kKeyStart) {
+    if (Shared(Prefs.RecorderState) == kRecorderIdle || Shared(Prefs.RecorderState) == kRecorderEnding)
       StopPaperIfRecording();
     else
       StopPaperRecording();
     return;
   }
   if (a == kKeyStop) return;
-  if (Prefs.RunTraceState == kTraceIdle) {
-    Prefs.PaperRunning = 0;
+  if (Shared(Prefs.RunTraceState) == kTraceIdle) {
+    Shared(Prefs.PaperRunning) = 0;
     TogglePaperRecording();
   }
-  if (Prefs.RunTraceState == kTraceRecording) AdvancePaperState();
+  if (Shared(Prefs.RunTraceState) == kTraceRecording) AdvancePaperState();
 }
 
 // The memory recording key.
 void MemoryRecordControl(uint8_t a) {
   if (Setup.SaveToFileOn == 1) {
-    const bool running = Prefs.RecorderState != kRecorderIdle || FileRecordState != 0;
+    const bool running = Shared(Prefs.RecorderState) != kRecorderIdle || FileRecordState != 0;
     if (!running) {
-      if (Prefs.RunTraceState == kTracePrinting && Setup.PaperSpeedIndex == kFastestPaperSpeed)
+      if (Shared(Prefs.RunTraceState) == kTracePrinting && Setup.PaperSpeedIndex == kFastestPaperSpeed)
         SetPaperSpeedIndexChecked(kFastestPaperSpeed - 1);
       if (a == kKeyStart) StartFileRecordingRemote();
     } else if (a == kKeyStop) {
@@ -93,15 +93,15 @@ void MemoryRecordControl(uint8_t a) {
   if (Setup.SaveOnRunKey == 0) return;
   if (Setup.MemoryMode == 0) Setup.RearmMode = 1;
   if (a == kKeyStart) {
-    if (Prefs.RecorderState == kRecorderIdle || Prefs.RecorderState == kRecorderEnding) {
-      if (Prefs.RunTraceState == kTraceIdle) TogglePaperRecording();
+    if (Shared(Prefs.RecorderState) == kRecorderIdle || Shared(Prefs.RecorderState) == kRecorderEnding) {
+      if (Shared(Prefs.RunTraceState) == kTraceIdle) TogglePaperRecording();
       StartAcquisition();
       RedrawStatusZone();
     }
     return;
   }
-  if (Prefs.RunTraceState == kTraceRecording) {
-    Prefs.RunTraceState = kTraceIdle;
+  if (Shared(Prefs.RunTraceState) == kTraceRecording) {
+    Shared(Prefs.RunTraceState) = kTraceIdle;
     PrintStartPending = 0;
   }
   RequestAcquisitionStop();
@@ -117,7 +117,7 @@ void FreezeKey(uint8_t f) {
   }
   if (f == 1) {
     if (!ChartFrozen()) TogglePlot();
-  } else if (ChartFrozen() && !(Prefs.RunTraceState == kTracePrinting && Prefs.PaperRunning != 0)) {
+  } else if (ChartFrozen() && !(Shared(Prefs.RunTraceState) == kTracePrinting && Shared(Prefs.PaperRunning) != 0)) {
     TogglePlot();
   }
 }

@@ -39,7 +39,7 @@ namespace {
 constexpr uint8_t kEntryStatusItem = 130;
 constexpr uint8_t kEntryErStatusItem = 170;
 
-// Recorder states (Prefs.RecorderState) the write command looks at.
+// Recorder states (Shared(Prefs.RecorderState)) the write command looks at.
 constexpr uint8_t kRecorderTriggered = 3;
 
 // The module EEPROM words the MODULE command writes for module 1.
@@ -133,7 +133,7 @@ void OnRemoteSetCaption() { PrintCaption(); }
 // In a running file recording the text becomes a marker of the record, else
 // it is printed.
 void OnRemoteSetWrite() {
-  if (Setup.FileRecording != 0 && Prefs.RecorderState == kRecorderTriggered) {
+  if (Setup.FileRecording != 0 && Shared(Prefs.RecorderState) == kRecorderTriggered) {
     std::memset(Prefs.NextMarkerText, 0, sizeof Prefs.NextMarkerText);
     std::strncpy(Prefs.NextMarkerText, ParamText, kMarkerTextLength);
     AddTextMarker();
@@ -147,7 +147,7 @@ void OnRemoteQueryStatus() { ReplyWithEntry(kEntryStatusItem); }
 // Line 0, then LF and each further line that is not empty: the reply always
 // holds three LF before its final one.
 void OnRemoteQueryStatusItem() {
-  if (Setup.MemoryMode != 0 && Prefs.RecorderState == 0) FormatRunStatusLines();
+  if (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) == 0) FormatRunStatusLines();
   char* out = ReplyItemText;
   const char* end = ReplyItemText + kReplyItemTextSize - 1;
   auto put = [&](const char* text, size_t max) {

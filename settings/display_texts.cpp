@@ -183,7 +183,7 @@ void FormatChannelScaleLine(char* dst, uint8_t channel, uint8_t width) {
 }
 
 bool IsRecordViewStill() {
-  return RecordViewActive != 0 && (Prefs.RecorderState == kRecorderIdle || PostTriggerViewOpen != 0);
+  return RecordViewActive != 0 && (Shared(Prefs.RecorderState) == kRecorderIdle || PostTriggerViewOpen != 0);
 }
 
 uint16_t ScaleToScreenU16(int16_t value, uint8_t q) {
@@ -278,7 +278,7 @@ void UpdateXyFromLiveValues() {
 
 void RedrawTraceWindow() {
   if (PlotConfigPageOpen.load() != 0) return;
-  if (RecordViewActive == 0 || Prefs.RecorderState != kRecorderIdle) {
+  if (RecordViewActive == 0 || Shared(Prefs.RecorderState) != kRecorderIdle) {
     PresentChartRegions();
     return;
   }

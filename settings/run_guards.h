@@ -3,7 +3,7 @@
 // A busy answer tells the user "Arrêter le tracé ou l'acquisition" and the
 // caller changes nothing.
 //
-// The guards read RecorderState (Prefs byte 2), TraceState (Prefs.RunTraceState,
+// The guards read RecorderState (Prefs byte 2), TraceState (Shared(Prefs.RunTraceState),
 // byte 4) and FileRecordState without a lock: an answer is a snapshot.
 #pragma once
 #include <cstdint>

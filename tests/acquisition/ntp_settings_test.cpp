@@ -1,9 +1,11 @@
 // "\flashdisk\ntp.txt" and the NTP threads, in virtual time.
 #include "acquisition/ntp_settings.h"
 
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 #include "periph_fixture.h"
 #include "platform/os/thread.h"
@@ -124,16 +126,24 @@ TEST_F(NtpSettings, NoThreadWithoutAServerName) {
 TEST_F(NtpSettings, TheThreadQueriesEveryFiveMinutesAndCanBeSuspended) {
   qar_test::CallRecorder rec;
   // A loopback address where no server answers: no name look-up, no wait.
-  NtpClient.reply_timeout_ms = 100;
+  NtpClient.reply_timeout_ms = 1;
+  // The query waits for its reply in real time, which the program clock does
+  // not see: give it that time before the clock moves on.
+  const auto let_the_query_end = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    plat::WaitUntilQuiet();
+  };
   WriteFile(Wide("1\n127.0.0.1\n2"));
   InitNtpSync();
   ASSERT_TRUE(NtpSyncThreadHandle);
   EXPECT_EQ(NtpSyncThreadHandle->Priority(), 253);
   Advance(0);
+  let_the_query_end();
   EXPECT_EQ(rec.Calls(), (std::vector<std::string>{"NtpSetClock(2)"}));
   Advance(kNtpSyncPeriodMs - 1);
   EXPECT_EQ(rec.Count("NtpSetClock"), 1);
   Advance(1);
+  let_the_query_end();
   EXPECT_EQ(rec.Count("NtpSetClock"), 2);
 
   // While the date window is open no query goes out.
@@ -143,6 +153,7 @@ TEST_F(NtpSettings, TheThreadQueriesEveryFiveMinutesAndCanBeSuspended) {
   // Validated: the settings are read again and the same thread goes on.
   InitNtpSync();
   Advance(0);
+  let_the_query_end();
   EXPECT_EQ(rec.Count("NtpSetClock"), 3);
   EXPECT_EQ(StartNtpSync(), 0u);  // it runs: nothing to resume
   EXPECT_EQ(Started("NtpSyncThread"), 1);
@@ -150,7 +161,13 @@ TEST_F(NtpSettings, TheThreadQueriesEveryFiveMinutesAndCanBeSuspended) {
 
 TEST_F(NtpSettings, TheOneShotQueryEndsItsThread) {
   qar_test::CallRecorder rec;
-  NtpClient.reply_timeout_ms = 100;
+  NtpClient.reply_timeout_ms = 1;
+  // The query waits for its reply in real time, which the program clock does
+  // not see: give it that time before the clock moves on.
+  const auto let_the_query_end = [] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    plat::WaitUntilQuiet();
+  };
   std::strcpy(NtpServerName, "127.0.0.1");
   NtpZoneHours = -5;
   EXPECT_EQ(StartNtpSyncOnce(), 1u);

@@ -549,7 +549,9 @@ TEST_F(TracePage, TheTraceSurfaceIsAttachedAndReleasedWithThePage) {
   EXPECT_EQ(TraceArea.FtHeight, voie->GetActualHeight());
   EXPECT_EQ(ChartWidth, uint16_t(voie->GetActualWidth()));
   // Leaving the page: no timer, no live page, nothing to copy into.
-  plat::xaml::WriteableBitmap* surface = TraceSurface.get();
+  // Kept alive here, so the next bitmap cannot take its address.
+  const plat::xaml::Ref<plat::xaml::WriteableBitmap> old_surface = TraceSurface;
+  plat::xaml::WriteableBitmap* surface = old_surface.get();
   ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   EXPECT_FALSE(WindowTimerRunning(kTimerTraceRefresh));
   EXPECT_EQ(ShownTracePage, nullptr);

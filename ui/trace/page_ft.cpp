@@ -269,7 +269,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     show(kBtnPleinEcranFt, false);
     SetFullScreen();
     ApplyDisplayMode();
-    const uint8_t state = SharedField(Prefs.RecorderState);
+    const uint8_t state = SharedField(Shared(Prefs.RecorderState));
     show(kGrdBoutonsFt, state == kRecorderIdle || state == kRecorderTriggered || state == kRecorderEnding);
   }
   SetConfigByteLocked(&Setup.GraphType, 0);

@@ -72,7 +72,7 @@ void Page_Ft::OnRefreshTimer() {
 
 void Page_Ft::RunChartStep() {
   const bool post_trigger_view =
-      SharedField(Prefs.RecorderState) != kRecorderIdle && PostTriggerViewOpen == 1 && RecordViewActive == 1;
+      SharedField(Shared(Prefs.RecorderState)) != kRecorderIdle && PostTriggerViewOpen == 1 && RecordViewActive == 1;
   const bool sweep_held = CapturedSweepShown != 0 && Setup.MemoryMode != 0;
   if (!post_trigger_view && !sweep_held) DrawNewChartColumns();
   ShowTriggeredSweep();

@@ -47,6 +47,8 @@ HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention
 # scripts/generate_trace_page.py).
 HAND_WRITTEN |= {"Page_Ft", "Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",
                  "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels"}
+# The channel table (scripts/generate_channel_table.py).
+HAND_WRITTEN |= {"Page_Voie"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -234,6 +234,7 @@ TEST_F(ChannelTable, TypedBoundsMoveTheZone) {
       {0, 10, 0, kMin, "-1", 6, 2},
       {0, 10, 0, kMin, "4.9995", 10, 9.9995f},
       {2, 100, 0, kMax, "-48", 5, -50.5f},
+      {12, 10, 0, kMax, "-4.9995", 0.001f, -5.0f},  // a type past the table: the smallest range
       {0, 10, 0, kRangeCol, "4", 4, 0},
       {0, 10, 0, kZeroCol, "-3", 10, -3},
   };
@@ -437,8 +438,13 @@ TEST_F(ChannelTable, TheLayoutHoldsTheChildMapAndIsDrawn) {
     SetCurrentLanguage(lang);
     SetName(0, "Four n\xb0" "1");
     SetSetupByte(kInputType + 1, 3);
-    SetSetupByte(kThresholdOn + 2, 1);
+    SetSetupByte(kThresholdOn + 2 * 2, 1);  // A3's S1 on, outside its zone
     SetSetupFloat(kThresholds + 8 * 2, 50);
+    for (uint8_t c = 0; c < 10; c++) {
+      const uint32_t word = 0x3050E0u + 0x1530u * c;  // red in the low byte
+      std::memcpy(SetupBytes() + kColour + 4 * c, &word, 4);
+    }
+    ApplyPaletteBrushes();
     ASSERT_EQ(ShowPage(kPageHome), kHrOk);
     Reach(0);
     Grid* g = Table();
@@ -479,6 +485,7 @@ TEST_F(ChannelTable, TheLayoutHoldsTheChildMapAndIsDrawn) {
     EXPECT_EQ(UiDriver::TextUtf8(Child(275 + 10)), lang == kLangFrench ? "Seuil S2 " : "Threshold S2 ");
     EXPECT_EQ(WideCell(kName, 0), u"Four n°1");
     EXPECT_EQ(dynamic_cast<plat::xaml::Ellipse*>(Child(120))->GetFill(), ChannelBrushes[0].get());
+    EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(Child(90 + 2))->GetForeground(), RedBrush.get());
     SavePng(lang == kLangFrench ? "ui_page_voie_fr.png" : "ui_page_voie_en.png");
   }
 }

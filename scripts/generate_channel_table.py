@@ -29,7 +29,7 @@ LAYOUT = os.path.join(TOP, "resources", "layouts", "121_Page_Voie.xaml")
 
 ROWS = 10
 # Column widths: the labels, then the eleven settings (name .. S2).
-WIDTHS = [78, 138, 140, 80, 92, 104, 70, 70, 66, 66, 66, 50]
+WIDTHS = [70, 122, 134, 80, 92, 104, 70, 70, 66, 66, 76, 50]
 WIDTHS[-1] = 1012 - sum(WIDTHS[:-1])
 HEADER_HEIGHT = 38
 ROW_HEIGHT = 44

@@ -49,6 +49,8 @@ HAND_WRITTEN |= {"Page_Ft", "Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "W
                  "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels"}
 # (scripts/generate_dmm_layouts.py)
 HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels"}
+# The channel table (scripts/generate_channel_table.py).
+HAND_WRITTEN |= {"Page_Voie"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -37,6 +37,23 @@
   X(TxtPositionMax, "Max.", "Max.", "Max.", "Máx.", "Max.", "Max.")                                                  \
   X(TxtNumberFormatList, "ISO", "ISO", "ISO", "ISO", "ISO", "ISO", "Exposant", "Exponent", "Exponent", "Exponente",  \
     "Esponente", "Exponent", "Fixe", "Fixed", "Fest", "Fijo", "Fisso", "Fast")                                       \
-  X(TxtEmptySlot, "NA", "NA", "NA", "NA", "NA", "NA")
+  X(TxtEmptySlot, "NA", "NA", "NA", "NA", "NA", "NA")                                                              \
+  /* the channel table: the headers of its eleven columns (a list of eleven; the keypad legends use them too) */      \
+  X(TxtChannelTableHeaders, "Nom", "Name", "Name", "Nombre", "Nome", "Namn", "Type", "Type", "Typ", "Tipo", "Tipo",  \
+    "Typ", "Filtre", "Filter", "Filter", "Filtro", "Filtro", "Filter", "Tps. Moyennage", "Averaging", "Mittelung",    \
+    "Promediado", "Media", "Medelvärde", "Fonction", "Function", "Funktion", "Función", "Funzione", "Funktion",        \
+    "Calibre", "Range", "Bereich", "Rango", "Portata", "Område", "Zéro", "Zero", "Null", "Cero", "Zero", "Noll",        \
+    "Max.", "Max.", "Max.", "Máx.", "Max.", "Max.", "Min.", "Min.", "Min.", "Mín.", "Min.", "Min.", "Seuil S1",         \
+    "Threshold S1", "Schwelle S1", "Umbral S1", "Soglia S1", "Tröskel S1", "Seuil S2 ", "Threshold S2 ",              \
+    "Schwelle S2 ", "Umbral S2 ", "Soglia S2 ", "Tröskel S2 ")                                                      \
+  X(TxtNoFilter, "Sans filtre", "No filter", "Kein Filter", "Sin filtro", "Nessun filtro", "Inget filter")         \
+  X(TxtVoltage, "Tension", "Voltage", "Spannung", "Tensión", "Tensione", "Spänning")                                \
+  X(TxtRms, "RMS", "RMS", "RMS", "RMS", "RMS", "RMS")                                                                \
+  X(TxtThermocoupleShort, "Th", "Tc", "Th", "Tp", "Tc", "Te")                                                        \
+  X(TxtNoFunction, "Sans", "None", "Ohne", "Ninguna", "Nessuna", "Ingen")                                            \
+  X(TxtUnitChange, "Changement ", "Change", "Änderung", "Cambio", "Cambio", "Byte av")                              \
+  X(TxtUnitWord, "Unité", "unit", "Einheit", "unidad", "unità", "enhet")                                             \
+  X(TxtChannelWord, "Voie", "Channel", "Kanal", "Canal", "Canale", "Kanal")                                          \
+  X(TxtThresholdWord, "Seuil S", "Threshold S", "Schwelle S", "Umbral S", "Soglia S", "Tröskel S")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_CHANNELS)

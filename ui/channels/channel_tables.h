@@ -1,0 +1,25 @@
+// Small tables the channel pages share: the averaging times, the
+// thermocouple letters, the captions of the scaling functions and the
+// smallest range a typed bound may leave, by input type.
+#pragma once
+#include <cstdint>
+
+constexpr int kAveragingTimeCount = 7;
+// Averaging time in ms of each ChannelSamplePeriod index.
+extern const uint16_t AveragingTimesMs[kAveragingTimeCount];
+
+constexpr int kThermocoupleTypeCount = 10;
+// The letter of each ChannelThermoType (0..9).
+extern const char* const ThermocoupleLetters[kThermocoupleTypeCount];
+
+// The captions of the scaling functions 2..8 (ChannelFunction), entry code - 2.
+constexpr int kFunctionKindFirst = 2;
+constexpr int kFunctionKindLast = 8;
+constexpr int kFunctionKindCount = kFunctionKindLast - kFunctionKindFirst + 1;
+extern const char16_t* const FunctionKindCaptions[kFunctionKindCount];
+
+constexpr int kInputTypeCount = 10;
+// The smallest range a typed Max or Min leaves, by ChannelType (0..9).
+extern const float MinRangeByType[kInputTypeCount];
+// MinRangeByType of the type; a type past the table takes the smallest, 0.001.
+float MinRangeOfType(uint8_t input_type);

@@ -274,7 +274,7 @@ HRESULT Page_Voie::SetUp(HRESULT bound) {
   ChannelTablePage = CurrentChannel < kFirstFunctionChannel ? CurrentChannel / 10u : 0u;
   RefreshColourDots();
   RefreshTable();
-  if (Setup.NetworkAnalysisMode == kAnalysisModeOn) CollapseAnalysisColumns();
+  if (Shared(Setup.NetworkAnalysisMode) == kAnalysisModeOn) CollapseAnalysisColumns();
   return bound;
 }
 

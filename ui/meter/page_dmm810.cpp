@@ -388,7 +388,7 @@ void Page_DMM810::WriteCell(plat::xaml::Grid* cell, int32_t channel, const Chann
 
 void Page_DMM810::OnRefreshTimer() {
   if (!grdDMM_) return;
-  if (Setup.NetworkAnalysisMode == 1 && CurrentPageId != kPageVoie && CurrentPageId != kPageVoieAnalogique) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1 && CurrentPageId != kPageVoie && CurrentPageId != kPageVoieAnalogique) {
     StopWindowTimer(kTimerDmmRefresh);
     return;
   }

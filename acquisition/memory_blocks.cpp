@@ -34,7 +34,7 @@ BlockDescriptor LoadedRecordBlock;
 uint64_t LoadedSampleCount = 0;
 uint32_t RecordTypeWord = 0;
 uint8_t ViewedBlockNumber = 1;
-uint8_t ViewReloadState = 0;
+std::atomic<uint8_t> ViewReloadState = 0;
 char RecordNameText[kRecordNameTextSize] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ',
                                             ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 uint64_t ReplayDataStart = 0;

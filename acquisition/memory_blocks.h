@@ -3,6 +3,7 @@
 // selection of a stored block for the view, and the switch of the trace view
 // from live data to the recorded data.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "acquisition/block_descriptor.h"
@@ -17,8 +18,8 @@ extern BlockDescriptor LoadedRecordBlock;
 extern uint64_t LoadedSampleCount;
 // 4321 power-network analysis, 1234 other memory acquisition, 0 none.
 extern uint32_t RecordTypeWord;
-extern uint8_t ViewedBlockNumber;  // 1-based number of the block shown
-extern uint8_t ViewReloadState;    // replay view step; 1 = start a new pass
+extern uint8_t ViewedBlockNumber;             // 1-based number of the block shown
+extern std::atomic<uint8_t> ViewReloadState;  // replay view step; 1 = start a new pass (background and tick)
 constexpr int kRecordNameTextSize = 16;
 extern char RecordNameText[kRecordNameTextSize];  // spaces when none
 // Sample-memory addresses of the oldest scan and of the end of the data shown.

@@ -62,7 +62,7 @@ TEST_F(PickerTest, ThePickerLayoutsKeepTheirContract) {
     SCOPED_TRACE(l.cls);
     plat::xaml::Ref<plat::xaml::UserControl> uc;
     ASSERT_EQ(plat::xaml::Application::Instance().CreateObject(l.cls, &uc), kHrOk);
-    popup_ = uc.get();
+    window_ = uc.get();
     const std::string xaml = ReadLayout(l.file);
     ASSERT_FALSE(xaml.empty());
 
@@ -94,8 +94,8 @@ TEST_F(PickerTest, ThePickerLayoutsKeepTheirContract) {
         EXPECT_NE(TagOf(xaml, names[i]).find("Style=\"{StaticResource RadioButtonGros}\""), std::string::npos);
       }
     }
-    EXPECT_EQ(popup_->FindName<Grid>("grdFonctionSelection").get() != nullptr, l.functions);
-    EXPECT_EQ(popup_->FindName<RadioButton>("chkgrdVoie_" + std::to_string(11 + l.cells)).get(), nullptr);
+    EXPECT_EQ(window_->FindName<Grid>("grdFonctionSelection").get() != nullptr, l.functions);
+    EXPECT_EQ(window_->FindName<RadioButton>("chkgrdVoie_" + std::to_string(11 + l.cells)).get(), nullptr);
 
     auto exit = El<Button>("btnVoieSingleExit_31");
     EXPECT_EQ(exit->Parent(), El<Grid>("grdExit").get());

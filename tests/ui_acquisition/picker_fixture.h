@@ -18,21 +18,20 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/text_block.h"
+#include "support/window_opener.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/shell/call_queue.h"
 #include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
 
-class PickerTest : public ShellTest {
+class PickerTest : public WindowTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
     saved_modules_ = ModuleCount;
     saved_fitted_ = FittedChannelCount;
     ResetChannelPickState();
-    StartShell();
-    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    WindowTest::SetUp();
     InitSetupDefaults();
     FitModules(3, false);
     // Modules A..C acquired but B7, the special inputs, the function
@@ -51,7 +50,7 @@ class PickerTest : public ShellTest {
     ModuleCount = saved_modules_;
     FittedChannelCount = saved_fitted_;
     ResetChannelPickState();
-    ShellTest::TearDown();
+    WindowTest::TearDown();
   }
 
   static void FitModules(uint8_t modules, bool ten_inputs) {
@@ -61,29 +60,12 @@ class PickerTest : public ShellTest {
     BuildDefaultGroups(ten_inputs, modules);
   }
 
-  // Opens the window as an opener does and counts its result signals.
-  plat::xaml::UserControl* Open(uint32_t window_id) {
-    results_ = 0;
-    popup_ = OpenWindowForResult(window_id);
-    EXPECT_NE(popup_, nullptr);
-    if (!popup_) return nullptr;
-    result_ = plat::xaml::MakeDelegate<plat::xaml::BoolChangedEventArgs>(
-        [this](plat::xaml::Object* sender, plat::xaml::BoolChangedEventArgs* args) {
-          if (!args->new_value) return kHrFail;
-          static_cast<plat::xaml::UserControl*>(sender)->IsEnabledChanged.Remove(result_.get());
-          results_++;
-          return kHrOk;
-        });
-    popup_->IsEnabledChanged.Add(result_.get());
-    Advance(5);
-    return popup_;
-  }
   // Lets the closing fade end.
   void Settle() { Advance(20); }
 
   template <class T>
   plat::xaml::Ref<T> El(const std::string& name) {
-    return Find<T>(popup_, name.c_str());
+    return Find<T>(window_, name.c_str());
   }
   plat::xaml::Ref<plat::xaml::RadioButton> Cell(int i) {
     return El<plat::xaml::RadioButton>("chkgrdVoie_" + std::to_string(11 + i));
@@ -119,9 +101,6 @@ class PickerTest : public ShellTest {
     return c ? plat::Utf16ToUtf8(c->GetContentText()) : std::string();
   }
 
-  plat::xaml::UserControl* popup_ = nullptr;
-  plat::xaml::Ref<plat::xaml::Delegate<plat::xaml::BoolChangedEventArgs>> result_;
-  int results_ = 0;
   uint8_t saved_modules_ = 0, saved_fitted_ = 0;
 };
 

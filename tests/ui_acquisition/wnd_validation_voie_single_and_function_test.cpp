@@ -152,7 +152,7 @@ TEST_F(ChannelOrFunctionPicker, TheExitKeyLeavesTheOpenersResult) {
 TEST_F(ChannelOrFunctionPicker, ItIsDrawnOverThePage) {
   OpenWith(45);
   ASSERT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_channel_or_function_picker.png"));
-  EXPECT_EQ(popup_->FindName<plat::xaml::FrameworkElement>("txtClassName").get(), nullptr);
+  EXPECT_EQ(window_->FindName<plat::xaml::FrameworkElement>("txtClassName").get(), nullptr);
   const uint32_t* frame = VisualHost->Frame();
   // Every tab and every cell is on the screen with some text drawn in it
   // (dimmed ones too): pixels well apart from the element's ground colour.

@@ -105,7 +105,7 @@ TEST_F(PickerTest, TheTenInputSinglePickerBindsAndDoesNothing) {
   ASSERT_EQ(plat::xaml::Application::Instance().CreateObject("Wnd_ValidationVoieSingle10Channels", &uc), kHrOk);
   ASSERT_TRUE(PushWindow(uc.get(), PageGrid()->Children()) == kHrOk);
   Advance(5);
-  popup_ = uc.get();
+  window_ = uc.get();
   EXPECT_EQ(Text(Tab(0).get()), "1-10");
   EXPECT_EQ(Text(Tab(10).get()), "Voies Speciales");
   EXPECT_EQ(Text(Cell(0).get()), "A1");

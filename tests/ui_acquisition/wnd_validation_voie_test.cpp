@@ -199,7 +199,7 @@ TEST_F(ChannelBoxes, ItsLayoutKeepsItsContract) {
   std::ifstream in(std::string(QAR_RESOURCE_DIR) + "/layouts/179_Wnd_ValidationVoie.xaml");
   const std::string xaml((std::istreambuf_iterator<char>(in)), {});
   auto root = El<plat::xaml::Grid>("grdValidVoie");
-  EXPECT_EQ(static_cast<const plat::xaml::UIElement*>(popup_->GetContent()), root.get());
+  EXPECT_EQ(static_cast<const plat::xaml::UIElement*>(window_->GetContent()), root.get());
   ASSERT_EQ(root->Children().Count(), 13u);
   for (int n = 0; n < 12; n++) {
     const std::string name = "chkgrdValidVoie_" + std::to_string(n);

@@ -21,6 +21,7 @@
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
 #include "support/ui_driver.h"
+#include "support/window_opener.h"
 #include "ui/channels/current_channel.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/num_pad_exchange.h"
@@ -29,21 +30,19 @@
 
 namespace qar_test {
 
-class ChannelPopupTest : public ShellTest {
+class ChannelPopupTest : public WindowTest {
  protected:
   using RadioButton = plat::xaml::RadioButton;
   using Button = plat::xaml::Button;
 
   void SetUp() override {
-    ShellTest::SetUp();
-    StartShell();
-    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    WindowTest::SetUp();
     InitSetupDefaults();
     ResetCallQueueState();
   }
   void TearDown() override {
     EXPECT_EQ(DroppedBackgroundCalls(), 0u) << "a hand-over to the engine was dropped";
-    ShellTest::TearDown();
+    WindowTest::TearDown();
   }
 
   // ---- the setup image by offset ----
@@ -62,19 +61,7 @@ class ChannelPopupTest : public ShellTest {
   // the opening fade run and the load's hand-over taken by the runner.
   plat::xaml::UserControl* Open(uint32_t window_id, uint8_t channel) {
     CurrentChannel = channel;
-    results_ = 0;
-    window_ = OpenWindowForResult(window_id);
-    EXPECT_NE(window_, nullptr) << "window " << window_id << " did not open";
-    if (!window_) return nullptr;
-    result_ = plat::xaml::MakeDelegate<plat::xaml::BoolChangedEventArgs>(
-        [this](plat::xaml::Object* sender, plat::xaml::BoolChangedEventArgs* args) {
-          if (!args->new_value) return kHrFail;
-          static_cast<plat::xaml::UserControl*>(sender)->IsEnabledChanged.Remove(result_.get());
-          results_++;
-          return kHrOk;
-        });
-    window_->IsEnabledChanged.Add(result_.get());
-    Advance(5);
+    if (!WindowTest::Open(window_id)) return nullptr;
     opened_posts_ = RunPosted();
     return window_;
   }
@@ -161,9 +148,6 @@ class ChannelPopupTest : public ShellTest {
     EXPECT_TRUE(VisualHost->SavePng(std::string(QAR_BINARY_DIR) + "/" + name)) << name;
   }
 
-  plat::xaml::UserControl* window_ = nullptr;
-  plat::xaml::Ref<plat::xaml::Delegate<plat::xaml::BoolChangedEventArgs>> result_;
-  int results_ = 0;
   std::vector<std::string> opened_posts_;
 };
 

@@ -23,11 +23,18 @@ std::shared_ptr<plat::Thread> BackgroundThreadHandle;
 
 namespace {
 
-// The services and the harmonic analysis read the channel set-up: while a
-// set-up is rewritten they wait for the next pass.
+// The services and the harmonic analysis read the channel set-up. The tick
+// holds its lock only for one frame input, so a few short waits find it free
+// (else a run's end would wait a whole pass each time they met); while a
+// set-up is rewritten they leave it to the next pass.
+constexpr int kSetupBusyRetries = 5;  // 1 ms each
+
 template <void (*Step)()>
 void UnlessSetupBusy() {
-  if (!ChannelSetupLock.TryEnter()) return;
+  for (int retry = 0; !ChannelSetupLock.TryEnter(); ++retry) {
+    if (retry == kSetupBusyRetries) return;
+    plat::Sleep(1);
+  }
   Step();
   ChannelSetupLock.Leave();
 }

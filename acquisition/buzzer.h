@@ -19,6 +19,7 @@ constexpr uint8_t kToneKeyClick = 6;
 constexpr uint8_t kToneTextMarker = 7;
 constexpr uint8_t kToneAdjustment = 8;
 constexpr uint8_t kToneSettingsReset = 9;
+constexpr uint8_t kToneConfirmation = kToneSettingsReset;  // the same tune confirms a clock setting
 constexpr uint8_t kToneCheckerboard = 11;
 constexpr uint8_t kToneSequenceCount = 11;
 constexpr uint16_t kBuzzerSilence = 32768;

@@ -25,6 +25,9 @@ namespace {
 constexpr uint32_t kMaxFileBytes = 65536;
 
 std::atomic<bool> g_suspended{false};
+// Guards NtpServerName and NtpZoneHours between their writers (the
+// user-interface thread) and the queries of the NTP threads.
+plat::ShortLock g_settings_lock;
 std::atomic<bool> g_stop{false};
 std::atomic<uint32_t> g_generation{0};
 
@@ -97,14 +100,23 @@ int ReadNtpSettings() {
     NtpEnabled = 0;
     return 0;
   }
-  // The name is cut to what NtpServerName holds.
-  const std::string name = Word(Line(text, 1));
-  std::memset(NtpServerName, 0, sizeof NtpServerName);
-  std::memcpy(NtpServerName, name.data(), std::min(name.size(), sizeof NtpServerName - 1));
   int32_t zone = 0;
-  NtpZoneHours = ParseInt(Line(text, 2), &zone) ? zone : 0;
+  const bool zone_read = ParseInt(Line(text, 2), &zone);
+  SetNtpServerName(Word(Line(text, 1)).c_str());
+  SetNtpZoneHours(zone_read ? zone : 0);
   NtpEnabled = enabled != 0 ? 1 : 0;
   return 1;
+}
+
+void SetNtpServerName(const char* name) {
+  plat::ShortLockHold hold(g_settings_lock);
+  std::memset(NtpServerName, 0, sizeof NtpServerName);
+  if (name) std::memcpy(NtpServerName, name, std::min(std::strlen(name), sizeof NtpServerName - 1));
+}
+
+void SetNtpZoneHours(int32_t hours) {
+  plat::ShortLockHold hold(g_settings_lock);
+  NtpZoneHours = hours;
 }
 
 int WriteNtpSettings() {
@@ -123,13 +135,26 @@ int WriteNtpSettings() {
 
 namespace {
 
+// One query with the settings as they stand.
+void QueryServer() {
+  char name[kNtpServerNameSize];
+  int32_t zone;
+  {
+    plat::ShortLockHold hold(g_settings_lock);
+    std::memcpy(name, NtpServerName, sizeof name);
+    zone = NtpZoneHours;
+  }
+  name[kNtpServerNameSize - 1] = '\0';
+  plat::SystemTime record;
+  NtpSetClock(&record, name, zone);
+}
+
 uint32_t RunNtpSync(uint32_t generation) {
   auto ended = [generation] { return g_stop.load() || generation != g_generation.load(); };
   while (!ended()) {
     while (g_suspended.load() && !ended()) ResumeEvent().Wait(plat::kInfinite);
     if (ended()) break;
-    plat::SystemTime record;
-    NtpSetClock(&record, NtpServerName, NtpZoneHours);
+    QueryServer();
     StopEvent().Wait(kNtpSyncPeriodMs);  // the sleep between queries
   }
   return 0;
@@ -140,8 +165,7 @@ uint32_t RunNtpSync(uint32_t generation) {
 uint32_t NtpSyncThread() { return RunNtpSync(g_generation.load()); }
 
 uint32_t NtpSyncOnceThread() {
-  plat::SystemTime record;
-  NtpSetClock(&record, NtpServerName, NtpZoneHours);
+  QueryServer();
   return 0;
 }
 
@@ -172,7 +196,7 @@ uint32_t StartNtpSyncOnce() {
 }
 
 void InitNtpSync() {
-  std::memset(NtpServerName, 0, sizeof NtpServerName);
+  SetNtpServerName("");
   ReadNtpSettings();
   if (NtpEnabled == 1 && NtpServerName[0] != '\0') StartNtpSync();
 }

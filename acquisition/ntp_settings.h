@@ -17,6 +17,12 @@ extern uint8_t NtpEnabled;
 extern char NtpServerName[kNtpServerNameSize];
 extern int32_t NtpZoneHours;
 
+// The date window's changes of the server name (cut to 49 characters) and of
+// the offset: the threads take their copy of both under the same lock, since
+// a query may still be under way when the window opens.
+void SetNtpServerName(const char* name);
+void SetNtpZoneHours(int32_t hours);
+
 // 1 when the file was read; else 0 and NtpEnabled = 0. A longer server name
 // is cut to 49 characters.
 int ReadNtpSettings();

@@ -41,7 +41,7 @@ CLASSES = read_classes()
 
 HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention", "Wnd_Capteur", "Wnd_CopieVoie", "Wnd_Couleur",
                 "Wnd_Erreur", "Wnd_Filtre", "Wnd_FormatNombre", "Wnd_Info", "Wnd_Modbus", "Wnd_Network", "Wnd_Num",
-                "Wnd_PositionVoie", "Wnd_SelectPositionVoie", "Wnd_SSID", "Wnd_Texte", "Wnd_Transfo", "Wnd_TypeEntree",
+                "Wnd_PositionVoie", "Wnd_SelectPositionVoie", "Wnd_SSID", "Wnd_Texte", "Wnd_Time", "Wnd_Transfo", "Wnd_TypeEntree",
                 "Wnd_VNC", "Wnd_VoiesSpeciales"}
 # Layouts another script writes from its own tables (scripts/generate_channel_pickers.py,
 # scripts/generate_trace_page.py).

@@ -57,6 +57,22 @@
     "Conexión fallida", "Connessione non riuscita", "Anslutningen misslyckades")                                          \
   X(TxtWifiDisconnected, "Déconnecté", "Disconnected", "Getrennt", "Desconectado", "Disconnesso", "Frånkopplad")          \
   X(TxtWifiConnectedTo, "connecté", "connected", "verbunden", "conectado", "connesso", "ansluten") \
+  /* the date and time window (TxtMonthFullNames: the twelve month names, January first) */ \
+  X(TxtNoSynchronisation, "Aucune Synchronisation", "No Synchronization", "Keine Synchronisierung", \
+    "Sin sincronización", "Nessuna sincronizzazione", "Ingen synkronisering") \
+  X(TxtNtp, "NTP", "NTP", "NTP", "NTP", "NTP", "NTP") \
+  X(TxtNtpServer, "Serveur NTP", "NTP Server", "NTP-Server", "Servidor NTP", "Server NTP", "NTP-server") \
+  X(TxtUtc, "UTC", "UTC", "UTC", "UTC", "UTC", "UTC") \
+  X(TxtTimeCaption, "Heure ", "Time", "Uhrzeit", "Hora", "Ora", "Tid") \
+  X(TxtDateCaption, "Date", "Date", "Datum", "Fecha", "Data", "Datum") \
+  X(TxtFormatCaption, "Format", "Format", "Format", "Formato", "Formato", "Format") \
+  X(TxtMonthFullNames, "janvier", "January", "Januar", "enero", "gennaio", "januari", "février", "February", \
+    "Februar", "febrero", "febbraio", "februari", "mars", "March", "März", "marzo", "marzo", "mars", "avril", "April", \
+    "April", "abril", "aprile", "april", "mai", "May", "Mai", "mayo", "maggio", "maj", "juin", "June", "Juni", "junio", \
+    "giugno", "juni", "juillet", "July", "Juli", "julio", "luglio", "juli", "août", "August", "August", "agosto", \
+    "agosto", "augusti", "septembre", "September", "September", "septiembre", "settembre", "september", "octobre", \
+    "October", "Oktober", "octubre", "ottobre", "oktober", "novembre", "November", "November", "noviembre", \
+    "novembre", "november", "décembre", "December", "Dezember", "diciembre", "dicembre", "december") \
   X(TxtEnterPasswordOf, "Veuillez saisir le mot de passe de ", "Please enter the password of ", \
     "Bitte geben Sie das Passwort ein von ", "Introduzca la contraseña de ", "Inserire la password di ", \
     "Ange lösenordet för ")

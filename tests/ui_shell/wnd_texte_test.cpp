@@ -29,8 +29,9 @@ class TextPad : public qar_test::ShellTest {
     StartShell();
     ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   }
-  void Open(const char* start, uint32_t max_length) {
+  void Open(const char* start, uint32_t max_length, uint8_t masked = 0) {
     PrepareTextKeyboard("Nom de la voie", start, max_length);
+    TextPadExchange.masked = masked;
     TextPadExchange.accepted = 9;
     signals_ = 0;
     pad_ = OpenWindowForResult(kWndTexte);
@@ -151,6 +152,29 @@ TEST_F(TextPad, CancelKeepsTheStartTextAndALongStartTextShowsWhole) {
   // A start text longer than the record is cut to whole characters.
   PrepareTextKeyboard("", std::string(200, 'z').c_str(), 26);
   EXPECT_EQ(std::u16string(TextPadExchange.text).size(), kTextPadMaxText);
+}
+
+// A password: the box shows a bullet per character, the editing keys act on
+// the real text, and the caller gets it whole; the next caller types in the clear.
+TEST_F(TextPad, ASecretIsTypedAsBullets) {
+  Open("AB", 8, 1);
+  EXPECT_EQ(Box()->GetText(), u"\u2022\u2022");
+  Type(u"CD");
+  EXPECT_EQ(Box()->GetText(), std::u16string(4, u'\u2022'));
+  Role(5);  // caret left, then delete left: "ABD"
+  Role(3);
+  EXPECT_EQ(Box()->GetText(), std::u16string(3, u'\u2022'));
+  PendingToneSequence = 0;
+  Type(u"EFGHIJ");  // up to the limit of 8
+  EXPECT_EQ(PendingToneSequence, 5);
+  ASSERT_TRUE(Tap(Find<Button>(pad_, "btnTexteExit").get()));
+  EXPECT_EQ(std::u16string(TextPadExchange.text), u"ABEFGHID");
+  EXPECT_EQ(TextPadExchange.masked, 0);
+  Advance(5);
+  Open("AB", 8);
+  EXPECT_EQ(Text(), "AB");
+  ASSERT_TRUE(Tap(Find<Button>(pad_, "btnTexteCancel").get()));
+  Advance(5);
 }
 
 TEST_F(TextPad, TheKeyboardIsDrawnWithItsKeysInBothLanguages) {

@@ -77,6 +77,10 @@ class VncWindow : public qar_test::WindowTest {
       ASSERT_NE(key, nullptr) << "no key " << plat::Utf16ToUtf8(std::u16string(1, c));
       ASSERT_TRUE(Tap(key));
     }
+    // The keyboard itself shows bullets only.
+    auto* box = dynamic_cast<plat::xaml::TextBox*>(Find<Grid>(pad, "grdTexte")->Children().At(0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->GetText(), std::u16string(text.size(), u'\u2022'));
     ASSERT_TRUE(Tap(Find<Button>(pad, accept ? "btnTexteExit" : "btnTexteCancel").get()));
     Advance(5);
   }

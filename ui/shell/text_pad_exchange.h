@@ -1,7 +1,8 @@
 // TextPadExchange: the one record shared by the text keyboard (window
 // kWndTexte) and its callers. Every caller sets maxLength (PrepareTextKeyboard
 // takes it); the keyboard puts it back to the start-up value when it closes,
-// so no caller inherits another's.
+// so no caller inherits another's. A caller asking for a password sets masked
+// after PrepareTextKeyboard; the keyboard clears it when it closes.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +14,7 @@ struct TextPadExchangeRecord {
   char16_t text[kTextPadMaxText + 1];        // start text in, the accepted text out
   uint8_t accepted;                          // 1 after the exit key, 0 after cancel
   uint32_t maxLength = kTextPadStartLength;  // most characters the text may reach (at most 124 are kept)
+  uint8_t masked = 0;                        // 1: a secret, shown as bullets while it is typed
 };
 extern TextPadExchangeRecord TextPadExchange;
 

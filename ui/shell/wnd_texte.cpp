@@ -6,6 +6,7 @@
 // beyond the longest text (tone sequence 5), and on exit returns the text
 // with accepted 1 (cancel: accepted 0, the start text kept). The layout is
 // written by scripts/generate_text_keyboard.py.
+#include <algorithm>
 #include <string>
 
 #include "acquisition/buzzer.h"
@@ -60,6 +61,7 @@ void PrepareTextKeyboard(const char* prompt, const char* start_text, uint32_t ma
   CopyWide(TextPadExchange.prompt, plat::Cp1252ToUtf16(prompt ? prompt : ""));
   CopyWide(TextPadExchange.text, plat::Cp1252ToUtf16(start_text ? start_text : ""));
   TextPadExchange.maxLength = max_length;
+  TextPadExchange.masked = 0;
 }
 
 class Wnd_Texte final : public CustomUserControl {
@@ -80,7 +82,22 @@ class Wnd_Texte final : public CustomUserControl {
   plat::xaml::TextBox* Box() const {
     return grdTexte_ ? dynamic_cast<plat::xaml::TextBox*>(grdTexte_->Children().At(0)) : nullptr;
   }
-  void SetBox(const std::u16string& text, size_t caret) { SetTextBoxText(Box(), text, caret); }
+  // The text being typed: the box's, or for a secret the one kept here while
+  // the box shows a bullet per character.
+  std::u16string Current() const {
+    if (masked_) return secret_;
+    return Box() ? Box()->GetText() : std::u16string();
+  }
+  void SetBox(const std::u16string& text, size_t caret) {
+    if (!masked_) return SetTextBoxText(Box(), text, caret);
+    WipeSecretText();
+    secret_ = text;
+    SetTextBoxText(Box(), std::u16string(text.size(), u'\u2022'), caret);
+  }
+  void WipeSecretText() {
+    std::fill(secret_.begin(), secret_.end(), u'\0');
+    secret_.clear();
+  }
   void ShowGrid(int shown);
   void Close(uint8_t accepted);
 
@@ -88,6 +105,8 @@ class Wnd_Texte final : public CustomUserControl {
   plat::xaml::Ref<plat::xaml::Grid> grids_[kGridCount];
   plat::xaml::Ref<plat::xaml::Button> keys_[4 * kKeysPerGrid + kAccentKeys];
   plat::xaml::Ref<plat::xaml::Button> btnTexteExit_, btnTexteCancel_;
+  bool masked_ = false;
+  std::u16string secret_;
   static const ElementBinding kElements[4];
 };
 
@@ -134,6 +153,7 @@ void Wnd_Texte::ShowGrid(int shown) {
 
 HRESULT Wnd_Texte::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
+  masked_ = TextPadExchange.masked != 0;
   const std::u16string text = TextPadExchange.text;
   SetBox(text, text.size());
   SetChildTextW(grdLegende_.get(), 1, TextPadExchange.prompt);
@@ -146,7 +166,7 @@ HRESULT Wnd_Texte::OnKeyClick(Object* sender, MouseEventArgs* args) {
   if (!key || !args) return kHrInvalidArg;
   plat::xaml::TextBox* box = Box();
   if (!box) return kHrOk;
-  std::u16string text = box->GetText();
+  std::u16string text = Current();
   size_t c = box->GetSelectionStart();
   if (c > text.size()) c = text.size();
   const bool french = CurrentLanguage() == kLangFrench;
@@ -189,14 +209,17 @@ HRESULT Wnd_Texte::OnKeyClick(Object* sender, MouseEventArgs* args) {
       }
       break;
   }
+  if (masked_) std::fill(text.begin(), text.end(), u'\0');  // the copy of a secret
   return kHrOk;
 }
 
 void Wnd_Texte::Close(uint8_t accepted) {
   TextPadExchange.accepted = accepted;
-  if (accepted) CopyWide(TextPadExchange.text, Box() ? Box()->GetText() : std::u16string());
+  if (accepted) CopyWide(TextPadExchange.text, Current());
+  WipeSecretText();
   CloseWindow(1);
   TextPadExchange.maxLength = kTextPadStartLength;  // the next caller sets its own
+  TextPadExchange.masked = 0;
 }
 
 HRESULT Wnd_Texte::OnExit(Object* sender, RoutedEventArgs* args) {

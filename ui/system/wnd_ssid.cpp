@@ -361,6 +361,7 @@ HRESULT Wnd_SSID::OnPanelButtonClick(Object* sender, RoutedEventArgs* args) {
     // The prompt text ends with its blank.
     std::snprintf(prompt, sizeof prompt, "%s%s", GetLangText(TxtWifiPasswordPrompt), WifiSsidText);
     PrepareTextKeyboard(prompt, "", kWifiPassPhraseMax);
+    TextPadExchange.masked = 1;
     return AttachResult(OpenWindowForResult(kWndTexte), &Wnd_SSID::OnPasswordEntered) ? kHrOk : kHrFail;
   }
   if (i != kConnectKey) return kHrFail;

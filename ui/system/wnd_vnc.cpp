@@ -54,6 +54,7 @@ class Wnd_VNC final : public CustomUserControl {
     char prompt[kTitleSize];
     std::snprintf(prompt, sizeof prompt, "%sVNC", GetLangText(TxtEnterPasswordOf));
     PrepareTextKeyboard(prompt, "", kVncPasswordLength);
+    TextPadExchange.masked = 1;
     plat::xaml::UserControl* pad = OpenWindowForResult(kWndTexte);
     if (!pad) return kHrFail;
     keyboard_result_ = MakeXamlDelegate(this, &Wnd_VNC::OnPasswordEntered);

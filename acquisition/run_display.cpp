@@ -139,6 +139,7 @@ void ApplySpeedChange() {
 // ---- sources, options, the trace screen ----
 
 void SelectTraceSources() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick takes the source for its columns
   TraceColourTable = Setup.ChannelColour;
   TraceValueSource = RawChannelWords;
   NetworkTraceSource = 0;
@@ -165,7 +166,11 @@ void ResetTraceScreen(uint8_t /*mode*/) {
   if (Shared(Setup.GraphType) != 2 && Shared(Setup.GraphType) != 3) RefreshChartLayout();
 }
 
+// The run display's state is shared with the tick's trace columns: the
+// pages and the remote commands change it under the set-up lock, which the
+// tick holds for its frame input.
 void ApplyRunDisplaySettings() {
+  CriticalSectionHold hold(ChannelSetupLock);
   RunToggleBusy = 1;
   ReplayViewComplete = 0;
   PlotConfigPageOpen = 0;
@@ -190,6 +195,7 @@ void ApplyRunDisplaySettings() {
 }
 
 void ResetRunState() {
+  CriticalSectionHold hold(ChannelSetupLock);
   LegacyMenuScreen = 0;
   TimeAxisPhaseMajor = TimeAxisPhaseMinor = 0.0f;
   RunViewMode = Setup.RunDisplayMode == 1 && Setup.RunDisplayModeB == 0 ? 2 : Setup.RunDisplayMode;

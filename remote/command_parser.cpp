@@ -494,6 +494,10 @@ void RemoteCommandStep() {
     g_empty_message = false;
     g_overflow = 0;
   }
+  // A connected client puts the instrument into remote state before its
+  // first command is read, also in a pass whose services could not run (the
+  // channel set-up was busy): else that command would be dropped as a local one.
+  TakeRemoteConnectRequest();
   ReceiveSetupBlock();
   if (PendingCommandCount.load() == 0) {
     // A ring full of bytes without a single separator can never become a

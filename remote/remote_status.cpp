@@ -91,8 +91,12 @@ void GoToLocal() {
   PostMain(3);
 }
 
-void RunRemotePendingActions() {
+void TakeRemoteConnectRequest() {
   if (RemoteConnectRequest.exchange(0) == 1) GoToRemote();
+}
+
+void RunRemotePendingActions() {
+  TakeRemoteConnectRequest();
   if (AdjustRefreshPending == 1) {
     RefreshAdjustmentValues();
     AdjustRefreshPending = 0;

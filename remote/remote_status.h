@@ -52,6 +52,9 @@ void GoToLocal();
 // The pending remote actions of the background services: a new connection
 // enters remote state; a requested adjustment refresh runs.
 void RunRemotePendingActions();
+// A client that connected puts the instrument into remote state (also run
+// by the command interpreter's pass before it reads a command).
+void TakeRemoteConnectRequest();
 
 // Clears the whole status model and the remote state (start of a run; tests).
 void ResetRemoteStatus();

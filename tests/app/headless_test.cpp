@@ -87,8 +87,10 @@ bool SendCommand(int port_offset, const std::string& line) {
   a.sin_family = AF_INET;
   a.sin_port = htons(static_cast<uint16_t>(23 + port_offset));
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  // The servers start after the data root is reported: on a loaded host
+  // (or under a sanitizer) that can take a few seconds.
   bool ok = false;
-  for (int i = 0; i < 100 && !ok; ++i) {
+  for (int i = 0; i < 500 && !ok; ++i) {
     ok = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
     if (!ok) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -6,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/setup_block.h"
 #include "remote/binary_blocks.h"
 #include "remote/common_commands.h"
 #include "remote_harness.h"
@@ -36,6 +38,27 @@ TEST(RemoteLink, AClientEntersRemoteStateAndClosingReturnsToLocal) {
   // Local state first, then the socket is forgotten.
   ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 0 && !RemoteClientConnected(); }));
   EXPECT_EQ(link.messages.Take(), std::vector<uintptr_t>{3});
+}
+
+// The background services (which also take the connection) leave their
+// pass while the channel set-up is busy; the interpreter's own pass puts the
+// instrument into remote state first, so the client's first command is run.
+TEST(RemoteLink, TheFirstCommandRunsThoughTheServicesMissedThePass) {
+  Link link;
+  ::Setup.FilePreTrigger = 0;
+  plat::net::Socket c = link.Connect();
+  const std::string command = "FILE:PRETRIG 40\n";
+  ASSERT_EQ(plat::net::Send(c, command.data(), command.size()),
+            static_cast<int>(command.size()));
+  const auto start = std::chrono::steady_clock::now();
+  while (::Setup.FilePreTrigger != 40 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+    plat::AdvanceClock(20);
+    RemoteCommandStep();  // no RunRemotePendingActions
+    std::this_thread::yield();
+  }
+  EXPECT_EQ(::Setup.FilePreTrigger, 40u);
+  EXPECT_EQ(RemoteActiveFlag.load(), 1);
+  ::Setup.FilePreTrigger = 0;
 }
 
 TEST(RemoteLink, ANewClientReplacesTheOldOneAndTheStateStaysRemote) {

@@ -11,6 +11,7 @@
 #include "core/battery.h"
 #include "core/lang_text.h"
 #include "core/service_files.h"
+#include "core/engine_locks.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
 #include "core/startup.h"
@@ -155,7 +156,9 @@ void Page_Garde::OnCoverTimer() {
   if (Shared(Setup.NetworkAnalysisMode)) {
     page = kPageVisualisationEPA;
   } else if (Shared(Setup.GraphType) == 0) {
-    // The time-domain page starts on the slow time base of the first start.
+    // The time-domain page starts on the slow time base of the first start
+    // (the tick's columns follow it: changed under the set-up lock).
+    CriticalSectionHold hold(ChannelSetupLock);
     ChartColumnTime = kCoverColumnTimeUs;
     TimeBaseIndex = kCoverTimeBaseIndex;
   } else if (Shared(Setup.GraphType) == 1) {

@@ -461,7 +461,7 @@ def epa_values(pad):
         out += (f'{p2}<TextBlock Grid.Row="{row}" Text="{sample}" FontSize="16" Foreground="#FFE6EBF0" '
                 f'Margin="8,1,0,1" VerticalAlignment="Center"/>\n')
     for k in range(4):
-        out += (f'{p2}<CheckBox x:Name="chkgrdValeursFresnel_{11 + k}" Grid.Row="{7 + k}" Content="" '
+        out += (f'{p2}<CheckBox x:Name="chkgrdValeursFresnel_{11 + k}" Grid.Row="{7 + k}" Content="" Height="24" '
                 f'HorizontalAlignment="Right" VerticalAlignment="Center" Margin="0,0,6,0" '
                 f'Style="{{StaticResource CheckBoxGrande}}"/>\n')
     out += (f'{p2}<Button x:Name="btngrdValeursFresnel_15" Grid.RowSpan="7" Opacity="0" '
@@ -491,7 +491,7 @@ def epa_logic(pad):
     out += f'{p2}</Grid>\n'
     out += (f'{p2}<Button x:Name="btngrdLogiqueEPA_3" Grid.RowSpan="2" Width="216" HorizontalAlignment="Left" '
             f'Opacity="0" Style="{{StaticResource Button_DarkTheme}}"/>\n')
-    out += (f'{p2}<CheckBox x:Name="chkgrdLogiqueEPA_4" Grid.RowSpan="2" Content="" HorizontalAlignment="Right" '
+    out += (f'{p2}<CheckBox x:Name="chkgrdLogiqueEPA_4" Grid.RowSpan="2" Content="" Height="26" HorizontalAlignment="Right" '
             f'VerticalAlignment="Center" Margin="0,0,6,0" Style="{{StaticResource CheckBoxGrande}}"/>\n')
     return out + f'{pad}</Grid>\n'
 
@@ -542,7 +542,7 @@ def bargraph():
         out += definitions(p3, (), ("40", "*", "40"))
         out += text(p3, '', label, 16, CAPTION, ' VerticalAlignment="Center" Margin="4,0,0,0"')
         out += f'{p3}<Rectangle Grid.Column="1" Height="16" Fill="{LAMP_FILL}" HorizontalAlignment="Left" Width="2"/>\n'
-        out += (f'{p3}<CheckBox x:Name="chkgrd{row}_4" Grid.Column="2" Content="" HorizontalAlignment="Center" '
+        out += (f'{p3}<CheckBox x:Name="chkgrd{row}_4" Grid.Column="2" Content="" Height="26" HorizontalAlignment="Center" '
                 f'VerticalAlignment="Center" Style="{{StaticResource CheckBoxGrande}}"/>\n')
         out += (f'{p3}<Button x:Name="btngrd{row}_5" Grid.ColumnSpan="2" Opacity="0" '
                 f'Style="{{StaticResource Button_DarkTheme}}"/>\n')
@@ -554,7 +554,7 @@ def bargraph():
     out += logic_digits(p3, "grdValeurLogique", 2)
     out += (f'{p3}<Button x:Name="btngrdLogique_3" Grid.RowSpan="3" Opacity="0" '
             f'Style="{{StaticResource Button_DarkTheme}}"/>\n')
-    out += (f'{p3}<CheckBox x:Name="chkgrdLogique_4" Content="" HorizontalAlignment="Right" '
+    out += (f'{p3}<CheckBox x:Name="chkgrdLogique_4" Content="" Height="26" HorizontalAlignment="Right" '
             f'Style="{{StaticResource CheckBoxGrande}}"/>\n')
     out += f'{p2}</Grid>\n'
     return out + f'{pad}</Grid>\n</UserControl>\n'

@@ -20,6 +20,7 @@
 #include "platform/xaml/transform.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
+#include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
 #include "ui_meter/meter_fixture.h"
@@ -273,6 +274,25 @@ TEST_F(EpaColumn, WithoutNetworkAnalysisBothTimersStopAtTheirFirstTick) {
   EXPECT_EQ(Reading(0), "U1 = 230.00 V");  // the layout's text
   EXPECT_EQ(Child(G("grdFresnel"), 9)->GetRenderTransform()->Value().m11,
             plat::xaml::RotateTransform::Create(10)->Value().m11);
+}
+
+TEST_F(EpaColumn, APopupFadeStopsBothTimersAndStartsThemAgainWithTheirProcedures) {
+  Show(kPageAnalyseReseau, 0);
+  SuspendPageTimers();
+  EXPECT_FALSE(WindowTimerRunning(kTimerEpaWaveform));
+  EXPECT_FALSE(WindowTimerRunning(kTimerEpaValues));
+  ResumePageTimers();
+  EXPECT_TRUE(WindowTimerRunning(kTimerEpaWaveform));
+  EXPECT_TRUE(WindowTimerRunning(kTimerEpaValues));
+  EXPECT_EQ(WindowTimerCallbackOf(kTimerEpaWaveform), &BargraphEPA::OnWaveTimer);
+  EXPECT_EQ(WindowTimerCallbackOf(kTimerEpaValues), &BargraphEPA::OnValuesTimer);
+  EXPECT_EQ(WindowTimerPeriodOf(kTimerEpaWaveform), 50u);
+  EXPECT_EQ(WindowTimerPeriodOf(kTimerEpaValues), 300u);
+  // A page change empties the instance; the ticks on a page without the
+  // column stop them.
+  ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
+  Pump();
+  EXPECT_FALSE(BargraphEpaInstance);
 }
 
 TEST_F(EpaColumn, DrawnThreePhaseInBothLanguages) {

@@ -1,8 +1,8 @@
 // Stand-in for the measured network values until the power-analysis
 // computation writes them: they stay 0 unless a test sets them.
-#include "analysis/network_readings.h"
-
 #include <atomic>
+
+#include "analysis/network_readings.h"
 
 uint16_t NetworkValueWords[kNetworkValueWordCount] = {};
 

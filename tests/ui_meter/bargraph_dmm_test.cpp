@@ -2,8 +2,6 @@
 // home page: the column of the fitted model, its cells for every kind of
 // place, the logic strip, the cell, arrow and logic keys, the 500 ms refresh
 // and its timers through page changes, popup fades and network analysis.
-#include "ui/meter/dmm_column.h"
-
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -13,6 +11,7 @@
 #include "core/startup.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/text_block.h"
+#include "ui/meter/dmm_column.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
@@ -127,8 +126,8 @@ TEST_F(MeterColumn, TheCellsOfEveryKindOfPlace) {
     std::string label, value_start, unit;
     float opacity;
   };
-  const Row rows[] = {{0, "A1 ", "=", "V", 1.0f},       {1, "A5 ", "= Off", "-", 0.25f}, {2, "FA1 ", "= Off", "-", 0.25f},
-                      {3, " ", "", "", 0.25f},           {4, "A2 ", ">", "V", 1.0f},      {5, "A3 ", "<", "V", 1.0f}};
+  const Row rows[] = {{0, "A1 ", "=", "V", 1.0f}, {1, "A5 ", "= Off", "-", 0.25f}, {2, "FA1 ", "= Off", "-", 0.25f},
+                      {3, " ", "", "", 0.25f},    {4, "A2 ", ">", "V", 1.0f},      {5, "A3 ", "<", "V", 1.0f}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.place);
     Grid* cell = G(CellName(r.place));

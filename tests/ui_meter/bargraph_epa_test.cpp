@@ -14,8 +14,8 @@
 #include "analysis/network_quantities.h"
 #include "analysis/network_readings.h"
 #include "analysis/network_view.h"
-#include "core/measure_text.h"
 #include "core/lang_text.h"
+#include "core/measure_text.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/transform.h"
 #include "ui/shell/app_shell.h"
@@ -314,8 +314,7 @@ TEST_F(EpaColumn, DrawnThreePhaseInBothLanguages) {
     Show(kPageAnalyseReseau, 2);
     Advance(300);
     const std::string path =
-        (dir / (std::string("bargraph_epa_three_phase") + (language == kLangFrench ? "_fr" : "_en") + ".png"))
-            .string();
+        (dir / (std::string("bargraph_epa_three_phase") + (language == kLangFrench ? "_fr" : "_en") + ".png")).string();
     ASSERT_TRUE(VisualHost->SavePng(path));
     EXPECT_TRUE(StartsWith(Reading(2), "U2 = ")) << Reading(2);
     // The U2 arrow, turned -120 degrees, leaves the centre up and to the left.

@@ -64,8 +64,7 @@ class MeterTest : public ShellTest {
   // Steps the current group to the one with that identifier.
   static void MakeCurrentGroup(uint32_t id) {
     ChannelGroup g{};
-    for (int i = 0; i < kChannelGroupCount && GetCurrentGroup(&g) == 0 && g.GroupIndex != id; i++)
-      NextChannelGroup(&g);
+    for (int i = 0; i < kChannelGroupCount && GetCurrentGroup(&g) == 0 && g.GroupIndex != id; i++) NextChannelGroup(&g);
     ASSERT_EQ(g.GroupIndex, id);
   }
   static std::string TextOf(const plat::xaml::UIElement* e) { return plat::Utf16ToCp1252(UiDriver::Text(e)); }

@@ -5,9 +5,8 @@
 #include "ui/shell/live_instances.h"
 #include "ui/shell/user_control_classes.h"
 
-#define QAR_BAR_ROW(i, row)                                  \
-  BindAt<&Bargraph::rows_, i>("grd" row),                    \
-      BindAt<&Bargraph::rowBoxes_, i>("chkgrd" row "_4"),    \
+#define QAR_BAR_ROW(i, row)                                                                   \
+  BindAt<&Bargraph::rows_, i>("grd" row), BindAt<&Bargraph::rowBoxes_, i>("chkgrd" row "_4"), \
       BindAt<&Bargraph::rowKeys_, i>("btngrd" row "_5")
 
 const ElementBinding Bargraph::kElements[35] = {

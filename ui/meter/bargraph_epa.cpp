@@ -9,13 +9,13 @@
 #include <atomic>
 #include <cstdio>
 
+#include "acquisition/frame_input.h"
 #include "analysis/network_readings.h"
 #include "analysis/network_view.h"
 #include "chart/channel_value_text.h"
 #include "core/channel_set.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
-#include "acquisition/frame_input.h"
 #include "platform/xaml/transform.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
@@ -201,8 +201,10 @@ void BargraphEPA::TurnArrows() {
     const float* angle;
     int child;
   };
-  const Turn turns[] = {{0, &NetworkView.PhaseAngles[0], 9},  {1, &NetworkView.PhaseOffsets[1], 10},
-                        {2, &NetworkView.PhaseAngles[1], 11}, {3, &NetworkView.PhaseOffsets[2], 12},
+  const Turn turns[] = {{0, &NetworkView.PhaseAngles[0], 9},
+                        {1, &NetworkView.PhaseOffsets[1], 10},
+                        {2, &NetworkView.PhaseAngles[1], 11},
+                        {3, &NetworkView.PhaseOffsets[2], 12},
                         {4, &NetworkView.PhaseAngles[2], 13}};
   const uint8_t type = NetworkTypeNow();
   const size_t count = type == kSinglePhase ? 1 : type == kThreePhase ? std::size(turns) : 0;

@@ -80,8 +80,8 @@ std::vector<ElementBinding> DmmColumn::MakeBindings(int inputs, std::index_seque
   static std::deque<std::string> names;
   auto name = [](std::string n) { return names.emplace_back(std::move(n)).c_str(); };
   std::vector<ElementBinding> table = {
-      Bind<&DmmColumn::grdBargraph_>("grdBargraph"),   Bind<&DmmColumn::grdPageNavigation_0_>("grdPageNavigation_0"),
-      Bind<&DmmColumn::btngrdLeft_>("btngrdLeft"),     Bind<&DmmColumn::LabelTitle_0_>("LabelTitle_0"),
+      Bind<&DmmColumn::grdBargraph_>("grdBargraph"), Bind<&DmmColumn::grdPageNavigation_0_>("grdPageNavigation_0"),
+      Bind<&DmmColumn::btngrdLeft_>("btngrdLeft"),   Bind<&DmmColumn::LabelTitle_0_>("LabelTitle_0"),
       Bind<&DmmColumn::btngrdRight_>("btngrdRight"),
   };
   const int pairs = inputs / 2, rows = pairs + 2;
@@ -100,7 +100,8 @@ std::vector<ElementBinding> DmmColumn::MakeBindings(int inputs, std::index_seque
     table.push_back({name("grd" + b + "_1"), kCells[2 * r + 1]});
     table.push_back({name("btngrd" + b + "_5"), kButtons[2 * r + 1]});
   }
-  table.push_back({name("grdLogique_" + std::to_string(rows + 1)), &element_binding_detail::Store<&DmmColumn::grdLogique_>});
+  table.push_back(
+      {name("grdLogique_" + std::to_string(rows + 1)), &element_binding_detail::Store<&DmmColumn::grdLogique_>});
   table.push_back(Bind<&DmmColumn::grdNumeroLogique_>("grdNumeroLogique"));
   table.push_back(Bind<&DmmColumn::grdValeurLogique_>("grdValeurLogique"));
   table.push_back(Bind<&DmmColumn::btngrdLogique_3_>("btngrdLogique_3"));
@@ -108,8 +109,7 @@ std::vector<ElementBinding> DmmColumn::MakeBindings(int inputs, std::index_seque
 }
 
 std::span<const ElementBinding> DmmColumn::Bindings() const {
-  static const std::vector<ElementBinding> twenty =
-      MakeBindings(20, std::make_index_sequence<kDmmColumnMaxPlaces>{});
+  static const std::vector<ElementBinding> twenty = MakeBindings(20, std::make_index_sequence<kDmmColumnMaxPlaces>{});
   static const std::vector<ElementBinding> ten = MakeBindings(10, std::make_index_sequence<kDmmColumnMaxPlaces>{});
   return kind_.places == kDmmColumnMaxPlaces ? twenty : ten;
 }
@@ -228,8 +228,8 @@ HRESULT DmmColumn::OnChannelClick(Object* sender, RoutedEventArgs* args) {
   int32_t slots[kDmmColumnMaxPlaces];
   if (!CopySlots(*kind_.state, kHandlerWaitMs, slots, nullptr)) return kHrInvalidArg;
   const int32_t ch = slots[place];
-  const bool opens = (ch >= 0 && ch < kInputChannelCount) ||
-                     (ch >= kInputChannelCount && ch < kMeterChannelCount && Setup.ValidChannels.FunctionChannelsOn == 1);
+  const bool opens = (ch >= 0 && ch < kInputChannelCount) || (ch >= kInputChannelCount && ch < kMeterChannelCount &&
+                                                              Setup.ValidChannels.FunctionChannelsOn == 1);
   if (!opens) return result;
   CurrentChannel = uint8_t(ch);
   ShowPage(kPageVoieAnalogique);  // this column is gone now

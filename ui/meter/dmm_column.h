@@ -13,6 +13,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "core/channel_groups.h"
 #include "platform/os/sync.h"
@@ -36,10 +39,10 @@ struct DmmColumnState {
 
 // What the two columns differ in.
 struct DmmColumnKind {
-  int places;           // cells, the last four the function channels
-  int row_offset;       // children of grdBargraph before the first cell row
-  uint32_t timer;       // window timer of the refresh
-  bool restart_timer;   // the grid's Loaded handler kills the timer before setting it
+  int places;          // cells, the last four the function channels
+  int row_offset;      // children of grdBargraph before the first cell row
+  uint32_t timer;      // window timer of the refresh
+  bool restart_timer;  // the grid's Loaded handler kills the timer before setting it
   UserControlRef* instance;
   DmmColumnState* state;
   WindowTimerCallback update_values;

@@ -49,5 +49,5 @@ plat::xaml::SolidColorBrush* MeterNeutralBrush() {
 
 plat::xaml::SolidColorBrush* MeterChannelBrush(int32_t channel) {
   return channel >= 0 && channel < kChannelBrushCount && ChannelBrushes[channel] ? ChannelBrushes[channel].get()
-                                                                               : MeterNeutralBrush();
+                                                                                 : MeterNeutralBrush();
 }

@@ -71,7 +71,9 @@ bool IsBlankSlot(const ChannelSelection& selection, int32_t group_id, int slot) 
   return IsBlankedFunctionPlace(selection, group_id, slot, kDmmCellCount - 4);
 }
 
-bool IsAcquired(const ChannelSelection& selection, int32_t channel) { return IsMeterChannelAcquired(selection, channel); }
+bool IsAcquired(const ChannelSelection& selection, int32_t channel) {
+  return IsMeterChannelAcquired(selection, channel);
+}
 
 int CountAcquired(const ChannelSelection& selection, const int32_t (&channels)[kDmmCellCount]) {
   return int(std::count_if(std::begin(channels), std::end(channels),

@@ -48,7 +48,8 @@ HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention
 HAND_WRITTEN |= {"Page_Ft", "Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",
                  "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels"}
 # (scripts/generate_dmm_layouts.py)
-HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels"}
+HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels", "Bargraph", "BargraphDMM", "BargraphDMM10Channels",
+                 "BargraphDMM_FT", "BargraphEPA", "Page_DMM"}
 # The channel table (scripts/generate_channel_table.py).
 HAND_WRITTEN |= {"Page_Voie"}
 

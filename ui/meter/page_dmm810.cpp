@@ -31,6 +31,7 @@
 #include "platform/xaml/brush.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/text_block.h"
+#include "ui/meter/meter_cells.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/element_helpers.h"
@@ -61,20 +62,17 @@ constexpr int kTabCaption = 2;
 constexpr int kTabReset = 5;
 constexpr float kStarShown = 33.0f;
 // Text sizes of a cell, in characters.
-constexpr size_t kLabelChars = 4, kNameChars = 26, kValueChars = 11, kUnitChars = 11, kExtremeChars = 15;
-constexpr float kDimmed = 0.25f, kLogicOff = 0.15f;
-// The text colour of the layout's value texts: the brush of a slot without a channel.
-constexpr uint32_t kNeutralTextColour = 0xFFE2E2E2;
+constexpr size_t kLabelChars = 4, kNameChars = 26, kExtremeChars = 15;
+constexpr float kDimmed = kMeterDimmed, kLogicOff = kMeterLogicOff;
 constexpr uint8_t kCounterInput = 6;
 constexpr HRESULT kHrHandled = kHrNotImpl;  // what the handlers of this page return
 
-// A function channel's cell of a module group while function channels are off.
 bool IsBlankSlot(const ChannelSelection& selection, int32_t group_id, int slot) {
-  return selection.FunctionChannelsOn == 0 && group_id > 2 && slot >= 20;
+  return IsBlankedFunctionPlace(selection, group_id, slot, kDmmCellCount - 4);
 }
 
 bool IsAcquired(const ChannelSelection& selection, int32_t channel) {
-  return channel >= 0 && channel < kDmmChannelCount && ChannelSetHas(selection, uint8_t(channel));
+  return IsMeterChannelAcquired(selection, channel);
 }
 
 int CountAcquired(const ChannelSelection& selection, const int32_t (&channels)[kDmmCellCount]) {
@@ -104,11 +102,6 @@ void SetCellText(plat::xaml::Panel* panel, int child, const char* text, size_t c
 
 plat::xaml::Panel* ValueGridOf(plat::xaml::Grid* cell) {
   return cell ? dynamic_cast<plat::xaml::Panel*>(cell->Children().At(kCellValueGrid)) : nullptr;
-}
-
-plat::xaml::SolidColorBrush* NeutralBrush() {
-  static const auto brush = plat::xaml::SolidColorBrush::Create(plat::xaml::Color(kNeutralTextColour));
-  return brush.get();
 }
 
 }  // namespace
@@ -338,9 +331,7 @@ void Page_DMM810::UpdateCellColors() {
     if (!acquired && n != 0) continue;
     plat::xaml::Grid* cell = State.DmmCells[k++].get();
     // A slot without a channel has no brush of its own.
-    plat::xaml::SolidColorBrush* brush = channels[slot] >= 0 && channels[slot] < kChannelBrushCount
-                                             ? ChannelBrushes[channels[slot]].get()
-                                             : NeutralBrush();
+    plat::xaml::SolidColorBrush* brush = MeterChannelBrush(channels[slot]);
     plat::xaml::Panel* values = ValueGridOf(cell);
     for (int child : {kValueText, kUnitText})
       if (auto* t = values ? dynamic_cast<plat::xaml::TextBlock*>(values->Children().At(child)) : nullptr)
@@ -363,18 +354,16 @@ void Page_DMM810::WriteCell(plat::xaml::Grid* cell, int32_t channel, const Chann
   std::snprintf(text, sizeof text, "%.*s", int(kNameChars), Setup.ChannelNames[c]);
   for (size_t len = std::strlen(text); len > 0 && text[len - 1] == ' '; len--) text[len - 1] = '\0';
   SetChildText(cell, kCellName, text);
-  if (!IsAcquired(selection, channel)) {
-    SetChildText(values, kValueText, "= Off");
-    SetChildText(values, kUnitText, "-");
+  char unit[kValueTextSize];
+  const bool acquired = IsAcquired(selection, channel);
+  FormatMeterValueTexts(c, acquired, text, unit);
+  SetChildText(values, kValueText, text);
+  SetChildText(values, kUnitText, unit);
+  if (!acquired) {
     SetChildText(cell, kCellMinimum, "-");
     SetChildText(cell, kCellMaximum, "-");
     return;
   }
-  FormatChannelCounterValue(text, c, 0, 1);
-  SetCellText(values, kValueText, text, kValueChars);
-  text[0] = '\0';
-  AppendPrefixAndUnit(text, c, ChannelPrefixPower[c]);
-  SetCellText(values, kUnitText, text, kUnitChars);
   if (c < kInputChannelCount && Setup.ChannelType[c] == kCounterInput) {
     SetChildText(cell, kCellMinimum, "-");
     SetChildText(cell, kCellMaximum, "-");

@@ -148,6 +148,24 @@ HRESULT ShowElementPtr(UIElement* element, uint8_t flag) {
 
 HRESULT ShowRadioButton(RadioButton* radio_button, uint8_t flag) { return ShowElementPtr(radio_button, flag); }
 
+HRESULT SetPanelOpacity(plat::xaml::Panel* panel, float opacity) {
+  if (!panel) return kHrFail;
+  panel->SetOpacity(opacity);
+  return kHrOk;
+}
+
+HRESULT SetPanelBackground(plat::xaml::Panel* panel, plat::xaml::SolidColorBrush* brush, uint32_t colour) {
+  if (!panel) return kHrFail;
+  panel->SetBackground(BrushOrNew(brush, colour).get());
+  return kHrOk;
+}
+
+HRESULT EnableButton(plat::xaml::Control* button, uint8_t flag) {
+  if (!button) return kHrFail;
+  button->SetIsEnabled(flag != 0);
+  return kHrOk;
+}
+
 HRESULT SetText(TextBlock* text_block, const char* text1, const char* text2) {
   if (!text_block) return kHrFail;
   text_block->SetText(WidenElementText(text1, text2));

@@ -62,6 +62,11 @@ HRESULT GetControlContentString(const plat::xaml::ContentControl* control, std::
 // Visibility of one element; E_FAIL for null.
 HRESULT ShowElementPtr(plat::xaml::UIElement* element, uint8_t flag);
 HRESULT ShowRadioButton(plat::xaml::RadioButton* radio_button, uint8_t flag);
+// Opacity and background of one panel, and whether a key takes touches;
+// E_FAIL for null.
+HRESULT SetPanelOpacity(plat::xaml::Panel* panel, float opacity);
+HRESULT SetPanelBackground(plat::xaml::Panel* panel, plat::xaml::SolidColorBrush* brush, uint32_t colour);
+HRESULT EnableButton(plat::xaml::Control* button, uint8_t flag);
 // A text box's text, its caret (cut to the text's end) and the focus: the
 // display of the keypad and the keyboard after every edit.
 void SetTextBoxText(plat::xaml::TextBox* box, const std::u16string& text, size_t caret);

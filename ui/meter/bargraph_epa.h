@@ -1,0 +1,65 @@
+// BargraphEPA: the power-analysis column (layout 105) beside the network
+// pages: a phasor diagram turned to the measured phase angles (window timer
+// 13, 50 ms), the readings of U, I and the frequency and of channels A3..A6,
+// and the sixteen logic inputs as digits (window timer 14, 300 ms). Only one
+// page exists at a time; the control loaded last is the one the timers
+// refresh (BargraphEpaInstance). The timers work only in network-analysis
+// mode and on the pages that host the control; a tick anywhere else stops
+// its timer.
+#pragma once
+#include <cstdint>
+
+#include "platform/xaml/button.h"
+#include "platform/xaml/check_box.h"
+#include "platform/xaml/grid.h"
+#include "ui/shell/custom_user_control.h"
+
+class BargraphEPA final : public CustomUserControl {
+ public:
+  BargraphEPA() = default;
+
+  // Colours and visibilities from the setup (at load, and by a host after it
+  // changed the network settings).
+  void ApplyDisplaySettings();
+  void UpdateAuxRows();
+  void UpdateLogicPanel();
+  // The window-timer procedures.
+  static void OnWaveTimer();
+  static void OnValuesTimer();
+
+ protected:
+  std::span<const ElementBinding> Bindings() const override { return kElements; }
+  void AttachHandlers() override;
+
+ private:
+  using GridRef = plat::xaml::Ref<plat::xaml::Grid>;
+  using ButtonRef = plat::xaml::Ref<plat::xaml::Button>;
+  using CheckRef = plat::xaml::Ref<plat::xaml::CheckBox>;
+
+  HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args);
+  HRESULT OnPanelButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnLogicButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnLogicCheckClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnAuxCheckClick(Object* sender, RoutedEventArgs* args);
+  void TurnArrows();
+  void WriteReadings();
+
+  GridRef grdBargraphEPA_, grdFresnel_, grdValeursEPA_, grdLogiqueEPA_, grdValeurLogiqueEPA_;
+  ButtonRef btngrdFresnel_14_, btngrdValeursFresnel_[5], btngrdLogiqueEPA_3_;
+  CheckRef chkgrdValeursFresnel_[4], chkgrdLogiqueEPA_4_;
+  static const ElementBinding kElements[17];
+};
+
+// Module state: what the last window-timer calls that set timers 13 and 14
+// returned (non-zero once set; never reset, it only decides whether a load
+// stops them before setting them again).
+struct BargraphEpaState {
+  uint32_t BargraphEpaWaveTimer;
+  uint32_t BargraphEpaValuesTimer;
+};
+const BargraphEpaState& EpaControlState();
+void ResetBargraphEpaState();
+
+// The transform angle of a phase angle in radians: -(180 x phi) / pi, the
+// product in single precision and the quotient in double.
+float PhasorAngle(float phi);

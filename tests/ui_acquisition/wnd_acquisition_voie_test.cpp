@@ -4,6 +4,7 @@
 // page, the two flags, and the hand-over to the engine when the popup goes.
 #include <cstring>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/sample_periods.h"
@@ -11,6 +12,8 @@
 #include "core/lang_text.h"
 #include "picker_fixture.h"
 #include "platform/xaml/check_box.h"
+#include "platform/screen/screen.h"
+#include "platform/xaml/application.h"
 #include "platform/xaml/image.h"
 #include "settings/duration_text.h"
 #include "ui/shell/deferred_calls.h"
@@ -85,6 +88,17 @@ class AcquiredChannels : public PickerTest {
     return names;
   }
   static std::vector<std::string> HandOver() { return {"CommitConfig", "DeferredUpdateSelectedChannel"}; }
+  // Whether something is drawn inside the element: more than its ground
+  // and one more colour.
+  bool Drawn(const plat::xaml::UIElement* e) {
+    VisualHost->UpdateLayoutNow();
+    const plat::xaml::Rect b = e->BoundsInRoot();
+    const uint32_t* frame = VisualHost->Frame();
+    std::set<uint32_t> colours;
+    for (int y = int(b.y); y < int(b.y + b.height); y++)
+      for (int x = int(b.x); x < int(b.x + b.width); x++) colours.insert(frame[size_t(y) * plat::screen::kWidth + size_t(x)]);
+    return colours.size() > 2;
+  }
 
   BlockDescriptor saved_block_;
 };
@@ -339,6 +353,31 @@ TEST_F(AcquiredChannels, TheLayoutsKeepTheirContract) {
   }
 }
 
+// The layout files as written: the period caption's two runs, the pictures
+// and the box styles.
+TEST_F(AcquiredChannels, TheLayoutFilesCarryTheirPicturesAndStyles) {
+  for (const char* cls : {"Wnd_AcquisitionVoie", "Wnd_AcquisitionVoie10Channelsxaml"}) {
+    SCOPED_TRACE(cls);
+    plat::xaml::Ref<plat::xaml::UserControl> uc;
+    ASSERT_EQ(plat::xaml::Application::Instance().CreateObject(cls, &uc), kHrOk);
+    window_ = uc.get();
+    EXPECT_EQ(TextOf(El<Grid>("grdGroupeSelection")->Children().At(0)), "Période d'échantillonage max. :");
+    EXPECT_EQ(Text(Box(0).get()), "?Voie 1");
+    const std::string xaml = qar_test::ReadLayout(std::string(cls) == "Wnd_AcquisitionVoie"
+                                                      ? "126_Wnd_AcquisitionVoie.xaml"
+                                                      : "127_Wnd_AcquisitionVoie10Channelsxaml.xaml");
+    EXPECT_NE(xaml.find("<Image Source=\"#318\""), std::string::npos);
+    EXPECT_NE(xaml.find("<Image Source=\"#237\""), std::string::npos);
+    EXPECT_NE(xaml.find("x:Name=\"chkgrdVoie_0\""), std::string::npos);
+    EXPECT_NE(xaml.find("Style=\"{StaticResource CheckBoxGeante}\""), std::string::npos);
+    EXPECT_NE(xaml.find("x:Name=\"chkgrdLogique\" HorizontalAlignment=\"Left\" VerticalAlignment=\"Center\" "
+                        "Margin=\"24,0,0,0\" Content=\"?Voies logiques\" Style=\"{StaticResource CheckBoxGrande}\""),
+              std::string::npos);
+    EXPECT_EQ(El<Grid>("grdVoiesLogiques")->GetVisibility(), plat::xaml::Visibility::Collapsed);
+  }
+  window_ = nullptr;
+}
+
 TEST_F(AcquiredChannels, ItIsDrawnInFrenchAndEnglish) {
   for (int c : {0, 1, 2, 21, 204}) ChannelSetAdd(::Setup.ValidChannels.Set, uint8_t(c));
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
@@ -351,6 +390,10 @@ TEST_F(AcquiredChannels, ItIsDrawnInFrenchAndEnglish) {
     EXPECT_EQ(CountOf(1), "(1)");
     EXPECT_FALSE(Period().empty());
     SavePicture(french ? "ui_acquired_channels" : "ui_acquired_channels_en");
+    for (int t : {0, 1, 2, 10}) EXPECT_TRUE(Drawn(TabAt(t))) << t;
+    for (int i : {0, 19}) EXPECT_TRUE(Drawn(Box(i).get())) << i;
+    EXPECT_TRUE(Drawn(El<Grid>("grdGroupeSelection")->Children().At(1)));  // the period
+    EXPECT_TRUE(Drawn(Tabs()->Children().At(2)));                        // "(3)"
     ASSERT_TRUE(Tap(TabAt(10)));
     SavePicture(french ? "ui_acquired_channels_special" : "ui_acquired_channels_special_en");
     CloseWindow(0);

@@ -288,6 +288,10 @@ TEST_F(CustomGroups, TheLayoutsKeepTheirContractAndAreDrawn) {
     for (int j = 0; j < 4; j++)
       ExpectChild<CheckBox>("grdFonctionSelection", j, ("chkgrdFonction_" + std::to_string(j)).c_str());
     ExpectChild<Button>("grdExit", 0, "btnVoieSingleExit_31");
+    const std::string xaml =
+        qar_test::ReadLayout(model ? "181_Wnd_ValidationVoieCustom10Channels.xaml" : "180_Wnd_ValidationVoieCustom.xaml");
+    for (const char* image : {"#273", "#309", "#237"})
+      EXPECT_NE(xaml.find(std::string("<Image Source=\"") + image + "\""), std::string::npos) << image;
     if (model == 0) {
       for (uint8_t lang : {kLangFrench, kLangEnglish}) {
         SetCurrentLanguage(lang);

@@ -207,6 +207,13 @@ TEST_F(CopyTargets, TheLayoutsKeepTheirContractAndAreDrawn) {
       ExpectChild<CheckBox>("grdVoieSelection", i, ("chkgrdVoie_" + std::to_string(i)).c_str());
     for (int j = 0; j < 4; j++)
       ExpectChild<CheckBox>("grdFonctionSelection", j, ("chkgrdFonction_" + std::to_string(j)).c_str());
+    ExpectChild<Button>("grdExit", 0, "btnExitCancel");
+    ExpectChild<Button>("grdExit", 1, "btnExitOK");
+    const std::string xaml = qar_test::ReadLayout(model ? "183_Wnd_ValidationVoieMultiple10Channels.xaml"
+                                                        : "182_Wnd_ValidationVoieMultiple.xaml");
+    // The cancel key shows the exit cross, the OK key the tick.
+    for (const char* image : {"#237", "#325"})
+      EXPECT_NE(xaml.find(std::string("<Image Source=\"") + image + "\""), std::string::npos) << image;
     if (model == 0) {
       for (uint8_t lang : {kLangFrench, kLangEnglish}) {
         SetCurrentLanguage(lang);

@@ -303,6 +303,7 @@ TEST_F(AcquiredChannels, OnTheTenInputModelTheSecondTenInputsOfModuleAAreCleared
   ASSERT_TRUE(Tap(TabAt(1)));
   EXPECT_EQ(AcquisitionGroupPage10, 10u);
   for (int i = 0; i < 10; i++) EXPECT_EQ(Box(i)->IsVisibleInTree(), i < 4) << i;
+  SavePicture("ui_acquired_channels_10_special");
   ASSERT_TRUE(Tap(TabAt(0)));
   EXPECT_EQ(AcquisitionGroupPage10, 0u);
   ASSERT_TRUE(Tap(Box(2).get()));

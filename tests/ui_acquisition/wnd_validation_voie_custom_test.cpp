@@ -216,7 +216,9 @@ TEST_F(CustomGroups, TheSpecialPageOffersOnlyTheFourSpecialInputs) {
   for (int i = 0; i < 20; i++) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Enabled(Box(i).get()), i < 4);
-    if (i >= 4) EXPECT_FLOAT_EQ(Box(i)->GetOpacity(), 0.0f);
+    if (i >= 4) {
+      EXPECT_FLOAT_EQ(Box(i)->GetOpacity(), 0.0f);
+    }
   }
   for (int j = 0; j < 4; j++) EXPECT_FALSE(Enabled(FunctionBox(j).get()));
   EXPECT_EQ(CpText(Box(0).get()), "Voie K1");
@@ -262,6 +264,7 @@ TEST_F(CustomGroups, TheTenInputEditorKeepsItsOwnState) {
   EXPECT_EQ(CustomGroupPage10, 10u);
   ASSERT_TRUE(Tap(Box(0).get()));
   EXPECT_EQ(Members(1), Slots({200}));
+  SavePicture("ui_custom_groups_10_special");
 }
 
 TEST_F(CustomGroups, TheLayoutsKeepTheirContractAndAreDrawn) {

@@ -169,7 +169,9 @@ TEST_F(CopyTargets, OnTheTenInputModelTheSpecialTabStaysButItsCellsAreOutOfReach
   EXPECT_EQ(CopyTargetPage10, 10u);
   for (int i = 0; i < 10; i++) {
     EXPECT_EQ(Box(i)->IsVisibleInTree(), i < 4) << i;
-    if (i < 4) EXPECT_FALSE(Enabled(Box(i).get())) << i;
+    if (i < 4) {
+      EXPECT_FALSE(Enabled(Box(i).get())) << i;
+    }
   }
   ASSERT_TRUE(Tap(TabAt(0)));
   for (int i = 0; i < 10; i++) ASSERT_TRUE(Tap(Box(i).get()));

@@ -11,9 +11,9 @@
 #include "acquisition/scan_plan.h"
 #include "core/lang_text.h"
 #include "picker_fixture.h"
-#include "platform/xaml/check_box.h"
 #include "platform/screen/screen.h"
 #include "platform/xaml/application.h"
+#include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
 #include "settings/duration_text.h"
 #include "ui/shell/deferred_calls.h"
@@ -96,7 +96,8 @@ class AcquiredChannels : public PickerTest {
     const uint32_t* frame = VisualHost->Frame();
     std::set<uint32_t> colours;
     for (int y = int(b.y); y < int(b.y + b.height); y++)
-      for (int x = int(b.x); x < int(b.x + b.width); x++) colours.insert(frame[size_t(y) * plat::screen::kWidth + size_t(x)]);
+      for (int x = int(b.x); x < int(b.x + b.width); x++)
+        colours.insert(frame[size_t(y) * plat::screen::kWidth + size_t(x)]);
     return colours.size() > 2;
   }
 
@@ -327,8 +328,8 @@ TEST_F(AcquiredChannels, TheLayoutsKeepTheirContract) {
     const int boxes = model ? 10 : 20;
     ExpectChild<TextBlock>("grdGroupeOngletVoie", 0);
     for (int t = 0; t < (model ? 2 : 11); t++) {
-      const std::string tab = t == (model ? 1 : 10) ? "btngrdAcquisitionGroupe_Spe_10"
-                                                      : "btngrdAcquisitionGroupe_" + std::to_string(t);
+      const std::string tab =
+          t == (model ? 1 : 10) ? "btngrdAcquisitionGroupe_Spe_10" : "btngrdAcquisitionGroupe_" + std::to_string(t);
       ExpectChild<plat::xaml::Button>("grdGroupeOngletVoie", 2 * t + 1, tab.c_str());
       ExpectChild<TextBlock>("grdGroupeOngletVoie", 2 * t + 2);
     }
@@ -364,9 +365,9 @@ TEST_F(AcquiredChannels, TheLayoutFilesCarryTheirPicturesAndStyles) {
     window_ = uc.get();
     EXPECT_EQ(TextOf(El<Grid>("grdGroupeSelection")->Children().At(0)), "Période d'échantillonage max. :");
     EXPECT_EQ(Text(Box(0).get()), "?Voie 1");
-    const std::string xaml = qar_test::ReadLayout(std::string(cls) == "Wnd_AcquisitionVoie"
-                                                      ? "126_Wnd_AcquisitionVoie.xaml"
-                                                      : "127_Wnd_AcquisitionVoie10Channelsxaml.xaml");
+    const std::string xaml =
+        qar_test::ReadLayout(std::string(cls) == "Wnd_AcquisitionVoie" ? "126_Wnd_AcquisitionVoie.xaml"
+                                                                       : "127_Wnd_AcquisitionVoie10Channelsxaml.xaml");
     EXPECT_NE(xaml.find("<Image Source=\"#318\""), std::string::npos);
     EXPECT_NE(xaml.find("<Image Source=\"#237\""), std::string::npos);
     EXPECT_NE(xaml.find("x:Name=\"chkgrdVoie_0\""), std::string::npos);
@@ -394,7 +395,7 @@ TEST_F(AcquiredChannels, ItIsDrawnInFrenchAndEnglish) {
     for (int t : {0, 1, 2, 10}) EXPECT_TRUE(Drawn(TabAt(t))) << t;
     for (int i : {0, 19}) EXPECT_TRUE(Drawn(Box(i).get())) << i;
     EXPECT_TRUE(Drawn(El<Grid>("grdGroupeSelection")->Children().At(1)));  // the period
-    EXPECT_TRUE(Drawn(Tabs()->Children().At(2)));                        // "(3)"
+    EXPECT_TRUE(Drawn(Tabs()->Children().At(2)));                          // "(3)"
     ASSERT_TRUE(Tap(TabAt(10)));
     SavePicture(french ? "ui_acquired_channels_special" : "ui_acquired_channels_special_en");
     CloseWindow(0);

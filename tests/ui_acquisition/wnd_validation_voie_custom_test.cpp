@@ -34,7 +34,9 @@ class CustomGroups : public PickerTest {
     for (int i = 0; i < 13 && (GetCurrentGroup(&g), g.GroupIndex != index); i++) PrevChannelGroup(&g);
     ASSERT_EQ(g.GroupIndex, index);
   }
-  void OpenEditor() { ASSERT_NE(Open(ModelFlag ? kWndValidationVoieCustom10Channels : kWndValidationVoieCustom), nullptr); }
+  void OpenEditor() {
+    ASSERT_NE(Open(ModelFlag ? kWndValidationVoieCustom10Channels : kWndValidationVoieCustom), nullptr);
+  }
 
   plat::xaml::Ref<CheckBox> Box(int i) { return El<CheckBox>("chkgrdVoie_" + std::to_string(i)); }
   plat::xaml::Ref<CheckBox> FunctionBox(int j) { return El<CheckBox>("chkgrdFonction_" + std::to_string(j)); }
@@ -280,8 +282,8 @@ TEST_F(CustomGroups, TheLayoutsKeepTheirContractAndAreDrawn) {
     ExpectChild<TextBlock>("grdGroupeOngletVoie", 0);
     const int tabs = model ? 2 : 11;
     for (int k = 0; k < tabs; k++) {
-      const std::string name = k == tabs - 1 ? "btngrdAcquisitionGroupe_Spe_11"
-                                             : "btngrdAcquisitionGroupe_" + std::to_string(k + 1);
+      const std::string name =
+          k == tabs - 1 ? "btngrdAcquisitionGroupe_Spe_11" : "btngrdAcquisitionGroupe_" + std::to_string(k + 1);
       ExpectChild<Button>("grdGroupeOngletVoie", k + 1, name.c_str());
     }
     ExpectChild<TextBlock>("grdGroupeSelection", 0);
@@ -291,8 +293,8 @@ TEST_F(CustomGroups, TheLayoutsKeepTheirContractAndAreDrawn) {
     for (int j = 0; j < 4; j++)
       ExpectChild<CheckBox>("grdFonctionSelection", j, ("chkgrdFonction_" + std::to_string(j)).c_str());
     ExpectChild<Button>("grdExit", 0, "btnVoieSingleExit_31");
-    const std::string xaml =
-        qar_test::ReadLayout(model ? "181_Wnd_ValidationVoieCustom10Channels.xaml" : "180_Wnd_ValidationVoieCustom.xaml");
+    const std::string xaml = qar_test::ReadLayout(model ? "181_Wnd_ValidationVoieCustom10Channels.xaml"
+                                                        : "180_Wnd_ValidationVoieCustom.xaml");
     for (const char* image : {"#273", "#309", "#237"})
       EXPECT_NE(xaml.find(std::string("<Image Source=\"") + image + "\""), std::string::npos) << image;
     if (model == 0) {

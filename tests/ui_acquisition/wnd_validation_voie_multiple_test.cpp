@@ -99,7 +99,7 @@ TEST_F(CopyTargets, EachTickedTargetGetsEveryChannelSettingInAscendingOrder) {
   Ok();
   for (int c : {2, 7, 26}) EXPECT_EQ(ChannelSettings(c), edited) << c;
   EXPECT_EQ(ChannelSettings(3), untouched);
-  EXPECT_EQ(CopyTargetChannel, 26);  // the last target: in ascending order
+  EXPECT_EQ(CopyTargetChannel, 26);        // the last target: in ascending order
   EXPECT_EQ(PendingBackgroundCalls(), 3);  // a commit per copy, none for the edited channel
   Settle();
   EXPECT_EQ(results_, 1);
@@ -135,7 +135,7 @@ TEST_F(CopyTargets, TheSpecialInputsAndTheInputsAreKeptApart) {
   EXPECT_FALSE(Enabled(TabAt(10)));
   EXPECT_FLOAT_EQ(TabAt(10)->GetOpacity(), 0.15f);
   EXPECT_TRUE(Enabled(TabAt(2)));
-  EXPECT_FALSE(Enabled(TabAt(3)));  // D not fitted
+  EXPECT_FALSE(Enabled(TabAt(3)));       // D not fitted
   EXPECT_FALSE(Box(3)->GetIsChecked());  // nothing ticked at opening
 }
 
@@ -198,8 +198,8 @@ TEST_F(CopyTargets, TheLayoutsKeepTheirContractAndAreDrawn) {
     ExpectChild<plat::xaml::TextBlock>("grdGroupeOngletVoie", 0);
     const int tabs = model ? 2 : 11;
     for (int k = 0; k < tabs; k++) {
-      const std::string name = k == tabs - 1 ? "btngrdAcquisitionGroupe_Spe_11"
-                                             : "btngrdAcquisitionGroupe_" + std::to_string(k + 1);
+      const std::string name =
+          k == tabs - 1 ? "btngrdAcquisitionGroupe_Spe_11" : "btngrdAcquisitionGroupe_" + std::to_string(k + 1);
       ExpectChild<Button>("grdGroupeOngletVoie", k + 1, name.c_str());
     }
     ExpectChild<plat::xaml::TextBlock>("grdGroupeSelection", 0);

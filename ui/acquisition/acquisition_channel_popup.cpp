@@ -107,8 +107,8 @@ const ElementBinding AcquisitionChannelPopup::kElements[47] = {
 static_assert(kCommonPart + kTwentyInputPart == 47);
 
 std::span<const ElementBinding> AcquisitionChannelPopup::Bindings() const {
-  return std::span<const ElementBinding>(kElements)
-      .first(kCommonPart + (layout_ == GroupTabs::TenModules ? kTwentyInputPart : 0));
+  return std::span<const ElementBinding>(kElements).first(kCommonPart +
+                                                          (layout_ == GroupTabs::TenModules ? kTwentyInputPart : 0));
 }
 
 void AcquisitionChannelPopup::AttachHandlers() {

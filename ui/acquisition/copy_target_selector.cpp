@@ -86,8 +86,8 @@ const ElementBinding CopyTargetSelector::kElements[45] = {
 static_assert(kCommonPart + kTwentyInputPart == 45);
 
 std::span<const ElementBinding> CopyTargetSelector::Bindings() const {
-  return std::span<const ElementBinding>(kElements)
-      .first(kCommonPart + (layout_ == GroupTabs::TenModules ? kTwentyInputPart : 0));
+  return std::span<const ElementBinding>(kElements).first(kCommonPart +
+                                                          (layout_ == GroupTabs::TenModules ? kTwentyInputPart : 0));
 }
 
 void CopyTargetSelector::AttachHandlers() {

@@ -82,8 +82,8 @@ const ElementBinding CustomGroupEditor::kElements[47] = {
 static_assert(kCommonPart + kTwentyInputPart == 47);
 
 std::span<const ElementBinding> CustomGroupEditor::Bindings() const {
-  return std::span<const ElementBinding>(kElements)
-      .first(kCommonPart + (layout_ == GroupTabs::TenModules ? kTwentyInputPart : 0));
+  return std::span<const ElementBinding>(kElements).first(kCommonPart +
+                                                          (layout_ == GroupTabs::TenModules ? kTwentyInputPart : 0));
 }
 
 void CustomGroupEditor::AttachHandlers() {

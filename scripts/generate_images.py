@@ -3,7 +3,7 @@
 resources/images/195.png, the cover page's background (a dark gradient with
 the faint grid of a chart), 237.png, the picture of the popups' exit key
 (a red cross on a transparent ground), also the status bar's remote command
-error, the status bar's icons 200..209 (simple line drawings on a
+error, the OK key's tick 325, the special inputs' connector 318, the status bar's icons 200..209 (simple line drawings on a
 transparent ground, smoothed by 4 x 4 sampling), and the Wi-Fi signal
 pictures WiFi_1.png .. WiFi_4.png (one to four lit bars), which the program
 installs into the flash disk's Pictures folder.
@@ -174,7 +174,43 @@ ICONS = {
     273: [("fill", LIGHT, [(22, 5), (22, 27), (7, 16)])],  # group arrows: left
     309: [("fill", LIGHT, [(10, 5), (10, 27), (25, 16)])],  # and right
     209: [("fill", YELLOW, [(19, 1), (7, 18), (15, 18), (12, 31), (25, 13), (17, 13)])],  # charging
+    325: [("line", GREEN, 4, [(6, 17), (13, 24), (26, 8)])],  # the OK key: a tick
 }
+
+# The special inputs' connector, 400 x 90: a 25-pin D shell, pins 1..13 in
+# the upper row from x = 32 every 28 pixels, 14..25 below them, half a step in.
+CONNECTOR_SIZE = (400, 90)
+SHELL = (0x8A, 0x96, 0xA3)
+SHELL_INSIDE = (0x2B, 0x33, 0x3D)
+PIN = (0xE8, 0xC0, 0x50)
+
+
+def connector_shapes():
+    shapes = [("fill", SHELL, [(6, 6), (394, 6), (376, 86), (24, 86)]),
+              ("fill", SHELL_INSIDE, [(14, 12), (386, 12), (370, 80), (30, 80)])]
+    shapes += [("disk", PIN, 32 + 28 * k, 30, 7) for k in range(13)]
+    shapes += [("disk", PIN, 46 + 28 * k, 62, 7) for k in range(12)]
+    return shapes
+
+
+def connector_pixel(x, y):
+    shapes = connector_shapes() if not hasattr(connector_pixel, "shapes") else connector_pixel.shapes
+    connector_pixel.shapes = shapes
+    acc = [0.0, 0.0, 0.0, 0.0]
+    for sy in range(2):
+        for sx in range(2):
+            px, py = x + (sx + 0.5) / 2, y + (sy + 0.5) / 2
+            colour = None
+            for shape in shapes:
+                if covers(shape, px, py):
+                    colour = shape[1]
+            if colour is not None:
+                for k in range(3):
+                    acc[k] += colour[k]
+                acc[3] += 1
+    if acc[3] == 0:
+        return bytes((0, 0, 0, 0))
+    return bytes((round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(acc[3] * 255 / 4)))
 
 
 def wifi_signal(lit):
@@ -195,6 +231,7 @@ def main():
     write_png(os.path.join(IMAGES, "237.png"), EXIT_SIZE, EXIT_SIZE, exit_cross, alpha=True)
     for number, shapes in ICONS.items():
         write_png(os.path.join(IMAGES, f"{number}.png"), 64, 64, icon_pixel(shapes, 64), alpha=True)
+    write_png(os.path.join(IMAGES, "318.png"), *CONNECTOR_SIZE, connector_pixel, alpha=True)
     for lit in range(1, 5):
         write_png(os.path.join(IMAGES, "WiFi_%d.png" % lit), 44, 34, wifi_signal(lit), alpha=True)
 

@@ -46,7 +46,9 @@ HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention
 # Layouts another script writes from its own tables (scripts/generate_channel_pickers.py,
 # scripts/generate_trace_page.py).
 HAND_WRITTEN |= {"Page_Ft", "Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",
-                 "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels"}
+                 "Wnd_ValidationVoieSingleAndFunction", "Wnd_ValidationVoieSingleAndFunction10Channels",
+                 "Wnd_AcquisitionVoie", "Wnd_AcquisitionVoie10Channelsxaml", "Wnd_ValidationVoieCustom",
+                 "Wnd_ValidationVoieCustom10Channels", "Wnd_ValidationVoieMultiple", "Wnd_ValidationVoieMultiple10Channels"}
 # (scripts/generate_dmm_layouts.py)
 HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels", "Bargraph", "BargraphDMM", "BargraphDMM10Channels",
                  "BargraphDMM_FT", "BargraphEPA", "Page_DMM"}

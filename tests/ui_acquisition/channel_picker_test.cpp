@@ -1,9 +1,7 @@
 // The layouts of the one-channel pickers against the contract their code
 // relies on: the named elements with their kinds, the child order of the
 // tabs and cell grids, one radio group, the styles and the exit picture.
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,11 +24,6 @@ std::string TagOf(const std::string& xaml, const std::string& name) {
   if (at == std::string::npos) return "";
   const size_t start = xaml.rfind('<', at);
   return xaml.substr(start, xaml.find('>', at) - start);
-}
-
-std::string ReadLayout(const char* file) {
-  std::ifstream in(std::string(QAR_RESOURCE_DIR) + "/layouts/" + file);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 struct PickerLayout {
@@ -63,7 +56,7 @@ TEST_F(PickerTest, ThePickerLayoutsKeepTheirContract) {
     plat::xaml::Ref<plat::xaml::UserControl> uc;
     ASSERT_EQ(plat::xaml::Application::Instance().CreateObject(l.cls, &uc), kHrOk);
     window_ = uc.get();
-    const std::string xaml = ReadLayout(l.file);
+    const std::string xaml = qar_test::ReadLayout(l.file);
     ASSERT_FALSE(xaml.empty());
 
     auto root = El<Grid>("grdAcquisitionVoie");

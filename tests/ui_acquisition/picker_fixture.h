@@ -4,7 +4,9 @@
 // tabs tapped through the host's hit testing.
 #pragma once
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 
 #include "acquisition/module_bus.h"
@@ -24,6 +26,12 @@
 #include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
+
+// The text of a layout file of the resources.
+inline std::string ReadLayout(const std::string& file) {
+  std::ifstream in(std::string(QAR_RESOURCE_DIR) + "/layouts/" + file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class PickerTest : public WindowTest {
  protected:

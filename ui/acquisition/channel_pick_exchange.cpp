@@ -9,6 +9,22 @@ uint32_t ChannelPickPage10 = 0;
 int32_t SingleChannelInitial = -1;
 int32_t SingleChannelResult = -1;
 uint32_t SingleChannelPage = 0;
+uint32_t AcquisitionGroupPage = 0;
+uint32_t AcquisitionGroupPage10 = 0;
+uint8_t AcquisitionRestrictToBlock = 0;
+uint8_t AcquisitionRestrictToBlock10 = 0;
+ChannelGroupTable CustomGroupWorkTable = {};
+ChannelGroupTable CustomGroupWorkTable10 = {};
+uint32_t CustomGroupEdited = 0;
+uint32_t CustomGroupEdited10 = 0;
+uint32_t CustomGroupLast = 0;
+uint32_t CustomGroupLast10 = 0;
+uint32_t CustomGroupPage = 0;
+uint32_t CustomGroupPage10 = 0;
+ChannelSelection CopyTargetSelection = {};
+ChannelSelection CopyTargetSelection10 = {};
+uint32_t CopyTargetPage = 0;
+uint32_t CopyTargetPage10 = 0;
 
 void ResetChannelPickState() {
   ValidationFromXyPage = 0;
@@ -20,4 +36,12 @@ void ResetChannelPickState() {
   SingleChannelInitial = -1;
   SingleChannelResult = -1;
   SingleChannelPage = 0;
+  AcquisitionGroupPage = AcquisitionGroupPage10 = 0;
+  AcquisitionRestrictToBlock = AcquisitionRestrictToBlock10 = 0;
+  CustomGroupWorkTable = CustomGroupWorkTable10 = {};
+  CustomGroupEdited = CustomGroupEdited10 = 0;
+  CustomGroupLast = CustomGroupLast10 = 0;
+  CustomGroupPage = CustomGroupPage10 = 0;
+  CopyTargetSelection = CopyTargetSelection10 = {};
+  CopyTargetPage = CopyTargetPage10 = 0;
 }

@@ -11,9 +11,22 @@
 //     ChannelPickPage10.
 //   Wnd_ValidationVoieSingle (kWndValidationVoieSingle): SingleChannelInitial,
 //     SingleChannelResult, SingleChannelPage.
+//   Wnd_AcquisitionVoie (kWndAcquisitionVoie) and its 10-input twin
+//     (kWndAcquisitionVoie10Channels): AcquisitionGroupPage /
+//     AcquisitionGroupPage10, AcquisitionRestrictToBlock /
+//     AcquisitionRestrictToBlock10; their effect is SetupBlock.ValidChannels.
+//   Wnd_ValidationVoieCustom (kWndValidationVoieCustom) and its twin: the
+//     working copy of the group table, the edited group, the last group and
+//     the page (the twin's names end in 10); their effect is the custom groups.
+//   Wnd_ValidationVoieMultiple (kWndValidationVoieMultiple) and its twin:
+//     CopyTargetSelection / CopyTargetSelection10, CopyTargetPage /
+//     CopyTargetPage10.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "core/channel_groups.h"
+#include "core/channel_set.h"
 
 // One channel request and its answer: four 16-bit fields, 4 bytes apart.
 struct ChannelPickRecord {
@@ -51,6 +64,35 @@ extern uint32_t ChannelPickPage10;               // page shown by the 10-input w
 extern int32_t SingleChannelInitial;  // the channel shown chosen at opening, -1 none
 extern int32_t SingleChannelResult;   // the chosen channel, -1 no choice; the opener resets it
 extern uint32_t SingleChannelPage;    // page shown, 0..10
+
+// ---- the acquired-channel popups ----
+extern uint32_t AcquisitionGroupPage;    // page shown, 0..10; 0 at every load
+extern uint32_t AcquisitionGroupPage10;  // page shown by the 10-input window, 0 or 10
+// 1 while only the channels the current memory block recorded may stay
+// acquired: set by the opener before it opens the popup, cleared by it in its
+// result delegate.
+extern uint8_t AcquisitionRestrictToBlock;
+extern uint8_t AcquisitionRestrictToBlock10;
+
+// ---- the custom display group editors ----
+// A copy of the whole group table taken at load; the editor keeps the
+// custom groups' slots in step with its own changes and draws from it.
+extern ChannelGroupTable CustomGroupWorkTable;
+extern ChannelGroupTable CustomGroupWorkTable10;
+static_assert(sizeof(ChannelGroupTable) == 3440);
+extern uint32_t CustomGroupEdited;  // 0 "Perso. 1" or 1 "Perso. 2"
+extern uint32_t CustomGroupEdited10;
+extern uint32_t CustomGroupLast;  // the right arrow's end: 1 from the load on
+extern uint32_t CustomGroupLast10;
+extern uint32_t CustomGroupPage;  // page shown, 0..10
+extern uint32_t CustomGroupPage10;
+
+// ---- the copy-target selectors ----
+// The ticked targets (flags 0); empty at every load.
+extern ChannelSelection CopyTargetSelection;
+extern ChannelSelection CopyTargetSelection10;
+extern uint32_t CopyTargetPage;  // page shown, 0..10
+extern uint32_t CopyTargetPage10;
 
 // Everything back to its start-up value (tests).
 void ResetChannelPickState();

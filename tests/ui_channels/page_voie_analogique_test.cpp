@@ -182,12 +182,15 @@ TEST_F(ChannelPage, TheStatusScaleShowsTheZoneAndTheZeroMark) {
     EXPECT_EQ(StatusShown(kBottom), k.bottom_shown);
     EXPECT_FLOAT_EQ(MarginTop(kZeroMark), -h * k.position / 100.0f);
   }
-  // The zero mark in the middle: the centre of the scale line, on screen.
-  Scale(0, 5, 0, 0);
-  Show(0);
-  const plat::xaml::Rect line = Find<plat::xaml::Path>(page_, "pthgrdStatusVoie_1")->BoundsInRoot();
-  const plat::xaml::Rect mark = StatusChild(kZeroMark)->BoundsInRoot();
-  EXPECT_NEAR(mark.y + mark.height / 2, line.y + line.height / 2, 1.0);
+  // On screen the zero mark sits at the top, the middle and the bottom of the scale line.
+  for (const auto& [position, at] : {std::pair<int8_t, float>{100, 0}, {0, 0.5f}, {-100, 1}}) {
+    SCOPED_TRACE(int(position));
+    Scale(0, 5, 0, position);
+    Show(0);
+    const plat::xaml::Rect line = Find<plat::xaml::Path>(page_, "pthgrdStatusVoie_1")->BoundsInRoot();
+    const plat::xaml::Rect mark = StatusChild(kZeroMark)->BoundsInRoot();
+    EXPECT_NEAR(mark.y + mark.height / 2, line.y + line.height * at, 1.0);
+  }
 }
 
 TEST_F(ChannelPage, ThresholdsOutsideTheZoneRaiseTheWarning) {
@@ -369,6 +372,15 @@ TEST_F(ChannelPage, TheKeypadsPrefixKeysFollowTheInputTypeAndChannel) {
     ASSERT_NE(Keypad(), nullptr);
     EXPECT_EQ(NumPadExchange.plainUnit, k.plain);
     EXPECT_EQ(NumPadExchange.noSubmultiples, k.no_submultiples);
+    // On the keypad: the prefix column (k, the unit, m, µ) and its milli and micro keys.
+    auto prefixes = Find<Grid>(Keypad(), "grdNumUnite");
+    ASSERT_TRUE(prefixes);
+    EXPECT_EQ(UiDriver::Visible(prefixes.get()), k.plain == 0);
+    if (k.plain == 0) {
+      EXPECT_TRUE(UiDriver::Visible(Find<Button>(Keypad(), "btngrdNumUnite_0").get()));
+      for (const char* key : {"btngrdNumUnite_2", "btngrdNumUnite_3"})
+        EXPECT_EQ(UiDriver::Visible(Find<Button>(Keypad(), key).get()), k.no_submultiples == 0) << key;
+    }
     Keys({"cancel"});
     RunPosted();
   }

@@ -562,13 +562,17 @@ void CheckChannelSetup(uint8_t ch) {
   if (S.ChannelSamplePeriod[ch] >= 8) S.ChannelSamplePeriod[ch] = 0;
 }
 
+// A function channel has no input fields; its position, range and zero are
+// checked as an input's, the range and zero within the function limits.
 void CheckChannelFieldsIn(uint8_t ch, SetupBlock* image) {
-  if (ch >= kInputChannels) return;
-  Limit<int16_t>(&image->ChannelOffset[ch], -999, 999);
-  if (ch < 200) {
-    float& lead = image->ChannelLeadResistance[ch];
-    if (lead > 100000.0f) lead = 0.0f;
-    if (lead > 3000.0f) lead = 3000.0f;
+  if (ch >= kAllChannels) return;
+  if (ch < kInputChannels) {
+    Limit<int16_t>(&image->ChannelOffset[ch], -999, 999);
+    if (ch < 200) {
+      float& lead = image->ChannelLeadResistance[ch];
+      if (lead > 100000.0f) lead = 0.0f;
+      if (lead > 3000.0f) lead = 3000.0f;
+    }
   }
   Limit<int8_t>(&image->ChannelScreenPosition[ch], -100, 100);
   LoadChannelDisplayRangeFrom(ch, image);

@@ -54,6 +54,8 @@ HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels", "Bargraph", "BargraphDM
                  "BargraphDMM_FT", "BargraphEPA", "Page_DMM"}
 # The channel table (scripts/generate_channel_table.py).
 HAND_WRITTEN |= {"Page_Voie"}
+# The single-channel page.
+HAND_WRITTEN |= {"Page_VoieAnalogique"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -54,6 +54,42 @@
   X(TxtUnitChange, "Changement ", "Change", "Änderung", "Cambio", "Cambio", "Byte av")                              \
   X(TxtUnitWord, "Unité", "unit", "Einheit", "unidad", "unità", "enhet")                                             \
   X(TxtChannelWord, "Voie", "Channel", "Kanal", "Canal", "Canale", "Kanal")                                          \
-  X(TxtThresholdWord, "Seuil S", "Threshold S", "Schwelle S", "Umbral S", "Soglia S", "Tröskel S")
+  X(TxtThresholdWord, "Seuil S", "Threshold S", "Schwelle S", "Umbral S", "Soglia S", "Tröskel S")                   \
+  /* the single-channel page: captions of its keys and boxes */                                                      \
+  X(TxtPositionWord, "Position", "Position", "Position", "Posición", "Posizione", "Position")                        \
+  X(TxtLineThickness, "Epaisseur", "Thickness", "Stärke", "Grosor", "Spessore", "Tjocklek")                          \
+  X(TxtExternalSensor, "Capteur\nexterne", "External\nsensor", "Externer\nSensor", "Sensor\nexterno",                \
+    "Sensore\nesterno", "Extern\ngivare")                                                                            \
+  X(TxtCounterReset, "Initialisation", "Reset", "Rücksetzen", "Reinicio", "Azzeramento", "Nollställ")                \
+  X(TxtThresholdDrawnS1, "Tracé seuil S1 ", "Draw threshold S1 ", "Schwelle S1 ", "Trazar umbral S1 ",               \
+    "Traccia soglia S1 ", "Rita tröskel S1 ")                                                                        \
+  X(TxtThresholdDrawnS2, "Tracé seuil S2", "Draw threshold S2", "Schwelle S2", "Trazar umbral S2",                   \
+    "Traccia soglia S2", "Rita tröskel S2")                                                                          \
+  X(TxtChannelValidation, "Validation voie", "Channel on", "Kanal aktiv", "Canal activo", "Canale attivo",           \
+    "Kanal på")                                                                                                      \
+  X(TxtCopyToChannel, "Copier \nvers voie", "Copy \nto channel", "Kopieren \nzu Kanal", "Copiar \na canal",          \
+    "Copia \nsu canale", "Kopiera \ntill kanal")                                                                     \
+  /* the input note of the status panel: the bandwidth word, the filters (a list of nine), the range remark */       \
+  X(TxtBandwidth, "BP", "BW", "BB", "AB", "BP", "BB")                                                                \
+  X(TxtFilterBands, "Sans filtre", "No filter", "Kein Filter", "Sin filtro", "Nessun filtro", "Inget filter",        \
+    "10 kHz", "^", "^", "^", "^", "^", "1 kHz", "^", "^", "^", "^", "^", "100 Hz", "^", "^", "^", "^", "^", "10 Hz", \
+    "^", "^", "^", "^", "^", "1 Hz", "^", "^", "^", "^", "^", "10 s", "^", "^", "^", "^", "^", "100 s", "^", "^",    \
+    "^", "^", "^", "1000 s", "^", "^", "^", "^", "^")                                                                \
+  X(TxtForRangesAbove1V, "pour des calibres > 1V", "for ranges > 1V", "für Bereiche > 1V", "para rangos > 1V",       \
+    "per portate > 1V", "för områden > 1V")                                                                          \
+  /* thresholds outside the acquisition zone */                                                                      \
+  X(TxtBothThresholdsOutside, "Les seuils S1 et S2 sont en dehors de la zone d'acquisition\n",                       \
+    "Thresholds S1 and S2 are outside the acquisition zone\n",                                                       \
+    "Die Schwellen S1 und S2 liegen außerhalb des Erfassungsbereichs\n",                                             \
+    "Los umbrales S1 y S2 están fuera de la zona de adquisición\n",                                                  \
+    "Le soglie S1 e S2 sono fuori dalla zona di acquisizione\n", "Trösklarna S1 och S2 ligger utanför mätområdet\n") \
+  X(TxtThreshold1Outside, "Le seuil S1 est en dehors de la zone d'acquisition\n",                                    \
+    "Threshold S1 is outside the acquisition zone\n", "Die Schwelle S1 liegt außerhalb des Erfassungsbereichs\n",    \
+    "El umbral S1 está fuera de la zona de adquisición\n", "La soglia S1 è fuori dalla zona di acquisizione\n",      \
+    "Tröskeln S1 ligger utanför mätområdet\n")                                                                       \
+  X(TxtThreshold2Outside, "Le seuil S2 est en dehors de la zone d'acquisition\n",                                    \
+    "Threshold S2 is outside the acquisition zone\n", "Die Schwelle S2 liegt außerhalb des Erfassungsbereichs\n",    \
+    "El umbral S2 está fuera de la zona de adquisición\n", "La soglia S2 è fuori dalla zona di acquisizione\n",      \
+    "Tröskeln S2 ligger utanför mätområdet\n")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_CHANNELS)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -526,6 +527,44 @@ TEST_F(SetupCheck, CheckChannelFieldsInWorksOnTheGivenImage) {
   EXPECT_EQ(copy.ChannelOffset[3], 999);
   EXPECT_EQ(copy.ChannelScreenPosition[3], -100);
   EXPECT_EQ(::Setup.ChannelOffset[3], 2000);
+}
+
+// A function channel's position, range and zero come within the function
+// limits; nothing else of the image moves (its input fields have no entry).
+TEST_F(SetupCheck, CheckChannelFieldsInBoundsAFunctionChannelsScale) {
+  auto copy = std::make_unique<SetupBlock>();
+  std::memset(copy.get(), 0x5a, sizeof *copy);
+  const struct {
+    uint8_t ch;
+    float range, zero;
+    int8_t position;
+    float want_range, want_zero;
+    int8_t want_position;
+  } cases[] = {
+      {204, 0.0f, 5.0f, 120, 1e-9f, 5.0f, 100},
+      {243, -4.0f, -2e12f, -120, 1e-9f, -999999995904.0f, -100},
+      {220, 2e12f, NAN, 40, 999999995904.0f, 0.0f, 40},
+      {210, 1e9f, 3.0f, 0, 1e9f, 3.0f, 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(int(k.ch));
+    copy->ChannelDisplaySpan[k.ch] = k.range;
+    copy->ChannelDisplayLevel[k.ch] = k.zero;
+    copy->ChannelScreenPosition[k.ch] = k.position;
+    const auto before = std::make_unique<SetupBlock>(*copy);
+    CheckChannelFieldsIn(k.ch, copy.get());
+    EXPECT_FLOAT_EQ(copy->ChannelDisplaySpan[k.ch], k.want_range);
+    EXPECT_FLOAT_EQ(copy->ChannelDisplayLevel[k.ch], k.want_zero);
+    EXPECT_EQ(copy->ChannelScreenPosition[k.ch], k.want_position);
+    before->ChannelDisplaySpan[k.ch] = copy->ChannelDisplaySpan[k.ch];
+    before->ChannelDisplayLevel[k.ch] = copy->ChannelDisplayLevel[k.ch];
+    before->ChannelScreenPosition[k.ch] = copy->ChannelScreenPosition[k.ch];
+    EXPECT_EQ(std::memcmp(before.get(), copy.get(), sizeof *copy), 0) << "another field changed";
+  }
+  // Past the last channel nothing is touched.
+  const auto before = std::make_unique<SetupBlock>(*copy);
+  CheckChannelFieldsIn(244, copy.get());
+  EXPECT_EQ(std::memcmp(before.get(), copy.get(), sizeof *copy), 0);
 }
 
 TEST(SetupFieldChecks, SanitiseName12) {

@@ -121,6 +121,19 @@ HRESULT SetChildStroke(Panel* panel, int i, SolidColorBrush* brush, uint32_t col
   return OnFirstOf<Shape>(panel, i, [&](Shape* s) { s->SetStroke(BrushOrNew(brush, colour).get()); });
 }
 
+HRESULT SetChildStrokeThickness(Panel* panel, int i, float thickness) {
+  return OnFirstOf<Shape>(panel, i, [&](Shape* s) { s->SetStrokeThickness(thickness); });
+}
+
+HRESULT SetChildTextBoxBrush(Panel* panel, int i, SolidColorBrush* brush, uint32_t colour) {
+  return OnFirstOf<TextBox>(panel, i, [&](TextBox* t) { t->SetBackground(BrushOrNew(brush, colour).get()); });
+}
+
+HRESULT SetChildMargin(Panel* panel, int i, float left, float top, float right, float bottom) {
+  return OnFirstOf<FrameworkElement>(panel, i,
+                                     [&](FrameworkElement* e) { e->SetMargin(Thickness(left, top, right, bottom)); });
+}
+
 HRESULT MarkChildCurrent(Panel* panel, int i, bool current) {
   return OnFirstOf<TextBlock>(panel, i, [&](TextBlock* t) { t->SetUnderline(current); });
 }

@@ -45,6 +45,11 @@ HRESULT SetChildColor(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBru
 // The fill and the outline of a shape.
 HRESULT SetChildFill(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
 HRESULT SetChildStroke(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
+HRESULT SetChildStrokeThickness(plat::xaml::Panel* panel, int i, float thickness);
+// The background of a text box child.
+HRESULT SetChildTextBoxBrush(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
+// The margin of any child.
+HRESULT SetChildMargin(plat::xaml::Panel* panel, int i, float left, float top, float right, float bottom);
 
 // Underlines the text block at child i when current, else takes the
 // underline off: the mark of the cell under a cursor in a row of texts.

@@ -1,0 +1,583 @@
+// The single-channel page as the user reaches it: from a label key of the
+// channel table (or shown for CurrentChannel by another page), its live value
+// every 330 ms, the status scale of the channel's zone with the zero and
+// threshold marks and the out-of-zone warning, and the range, zero,
+// position, threshold and validation controls tapped through the headless
+// driver. Setup bytes are read by offset.
+#include "ui/channels/page_voie_analogique.h"
+
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "acquisition/module_bus.h"
+#include "acquisition/value_arrays.h"
+#include "channel_popup_fixture.h"
+#include "core/lang_text.h"
+#include "core/legacy_draw.h"
+#include "core/palette.h"
+#include "core/prefs_block.h"
+#include "core/startup.h"
+#include "platform/xaml/check_box.h"
+#include "platform/xaml/image.h"
+#include "platform/xaml/path.h"
+#include "platform/xaml/rectangle.h"
+#include "platform/xaml/repeat_button.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/live_instances.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/window_timers.h"
+
+namespace {
+
+using plat::xaml::Button;
+using plat::xaml::Grid;
+using plat::xaml::UIElement;
+using qar_test::UiDriver;
+
+constexpr size_t kValid = 0x4c, kFunctionsOn = 0x6c, kInputType = 0x100, kFilterOn = 0x9c4, kFunction = 0x10f0,
+                 kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kThickness = 0x2990, kThresholds = 0x3b60,
+                 kThresholdOn = 0x4300, kNames = 0x5e82;
+constexpr uint8_t kFa1 = 204;
+enum Status : int {
+  kTop = 2,
+  kZeroMark = 3,
+  kBottom = 4,
+  kS1Mark = 5,
+  kS2Mark = 6,
+  kLive = 7,
+  kNote = 8,
+  kWarning = 9,
+  kMessage = 10
+};
+
+class ChannelPage : public qar_test::ChannelPopupTest {
+ protected:
+  void SetUp() override {
+    ChannelPopupTest::SetUp();
+    // The factory colours: white, cyan, yellow ... on a black chart with a white grid.
+    InitColourMasks();
+    InitPalette();
+    InitSetupDefaults();
+    ModelFlag = 0;
+    ModuleCount = 3;
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+  }
+  void TearDown() override {
+    Prefs.RecorderState = 0;
+    ChannelPopupTest::TearDown();
+  }
+
+  // The page of channel ch, shown as the other pages show it.
+  void Show(uint8_t ch) {
+    CurrentChannel = ch;
+    ASSERT_EQ(ShowPage(kPageVoieAnalogique), kHrOk);
+    Pump();
+    page_ = ShownPage();
+    ASSERT_NE(page_, nullptr);
+    RunPosted();
+  }
+  Grid* Panel(const char* name) { return Find<Grid>(page_, name).get(); }
+  UIElement* StatusChild(int i) { return Panel("grdStatusVoie")->Children().At(size_t(i)); }
+  std::string StatusText(int i) { return plat::Utf16ToCp1252(UiDriver::Text(StatusChild(i))); }
+  bool StatusShown(int i) { return UiDriver::Visible(StatusChild(i)); }
+  float MarginTop(int i) { return dynamic_cast<plat::xaml::FrameworkElement*>(StatusChild(i))->GetMargin().top; }
+  float ScaleHeight() { return Find<plat::xaml::Path>(page_, "pthgrdStatusVoie_1")->GetActualHeight(); }
+  std::string Caption(const char* key) { return KeyCaption(Find<UIElement>(page_, key).get()); }
+  // Taps a control of the page; the hand-over it made is run and returned.
+  std::vector<std::string> TapOn(const char* name) {
+    EXPECT_TRUE(Tap(Find<UIElement>(page_, name).get())) << name;
+    Advance(5);
+    window_ = PopupStackIds().empty() ? nullptr : PopupControls[PopupDepth].get();
+    return RunPosted();
+  }
+  void Scale(uint8_t c, float r, float z, int8_t p) {
+    SetSetupFloat(kRange + 4 * c, r);
+    SetSetupFloat(kZero + 4 * c, z);
+    SetSetupByte(kPosition + c, uint8_t(p));
+  }
+  void Threshold(uint8_t c, int i, float value, uint8_t on) {
+    SetSetupFloat(kThresholds + 8 * c + 4 * i, value);
+    SetSetupByte(kThresholdOn + 2 * c + i, on);
+  }
+  void SetValid(uint8_t c, bool on) {
+    uint8_t& byte = SetupBytes()[kValid + c / 8];
+    byte = on ? uint8_t(byte | (1u << (c % 8))) : uint8_t(byte & ~(1u << (c % 8)));
+  }
+  bool ValidBit(uint8_t c) { return (SetupByte(kValid + c / 8) >> (c % 8)) & 1; }
+  void CloseErrorWindow() {
+    ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndErreur});
+    EXPECT_EQ(ErrorWindowText(), "Arrêter le tracé ou l'acquisition");
+    CloseWindow(0);
+    Advance(5);
+  }
+
+  plat::xaml::UserControl* page_ = nullptr;
+};
+
+TEST_F(ChannelPage, IsReachedFromTheTableAndLeftThroughTheStatusBar) {
+  CurrentChannel = 3;
+  ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdPage_3").get()));
+  Advance(5);
+  ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_Voie"});
+  ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdVoies_65").get()));  // the label of A6
+  Advance(5);
+  ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_VoieAnalogique"});
+  page_ = ShownPage();
+  EXPECT_EQ(CurrentChannel, 5);
+  EXPECT_EQ(ChannelPageInstance.get(), page_);
+  EXPECT_TRUE(WindowTimerRunning(kTimerVoieAnalogiqueRefresh));
+  EXPECT_EQ(WindowTimerPeriodOf(kTimerVoieAnalogiqueRefresh), kVoieAnalogiqueRefreshPeriodMs);
+  EXPECT_EQ(UiDriver::Text(Panel("grdPersoVoie")->Children().At(0)), u"A6");
+
+  // The menu key of the page's own status bar.
+  auto status = Find<plat::xaml::UserControl>(page_, "usrStatusVoieAnalogique");
+  ASSERT_TRUE(Tap(Find<Button>(status.get(), "btngrdStatus_38").get()));
+  Advance(5);
+  EXPECT_EQ(CurrentPageId, kPageHome);
+  EXPECT_FALSE(ChannelPageInstance);
+  EXPECT_FALSE(WindowTimerRunning(kTimerVoieAnalogiqueRefresh));
+  RunPosted();
+}
+
+TEST_F(ChannelPage, TheFirstTickAfterAnotherPageStopsTheTimerAndReleasesThePage) {
+  Show(0);
+  ASSERT_TRUE(WindowTimerRunning(kTimerVoieAnalogiqueRefresh));
+  // Another page recorded as shown while this one still stands.
+  CurrentPageId = kPageVoie;
+  Advance(kVoieAnalogiqueRefreshPeriodMs + 5);
+  EXPECT_FALSE(WindowTimerRunning(kTimerVoieAnalogiqueRefresh));
+  EXPECT_FALSE(ChannelPageInstance);
+  // A late tick touches nothing.
+  VoieAnalogiqueRefreshTick();
+  EXPECT_FALSE(ChannelPageInstance);
+  CurrentPageId = kPageVoieAnalogique;
+}
+
+TEST_F(ChannelPage, TheStatusScaleShowsTheZoneAndTheZeroMark) {
+  Show(0);
+  const float h = ScaleHeight();
+  ASSERT_GT(h, 0.0f);
+  const struct {
+    int8_t position;
+    const char* top;
+    const char16_t* zero;
+    const char* bottom;
+    bool top_shown, bottom_shown;
+  } cases[] = {
+      {0, "2.5 V", u"► 0 V", "-2.5 V", true, true},
+      {100, "0 V", u"► 0 V", "-5 V", false, true},
+      {-100, "5 V", u"► 0 V", "0 V", true, false},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(int(k.position));
+    Scale(0, 5, 0, k.position);
+    Show(0);
+    EXPECT_EQ(StatusText(kTop), k.top);
+    EXPECT_EQ(UiDriver::Text(StatusChild(kZeroMark)), k.zero);
+    EXPECT_EQ(StatusText(kBottom), k.bottom);
+    EXPECT_EQ(StatusShown(kTop), k.top_shown);
+    EXPECT_EQ(StatusShown(kBottom), k.bottom_shown);
+    EXPECT_FLOAT_EQ(MarginTop(kZeroMark), -h * k.position / 100.0f);
+  }
+  // On screen the zero mark sits at the top, the middle and the bottom of the scale line.
+  for (const auto& [position, at] : {std::pair<int8_t, float>{100, 0}, {0, 0.5f}, {-100, 1}}) {
+    SCOPED_TRACE(int(position));
+    Scale(0, 5, 0, position);
+    Show(0);
+    const plat::xaml::Rect line = Find<plat::xaml::Path>(page_, "pthgrdStatusVoie_1")->BoundsInRoot();
+    const plat::xaml::Rect mark = StatusChild(kZeroMark)->BoundsInRoot();
+    EXPECT_NEAR(mark.y + mark.height / 2, line.y + line.height * at, 1.0);
+  }
+}
+
+TEST_F(ChannelPage, ThresholdsOutsideTheZoneRaiseTheWarning) {
+  Scale(0, 5, 0, 0);  // zone -2.5 .. 2.5
+  Show(0);
+  const float h = ScaleHeight();
+  const struct {
+    float s1;
+    uint8_t s1_on;
+    float s2;
+    uint8_t s2_on;
+    float s1_margin;
+    const char* message;
+  } cases[] = {
+      {1000, 1, 0, 0, 5, "Le seuil S1 est en dehors de la zone d'acquisition\n"},
+      {-1000, 1, 0, 0, h + 12, "Le seuil S1 est en dehors de la zone d'acquisition\n"},
+      {2.5f, 1, -2.5f, 1, 10, ""},   // both on the bounds: inside
+      {0, 1, 0, 1, h / 2 + 10, ""},  // on the zero mark
+      {1000, 0, 0, 0, 5, ""},        // not drawn: never outside
+      {0, 0, 9, 1, h / 2 + 10, "Le seuil S2 est en dehors de la zone d'acquisition\n"},
+      {7, 1, -7, 1, 5, "Les seuils S1 et S2 sont en dehors de la zone d'acquisition\n"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.s1) + " " + std::to_string(k.s2));
+    Threshold(0, 0, k.s1, k.s1_on);
+    Threshold(0, 1, k.s2, k.s2_on);
+    Show(0);
+    EXPECT_FLOAT_EQ(MarginTop(kS1Mark), k.s1_margin);
+    EXPECT_EQ(StatusShown(kS1Mark), k.s1_on == 1);
+    EXPECT_EQ(StatusShown(kS2Mark), k.s2_on == 1);
+    EXPECT_EQ(StatusShown(kWarning), *k.message != '\0');
+    EXPECT_EQ(StatusText(kMessage), k.message);
+  }
+  // A range that is no span puts the marks on the zero mark.
+  for (float range : {0.0f, -3.0f, NAN}) {
+    SCOPED_TRACE(range);
+    Threshold(0, 0, 1, 1);
+    Scale(0, range, 0, 50);
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    Show(0);
+    EXPECT_FLOAT_EQ(MarginTop(kS1Mark), h * 50 / 200 + 10);
+  }
+}
+
+TEST_F(ChannelPage, TheLiveValueFollowsTheChannelsValidity) {
+  SetValid(0, false);
+  ChannelDisplayWords[0] = 30000;
+  Show(0);
+  Advance(kVoieAnalogiqueRefreshPeriodMs + 5);
+  EXPECT_EQ(StatusText(kLive), "");
+  EXPECT_FALSE(Find<plat::xaml::CheckBox>(page_, "chkSeuilVoieValidation_4")->GetIsChecked());
+
+  EXPECT_EQ(TapOn("chkSeuilVoieValidation_4"), ChannelChange());
+  EXPECT_TRUE(ValidBit(0));
+  EXPECT_TRUE(Find<plat::xaml::CheckBox>(page_, "chkSeuilVoieValidation_4")->GetIsChecked());
+  Advance(kVoieAnalogiqueRefreshPeriodMs);
+  EXPECT_EQ(StatusText(kLive).substr(0, 4), "A1 =");
+  // And off again: empty at the next tick.
+  EXPECT_EQ(TapOn("chkSeuilVoieValidation_4"), ChannelChange());
+  EXPECT_FALSE(ValidBit(0));
+  Advance(kVoieAnalogiqueRefreshPeriodMs);
+  EXPECT_EQ(StatusText(kLive), "");
+}
+
+TEST_F(ChannelPage, TheLiveValueShowsTheComparisonMarks) {
+  SetValid(1, true);
+  Show(1);
+  const struct {
+    uint16_t word;
+    char mark;
+  } cases[] = {{0, '<'}, {30000, '='}, {65535, '>'}};
+  for (const auto& k : cases) {
+    ChannelDisplayWords[1] = k.word;
+    Advance(kVoieAnalogiqueRefreshPeriodMs);
+    const std::string live = StatusText(kLive);
+    ASSERT_GE(live.size(), 4u);
+    EXPECT_EQ(live.substr(0, 3), "A2 ");
+    EXPECT_EQ(live[3], k.mark) << live;
+  }
+}
+
+TEST_F(ChannelPage, FunctionChannelsShowNoNoteAndALiveValueOnlyWhileOn) {
+  SetValid(kFa1, true);
+  SetSetupByte(kFunctionsOn, 0);
+  Show(kFa1);
+  EXPECT_EQ(StatusText(kNote), "");
+  EXPECT_EQ(UiDriver::Text(Panel("grdPersoVoie")->Children().At(0)), u"FA1");
+  Advance(kVoieAnalogiqueRefreshPeriodMs + 5);
+  EXPECT_EQ(StatusText(kLive), "");
+  EXPECT_FALSE(Find<plat::xaml::CheckBox>(page_, "chkSeuilVoieValidation_4")->GetIsChecked());
+  SetSetupByte(kFunctionsOn, 1);
+  Advance(kVoieAnalogiqueRefreshPeriodMs);
+  EXPECT_EQ(StatusText(kLive).substr(0, 4), "FA1 ");
+}
+
+TEST_F(ChannelPage, TheInputNoteNamesTheImpedanceAndBandwidth) {
+  const struct {
+    uint8_t ch, type, filter;
+    const char16_t* note;
+  } cases[] = {
+      {4, 0, 0, u"PT1000\nBP Sans filtre"},
+      {5, 2, 3, u"PT100\nBP 100 Hz"},
+      {6, 2, 0, u"1 MΩ\nBP 100kHz\npour des calibres > 1V"},
+      {0, 0, 1, u"1 MΩ\nBP 10 kHz"},
+      {0, 0, 40, u"1 MΩ\nBP 1000 s"},  // an index past the list
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(int(k.ch));
+    SetSetupByte(kInputType + k.ch, k.type);
+    SetSetupByte(kFilterOn + k.ch, k.filter);
+    Show(k.ch);
+    EXPECT_EQ(UiDriver::Text(StatusChild(kNote)), k.note);
+  }
+}
+
+TEST_F(ChannelPage, RangeAndZeroAreEnteredAndBroughtIntoTheTypesLimits) {
+  const struct {
+    uint8_t ch, type, function;
+    const char* key;
+    const char* typed;
+    size_t field;
+    float stored;
+  } cases[] = {
+      {0, 0, 0, "btngrdCalibreVoie_1", "500", kRange, 200},
+      {0, 0, 0, "btngrdCalibreVoie_1", "0", kRange, 0.001f},
+      {1, 6, 0, "btngrdCalibreVoie_3", "7", kZero + 4, 0},               // a counter's zero
+      {2, 2, 2, "btngrdCalibreVoie_1", "1000000000", kRange + 8, 1e9f},  // PT100 with a transfer function
+      {kFa1, 0, 0, "btngrdCalibreVoie_1", "0", kRange + 4 * kFa1, 1e-9f},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.key) + " " + k.typed);
+    if (k.ch < kFa1) {
+      SetSetupByte(kInputType + k.ch, k.type);
+      SetSetupByte(kFunction + k.ch, k.function);
+    }
+    Show(k.ch);
+    EXPECT_EQ(TapOn(k.key), ChannelChange());
+    ASSERT_NE(Keypad(), nullptr);
+    Enter(k.typed);
+    EXPECT_EQ(RunPosted(), ChannelChange());
+    EXPECT_FLOAT_EQ(SetupFloat(k.field), k.stored);
+  }
+  // The range key after the clamp.
+  SetSetupByte(kInputType, 0);
+  SetSetupByte(kFunction, 0);
+  Show(0);
+  TapOn("btngrdCalibreVoie_1");
+  EXPECT_EQ(KeypadLegend(), "Calibre Voie A1");
+  EXPECT_EQ(NumPadExchange.unsignedEntry, 1);
+  Enter("500");
+  RunPosted();
+  EXPECT_EQ(Caption("btngrdCalibreVoie_1"), "200 V");
+  // A cancelled keypad stores nothing.
+  TapOn("btngrdCalibreVoie_3");
+  Keys({"7", "cancel"});
+  EXPECT_TRUE(RunPosted().empty());
+  EXPECT_FLOAT_EQ(SetupFloat(kZero), 0);
+}
+
+TEST_F(ChannelPage, TheKeypadsPrefixKeysFollowTheInputTypeAndChannel) {
+  const struct {
+    uint8_t ch, type;
+    const char* key;
+    uint8_t plain, no_submultiples;
+  } cases[] = {
+      {2, 4, "btngrdCalibreVoie_3", 0, 1},                                        // zero of a frequency input on A3
+      {10, 4, "btngrdCalibreVoie_3", 1, 0},                                       // ... on A11
+      {2, 3, "btngrdCalibreVoie_3", 1, 0},                                        // a thermocouple's zero
+      {2, 0, "btngrdCalibreVoie_3", 0, 0},  {2, 4, "btngrdCalibreVoie_1", 0, 1},  // ranges
+      {10, 4, "btngrdCalibreVoie_1", 0, 0}, {10, 0, "btngrdCalibreVoie_1", 0, 0}, {1, 6, "btngrdCalibreVoie_1", 1, 0},
+      {1, 9, "btngrdCalibreVoie_1", 1, 0},  {12, 0, "btnSeuilVoie_1", 1, 0},  // thresholds as zeros
+      {3, 4, "btnSeuilVoie_3", 0, 1},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.key) + " on " + std::to_string(k.ch) + " type " + std::to_string(k.type));
+    SetSetupByte(kInputType + k.ch, k.type);
+    Show(k.ch);
+    TapOn(k.key);
+    ASSERT_NE(Keypad(), nullptr);
+    EXPECT_EQ(NumPadExchange.plainUnit, k.plain);
+    EXPECT_EQ(NumPadExchange.noSubmultiples, k.no_submultiples);
+    // On the keypad: the prefix column (k, the unit, m, µ) and its milli and micro keys.
+    auto prefixes = Find<Grid>(Keypad(), "grdNumUnite");
+    ASSERT_TRUE(prefixes);
+    EXPECT_EQ(UiDriver::Visible(prefixes.get()), k.plain == 0);
+    if (k.plain == 0) {
+      EXPECT_TRUE(UiDriver::Visible(Find<Button>(Keypad(), "btngrdNumUnite_0").get()));
+      for (const char* key : {"btngrdNumUnite_2", "btngrdNumUnite_3"})
+        EXPECT_EQ(UiDriver::Visible(Find<Button>(Keypad(), key).get()), k.no_submultiples == 0) << key;
+    }
+    Keys({"cancel"});
+    RunPosted();
+  }
+}
+
+TEST_F(ChannelPage, PositionKeysStepWithinTheirLimits) {
+  Scale(0, 5, 0, 0);
+  Show(0);
+  const float h = ScaleHeight();
+  EXPECT_EQ(TapOn("rbtngrdCalibreVoie_7"), ChannelChange());
+  EXPECT_EQ(int8_t(SetupByte(kPosition)), 1);
+  EXPECT_EQ(UiDriver::TextUtf8(Panel("grdCalibreVoie")->Children().At(4)), "Position 1%");
+  EXPECT_FLOAT_EQ(MarginTop(kZeroMark), -h / 100);
+  EXPECT_EQ(TapOn("rbtngrdCalibreVoie_6"), ChannelChange());
+  EXPECT_EQ(int8_t(SetupByte(kPosition)), 0);
+  for (const auto& [start, key] : {std::pair<int8_t, const char*>{-100, "rbtngrdCalibreVoie_6"},
+                                   std::pair<int8_t, const char*>{100, "rbtngrdCalibreVoie_7"}}) {
+    SetSetupByte(kPosition, uint8_t(start));
+    Show(0);
+    EXPECT_EQ(TapOn(key), ChannelChange()) << key;
+    EXPECT_EQ(int8_t(SetupByte(kPosition)), start) << key;
+  }
+  // The position window: its choice (stored by the window) shows when it closes.
+  SetSetupByte(kPosition, 0);
+  Show(0);
+  EXPECT_EQ(TapOn("btngrdCalibreVoie_5"), ChannelChange());
+  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndPositionVoie});
+  SetSetupByte(kPosition, 100);
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(RunPosted(), ChannelChange());
+  EXPECT_EQ(int8_t(SetupByte(kPosition)), 100);
+  EXPECT_EQ(UiDriver::TextUtf8(Panel("grdCalibreVoie")->Children().At(4)), "Position 100%");
+  EXPECT_FALSE(StatusShown(kTop));
+}
+
+TEST_F(ChannelPage, ThresholdBoxesAndValues) {
+  Scale(0, 5, 0, 0);
+  Threshold(0, 1, -2.5f, 0);
+  Show(0);
+  Grid* g = Panel("grdSeuilVoie");
+  // The S1 box toggles its byte (also during a run) and dims its value key.
+  Prefs.RecorderState = 1;
+  for (uint8_t expected : {1, 0}) {
+    EXPECT_EQ(TapOn("chkSeuilVoie_0"), ChannelChange());
+    EXPECT_TRUE(PopupStackIds().empty());
+    EXPECT_EQ(SetupByte(kThresholdOn), expected);
+    EXPECT_EQ(dynamic_cast<plat::xaml::CheckBox*>(g->Children().At(0))->GetIsChecked(), expected == 1);
+    EXPECT_FLOAT_EQ(UiDriver::Opacity(g->Children().At(1)), expected == 1 ? 1.0f : 0.5f);
+    EXPECT_EQ(StatusShown(kS1Mark), expected == 1);
+  }
+  Prefs.RecorderState = 0;
+  // The S2 value key: the legend, the sign and the magnitude of S2.
+  TapOn("btnSeuilVoie_3");
+  ASSERT_NE(Keypad(), nullptr);
+  EXPECT_EQ(KeypadLegend(), "Seuil S2 Voie A1");
+  EXPECT_STREQ(NumPadExchange.signText, "-");
+  EXPECT_DOUBLE_EQ(NumPadExchange.value, 2.5);
+  Keys({"-", "9", "ok"});
+  EXPECT_EQ(RunPosted(), ChannelChange());
+  EXPECT_FLOAT_EQ(SetupFloat(kThresholds + 4), -9);
+  EXPECT_EQ(KeyCaption(g->Children().At(3)), "-9 V");
+  // Drawn and outside: the panel reports it at once.
+  EXPECT_EQ(TapOn("chkSeuilVoie_2"), ChannelChange());
+  EXPECT_TRUE(StatusShown(kWarning));
+  EXPECT_FLOAT_EQ(MarginTop(kS2Mark), ScaleHeight() + 12);
+  EXPECT_EQ(StatusText(kMessage), "Le seuil S2 est en dehors de la zone d'acquisition\n");
+}
+
+TEST_F(ChannelPage, ARunRefusesTheScaleAndValidationControls) {
+  Scale(0, 5, 1, 0);
+  SetValid(0, true);
+  Show(0);
+  Prefs.RecorderState = 1;
+  for (const char* key : {"btngrdCalibreVoie_1", "btngrdCalibreVoie_3", "btngrdCalibreVoie_5", "rbtngrdCalibreVoie_6",
+                          "rbtngrdCalibreVoie_7", "btnSeuilVoie_1", "chkSeuilVoieValidation_4"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(TapOn(key).empty());
+    CloseErrorWindow();
+  }
+  EXPECT_FLOAT_EQ(SetupFloat(kRange), 5);
+  EXPECT_FLOAT_EQ(SetupFloat(kZero), 1);
+  EXPECT_EQ(SetupByte(kPosition), 0);
+  EXPECT_TRUE(ValidBit(0));
+  EXPECT_TRUE(Find<plat::xaml::CheckBox>(page_, "chkSeuilVoieValidation_4")->GetIsChecked());
+  // A keypad opened before the run: its value is not stored once the run has begun.
+  Prefs.RecorderState = 0;
+  TapOn("btngrdCalibreVoie_1");
+  Prefs.RecorderState = 1;
+  Enter("7");
+  CloseErrorWindow();
+  EXPECT_TRUE(RunPosted().empty());
+  EXPECT_FLOAT_EQ(SetupFloat(kRange), 5);
+}
+
+TEST_F(ChannelPage, TheHeaderShowsTheChannelsNameColourAndThickness) {
+  std::memset(SetupBytes() + kNames + 27 * 7, ' ', 27);
+  std::memcpy(SetupBytes() + kNames + 27 * 7,
+              "Four n\xb0"
+              "2",
+              9);
+  SetSetupByte(kThickness + 7, 3);
+  SetSetupByte(kFunction + 7, 12);  // repaired at load
+  Show(7);
+  Grid* g = Panel("grdPersoVoie");
+  EXPECT_EQ(UiDriver::Text(g->Children().At(0)), u"A8");
+  EXPECT_EQ(UiDriver::Text(g->Children().At(1)), u"Four n°2");
+  EXPECT_EQ(dynamic_cast<plat::xaml::TextBox*>(g->Children().At(1))->GetForeground(), ChannelBrushes[7].get());
+  EXPECT_EQ(UiDriver::TextUtf8(g->Children().At(4)), "Epaisseur 3");
+  auto* line = dynamic_cast<plat::xaml::Path*>(g->Children().At(5));
+  EXPECT_FLOAT_EQ(line->GetStrokeThickness(), 3);
+  EXPECT_EQ(line->GetStroke(), ChannelBrushes[7].get());
+  EXPECT_EQ(SetupByte(kFunction + 7), 0);
+}
+
+TEST_F(ChannelPage, TheLayoutHoldsTheChildMapAndIsDrawn) {
+  using qar_test::IsKind;
+  using qar_test::LayoutElement;
+  using namespace plat::xaml;
+  const std::vector<LayoutElement> table = {
+      {"grdPgVoie", nullptr, -1, IsKind<Grid>},
+      {"grdPersoVoie", "grdPgVoie", 0, IsKind<Grid>},
+      {"btngrdPersoVoie_2", "grdPersoVoie", 2, IsKind<Button>},
+      {"btngrdPersoVoie_3", "grdPersoVoie", 3, IsKind<Button>},
+      {"rbtngrdPersoVoie_6", "grdPersoVoie", 6, IsKind<RepeatButton>},
+      {"rbtngrdPersoVoie_7", "grdPersoVoie", 7, IsKind<RepeatButton>},
+      {"grdTypeVoie", "grdPgVoie", 1, IsKind<Grid>},
+      {"btngrdTypeVoie_4", "grdTypeVoie", 4, IsKind<Button>},
+      {"btngrdTypeVoie_5", "grdTypeVoie", 5, IsKind<Button>},
+      {"btngrdTypeVoie_6", "grdTypeVoie", 6, IsKind<Button>},
+      {"btngrdTypeVoie_7", "grdTypeVoie", 7, IsKind<Button>},
+      {"btngrdTypeVoie_8", "grdTypeVoie", 8, IsKind<Button>},
+      {"btngrdTypeVoie_9", "grdTypeVoie", 9, IsKind<Button>},
+      {"grdTypeFonction", "grdPgVoie", 2, IsKind<Grid>},
+      {"btngrdTypeFonction_0", "grdTypeFonction", 0, IsKind<Button>},
+      {"grdCalibreVoie", "grdPgVoie", 3, IsKind<Grid>},
+      {"btngrdCalibreVoie_1", "grdCalibreVoie", 1, IsKind<Button>},
+      {"btngrdCalibreVoie_3", "grdCalibreVoie", 3, IsKind<Button>},
+      {"btngrdCalibreVoie_5", "grdCalibreVoie", 5, IsKind<Button>},
+      {"rbtngrdCalibreVoie_6", "grdCalibreVoie", 6, IsKind<RepeatButton>},
+      {"rbtngrdCalibreVoie_7", "grdCalibreVoie", 7, IsKind<RepeatButton>},
+      {"grdSeuilVoie", "grdPgVoie", 4, IsKind<Grid>},
+      {"chkSeuilVoie_0", "grdSeuilVoie", 0, IsKind<CheckBox>},
+      {"btnSeuilVoie_1", "grdSeuilVoie", 1, IsKind<Button>},
+      {"chkSeuilVoie_2", "grdSeuilVoie", 2, IsKind<CheckBox>},
+      {"btnSeuilVoie_3", "grdSeuilVoie", 3, IsKind<Button>},
+      {"chkSeuilVoieValidation_4", "grdSeuilVoie", 4, IsKind<CheckBox>},
+      {"grdFonctionVoie", "grdPgVoie", 5, IsKind<Grid>},
+      {"btnFonctionVoie_1", "grdFonctionVoie", 1, IsKind<Button>},
+      {"btnFonctionVoie_2", "grdFonctionVoie", 2, IsKind<Button>},
+      {"grdCoefFonctionVoie", "grdFonctionVoie", 3, IsKind<Grid>},
+      {"grdStatusVoie", "grdPgVoie", 6, IsKind<Grid>},
+      {"pthgrdStatusVoie_1", "grdStatusVoie", 1, IsKind<Path>},
+      {"usrBargraphVoieAnalogique", "grdPgVoie", 7, IsKind<UserControl>},
+      {"usrBargraph10ChannelsConfig", "grdPgVoie", 8, IsKind<UserControl>},
+      {"usrStatusVoieAnalogique", "grdPgVoie", 9, IsKind<UserControl>},
+  };
+  Scale(0, 5, 0, 20);
+  Threshold(0, 0, 4, 1);  // S1 above the zone
+  Threshold(0, 1, -1, 1);
+  SetValid(0, true);
+  ChannelDisplayWords[0] = 40000;
+  std::memset(SetupBytes() + kNames, ' ', 27);
+  std::memcpy(SetupBytes() + kNames, "Tension ligne 1", 16);
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    ModelFlag = 0;
+    Show(0);
+    qar_test::ExpectLayout(page_, table);
+    Grid* status = Panel("grdStatusVoie");
+    ASSERT_EQ(status->Children().Count(), 11u);
+    const bool kinds[] = {IsKind<Rectangle>(StatusChild(0)), IsKind<TextBlock>(StatusChild(2)),
+                          IsKind<TextBlock>(StatusChild(3)), IsKind<TextBlock>(StatusChild(4)),
+                          IsKind<Path>(StatusChild(5)),      IsKind<Path>(StatusChild(6)),
+                          IsKind<TextBlock>(StatusChild(7)), IsKind<TextBlock>(StatusChild(8)),
+                          IsKind<Image>(StatusChild(9)),     IsKind<TextBlock>(StatusChild(10))};
+    for (size_t i = 0; i < std::size(kinds); i++) EXPECT_TRUE(kinds[i]) << "status child " << i;
+    ASSERT_EQ(Panel("grdCoefFonctionVoie")->Children().Count(), 8u);
+    EXPECT_TRUE(UiDriver::Visible(Find<UIElement>(page_, "usrBargraphVoieAnalogique").get()));
+    EXPECT_FALSE(UiDriver::Visible(Find<UIElement>(page_, "usrBargraph10ChannelsConfig").get()));
+    EXPECT_EQ(dynamic_cast<Rectangle*>(StatusChild(0))->GetFill(), BackgroundBrush.get());
+    EXPECT_EQ(dynamic_cast<Path*>(StatusChild(1))->GetStroke(), GridBrush.get());
+    EXPECT_TRUE(StatusShown(kWarning));
+    EXPECT_EQ(UiDriver::TextUtf8(Panel("grdCalibreVoie")->Children().At(0)), lang == kLangFrench ? "Calibre" : "Range");
+    EXPECT_EQ(Caption("chkSeuilVoie_0"), lang == kLangFrench ? "Tracé seuil S1 " : "Draw threshold S1 ");
+    EXPECT_EQ(StatusText(kMessage), lang == kLangFrench ? "Le seuil S1 est en dehors de la zone d'acquisition\n"
+                                                        : "Threshold S1 is outside the acquisition zone\n");
+    Advance(kVoieAnalogiqueRefreshPeriodMs);
+    SavePng(lang == kLangFrench ? "ui_page_voie_analogique_fr.png" : "ui_page_voie_analogique_en.png");
+  }
+  // The 10-input model's bar graph.
+  SetCurrentLanguage(kLangFrench);
+  ModelFlag = 1;
+  Show(0);
+  EXPECT_FALSE(UiDriver::Visible(Find<UIElement>(page_, "usrBargraphVoieAnalogique").get()));
+  EXPECT_TRUE(UiDriver::Visible(Find<UIElement>(page_, "usrBargraph10ChannelsConfig").get()));
+  ModelFlag = 0;
+}
+
+}  // namespace

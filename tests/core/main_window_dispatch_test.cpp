@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "acquisition/replay_window.h"
+#include "core/channel_set.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -169,7 +170,14 @@ TEST_F(AppMessages, TracePageCodesNeedTheTracePage) {
   EXPECT_EQ(ComputingShown, 1);
   EXPECT_EQ(Dispatch(28), (Calls{"Page_Ft::ShowAllTimeAxisLabels"}));
   EXPECT_EQ(Dispatch(32), (Calls{"Page_Ft::ShowScaleBounds"}));
-  EXPECT_EQ(Dispatch(33), (Calls{"Page_Ft::RebuildCurves"}));
+  // The curve rebuild counts the displayed channels that are valid.
+  ::Setup.ValidChannels = {};
+  ::Setup.XyChannels = {};
+  for (uint8_t ch : {3, 4}) ChannelSetAdd(::Setup.ValidChannels.Set, ch);
+  for (uint8_t ch : {4, 9}) ChannelSetAdd(::Setup.XyChannels.Set, ch);
+  ShownCurveCount = 7;
+  EXPECT_EQ(Dispatch(33), Calls{});
+  EXPECT_EQ(ShownCurveCount, 1);
   EXPECT_EQ(Dispatch(34), (Calls{"UpdateMeasurementPanel"}));
   ::Setup.MeasurementPanelOn = 0;
   EXPECT_EQ(Dispatch(34), Calls{});
@@ -184,7 +192,13 @@ TEST_F(AppMessages, DisplayModeCaptionChoosesTheRecordView) {
     ::Setup.MemoryMode = r.memory_mode;
     ::Setup.GoNoGoMode = r.go_no_go;
     RecordViewActive = 7;
-    EXPECT_EQ(Dispatch(27), (Calls{"Page_Ft::ApplyDisplayMode"}));
+    // The toolbar layout ends with the cursors; with memory mode and the
+    // template on page 10 it only folds the toolbar.
+    const Calls calls = Dispatch(27);
+    if (r.memory_mode == 1 && r.go_no_go == 1)
+      EXPECT_EQ(calls, Calls{});
+    else
+      EXPECT_EQ(calls.empty() ? "" : calls.back(), "Page_Ft::ShowCursors");
     EXPECT_EQ(RecordViewActive, r.record_view);
   }
 }

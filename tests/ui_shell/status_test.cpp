@@ -186,7 +186,10 @@ TEST_F(StatusBar, StartForcesTheTriggerAndStopEndsTheRun) {
   Show(kPageConfig);
   ResetCallQueueState();
   ASSERT_TRUE(TapChild(21));
-  EXPECT_EQ(PendingBackgroundCalls(), 1);  // ForceTrigger, for the background thread
+  // ForceTrigger for the background thread, then the commits of the trace page's load.
+  ASSERT_GE(PendingBackgroundCalls(), 1);
+  EXPECT_NE(PendingBackgroundCallAt(0), &CommitConfig);
+  for (uint8_t i = 1; i < PendingBackgroundCalls(); i++) EXPECT_EQ(PendingBackgroundCallAt(i), &CommitConfig);
   EXPECT_EQ(RecordViewActive, 1);
   EXPECT_EQ(RecordTypeWord, 1234u);  // a memory acquisition (not to a file) is marked
   EXPECT_EQ(CurrentPageId, kPageFt);

@@ -331,9 +331,9 @@ TEST_F(TracePage, TheCaptionsAreTheLanguagesOwn) {
     uint8_t display_mode;
     const char16_t *screen, *display, *full_screen, *template_save;
   } rows[] = {
-      {kLangFrench, 0, u"Configuration\nécran", u"Affichage total", u"Plein écran", u"Enregistrer\ngabarit"},
-      {kLangFrench, 1, u"Configuration\nécran", u"Affichage partiel", u"Plein écran", u"Enregistrer\ngabarit"},
-      {kLangEnglish, 0, u"Screen\nsetup", u"Display full", u"Full screen", u"Save\ntemplate"},
+      {kLangFrench, 0, u"Configuration\nécran", u"Affichage\ntotal", u"Plein écran", u"Enregistrer\ngabarit"},
+      {kLangFrench, 1, u"Configuration\nécran", u"Affichage\npartiel", u"Plein écran", u"Enregistrer\ngabarit"},
+      {kLangEnglish, 0, u"Screen\nsetup", u"Display\nfull", u"Full screen", u"Save\ntemplate"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(int(r.language) * 10 + r.display_mode);
@@ -346,6 +346,11 @@ TEST_F(TracePage, TheCaptionsAreTheLanguagesOwn) {
     EXPECT_EQ(ChildText(page, "grdBoutonsFt", 6), r.full_screen);
     EXPECT_EQ(ChildText(page, "grdBoutonsGabarit", 14), r.template_save);
   }
+  // The load's own caption joins the two words; the toolbar layout, which a
+  // full-screen load leaves out, puts them on two lines.
+  FullScreenFlag = 1;
+  EXPECT_EQ(ChildText(Show(), "grdBoutonsFt", 1), u"Display full");
+  FullScreenFlag = 0;
   // Child 15 follows the memory blocks: a file alone, or a block or a file.
   SetCurrentLanguage(kLangFrench);
   TraceDisplayMode = 0;
@@ -515,6 +520,7 @@ TEST_F(TracePage, AMissingElementFailsTheLoadAfterTheWholeSetUp) {
 
 TEST_F(TracePage, TheLogicButtonsLeaveForTheLogicPage) {
   StartShell();
+  ::Setup.ValidChannels.LogicChannelsOn = 1;  // without logic channels the buttons are disabled
   for (const char* key : {"btngrdLogique_3", "btngrdLogique_4"}) {
     SCOPED_TRACE(key);
     ModelFlag = std::strcmp(key, "btngrdLogique_4") == 0;
@@ -659,6 +665,7 @@ TEST_F(TracePage, TheRefreshTickSkipsWhatItsConditionsExclude) {
        1, [&](const CallRecorder& r) { EXPECT_EQ(count(r, "Page_Ft::UpdateChannelLegend"), 0); }},
       {"the slider armed twice: one zoom update, at the eleventh tick after the first",
        [] {
+         ResetCallQueueState();  // the load's own posts
          ZoomUpdatePending = 1;
          ZoomUpdateTicks = 0;
        },
@@ -795,7 +802,7 @@ TEST_F(TracePage, TheLiveChartShowsInTheImageWithTheChannelsColour) {
         QAR_BINARY_DIR "/ui_trace_page_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
     EXPECT_EQ(ChildText(page, "grdBoutonsFt", 3), language == kLangEnglish ? u"Freeze screen" : u"Figer écran");
-    EXPECT_EQ(qar_test::UiDriver::TextUtf8(El(page, "___TextBlock__1")), "A1");
+    EXPECT_EQ(qar_test::UiDriver::TextUtf8(El(page, "___TextBlock__1")), "A1 ");
     EXPECT_EQ(page->FindInScope("txtClassName"), nullptr);
   }
 }

@@ -11,6 +11,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "chart/chart_buffers.h"
+#include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_render.h"
 #include "core/call_trace.h"
@@ -38,6 +39,7 @@
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status.h"
+#include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
@@ -126,16 +128,6 @@ bool KindMatches(plat::xaml::FrameworkElement* e, FtKind kind) {
 
 bool ValidChannel(uint32_t channel) {
   return channel < 256 && ChannelSetHas(Setup.ValidChannels, static_cast<uint8_t>(channel)) != 0;
-}
-
-// The chart of a page with the logic band at the bottom begins it below the
-// zones, or inside them when it is laid over the chart.
-void ComputeLogicBandTop() {
-  if (Setup.LogicGridOn == 0)
-    TraceArea.LogicBandTop = 0.0f;
-  else if (Setup.LogicGridOn == 1)
-    TraceArea.LogicBandTop =
-        LogicOutsideZones == 0 ? TraceArea.FtHeight - TraceArea.LogicBandHeight : TraceArea.FtHeight;
 }
 
 HRESULT ArgsChecked(const void* sender, const void* args) { return sender && args ? kHrOk : kHrInvalidArg; }
@@ -252,6 +244,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   for (const Caption& c : kTemplateCaptions) SetChildText(Get<Grid>(kGrdBoutonsGabarit), c.child, GetLangText(*c.text));
 
   ClearCurvePoints();
+  ChartBandQuery = &PrepareCurvePoints;  // the renderer's zones are this page's
   ApplyZoneCount();
 
   if (FullScreenFlag == 1) {
@@ -267,7 +260,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     show(kUsrStatusFt, true);
     UpdateStatusIcons(Get<plat::xaml::UserControl>(kUsrStatusFt));
     show(kBtnPleinEcranFt, false);
-    SetFullScreen();
+    SetFullScreen(FullScreenFlag);
     ApplyDisplayMode();
     const uint8_t state = SharedField(Shared(Prefs.RecorderState));
     show(kGrdBoutonsFt, state == kRecorderIdle || state == kRecorderTriggered || state == kRecorderEnding);
@@ -384,7 +377,7 @@ int Page_Ft::MeasureChartArea() {
   auto* const axis = Get<Grid>(kGrdEchelleXFt);
   const float usable = (ft ? ft->GetActualHeight() : 0.0f) - (axis ? axis->GetActualHeight() : 0.0f);
   TraceArea.LogicBandHeight = usable * static_cast<float>(Setup.LogicTraceHeight) / 100.0f;
-  PlaceThresholdLines();
+  if (TemplateEditMode != 1) PlaceThresholdLines();
   return 1;
 }
 
@@ -424,9 +417,23 @@ HRESULT Page_Ft::OnVoieGridSizeChanged(Object* sender, SizeChangedEventArgs* arg
   return kHrOk;
 }
 
+// The logic grid outside the zones: its height moves the zones below it.
+HRESULT Page_Ft::OnLogicGridHSizeChanged(Object* sender, SizeChangedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0)
+    if (auto* grid = Get<Grid>(kGrdVoieLogiqueH)) LogicAreaHeight = grid->GetActualHeight();
+  return kHrOk;
+}
+
+HRESULT Page_Ft::OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 1)
+    if (auto* grid = Get<Grid>(kGrdVoieLogiqueL)) LogicAreaHeight = grid->GetActualHeight();
+  return kHrOk;
+}
+
 // ---- handlers of the page's other parts: their argument checks for now ----
 
-HRESULT Page_Ft::OnPleinEcranClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureGridMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureGridMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureGridMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
@@ -446,35 +453,22 @@ HRESULT Page_Ft::OnCursorLabelMouseDown(Object* s, MouseEventArgs* a) { return A
 HRESULT Page_Ft::OnSliderArrowClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnPositionSliderValueChanged(Object* s, ValueChangedEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnSliderButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnLogicGridHSizeChanged(Object* s, SizeChangedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnLogicGridLSizeChanged(Object* s, SizeChangedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnGroupLeftClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnGroupRightClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnChannelButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnDmmPanelButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 
 // ---- operations of the page's other parts: each reports its call for now ----
 
 void Page_Ft::UpdatePositionSlider() { NoteSeamCall("Page_Ft::UpdatePositionSlider"); }
 void Page_Ft::UpdateCursorLabels() { NoteSeamCall("Page_Ft::UpdateCursorLabels"); }
 void Page_Ft::UpdateTimeBaseCaption() { NoteSeamCall("Page_Ft::UpdateTimeBaseCaption"); }
-void Page_Ft::ApplyDisplayMode() { NoteSeamCall("Page_Ft::ApplyDisplayMode"); }
 void Page_Ft::ShowAllTimeAxisLabels() { NoteSeamCall("Page_Ft::ShowAllTimeAxisLabels"); }
 void Page_Ft::ShowScaleBounds() { NoteSeamCall("Page_Ft::ShowScaleBounds"); }
-void Page_Ft::RebuildCurves() { NoteSeamCall("Page_Ft::RebuildCurves"); }
-void Page_Ft::ApplyZoneCount() { NoteSeamCall("Page_Ft::ApplyZoneCount"); }
-void Page_Ft::SetFullScreen() { NoteSeamCall("Page_Ft::SetFullScreen"); }
-void Page_Ft::PruneReplayDisplaySet() { NoteSeamCall("Page_Ft::PruneReplayDisplaySet"); }
-void Page_Ft::ApplyChartColours() { NoteSeamCall("Page_Ft::ApplyChartColours"); }
 void Page_Ft::LayoutCursorTable() { NoteSeamCall("Page_Ft::LayoutCursorTable"); }
+void Page_Ft::RefreshCursorTable() { NoteSeamCall("Page_Ft::RefreshCursorTable"); }
 void Page_Ft::ShowMeasurementPanel() { NoteSeamCall("Page_Ft::ShowMeasurementPanel"); }
-void Page_Ft::ShowToolbarButtons() { NoteSeamCall("Page_Ft::ShowToolbarButtons"); }
-void Page_Ft::ColourLegendCells() { NoteSeamCall("Page_Ft::ColourLegendCells"); }
-void Page_Ft::UpdateChannelLegend() { NoteSeamCall("Page_Ft::UpdateChannelLegend"); }
-void Page_Ft::UpdateCursorLegend() { NoteSeamCall("Page_Ft::UpdateCursorLegend"); }
-void Page_Ft::UpdateNetworkCursorTable() { NoteSeamCall("Page_Ft::UpdateNetworkCursorTable"); }
-void Page_Ft::PlaceThresholdLines() { NoteSeamCall("Page_Ft::PlaceThresholdLines"); }
-void Page_Ft::LayoutLogicBand() { NoteSeamCall("Page_Ft::LayoutLogicBand"); }
+void Page_Ft::ShowCursors() { NoteSeamCall("Page_Ft::ShowCursors"); }
+void Page_Ft::ShowCursorButtons() { NoteSeamCall("Page_Ft::ShowCursorButtons"); }
+void Page_Ft::ShowTemplateMargins() { NoteSeamCall("Page_Ft::ShowTemplateMargins"); }
+void Page_Ft::SelectTemplateViewChannel() { NoteSeamCall("Page_Ft::SelectTemplateViewChannel"); }
 void Page_Ft::UpdateTriggerCaption() { NoteSeamCall("Page_Ft::UpdateTriggerCaption"); }
+void Page_Ft::FillChannelScales(int32_t channel) { NoteSeamCall("Page_Ft::FillChannelScales", channel); }
 
 QAR_USER_CONTROL_FACTORY(Page_Ft)

@@ -39,27 +39,45 @@ class Page_Ft final : public CustomUserControl {
   // Publishes the measured curve panel; 0 when it has no size yet.
   int MeasureChartArea();
 
+  // ---- curves, zones and logic band ----
+  void RebuildCurves();
+  void PlaceThresholdLines();
+  void LayoutLogicBand();
+  void BuildLogicRows();
+
+  // ---- display modes and toolbar ----
+  void ApplyDisplayMode();
+  void ShowToolbarButtons();
+  void SetFullScreen(uint8_t on);
+  void ApplyZoneCount();
+  void ApplyChartColours();
+  void PruneReplayDisplaySet();
+  uint32_t ZoneCount() const { return zone_count_; }
+
+  // ---- channel legend and group switching ----
+  void UpdateChannelLegend();
+  void UpdateMemoryLegend();
+  void UpdateCursorLegend();
+  void UpdateNetworkCursorTable();
+  void CountShownChannels();
+  void ColourLegendCells();
+  // Steps to the next (or previous) channel group and rebuilds the page for it.
+  HRESULT SwitchChannelGroup(bool next);
+
   // ---- operations of the page's other parts (stand-ins until built) ----
   void UpdatePositionSlider();
   void UpdateCursorLabels();
   void UpdateTimeBaseCaption();
-  void ApplyDisplayMode();
   void ShowAllTimeAxisLabels();
   void ShowScaleBounds();
-  void RebuildCurves();
-  void ApplyZoneCount();
-  void SetFullScreen();
-  void PruneReplayDisplaySet();
-  void ApplyChartColours();
+  void FillChannelScales(int32_t channel);
   void LayoutCursorTable();
+  void RefreshCursorTable();
   void ShowMeasurementPanel();
-  void ShowToolbarButtons();
-  void ColourLegendCells();
-  void UpdateChannelLegend();
-  void UpdateCursorLegend();
-  void UpdateNetworkCursorTable();
-  void PlaceThresholdLines();
-  void LayoutLogicBand();
+  void ShowCursors();
+  void ShowCursorButtons();
+  void ShowTemplateMargins();
+  void SelectTemplateViewChannel();
   void UpdateTriggerCaption();
 
  private:
@@ -100,5 +118,11 @@ class Page_Ft final : public CustomUserControl {
   HRESULT OnChannelButtonClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnDmmPanelButtonClick(Object* sender, RoutedEventArgs* args);
 
+  // Shows or collapses child i of the toolbar.
+  void ShowToolbarChild(int i, bool shown);
+  void ShowTriggerControls(bool shown);
+  void FillLogicLamps(const char* states);
+
   plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kFtElementCount];
+  uint32_t zone_count_ = 1;  // chart zones in use, 1..10
 };

@@ -8,6 +8,7 @@
 #include "acquisition/run_display.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
+#include "core/call_trace.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -26,6 +27,7 @@ constexpr uint16_t kGrdBargraph10 = FtIndex("grdBargraph10");
 constexpr uint16_t kGrdPlay = FtIndex("grdPlay");
 constexpr uint8_t kProgressComplete = 100;
 constexpr uint8_t kProgressShownBelow = 50;
+constexpr const char* kRefreshSteps = "TracePageRefresh";  // the tick's steps, as it reports them
 }  // namespace
 
 void Page_Ft::OnRefreshTimer() {
@@ -47,17 +49,23 @@ void Page_Ft::OnRefreshTimer() {
   }
   if (MemoryPlotWindowOpen == 0 && ValueRefreshCountdown == 0) {
     ValueRefreshCountdown = kValueRefreshTicks;
-    if (Shared(Setup.NetworkAnalysisMode) != 0)
+    if (Shared(Setup.NetworkAnalysisMode) != 0) {
+      NoteCall(kRefreshSteps, "Page_Ft::UpdateNetworkCursorTable");
       page->UpdateNetworkCursorTable();
-    else
+    } else {
+      NoteCall(kRefreshSteps, "Page_Ft::UpdateCursorLegend");
       page->UpdateCursorLegend();
+    }
   }
   if (LegendRefreshTicks < kLegendRefreshPeriod) {
     LegendRefreshTicks++;
     return;
   }
   const plat::xaml::UIElement* legend = page->Element(ModelFlag != 0 ? kGrdBargraph10 : kGrdBargraph);
-  if (legend && legend->IsVisible()) page->UpdateChannelLegend();
+  if (legend && legend->IsVisible()) {
+    NoteCall(kRefreshSteps, "Page_Ft::UpdateChannelLegend");
+    page->UpdateChannelLegend();
+  }
   LegendRefreshTicks = 0;
   if (PendingTraceRefresh == 1) {
     if (TraceDisplayMode != 1)

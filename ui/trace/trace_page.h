@@ -43,6 +43,14 @@ extern uint32_t PendingTraceRefresh;  // a trace refresh asked of the refresh ti
 // (CursorsShown, the cursors are shown, is the replay cursors' own:
 // recording/replay_cursors.h.)
 extern uint8_t LogicOutsideZones;   // screen option: the logic band outside the zones
+// The channels counted for the chart zones (the displayed ones that are
+// valid, in memory output those of the replayed block too).
+extern uint8_t ShownCurveCount;
+// The actual height of the logic grid above or below the zones (0 when the
+// band is laid over the chart), kept by the logic grids' size handlers.
+extern float LogicAreaHeight;
+// The display-trigger controls of the toolbar are shown.
+extern uint8_t DisplayTriggerShown;
 extern uint8_t PositionSliderHold;  // the slider stays disabled after a run's end
 // The memory-plot window is open (set and cleared by that window).
 extern std::atomic<uint8_t> MemoryPlotWindowOpen;
@@ -69,6 +77,27 @@ void UpdateMeasurementPanel();
 // (PostCurveRebuild, which the chart calls after each pass, is in app_shell.h.)
 // The zoom window clipped to the record, no cursor placed (a background call).
 void DeferredUpdateZoomWindow();
+
+// ---- the chart zones and the logic band ----
+// The number of chart zones the setup asks for, read as 1..10 (a zone count
+// of 0 or above 10 from a setup image would divide by zero or overrun the
+// ten zones).
+uint32_t SetupZoneCount();
+// The zone of a channel on the time-domain chart: its height (2 pixels less
+// than the zone's) and its centre, from the top of the chart. The chart
+// renderer asks it while page 10 or 17 is shown; a channel that no zone
+// holds is given zone 0.
+void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre);
+// Where the renderer begins the logic band (TraceArea.LogicBandTop).
+void ComputeLogicBandTop();
+// The slot's place among the valid channels of the current group; -1 when
+// none up to it is valid.
+int32_t ShownChannelIndexOfSlot(int slot);
+// Keeps the digits and points of the first `length` characters (at most 9),
+// and a minus sign before them, as a terminated text in place.
+void KeepDigitsAndPoint(char* text, int length);
+// The recorded data shown again, and the page's texts that follow the view.
+void RefreshRecordedView();
 
 // Tests: the page state back to its start (the mutex released).
 void ResetTracePageState();

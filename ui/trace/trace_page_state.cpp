@@ -21,6 +21,9 @@ uint32_t TraceCursorChannel = 0;
 uint32_t GroupSwitchTick = 0;
 uint32_t PendingTraceRefresh = 0;
 uint8_t LogicOutsideZones = 0;
+uint8_t ShownCurveCount = 0;
+float LogicAreaHeight = 0.0f;
+uint8_t DisplayTriggerShown = 0;
 uint8_t PositionSliderHold = 0;
 std::atomic<uint8_t> MemoryPlotWindowOpen = 0;
 
@@ -71,6 +74,9 @@ void ResetTracePageState() {
   GroupSwitchTick = 0;
   PendingTraceRefresh = 0;
   LogicOutsideZones = 0;
+  ShownCurveCount = 0;
+  LogicAreaHeight = 0.0f;
+  DisplayTriggerShown = 0;
   PositionSliderHold = 0;
   MemoryPlotWindowOpen = 0;
   LegendRefreshTicks = kLegendRefreshPeriod;

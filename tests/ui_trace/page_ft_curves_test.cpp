@@ -1,0 +1,235 @@
+// The chart zones of the time-domain page, its curve panel with the
+// threshold lines, and the logic band beside or over the zones.
+#include <gtest/gtest.h>
+
+#include "platform/xaml/polyline.h"
+#include "platform/xaml/text_block.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui_trace/trace_page_fixture.h"
+
+namespace {
+
+using plat::xaml::Grid;
+using qar_test::UiDriver;
+
+class TraceCurves : public qar_test::TracePageTest {
+ protected:
+  // The zone PrepareCurvePoints gives the channel, from its centre.
+  static int ZoneOf(uint8_t channel, float* height = nullptr) {
+    float h = 0, c = 0;
+    PrepareCurvePoints(channel, &h, &c);
+    if (height) *height = h;
+    const float zone_height = TraceArea.FtHeight / float(SetupZoneCount());
+    return int((c - zone_height / 2.0f - (LogicOutsideZones ? LogicAreaHeight + 2.0f : 0.0f)) / zone_height + 0.5f);
+  }
+};
+
+// One table of the zone rule: module groups evenly, custom groups by their
+// chosen zone or the emptiest one, and the bounds of the zone count.
+TEST_F(TraceCurves, EachChannelGoesToItsZone) {
+  TraceArea.FtHeight = 400.0f;
+  struct Row {
+    const char* name;
+    std::function<void()> prepare;
+    std::vector<std::pair<uint8_t, int>> zones;  // channel, expected zone
+  };
+  const std::vector<Row> rows = {
+      {"two zones, five channels of a module group",
+       [] {
+         ValidAndShown({0, 1, 2, 3, 4});
+         ::Setup.GridLayout.GridCount = 2;
+         ShownCurveCount = 5;
+       },
+       {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 1}}},
+      {"fewer channels than zones: one zone each",
+       [] {
+         ValidAndShown({0, 5, 9});
+         ::Setup.GridLayout.GridCount = 4;
+         ShownCurveCount = 3;
+       },
+       {{0, 0}, {5, 1}, {9, 2}}},
+      {"a custom group's zone 7 of three: the emptiest",
+       [] {
+         ValidAndShown({0, 1, 2, 3});
+         CustomGroup({{0, 0}, {1, 0}, {2, 1}, {3, 7}});
+         ::Setup.GridLayout.GridCount = 3;
+         ShownCurveCount = 4;
+       },
+       {{0, 0}, {1, 0}, {2, 1}, {3, 2}}},
+      {"no shown curve, one zone: zone 1 clamped to 0",
+       [] {
+         ValidAndShown({0, 1});
+         ::Setup.GridLayout.GridCount = 1;
+         ShownCurveCount = 0;
+       },
+       {{0, 0}, {1, 0}}},
+      {"no shown curve, three zones: zone 1",
+       [] {
+         ValidAndShown({0, 1});
+         ::Setup.GridLayout.GridCount = 3;
+         ShownCurveCount = 0;
+       },
+       {{0, 1}, {1, 1}}},
+      {"a zone count of 0 from a setup image reads as 1",
+       [] {
+         ValidAndShown({0, 1});
+         ::Setup.GridLayout.GridCount = 0;
+         ShownCurveCount = 2;
+       },
+       {{0, 0}, {1, 0}}},
+      {"a zone count of 12 reads as 10",
+       [] {
+         ValidAndShown({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+         ::Setup.GridLayout.GridCount = 12;
+         ShownCurveCount = 12;
+       },
+       {{0, 0}, {9, 7}, {11, 9}}},
+      {"a channel no zone holds: zone 0",
+       [] {
+         ValidAndShown({0, 1, 2});
+         ::Setup.GridLayout.GridCount = 3;
+         ShownCurveCount = 3;
+       },
+       {{2, 2}, {30, 0}, {150, 0}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    GoToGroup(3);
+    r.prepare();
+    for (auto [channel, zone] : r.zones) {
+      float h = 0;
+      EXPECT_EQ(ZoneOf(channel, &h), zone) << int(channel);
+      EXPECT_FLOAT_EQ(h, 400.0f / float(SetupZoneCount()) - 2.0f);
+    }
+  }
+}
+
+TEST_F(TraceCurves, ATopLogicBandOutsideTheZonesMovesThemDown) {
+  TraceArea.FtHeight = 400.0f;
+  ValidAndShown({0, 1});
+  ::Setup.GridLayout.GridCount = 2;
+  ShownCurveCount = 2;
+  ::Setup.ValidChannels.LogicChannelsOn = 1;
+  LogicAreaHeight = 40.0f;
+  float h = 0, centre = 0;
+  struct Row {
+    uint8_t outside, position;
+    float centre;
+  } rows[] = {{1, 0, 300.0f + 42.0f}, {1, 1, 300.0f}, {0, 0, 300.0f}};
+  for (const Row& r : rows) {
+    LogicOutsideZones = r.outside;
+    ::Setup.LogicGridOn = r.position;
+    PrepareCurvePoints(1, &h, &centre);
+    EXPECT_FLOAT_EQ(centre, r.centre) << int(r.outside) << int(r.position);
+  }
+}
+
+// The curve panel holds each shown slot's curve in its channel's colour and
+// thickness, and the enabled thresholds inside the display window.
+TEST_F(TraceCurves, TheCurvePanelHoldsTheShownCurvesAndThresholds) {
+  StartShell();
+  ValidAndShown({0, 2});
+  for (uint8_t c : {0, 2}) {
+    ::Setup.ChannelDisplaySpan[c] = 10.0f;  // -5 .. 5
+    ::Setup.ChannelDisplayLevel[c] = 0.0f;
+    ::Setup.ChannelScreenPosition[c] = 0;
+    ::Setup.ChannelGridIndex[c] = 3;
+  }
+  ::Setup.ChannelThresholds[0][0] = 2.5f;  // inside
+  ::Setup.ChannelThresholds[0][1] = 7.0f;  // outside: no line
+  ::Setup.ChannelThresholdFlags[0][0] = ::Setup.ChannelThresholdFlags[0][1] = 1;
+  ::Setup.ChannelThresholdFlags[2][0] = ::Setup.ChannelThresholdFlags[2][1] = 0;
+  ::Setup.GridLayout.GridCount = 2;
+  Page_Ft* page = Show();
+  ASSERT_NE(page, nullptr);
+  Grid* panel = El<Grid>(page, "grdVoieFt");
+  EXPECT_EQ(ShownCurveCount, 2);
+  std::vector<const plat::xaml::UIElement*> held;
+  for (size_t i = 0; i < panel->Children().Count(); i++) held.push_back(panel->Children().At(i));
+  const std::vector<const plat::xaml::UIElement*> expected = {CurvePolylines[0].get(), ThresholdPolylines[0].get(),
+                                                              CurvePolylines[2].get()};
+  EXPECT_EQ(held, expected);
+  EXPECT_EQ(CurvePolylines[2]->GetStroke(), ChannelBrushes[2].get());
+  EXPECT_EQ(CurvePolylines[2]->GetStrokeThickness(), 3.0f);
+  // The line of threshold 2.5 at a quarter of zone 0 (the window's top at 5).
+  float h = 0, c = 0;
+  PrepareCurvePoints(0, &h, &c);
+  const plat::xaml::PointCollection* points = ThresholdPolylines[0]->GetPoints();
+  ASSERT_NE(points, nullptr);
+  ASSERT_EQ(points->Count(), 2u);
+  EXPECT_FLOAT_EQ(points->At(0).y, c - h / 2 + h * 0.25f);
+  EXPECT_FLOAT_EQ(points->At(1).x, TraceArea.FtWidth);
+  // A rebuild never duplicates the shared objects.
+  page->RebuildCurves();
+  EXPECT_EQ(panel->Children().Count(), 3u);
+}
+
+// The logic band: beside the zones (top or bottom) or laid over the chart,
+// one row per logic channel, names shown with the bounds.
+TEST_F(TraceCurves, TheLogicBandFollowsItsPositionAndTheBoundsOption) {
+  StartShell();
+  ValidAndShown({0});
+  ::Setup.ValidChannels.LogicChannelsOn = 1;
+  ::Setup.ValidChannels.LogicChannelCount = 4;
+  ::Setup.LogicTraceHeight = 20;
+  std::strcpy(::Setup.LogicChannelNames[0], "Porte   ");
+  struct Row {
+    uint8_t outside, position, bounds, multiple;
+    const char *traces, *names;
+    const char* first_name;  // "" collapsed
+  } rows[] = {
+      {1, 0, 1, 1, "grdVoieLogiqueH", "grdNomLogiqueH", "Porte"},
+      {1, 1, 1, 0, "grdVoieLogiqueL", "grdNomLogiqueL", "1"},
+      {0, 1, 0, 1, "grdVoieLogiqueM", "grdNomLogiqueM", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.traces);
+    LogicOutsideZones = r.outside;
+    ::Setup.LogicGridOn = r.position;
+    ::Setup.ParameterTablesShown = r.bounds;
+    ::Setup.ScaleLabelsShown = r.multiple;
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    page->MeasureChartArea();
+    page->LayoutLogicBand();
+    ComputeLogicBandTop();
+    for (const char* g : {"grdVoieLogiqueH", "grdVoieLogiqueM", "grdVoieLogiqueL"})
+      EXPECT_EQ(El(page, g)->IsVisible(), std::strcmp(g, r.traces) == 0) << g;
+    auto* traces = El<Grid>(page, r.traces);
+    EXPECT_FLOAT_EQ(traces->GetHeight(), TraceArea.LogicBandHeight);
+    EXPECT_GT(TraceArea.LogicBandHeight, 0.0f);
+    EXPECT_EQ(traces->RowDefinitions().Count(), 4u);
+    EXPECT_EQ(traces->Children().Count(), 4u);
+    EXPECT_EQ(traces->Children().At(3), LegendPolylines[3].get());
+    EXPECT_EQ(LegendPolylines[3]->GetGridRow(), 3);
+    auto* name = dynamic_cast<plat::xaml::TextBlock*>(Child(page, r.names, 0));
+    EXPECT_EQ(name->IsVisible(), r.first_name[0] != '\0');
+    if (name->IsVisible()) EXPECT_EQ(UiDriver::TextUtf8(name), r.first_name);
+    EXPECT_FALSE(Child(page, r.names, 4)->IsVisible());  // no fifth logic channel
+    if (r.outside == 0) {
+      // Over the chart at the bottom: aligned there, the renderer's band at its top.
+      EXPECT_EQ(traces->GetVerticalAlignment(), plat::xaml::VerticalAlignment::Bottom);
+      EXPECT_FLOAT_EQ(TraceArea.LogicBandTop, TraceArea.FtHeight - TraceArea.LogicBandHeight);
+    }
+  }
+  // No logic channels: all six grids collapsed.
+  ::Setup.ValidChannels.LogicChannelsOn = 0;
+  Page_Ft* page = Show();
+  page->LayoutLogicBand();
+  for (const char* g : {"grdVoieLogiqueH", "grdNomLogiqueH", "grdVoieLogiqueM", "grdNomLogiqueM", "grdVoieLogiqueL",
+                        "grdNomLogiqueL"})
+    EXPECT_FALSE(El(page, g)->IsVisible()) << g;
+}
+
+TEST_F(TraceCurves, ShownChannelIndexCountsTheValidSlotsUpToIt) {
+  ChannelGroup g{};
+  GetCurrentGroup(&g);
+  ::Setup.ValidChannels.Set = {};
+  for (int s : {1, 3, 4}) ChannelSetAdd(::Setup.ValidChannels.Set, uint8_t(g.Slots[s]));
+  EXPECT_EQ(ShownChannelIndexOfSlot(0), -1);
+  EXPECT_EQ(ShownChannelIndexOfSlot(1), 0);
+  EXPECT_EQ(ShownChannelIndexOfSlot(3), 1);
+  EXPECT_EQ(ShownChannelIndexOfSlot(23), 2);
+}
+
+}  // namespace

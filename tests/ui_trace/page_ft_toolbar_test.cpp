@@ -1,0 +1,202 @@
+// The toolbar of the time-domain page in each situation, full screen, the
+// zone count, the graticule, the legend's fold buttons and the displayed
+// channels of a replayed record.
+#include <gtest/gtest.h>
+
+#include "acquisition/block_descriptor.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_display.h"
+#include "core/prefs_block.h"
+#include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
+#include "support/call_recorder.h"
+#include "ui/shell/call_queue.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/status_services.h"
+#include "ui_trace/trace_page_fixture.h"
+
+namespace {
+
+using qar_test::UiDriver;
+
+class TraceToolbar : public qar_test::TracePageTest {
+ protected:
+  static bool Shown(Page_Ft* page, int child) { return Child(page, "grdBoutonsFt", child)->IsVisible(); }
+};
+
+TEST_F(TraceToolbar, EachSituationHasItsButtons) {
+  StartShell();
+  struct Row {
+    const char* name;
+    std::function<void()> prepare;
+    std::vector<int> shown, hidden;
+    bool trigger_mark;
+    std::function<void()> check = [] {};
+  };
+  const std::vector<Row> rows = {
+      {"live at speed index 24: the display trigger", [] { ::Setup.ScreenSpeedIndex = 24; },
+       {2, 3, 5, 6, 17, 18, 21, 22, 25}, {1, 4, 8, 9, 14, 15, 16, 28}, true,
+       [] { EXPECT_EQ(DisplayTriggerShown, 1); }},
+      {"live at speed index 25: no display trigger", [] { ::Setup.ScreenSpeedIndex = 25; }, {2, 3, 5, 6},
+       {1, 4, 17, 20, 25}, false},
+      {"live, chart held", [] { PlotRunning = 1; }, {2, 4, 6, 8, 9}, {1, 3, 5, 15, 16, 17, 25}, false},
+      {"armed, recording to a file",
+       [] {
+         Prefs.RecorderState = kRecorderArmed;
+         ::Setup.FileRecording = 1;
+       },
+       {5, 6}, {0, 1, 2, 3, 4, 8, 9, 10, 12, 15, 16, 17}, false},
+      {"record view in total display",
+       [] {
+         RecordViewActive = 1;
+         TraceDisplayMode = 0;
+       },
+       {1, 6}, {2, 3, 4, 5, 11, 13, 14, 15, 16}, false, [] { EXPECT_EQ(CursorsShown.load(), 0); }},
+      {"record view in partial display",
+       [] {
+         RecordViewActive = 1;
+         TraceDisplayMode = 1;
+         CursorMode = 1;
+       },
+       {1, 6, 11, 13, 14}, {2, 5}, false,
+       [] {
+         EXPECT_EQ(CursorsShown.load(), 1);
+         EXPECT_EQ(CursorMode.load(), 0);
+       }},
+      {"memory output with time cursors",
+       [] {
+         MemoryOutputActive = 1;
+         CursorsShown = 1;
+         CursorMode = 0;
+       },
+       {2, 6, 8, 9, 11, 13, 14, 15}, {1, 3, 4, 5, 16, 17}, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    r.prepare();
+    page->ApplyDisplayMode();
+    EXPECT_TRUE(El(page, "grdBoutonsFt")->IsVisible());
+    EXPECT_FALSE(El(page, "grdBoutonsGabarit")->IsVisible());
+    for (int c : r.shown) EXPECT_TRUE(Shown(page, c)) << c;
+    for (int c : r.hidden) EXPECT_FALSE(Shown(page, c)) << c;
+    EXPECT_EQ(El(page, "plnTrigger")->IsVisible(), r.trigger_mark);
+    r.check();
+    Prefs.RecorderState = kRecorderIdle;
+    ::Setup.FileRecording = 0;
+    PlotRunning = 0;
+    RecordViewActive = MemoryOutputActive = 0;
+    CursorsShown = 0;
+    TraceDisplayMode = 0;
+  }
+}
+
+TEST_F(TraceToolbar, MemoryModeWithTheTemplateOnPage10FoldsTheToolbar) {
+  StartShell();
+  Page_Ft* page = Show();
+  ::Setup.MemoryMode = 1;
+  ::Setup.GoNoGoMode = 1;
+  qar_test::CallRecorder rec;
+  page->ApplyDisplayMode();
+  EXPECT_FALSE(El(page, "grdBoutonsFt")->IsVisible());
+  EXPECT_EQ(rec.Calls(), std::vector<std::string>{});  // nothing else
+  // In the template editor its own bar replaces the toolbar.
+  MemoryOutputActive = 1;
+  TemplateEditMode = 1;
+  page->ApplyDisplayMode();
+  EXPECT_FALSE(El(page, "grdBoutonsFt")->IsVisible());
+  EXPECT_TRUE(El(page, "grdBoutonsGabarit")->IsVisible());
+  EXPECT_FALSE(El(page, "plnTrigger")->IsVisible());
+  TemplateEditMode = 0;
+  MemoryOutputActive = 0;
+}
+
+TEST_F(TraceToolbar, TheZoneCountFollowsTheDisplayedChannels) {
+  StartShell();
+  Page_Ft* page = Show();
+  struct Row {
+    uint8_t setting;
+    std::initializer_list<uint8_t> shown;
+    uint8_t result;
+  } rows[] = {{6, {0, 1}, 2}, {6, {}, 1}, {3, {0, 1, 2, 3, 4}, 3}, {0, {0, 1}, 1}};
+  for (const Row& r : rows) {
+    ::Setup.GridLayout.GridCount = r.setting;
+    ::Setup.XyChannels.Set = {};
+    for (uint8_t c : r.shown) ChannelSetAdd(::Setup.XyChannels.Set, c);
+    page->ApplyZoneCount();
+    EXPECT_EQ(::Setup.GridLayout.GridCount, r.result) << int(r.setting);
+    EXPECT_EQ(page->ZoneCount(), r.result);
+    // The graticule of that many zones, in the grid colour.
+    ::Setup.GridColour = 0x00FF00;
+    page->ApplyChartColours();
+    for (int z = 1; z <= 10; z++)
+      EXPECT_EQ(Child(page, "grdFt", z + 1)->IsVisible(), z == r.result) << z;
+    auto* graticule = dynamic_cast<plat::xaml::Panel*>(Child(page, "grdFt", r.result + 1));
+    auto* line = dynamic_cast<plat::xaml::Shape*>(graticule->Children().At(0));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetStroke(), GridBrush.get());
+    EXPECT_EQ(UiDriver::BrushColor(GridBrush.get()), 0xFF00FF00u);
+  }
+}
+
+TEST_F(TraceToolbar, FullScreenAndBack) {
+  StartShell();
+  FullScreenFlag = 1;
+  Page_Ft* page = Show();
+  page->SetFullScreen(1);
+  EXPECT_EQ(El(page, "grdBoutonsFt")->GetMargin().top, 59.0f);
+  const plat::xaml::Thickness chart = El(page, "grdFt")->GetMargin();
+  EXPECT_EQ(chart.left, 4.0f);
+  EXPECT_EQ(chart.top, 59.0f);
+  EXPECT_FALSE(UiDriver::Visible(El(page, "usrStatusFt")));
+  EXPECT_FALSE(UiDriver::Visible(El(page, "grdBoutonsFt")));
+  // The full-screen button brings back the status bar and the toolbar.
+  ASSERT_TRUE(Tap(El(page, "btnPleinEcranFt")));
+  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_TRUE(UiDriver::Visible(El(page, "usrStatusFt")));
+  EXPECT_TRUE(UiDriver::Visible(El(page, "grdBoutonsFt")));
+  EXPECT_FALSE(El(page, "btnPleinEcranFt")->IsVisible());
+  EXPECT_EQ(El(page, "grdBoutonsFt")->GetMargin().top, 0.0f);
+  EXPECT_EQ(El(page, "grdFt")->GetMargin().top, 0.0f);
+  EXPECT_EQ(El(page, "grdFt")->GetMargin().left, 4.0f);
+}
+
+TEST_F(TraceToolbar, TheFoldButtonsFoldAndUnfoldTheLegend) {
+  StartShell();
+  Page_Ft* page = Show();
+  ASSERT_TRUE(UiDriver::Visible(El(page, "grdBargraph")));
+  ASSERT_TRUE(Tap(El(page, "btngrdHideDMM")));
+  EXPECT_EQ(::Setup.RunDisplayMode, 0);
+  EXPECT_FALSE(El(page, "grdBargraph")->IsVisible());
+  EXPECT_TRUE(El(page, "grdBargraphCollapsed")->IsVisible());
+  ASSERT_TRUE(Tap(El(page, "btngrdDisplayDMM")));
+  EXPECT_EQ(::Setup.RunDisplayMode, 1);
+  EXPECT_TRUE(El(page, "grdBargraph")->IsVisible());
+  EXPECT_FALSE(El(page, "grdBargraphCollapsed")->IsVisible());
+  // The next load keeps the choice.
+  ASSERT_TRUE(Tap(El(page, "btngrdHideDMM")));
+  page = Show();
+  EXPECT_TRUE(El(page, "grdBargraphCollapsed")->IsVisible());
+}
+
+// A replayed file's block lacks channels: they leave the displayed channels,
+// over the whole channel range.
+TEST_F(TraceToolbar, AReplayedFileTakesOutTheChannelsItDidNotRecord) {
+  StartShell();
+  Page_Ft* page = Show();
+  ::Setup.XyChannels.Set = {};
+  CurrentBlock.BlockChannels.Set = {};
+  for (uint8_t c : {5, 150, 205, 230}) ChannelSetAdd(::Setup.XyChannels.Set, c);
+  ChannelSetAdd(CurrentBlock.BlockChannels.Set, 5);
+  ReplayFileName[0] = '\0';
+  page->PruneReplayDisplaySet();  // no replayed file: nothing
+  EXPECT_EQ(ChannelSetCountAll(::Setup.XyChannels), 4);
+  std::strcpy(ReplayFileName, "REC0001.REC");
+  page->PruneReplayDisplaySet();
+  EXPECT_EQ(ChannelSetCountAll(::Setup.XyChannels), 1);
+  EXPECT_TRUE(ChannelSetTest(::Setup.XyChannels.Set, 5));
+  ReplayFileName[0] = '\0';
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The time-domain page shown on the running shell the way the user reaches
+// it (ShowPage 10), with two fitted 20-input modules: the module groups
+// "A1-A20" and "B1-B20" after the custom groups and the special inputs.
+#pragma once
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "chart/chart_buffers.h"
+#include "chart/chart_columns.h"
+#include "chart/chart_layout.h"
+#include "core/channel_groups.h"
+#include "core/channel_set.h"
+#include "core/lang_text.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "platform/xaml/grid.h"
+#include "support/ui_driver.h"
+#include "ui/shell/call_queue.h"
+#include "ui/shell/page_navigation.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/trace/page_ft.h"
+#include "ui/trace/trace_page.h"
+#include "ui_shell/shell_fixture.h"
+
+namespace qar_test {
+
+class TracePageTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    SetCurrentLanguage(kLangFrench);
+    ::Setup.RunDisplayMode = 1;
+    AllocDrawingBuffers();
+    BuildDefaultGroups(false, 2);  // current group 3: A1..A20
+    // The shared objects, as the processing loop's start makes them.
+    CreateCurvePolylines();
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    ResetChartBuffersState();
+    ResetChartColumnsState();
+    ResetChartLayoutState();
+    ResetSharedXamlObjects();
+  }
+  Page_Ft* Show(uint32_t id = kPageFt) {
+    EXPECT_EQ(ShowPage(id), kHrOk) << plat::xaml::Application::Instance().LastError();
+    Pump();
+    RunBackgroundCalls();  // what the background thread would run meanwhile
+    return dynamic_cast<Page_Ft*>(ShownPage());
+  }
+  template <class T = plat::xaml::FrameworkElement>
+  static T* El(Page_Ft* page, const char* name) {
+    for (int i = 0; i < kFtElementCount; i++)
+      if (std::strcmp(kFtElements[i].name, name) == 0) return page->Get<T>(static_cast<uint16_t>(i));
+    ADD_FAILURE() << "no element " << name;
+    return nullptr;
+  }
+  static plat::xaml::UIElement* Child(Page_Ft* page, const char* panel, int child) {
+    auto* grid = El<plat::xaml::Grid>(page, panel);
+    return grid ? grid->Children().At(static_cast<size_t>(child)) : nullptr;
+  }
+  static std::string ChildText(Page_Ft* page, const char* panel, int child) {
+    return UiDriver::TextUtf8(Child(page, panel, child));
+  }
+  // Name, value and unit of a legend cell.
+  static std::string Cell(Page_Ft* page, const char* cell) {
+    return ChildText(page, cell, 1) + "|" + ChildText(page, cell, 2) + "|" + ChildText(page, cell, 3);
+  }
+  // Only these channels are valid (recorded), and displayed.
+  static void ValidAndShown(std::initializer_list<uint8_t> channels) {
+    ::Setup.ValidChannels.Set = {};
+    for (uint8_t c : channels) ChannelSetAdd(::Setup.ValidChannels.Set, c);
+    ::Setup.XyChannels.Set = ::Setup.ValidChannels.Set;
+  }
+  // Custom group 0 holding these channels, each with its chosen zone (-1
+  // automatic), the other slots empty; it becomes the current group.
+  static void CustomGroup(std::initializer_list<std::pair<int32_t, int32_t>> slots) {
+    for (uint32_t s = 0; s < kGroupSlotCount; s++) {
+      SetCustomGroupSlot(0, -1, s);
+      SetCustomGroupSlotB(0, -1, s);
+    }
+    uint32_t s = 0;
+    for (auto [channel, zone] : slots) {
+      SetCustomGroupSlot(0, channel, s);
+      SetCustomGroupSlotB(0, zone, s++);
+    }
+    GoToGroup(0);
+  }
+  // Steps the group table to group `index` (from the current one, forwards).
+  static void GoToGroup(uint32_t index) {
+    ChannelGroup g{};
+    GetCurrentGroup(&g);
+    for (int i = 0; i < kChannelGroupCount && g.GroupIndex != index; i++) NextChannelGroup(&g);
+  }
+};
+
+}  // namespace qar_test

@@ -1,0 +1,410 @@
+// Page_Ft's channel legend: one cell per slot of the shown group with the
+// channel's label, its live value and unit (a dash in memory output, the
+// readings at the time cursors while they are shown), the logic lamps, the
+// cursor table of power-network analysis; the colours of the cells, the
+// press on a cell and the arrows that step through the channel groups.
+#include <cstdio>
+#include <cstring>
+
+#include "acquisition/channel_scales.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/memory_blocks.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/run_display.h"
+#include "chart/channel_value_text.h"
+#include "core/channel_groups.h"
+#include "core/channel_set.h"
+#include "core/engine_locks.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "core/value_format.h"
+#include "platform/os/clock.h"
+#include "platform/xaml/button.h"
+#include "platform/xaml/grid.h"
+#include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/element_helpers.h"
+#include "ui/shell/page_navigation.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/user_control_classes.h"
+#include "ui/shell/window_timers.h"
+#include "ui/trace/page_ft.h"
+#include "ui/trace/trace_page.h"
+
+namespace {
+
+using plat::xaml::Grid;
+
+constexpr uint16_t kGrdBargraph = FtIndex("grdBargraph");
+constexpr uint16_t kGrdBargraph10 = FtIndex("grdBargraph10");
+constexpr uint16_t kGrdMesureFt = FtIndex("grdMesureFt");
+constexpr uint16_t kGrdPageNavigation0 = FtIndex("grdPageNavigation_0");
+constexpr uint16_t kGrdPageNavigation1 = FtIndex("grdPageNavigation_1");
+
+// The cells of the two legends in slot order.
+constexpr uint16_t kCells[24] = {
+    FtIndex("grdA1_0"),  FtIndex("grdA2_1"),  FtIndex("grdA3_0"),  FtIndex("grdA4_1"),  FtIndex("grdA5_0"),
+    FtIndex("grdA6_1"),  FtIndex("grdA7_0"),  FtIndex("grdA8_1"),  FtIndex("grdA9_0"),  FtIndex("grdA10_1"),
+    FtIndex("grdA11_0"), FtIndex("grdA12_1"), FtIndex("grdA13_0"), FtIndex("grdA14_1"), FtIndex("grdA15_0"),
+    FtIndex("grdA16_1"), FtIndex("grdA17_0"), FtIndex("grdA18_1"), FtIndex("grdA19_0"), FtIndex("grdA20_1"),
+    FtIndex("grdFA1_0"), FtIndex("grdFA2_1"), FtIndex("grdFA3_0"), FtIndex("grdFA4_1"),
+};
+constexpr uint16_t kCells10[14] = {
+    FtIndex("grdA1_1"), FtIndex("grdA2_2"),  FtIndex("grdA3_1"),  FtIndex("grdA4_2"),  FtIndex("grdA5_1"),
+    FtIndex("grdA6_2"), FtIndex("grdA7_1"),  FtIndex("grdA8_2"),  FtIndex("grdA9_1"),  FtIndex("grdA10_2"),
+    FtIndex("grdFA1_1"), FtIndex("grdFA2_2"), FtIndex("grdFA3_1"), FtIndex("grdFA4_2"),
+};
+struct LogicRow {
+  uint16_t lamps, numbers, button;
+};
+constexpr LogicRow kLogicRow{FtIndex("grdValeurLogiqueDMM"), FtIndex("grdNumeroLogiqueDMM"), FtIndex("btngrdLogique_3")};
+constexpr LogicRow kLogicRow10{FtIndex("grdValeurLogique"), FtIndex("grdNumeroLogique"), FtIndex("btngrdLogique_4")};
+
+// A cell's texts by child index.
+constexpr int kNameText = 1, kValueText = 2, kUnitText = 3;
+// The legend panels' first pair grid (20-input and 10-input modules).
+constexpr int kFirstPair = 17, kFirstPair10 = 13;
+
+constexpr uint32_t kLiveWaitMs = 100;
+constexpr uint32_t kCursorWaitMs = 10;
+constexpr uint32_t kSwitchWaitMs = 20;
+constexpr uint32_t kMeasureWaitMs = 200;
+constexpr uint32_t kSwitchDebounceMs = 500;
+constexpr float kLampOn = 1.0f, kLampOff = 0.15f;
+constexpr float kCellValid = 1.0f, kCellInvalid = 0.25f;
+constexpr int kLampCount = 12;
+constexpr int kCursorDigits = 7;
+constexpr int kCursorColumnCells = 15;  // the power-network cursor table: four columns of fifteen
+constexpr uint32_t kLogicQuantity = 8;
+constexpr size_t kTextSize = 64;
+
+// The page's group copy, under its mutex: false when the mutex was not had
+// (or not given back), and nothing may be written then.
+bool CopyPageGroup(uint32_t wait_ms, int32_t* channels, int32_t* group) {
+  plat::Mutex* const mutex = TracePageMutex();
+  if (!mutex || !mutex->Lock(wait_ms)) return false;
+  std::memcpy(channels, TracePageGroup.channel, sizeof TracePageGroup.channel);
+  *group = TracePageGroup.group;
+  return mutex->Unlock();
+}
+
+bool ValidChannel(const ChannelSelection& valid, int32_t ch) {
+  return ch >= 0 && ch < kLabelledChannelCount && ChannelSetHas(valid, static_cast<uint8_t>(ch)) != 0;
+}
+
+// The function cells of a module group stay empty while the function
+// channels are off (the custom groups and the special inputs show all).
+bool BlankedFunctionCell(const ChannelSelection& valid, int32_t group, uint32_t slot) {
+  return valid.FunctionChannelsOn == 0 && group > 2 && slot + 5 > TraceGroupRowCount;
+}
+
+void WriteCell(plat::xaml::Panel* cell, const char* name, const char* value, const char* unit) {
+  SetChildText(cell, kNameText, name);
+  SetChildText(cell, kValueText, value);
+  SetChildText(cell, kUnitText, unit);
+}
+
+// "A1 " for a channel, a single space for an empty slot.
+void CellName(char* out, int32_t ch) {
+  if (ch >= 0 && ch < kLabelledChannelCount)
+    std::snprintf(out, kTextSize, "%s ", ChannelLabels[ch]);
+  else
+    std::strcpy(out, " ");
+}
+
+bool NetworkShowsLogic() {
+  const uint32_t count = std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+  for (uint32_t q = 0; q < count; q++)
+    if ((Setup.EpaParamWords[q] & 0xFu) == kLogicQuantity &&
+        ChannelSetTest(Setup.NetworkShownSet.Set, static_cast<uint8_t>(q)))
+      return true;
+  return false;
+}
+
+// The legend cell of a slot on the model's legend.
+plat::xaml::Panel* LegendCell(Page_Ft* page, uint32_t slot) {
+  const uint16_t* cells = ModelFlag != 0 ? kCells10 : kCells;
+  const uint32_t count = ModelFlag != 0 ? std::size(kCells10) : std::size(kCells);
+  return slot < count ? page->Get<plat::xaml::Panel>(cells[slot]) : nullptr;
+}
+
+}  // namespace
+
+void KeepDigitsAndPoint(char* text, int length) {
+  if (!text) return;
+  if (length > 9) length = 9;
+  char kept[10] = {};
+  int n = 0;
+  for (int i = 0; i < length && text[i] != '\0'; i++) {
+    const char c = text[i];
+    // The sign of a negative reading, before its first digit.
+    if ((c >= '0' && c <= '9') || c == '.' || (c == '-' && n == 0)) kept[n++] = c;
+  }
+  std::memcpy(text, kept, static_cast<size_t>(n) + 1);
+}
+
+void Page_Ft::FillLogicLamps(const char* states) {
+  const LogicRow& row = ModelFlag != 0 ? kLogicRow10 : kLogicRow;
+  auto* const lamps = Get<Grid>(row.lamps);
+  for (int b = 0; b < kLampCount; b++) {
+    float opacity = 0.0f;
+    if (!states)
+      opacity = (LogicInputWord >> b) & 1 ? kLampOn : kLampOff;
+    else if (b < static_cast<int>(std::strlen(states)))
+      opacity = states[b] == '1' ? kLampOn : states[b] == '0' ? kLampOff : 0.0f;
+    SetChildOpacity(lamps, b, opacity);
+  }
+}
+
+void Page_Ft::UpdateChannelLegend() {
+  if (!ShownTracePage || !Element(ModelFlag != 0 ? kGrdBargraph10 : kGrdBargraph)) return;
+  if (Shared(Setup.NetworkAnalysisMode) != 0) {
+    StopWindowTimer(kTimerBargraph);
+    return;
+  }
+  if (CursorsShown == 1 && CursorMode == 0) return;  // the cursor readouts own the cells
+  if (MemoryOutputActive == 1) {
+    UpdateMemoryLegend();
+    return;
+  }
+  const ChannelSelection valid = Setup.ValidChannels;
+  int32_t channels[kGroupSlotCount];
+  int32_t group = 0;
+  if (!CopyPageGroup(kLiveWaitMs, channels, &group)) return;
+  for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
+    plat::xaml::Panel* const cell = LegendCell(this, i);
+    if (BlankedFunctionCell(valid, group, i)) {
+      WriteCell(cell, "", "", "");
+      continue;
+    }
+    const int32_t ch = channels[i];
+    char name[kTextSize], value[kTextSize], unit[kTextSize] = {};
+    CellName(name, ch);
+    if (ch < 0) {
+      WriteCell(cell, " ", "", "");
+    } else if (ValidChannel(valid, ch)) {
+      const auto c = static_cast<uint8_t>(ch);
+      FormatChannelCounterValue(value, c, 0, 1);
+      AppendPrefixAndUnit(unit, c, c < kScaleChannelCount ? ChannelPrefixPower[c] : 0);
+      WriteCell(cell, name, value, unit);
+    } else {
+      WriteCell(cell, name, "= Off", "-");
+    }
+  }
+  const LogicRow& row = ModelFlag != 0 ? kLogicRow10 : kLogicRow;
+  if (valid.LogicChannelsOn == 1) {
+    FillLogicLamps(nullptr);
+  } else {
+    for (uint16_t i : {row.lamps, row.numbers})
+      if (plat::xaml::UIElement* e = Element(i)) e->SetOpacity(0.0f);
+    if (auto* button = Get<plat::xaml::Control>(row.button)) button->SetIsEnabled(false);
+  }
+}
+
+void Page_Ft::UpdateMemoryLegend() {
+  const ChannelSelection valid = Setup.ValidChannels;
+  int32_t channels[kGroupSlotCount];
+  int32_t group = 0;
+  if (!CopyPageGroup(kCursorWaitMs, channels, &group)) return;
+  for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
+    plat::xaml::Panel* const cell = LegendCell(this, i);
+    if (BlankedFunctionCell(valid, group, i)) {
+      WriteCell(cell, "", "", "");
+      continue;
+    }
+    char name[kTextSize];
+    CellName(name, channels[i]);
+    WriteCell(cell, name, "-", "-");
+  }
+}
+
+void Page_Ft::UpdateCursorLegend() {
+  auto* const table = Get<Grid>(kGrdMesureFt);
+  if (!ShownTracePage || !table || !table->IsVisible()) return;
+  const ChannelSelection valid = Setup.ValidChannels;
+  int32_t channels[kGroupSlotCount];
+  int32_t group = 0;
+  if (!CopyPageGroup(kCursorWaitMs, channels, &group)) return;
+  if (CursorMode == 1) return;
+  DrawCursorReadouts();
+  SetChildText(table, 1, " | ", CursorTimeText[0]);
+  SetChildText(table, 2, " | ", CursorTimeText[1]);
+  SetChildText(table, 3, " | ", CursorDeltaText);
+  for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
+    plat::xaml::Panel* const cell = LegendCell(this, i);
+    const int32_t ch = channels[i];
+    char name[kTextSize];
+    CellName(name, ch);
+    if (BlankedFunctionCell(valid, group, i)) {
+      WriteCell(cell, "", "", "");
+    } else if (ValidChannel(valid, ch)) {
+      char t1[kReadoutCellSize], t2[kReadoutCellSize], unit[2 * kReadoutCellSize + 8];
+      std::snprintf(t1, sizeof t1, "%s", ReadoutT1Cells[ch]);
+      std::snprintf(t2, sizeof t2, "%s", ReadoutT2Cells[ch]);
+      KeepDigitsAndPoint(t1, kCursorDigits);
+      KeepDigitsAndPoint(t2, kCursorDigits);
+      std::snprintf(unit, sizeof unit, "T1 %s T2 %s", t1, t2);
+      char diff[kReadoutCellSize];
+      std::snprintf(diff, sizeof diff, "%s", ReadoutDiffCells[ch]);
+      WriteCell(cell, name, diff, unit);
+    } else {
+      WriteCell(cell, name, "-", "-");
+    }
+  }
+  if (valid.LogicChannelsOn == 1) {
+    char states[sizeof CursorLogicText + 1] = {};
+    std::memcpy(states, CursorLogicText, sizeof CursorLogicText);
+    FillLogicLamps(states);
+  }
+}
+
+void Page_Ft::UpdateNetworkCursorTable() {
+  auto* const table = Get<Grid>(kGrdMesureFt);
+  if (!ShownTracePage || !table || !table->IsVisible() || CursorsShown != 1) return;
+  const bool logic = NetworkShowsLogic();
+  if (CursorMode == 1) return;
+  DrawCursorReadouts();
+  SetChildText(table, kCursorColumnCells, " | ", CursorTimeText[0]);
+  SetChildText(table, 2 * kCursorColumnCells, " | ", CursorTimeText[1]);
+  SetChildText(table, 3 * kCursorColumnCells, " | ", CursorDeltaText);
+  uint32_t entries = std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+  if (logic && entries > 0) entries--;  // the logic trace has no reading
+  int k = 0;
+  for (uint32_t q = 0; q < entries && k < kReadoutChannels; q++) {
+    if (!ChannelSetTest(Setup.NetworkShownSet.Set, static_cast<uint8_t>(q))) continue;
+    const int row = static_cast<int>(q) + 1;
+    SetChildText(table, row, ReadoutNameCells[k]);
+    SetChildText(table, row + kCursorColumnCells, " | ", ReadoutT1Cells[k]);
+    SetChildText(table, row + 2 * kCursorColumnCells, " | ", ReadoutT2Cells[k]);
+    SetChildText(table, row + 3 * kCursorColumnCells, " | ", ReadoutDiffCells[k]);
+    k++;
+  }
+}
+
+void Page_Ft::CountShownChannels() {
+  const ChannelSelection& shown = Shared(Setup.NetworkAnalysisMode) != 0 ? DisplayedChannels[0] : Setup.XyChannels;
+  ShownCurveCount = static_cast<uint8_t>(ChannelSetCountWithExtra(shown));
+  PostBackgroundCall(CommitConfig);
+}
+
+// ---- colours and the cells' buttons ----
+
+void Page_Ft::ColourLegendCells() {
+  ChannelGroup group{};
+  GetCurrentGroup(&group);
+  if (auto* panel = Get<plat::xaml::Panel>(ModelFlag != 0 ? kGrdBargraph10 : kGrdBargraph))
+    panel->SetBackground(BackgroundBrush.get());
+  const ChannelSelection valid = Setup.ValidChannels;
+  for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
+    plat::xaml::Panel* const cell = LegendCell(this, i);
+    if (!cell) continue;
+    const int32_t ch = group.Slots[i];
+    // An empty slot has no channel colour: its (translucent) cell takes the grey.
+    plat::xaml::SolidColorBrush* brush =
+        ch >= 0 && ch < kChannelBrushCount ? ChannelBrushes[ch].get() : GreyBrush.get();
+    for (int text : {kNameText, kValueText, kUnitText}) SetChildColor(cell, text, brush, 0);
+    cell->SetOpacity(ValidChannel(valid, ch) ? kCellValid : kCellInvalid);
+  }
+}
+
+// A press on a legend cell shows its channel's scale in the channel's zone.
+HRESULT Page_Ft::OnChannelButtonClick(Object* sender, RoutedEventArgs* args) {
+  const HRESULT result = sender && args ? kHrNotImpl : kHrInvalidArg;
+  auto* const button = dynamic_cast<plat::xaml::UIElement*>(sender);
+  if (!button) return result;
+  const int b = GetIndexInParent(button);
+  const int p = GetIndexInParent(button->Parent());
+  const int slot = (b / 2 - 1) + (p - (ModelFlag != 0 ? kFirstPair10 : kFirstPair)) * 2;
+  if (b < 0 || p < 0 || slot < 0 || slot >= kGroupSlotCount) return result;
+  ChannelGroup group{};
+  GetCurrentGroup(&group);
+  FillChannelScales(group.Slots[slot]);
+  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Setup.ValidChannels.FunctionChannelsOn);
+  return result;
+}
+
+// ---- group switching ----
+
+// The arrows of the legend's navigation bar: the previous and the next group.
+HRESULT Page_Ft::OnGroupLeftClick(Object* sender, RoutedEventArgs* args) {
+  const HRESULT hr = SwitchChannelGroup(false);
+  return sender && args ? hr : kHrInvalidArg;
+}
+
+HRESULT Page_Ft::OnGroupRightClick(Object* sender, RoutedEventArgs* args) {
+  const HRESULT hr = SwitchChannelGroup(true);
+  return sender && args ? hr : kHrInvalidArg;
+}
+
+HRESULT Page_Ft::SwitchChannelGroup(bool next) {
+  // The page may be shown anew below; this object stays for the steps after it.
+  const plat::xaml::Ref<Page_Ft> keep(this);
+  bool measure_held = false;
+  if (SharedField(Shared(Prefs.RecorderState)) == kRecorderTriggered) {
+    // During a triggered acquisition a press within 500 ms of the last one
+    // is ignored (and restarts the 500 ms); the measurements pause meanwhile.
+    const uint32_t now = plat::TickCount();
+    const uint32_t since = now - GroupSwitchTick;
+    GroupSwitchTick = now;
+    if (since < kSwitchDebounceMs) return kHrOk;
+    if (!MeasureMutex.Lock(kMeasureWaitMs)) return kHrOk;
+    measure_held = true;
+  }
+  const auto leave = [&](HRESULT hr) {
+    if (measure_held) MeasureMutex.Unlock();
+    return hr;
+  };
+
+  ChannelGroup old_group{}, new_group{};
+  GetCurrentGroup(&old_group);
+  if (next)
+    NextChannelGroup(&new_group);
+  else
+    PrevChannelGroup(&new_group);
+
+  plat::Mutex* const mutex = TracePageMutex();
+  if (!mutex || !mutex->Lock(kSwitchWaitMs)) {
+    // The page keeps the old group: the group table goes back to it.
+    ChannelGroup back{};
+    if (next)
+      PrevChannelGroup(&back);
+    else
+      NextChannelGroup(&back);
+    return leave(kHrInvalidArg);
+  }
+  for (int s = 0; s < kGroupSlotCount; s++) {
+    TracePageGroup.channel[s] = new_group.Slots[s];
+    TracePageGroup.shown[s] = new_group.SlotFlags[s];
+  }
+  TracePageGroup.group = static_cast<int32_t>(new_group.GroupIndex);
+  if (!mutex->Unlock()) return leave(kHrInvalidArg);
+
+  for (int32_t ch : old_group.Slots) SetConfigBitLocked(&Setup.XyChannels.Set, static_cast<uint32_t>(ch) & 0xFFu, 0);
+  for (int32_t ch : new_group.Slots) SetConfigBitLocked(&Setup.XyChannels.Set, static_cast<uint32_t>(ch) & 0xFFu, 1);
+  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Setup.ValidChannels.FunctionChannelsOn);
+
+  RequestTraceRefresh();
+  if (MemoryOutputActive == 1 || (RecordViewActive == 1 && TraceDisplayMode == 1)) ShowPage(kPageFt);
+
+  RebuildCurves();
+  FillChannelScales(-1);
+  ApplyChartColours();
+  ClearCurvePoints();
+  RefreshCursorTable();
+  ShowMeasurementPanel();
+  ShowScaleBounds();
+  UpdateTimeBaseCaption();
+  MeasureChartArea();
+  BuildLogicRows();
+  LayoutLogicBand();
+  ComputeLogicBandTop();
+
+  char name[kGroupNameSize] = {};
+  GetGroupName(new_group.GroupIndex, name);
+  if (Page_Ft* const live = ShownTracePage)
+    SetChildText(live->Get<Grid>(ModelFlag != 0 ? kGrdPageNavigation1 : kGrdPageNavigation0), 1, name);
+  ColourLegendCells();
+  return leave(kHrNotImpl);
+}

@@ -20,6 +20,7 @@
 namespace {
 
 using qar_test::BuildPackage;
+using qar_test::kToolSumOffset;
 
 class UpdatePackage : public ::testing::Test {
  protected:

@@ -18,17 +18,16 @@ constexpr int kMessageText = 0;  // child of grdErreur
 class Wnd_Erreur final : public CustomUserControl {
  protected:
   std::span<const ElementBinding> Bindings() const override { return kElements; }
-  void AttachHandlers() override {
-    AttachClick(btnErreurExit_.get(), &Wnd_Erreur::OnOkClick);
-    AttachLoaded(grdErreur_.get(), &Wnd_Erreur::OnGridLoaded);
+  void AttachHandlers() override { AttachClick(btnErreurExit_.get(), &Wnd_Erreur::OnOkClick); }
+  // At load, also on the message-window stack, which shows it at once.
+  HRESULT SetUp(HRESULT bound) override {
+    if (HrFailed(bound)) return bound;
+    ErrorText[std::size(ErrorText) - 1] = u'\0';
+    SetChildTextW(grdErreur_.get(), kMessageText, ErrorText);
+    return kHrOk;
   }
 
  private:
-  HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args) {
-    if (!sender || !args) return kHrInvalidArg;
-    ErrorText[std::size(ErrorText) - 1] = u'\0';
-    return SetChildTextW(grdErreur_.get(), kMessageText, ErrorText);
-  }
   HRESULT OnOkClick(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
     ErrorText[0] = u'\0';

@@ -22,11 +22,8 @@ constexpr int kOkKey = 2;
 class Wnd_Info final : public CustomUserControl {
  protected:
   std::span<const ElementBinding> Bindings() const override { return kElements; }
-  void AttachHandlers() override { AttachLoaded(grdInfo_.get(), &Wnd_Info::OnGridLoaded); }
-
- private:
-  HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args) {
-    if (!sender || !args) return kHrInvalidArg;
+  HRESULT SetUp(HRESULT bound) override {
+    if (HrFailed(bound)) return bound;
     InfoText[std::size(InfoText) - 1] = u'\0';
     SetChildTextW(grdInfo_.get(), kMessageText, InfoText);
     if (InfoWindowClosable == 1)
@@ -35,6 +32,8 @@ class Wnd_Info final : public CustomUserControl {
       ShowChild(grdInfo_.get(), kOkKey, 0);
     return kHrOk;
   }
+
+ private:
   HRESULT OnOkClick(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
     CloseWindow(0);

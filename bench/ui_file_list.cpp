@@ -48,6 +48,7 @@ class Shell {
     }
     ok_ = CreateApp(nullptr) == kHrOk && StartAppHost() == kHrOk && ShowPage(kPageHome) == kHrOk &&
           OpenWindow(kWndFichier) == kHrOk;
+    plat::RunLoopFor(20);  // the opening fade; the window loads its lists
     Pump();
   }
   ~Shell() {

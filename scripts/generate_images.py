@@ -5,8 +5,10 @@ the faint grid of a chart), 237.png, the picture of the popups' exit key
 (a red cross on a transparent ground), also the status bar's remote command
 error, the OK key's tick 325, the special inputs' connector 318, the status bar's icons 200..209 (simple line drawings on a
 transparent ground, smoothed by 4 x 4 sampling), and the Wi-Fi signal
-pictures WiFi_1.png .. WiFi_4.png (one to four lit bars), which the program
-installs into the flash disk's Pictures folder.
+pictures WiFi_1.png .. WiFi_4.png (one to four lit bars) and the file list's
+type icons (photo.png, package_utilities.png, grapheft.png, ModeEPA.png,
+interrogation.png), which the program installs into the flash disk's
+Pictures folder.
 
     python3 scripts/generate_images.py
 """
@@ -213,6 +215,31 @@ def connector_pixel(x, y):
     return bytes((round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(acc[3] * 255 / 4)))
 
 
+# The file list's icons, by the name the file window loads them under.
+FILE_ICONS = {
+    # a picture: a framed landscape with the sun
+    "photo.png": [("rect", LIGHT, 3, 6, 29, 26), ("rect", DARK, 5, 8, 27, 24),
+                  ("fill", GREEN, [(5, 24), (12, 14), (17, 20), (21, 16), (27, 24)]), ("disk", YELLOW, 21, 12, 2.5)],
+    # a setup: a package with a spanner over it
+    "package_utilities.png": [("fill", BLUE, [(4, 11), (16, 5), (28, 11), (28, 25), (16, 31), (4, 25)]),
+                              ("line", DARK, 1.5, [(4, 11), (16, 17), (28, 11)]), ("line", DARK, 1.5, [(16, 17), (16, 31)]),
+                              ("line", LIGHT, 3, [(11, 24), (21, 14)]), ("ring", LIGHT, 22.5, 12.5, 3, 2)],
+    # a record: a sheet with a trace
+    "grapheft.png": [("fill", LIGHT, [(6, 2), (21, 2), (27, 8), (27, 30), (6, 30)]),
+                     ("fill", DARK, [(8, 4), (20, 4), (25, 9), (25, 28), (8, 28)]),
+                     ("line", GREEN, 2, [(9, 20), (12, 13), (15, 18), (18, 10), (21, 17), (24, 14)])],
+    # a network-analysis record: a sheet with a sine and a lightning mark
+    "ModeEPA.png": [("fill", LIGHT, [(6, 2), (21, 2), (27, 8), (27, 30), (6, 30)]),
+                    ("fill", DARK, [(8, 4), (20, 4), (25, 9), (25, 28), (8, 28)]),
+                    ("line", BLUE, 2, [(9, 16), (11, 12), (13, 11), (15, 13), (17, 19), (19, 21), (21, 20), (23, 16)]),
+                    ("fill", YELLOW, [(17, 5), (13, 13), (16, 13), (14, 19), (20, 10), (17, 10)])],
+    # anything else: a question mark in a ring
+    "interrogation.png": [("ring", LIGHT, 16, 16, 13, 2.5),
+                          ("line", LIGHT, 3, [(11.5, 12), (12.5, 9), (16, 7.5), (19.5, 9), (20.5, 12), (19, 15), (16, 17), (16, 20)]),
+                          ("disk", LIGHT, 16, 24.5, 2)],
+}
+
+
 def wifi_signal(lit):
     """Four bars rising left to right, the first `lit` in blue, the others dim."""
     def pixel(x, y):
@@ -234,6 +261,8 @@ def main():
     write_png(os.path.join(IMAGES, "318.png"), *CONNECTOR_SIZE, connector_pixel, alpha=True)
     for lit in range(1, 5):
         write_png(os.path.join(IMAGES, "WiFi_%d.png" % lit), 44, 34, wifi_signal(lit), alpha=True)
+    for name, shapes in FILE_ICONS.items():
+        write_png(os.path.join(IMAGES, name), 40, 40, icon_pixel(shapes, 40), alpha=True)
 
 
 if __name__ == "__main__":

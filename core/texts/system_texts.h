@@ -75,6 +75,27 @@
     "novembre", "november", "décembre", "December", "Dezember", "diciembre", "dicembre", "december") \
   X(TxtEnterPasswordOf, "Veuillez saisir le mot de passe de ", "Please enter the password of ", \
     "Bitte geben Sie das Passwort ein von ", "Introduzca la contraseña de ", "Inserire la password di ", \
-    "Ange lösenordet för ")
+    "Ange lösenordet för ")                                                                                               \
+  /* the version window and the software update */                                                                        \
+  X(TxtSoftwareUpdate, "Modification version", "Software update", "Software-Aktualisierung",                              \
+    "Actualización del software", "Aggiornamento software", "Programuppdatering")                                         \
+  X(TxtUpdateFileMissing, "Fichier release absent ou corrompu", "Wrong or missing update file",                           \
+    "Update-Datei fehlt oder ist beschädigt", "Archivo de actualización ausente o dañado",                                \
+    "File di aggiornamento assente o danneggiato", "Uppdateringsfil saknas eller är skadad")                              \
+  X(TxtUpdateRecovering, "Récupération fichier", "Recovering files", "Datei wird geholt", "Recuperación archivo",         \
+    "Recupero file", "Hämtar fil")                                                                                        \
+  X(TxtPleaseWait, "Attendez svp . . .", "Wait please . . .", "Bitte warten . . .", "Espere por favor . . .",             \
+    "Attendere prego . . .", "Vänta . . .")                                                                               \
+  X(TxtRestartRecorder, "Relancer l'enregistreur", "Restart the recorder ", "Schreiber neu starten ",                     \
+    "Reinicie el registrador ", "Riavviare il registratore ", "Starta om skrivaren ")                                     \
+  /* the file window */                                                                                                   \
+  X(TxtFreeSpaceOn, "libres sur", "free space on", "frei von", "libres de", "liberi su", "ledigt av")                     \
+  X(TxtByteLetter, "o", "B", "B", "b", "o", "B")                                                                          \
+  X(TxtSelectFile, "Veuillez sélectionner un fichier", "Please, select a file", "Bitte eine Datei wählen",               \
+    "Seleccione un archivo", "Selezionare un file", "Välj en fil")                                                        \
+  X(TxtRecordFolderLevel, "Choisissez un dossier situé à la racine du volume",                                          \
+    "Please choose a folder at the root of the volume", "Bitte einen Ordner direkt im Wurzelverzeichnis wählen",          \
+    "Elija una carpeta situada en la raíz del volumen", "Scegliere una cartella nella radice del volume",                 \
+    "Välj en mapp direkt under volymens rot")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SYSTEM)

@@ -726,6 +726,9 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
       std::lock_guard<std::mutex> lk(g_mu);
       fd.attributes = AttrsOf(real, st);
     }
+    struct stat link_st;
+    if (::lstat(host.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode))
+      fd.attributes = (fd.attributes & ~kAttrNormal) | kAttrReparsePoint;
     fd.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
     fd.times = TimesOf(st);
     fs.entries.push_back(std::move(fd));

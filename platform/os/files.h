@@ -105,6 +105,8 @@ constexpr uint32_t kAttrHidden = 0x02;
 constexpr uint32_t kAttrDirectory = 0x10;
 constexpr uint32_t kAttrArchive = 0x20;
 constexpr uint32_t kAttrNormal = 0x80;
+// A listed entry that is a link (to a file or a folder of its volume).
+constexpr uint32_t kAttrReparsePoint = 0x400;
 constexpr uint32_t kAttrInvalid = 0xFFFFFFFFu;
 
 bool DeleteFile(std::string_view path);

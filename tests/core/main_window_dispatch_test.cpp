@@ -92,7 +92,7 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {12, {}, 0, kWndErreur},  // the paper error
       {13, {}, 0, kWndErreur},  // the disk too slow
       {14, {}, 0, kWndErreur},
-      {15, {"FormatFreeSpace", "ListRootFolder"}},
+      {15, {}},  // the file window's lists: none is open
       {16, {}},  // no text: nothing
       {17, {}},
       {19, {}, kPageVoie},

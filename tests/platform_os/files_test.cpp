@@ -121,6 +121,24 @@ TEST(Listing, FindFirstNextSortedWithoutRegardToCase) {
   EXPECT_EQ(plat::GetLastError(), plat::kErrFileNotFound);
 }
 
+TEST(Listing, LinksInsideTheVolumeCarryTheLinkBit) {
+  TempRoot root;
+  root.Write("sdcard/Data/a.rec", "x");
+  ASSERT_EQ(::symlink(root.Host("sdcard/Data").c_str(), root.Host("sdcard/Data/loop").c_str()), 0);
+  ASSERT_EQ(::symlink(root.Host("sdcard/Data/a.rec").c_str(), root.Host("sdcard/Data/b.rec").c_str()), 0);
+  std::vector<std::pair<std::string, uint32_t>> entries;
+  plat::FindData fd;
+  const auto h = plat::FindFirstFile(std::string_view("\\SD card\\Data\\*"), &fd);
+  ASSERT_NE(h, plat::kInvalidFind);
+  do entries.emplace_back(plat::Utf16ToUtf8(fd.name), fd.attributes);
+  while (plat::FindNextFile(h, &fd));
+  plat::FindClose(h);
+  EXPECT_EQ(entries, (std::vector<std::pair<std::string, uint32_t>>{
+                         {"a.rec", plat::kAttrNormal},
+                         {"b.rec", plat::kAttrReparsePoint},
+                         {"loop", plat::kAttrDirectory | plat::kAttrReparsePoint}}));
+}
+
 TEST(Files, OpenModesAndSharing) {
   TempRoot root;
   using plat::OpenMode;

@@ -15,33 +15,12 @@
 
 #include "platform/os/files.h"
 #include "support/temp_root.h"
+#include "support/update_package_builder.h"
 
 namespace {
 
-// The sum offset of the package format, as the package tool has it.
-constexpr uint32_t kToolSumOffset = 23235;  // 0x5AC3
-
-struct Item {
-  std::string name;
-  std::string data;
-};
-
-// Entries (name NUL, decimal length NUL, data), a line end, then "CHK=" and
-// the byte sum plus the format's offset.
-std::string BuildPackage(const std::vector<Item>& items, const std::string& tail = "\r\n", int32_t sum_error = 0) {
-  std::string body;
-  for (const Item& it : items) {
-    body += it.name;
-    body.push_back('\0');
-    body += std::to_string(it.data.size());
-    body.push_back('\0');
-    body += it.data;
-  }
-  body += tail;
-  uint32_t sum = 0;
-  for (unsigned char c : body) sum += c;
-  return body + "CHK=" + std::to_string(sum + kToolSumOffset + static_cast<uint32_t>(sum_error));
-}
+using qar_test::BuildPackage;
+using qar_test::kToolSumOffset;
 
 class UpdatePackage : public ::testing::Test {
  protected:

@@ -35,8 +35,8 @@ bool Append(void (*call)()) {
 
 }  // namespace
 
-void PostBackgroundCall(void (*call)()) {
-  if (!call) return;
+bool PostBackgroundCall(void (*call)()) {
+  if (!call) return false;
   // Inside a drain (this thread holds the queue) or on the background
   // thread, nothing will make room while we wait.
   const bool may_wait = !CallQueueMutex.HeldByCaller() && !OnBackgroundThread();
@@ -47,13 +47,14 @@ void PostBackgroundCall(void (*call)()) {
     if (!CallQueueMutex.Lock(left)) break;
     const bool added = Append(call);
     CallQueueMutex.Unlock();
-    if (added) return;
+    if (added) return true;
     if (!may_wait || plat::TickCount() - start >= kCallQueueWaitMs) break;
     plat::Sleep(kCallQueueWaitStepMs);
   }
   g_queue.dropped.fetch_add(1, std::memory_order_relaxed);
   plat::DebugPrint("deferred call dropped: the call queue stayed full or locked for %u ms\n",
                    unsigned(kCallQueueWaitMs));
+  return false;
 }
 
 void RunBackgroundCalls() {

@@ -15,8 +15,8 @@ constexpr uint32_t kCallQueueWaitSteps = 1000;
 // finds no room in that time is dropped, counted and reported on the debug
 // console. A post from the background thread itself (a deferred call, a
 // remote command) cannot wait for the drain it would hold up: when the queue
-// is full it is dropped and reported at once.
-void PostBackgroundCall(void (*call)());
+// is full it is dropped and reported at once. True when the call was queued.
+bool PostBackgroundCall(void (*call)());
 // Background cycle: tries CallQueueMutex without waiting (a busy queue costs
 // one skipped pass) and runs the pending calls in posting order, the count
 // read again before each, so a call posted by a running call runs in the

@@ -153,6 +153,13 @@ HRESULT GetControlContentString(const ContentControl* control, std::optional<std
   return kHrOk;
 }
 
+HRESULT SetContentText(ContentControl* control, const char16_t* text) {
+  if (!control) return kHrFail;
+  if (!text) return kHrPointer;
+  control->SetContentText(std::u16string(text));
+  return kHrOk;
+}
+
 HRESULT ShowElementPtr(UIElement* element, uint8_t flag) {
   if (!element) return kHrFail;
   element->SetVisibility(FlagToVisibility(flag));

@@ -63,6 +63,9 @@ HRESULT SetSliderValue(plat::xaml::Panel* panel, int i, float value);
 // element (a picture) and for a null key, E_POINTER for a null text. text is
 // left as it was on a failure.
 HRESULT GetControlContentString(const plat::xaml::ContentControl* control, std::optional<std::u16string>* text);
+// The control's content becomes the text (a copy of it); E_FAIL for a null
+// control, E_POINTER for a null text.
+HRESULT SetContentText(plat::xaml::ContentControl* control, const char16_t* text);
 
 // Visibility of one element; E_FAIL for null.
 HRESULT ShowElementPtr(plat::xaml::UIElement* element, uint8_t flag);

@@ -6,9 +6,16 @@
 // disconnecting a connected network); 1 when the WLAN interfaces key is
 // missing, else 0.
 int ForgetWifiNetworks();
-// The file manager's free-space text and root listing (main-window code 15).
+// The file window's free-space text and bar, and its folder tree and file
+// list rebuilt (main-window code 15); nothing while no file window is open.
 void FormatFreeSpace();
 void ListRootFolder();
+
+// The version window's update: the install on the background thread, then
+// the end of the wait notice on the user-interface thread.
+void DeferredRunUpdate();
+// Tests: no update under way.
+void ResetVersionWindowState();
 
 // The interface the network window shows: 0 the Ethernet adapter, 1 the
 // Wi-Fi adapter (kept between openings).

@@ -3,5 +3,3 @@
 #include "ui/system/system_pages.h"
 
 void RefreshConfigNetworkSummary() { NoteSeamCall("RefreshConfigNetworkSummary"); }
-void FormatFreeSpace() { NoteSeamCall("FormatFreeSpace"); }
-void ListRootFolder() { NoteSeamCall("ListRootFolder"); }

@@ -1,27 +1,36 @@
-// Wnd_Erreur: the error window (window kWndErreur, also message window
-// kWndErreur). It shows ErrorText beside its warning sign; its key removes
-// it at once from the message-window stack when it is there, else closes it
-// without a result.
+// Wnd_Erreur: the error window (window kWndErreur, also a message window).
+// Its grid shows ErrorText (cut to its last character) as it stands, beside
+// the error sign. Its key empties the text and, when a window is on the
+// message-window stack, removes that one at once and stays; else it closes
+// itself without a result, so a result handler attached to it never runs.
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
-#include "platform/xaml/text_block.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/element_helpers.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
+
+namespace {
+constexpr int kMessageText = 0;  // child of grdErreur
+}  // namespace
 
 class Wnd_Erreur final : public CustomUserControl {
  protected:
   std::span<const ElementBinding> Bindings() const override { return kElements; }
-  void AttachHandlers() override { AttachClick(btnErreurExit_.get(), &Wnd_Erreur::OnExitClick); }
+  void AttachHandlers() override { AttachClick(btnErreurExit_.get(), &Wnd_Erreur::OnOkClick); }
+  // At load, also on the message-window stack, which shows it at once.
   HRESULT SetUp(HRESULT bound) override {
-    if (txtErreur_) txtErreur_->SetText(ErrorText);
-    return bound;
+    if (HrFailed(bound)) return bound;
+    ErrorText[std::size(ErrorText) - 1] = u'\0';
+    SetChildTextW(grdErreur_.get(), kMessageText, ErrorText);
+    return kHrOk;
   }
 
  private:
-  HRESULT OnExitClick(Object* sender, RoutedEventArgs* args) {
+  HRESULT OnOkClick(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
+    ErrorText[0] = u'\0';
     if (MessageControls[MessageDepth])
       RemoveTopMessageWindow();
     else
@@ -30,14 +39,12 @@ class Wnd_Erreur final : public CustomUserControl {
   }
 
   plat::xaml::Ref<plat::xaml::Grid> grdErreur_;
-  plat::xaml::Ref<plat::xaml::TextBlock> txtErreur_;
   plat::xaml::Ref<plat::xaml::Button> btnErreurExit_;
-  static const ElementBinding kElements[3];
+  static const ElementBinding kElements[2];
 };
 
-const ElementBinding Wnd_Erreur::kElements[3] = {
+const ElementBinding Wnd_Erreur::kElements[2] = {
     Bind<&Wnd_Erreur::grdErreur_>("grdErreur"),
-    Bind<&Wnd_Erreur::txtErreur_>("txtErreur"),
     Bind<&Wnd_Erreur::btnErreurExit_>("btnErreurExit"),
 };
 

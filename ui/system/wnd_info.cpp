@@ -1,9 +1,11 @@
-// Wnd_Info: the information window (window kWndInfo). It shows InfoText
-// beside its information sign; its close key is shown only when
-// InfoWindowClosable is 1, and closes the window without a result.
+// Wnd_Info: the information window (window kWndInfo). Its grid shows
+// InfoText (cut to its last character) as it stands, beside the information
+// sign. With InfoWindowClosable 1 its key closes it without a result; with 0
+// the key is collapsed and nothing is attached to it: the window is a wait
+// notice that its opener removes (a result handler on it, then a change of
+// its enabled state).
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
-#include "platform/xaml/text_block.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/element_helpers.h"
@@ -11,32 +13,40 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
 
+namespace {
+// Children of grdInfo.
+constexpr int kMessageText = 0;
+constexpr int kOkKey = 2;
+}  // namespace
+
 class Wnd_Info final : public CustomUserControl {
  protected:
   std::span<const ElementBinding> Bindings() const override { return kElements; }
-  void AttachHandlers() override { AttachClick(btnInfoExit_.get(), &Wnd_Info::OnExitClick); }
   HRESULT SetUp(HRESULT bound) override {
-    if (txtInfo_) txtInfo_->SetText(InfoText);
-    ShowElementPtr(btnInfoExit_.get(), InfoWindowClosable == 1 ? 1 : 0);
-    return bound;
+    if (HrFailed(bound)) return bound;
+    InfoText[std::size(InfoText) - 1] = u'\0';
+    SetChildTextW(grdInfo_.get(), kMessageText, InfoText);
+    if (InfoWindowClosable == 1)
+      AttachClick(btnInfoExit_.get(), &Wnd_Info::OnOkClick);
+    else
+      ShowChild(grdInfo_.get(), kOkKey, 0);
+    return kHrOk;
   }
 
  private:
-  HRESULT OnExitClick(Object* sender, RoutedEventArgs* args) {
+  HRESULT OnOkClick(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
     CloseWindow(0);
     return kHrOk;
   }
 
   plat::xaml::Ref<plat::xaml::Grid> grdInfo_;
-  plat::xaml::Ref<plat::xaml::TextBlock> txtInfo_;
   plat::xaml::Ref<plat::xaml::Button> btnInfoExit_;
-  static const ElementBinding kElements[3];
+  static const ElementBinding kElements[2];
 };
 
-const ElementBinding Wnd_Info::kElements[3] = {
+const ElementBinding Wnd_Info::kElements[2] = {
     Bind<&Wnd_Info::grdInfo_>("grdInfo"),
-    Bind<&Wnd_Info::txtInfo_>("txtInfo"),
     Bind<&Wnd_Info::btnInfoExit_>("btnInfoExit"),
 };
 

@@ -1,0 +1,83 @@
+// The file window's list of a recording folder of 9,999 record files: the
+// folder enumerated, the files put newest first and an item built for each
+// (aim under 100 ms).
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/hw/instrument.h"
+#include "platform/os/clock.h"
+#include "platform/os/data_root.h"
+#include "platform/os/window.h"
+#include "ui/shell/app.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/user_control_classes.h"
+#include "ui/system/wnd_fichier.h"
+
+namespace {
+
+constexpr int kRecordFiles = 9999;
+
+// The user interface on a headless host, in virtual time, on a fresh data
+// root whose SD card holds the recording folder; the file window open on it.
+class Shell {
+ public:
+  Shell() {
+    char tmpl[] = "/tmp/qar-bench-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    plat::InitDataRoot(dir_, false);
+    plat::UseVirtualClock(1000);
+    std::string error;
+    plat::hw::ConfigureFromText("", {}, &error);
+    plat::hw::SetPowerOffHandler([] {});
+    const std::string folder = dir_ + "/sdcard/FolderREC";
+    std::filesystem::create_directories(folder);
+    for (int i = 1; i <= kRecordFiles; i++) {
+      char name[64];
+      std::snprintf(name, sizeof name, "%s/File_Record_%04d.rec", folder.c_str(), i);
+      std::ofstream(name) << "record";
+      // A few files share a time, the others are a minute apart, not in name order.
+      const time_t when = 1767225600 + (i * 7919 % kRecordFiles) / 3 * 60;
+      const timeval tv[2] = {{when, 0}, {when, 0}};
+      ::utimes(name, tv);
+    }
+    ok_ = CreateApp(nullptr) == kHrOk && StartAppHost() == kHrOk && ShowPage(kPageHome) == kHrOk &&
+          OpenWindow(kWndFichier) == kHrOk;
+    plat::RunLoopFor(20);  // the opening fade; the window loads its lists
+    Pump();
+  }
+  ~Shell() {
+    plat::UseRealClock();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  bool ok() const { return ok_; }
+  static void Pump() {
+    for (int i = 0; i < 50 && plat::PumpMessages() > 0; i++) {}
+  }
+
+ private:
+  std::string dir_;
+  bool ok_ = false;
+};
+
+void BM_ListRecordFolder(benchmark::State& state) {
+  static Shell shell;
+  if (!shell.ok()) {
+    state.SkipWithError("the file window did not open");
+    return;
+  }
+  const std::u16string pattern = u"\\SD card\\FolderREC\\*";
+  for (auto _ : state) FillFileList(pattern.c_str(), uint32_t(pattern.size()));
+  state.counters["files"] = double(CountFiles(pattern.c_str()));
+}
+BENCHMARK(BM_ListRecordFolder)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

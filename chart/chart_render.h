@@ -2,8 +2,8 @@
 // engine calls: layout, redraw, the time-axis graduation, the column drawing
 // and the presentation of the chart regions.
 //
-// The XY plot of the column values (DrawTraceColumns) and the chart speed text
-// are still stand-ins (chart_render_seam.cpp); the channel label texts are
+// The XY plot of the column values (DrawTraceColumns) is still a stand-in
+// (chart_render_seam.cpp); the chart speed caption is chart_speed_text.cpp's; the channel label texts are
 // built with the scale labels (scale_labels.cpp).
 #pragma once
 #include <cstdint>
@@ -26,8 +26,14 @@ void DrawNewChartColumns();
 // Plots the points of ColumnValueWords (the XY graph and the replay columns).
 void DrawTraceColumns();
 void PresentChartRegions();
-// The chart-speed text: kind 1 a paper speed index, kind 2 a base speed value.
-void FormatChartSpeedText(char* text, uint32_t value, uint8_t kind);
+// The chart speed caption of a paper speed index ("25mm/s-400ms/cm  "; at
+// least 32 bytes). Style 1 as the status lines show it; style 0 for the
+// paper, character 131 in place of the hyphen; style 2 a second speed,
+// "Sans" when it is above the top speed plus one or the start condition is
+// manual or automatic. With the external paper clock: "Externe ".
+void FormatChartSpeedText(char* text, uint32_t index, uint8_t style);
+// Cuts the text after its last character that is neither a NUL nor a space.
+void TrimTrailingBlanks(char* text);
 // The chart area in pixels.
 extern uint16_t ChartWidth;
 extern uint16_t ChartHeight;

@@ -17,5 +17,3 @@ void AbortMemoryPlot() {
   NoteSeamCall("AbortMemoryPlot");
   MemoryPlotState = 3;
 }
-
-void TickPeriodicValuePrint() { NoteSeamCall("TickPeriodicValuePrint"); }

@@ -15,6 +15,7 @@
 #include "chart/paper_trace.h"
 #include "chart/print_out.h"
 #include "chart/print_state.h"
+#include "chart/text_print.h"
 #include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/prefs_block.h"
@@ -223,6 +224,7 @@ void MarkPrintLineNew() {
 }
 
 void ResetPaperPathCounters() {
+  ValuePrintTicks = 0;
   D.head_line = kHeadLineFirst;
   D.grid_phase = 0;
   std::memset(D.density, 0, sizeof D.density);

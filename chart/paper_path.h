@@ -1,8 +1,8 @@
 // The paper-printer path: what the run control and the end of a recording
 // call. The drive (StopPaperDrive, SelectPaperSpeed, paper_drive.cpp), the
-// trace seeding (paper_trace.cpp) and the channel title rows are built; the
-// print-outs, annotations and text jobs are stand-ins (paper_path_seam.cpp)
-// until the print-out work replaces them.
+// trace seeding (paper_trace.cpp), the channel title rows, the text jobs and
+// the value print (text_print.cpp) and the setup summary (setup_summary.cpp)
+// are built; the memory plot request is a stand-in (paper_path_seam.cpp).
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -33,5 +33,7 @@ void PollTextPrintEnd();
 void RequestMemoryPlot();
 // The setup summary rows of the configuration print-out (mode 0: the print).
 void ComposeSetupSummary(uint8_t mode);
-// Starts printing the composed text rows (style 0: the setup summary).
-void StartTextPrintJob(uint8_t style);
+// Starts printing the composed text rows (0: the setup summary of a caption
+// print, which ends the paper recording; 1: a message, which restores the
+// paper state).
+void StartTextPrintJob(uint8_t restore);

@@ -2,8 +2,9 @@
 // annotations and the text jobs: the renderers of one dot line by print mode,
 // the margin of a trace line, and the print-line state of a print block.
 //
-// Stand-in: the print-out work owns these names (print_out_seam.cpp goes when
-// it is built).
+// The text jobs' renderers (modes 3 and 4) and the text markers are built
+// (text_print.cpp); the others are stand-ins of the print-out work
+// (print_out_seam.cpp goes when it is built).
 #pragma once
 
 // Print mode 1: the legend, line numbers, threshold ticks and merged text of

@@ -1,4 +1,4 @@
-// Stand-in for the print-outs until they are built: a trace line has no
+// Stand-in for the print-outs (the text jobs' renderers are text_print.cpp's) until they are built: a trace line has no
 // margin, and a job that has nothing composed ends at its first line (the
 // drive stops), so no blank paper is fed.
 #include "chart/paper_path.h"
@@ -6,9 +6,5 @@
 
 void ComposePaperLine() {}
 void CopyPrintBitmapLine() { StopPaperDrive(); }
-void RenderTextPrintLineReversed() { StopPaperDrive(); }
-void RenderTextPrintLine() { StopPaperDrive(); }
 void RenderAnnotationLine() { StopPaperDrive(); }
 void ResetPaperPositionReport() {}
-void RewindTextMarker() {}
-void ClearTextMarkerPending() {}

@@ -1,5 +1,6 @@
-// Stand-in for the chart view, memory plot, print path, adjustment and user
-// interface names the remote commands use.
+// Stand-in for the chart view, memory plot, marker text, adjustment and user
+// interface names the remote commands use (PrintText is the text jobs',
+// chart/text_print.cpp).
 
 #include "acquisition/clock_chip.h"
 #include "core/call_trace.h"
@@ -15,5 +16,4 @@ void SetTraceBrushColour(uint16_t slot) { NoteSeamCall("SetTraceBrushColour", sl
 void ApplyLogicTraceLayout() { NoteSeamCall("ApplyLogicTraceLayout"); }
 void RestartPaperMarkerText() { NoteSeamCall("RestartPaperMarkerText"); }
 void ValidateAdjustment(uint8_t valid) { NoteSeamCall("ValidateAdjustment", valid); }
-void PrintText(const char*, uint32_t length) { NoteSeamCall("PrintText", static_cast<intptr_t>(length)); }
 void ApplyClockSetting() { WriteRtcFromClock(); }

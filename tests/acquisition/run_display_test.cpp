@@ -110,11 +110,11 @@ TEST_F(RunDisplayTest, DirectRecordingLinesShowThePlotStateAndTheSpeed) {
     const char* line1;
   };
   const Row rows[] = {
-      {0, 0, "Tracé : arrêt", "Vitesse #7"},
-      {1, 0, "Tracé : en cours", "Vitesse #7"},
-      {2, 0, "Tracé : attente déclenchement", "Vitesse #7"},
+      {0, 0, "Tracé : arrêt", "Vitesse 5mm/min-2 min/cm  "},
+      {1, 0, "Tracé : en cours", "Vitesse 5mm/min-2 min/cm  "},
+      {2, 0, "Tracé : attente déclenchement", "Vitesse 5mm/min-2 min/cm  "},
       // While a record file is written the speed joins line 0 after a blank.
-      {1, 2, "Tracé : en cours Vitesse #7", ""},
+      {1, 2, "Tracé : en cours Vitesse 5mm/min-2 min/cm  ", ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.line0);
@@ -132,8 +132,13 @@ TEST_F(RunDisplayTest, DirectRecordingLinesShowThePlotStateAndTheSpeed) {
   PrintMode = 0;
   Prefs.RunTraceState = 2;
   ::Setup.BaseSpeed = 13;
+  ::Setup.StartCondition.Mode = 1;
   FormatRunStatusLines();
-  EXPECT_EQ(Line(1), "Vitesse 13");
+  EXPECT_EQ(Line(1), "Vitesse 10mm/s-1 s/cm  ");
+  // None while the start is automatic.
+  ::Setup.StartCondition.Mode = 3;
+  FormatRunStatusLines();
+  EXPECT_EQ(Line(1), "Vitesse Sans");
   SetCurrentLanguage(kLangEnglish);
   FormatRunStatusLines();
   EXPECT_EQ(Line(0), "Plot : waiting for trigger");

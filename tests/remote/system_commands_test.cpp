@@ -7,6 +7,7 @@
 #include "acquisition/clock_time.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/run_key.h"
+#include "chart/text_print.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/service_files.h"
@@ -185,9 +186,11 @@ TEST_F(SystemCommands, RestartRequestAndAcceptedCommands) {
     EXPECT_EQ(in.Error(), 0) << command;
   }
   EXPECT_EQ(in.Run("UPGRADE ?\n"), ":UPGRADE null\n");
-  qar_test::CallRecorder calls;
+  // Without a printer the message stops at the printer test: no text job.
   in.Run("WRITE 'hello'\n");
-  EXPECT_EQ(calls.Calls(), std::vector<std::string>{"PrintText(5)"});
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(TextPrintBuffer, nullptr);
+  EXPECT_EQ(TextJobPending.load(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// The setup summary: its header, a thermocouple input and a function
+// channel, the mode row, the ".lst" rows of 80 bytes, the input type and
+// filter texts, and the cut when the channels do not all fit.
+#include "chart/setup_summary.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "acquisition/channel_scales.h"
+#include "acquisition/clock_time.h"
+#include "chart/text_print.h"
+#include "chart/text_rows.h"
+#include "core/channel_set.h"
+#include "core/file_access.h"
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/setup_rules.h"
+#include "core/startup.h"
+#include "support/temp_root.h"
+
+namespace {
+
+class SetupSummary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = std::make_unique<SetupBlock>(::Setup);
+    language_ = CurrentLanguage();
+    SetCurrentLanguage(kLangFrench);
+    InitSetupDefaults();
+    ResetTextPrintState();
+    std::snprintf(ProductBannerText, sizeof ProductBannerText, "%s", "VELQOR QAR810 version ");
+  }
+  void TearDown() override {
+    ResetTextPrintState();
+    ::Setup = *saved_;
+    ApplySetup();
+    SetCurrentLanguage(language_);
+  }
+  // A type K thermocouple on A1 and the function channel FA1.
+  static void ThermocoupleAndFunction() {
+    ::Setup.ValidChannels = {};
+    ChannelSetAdd(::Setup.ValidChannels.Set, 0);
+    ChannelSetAdd(::Setup.ValidChannels.Set, 204);
+    ::Setup.ValidChannels.FunctionChannelsOn = 1;
+    ::Setup.FunctionSourceA[0] = 0;
+    ::Setup.FunctionSourceB[0] = 0;
+    ::Setup.ChannelType[0] = 3;
+    ::Setup.ChannelThermoType[0] = 1;
+    ::Setup.ChannelColdJunction[0] = 0;
+    std::memcpy(::Setup.ChannelNames[0], "Four principal zone nord 1", 26);
+    ::Setup.ChannelNames[0][26] = 0;
+    ::Setup.ChannelCoeffA[204] = 2.5f;
+    ::Setup.ChannelCoeffB[204] = -1.0f;
+    ::Setup.MemoryMode = 1;
+    ::Setup.FileRecording = 1;
+    ApplySetup();
+  }
+  static std::string Row(int r) { return std::string(TextPrintBuffer + 128 * r, 128); }
+  static int FindRow(const std::string& text) {
+    for (int r = 0; r < TextRowCount; ++r)
+      if (Row(r).find(text) != std::string::npos) return r;
+    return -1;
+  }
+
+  qar_test::TempRoot root_;
+  std::unique_ptr<SetupBlock> saved_;
+  uint8_t language_ = 0;
+};
+
+TEST_F(SetupSummary, AThermocoupleAndAFunctionChannelInAFileSummary) {
+  ThermocoupleAndFunction();
+  ComposeSetupSummary(1);
+  ASSERT_NE(TextPrintBuffer, nullptr);
+  // The header: a rule cut at the file width by the row end, the date, time
+  // and product row, a rule.
+  EXPECT_EQ(Row(0).substr(0, 126), std::string(126, '_'));
+  EXPECT_NE(Row(1).find("VELQOR QAR810 version "), std::string::npos);
+  EXPECT_EQ(Row(1).find(DateText), 0u);
+  EXPECT_EQ(Row(1).find(TimeText), std::strlen(DateText) + 4);
+  EXPECT_EQ(Row(2).substr(0, 10), std::string(10, '_'));
+  // A1 with its 26-character name, its type and cold junction, its filter.
+  EXPECT_EQ(Row(3).substr(0, 32), "A1: : Four principal zone nord 1");
+  EXPECT_EQ(Row(3).find("Thermocouple K C"), 35u);
+  EXPECT_NE(Row(3).find("FiltreSans"), std::string::npos);
+  const int limits = FindRow("Min.");
+  ASSERT_EQ(limits, 4);
+  EXPECT_NE(Row(4).find("Max."), std::string::npos);
+  EXPECT_NE(Row(4).find("Calibre"), std::string::npos);
+  EXPECT_EQ(Row(5).substr(0, 10), std::string(10, '_'));
+  // FA1: its coefficients, labelled in French.
+  EXPECT_EQ(Row(6).substr(0, 6), "FA1: :");
+  EXPECT_NE(Row(7).find("Coefficient a2.50"), std::string::npos);
+  EXPECT_NE(Row(7).find("Coefficient b-1.00"), std::string::npos);
+  EXPECT_NE(Row(8).find("Min."), std::string::npos);
+  EXPECT_EQ(FindRow("Min."), limits) << "first match";
+  // The mode and the closing rule, the last counted row.
+  const int mode = FindRow("ModeFICHIER");
+  ASSERT_EQ(mode, 11);
+  EXPECT_EQ(Row(TextRowCount - 1).substr(0, 10), std::string(10, '_'));
+  EXPECT_EQ(TextRowCount, mode + 3);
+  for (int r = 0; r < TextRowCount; ++r) {
+    EXPECT_EQ(Row(r).find('\0'), std::string::npos) << "row " << r << " is plain text";
+    if (Row(r)[0] != '_') {
+      EXPECT_EQ(Row(r).substr(80), std::string(48, ' ')) << "cut at 80, row " << r;
+    }
+  }
+}
+
+TEST_F(SetupSummary, TheFileHasRowsOf80BytesEndingInCrLf) {
+  ThermocoupleAndFunction();
+  CreateStorageFile(0, "\\SD card\\setup.lst");
+  ASSERT_EQ(WriteSetupSummaryFile(), 0);
+  FileClose(&SaveFileHandle);
+  EXPECT_EQ(TextPrintBuffer, nullptr) << "freed";
+  uint32_t handle = kInvalidFileHandle;
+  ASSERT_EQ(FileOpen("\\SD card\\setup.lst", 1, &handle), 0u);
+  std::string file(20000, '\0');
+  uint32_t got = 0;
+  FileRead(handle, file.data(), static_cast<uint32_t>(file.size()), &got);
+  FileClose(&handle);
+  file.resize(got);
+  ASSERT_GT(file.size(), 10u * 80u);
+  ASSERT_EQ(file.size() % 80, 0u);
+  for (size_t r = 0; r < file.size() / 80; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(file[r * 80 + 78], '\r');
+    EXPECT_EQ(file[r * 80 + 79], '\n');
+  }
+  EXPECT_EQ(file.substr(0, 78), std::string(78, '_'));
+  EXPECT_NE(file.find("Thermocouple K"), std::string::npos);
+  EXPECT_NE(file.find("ModeFICHIER"), std::string::npos);
+}
+
+TEST_F(SetupSummary, InputTypeAndFilterTexts) {
+  struct Case {
+    uint8_t type, option, wiring, thermo, junction, filter;
+    const char* type_text;
+    const char* filter_text;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0, "Tension  ", "FiltreSans"},
+      {0, 1, 0, 0, 0, 0, "Tension  RMS", ""},
+      {1, 1, 0, 0, 0, 1, "Courant RMS()", ""},
+      {1, 0, 0, 0, 0, 1, "Courant ", "Filtre10 KHz"},
+      {2, 0, 2, 0, 0, 0, "PT100 4 fils", "FiltreSans"},
+      {7, 0, 1, 0, 0, 0, "PT1000 3 fils", "FiltreSans"},
+      {3, 0, 0, 9, 1, 0, "Thermocouple R NC", "FiltreSans"},
+      {4, 0, 0, 0, 0, 1, "Fréquence ", ""},
+      {6, 0, 0, 0, 0, 0, "Compteur ", "FiltreSans"},
+      {8, 0, 0, 0, 0, 0, "Résistance Résistance", "FiltreSans"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type_text);
+    const uint8_t n = c.type == 4 || c.type == 6 ? 200 : 5;
+    ::Setup.ChannelType[n] = c.type;
+    ::Setup.ChannelOption[n] = c.option;
+    ::Setup.ChannelRtdWiring[n] = c.wiring;
+    ::Setup.ChannelThermoType[n] = c.thermo;
+    ::Setup.ChannelColdJunction[n] = c.junction;
+    ::Setup.ChannelFilterOn[n] = c.filter;
+    char text[160];
+    FormatInputTypeText(text, n);
+    EXPECT_STREQ(text, c.type_text);
+    FormatFilterText(text, n, 1);
+    EXPECT_STREQ(text, c.filter_text);
+  }
+}
+
+TEST_F(SetupSummary, ChannelsThatDoNotFitWholeAreLeftOut) {
+  // Every input and function channel: far more rows than the buffer holds.
+  ::Setup.ValidChannels = {};
+  for (int c = 0; c < kLabelledChannelCount; ++c) ChannelSetAdd(::Setup.ValidChannels.Set, static_cast<uint8_t>(c));
+  ::Setup.ValidChannels.FunctionChannelsOn = 1;
+  for (int c = 0; c < kInputChannelCount; ++c) ::Setup.ChannelFunction[c] = 2;
+  ComposeSetupSummary(0);
+  ASSERT_NE(TextPrintBuffer, nullptr);
+  EXPECT_LE(TextRowCount, kSummaryRowLimit);
+  EXPECT_GT(TextRowCount, 240);
+  // The summary still ends with its mode row and closing rule.
+  EXPECT_NE(Row(TextRowCount - 3).find("Mode"), std::string::npos);
+  EXPECT_EQ(Row(TextRowCount - 1), std::string(126, '_') + "  ");
+  // The last channel listed is whole: its rule closes it.
+  int last = -1;
+  for (int r = 0; r < TextRowCount; ++r)
+    if (Row(r).find(": :") != std::string::npos) last = r;
+  ASSERT_GT(last, 0);
+  EXPECT_NE(Row(last + 1).find("aX + b"), std::string::npos);
+  EXPECT_NE(Row(last + 2).find("Min."), std::string::npos);
+  EXPECT_EQ(Row(last + 3).substr(0, 126), std::string(126, '_'));
+  // Printed, the job holds every row and the blank one after them.
+  StartTextPrintJob(0);
+  EXPECT_EQ(TextRowsToPrint, TextRowCount + 1);
+  ResetTextPrintState();
+}
+
+}  // namespace

@@ -356,6 +356,12 @@ void PrintChannelValues(uint8_t style) {
     TextRowCount = 0;
     TextGlyphRow = 0;
     if (char* end = RowAt(TextRowsToPrint)) end[0] = 0;
+    // The block starts on a new dot line: no line of the last block goes
+    // out again.
+    if (style == 1) {
+      MarkPrintLineNew();
+      ReloadPeriodCountdown();
+    }
   }
   if (style == 1) SelectPaperSpeed();
   ValuePrintTicks = 0;

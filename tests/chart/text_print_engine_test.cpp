@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "acquisition/background_services.h"
+#include "acquisition/run_key.h"
+#include "core/channel_set.h"
 #include "chart/paper_drive.h"
 #include "chart/text_print.h"
 #include "core/prefs_block.h"
@@ -150,6 +152,56 @@ TEST(TextPrintEngine, TheCaptionPrintPrintsTheSetupSummary) {
   std::filesystem::copy_file(strips[0], QAR_BINARY_DIR "/paper_strip_setup_summary.png",
                              std::filesystem::copy_options::overwrite_existing);
   EXPECT_EQ(strip.height, rows * 64);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextPrintEngine, AValuesRecordingPrintsItsHeadingThenABlockEveryPeriod) {
+  EngineOptions o = WithPrinter();
+  o.hardware_file = "printer = present\ninput.A1 = sine 1 1\n";
+  EngineHarness engine(o);
+  // A direct values recording of A1 and A2, a block a second (the setup
+  // check keeps the values print off: set past it here).
+  ::Setup.ValidChannels = {};
+  ChannelSetAdd(::Setup.ValidChannels.Set, 0);
+  ChannelSetAdd(::Setup.ValidChannels.Set, 1);
+  ::Setup.MemoryMode = 0;
+  ::Setup.SaveToFileOn = 0;
+  ::Setup.DirectPlotOn = 1;
+  ::Setup.StartCondition.Mode = 3;
+  ::Setup.StopCondition.Mode = 0;
+  ::Setup.TextSpeedIndex = 28;
+  std::memset(::Setup.ChartTitle, 0, sizeof ::Setup.ChartTitle);
+  std::strcpy(::Setup.ChartTitle, "Essai");
+  TogglePaperRecording();
+  EXPECT_EQ(PrintMode.load(), 3);
+  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RunTraceState == 1; }));
+  engine.AdvanceMs(6000);
+  EXPECT_EQ(Prefs.RunTraceState, 1) << "still recording";
+  TogglePaperRecording();
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperDriveRunning == 0 && PaperFeedEnding == 0; }));
+  // The heading (its row and rule), then a block (the time and both values on
+  // one row, a rule) once a second has passed and the last one is out (a
+  // block takes 1.28 s at 10 mm/s): every strip two rows of 32 dot rows, each
+  // sent twice; the stop may cut the last one.
+  const std::vector<std::string> strips = hw::PrinterStrips();
+  ASSERT_GE(strips.size(), 4u);
+  ASSERT_LE(strips.size(), 6u);
+  for (size_t i = 0; i < strips.size(); ++i) {
+    SCOPED_TRACE(i);
+    hw::PrinterStripImage strip;
+    ASSERT_TRUE(hw::ReadPrinterStrip(strips[i], &strip));
+    if (i + 1 < strips.size()) {
+      EXPECT_EQ(strip.height, 2 * 64);
+    } else {
+      EXPECT_LE(strip.height, 2 * 64);
+    }
+    if (i == 1)
+      std::filesystem::copy_file(strips[i], QAR_BINARY_DIR "/paper_strip_value_block.png",
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 }  // namespace

@@ -144,6 +144,21 @@ TEST_F(TextPrint, TheSmallBufferOfATextJobIsReplacedByAWholeBlock) {
   EXPECT_EQ(GlyphLineBuffer, nullptr) << "the buffers go together";
 }
 
+TEST_F(TextPrint, TextsAreCopiedAsDataAndNeverPastTheirRow) {
+  // A margin text: its length less one, formats and all, as it stands.
+  PrintMarkerText("%s%n%x!", 7);
+  ASSERT_NE(TextPrintBuffer, nullptr);
+  EXPECT_EQ(Row(0).substr(0, 7), "%s%n%x ");
+  // A text longer than a row stops at the row's end.
+  const std::string long_text(300, 'q');
+  PrintMarkerText(long_text.c_str(), 300);
+  EXPECT_EQ(Row(0), std::string(128, 'q'));
+  EXPECT_EQ(Row(1), std::string(128, ' '));
+  // A length past the text's end pads the row with blanks, not what follows.
+  PrintMarkerText("ab", 40);
+  EXPECT_EQ(Row(0).substr(0, 40), "ab" + std::string(38, ' '));
+}
+
 TEST_F(TextPrint, TheValuePrintComesEverySamplingPeriodWhileThePaperIsStopped) {
   Select({0});
   struct Case {

@@ -149,7 +149,7 @@ void CommitTraceColumn() {
 
 float IdleColumnInterval(int32_t time_base_index, uint8_t sub_mode, uint8_t* alternation) {
   const uint16_t columns = TraceColumnCount != 0 ? TraceColumnCount : 1;
-  float t = sub_mode == 2 ? ChartColumnTime : 10.0f * GetSamplePeriod(time_base_index) / columns;
+  float t = sub_mode == 2 ? ChartColumnTime.load() : 10.0f * GetSamplePeriod(time_base_index) / columns;
   if (time_base_index == kTimeBaseAlternating) {
     t -= 500.0f;
     if (alternation) {
@@ -176,7 +176,8 @@ void ProcessDisplaySamples() {
       }
       // A column time of 0 (or not a number) would commit the loop's whole
       // bound every frame: it stands for one column per frame.
-      const double column_time = ChartColumnTime > 0.0f ? ChartColumnTime : 1000.0;
+      const float ct = ChartColumnTime;
+      const double column_time = ct > 0.0f ? ct : 1000.0;
       uint32_t n = 0;
       do {
         ++RunColumnCounter;

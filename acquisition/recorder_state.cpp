@@ -61,7 +61,7 @@ ClockTime RunStartTime;
 std::atomic<uint8_t> LiveRecordView = 0;
 uint8_t RecordViewAfterTrigger = 0;
 uint8_t FrameDrawMode = 0;
-float ChartColumnTime = 5000.0f;
+std::atomic<float> ChartColumnTime{5000.0f};
 uint8_t CapturedSweepShown = 0;
 float LiveViewLimit = 10000.0f;
 uint8_t EndOfAcquisitionState = 0;

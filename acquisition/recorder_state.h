@@ -58,7 +58,7 @@ extern ClockTime RunStartTime;               // its copy for the record header a
 extern std::atomic<uint8_t> LiveRecordView;  // the record view follows the run live
 extern uint8_t RecordViewAfterTrigger;       // the record view opens once the trigger has come
 extern uint8_t FrameDrawMode;                // the chart draws straight into the visible buffer
-extern float ChartColumnTime;                // microseconds per chart column
+extern std::atomic<float> ChartColumnTime;               // microseconds per chart column
 extern uint8_t CapturedSweepShown;
 extern float LiveViewLimit;            // column time from which the record view is live
 extern uint8_t EndOfAcquisitionState;  // 1: the background services end the run

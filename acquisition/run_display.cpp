@@ -106,6 +106,7 @@ void LoadSpeedIndex() {
 }
 
 void ApplyTimeBase() {
+  CriticalSectionHold hold(ChannelSetupLock);
   const int32_t low = NetworkAnalysis() ? kTimeBaseNetworkLowest : kTimeBaseLowest;
   if (TimeBaseIndex > kTimeBaseOutOfRange) TimeBaseIndex = low;
   if (TimeBaseIndex > kTimeBaseHighest) TimeBaseIndex = kTimeBaseHighest;
@@ -242,7 +243,7 @@ void TogglePlot() {
       ChannelSetFillAnalog(CurrentBlock.BlockChannels.Set);
       CurrentBlock.BlockChannels.LogicChannelsOn = 1;
       CurrentBlock.BlockTriggerPosition = TraceRingNewest + 1;
-      CurrentBlock.BlockSamplePeriod = ChartSubMode != 0 ? 0.0f : ChartColumnTime;
+      CurrentBlock.BlockSamplePeriod = ChartSubMode != 0 ? 0.0f : ChartColumnTime.load();
     }
   } else {
     PlotRunning = 0;

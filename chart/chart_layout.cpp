@@ -13,6 +13,7 @@
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
 #include "chart/scale_labels.h"
+#include "core/engine_locks.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
@@ -95,7 +96,10 @@ void ComputeScreenBands() {
   if (LogicBandAtBottom != 0) LogicBandStartRow = static_cast<uint16_t>(ChartHeight - LogicBandRows);
 }
 
+// The chart's geometry and its ring position are the tick's too: laid out
+// under the set-up lock, which the tick holds for its frame input.
 void SetupChartLayout() {
+  CriticalSectionHold hold(ChannelSetupLock);
   ComputeTextRowCount();
   float w = TraceArea.FtWidth, h = TraceArea.FtHeight;
   if (CurrentPageId == kPageVisualisationEPA)

@@ -33,7 +33,7 @@ uint8_t CaptureWordsPerScan = 0;
 uint16_t CaptureChannelMask = 0;
 int32_t CaptureReleaseMark = 0;
 uint32_t CaptureTimeLimit = 0;
-int16_t TraceRingNewest = kTraceRingRows - 1;
+std::atomic<int16_t> TraceRingNewest{kTraceRingRows - 1};
 uint16_t TraceRingCopy[kTraceRingRows][kTraceRowWords] = {};
 
 namespace {

@@ -13,6 +13,7 @@
 // (Qualified: ChartTriggerState is this trigger's state; DisplayTriggerState,
 // acquisition/display_trigger.h, is the power-network sweep's.)
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "acquisition/trace_ring.h"
@@ -48,7 +49,7 @@ extern int32_t CaptureReleaseMark;
 extern uint32_t CaptureTimeLimit;
 // The newest row written to the trace ring (the chart's drawing pass and this
 // trigger follow it).
-extern int16_t TraceRingNewest;
+extern std::atomic<int16_t> TraceRingNewest;
 // The sweep backup that RestoreSweepBackup puts back.
 extern uint16_t TraceRingCopy[kTraceRingRows][kTraceRowWords];
 

@@ -9,6 +9,7 @@
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "core/call_trace.h"
+#include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -78,7 +79,10 @@ void Page_Ft::OnRefreshTimer() {
   }
 }
 
+// The new columns are taken from the ring the tick fills, under the lock it
+// holds for its frame input.
 void Page_Ft::RunChartStep() {
+  CriticalSectionHold hold(ChannelSetupLock);
   const bool post_trigger_view =
       SharedField(Shared(Prefs.RecorderState)) != kRecorderIdle && PostTriggerViewOpen == 1 && RecordViewActive == 1;
   const bool sweep_held = CapturedSweepShown != 0 && Setup.MemoryMode != 0;

@@ -79,12 +79,15 @@ constexpr uint32_t kColourWordMask = 0x00FFFFFFu;
 std::u16string Wide(const char* narrow) { return plat::Cp1252ToUtf16(narrow ? narrow : ""); }
 
 // The stored name of logic channel n, its trailing blanks removed (an empty
-// name gives an empty text).
+// name gives an empty text); out holds 21 bytes.
+void TrimmedLogicName(uint8_t n, char* out) {
+  CopyLogicChannelName(n, out);
+  TrimTrailingSpaces(out);
+  if (std::strcmp(out, " ") == 0) out[0] = '\0';  // blanks only: the trim keeps the first
+}
 std::u16string LogicNameText(uint8_t n) {
   char name[kNameBytes + 1];
-  CopyLogicChannelName(n, name);
-  TrimTrailingSpaces(name);
-  if (std::strcmp(name, " ") == 0) name[0] = '\0';  // blanks only: the trim keeps the first
+  TrimmedLogicName(n, name);
   return Wide(name);
 }
 
@@ -323,16 +326,11 @@ HRESULT Page_VoieLogique::OnColourChosen(Object* sender, BoolChangedEventArgs* a
 
 void Page_VoieLogique::OpenNameKeyboard() {
   const uint8_t n = CurrentLogicChannel;
-  TextPadExchangeRecord& x = TextPadExchange;
-  char prompt[kLineBytes];
+  char prompt[kLineBytes], name[kNameBytes + 1];
   std::snprintf(prompt, sizeof prompt, "%s %s n°%d", GetLangTextItem(TxtChannelTableHeaders, 0),
                 GetLangText(TxtLogicChannel), n + 1);
-  const std::u16string wide_prompt = Wide(prompt), start = LogicNameText(n);
-  std::fill(std::begin(x.prompt), std::end(x.prompt), u'\0');
-  std::fill(std::begin(x.text), std::end(x.text), u'\0');
-  std::copy_n(wide_prompt.begin(), std::min(wide_prompt.size(), std::size(x.prompt) - 1), x.prompt);
-  std::copy_n(start.begin(), std::min(start.size(), std::size(x.text) - 1), x.text);
-  x.maxLength = kLogicNameChars;
+  TrimmedLogicName(n, name);
+  PrepareTextKeyboard(prompt, name, kLogicNameChars);
   OpenWithResult(kWndTexte, &Page_VoieLogique::OnNameEntered);
 }
 

@@ -58,6 +58,9 @@ HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels", "Bargraph", "BargraphDM
 HAND_WRITTEN |= {"Page_Voie"}
 # The single-channel page.
 HAND_WRITTEN |= {"Page_VoieAnalogique"}
+# The logic channel page (scripts/generate_logic_page.py) and the alarm window
+# (scripts/generate_alarm_window.py).
+HAND_WRITTEN |= {"Page_VoieLogique", "Wnd_Alarme"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -90,6 +90,43 @@
   X(TxtThreshold2Outside, "Le seuil S2 est en dehors de la zone d'acquisition\n",                                    \
     "Threshold S2 is outside the acquisition zone\n", "Die Schwelle S2 liegt außerhalb des Erfassungsbereichs\n",    \
     "El umbral S2 está fuera de la zona de adquisición\n", "La soglia S2 è fuori dalla zona di acquisizione\n",      \
-    "Tröskeln S2 ligger utanför mätområdet\n")
+    "Tröskeln S2 ligger utanför mätområdet\n")                                                                       \
+  /* the logic channel page and its connector legend */                                                              \
+  X(TxtLogicValidity, "Validité logique", "Logic channels on", "Logikkanäle ein", "Canales lógicos activos",         \
+    "Canali logici attivi", "Logiska kanaler på")                                                                    \
+  X(TxtLogicChannel, "Voie logique", "Logic channel", "Logikkanal", "Canal lógico", "Canale logico", "Logisk kanal")   \
+  X(TxtPinsWord, "broches", "pins", "Pins", "pines", "pin", "stift")                                                 \
+  X(TxtAndWord, "et", "and", "und", "y", "e", "och")                                                                 \
+  X(TxtPinWord, "broche", "pin", "Pin", "pin", "pin", "stift")                                                       \
+  X(TxtAlarmWord, "Alarme ", "Alarm ", "Alarm ", "Alarma ", "Allarme ", "Larm ")                                     \
+  /* the alarm window: the four modes, the three sources, the one-channel form */                                    \
+  X(TxtNoAlarm, "Sans alarme", "No alarm", "Kein Alarm", "Sin alarma", "Nessun allarme", "Inget larm")              \
+  X(TxtAlarmOnCondition, "Déclencheur ", "Trigger ", "Auslöser ", "Disparador ", "Trigger ", "Utlösare ")            \
+  X(TxtAlarmOnRunTrigger, "Déclenchement acquisition", "Acquisition trigger", "Erfassungsauslösung",                 \
+    "Disparo de adquisición", "Trigger acquisizione", "Insamlingsutlösning")                                         \
+  X(TxtAnalogChannel, "Voie analogique", "Analog channel", "Analogkanal", "Canal analógico", "Canale analogico",      \
+    "Analog kanal")                                                                                                  \
+  X(TxtAnalogCombination, "Combinaison voie analogique", "Analog channel combination", "Analogkanal-Kombination",    \
+    "Combinación de canales", "Combinazione canali", "Kombination av kanaler")                                       \
+  X(TxtLogicInputs, "Voies logiques", "Logic channels", "Logikkanäle", "Canales lógicos", "Canali logici",           \
+    "Logiska kanaler")                                                                                               \
+  X(TxtThresholdS1, "Seuil S1", "Threshold S1", "Schwelle S1", "Umbral S1", "Soglia S1", "Tröskel S1")               \
+  X(TxtThresholdS2, "Seuil S2 ", "Threshold S2 ", "Schwelle S2 ", "Umbral S2 ", "Soglia S2 ", "Tröskel S2 ")         \
+  X(TxtAboveThreshold, "> supérieur", "> above", "> über", "> superior", "> superiore", "> över")                    \
+  X(TxtBelowThreshold, "< inférieur", "< below", "< unter", "< inferior", "< inferiore", "< under")                  \
+  X(TxtAlarmOnChannel, "Alarme sur voie", "Alarm on channel", "Alarm auf Kanal", "Alarma en canal",                  \
+    "Allarme su canale", "Larm på kanal")                                                                            \
+  X(TxtTriggersOutsideZone, "Les déclencheurs sont en dehors de la zone d'acquisition",                              \
+    "The triggers are outside the acquisition zone", "Die Auslöser liegen außerhalb des Erfassungsbereichs",         \
+    "Los disparadores están fuera de la zona de adquisición", "I trigger sono fuori dalla zona di acquisizione",     \
+    "Utlösarna ligger utanför insamlingsområdet")                                                                    \
+  /* the combination table: the two rules (the line break is part of the text) */                                    \
+  X(TxtAnyThreshold, "Un des seuils\n(ou)", "One threshold\n(or)", "Eine Schwelle\n(oder)", "Un umbral\n(o)",        \
+    "Una soglia\n(o)", "En tröskel\n(eller)")                                                                        \
+  X(TxtAllThresholds, "Tous les seuils\n(et)", "All thresholds\n(and)", "Alle Schwellen\n(und)",                     \
+    "Todos los umbrales\n(y)", "Tutte le soglie\n(e)", "Alla trösklar\n(och)")                                      \
+  /* the logic pattern: the rule of its inputs */                                                                    \
+  X(TxtLogicAnd, "ET logique", "Logical AND", "Logisches UND", "Y lógico", "E logico", "Logiskt OCH")                \
+  X(TxtLogicOr, "OU logique", "Logical OR", "Logisches ODER", "O lógico", "O logico", "Logiskt ELLER")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_CHANNELS)

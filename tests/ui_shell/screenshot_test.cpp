@@ -95,7 +95,7 @@ TEST_F(ShellTest, TheCoverPageAndTheMenuAreDrawn) {
   ExpectTheMenuDrawn("English");
   EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_home_page_en.png"));
   SetCurrentLanguage(kLangFrench);
-  ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
+  ASSERT_EQ(OpenWindow(kWndOption), kHrOk);  // a window that stays minimal: no page opens it
   Advance(5);
   const uint32_t* popup = VisualHost->Frame();
   // The page under the popup is dimmed, the popup itself is not.

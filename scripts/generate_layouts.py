@@ -58,6 +58,8 @@ HAND_WRITTEN |= {"Page_DMM810", "Page_DMM810_6channels", "Bargraph", "BargraphDM
 HAND_WRITTEN |= {"Page_Voie"}
 # The single-channel page.
 HAND_WRITTEN |= {"Page_VoieAnalogique"}
+# The XY page (scripts/generate_xy_page.py).
+HAND_WRITTEN |= {"Page_XY"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/channel_scales.h"
+#include "acquisition/input_types.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_columns.h"
@@ -23,6 +25,7 @@
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/startup.h"
+#include "core/colour_word.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/grid.h"
@@ -30,6 +33,8 @@
 #include "platform/xaml/range_base.h"
 #include "recording/recording_services.h"
 #include "support/call_recorder.h"
+#include "support/engine_harness.h"
+#include "support/nominal_calibration.h"
 #include "support/ui_driver.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
@@ -560,6 +565,92 @@ TEST_F(XyPage, ThePageIsTheRealPageInBothLanguages) {
         QAR_BINARY_DIR "/ui_xy_page_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
   }
+}
+
+// ---- on the running simulated instrument ----
+
+// Its inputs are 1 V sines at 1 Hz, 18 degrees apart: A3 against A2 is a
+// narrow ellipse along the square's rising diagonal, drawn in A3's colour
+// inside the plot square and nowhere else. (The first channel of the scan,
+// A1 here, gets a new value only about every half second on the simulated
+// instrument: too seldom for a curve at 1 Hz.)
+class XyPageOnTheInstrument : public XyPage {};
+
+TEST_F(XyPageOnTheInstrument, A3AgainstA2IsAnEllipseInsideThePlotSquare) {
+  qar_test::EngineOptions o;
+  o.frames = true;
+  qar_test::EngineHarness engine(o);
+  ChannelSelection& valid = ::Setup.ValidChannels;
+  std::memset(&valid.Set, 0, sizeof valid.Set);
+  for (uint8_t ch : {0, 1, 2}) {
+    ::Setup.ChannelType[ch] = kInputVoltage;
+    ::Setup.ChannelFunction[ch] = 0;
+    ::Setup.ChannelDisplaySpan[ch] = 2.5f;  // -1.25 V .. 1.25 V
+    ::Setup.ChannelDisplayLevel[ch] = 0;
+    ::Setup.ChannelScreenPosition[ch] = 0;
+    ChannelSetAdd(valid.Set, ch);
+  }
+  constexpr uint32_t kColour = 0x3C82D2;  // A3's trace: a colour nothing else on the page has
+  ::Setup.ChannelColour[2] = kColour;
+  ::Setup.XyChannelX = 1;
+  ::Setup.XyFlag = 0;
+  ::Setup.RunDisplayMode = 1;
+  qar_test::NominalCalibration();
+  ApplyAllChannelSettings();
+  engine.AdvanceMs(100);
+  RecordViewActive = 0;  // the live view
+  StartShell();
+  CreateSharedXamlObjects();
+  ApplyPaletteBrushes();
+  SetCurrentLanguage(kLangEnglish);
+  Page_XY* page = Show();
+  ASSERT_NE(page, nullptr);
+  for (int i = 0; i < 25; i++) {  // 1.4 s: more than a period
+    engine.AdvanceMs(kXyRefreshMs);
+    Advance(kXyRefreshMs);
+  }
+  const plat::xaml::Rect square = El(page, "grdVoieXY")->BoundsInRoot();
+  ASSERT_GT(square.width, 100.0f);
+  const uint32_t* f = VisualHost->Frame();
+  const uint32_t want = ColorToArgb(kColour) & 0xFFFFFF;
+  int inside = 0, outside = 0;
+  int min_x = 1 << 20, max_x = -1, min_y = 1 << 20, max_y = -1;
+  std::vector<int> centre_column;  // rows of the curve about the square's middle column
+  const int cx = int(square.x + square.width / 2), cy = int(square.y + square.height / 2);
+  for (int y = 0; y < plat::screen::kHeight; y++)
+    for (int x = 0; x < plat::screen::kWidth; x++) {
+      if ((f[size_t(y) * plat::screen::kWidth + x] & 0xFFFFFF) != want) continue;
+      const bool in = x >= square.x && x < square.x + square.width && y >= square.y && y < square.y + square.height;
+      (in ? inside : outside)++;
+      min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+      min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+      if (std::abs(x - cx) <= 6) centre_column.push_back(y);
+    }
+  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_page_ellipse.png"));
+  ASSERT_GT(inside, 100);
+  EXPECT_EQ(outside, 0);
+  // 1 V of 1.25 V each way: 80 % of the side in x and in y.
+  EXPECT_NEAR(max_x - min_x, 0.8 * square.width, 0.06 * square.width);
+  EXPECT_NEAR(max_y - min_y, 0.8 * square.height, 0.06 * square.height);
+  // Through the middle column the curve passes above and below the centre,
+  // sin 18 degrees of 80 % of the half side away, and not through it.
+  const float gap = 0.8f * 0.309f * square.height / 2;
+  int above = 0, below = 0;
+  for (int y : centre_column) {
+    EXPECT_GT(std::abs(y - cy), gap / 2) << y;
+    above += y < cy - gap / 2;
+    below += y > cy + gap / 2;
+  }
+  EXPECT_GT(above, 0);
+  EXPECT_GT(below, 0);
+  // The rising diagonal: the rightmost points are the topmost ones.
+  int right_y = 0, right_n = 0;
+  for (int y = 0; y < plat::screen::kHeight; y++)
+    for (int x = max_x - 3; x <= max_x; x++)
+      if ((f[size_t(y) * plat::screen::kWidth + x] & 0xFFFFFF) == want) right_y += y, right_n++;
+  ASSERT_GT(right_n, 0);
+  EXPECT_LT(right_y / right_n, cy);
+  ReleasePages();
 }
 
 }  // namespace

@@ -259,6 +259,9 @@ HRESULT Page_XY::OnLoaded() {
   ShowCommand(kCmdHidden, false);
   for (const Caption& c : kLoadCaptions) SetChildText(bar, c.command, GetLangText(*c.text));
   SetChildText(bar, kCmdReadFile, GetLangText(RecordTypeWord == 0 ? TxtFtReadFile : TxtFtReadBlockOrFile));
+  // The record view shows the cursor-channel key without the cursors: its
+  // caption in the language of the page from the start.
+  SetChildText(bar, kCmdCursorChannel, GetLangText(TxtXyCursorsOnChannel), ChannelLabelOf(XyCursorChannel));
 
   ShowFullScreenForm();
 

@@ -308,7 +308,7 @@ uint16_t ChartColumn(int16_t x) {
 
 void DrawQueuedXyPoints() {
   XyStepQueue& q = XyQueue();
-  static XyStepPoints steps[kXyQueuedSteps];
+  XyStepPoints steps[kXyQueuedSteps];  // a copy: the lock is held only for it
   int n = 0;
   {
     plat::ShortLockHold hold(q.lock);

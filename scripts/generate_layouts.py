@@ -61,6 +61,8 @@ HAND_WRITTEN |= {"Page_VoieAnalogique"}
 # The logic channel page (scripts/generate_logic_page.py) and the alarm window
 # (scripts/generate_alarm_window.py).
 HAND_WRITTEN |= {"Page_VoieLogique", "Wnd_Alarme"}
+# The XY page (scripts/generate_xy_page.py).
+HAND_WRITTEN |= {"Page_XY"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

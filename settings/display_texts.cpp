@@ -19,6 +19,8 @@
 #include "acquisition/run_display.h"
 #include "analysis/network_quantities.h"
 #include "analysis/network_view.h"
+#include "chart/chart_buffers.h"
+#include "chart/chart_columns.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "core/background.h"
@@ -30,6 +32,7 @@
 #include "core/texts/recording_texts.h"
 #include "core/value_format.h"
 #include "platform/os/clock.h"
+#include "platform/os/sync.h"
 #include "recording/float_compare.h"
 #include "recording/recording_services.h"
 #include "remote/oem_remote.h"
@@ -244,6 +247,88 @@ void UpdateRecordWindowIndicator() {
   if (RecordTypeWord != 0 && RecordViewActive == 1 && FullScreenFlag == 0) DrawRecordWindowIndicator();
 }
 
+namespace {
+
+// The points of the XY step, handed from the tick thread to the chart drawing
+// on the user-interface thread: one entry per step with the X position and,
+// per Y channel drawn, its position now and at the step before.
+struct XyStepPoints {
+  int16_t x, previous_x;
+  uint8_t count;
+  uint8_t channel[kGroupSlots];
+  int16_t y[kGroupSlots], previous_y[kGroupSlots];
+};
+constexpr int kXyQueuedSteps = 128;  // 640 ms of 5 ms steps: more than a page refresh
+struct XyStepQueue {
+  plat::ShortLock lock;
+  XyStepPoints steps[kXyQueuedSteps];
+  int first = 0, count = 0;
+};
+XyStepQueue& XyQueue() {
+  static XyStepQueue q;
+  return q;
+}
+
+// Keeps the newest steps when the drawing falls behind.
+void QueueXyStep(const XyStepPoints& step) {
+  XyStepQueue& q = XyQueue();
+  plat::ShortLockHold hold(q.lock);
+  if (q.count == kXyQueuedSteps) {
+    q.first = (q.first + 1) % kXyQueuedSteps;
+    q.count--;
+  }
+  q.steps[(q.first + q.count) % kXyQueuedSteps] = step;
+  q.count++;
+}
+
+// A joined XY segment, pixel by pixel into the chart frame the XY page
+// presents (the chart's own line drawing follows the scrolling columns).
+void PutXySegment(uint16_t x0, uint16_t y0, uint16_t x1, uint16_t y1, uint32_t colour) {
+  const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int x = x0, y = y0, err = dx + dy;
+  for (;;) {
+    PutChartPixel(static_cast<uint16_t>(x), static_cast<uint16_t>(y), colour);
+    if (x == x1 && y == y1) return;
+    const int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x += sx;
+    if (e2 <= dx) err += dx, y += sy;
+  }
+}
+
+// A point inside the chart and the frame.
+uint16_t ChartRow(int16_t y) {
+  return static_cast<uint16_t>(std::clamp<int>(y, 0, std::min<int>(ChartHeight, FrameHeight) - 1));
+}
+uint16_t ChartColumn(int16_t x) {
+  return static_cast<uint16_t>(std::clamp<int>(x, 0, std::min<int>(ChartWidth, FrameWidth) - 1));
+}
+
+}  // namespace
+
+void DrawQueuedXyPoints() {
+  XyStepQueue& q = XyQueue();
+  XyStepPoints steps[kXyQueuedSteps];  // a copy: the lock is held only for it
+  int n = 0;
+  {
+    plat::ShortLockHold hold(q.lock);
+    for (; n < q.count; n++) steps[n] = q.steps[(q.first + n) % kXyQueuedSteps];
+    q.first = q.count = 0;
+  }
+  if (ChartWidth == 0 || ChartHeight == 0 || ChartFrameBuffer == nullptr) return;
+  const bool joined = Setup.SetupByte4E87 != 0;  // the XY drawing style: points (0) or lines
+  for (int i = 0; i < n; i++) {
+    const XyStepPoints& s = steps[i];
+    for (int k = 0; k < s.count; k++) {
+      const uint32_t colour = Setup.ChannelColour[s.channel[k]];
+      if (!joined)
+        PutChartPixel(ChartColumn(s.x), ChartRow(s.y[k]), colour);
+      else if (s.previous_x != -1)
+        PutXySegment(ChartColumn(s.previous_x), ChartRow(s.previous_y[k]), ChartColumn(s.x), ChartRow(s.y[k]), colour);
+    }
+  }
+}
+
 void PlotXyPoints() {
   if (RunToggleBusy != 0) return;
   ComputeFunctionChannels(ColumnValueWords);
@@ -252,18 +337,30 @@ void PlotXyPoints() {
   ChannelGroup group;
   GetCurrentGroup(&group);
   XyPreviousX = XyLastX;
+  XyStepPoints step{};
+  step.x = x;
+  step.previous_x = XyPreviousX;
   for (int i = 0; i < kGroupSlots; ++i) {
     const int ch = group.Slots[i];
     if (ch < 0 || ch >= 244 || ch == xch || !ChannelSetTest(Setup.ValidChannels.Set, static_cast<uint8_t>(ch)))
       continue;
     XyPreviousY[ch] = XyLastY[ch];
     XyLastY[ch] = static_cast<int16_t>((65536u - ColumnValueWords[ch]) * ChartHeight / 65536);
+    if (step.count < kGroupSlots) {
+      step.channel[step.count] = static_cast<uint8_t>(ch);
+      step.y[step.count] = XyLastY[ch];
+      step.previous_y[step.count] = XyPreviousY[ch];
+      step.count++;
+    }
   }
   XyLastX = x;
   // The chart draws the points (or the lines from the previous ones) on the
   // UI thread: traces are drawn when the XY trace switch is 0 or a record is
   // shown.
-  if (Setup.XyFlag == 0 || RecordViewActive != 0) XyDrawRequest.store(1);
+  if (Setup.XyFlag == 0 || RecordViewActive != 0) {
+    QueueXyStep(step);
+    XyDrawRequest.store(1);
+  }
   RequestServiceTick();
 }
 
@@ -279,6 +376,7 @@ void UpdateXyFromLiveValues() {
 void RedrawTraceWindow() {
   if (PlotConfigPageOpen.load() != 0) return;
   if (RecordViewActive == 0 || Shared(Prefs.RecorderState) != kRecorderIdle) {
+    DrawQueuedXyPoints();
     PresentChartRegions();
     return;
   }
@@ -293,4 +391,7 @@ void ResetDisplayTextsState() {
   std::memset(XyPreviousY, 0, sizeof XyPreviousY);
   XyDrawRequest = 0;
   TraceRefreshRequest = 0;
+  XyStepQueue& q = XyQueue();
+  plat::ShortLockHold hold(q.lock);
+  q.first = q.count = 0;
 }

@@ -5,8 +5,9 @@
 // trace area and the XY plotting step.
 //
 // Threads: the XY step (UpdateXyFromLiveValues, PlotXyPoints) runs on the
-// tick thread: it computes the points and asks for the chart to be drawn; the
-// chart draws them on the UI thread. The texts are pure.
+// tick thread: it computes the points and queues them under a short lock;
+// DrawQueuedXyPoints draws them into the chart on the UI thread. The texts
+// are pure.
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -57,6 +58,9 @@ void LoadDisplayTriggerSettings();
 void UpdateRecordWindowIndicator();
 void PlotXyPoints();
 void UpdateXyFromLiveValues();
+// Draws the points the XY steps queued since the last call into the chart
+// (the user-interface thread's share of the XY step; RedrawTraceWindow calls it).
+void DrawQueuedXyPoints();
 void RedrawTraceWindow();
 
 // Tests: the XY step and the flags back to their start.

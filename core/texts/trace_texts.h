@@ -35,6 +35,13 @@
     "Beräknar")                                                                                                       \
   X(TxtAttentionClosingIn, "Fermeture de cette fenêtre dans", "This window closes in", "Dieses Fenster schließt in",  \
     "Esta ventana se cierra en", "Questa finestra si chiude tra", "Fönstret stängs om")                               \
-  X(TxtAttentionSeconds, "secondes", "seconds", "Sekunden", "segundos", "secondi", "sekunder")
+  X(TxtAttentionSeconds, "secondes", "seconds", "Sekunden", "segundos", "secondi", "sekunder")                       \
+  X(TxtXyTraceOff, "Tracé non ", "Plot off", "Kurve aus", "Trazado no", "Traccia no", "Kurva av")                    \
+  X(TxtXyTraceOn, "Tracé oui", "Plot on", "Kurve ein", "Trazado sí", "Traccia sì", "Kurva på")                       \
+  X(TxtXyClear, "Effacer", "Clear", "Löschen", "Borrar", "Cancella", "Rensa")                                        \
+  X(TxtXyXChannel, "Voie X", "X channel", "X-Kanal", "Canal X", "Canale X", "X-kanal")                               \
+  X(TxtXyCursorsOnChannel, "Curseurs\nsur voie", "Cursors\non channel", "Cursor\nauf Kanal", "Cursores\nen canal",   \
+    "Cursori\nsu canale", "Markörer\npå kanal")                                                                      \
+  X(TxtXyZoomBack, "Retour zoom", "Undo zoom", "Zoom zurück", "Deshacer zoom", "Annulla zoom", "Ångra zoom")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_TRACE)

@@ -10,9 +10,15 @@
 #include "acquisition/acq_support.h"
 #include "acquisition/block_descriptor.h"
 #include "acquisition/module_bus.h"
+#include "acquisition/replay_window.h"
 #include "acquisition/trace_columns.h"
 #include "analysis/network_quantities.h"
+#include "chart/chart_buffers.h"
+#include "chart/chart_render.h"
+#include "chart/drawing_buffers.h"
 #include "chart/display_trigger.h"
+#include "core/channel_groups.h"
+#include "core/colour_word.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
@@ -142,6 +148,55 @@ TEST_F(DisplayTextsTest, TheXyStepComputesThePointsAndAsksForThemToBeDrawn) {
   EXPECT_EQ(XyDrawRequest, 0);
   RunToggleBusy = 0;
   AnalogChannelCount = fitted;
+}
+
+// The points the tick's steps queue are drawn into the chart frame by the
+// user-interface thread: each point in the points style, the segments from
+// the previous points in the lines style; nothing while the traces are off.
+TEST_F(DisplayTextsTest, TheQueuedXyStepsAreDrawnAsPointsOrJoined) {
+  AllocDrawingBuffers();
+  BuildDefaultGroups(false, 1);  // the current group: the first module's inputs
+  ChartWidth = ChartHeight = 400;
+  ::Setup.XyChannelX = 0;
+  ::Setup.ValidChannels = acq_test::Channels({0, 1});
+  ::Setup.ChannelColour[1] = 0x0000FF;
+  const uint32_t red = ColorToArgb(0x0000FF);
+  const auto step = [](uint16_t x, uint16_t y) {
+    ColumnValueWords[0] = x;
+    ColumnValueWords[1] = y;
+    PlotXyPoints();
+  };
+  const auto red_pixels = [&] {
+    int n = 0;
+    for (int y = 0; y < FrameHeight; y++)
+      for (int x = 0; x < FrameWidth; x++) n += ChartFrameBuffer[size_t(y) * FrameWidth + x] == red;
+    return n;
+  };
+  struct Case {
+    uint8_t joined, trace_switch;
+    int pixels;
+  } cases[] = {{0, 0, 2}, {1, 0, 201}, {0, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.joined) * 10 + c.trace_switch);
+    ClearChartBuffers();
+    XyLastX = -1;
+    ::Setup.SetupByte4E87 = c.joined;
+    ::Setup.XyFlag = c.trace_switch;
+    step(0, 32768);      // (0, 200)
+    step(32768, 32768);  // (200, 200): a horizontal segment of 201 pixels
+    step(32768, 32768);  // the same point again
+    DrawQueuedXyPoints();
+    EXPECT_EQ(red_pixels(), c.pixels);
+  }
+  // A word of 0 is the chart's bottom row, inside it.
+  ClearChartBuffers();
+  ::Setup.SetupByte4E87 = 0;
+  ::Setup.XyFlag = 0;
+  step(65535, 0);
+  DrawQueuedXyPoints();
+  EXPECT_EQ(ChartFrameBuffer[size_t(399) * FrameWidth + 399], red);
+  DrawQueuedXyPoints();  // drawn once
+  ResetChartBuffersState();
 }
 
 }  // namespace

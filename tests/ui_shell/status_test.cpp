@@ -9,6 +9,7 @@
 
 #include "acquisition/alarms.h"
 #include "acquisition/ntp_settings.h"
+#include "acquisition/recorder_state.h"
 #include "core/battery.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
@@ -30,6 +31,7 @@
 #include "shell_fixture.h"
 #include "support/lock_holder.h"
 #include "support/ui_driver.h"
+#include "ui/shell/deferred_calls.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/popup_stack.h"
@@ -197,7 +199,10 @@ TEST_F(StatusBar, StartForcesTheTriggerAndStopEndsTheRun) {
   ResetCallQueueState();
   ::Setup.GraphType = 1;
   ASSERT_TRUE(TapChild(22));
-  EXPECT_EQ(PendingBackgroundCalls(), 1);  // RequestAcquisitionStop
+  // RequestAcquisitionStop, then the XY page's load commits the setup twice.
+  ASSERT_EQ(PendingBackgroundCalls(), 3);
+  EXPECT_EQ(PendingBackgroundCallAt(0), &RequestAcquisitionStop);
+  EXPECT_EQ(PendingBackgroundCallAt(1), &CommitConfig);
   EXPECT_EQ(CurrentPageId, kPageXY);
 }
 

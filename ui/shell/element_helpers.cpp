@@ -186,6 +186,13 @@ HRESULT EnableButton(plat::xaml::Control* button, uint8_t flag) {
   return kHrOk;
 }
 
+HRESULT GetElementCenter(plat::xaml::FrameworkElement* element) {
+  if (!element) return kHrFail;
+  const float side = (element->GetActualHeight() - element->GetActualWidth()) / 2.0f;
+  element->SetMargin(plat::xaml::Thickness(side + 4.0f, 0.0f, side, 0.0f));
+  return kHrOk;
+}
+
 HRESULT SetText(TextBlock* text_block, const char* text1, const char* text2) {
   if (!text_block) return kHrFail;
   text_block->SetText(WidenElementText(text1, text2));

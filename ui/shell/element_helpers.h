@@ -75,6 +75,9 @@ HRESULT ShowRadioButton(plat::xaml::RadioButton* radio_button, uint8_t flag);
 HRESULT SetPanelOpacity(plat::xaml::Panel* panel, float opacity);
 HRESULT SetPanelBackground(plat::xaml::Panel* panel, plat::xaml::SolidColorBrush* brush, uint32_t colour);
 HRESULT EnableButton(plat::xaml::Control* button, uint8_t flag);
+// Keeps a rotated text centred: its margin becomes ((h - w) / 2 + 4, 0,
+// (h - w) / 2, 0) of its actual width w and height h; E_FAIL for null.
+HRESULT GetElementCenter(plat::xaml::FrameworkElement* element);
 // A text box's text, its caret (cut to the text's end) and the focus: the
 // display of the keypad and the keyboard after every edit.
 void SetTextBoxText(plat::xaml::TextBox* box, const std::u16string& text, size_t caret);

@@ -20,6 +20,13 @@
 // copies nothing). Both under TraceSurfaceLock.
 extern plat::xaml::Ref<plat::xaml::WriteableBitmap> TraceSurface;
 extern uint32_t* TraceSurfacePixels;
+// A new TraceSurface of the frame's size, made the source of a trace page's
+// image (null: none shown) with its pixel buffer taken, all under
+// TraceSurfaceLock; the previous surface is released.
+namespace plat::xaml {
+class Image;
+}
+void AttachTraceSurfaceTo(plat::xaml::Image* image);
 
 template <class T>
 using SharedRef = plat::xaml::Ref<T>;

@@ -1,8 +1,29 @@
-// The redraw request of the trace pages' surface, for the chart's
-// presentation (called under TraceSurfaceLock).
+// The trace pages' surface: its redraw request, for the chart's presentation
+// (called under TraceSurfaceLock), and its attachment to a page's image.
+#include "chart/chart_buffers.h"
+#include "core/engine_locks.h"
+#include "platform/xaml/image.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/shared_xaml_objects.h"
 
 void InvalidateTraceSurface() {
   if (TraceSurface) TraceSurface->Invalidate();
+}
+
+void AttachTraceSurfaceTo(plat::xaml::Image* image) {
+  TraceSurfaceLock.Enter();
+  TraceSurface = nullptr;
+  TraceSurface = plat::xaml::WriteableBitmap::Create();
+  if (image) {
+    image->SetWidth(static_cast<float>(FrameWidth));
+    image->SetHeight(static_cast<float>(FrameHeight));
+    image->SetSource(TraceSurface.get());
+  }
+  if (TraceSurface) {
+    TraceSurface->SetSize(FrameWidth, FrameHeight);
+    TraceSurfacePixels = TraceSurface->Lock();
+    TraceSurface->Invalidate();
+    TraceSurface->Unlock();
+  }
+  TraceSurfaceLock.Leave();
 }

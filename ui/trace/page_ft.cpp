@@ -347,23 +347,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   return bound;
 }
 
-void Page_Ft::AttachTraceSurface() {
-  TraceSurfaceLock.Enter();
-  TraceSurface = nullptr;
-  TraceSurface = plat::xaml::WriteableBitmap::Create();
-  if (auto* image = Get<plat::xaml::Image>(kImageVoies)) {
-    image->SetWidth(static_cast<float>(FrameWidth));
-    image->SetHeight(static_cast<float>(FrameHeight));
-    image->SetSource(TraceSurface.get());
-  }
-  if (TraceSurface) {
-    TraceSurface->SetSize(FrameWidth, FrameHeight);
-    TraceSurfacePixels = TraceSurface->Lock();
-    TraceSurface->Invalidate();
-    TraceSurface->Unlock();
-  }
-  TraceSurfaceLock.Leave();
-}
+void Page_Ft::AttachTraceSurface() { AttachTraceSurfaceTo(Get<plat::xaml::Image>(kImageVoies)); }
 
 // The curve panel's measured size is the chart area the renderer draws.
 int Page_Ft::MeasureChartArea() {

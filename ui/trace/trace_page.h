@@ -11,7 +11,7 @@
 #include "ui/shell/app_shell.h"        // TraceDisplayMode
 #include "ui/trace/page_ft.h"
 
-// The XY page (page 9).
+// The XY page (page 9): ui/trace/page_xy.h.
 class Page_XY;
 
 // The trace page and the XY page while they are shown, else null (the

@@ -1,10 +1,6 @@
-// Stand-in for what the XY page offers the main-window messages until it is
-// built (the page class itself is minimal: page_xy.cpp).
-#include <atomic>
-
+// Stand-in for the XY page's computing message until the page's side-panel
+// work builds it.
 #include "core/call_trace.h"
 #include "ui/trace/trace_page.h"
-
-std::atomic<Page_XY*> ShownXyPage = nullptr;
 
 void ShowXyComputingMessage() { NoteSeamCall("ShowXyComputingMessage"); }

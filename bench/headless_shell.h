@@ -1,0 +1,79 @@
+// The user interface of the benchmarks of pages: a headless host in virtual
+// time on a fresh data root, every channel of the first module group acquired
+// with names, scales and words.
+#pragma once
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "acquisition/channel_scales.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/value_arrays.h"
+#include "core/channel_groups.h"
+#include "core/channel_set.h"
+#include "core/setup_block.h"
+#include "platform/hw/instrument.h"
+#include "platform/os/clock.h"
+#include "platform/os/data_root.h"
+#include "platform/os/window.h"
+#include "ui/shell/app.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/shared_xaml_objects.h"
+
+namespace bench_support {
+
+// The user interface on a headless host, in virtual time, on a fresh data
+// root; every channel of the first module group acquired.
+class Shell {
+ public:
+  Shell() {
+    char tmpl[] = "/tmp/qar-bench-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    plat::InitDataRoot(dir_, false);
+    plat::UseVirtualClock(1000);
+    std::string error;
+    plat::hw::ConfigureFromText("", {}, &error);
+    plat::hw::SetPowerOffHandler([] {});
+    std::memset(&Setup, 0, sizeof Setup);
+    ChannelSelection& s = Setup.ValidChannels;
+    s.FunctionChannelsOn = 1;
+    for (int c = 0; c < 20; c++) ChannelSetAdd(s.Set, uint8_t(c));
+    for (int c = 204; c < 208; c++) ChannelSetAdd(s.Set, uint8_t(c));
+    for (int c = 0; c < kInputChannelCount; c++) {
+      std::snprintf(Setup.ChannelNames[c], sizeof Setup.ChannelNames[c], "Channel %s", ChannelLabels[c]);
+      ChannelMinTable[c] = 0.0f;
+      ChannelMaxTable[c] = 10.0f;
+      ChannelWordGain[c] = 10.0f / 65536.0f;
+      RawChannelWords[c] = uint16_t(1000 * (c + 1));
+      ChannelDisplayWords[c] = RawChannelWords[c];
+    }
+    BuildDefaultGroups(false, 2);
+    ok_ = CreateApp(nullptr) == kHrOk && StartAppHost() == kHrOk;
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+    Pump();
+  }
+  ~Shell() {
+    plat::UseRealClock();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  bool ok() const { return ok_; }
+  static void Pump() {
+    for (int i = 0; i < 50 && plat::PumpMessages() > 0; i++) {}
+  }
+
+ private:
+  std::string dir_;
+  bool ok_ = false;
+};
+
+inline Shell& TheShell() {
+  static Shell shell;
+  return shell;
+}
+
+}  // namespace bench_support

@@ -1,0 +1,52 @@
+// The XY page: one tick of its refresh timer with the presentation of the
+// chart into the trace surface (the points of 20 Y channels queued by the
+// live XY steps of the tick's 56 ms drawn first). Aim: under 2 ms of the
+// user-interface thread, a few per cent of the period.
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+#include "acquisition/replay_window.h"
+#include "chart/drawing_buffers.h"
+#include "headless_shell.h"
+#include "settings/display_texts.h"
+#include "ui/shell/app_shell.h"
+#include "ui/shell/user_control_classes.h"
+#include "ui/trace/page_xy.h"
+#include "ui/trace/trace_page.h"
+
+namespace {
+
+using bench_support::Shell;
+using bench_support::TheShell;
+
+void BM_XyRefreshTickWithPresentation(benchmark::State& state) {
+  if (!TheShell().ok()) {
+    state.SkipWithError("the user interface did not start");
+    return;
+  }
+  AllocDrawingBuffers();
+  Setup.XyChannelX = 0;
+  if (ShowPage(kPageXY) != kHrOk || !ShownXyPage) {
+    state.SkipWithError("the XY page did not show");
+    return;
+  }
+  Shell::Pump();
+  XyTraceEnabled = 1;
+  if (XyPlotSide == 0.0f) XyPlotSide = 480.0f;
+  uint32_t step = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 11; i++, step++) {  // the 5 ms steps of one period
+      for (int ch = 0; ch < 20; ch++)
+        ColumnValueWords[ch] = uint16_t(32768 + 20000 * std::sin(step / 30.0 + ch * 0.314));
+      PlotXyPoints();
+    }
+    state.ResumeTiming();
+    Page_XY::OnRefreshTimer();
+  }
+}
+BENCHMARK(BM_XyRefreshTickWithPresentation)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,280 @@
+#!/usr/bin/env python3
+"""Writes the XY page's layout, resources/layouts/124_Page_XY.xaml, and its
+element table, ui/trace/page_xy_elements.h, from one description.
+
+The page has 176 named elements. The two numeric side panels (24 and 14
+channel cells in pair rows, the pair rows after 17 and 13 other children of
+their panel) are the time-domain page's legends, built by the same code
+(scripts/generate_trace_page.py); the plot area, the command bar, the replay
+position bar and the status bar are described here. The element table lists
+every named element in document order with its kind, and the groups of
+elements the page attaches one handler to.
+
+    python3 scripts/generate_xy_page.py          # writes both files
+    python3 scripts/generate_xy_page.py --check  # fails when one is stale
+"""
+import os
+import sys
+
+from generate_trace_page import (DIM_TEXT, GRATICULE, LEFT_ARROW, LINE, TEXT, UNFOLD, Node, arrow_button, at,
+                                 button, escape, legend, rect, text)
+from layout_files import write_or_check
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAYOUT = os.path.join(TOP, "resources", "layouts", "124_Page_XY.xaml")
+HEADER = os.path.join(TOP, "ui", "trace", "page_xy_elements.h")
+
+KINDS = {
+    "Grid": "kXyGrid", "TextBlock": "kXyTextBlock", "Button": "kXyButton", "RepeatButton": "kXyRepeatButton",
+    "Rectangle": "kXyRectangle", "Polyline": "kXyPolyline", "Image": "kXyImage", "Slider": "kXySlider",
+    "QAR:Status": "kXyStatus",
+}
+
+# The plot: the X scale band on top, the Y scale to the left of the square.
+X_SCALE_HEIGHT = 30
+Y_SCALE_WIDTH = 46
+DIVISIONS = 10
+
+# ---- the plot area ----
+
+
+def reticule():
+    """The grid lines of the plot: the background picture and the trace image,
+    then eleven vertical and eleven horizontal lines (the divisions' edges)."""
+    children = [
+        Node("Image", "imgXYBMP", at(HorizontalAlignment="Left", VerticalAlignment="Top", Stretch="Fill",
+                                     **{"Grid.RowSpan": str(DIVISIONS), "Grid.ColumnSpan": str(DIVISIONS)}),
+             collapsed=True),
+        Node("Image", "imgXY", at(HorizontalAlignment="Left", VerticalAlignment="Top", Stretch="None",
+                                  **{"Grid.RowSpan": str(DIVISIONS), "Grid.ColumnSpan": str(DIVISIONS)})),
+    ]
+    for k in range(DIVISIONS + 1):
+        edge = "Right" if k == DIVISIONS else "Left"
+        children.append(rect(None, Fill=GRATICULE if 0 < k < DIVISIONS else LINE, Width="1",
+                             HorizontalAlignment=edge, **at(col=min(k, DIVISIONS - 1), rowspan=DIVISIONS)))
+    for k in range(DIVISIONS + 1):
+        edge = "Bottom" if k == DIVISIONS else "Top"
+        children.append(rect(None, Fill=GRATICULE if 0 < k < DIVISIONS else LINE, Height="1",
+                             VerticalAlignment=edge, **at(row=min(k, DIVISIONS - 1), colspan=DIVISIONS)))
+    return Node("Grid", "grdReticule", at(row=1, HorizontalAlignment="Left", VerticalAlignment="Top",
+                                          Margin=f"{Y_SCALE_WIDTH},0,0,0", Width="480", Height="480"),
+                children).grid(rows=["*"] * DIVISIONS, cols=["*"] * DIVISIONS)
+
+
+def y_scale():
+    """The graduated Y scale: ten blocks of three, a tick, a spacer and the
+    rotated caption of the division."""
+    children = []
+    for k in range(DIVISIONS):
+        place = at(row=k)
+        children.append(rect(None, Fill=LINE, Height="1", Width="6", HorizontalAlignment="Right",
+                             VerticalAlignment="Top", **place))
+        children.append(rect(None, Fill="#00000000", **place))
+        caption = text(f"txtgrdEchelleY_{3 * k + 2}", "", 11, DIM_TEXT, HorizontalAlignment="Center",
+                       VerticalAlignment="Center", RenderTransformOrigin="0.5,0.5", **place)
+        caption.children.append(Node("TextBlock.RenderTransform", None, {}, [Node("RotateTransform", None,
+                                                                                  {"Angle": "-90"})]))
+        children.append(caption)
+    return Node("Grid", "grdEchelleY", at(row=1, HorizontalAlignment="Left", VerticalAlignment="Top",
+                                          Width=str(Y_SCALE_WIDTH - 2), Height="480"), children).grid(
+        rows=["*"] * DIVISIONS)
+
+
+def bound(name, align):
+    return Node("Grid", name, at(row=1, HorizontalAlignment="Left", VerticalAlignment=align, Width=str(Y_SCALE_WIDTH)),
+                [text(None, "", 11, DIM_TEXT, HorizontalAlignment="Right", Margin="0,0,4,0")])
+
+
+def plot_area():
+    polyline = {"Stroke": "#FFFFFFFF", "StrokeThickness": "1", "Points": "0,0 0,0"}
+    overlay = at(HorizontalAlignment="Left", VerticalAlignment="Top")
+    square = Node("Grid", "grdVoieXY", at(row=1, HorizontalAlignment="Left", VerticalAlignment="Top",
+                                         Margin=f"{Y_SCALE_WIDTH},0,0,0", Width="480", Height="480"), [
+        Node("Polyline", "plnCurseur1", dict(overlay, **polyline), collapsed=True),
+        Node("Polyline", "plnCurseur2", dict(overlay, **polyline), collapsed=True),
+        Node("Polyline", "plnMesure", dict(overlay, **polyline), collapsed=True),
+        text("txtCurseurXY", "", 12, TEXT, collapsed=True, **overlay),
+    ])
+    children = [
+        rect("recgrdXY_0", Fill="#FF000000", **at(row=1)),
+        reticule(),
+        square,
+        Node("Grid", "grdEchelleX", at(row=0, Margin=f"{Y_SCALE_WIDTH},0,0,0"), [
+            text("txtEchelleX", "", 12, DIM_TEXT, HorizontalAlignment="Center", VerticalAlignment="Center"),
+        ]),
+        y_scale(),
+        bound("grdMaxY", "Top"),
+        bound("grdMinY", "Bottom"),
+        Node("Grid", "grdMesureXY", at(row=0, rowspan=2, HorizontalAlignment="Left", VerticalAlignment="Top",
+                                       Margin="60,40,0,0", Background="#CC1F252C"),
+             [text(None, v, 13, TEXT, Margin="8,4,8,4", **at(col=i)) for i, v in enumerate(["", "X", "Y"])]
+             ).grid(cols=["Auto"] * 3),
+        Node("Grid", "grdPlay", at(row=1, HorizontalAlignment="Center", VerticalAlignment="Center",
+                                   Background="#E01F252C"),
+             [text(None, "", 20, TEXT, Margin="16,10,4,10"),
+              text(None, "", 20, TEXT, Margin="4,10,16,10", **at(col=1))], collapsed=True).grid(cols=["Auto", "Auto"]),
+        arrow_button("btnPleinEcran", LEFT_ARROW, collapsed=True, Width="44", Height="44",
+                     HorizontalAlignment="Right", VerticalAlignment="Top", Margin="0,4,4,0", **at(rowspan=2)),
+    ]
+    return Node("Grid", "grdXY", at(row=1, col=1, Margin="2,2,2,4"), children).grid(
+        rows=[str(X_SCALE_HEIGHT), "*"])
+
+
+# ---- the command bar ----
+
+# Commands 0..12: (caption or icon, collapsed). The page writes the captions
+# of all but 6 and 7: command 6 (the memory plot on paper) and command 7 (the
+# cursors) show the layout's pictures.
+MEMORY_PLOT_ICON = ("M 6,2 L 26,2 L 26,30 L 6,30 Z M 9,22 L 13,12 L 17,20 L 21,8 L 24,16 "
+                    "M 9,26 L 23,26")
+CURSOR_ICON = ("M 8,2 L 8,30 M 24,2 L 24,30 M 8,16 L 24,16 M 8,16 L 12,12 M 8,16 L 12,20 M 24,16 L 20,12 "
+               "M 24,16 L 20,20")
+COMMANDS = [
+    ("Configuration\nécran", False), ("Tracé oui", False), ("Effacer", False), ("Voie X", False),
+    ("Voie Y", True), ("Lire fichier", True), (MEMORY_PLOT_ICON, False), (CURSOR_ICON, True),
+    ("Curseurs\nsur voie A1", True), ("Zoom\nentre curseurs", True), ("Calibre /\nPosition", True),
+    ("Plein écran", False), ("Retour zoom", True),
+]
+
+def command_bar():
+    children = []
+    for i, (caption, collapsed) in enumerate(COMMANDS):
+        place = dict(at(row=i), Height="52", Margin="6,3,6,3")
+        if caption.startswith("M "):
+            icon = Node("Path", attrs={"Data": caption, "Stroke": TEXT, "StrokeThickness": "2",
+                                       "StrokeStartLineCap": "Round", "StrokeEndLineCap": "Round", "Width": "32",
+                                       "Height": "32"})
+            children.append(Node("Button", f"btngrdBoutonsXY_{i}", dict(place, Style="{StaticResource Button_DarkTheme}"),
+                                 [icon], collapsed=collapsed))
+        else:
+            children.append(button(f"btngrdBoutonsXY_{i}", caption, collapsed, **place))
+    return Node("Grid", "grdBoutonsXY", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
+                                            Background="{StaticResource BorderBackGroundBrush}"),
+                children).grid(rows=["Auto"] * len(COMMANDS) + ["*"])
+
+
+def slider_bar():
+    return Node("Grid", "grdSlider", at(row=1, col=1, VerticalAlignment="Bottom", Height="56", Margin="2,0,2,4",
+                                         Background="#E0232A32"), [
+        Node("RepeatButton", "rbtngrdSlider_0", {"Content": "<", "Margin": "4",
+                                                 "Style": "{StaticResource RepeatButtonStyleDark}"}),
+        Node("Slider", "sldgrdSlider_1", at(col=1, Minimum="0", Maximum="1000", Value="0", Margin="8,0,8,0",
+                                            VerticalAlignment="Center", Style="{StaticResource SliderGrand}")),
+        Node("RepeatButton", "rbtngrdSlider_2", at(col=2, Content=">", Margin="4",
+                                                   Style="{StaticResource RepeatButtonStyleDark}")),
+        button("btngrdSlider_3", "|<->|", Margin="4", **at(col=3)),
+        button("btngrdSlider_4", "<->", Margin="4", **at(col=4)),
+        button("btngrdSlider_5", "Zoom", Margin="4", **at(col=5)),
+    ], collapsed=True).grid(cols=["50", "*", "50", "70", "70", "70"])
+
+
+def page():
+    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, Width="44",
+                                                              Background="{StaticResource BorderBackGroundBrush}"),
+                           [arrow_button("btngrdDisplayDMM", UNFOLD, VerticalAlignment="Top", Height="44",
+                                         Margin="2,2,2,0")], collapsed=True)
+    return Node("Grid", "grdPgXY", {"Background": "{StaticResource BackGroundBrush}"}, [
+        collapsed_strip,
+        legend("grdBargraph", "btngrdHideDMM", "grdPageNavigation_0", "btngrdLeft", "LabelTitle_0", "btngrdRight",
+               "1-20", 20, "38", 17, lambda k: k + 1, 0, 5,
+               ("___Rectangle__0", "___TextBlock__1", "TextBlock_3", "___TextBlock__2"),
+               ("grdLogique_13", None, "grdValeurLogiqueDMM", "btngrdLogique_3"), 15),
+        legend("grdBargraph10", "btngrdHideDMM_2", "grdPageNavigation_1", "btngrdLeft1", "LabelTitle_1",
+               "btngrdRight1", "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
+               ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
+               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11),
+        rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=2, colspan=3)),
+        plot_area(),
+        command_bar(),
+        slider_bar(),
+        Node("QAR:Status", "usrStatusXY", at(row=0, colspan=3)),
+    ]).grid(rows=["59", "*"], cols=["Auto", "*", "Auto"])
+
+
+def layout(root):
+    out = ['<UserControl x:Class="QAR.Page_XY"',
+           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"',
+           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"',
+           '    xmlns:QAR="clr-namespace:QAR"',
+           '    Width="1024" Height="600">',
+           '  <!-- Written by scripts/generate_xy_page.py. The XY page: the folded side panel,',
+           '       the side panels of the 20- and 10-input modules, the full-screen background,',
+           '       the plot area, the command bar, the replay position bar and the status bar,',
+           '       in this order. -->']
+    root.write(out, 1)
+    out.append("</UserControl>")
+    return "\n".join(out) + "\n"
+
+
+def groups(names):
+    """Named groups of element indexes (the handler attachments by group)."""
+    index = {n: i for i, n in enumerate(names)}
+    captions = [f"txtgrdEchelleY_{3 * k + 2}" for k in range(DIVISIONS)]
+    channels20 = [n for n in names if n.startswith("btngrd") and n.endswith("_5") and ("grdA" in n or "grdFA" in n)]
+    channels10 = [n for n in names if n.startswith("btngrd") and n.endswith("_6") and ("grdA" in n or "grdFA" in n)]
+    commands = [f"btngrdBoutonsXY_{i}" for i in range(len(COMMANDS))]
+    assert len(channels20) == 24 and len(channels10) == 14
+    return [("kXyScaleCaptions", captions), ("kXyChannelButtons", channels20), ("kXyChannelButtons10", channels10),
+            ("kXyCommandButtons", commands)], index
+
+
+def header(root):
+    elements = list(root.named())
+    assert len(elements) == 176, len(elements)
+    group_list, index = groups([n.name for n in elements])
+    out = ["// Written by scripts/generate_xy_page.py with the page's layout",
+           "// (resources/layouts/124_Page_XY.xaml): every named element of the XY page",
+           "// in document order with its kind, and the groups of elements that share",
+           "// one handler. Do not edit: change the script and run it again.",
+           "#pragma once",
+           "#include <cstdint>",
+           "#include <string_view>",
+           "",
+           "// clang-format off",
+           "enum XyKind : uint8_t {",
+           "  kXyGrid, kXyTextBlock, kXyButton, kXyRepeatButton, kXyRectangle,",
+           "  kXyPolyline, kXyImage, kXySlider, kXyStatus",
+           "};",
+           "",
+           "struct XyElementEntry {",
+           "  const char* name;",
+           "  XyKind kind;",
+           "};",
+           "",
+           f"inline constexpr int kXyElementCount = {len(elements)};",
+           "inline constexpr XyElementEntry kXyElements[kXyElementCount] = {"]
+    out += [f'    {{"{n.name}", {KINDS[n.tag]}}},' for n in elements]
+    out += ["};", "",
+            "// The index of a named element (a name not in the table does not compile).",
+            "consteval uint16_t XyIndex(std::string_view name) {",
+            "  for (int i = 0; i < kXyElementCount; i++)",
+            "    if (name == kXyElements[i].name) return static_cast<uint16_t>(i);",
+            '  throw "no element of that name in the layout";',
+            "}", ""]
+    for gname, members in group_list:
+        out.append(f"inline constexpr uint16_t {gname}[{len(members)}] = {{")
+        line = "   "
+        for m in members:
+            item = f" {index[m]},"
+            if len(line) + len(item) > 100:
+                out.append(line)
+                line = "   "
+            line += item
+        out.append(line)
+        out.append("};")
+    out.append("// clang-format on")
+    return "\n".join(out) + "\n"
+
+
+def build():
+    root = page()
+    escape(root)
+    return layout(root), header(root)
+
+
+def main():
+    return write_or_check(zip((LAYOUT, HEADER), build()), TOP, "generate_xy_page.py", "--check" in sys.argv[1:])
+
+
+if __name__ == "__main__":
+    sys.exit(main())

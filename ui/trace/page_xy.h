@@ -1,0 +1,130 @@
+// Page_XY: the XY graph (page 9), over layout 124. The Y channels of the shown
+// display group plotted against the X channel in a square plot: the chart
+// renderer draws the curves into the chart frame buffer, the page presents
+// them through the shared trace surface that imgXY shows, every tick of
+// window timer 8, and keeps the command bar, the side panel and the plot
+// square around them up to date. It binds the 176 named elements of its
+// layout (ui/trace/page_xy_elements.h, written with the layout by
+// scripts/generate_xy_page.py).
+#pragma once
+#include <atomic>
+#include <cstdint>
+
+#include "platform/os/sync.h"
+#include "platform/xaml/framework_element.h"
+#include "ui/shell/custom_user_control.h"
+#include "ui/trace/page_xy_elements.h"
+
+class Page_XY;
+
+// ---- the page's state: it outlives the page object, so a new load finds the
+// values of the previous visit ----
+// (The loaded page itself is ShownXyPage, ui/trace/trace_page.h.)
+// Guards XyGroupChannels and XyGroupId against the group paging; made by the
+// first load and kept.
+plat::Mutex* XyPageMutex();
+extern int32_t XyGroupChannels[24];  // the shown display group's channels, -1 for an empty slot
+extern uint32_t XyGroupId;           // that group's identifier
+extern uint32_t XyPanelRowCount;     // channel cells of the side panel: 24, or 14 on the 10-input model
+extern int32_t XyPanelRefreshTicks;  // paces the side-panel refresh; 10 at start
+// Side of the square plot in pixels; 0 until the plot area is laid out.
+extern float XyPlotSide;
+extern uint8_t XyTraceEnabled;  // XY plotting on (1) or off (0); 1 at start
+// A move of the replay position waits for the full redraw of the recorded
+// data, and the ticks counted since.
+extern uint8_t XySliderRedrawPending;
+extern uint32_t XySliderRedrawTicks;
+extern uint8_t XyCursorsShown;     // the cursors and their commands are shown
+extern uint32_t XyCursorChannel;   // the channel whose values the cursors read
+// The measurement panel's margin inside grdXY as the last drag left it
+// (left, top, right, bottom).
+extern float XyMeasurePanelMargin[4];
+
+constexpr uint32_t kXyRefreshMs = 56;          // period of window timer 8
+constexpr uint32_t kXySliderRedrawDelay = 10;  // the full redraw on the eleventh tick
+constexpr int32_t kXyPanelRefreshPeriod = 5;   // the side panel on every sixth tick
+constexpr int kXyCommandCount = 13;
+
+// Tests: the page state back to its start (the mutex kept: it is made once).
+void ResetXyPageState();
+
+class Page_XY final : public CustomUserControl {
+ public:
+  Page_XY() = default;
+
+  HRESULT OnLoaded() override;
+
+  // Looks up the 176 elements by name and kind; E_FAIL when any is missing.
+  HRESULT BindElements();
+  int BoundElementCount() const;
+  plat::xaml::FrameworkElement* Element(uint16_t index) const { return elements_[index].get(); }
+  template <class T>
+  T* Get(uint16_t index) const {
+    return dynamic_cast<T*>(elements_[index].get());
+  }
+
+  // ---- state, refresh and command bar ----
+  static void OnRefreshTimer();
+  void ApplyCommandBarMode();
+  void ShowCursorCommands();
+  void UpdateCursorCommand();
+  void UpdateTraceCommandCaption();
+  void ClearChart();
+
+  // ---- plot area ----
+  void LayoutPlotArea();
+  void ToPlotCoordinates(float* x, float* y) const;
+  void AttachTraceSurface();
+
+  // ---- side panel and scales (filled by their own work; nothing for now) ----
+  void RefreshSidePanelValues();
+  void ColourSidePanel();
+  void ApplyScaleVisibility();
+  // ---- colours, measurement panel, slider and cursors (nothing for now) ----
+  void ApplyPlotColours();
+  void ApplyMeasurePanel();
+  void UpdatePositionSlider();
+  void ShowCursors();
+  void DrawCursorLine(int cursor);
+  void DrawMeasureArrow();
+
+  // ---- handlers ----
+  HRESULT OnPlotSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnMeasurePanelDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasurePanelUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasurePanelMove(Object* sender, MouseEventArgs* args);
+  HRESULT OnYScaleCaptionSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnRootLoaded(Object* sender, RoutedEventArgs* args);
+  // Handlers of the cursors, the commands and the side panel: their
+  // argument checks for now.
+  HRESULT OnPlotPointerDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnPlotPointerUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnPlotPointerMove(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureLineDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureLineUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureLineMove(Object* sender, MouseEventArgs* args);
+  HRESULT OnMeasureLineSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnReadoutDown(Object* sender, MouseEventArgs* args);
+  HRESULT OnReadoutUp(Object* sender, MouseEventArgs* args);
+  HRESULT OnCommandButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnExitFullScreenClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnChannelButtonClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnToggleSidePanelClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnPreviousGroupClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnNextGroupClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnSliderValueChanged(Object* sender, ValueChangedEventArgs* args);
+
+ private:
+  void AttachHandlers() override;
+  void ShowCommand(int command, bool shown);
+  void ShowFullScreenForm();
+  void ShowSidePanelForm();
+
+  plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kXyElementCount];
+  // The measurement panel's drag.
+  bool panelDragActive = false;
+  float lastPointerX = 0.0f, lastPointerY = 0.0f;
+};
+
+// Fills the trace surface with the trace background colour.
+void ClearTraceSurface();

@@ -63,6 +63,8 @@ HAND_WRITTEN |= {"Page_VoieAnalogique"}
 HAND_WRITTEN |= {"Page_VoieLogique", "Wnd_Alarme"}
 # The XY page (scripts/generate_xy_page.py).
 HAND_WRITTEN |= {"Page_XY"}
+# The power view (scripts/generate_power_view.py).
+HAND_WRITTEN |= {"Page_VisualisationEPA"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).
@@ -82,7 +84,6 @@ EMBEDDED = {
                      ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),
                      ("Status", "usrStatusTrigger", True)],
     "Page_TriggerEPA": [("BargraphEPA", "usrBargraphTriggerEPA", True), ("Status", "usrStatusTriggerEPA", True)],
-    "Page_VisualisationEPA": [("Status", "usrStatusVisuEPA", True)],
     "Page_Voie": [("Status", "usrStatusVoies", True)],
     "Page_VoieAnalogique": [("BargraphDMM", "usrBargraphVoieAnalogique", True),
                             ("BargraphDMM10Channels", "usrBargraph10ChannelsConfig", False),

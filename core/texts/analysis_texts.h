@@ -28,6 +28,36 @@
     "RMS", "RMS", "RMS", "RMS", "RMS", "RMS", \
     "RMS", "RMS", "RMS", "RMS", "RMS", "RMS") \
   /* a measured channel that the shown record does not hold */ \
-  X(TxtMeasureNotSaved, "Non sauvée", "Not saved", "Nicht gespeichert", "No guardado", "Non salvato", "Ej sparad")
+  X(TxtMeasureNotSaved, "Non sauvée", "Not saved", "Nicht gespeichert", "No guardado", "Non salvato", "Ej sparad") \
+  /* the forms of a voltage or current parameter (a list of seven, by form) */ \
+  X(TxtEpaForms, \
+    "Efficace (RMS)", "RMS", "Effektiv (RMS)", "Eficaz (RMS)", "Efficace (RMS)", "Effektiv (RMS)", \
+    "Continu (DC)", "DC", "Gleich (DC)", "Continua (DC)", "Continua (DC)", "Likspänning (DC)", \
+    "Crête", "Crest", "Spitze", "Cresta", "Cresta", "Topp", \
+    "Facteur crête", "Crest factor", "Scheitelfaktor", "Factor de cresta", "Fattore di cresta", "Toppfaktor", \
+    "Distortion (THD)", "Distortion (THD)", "Verzerrung (THD)", "Distorsión (THD)", "Distorsione (THD)", \
+    "Distorsion (THD)", \
+    "Distortion fondamental (DF)", "Distortion fundamental (DF)", "Verzerrung Grundwelle (DF)", \
+    "Distorsión fundamental (DF)", "Distorsione fondamentale (DF)", "Distorsion grundton (DF)", \
+    "Fondamental", "Fundamental", "Grundwelle", "Fundamental", "Fondamentale", "Grundton") \
+  /* the forms of a power parameter (a list of three) */ \
+  X(TxtEpaPowers, \
+    "Active (P)", "Active (P)", "Wirk (P)", "Activa (P)", "Attiva (P)", "Aktiv (P)", \
+    "Réactive (Q)", "Reactive (Q)", "Blind (Q)", "Reactiva (Q)", "Reattiva (Q)", "Reaktiv (Q)", \
+    "Apparente (S)", "Apparent (S)", "Schein (S)", "Aparente (S)", "Apparente (S)", "Skenbar (S)") \
+  /* the power-analysis quantities (a list of nine) */ \
+  X(TxtEpaQuantities, \
+    "Tension", "Voltage", "Spannung", "Tensión", "Tensione", "Spänning", \
+    "Courant", "Current", "Strom", "Corriente", "Corrente", "Ström", \
+    "Puissance", "Power", "Leistung", "Potencia", "Potenza", "Effekt", \
+    "Facteur de puissance", "Power factor", "Leistungsfaktor", "Factor de potencia", "Fattore di potenza", \
+    "Effektfaktor", \
+    "Fréquence ", "Frequency ", "Frequenz ", "Frecuencia ", "Frequenza ", "Frekvens ", \
+    "Harmoniques", "Harmonics", "Oberwellen", "Armónicos", "Armoniche", "Övertoner", \
+    "Autres voies", "Other channels", "Andere Kanäle", "Otros canales", "Altri canali", "Andra kanaler", \
+    "Voies logiques", "Logic channels", "Logikkanäle", "Canales lógicos", "Canali logici", "Logikkanaler", \
+    "Energie", "Energy", "Energie", "Energía", "Energia", "Energi") \
+  /* the word of a harmonic parameter's caption */ \
+  X(TxtEpaHarmonic, "harmonique", "harmonic", "Oberwelle", "armónico", "armonica", "överton")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_ANALYSIS)

@@ -17,6 +17,7 @@ UserControlRef BargraphEpaInstance;
 UserControlRef CalibrationWindowInstance;
 UserControlRef AdjustWindowInstance;
 UserControlRef TimeWindowInstance;
+UserControlRef ActivePowerView;
 plat::xaml::UserControl* DamierPage = nullptr;
 
 namespace {
@@ -36,6 +37,7 @@ UserControlRef* const kCounted[] = {
     &CalibrationWindowInstance,
     &AdjustWindowInstance,
     &TimeWindowInstance,
+    &ActivePowerView,
 };
 static_assert(std::size(kCounted) == std::extent_v<decltype(LiveInstanceSet::counted)>);
 

@@ -20,6 +20,7 @@ extern UserControlRef BargraphEpaInstance;        // BargraphEPA
 extern UserControlRef CalibrationWindowInstance;  // Wnd_Etalonnage
 extern UserControlRef AdjustWindowInstance;       // Wnd_Reglage
 extern UserControlRef TimeWindowInstance;         // Wnd_Time
+extern UserControlRef ActivePowerView;            // Page_VisualisationEPA
 extern plat::xaml::UserControl* DamierPage;       // Page_Damier (a plain pointer)
 
 class Page_Ft;
@@ -27,7 +28,7 @@ class Page_XY;
 
 // Every live-instance reference, for the page change to keep and restore.
 struct LiveInstanceSet {
-  UserControlRef counted[12];
+  UserControlRef counted[13];
   plat::xaml::UserControl* damier = nullptr;
   Page_Ft* trace_page = nullptr;
   Page_XY* xy_page = nullptr;

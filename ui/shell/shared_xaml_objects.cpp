@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "analysis/network_defaults.h"
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
 #include "ui/shell/ui_utilities.h"
@@ -129,6 +130,9 @@ void CreateSharedXamlObjects() {
 void ApplyPaletteBrushes() {
   for (const BrushTable& t : kTables)
     for (int i = 0; i < t.count; i++) SetBrushColor(SetupWordAt(t.setup_offset + 4 * size_t(i)), t.brushes[i].get());
+  // The first word of the parameter colours is the Modbus port: parameter 0
+  // keeps its colour apart.
+  SetBrushColor(EpaParamColour(0), QuantityBrushes[0].get());
   for (const SetupBrush& b : kSetupBrushes) SetBrushColor(SetupWordAt(b.setup_offset), b.brush->get());
   for (const FixedBrush& b : kFixedBrushes) SetBrushColor(b.colour, b.brush->get());
 }

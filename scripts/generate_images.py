@@ -3,7 +3,7 @@
 resources/images/195.png, the cover page's background (a dark gradient with
 the faint grid of a chart), 237.png, the picture of the popups' exit key
 (a red cross on a transparent ground), also the status bar's remote command
-error, the OK key's tick 325, the special inputs' connector 318, the status bar's icons 200..209 (simple line drawings on a
+error, the OK key's tick 325, the wiring pictures of an input 330..333, the special inputs' connector 318, the status bar's icons 200..209 (simple line drawings on a
 transparent ground, smoothed by 4 x 4 sampling), and the Wi-Fi signal
 pictures WiFi_1.png .. WiFi_4.png (one to four lit bars) and the file list's
 type icons (photo.png, package_utilities.png, grapheft.png, ModeEPA.png,
@@ -154,6 +154,24 @@ def usb_shapes():
             ("line", LIGHT, 2, [(16, 13), (16, 25)]), ("disk", LIGHT, 16, 25, 2)]
 
 
+def probe_shapes(ends, senses):
+    """A resistance probe (the blue element) with a lead from each end up to a
+    terminal; each sense lead joins the nearer end's lead at a dot."""
+    shapes = []
+    for x in ends:
+        inner = 9 if x < 16 else 23
+        shapes.append(("line", LIGHT, 2, [(x, 5), (x, 24), (inner, 24)]))
+        shapes.append(("disk", LIGHT, x, 4, 2.6))
+    for x in senses:
+        end = min(ends, key=lambda e: abs(e - x))
+        shapes.append(("line", LIGHT, 2, [(x, 5), (x, 14), (end, 14)]))
+        shapes.append(("disk", LIGHT, x, 4, 2.6))
+        shapes.append(("disk", LIGHT, end, 14, 2))
+    shapes.append(("rect", LIGHT, 8, 20, 24, 28))
+    shapes.append(("rect", BLUE, 9.5, 21.5, 22.5, 26.5))
+    return shapes
+
+
 ICONS = {
     200: [("line", LIGHT, 2, [(3, 4), (3, 28), (29, 28)]),  # chart: a trace over axes
           ("line", GREEN, 2.5, [(5, 20), (9, 12), (13, 18), (17, 8), (21, 16), (25, 10), (29, 14)])],
@@ -177,6 +195,14 @@ ICONS = {
     309: [("fill", LIGHT, [(10, 5), (10, 27), (25, 16)])],  # and right
     209: [("fill", YELLOW, [(19, 1), (7, 18), (15, 18), (12, 31), (25, 13), (17, 13)])],  # charging
     325: [("line", GREEN, 4, [(6, 17), (13, 24), (26, 8)])],  # the OK key: a tick
+    # the wiring of an input on the single-channel page: a plain input (a
+    # source between two terminals), then a probe on two, three and four wires
+    330: [("line", LIGHT, 2, [(10, 5), (10, 22)]), ("line", LIGHT, 2, [(22, 5), (22, 22)]),
+          ("ring", LIGHT, 16, 22, 6, 2), ("line", GREEN, 1.8, [(12, 22), (14, 19), (16, 22), (18, 25), (20, 22)]),
+          ("disk", RED, 10, 4, 2.6), ("disk", LIGHT, 22, 4, 2.6)],
+    331: probe_shapes([8, 24], []),
+    332: probe_shapes([6, 24], [12]),
+    333: probe_shapes([5, 27], [11, 21]),
 }
 
 # The special inputs' connector, 400 x 90: a 25-pin D shell, pins 1..13 in

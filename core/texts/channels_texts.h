@@ -69,6 +69,9 @@
     "Kanal på")                                                                                                      \
   X(TxtCopyToChannel, "Copier \nvers voie", "Copy \nto channel", "Kopieren \nzu Kanal", "Copiar \na canal",          \
     "Copia \nsu canale", "Kopiera \ntill kanal")                                                                     \
+  X(TxtUnitChangeCaption, "Changement\nd'unité", "Unit\nchange", "Einheit\nändern", "Cambio\nde unidad",           \
+    "Cambio\ndi unità", "Byte av\nenhet")                                                                             \
+  X(TxtCoefficientWord, "Coeff ", "Coeff ", "Koeff ", "Coef ", "Coeff ", "Koeff ")                                  \
   /* the input note of the status panel: the bandwidth word, the filters (a list of nine), the range remark */       \
   X(TxtBandwidth, "BP", "BW", "BB", "AB", "BP", "BB")                                                                \
   X(TxtFilterBands, "Sans filtre", "No filter", "Kein Filter", "Sin filtro", "Nessun filtro", "Inget filter",        \

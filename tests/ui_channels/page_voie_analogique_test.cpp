@@ -11,9 +11,12 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "acquisition/buzzer.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/value_arrays.h"
 #include "channel_popup_fixture.h"
+#include "core/colour_word.h"
 #include "core/lang_text.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
@@ -24,10 +27,13 @@
 #include "platform/xaml/path.h"
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/repeat_button.h"
+#include "ui/acquisition/averaging_channel.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/window_timers.h"
+#include "ui/trace/colour_exchange.h"
 
 namespace {
 
@@ -39,6 +45,11 @@ using qar_test::UiDriver;
 constexpr size_t kValid = 0x4c, kFunctionsOn = 0x6c, kInputType = 0x100, kFilterOn = 0x9c4, kFunction = 0x10f0,
                  kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kThickness = 0x2990, kThresholds = 0x3b60,
                  kThresholdOn = 0x4300, kNames = 0x5e82;
+constexpr size_t kOption = 0x1cc, kShunt = 0x364, kWiring = 0x694, kThermoType = 0x760, kColdJunction = 0x82c,
+                 kCutoff = 0xdc0, kCoefA = 0x195c, kCoefB = 0x1d2c, kCoefC = 0x20fc, kCoefD = 0x24cc, kColour = 0x2a84,
+                 kAveraging = 0x303c, kLead = 0x3554, kScaleMode = 0x3a6c, kSourceA = 0x44e8, kSourceB = 0x4510,
+                 kOperator = 0x4538, kUnits = 0x783e;
+constexpr uint8_t kK1 = 200;
 constexpr uint8_t kFa1 = 204;
 enum Status : int {
   kTop = 2,
@@ -113,6 +124,40 @@ class ChannelPage : public qar_test::ChannelPopupTest {
     CloseWindow(0);
     Advance(5);
   }
+
+  // The input area: the caption of a child, whether it is shown.
+  std::u16string InputText(int child) { return WideText(Panel("grdTypeVoie")->Children().At(size_t(child))); }
+  bool InputShown(int child) { return UiDriver::Visible(Panel("grdTypeVoie")->Children().At(size_t(child))); }
+  std::vector<bool> Pictures() {
+    std::vector<bool> shown;
+    for (int i = 0; i < 4; i++) shown.push_back(InputShown(i));
+    return shown;
+  }
+  // Keys 5..8: sensor, filter, counter reset, rotation speed.
+  std::vector<bool> InputKeys() {
+    std::vector<bool> shown;
+    for (int i = 5; i <= 8; i++) shown.push_back(InputShown(i));
+    return shown;
+  }
+  std::string FunctionCaption() { return Caption("btnFonctionVoie_1"); }
+  // The coefficient panel's shown texts, label and value, in order.
+  std::vector<std::string> Coefficients() {
+    std::vector<std::string> texts;
+    Grid* panel = Panel("grdCoefFonctionVoie");
+    if (!UiDriver::Visible(panel)) return texts;
+    for (size_t i = 0; i < panel->Children().Count(); i++)
+      if (UiDriver::Visible(panel->Children().At(i))) texts.push_back(UiDriver::TextUtf8(panel->Children().At(i)));
+    return texts;
+  }
+  void Coefs(uint8_t c, float a, float b, float cc, float d) {
+    SetSetupFloat(kCoefA + 4 * c, a);
+    SetSetupFloat(kCoefB + 4 * c, b);
+    SetSetupFloat(kCoefC + 4 * c, cc);
+    SetSetupFloat(kCoefD + 4 * c, d);
+  }
+  float Threshold1(uint8_t c) { return SetupFloat(kThresholds + 8 * c); }
+  // The popup stack holds this window only.
+  void ExpectOpen(uint32_t window_id) { EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{window_id}); }
 
   plat::xaml::UserControl* page_ = nullptr;
 };
@@ -578,6 +623,515 @@ TEST_F(ChannelPage, TheLayoutHoldsTheChildMapAndIsDrawn) {
   EXPECT_FALSE(UiDriver::Visible(Find<UIElement>(page_, "usrBargraphVoieAnalogique").get()));
   EXPECT_TRUE(UiDriver::Visible(Find<UIElement>(page_, "usrBargraph10ChannelsConfig").get()));
   ModelFlag = 0;
+}
+
+TEST_F(ChannelPage, TheInputAreaFollowsTheInputType) {
+  const struct {
+    uint8_t ch, type, option, wiring, averaging;
+    const char16_t* caption;
+    std::vector<bool> keys;      // sensor, filter, counter reset, rotation speed
+    std::vector<bool> pictures;  // plain input, two, three, four wires
+    const char16_t* averaging_text;
+  } cases[] = {
+      {kK1, 4, 0, 0, 0, u"Fréquence", {false, false, false, true}, {false, false, false, false}, nullptr},
+      {kK1 + 1, 6, 0, 0, 0, u"Compteur", {false, false, true, false}, {false, false, false, false}, nullptr},
+      {kK1 + 2, 9, 0, 0, 0, u"PWM", {false, false, false, false}, {false, false, false, false}, nullptr},
+      {0,
+       0,
+       0,
+       0,
+       2,
+       u"Tension",
+       {true, true, false, false},
+       {true, false, false, false},
+       u"Tps. Moyennage\n       5 ms"},
+      {0, 0, 1, 0, 2, u"Tension", {true, false, false, false}, {true, false, false, false}, nullptr},  // RMS
+      {4,
+       2,
+       0,
+       0,
+       3,
+       u"PT100 2 fils\n1.50 Ω",
+       {false, true, false, false},
+       {false, true, false, false},
+       u"Tps. Moyennage\n       10 ms"},
+      {4,
+       2,
+       0,
+       1,
+       3,
+       u"PT100 3 fils",
+       {false, true, false, false},
+       {false, false, true, false},
+       u"Tps. Moyennage\n       20 ms"},  // three wires: twice the time
+      {5,
+       7,
+       0,
+       2,
+       6,
+       u"PT1000 4 fils",
+       {false, true, false, false},
+       {false, false, false, true},
+       u"Tps. Moyennage\n       100 ms"},
+      {5, 7, 0, 9, 0, u"PT1000 ", {false, true, false, false}, {true, false, false, false}, nullptr},  // off the list
+      {8, 8, 0, 0, 0, u"Résistance", {false, true, false, false}, {false, true, false, false}, nullptr},
+      {9, 5, 0, 0, 9, u"", {false, false, false, false}, {true, false, false, false}, u"Tps. Moyennage"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::to_string(k.ch) + " type " + std::to_string(k.type));
+    SetSetupByte(kInputType + k.ch, k.type);
+    SetSetupByte(kOption + k.ch, k.option);
+    SetSetupByte(kWiring + k.ch, k.wiring);
+    SetSetupFloat(kLead + 4 * k.ch, 150);
+    SetSetupByte(kAveraging + k.ch, k.averaging);
+    Show(k.ch);
+    EXPECT_EQ(InputText(4), k.caption);
+    EXPECT_EQ(InputKeys(), k.keys);
+    EXPECT_EQ(Pictures(), k.pictures);
+    EXPECT_EQ(InputShown(9), k.averaging_text != nullptr || k.ch < kK1);
+    if (k.averaging_text) {
+      EXPECT_EQ(InputText(9), k.averaging_text);
+    }
+    EXPECT_TRUE(UiDriver::Visible(Panel("grdTypeVoie")));
+    EXPECT_FALSE(UiDriver::Visible(Panel("grdTypeFonction")));
+  }
+}
+
+TEST_F(ChannelPage, TheTypeKeyNamesTheThermocoupleShuntAndFilter) {
+  SetSetupByte(kInputType, 3);
+  SetSetupByte(kThermoType, 1);
+  SetSetupByte(kColdJunction, 1);
+  Show(0);
+  EXPECT_EQ(InputText(4), u"Thermocouple K Non compensé");
+  EXPECT_EQ(InputKeys(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(InputText(6), u"Sans filtre");
+  SetSetupByte(kColdJunction, 0);
+  SetSetupByte(kThermoType, 30);  // past the letters
+  SetSetupByte(kFilterOn, 1);
+  SetSetupFloat(kCutoff, 2.5f);
+  Show(0);
+  EXPECT_EQ(InputText(4), u"Thermocouple ? Compensé");
+  EXPECT_EQ(InputText(6), u"2.50 Hz");
+
+  SetSetupByte(kInputType + 1, 1);
+  SetSetupFloat(kShunt + 4, 50);
+  Show(1);
+  EXPECT_EQ(InputText(4).substr(0, 15), u"Courant\n(shunt ");
+  EXPECT_EQ(InputText(4).back(), u')');
+  EXPECT_NE(InputText(4).find(u"50"), std::u16string::npos);
+  EXPECT_EQ(InputKeys(), (std::vector<bool>{true, true, false, false}));
+
+  SetCurrentLanguage(kLangEnglish);
+  SetSetupByte(kInputType, 3);
+  Show(0);
+  EXPECT_EQ(InputText(4), u"Thermocouple ? Compensated");
+  SetCurrentLanguage(kLangFrench);
+}
+
+TEST_F(ChannelPage, TheRotationSpeedKeySwitchesBetweenHertzAndRevolutionsPerMinute) {
+  SetSetupByte(kInputType + kK1, 4);
+  Scale(kK1, 1000, 0, -100);
+  Threshold(kK1, 0, 500, 1);
+  Show(kK1);
+  EXPECT_EQ(InputText(4), u"Fréquence");
+  ASSERT_TRUE(InputShown(8));
+  EXPECT_EQ(InputText(8), u"tr/min");
+  EXPECT_EQ(FunctionCaption(), "Sans");
+
+  EXPECT_EQ(TapOn("btngrdTypeVoie_8"), ChannelChange());
+  EXPECT_TRUE(PopupStackIds().empty());
+  EXPECT_FLOAT_EQ(SetupFloat(kRange + 4 * kK1), 60000);
+  EXPECT_FLOAT_EQ(SetupFloat(kZero + 4 * kK1), 0);
+  EXPECT_FLOAT_EQ(Threshold1(kK1), 30000);
+  EXPECT_EQ(int8_t(SetupByte(kPosition + kK1)), -100);
+  EXPECT_EQ(SetupByte(kFunction + kK1), 2);
+  EXPECT_FLOAT_EQ(SetupFloat(kCoefA + 4 * kK1), 60);
+  EXPECT_FLOAT_EQ(SetupFloat(kCoefB + 4 * kK1), 0);
+  EXPECT_EQ(SetupByte(kScaleMode + kK1), 2);
+  EXPECT_EQ(std::memcmp(SetupBytes() + kUnits + 7 * kK1, "tr/min\0", 7), 0);
+  EXPECT_EQ(FunctionCaption(), "aX + b");
+  EXPECT_EQ(Coefficients(), (std::vector<std::string>{"Coeff a :", "60.000", "Coeff b :", "0.000"}));
+  EXPECT_EQ(Caption("btngrdCalibreVoie_1"), "60 ktr/min");
+  EXPECT_EQ(UiDriver::TextUtf8(Panel("grdCalibreVoie")->Children().At(4)), "Position -100%");
+
+  // And back.
+  EXPECT_EQ(TapOn("btngrdTypeVoie_8"), ChannelChange());
+  EXPECT_FLOAT_EQ(SetupFloat(kRange + 4 * kK1), 1000);
+  EXPECT_FLOAT_EQ(Threshold1(kK1), 500);
+  EXPECT_EQ(SetupByte(kFunction + kK1), 0);
+  EXPECT_EQ(SetupByte(kScaleMode + kK1), 0);
+  EXPECT_EQ(FunctionCaption(), "Sans");
+  EXPECT_TRUE(Coefficients().empty());
+  EXPECT_EQ(Caption("btngrdCalibreVoie_1"), "1 kHz");
+
+  // aX + b with a = 60 but b = 0.5 is no rotation speed: the key multiplies again.
+  SetSetupByte(kFunction + kK1, 2);
+  Coefs(kK1, 60, 0.5f, 0, 1);
+  Scale(kK1, 60000, 0, -100);
+  Show(kK1);
+  EXPECT_EQ(TapOn("btngrdTypeVoie_8"), ChannelChange());
+  EXPECT_FLOAT_EQ(SetupFloat(kRange + 4 * kK1), 3600000);
+  EXPECT_FLOAT_EQ(SetupFloat(kCoefB + 4 * kK1), 0);
+
+  // In English the unit is the English one.
+  SetCurrentLanguage(kLangEnglish);
+  SetSetupByte(kFunction + kK1, 0);
+  Show(kK1);
+  TapOn("btngrdTypeVoie_8");
+  EXPECT_EQ(std::memcmp(SetupBytes() + kUnits + 7 * kK1, "rpm\0\0\0\0", 7), 0);
+  SetCurrentLanguage(kLangFrench);
+}
+
+TEST_F(ChannelPage, TheFunctionKeyAndCoefficientPanelFollowTheFunctionCode) {
+  Coefs(0, 2, 0.5f, -1, 4);
+  const struct {
+    uint8_t code;
+    const char* caption;
+    std::vector<std::string> panel;
+  } cases[] = {
+      {0, "Sans", {}},
+      {1,
+       "Changement\nd'unité",
+       {"Coeff X1 :", "0.500", "Coeff X2 :", "2.000", "Coeff Y1 :", "-1.000", "Coeff Y2 :", "4.000"}},
+      {2, "aX + b", {"Coeff a :", "2.000", "Coeff b :", "0.500"}},
+      {3, "a|X| + b", {"Coeff a :", "2.000", "Coeff b :", "0.500"}},
+      {4, "aX² + b X + c", {"Coeff a :", "2.000", "Coeff b :", "0.500", "Coeff c :", "-1.000"}},
+      {6, "", {"Coeff a :", "2.000", "Coeff b :", "0.500", "Coeff c :", "-1.000", "Coeff d :", "4.000"}},
+      {7, "a Exp(cX) + b", {"Coeff a :", "2.000", "Coeff b :", "0.500", "Coeff c :", "-1.000"}},
+      {8, "a(1/X) + b", {"Coeff a :", "2.000", "Coeff b :", "0.500"}},
+  };
+  const std::u16string root_caption = u"a √(d|X|+c) + b";
+  for (const auto& k : cases) {
+    SCOPED_TRACE(int(k.code));
+    SetSetupByte(kFunction, k.code);
+    Show(0);
+    if (k.code != 6) {
+      EXPECT_EQ(FunctionCaption(), k.caption);
+    } else {
+      EXPECT_EQ(UiDriver::Text(Find<UIElement>(page_, "btnFonctionVoie_1").get()), root_caption);
+    }
+    EXPECT_EQ(Coefficients(), k.panel);
+  }
+  // The function window (minimal for now): its result refreshes the area.
+  EXPECT_TRUE(TapOn("btnFonctionVoie_1").empty());
+  ExpectOpen(kWndFonction);
+  SetSetupByte(kFunction, 2);
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(FunctionCaption(), "aX + b");
+  EXPECT_EQ(Coefficients().size(), 4u);
+  // A window closed without its result refreshes nothing.
+  TapOn("btnFonctionVoie_1");
+  SetSetupByte(kFunction, 0);
+  CloseWindow(0);
+  Advance(5);
+  EXPECT_EQ(FunctionCaption(), "aX + b");
+}
+
+TEST_F(ChannelPage, AFunctionChannelShowsItsFormula) {
+  const uint8_t n = 0;
+  const struct {
+    float a, b, c;
+    uint8_t op, source1, source2;
+    const char* formula;
+  } cases[] = {
+      {1, 0, -1, 1, 0, 1, "1*Voie A1 - -1*Voie A2"},
+      {0.5f, 2, 1.25f, 2, 3, 200, "0.5*Voie A4 x 1.25*Voie K1 + 2"},
+      {10, -0.5f, 100, 3, 205, 243, "10*Voie FA2 / 100*Voie FJ4 + -0.5"},
+      {1, 0, 1, 0, 250, 0, "1*Voie ? + 1*Voie A1"},  // a source past the channels
+      {1, 0, 1, 9, 0, 0, "1*Voie A1 ? 1*Voie A1"},   // an operator past the list
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.formula);
+    Coefs(kFa1, k.a, k.b, k.c, 1);
+    SetSetupByte(kOperator + n, k.op);
+    SetSetupByte(kSourceA + n, k.source1);
+    SetSetupByte(kSourceB + n, k.source2);
+    Show(kFa1);
+    EXPECT_EQ(Caption("btngrdTypeFonction_0"), k.formula);
+  }
+  EXPECT_TRUE(UiDriver::Visible(Panel("grdTypeFonction")));
+  EXPECT_FALSE(UiDriver::Visible(Panel("grdTypeVoie")));
+  EXPECT_FALSE(UiDriver::Visible(Panel("grdFonctionVoie")));
+  // The function-channel window (minimal for now): its result shows the new formula.
+  EXPECT_TRUE(TapOn("btngrdTypeFonction_0").empty());
+  ExpectOpen(kWndFonctionVoies);
+  SetSetupByte(kOperator + n, 0);
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(Caption("btngrdTypeFonction_0"), "1*Voie A1 + 1*Voie A1");
+}
+
+TEST_F(ChannelPage, TheTypeKeyOpensTheInputTypeWindowAndShowsItsChoice) {
+  SetSetupByte(kInputType + 4, 0);
+  Show(4);
+  TapOn("btngrdTypeVoie_4");  // the window hands its load over
+  ExpectOpen(kWndTypeEntree);
+  ASSERT_TRUE(Tap(Find<plat::xaml::RadioButton>(window_, "rbtgrdEntreeType_4").get()));  // PT1000
+  Advance(5);
+  RunPosted();
+  ASSERT_TRUE(Tap(Find<Button>(window_, "btnEntreeExit").get()));
+  Advance(5);
+  RunPosted();
+  EXPECT_TRUE(PopupStackIds().empty());
+  EXPECT_EQ(SetupByte(kInputType + 4), 7);
+  EXPECT_EQ(InputText(4).substr(0, 13), u"PT1000 2 fils");
+  EXPECT_EQ(Pictures(), (std::vector<bool>{false, true, false, false}));
+  EXPECT_EQ(InputKeys(), (std::vector<bool>{false, true, false, false}));
+
+  // On a special input the type key opens the special inputs' window.
+  SetSetupByte(kInputType + kK1, 4);
+  Show(kK1);
+  TapOn("btngrdTypeVoie_4");
+  ExpectOpen(kWndVoiesSpeciales);
+  ASSERT_TRUE(Tap(Find<plat::xaml::RadioButton>(window_, "rbtgrdVoieType_2").get()));  // counter
+  Advance(5);
+  RunPosted();
+  CloseWindow(1);
+  Advance(5);
+  RunPosted();
+  EXPECT_EQ(InputText(4), u"Compteur");
+  EXPECT_EQ(InputKeys(), (std::vector<bool>{false, false, true, false}));
+}
+
+TEST_F(ChannelPage, TheSensorWindowMakesACurrentLoop) {
+  SetSetupByte(kInputType + 7, 0);
+  Show(7);
+  EXPECT_TRUE(TapOn("btngrdTypeVoie_5").empty());
+  ExpectOpen(kWndCapteur);
+  ASSERT_TRUE(Tap(Find<plat::xaml::RadioButton>(window_, "btngrdCapteur_0").get()));  // 4-20 mA
+  ASSERT_TRUE(Tap(Find<Button>(window_, "btngrdCopieVoie_6").get()));                 // OK
+  Advance(5);
+  const std::vector<std::string> posted = RunPosted();
+  EXPECT_NE(std::find(posted.begin(), posted.end(), "DeferredUpdateSelectedChannel"), posted.end());
+  EXPECT_EQ(SetupByte(kInputType + 7), 1);
+  EXPECT_EQ(InputText(4).substr(0, 7), u"Courant");
+  const std::vector<std::string> panel = Coefficients();
+  ASSERT_EQ(panel.size(), 8u);
+  EXPECT_EQ(panel[0], "Coeff X1 :");
+  EXPECT_EQ(panel[6], "Coeff Y2 :");
+  EXPECT_EQ(FunctionCaption(), "Changement\nd'unité");
+}
+
+TEST_F(ChannelPage, FilterAndAveragingWindowsRefreshTheirKeys) {
+  Show(3);
+  TapOn("btngrdTypeVoie_6");
+  ExpectOpen(kWndFiltre);
+  SetSetupByte(kFilterOn + 3, 1);  // as the window stores it
+  SetSetupFloat(kCutoff + 12, 0.1f);
+  CloseWindow(1);
+  Advance(5);
+  RunPosted();
+  EXPECT_EQ(InputText(6), u"0.10 Hz");
+
+  AveragingChannel = 0;
+  EXPECT_TRUE(TapOn("btngrdTypeVoie_9").empty());
+  ExpectOpen(kWndSamplingPeriod);
+  EXPECT_EQ(AveragingChannel, 3u);
+  SetSetupByte(kAveraging + 3, 5);
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(InputText(9), u"Tps. Moyennage\n       50 ms");
+}
+
+TEST_F(ChannelPage, TheCopyKeyOpensTheModelsCopyWindow) {
+  for (uint8_t model : {0, 1}) {
+    SCOPED_TRACE(int(model));
+    ModelFlag = model;
+    Show(0);
+    EXPECT_TRUE(TapOn("btnFonctionVoie_2").empty());
+    ExpectOpen(model ? kWndValidationVoieMultiple10Channels : kWndValidationVoieMultiple);
+    CloseWindow(1);
+    Advance(5);
+    EXPECT_TRUE(RunPosted().empty());
+    EXPECT_TRUE(PopupStackIds().empty());
+  }
+  ModelFlag = 0;
+}
+
+TEST_F(ChannelPage, TheCounterResetClearsTheCounters) {
+  SetSetupByte(kInputType + kK1 + 1, 6);
+  Show(kK1 + 1);
+  for (uint8_t state : {0, 1}) {  // also during a run
+    SCOPED_TRACE(int(state));
+    Prefs.RecorderState = state;
+    PendingToneSequence = 0;
+    CounterValues[1] = 1234;
+    CounterSettle[1] = 0;
+    EXPECT_TRUE(TapOn("btngrdTypeVoie_7").empty());
+    EXPECT_TRUE(PopupStackIds().empty());
+    EXPECT_NE(PendingToneSequence.load(), 0);
+    EXPECT_EQ(CounterValues[1], 0u);
+    EXPECT_EQ(CounterSettle[1], kCounterSettleUpdates);
+  }
+  Prefs.RecorderState = 0;
+}
+
+TEST_F(ChannelPage, TheThicknessKeysStepWithinOneToEight) {
+  const struct {
+    uint8_t start;
+    const char* key;
+    uint8_t stored;
+  } cases[] = {{1, "rbtngrdPersoVoie_6", 1},
+               {8, "rbtngrdPersoVoie_7", 8},
+               {3, "rbtngrdPersoVoie_7", 4},
+               {3, "rbtngrdPersoVoie_6", 2}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.key) + " at " + std::to_string(k.start));
+    SetSetupByte(kThickness + 2, k.start);
+    Show(2);
+    EXPECT_EQ(TapOn(k.key), ChannelChange());
+    EXPECT_EQ(SetupByte(kThickness + 2), k.stored);
+    EXPECT_EQ(UiDriver::TextUtf8(Panel("grdPersoVoie")->Children().At(4)), "Epaisseur " + std::to_string(k.stored));
+    EXPECT_FLOAT_EQ(dynamic_cast<plat::xaml::Path*>(Panel("grdPersoVoie")->Children().At(5))->GetStrokeThickness(),
+                    k.stored);
+  }
+}
+
+TEST_F(ChannelPage, TheNameKeyStoresAtMostTwentySixCharacters) {
+  std::memset(SetupBytes() + kNames + 27 * 2, ' ', 27);
+  std::memcpy(SetupBytes() + kNames + 27 * 2, "Old", 3);
+  Show(2);
+  EXPECT_EQ(TapOn("btngrdPersoVoie_2"), ChannelChange());
+  ExpectOpen(kWndTexte);
+  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom Voie A3");
+  EXPECT_EQ(std::u16string(TextPadExchange.text), u"Old");
+  EXPECT_EQ(TextPadExchange.maxLength, 26u);
+  const std::u16string typed = u"Température du four n°2 zone";  // 28 characters ...
+  const std::u16string thirty = typed + u"AB";                   // ... and 30
+  std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
+  std::copy(thirty.begin(), thirty.end(), TextPadExchange.text);
+  TextPadExchange.accepted = 1;
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(RunPosted(), ChannelChange());
+  const std::string stored(reinterpret_cast<const char*>(SetupBytes() + kNames + 27 * 2));
+  EXPECT_EQ(stored, plat::Utf16ToCp1252(thirty.substr(0, 26)));
+  EXPECT_EQ(UiDriver::Text(Panel("grdPersoVoie")->Children().At(1)), thirty.substr(0, 26));
+
+  // A keyboard closed without acceptance keeps the name.
+  TapOn("btngrdPersoVoie_2");
+  TextPadExchange.text[0] = u'X';
+  TextPadExchange.accepted = 0;
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_TRUE(RunPosted().empty());
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kNames + 27 * 2)), stored);
+}
+
+TEST_F(ChannelPage, TheColourKeyRecoloursTheChannelEverywhereOnThePage) {
+  Scale(1, 5, 0, 0);
+  Threshold(1, 0, 1, 1);
+  Show(1);
+  EXPECT_EQ(TapOn("btngrdPersoVoie_3"), ChannelChange());
+  ExpectOpen(kWndCouleur);
+  EXPECT_EQ(ColourExchange, ColorToArgb(::Setup.ChannelColour[1]));
+  ColourExchange = 0xFF123456;
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(RunPosted(), ChannelChange());
+  uint32_t stored;
+  std::memcpy(&stored, SetupBytes() + kColour + 4, 4);
+  EXPECT_EQ(stored, 0x563412u);
+  plat::xaml::SolidColorBrush* brush = ChannelBrushes[1].get();
+  EXPECT_EQ(UiDriver::BrushColor(brush), 0xFF123456u);
+  Grid* g = Panel("grdPersoVoie");
+  EXPECT_EQ(dynamic_cast<plat::xaml::TextBox*>(g->Children().At(1))->GetForeground(), brush);
+  EXPECT_EQ(dynamic_cast<plat::xaml::Path*>(g->Children().At(5))->GetStroke(), brush);
+  EXPECT_EQ(dynamic_cast<plat::xaml::Path*>(StatusChild(kS1Mark))->GetStroke(), brush);
+  EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kTop))->GetForeground(), brush);
+  EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kNote))->GetForeground(), brush);
+}
+
+TEST_F(ChannelPage, ARunRefusesTheInputFunctionAndCopyKeysButNotTheHeader) {
+  SetSetupByte(kInputType + kK1, 4);
+  Scale(kK1, 1000, 0, -100);
+  Show(kK1);
+  Prefs.RecorderState = 1;
+  for (const char* key : {"btngrdTypeVoie_4", "btngrdTypeVoie_8", "btnFonctionVoie_1", "btnFonctionVoie_2"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(TapOn(key).empty());
+    CloseErrorWindow();
+  }
+  EXPECT_FLOAT_EQ(SetupFloat(kRange + 4 * kK1), 1000);
+  EXPECT_EQ(SetupByte(kFunction + kK1), 0);
+  Prefs.RecorderState = 0;
+  Show(0);
+  Prefs.RecorderState = 1;
+  for (const char* key : {"btngrdTypeVoie_4", "btngrdTypeVoie_5", "btngrdTypeVoie_6", "btngrdTypeVoie_9"}) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(TapOn(key).empty());
+    CloseErrorWindow();
+  }
+  Prefs.RecorderState = 0;
+  Show(kFa1);
+  Prefs.RecorderState = 1;
+  EXPECT_TRUE(TapOn("btngrdTypeFonction_0").empty());
+  CloseErrorWindow();
+  // The header's keys act.
+  SetSetupByte(kThickness + kFa1, 2);
+  EXPECT_EQ(TapOn("rbtngrdPersoVoie_7"), ChannelChange());
+  EXPECT_EQ(SetupByte(kThickness + kFa1), 3);
+  EXPECT_EQ(TapOn("btngrdPersoVoie_3"), ChannelChange());
+  ExpectOpen(kWndCouleur);
+  CloseWindow(0);
+  Advance(5);
+  EXPECT_EQ(TapOn("btngrdPersoVoie_2"), ChannelChange());
+  ExpectOpen(kWndTexte);
+  CloseWindow(0);
+  Advance(5);
+  Prefs.RecorderState = 0;
+}
+
+TEST_F(ChannelPage, ASensorResultDuringARunIsRefused) {
+  Show(7);
+  TapOn("btngrdTypeVoie_5");
+  ExpectOpen(kWndCapteur);
+  Prefs.RecorderState = 1;
+  CloseWindow(1);  // the window's result signal, a run begun meanwhile
+  Advance(5);
+  EXPECT_TRUE(RunPosted().empty());
+  CloseErrorWindow();
+  Prefs.RecorderState = 0;
+}
+
+TEST_F(ChannelPage, TheInputAndFormulaAreasAreDrawn) {
+  std::memset(SetupBytes() + kNames, ' ', 27 * 6);
+  std::memcpy(SetupBytes() + kNames, "Tension ligne 1", 16);
+  std::memcpy(SetupBytes() + kNames + 27 * 4, "Sonde four", 11);
+  Scale(0, 5, 0, 0);
+  Scale(4, 200, 50, 0);
+  SetSetupByte(kInputType + 4, 2);
+  SetSetupByte(kWiring + 4, 0);
+  SetSetupFloat(kLead + 16, 150);
+  SetSetupByte(kFunction + 0, 2);
+  Coefs(0, 2, 0.5f, 0, 1);
+  Coefs(kFa1, 1, 0.5f, -1, 1);
+  SetSetupByte(kOperator, 1);
+  SetSetupByte(kSourceA, 0);
+  SetSetupByte(kSourceB, 1);
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    const char* suffix = lang == kLangFrench ? "_fr.png" : "_en.png";
+    Show(0);
+    EXPECT_EQ(InputText(4), lang == kLangFrench ? u"Tension" : u"Voltage");
+    EXPECT_TRUE(InputShown(0));
+    SavePng(std::string("ui_page_voie_analogique_voltage") + suffix);
+    Show(4);
+    const std::u16string probe = lang == kLangFrench ? u"PT100 2 fils\n1.50 Ω" : u"PT100 2 wires\n1.50 Ω";
+    EXPECT_EQ(InputText(4), probe);
+    EXPECT_TRUE(InputShown(1));
+    SavePng(std::string("ui_page_voie_analogique_pt100") + suffix);
+    SetSetupByte(kInputType + 1, 3);
+    SetSetupByte(kColdJunction + 1, 1);
+    Show(1);
+    SavePng(std::string("ui_page_voie_analogique_thermocouple") + suffix);
+    Show(kFa1);
+    EXPECT_EQ(Caption("btngrdTypeFonction_0"),
+              lang == kLangFrench ? "1*Voie A1 - -1*Voie A2 + 0.5" : "1*Channel A1 - -1*Channel A2 + 0.5");
+    SavePng(std::string("ui_page_voie_analogique_function") + suffix);
+  }
+  SetCurrentLanguage(kLangFrench);
 }
 
 }  // namespace

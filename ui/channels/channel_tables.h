@@ -7,6 +7,10 @@
 constexpr int kAveragingTimeCount = 7;
 // Averaging time in ms of each ChannelSamplePeriod index.
 extern const uint16_t AveragingTimesMs[kAveragingTimeCount];
+// The averaging time in ms of input ch (below 200): the time of its index,
+// doubled for a PT100 or PT1000 probe on three wires; 0 for an index past
+// the table.
+int AveragingTimeOfInput(uint8_t ch);
 
 constexpr int kThermocoupleTypeCount = 10;
 // The letter of each ChannelThermoType (0..9).

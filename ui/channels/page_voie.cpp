@@ -36,6 +36,7 @@
 #include "platform/xaml/grid.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/acquisition/threshold_tests.h"
+#include "ui/channels/channel_edits.h"
 #include "ui/channels/channel_tables.h"
 #include "ui/meter/bargraph.h"
 #include "ui/shell/app_shell.h"
@@ -93,11 +94,9 @@ constexpr int kLabelNameFirst = 60, kDotNameFirst = 70, kKeyNameFirst = 80;
 constexpr uint8_t kFirstFunctionChannel = 204;
 constexpr uint8_t kFunctionCodeMax = 8;
 constexpr uint8_t kAnalysisModeOn = 1;
-constexpr int kNameChars = 26;         // a stored name: 26 characters and its NUL
 constexpr size_t kCellTextSize = 100;
 constexpr size_t kUnitTextSize = 7;    // at most 6 characters
 constexpr float kThresholdOffOpacity = 0.5f;
-constexpr uint32_t kColourWordMask = 0x00FFFFFFu;
 enum : uint8_t { kTypeVoltage = 0, kTypeCurrent, kTypePt100, kTypeThermocouple, kTypeFrequency,
                  kTypeCounter = 6, kTypePt1000, kTypeResistance, kTypePwm };
 enum : uint8_t { kModeRms = 1 };
@@ -123,18 +122,6 @@ uint32_t FloatBits(float f) {
   uint32_t u;
   std::memcpy(&u, &f, sizeof u);
   return u;
-}
-
-// The name of a channel as shown and edited: at most 26 characters, the
-// trailing blanks removed.
-std::u16string ChannelNameText(uint8_t ch) {
-  char16_t name[kNameChars + 1] = {};
-  const char* stored = Setup.ChannelNames[ch];
-  const size_t n = strnlen(stored, kNameChars);
-  const std::u16string wide = plat::Cp1252ToUtf16(std::string_view(stored, n));
-  std::copy_n(wide.begin(), std::min<size_t>(wide.size(), kNameChars), name);
-  TrimTrailingSpacesW(name);
-  return name;
 }
 
 void PostChannelChange() {
@@ -346,13 +333,7 @@ void Page_Voie::RefreshTable() {
     SetChildText(g, TextChild(kColFilter, r), text);
 
     text[0] = '\0';
-    const uint8_t averaging = Setup.ChannelSamplePeriod[ch];
-    if (!special && averaging < kAveragingTimeCount) {
-      const uint8_t type = Setup.ChannelType[ch];
-      const bool three_wire_probe =
-          (type == kTypePt100 || type == kTypePt1000) && Setup.ChannelRtdWiring[ch] == kThreeWires;
-      std::snprintf(text, sizeof text, "%d ms", AveragingTimesMs[averaging] * (three_wire_probe ? 2 : 1));
-    }
+    if (const int ms = AveragingTimeOfInput(ch); !special && ms > 0) std::snprintf(text, sizeof text, "%d ms", ms);
     SetChildText(g, TextChild(kColAveraging, r), text);
 
     ShowFunctionCell(r);
@@ -539,15 +520,7 @@ HRESULT Page_Voie::OnTableClick(Object* sender, RoutedEventArgs* args) {
 }
 
 void Page_Voie::OpenNameKeyboard(uint8_t ch) {
-  TextPadExchangeRecord& x = TextPadExchange;
-  const std::u16string prompt = Wide(GetLangTextItem(TxtChannelTableHeaders, kColName - 1)) + u" " +
-                                Wide(GetLangText(TxtMeasureChannel)) + u" " + Wide(ChannelLabels[ch]);
-  const std::u16string start = ChannelNameText(ch);
-  std::fill(std::begin(x.prompt), std::end(x.prompt), u'\0');
-  std::fill(std::begin(x.text), std::end(x.text), u'\0');
-  std::copy_n(prompt.begin(), std::min(prompt.size(), std::size(x.prompt) - 1), x.prompt);
-  std::copy_n(start.begin(), std::min(start.size(), std::size(x.text) - 1), x.text);
-  x.maxLength = kNameChars;
+  PrepareChannelNameKeyboard(ch);
   OpenWithResult(kWndTexte, &Page_Voie::OnNameEntered);
 }
 
@@ -677,17 +650,7 @@ HRESULT Page_Voie::OnThreshold2Entered(Object* sender, BoolChangedEventArgs* arg
 // its 27 bytes.
 HRESULT Page_Voie::OnNameEntered(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  if (TextPadExchange.accepted != 1) return kHrOk;
-  const uint8_t ch = CurrentChannel;
-  std::u16string entered(TextPadExchange.text, std::char_traits<char16_t>::length(TextPadExchange.text));
-  if (entered.size() > kNameChars) entered.resize(kNameChars);
-  const std::string narrow = plat::Utf16ToCp1252(entered);
-  char name[sizeof Setup.ChannelNames[0]];
-  std::memset(name, ' ', sizeof name);
-  const size_t n = std::min<size_t>(narrow.size(), kNameChars);
-  std::memcpy(name, narrow.data(), n);
-  name[n] = '\0';
-  CopyConfigLocked(Setup.ChannelNames[ch], name, sizeof name);
+  if (!StoreEnteredChannelName(CurrentChannel)) return kHrOk;
   PostChannelChange();
   RefreshTable();
   return kHrOk;
@@ -709,19 +672,14 @@ HRESULT Page_Voie::OnColourDotClick(Object* sender, MouseEventArgs* args) {
   const uint8_t ch = RowChannel(i - kDotChild);
   if (ch >= kFirstFunctionChannel) return kHrOk;
   CurrentChannel = ch;
-  ColorToArgb(Setup.ChannelColour[ch], &ColourExchange);
+  PrepareChannelColour(ch);
   OpenWithResult(kWndCouleur, &Page_Voie::OnColourChosen);
   return kHrOk;
 }
 
 HRESULT Page_Voie::OnColourChosen(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  const uint8_t ch = CurrentChannel;
-  // The window hands back 0xAARRGGBB; the setup keeps the colour word (red
-  // in the low byte), which the same swap of red and blue gives back.
-  const uint32_t word = ColorToArgb(ColourExchange) & kColourWordMask;
-  SetConfigU32Locked(&Setup.ChannelColour[ch], word);
-  SetBrushColor(word, ChannelBrushes[ch].get());
+  StoreChosenChannelColour(CurrentChannel);
   RefreshColourDots();
   if (auto* bargraph = dynamic_cast<Bargraph*>(BargraphInstance.get())) bargraph->OnSettingsPopupClosed(sender, args);
   PostChannelChange();

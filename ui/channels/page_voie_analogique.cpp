@@ -4,13 +4,16 @@
 // remote command shows at the next refresh.
 //
 // The panels are addressed by child index (resources/layouts/
-// 122_Page_VoieAnalogique.xaml): grdPersoVoie 0 label, 1 name, 4 thickness
-// caption, 5 line sample; grdTypeVoie 5, 7, 8 the sensor, counter-reset and
-// rotation-speed keys; grdCalibreVoie 0, 2, 4 the captions, 1, 3, 5, 6, 7
-// the keys; grdSeuilVoie 0..4 (boxes at even indexes, values at odd);
-// grdFonctionVoie 0 caption, 2 copy key; grdStatusVoie 0 background, 1 scale
-// line, 2 top, 3 zero mark, 4 bottom, 5 and 6 the threshold marks, 7 live
-// value, 8 input note, 9 warning sign, 10 out-of-zone message.
+// 122_Page_VoieAnalogique.xaml): grdPersoVoie 0 label, 1 name, 2 and 3 the
+// name and colour keys, 4 thickness caption, 5 line sample, 6 and 7 the
+// thickness keys; grdTypeVoie 0..3 the wiring pictures, 4..9 the type,
+// sensor, filter, counter-reset, rotation-speed and averaging keys;
+// grdCalibreVoie 0, 2, 4 the captions, 1, 3, 5, 6, 7 the keys; grdSeuilVoie
+// 0..4 (boxes at even indexes, values at odd); grdFonctionVoie 0 caption, 1
+// function key, 2 copy key, 3 the coefficient panel (label, value, label,
+// value ...); grdTypeFonction 0 the formula key; grdStatusVoie 0 background,
+// 1 scale line, 2 top, 3 zero mark, 4 bottom, 5 and 6 the threshold marks, 7
+// live value, 8 input note, 9 warning sign, 10 out-of-zone message.
 #include "ui/channels/page_voie_analogique.h"
 
 #include <array>
@@ -18,7 +21,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
+#include "acquisition/counter_inputs.h"
 #include "chart/channel_value_text.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
@@ -34,7 +39,10 @@
 #include "platform/xaml/path.h"
 #include "platform/xaml/repeat_button.h"
 #include "settings/run_guards.h"
+#include "ui/acquisition/averaging_channel.h"
 #include "ui/acquisition/threshold_tests.h"
+#include "ui/channels/channel_edits.h"
+#include "ui/channels/channel_tables.h"
 #include "ui/channels/current_channel.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
@@ -68,17 +76,44 @@ constexpr float kThresholdOffOpacity = 0.5f;
 constexpr int8_t kPositionMin = -100, kPositionMax = 100;
 enum : uint8_t {
   kTypeVoltage = 0,
+  kTypeCurrent = 1,
   kTypePt100 = 2,
   kTypeThermocouple = 3,
   kTypeFrequency = 4,
   kTypeCounter = 6,
   kTypePt1000 = 7,
+  kTypeResistance = 8,
   kTypePwm = 9
 };
+constexpr uint8_t kFirstSpecialInput = 200;
+constexpr uint8_t kModeRms = 1;  // ChannelOption of a voltage or current input measured in RMS
+enum : uint8_t { kTwoWires = 0, kThreeWires = 1, kFourWires = 2 };
+constexpr uint8_t kThicknessMin = 1, kThicknessMax = 8;
 
 // Children of the panels.
-enum PersoChild : int { kPersoLabel = 0, kPersoName = 1, kPersoThickness = 4, kPersoLine = 5 };
-enum TypeChild : int { kTypeSensor = 5, kTypeCounterReset = 7, kTypeRotationSpeed = 8 };
+enum PersoChild : int {
+  kPersoLabel = 0,
+  kPersoName = 1,
+  kPersoNameKey = 2,
+  kPersoColourKey = 3,
+  kPersoThickness = 4,
+  kPersoLine = 5,
+  kPersoThinner = 6,
+  kPersoThicker = 7,
+};
+// grdTypeVoie: the wiring pictures 0..3 (plain input, two-, three- and
+// four-wire probe), then the keys.
+enum TypeChild : int {
+  kPictureInput = 0,
+  kPictureTwoWires = 1,
+  kPictureCount = 4,
+  kTypeCaption = 4,
+  kTypeSensor = 5,
+  kTypeFilter = 6,
+  kTypeCounterReset = 7,
+  kTypeRotationSpeed = 8,
+  kTypeAveraging = 9,
+};
 enum CalibreChild : int {
   kCalibreRangeCaption = 0,
   kCalibreRange = 1,
@@ -90,7 +125,8 @@ enum CalibreChild : int {
   kCalibreUp = 7,
 };
 enum SeuilChild : int { kSeuilValidation = 4 };
-enum FonctionChild : int { kFonctionCaption = 0, kFonctionCopy = 2 };
+enum FonctionChild : int { kFonctionCaption = 0, kFonctionFunction = 1, kFonctionCopy = 2 };
+enum TypeFonctionChild : int { kTypeFonctionFormula = 0 };
 enum StatusChild : int {
   kStatusBackground = 0,
   kStatusScale = 1,
@@ -112,6 +148,51 @@ constexpr float kZeroLeft = 10.0f;
 constexpr float kTopTextHideRatio = -0.82f, kBottomTextHideRatio = 0.84f;
 
 std::u16string Wide(const char* narrow) { return plat::Cp1252ToUtf16(narrow ? narrow : ""); }
+
+// What a type does to the keys of the input area: shown, hidden or left as
+// they are; and its wiring pictures.
+enum Shown : int8_t { kKeep = -1, kHide = 0, kShow = 1 };
+enum Pictures : int8_t { kPicturesByWiring, kPicturesNone, kPictureTwoWiresOnly };
+struct InputKeys {
+  int8_t sensor, filter, counter_reset, rotation_speed;
+  Pictures pictures;
+};
+constexpr InputKeys kInputKeysByType[kInputTypeCount] = {
+    {kShow, kShow, kHide, kHide, kPicturesByWiring},     // voltage (no filter in RMS)
+    {kShow, kShow, kHide, kHide, kPicturesByWiring},     // current (no filter in RMS)
+    {kHide, kShow, kKeep, kKeep, kPicturesByWiring},     // PT100
+    {kHide, kShow, kHide, kHide, kPicturesByWiring},     // thermocouple
+    {kHide, kHide, kHide, kShow, kPicturesNone},         // frequency
+    {kKeep, kKeep, kKeep, kKeep, kPicturesByWiring},     // 5: no caption, no keys of its own
+    {kHide, kHide, kShow, kHide, kPicturesNone},         // counter
+    {kHide, kShow, kKeep, kKeep, kPicturesByWiring},     // PT1000
+    {kHide, kShow, kHide, kHide, kPictureTwoWiresOnly},  // resistance
+    {kHide, kHide, kHide, kHide, kPicturesNone},         // PWM
+};
+
+// The operators of a function channel, by FunctionOperator.
+constexpr const char* kOperatorTexts[] = {"+", "-", "x", "/"};
+// The coefficient panel: its labels, and how many of its children (label,
+// value, label, value ...) each function code shows.
+constexpr const char* kTwoPointLabels[] = {"X1 :", "X2 :", "Y1 :", "Y2 :"};
+constexpr const char* kFormLabels[] = {"a :", "b :", "c :", "d :"};
+constexpr int kCoefficientChildren[kFunctionCodeMax + 1] = {0, 8, 4, 4, 6, 4, 8, 6, 4};
+constexpr int kCoefficientPanelChildren = 8;
+
+// A coefficient by "%.3f" without its trailing zeros and then its trailing
+// point (never the first character): 0.500 gives 0.5, 2.000 gives 2.
+std::string CoefficientText(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", double(value));
+  size_t n = std::strlen(text);
+  while (n > 1 && text[n - 1] == '0') n--;
+  if (n > 1 && text[n - 1] == '.') n--;
+  return std::string(text, n);
+}
+
+// The label of a function channel's source; "?" for a number past the
+// labels (a remote write can store one before the next setup check).
+const char* SourceLabel(uint8_t source) { return source < kLabelledChannelCount ? ChannelLabels[source] : "?"; }
 
 bool IsFunctionChannel(uint8_t ch) { return ch >= kFirstFunctionChannel; }
 // The input type of an input; function channels have none.
@@ -170,12 +251,10 @@ class Page_VoieAnalogique final : public CustomUserControl {
   void UpdatePositionText();
   void UpdateThresholdControls();
   void UpdateValidationCheck();
-  // The input, function and personalisation controls; they keep the layout's
-  // content for now.
-  void UpdateInputButtons() {}
-  void UpdateFunctionArea() {}
-  void UpdateAveragingTime() {}
-  void UpdateCoefficientPanel() {}
+  void UpdateInputButtons();
+  void UpdateFunctionArea();
+  void UpdateAveragingTime();
+  void UpdateCoefficientPanel();
 
  protected:
   std::span<const ElementBinding> Bindings() const override;
@@ -191,18 +270,25 @@ class Page_VoieAnalogique final : public CustomUserControl {
   HRESULT OnThresholdCheckClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnThresholdValueClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnValidationClick(Object* sender, RoutedEventArgs* args);
-  // The header, input, function-channel and transfer-function keys: nothing
-  // yet.
-  HRESULT OnPersoClick(Object* sender, RoutedEventArgs* args) { return Unhandled(sender, args); }
-  HRESULT OnInputClick(Object* sender, RoutedEventArgs* args) { return Unhandled(sender, args); }
-  HRESULT OnFunctionChannelClick(Object* sender, RoutedEventArgs* args) { return Unhandled(sender, args); }
-  HRESULT OnFunctionClick(Object* sender, RoutedEventArgs* args) { return Unhandled(sender, args); }
-  static HRESULT Unhandled(Object* sender, RoutedEventArgs* args) { return sender && args ? kHrOk : kHrInvalidArg; }
+  HRESULT OnPersoClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnInputClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnFunctionChannelClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnFunctionClick(Object* sender, RoutedEventArgs* args);
 
   HRESULT OnRangeEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnZeroEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnThresholdEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnPositionClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnInputTypeClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnSpecialInputClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnSensorClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnFilterClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnAveragingClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnFunctionClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnFunctionChannelClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnCopyClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnNameEntered(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnColourChosen(Object* sender, BoolChangedEventArgs* args);
 
   // Opens the window with handler as its one-shot result delegate.
   void OpenWithResult(uint32_t window_id, Result handler);
@@ -217,6 +303,14 @@ class Page_VoieAnalogique final : public CustomUserControl {
   HRESULT StoreKeypadValue(Object* sender, BoolChangedEventArgs* args, float* field);
 
   void ShowInputNote(uint8_t ch);
+  void ShowInputType(uint8_t ch, const std::u16string& wiring);
+  void ShowWiringPictures(uint8_t ch, std::u16string* wiring);
+  void ShowOnlyPicture(int picture);
+  void SwitchRotationSpeed(uint8_t ch);
+  void StepThickness(uint8_t ch, int step);
+  // The running-state stop of a result delegate: the warning shown, the
+  // delegate left attached.
+  static bool StopsForRun();
   void PlaceThresholdMark(int i, uint8_t ch, const ChannelZone& z, float h, bool* outside);
 
   static const std::array<ElementBinding, 36> kBindings;
@@ -689,6 +783,382 @@ HRESULT Page_VoieAnalogique::OnValidationClick(Object* sender, RoutedEventArgs* 
   const uint8_t ch = CurrentChannel;
   SetConfigBitLocked(&Setup.ValidChannels.Set, ch, ChannelSetHas(Setup.ValidChannels, ch) ? 0 : 1);
   UpdateValidationCheck();
+  UpdateStatusPanel();
+  PostChannelChange();
+  return kHrOk;
+}
+
+// ---- the input area ----
+
+void Page_VoieAnalogique::UpdateInputButtons() {
+  const uint8_t ch = CurrentChannel;
+  if (IsFunctionChannel(ch)) return;  // its input area is hidden
+  plat::xaml::Grid* g = grdTypeVoie_.get();
+  std::u16string wiring;
+  ShowWiringPictures(ch, &wiring);
+
+  const uint8_t type = Setup.ChannelType[ch];
+  const InputKeys& keys = kInputKeysByType[type < kInputTypeCount ? type : 5];
+  int8_t filter = keys.filter;
+  if ((type == kTypeVoltage || type == kTypeCurrent) && Setup.ChannelOption[ch] == kModeRms) filter = kHide;
+  const std::pair<int, int8_t> shown[] = {{kTypeSensor, keys.sensor},
+                                          {kTypeFilter, filter},
+                                          {kTypeCounterReset, keys.counter_reset},
+                                          {kTypeRotationSpeed, keys.rotation_speed}};
+  for (const auto& [child, state] : shown)
+    if (state != kKeep) ShowChild(g, child, uint8_t(state));
+  if (keys.pictures == kPicturesNone) ShowOnlyPicture(-1);
+  if (keys.pictures == kPictureTwoWiresOnly) ShowOnlyPicture(kPictureTwoWires);
+  ShowInputType(ch, wiring);
+
+  char text[kTextSize];
+  if (Setup.ChannelFilterOn[ch] != 0)
+    std::snprintf(text, sizeof text, "%.2f Hz", double(Setup.ChannelFilterCutoff[ch]));
+  else
+    std::snprintf(text, sizeof text, "%s", GetLangText(TxtNoFilter));
+  SetChildText(g, kTypeFilter, text);
+}
+
+void Page_VoieAnalogique::ShowOnlyPicture(int picture) {
+  for (int i = 0; i < kPictureCount; i++) ShowChild(grdTypeVoie_.get(), i, i == picture ? 1 : 0);
+}
+
+// The plain input's picture, or for a probe the picture of its wiring and
+// the wiring text of its type key; a probe takes no external sensor.
+void Page_VoieAnalogique::ShowWiringPictures(uint8_t ch, std::u16string* wiring) {
+  const uint8_t type = Setup.ChannelType[ch];
+  if (type != kTypePt100 && type != kTypePt1000) {
+    ShowOnlyPicture(kPictureInput);
+    return;
+  }
+  const uint8_t w = Setup.ChannelRtdWiring[ch];
+  if (w == kTwoWires) {
+    char ohms[32];
+    std::snprintf(ohms, sizeof ohms, "%4.2f", double(Setup.ChannelLeadResistance[ch] / 100.0f));
+    *wiring = Wide(GetLangTextItem(TxtWiringChoices, 0)) + u"\n" + Wide(ohms) + u" Ω";
+  } else if (w == kThreeWires || w == kFourWires) {
+    *wiring = Wide(GetLangTextItem(TxtWiringChoices, w));
+  }
+  if (w <= kFourWires) ShowOnlyPicture(kPictureTwoWires + w);
+  ShowChild(grdTypeVoie_.get(), kTypeSensor, 0);
+  ShowChild(grdTypeVoie_.get(), kTypeFilter, 1);
+}
+
+// The caption of the type key; type 5 and unknown types leave it as it is.
+void Page_VoieAnalogique::ShowInputType(uint8_t ch, const std::u16string& wiring) {
+  std::u16string text;
+  switch (Setup.ChannelType[ch]) {
+    case kTypeVoltage: text = Wide(GetLangText(TxtVoltage)); break;
+    case kTypeCurrent: {
+      char shunt[kTextSize];
+      FormatChannelValueText(ch, Setup.ChannelShunt[ch], "", shunt, sizeof shunt);
+      text = Wide(GetLangText(TxtInputTypeCurrent)) + u"\n(shunt " + Wide(shunt) + u"Ω)";
+      break;
+    }
+    case kTypePt100: text = Wide(GetLangText(TxtInputTypePt100)) + u" " + wiring; break;
+    case kTypePt1000: text = Wide(GetLangText(TxtInputTypePt1000)) + u" " + wiring; break;
+    case kTypeThermocouple: {
+      const uint8_t letter = Setup.ChannelThermoType[ch];
+      text = Wide(GetLangText(TxtInputTypeThermocouple)) + u" " +
+             Wide(letter < kThermocoupleTypeCount ? ThermocoupleLetters[letter] : "?") + u" " +
+             Wide(GetLangTextItem(TxtColdJunctionChoices, Setup.ChannelColdJunction[ch] == 0 ? 0 : 1));
+      break;
+    }
+    case kTypeFrequency: text = Wide(GetLangText(TxtInputTypeFrequency)); break;
+    case kTypeCounter: text = Wide(GetLangText(TxtInputTypeCounter)); break;
+    case kTypeResistance: text = Wide(GetLangText(TxtInputTypeResistance)); break;
+    case kTypePwm: text = Wide(GetLangText(TxtInputTypePwm)); break;
+    default: return;
+  }
+  SetChildTextW(grdTypeVoie_.get(), kTypeCaption, text.c_str());
+}
+
+// The averaging key of the inputs A1..J20: its time (none for an index past
+// the table); the special inputs and function channels have none.
+void Page_VoieAnalogique::UpdateAveragingTime() {
+  const uint8_t ch = CurrentChannel;
+  plat::xaml::Grid* g = grdTypeVoie_.get();
+  if (ch >= kFirstSpecialInput) {
+    ShowChild(g, kTypeAveraging, 0);
+    return;
+  }
+  ShowChild(g, kTypeAveraging, 1);
+  char text[kTextSize];
+  const char* caption = GetLangTextItem(TxtChannelTableHeaders, 3);
+  if (const int ms = AveragingTimeOfInput(ch); ms > 0)
+    std::snprintf(text, sizeof text, "%s\n       %d ms", caption, ms);
+  else
+    std::snprintf(text, sizeof text, "%s", caption);
+  SetChildText(g, kTypeAveraging, text);
+}
+
+// ---- the transfer function and the function channels' formula ----
+
+void Page_VoieAnalogique::UpdateFunctionArea() {
+  const uint8_t ch = CurrentChannel;
+  const bool function_channel = IsFunctionChannel(ch);
+  ShowElementPtr(grdTypeVoie_.get(), function_channel ? 0 : 1);
+  ShowElementPtr(grdFonctionVoie_.get(), function_channel ? 0 : 1);
+  ShowElementPtr(grdTypeFonction_.get(), function_channel ? 1 : 0);
+  if (!function_channel) {
+    const uint8_t code = Setup.ChannelFunction[ch];
+    std::u16string caption;
+    if (code == 0)
+      caption = Wide(GetLangText(TxtNoFunction));
+    else if (code == 1)
+      caption = Wide(GetLangText(TxtUnitChangeCaption));
+    else if (code <= kFunctionCodeMax)
+      caption = FunctionKindCaptions[code - kFunctionKindFirst];
+    else
+      return;
+    SetChildTextW(grdFonctionVoie_.get(), kFonctionFunction, caption.c_str());
+    return;
+  }
+  // (a X) op (c Y) + b, X and Y the two sources.
+  const int n = ch - kFirstFunctionChannel;
+  const std::string a = CoefficientText(Setup.ChannelCoeffA[ch]);
+  const std::string b = CoefficientText(Setup.ChannelCoeffB[ch]);
+  const std::string c = CoefficientText(Setup.ChannelCoeffC[ch]);
+  const uint8_t op = Setup.FunctionOperator[n];
+  const char* op_text = op < std::size(kOperatorTexts) ? kOperatorTexts[op] : "?";
+  const char* voie = GetLangText(TxtChannelWord);
+  char text[kTextSize];
+  const int used =
+      std::snprintf(text, sizeof text, "%s*%s %s %s %s*%s %s", a.c_str(), voie, SourceLabel(Setup.FunctionSourceA[n]),
+                    op_text, c.c_str(), voie, SourceLabel(Setup.FunctionSourceB[n]));
+  if (Setup.ChannelCoeffB[ch] != 0.0f && used >= 0 && size_t(used) < sizeof text)
+    std::snprintf(text + used, sizeof text - size_t(used), " + %s", b.c_str());
+  SetChildText(grdTypeFonction_.get(), kTypeFonctionFormula, text);
+}
+
+void Page_VoieAnalogique::UpdateCoefficientPanel() {
+  const uint8_t ch = CurrentChannel;
+  if (IsFunctionChannel(ch)) return;  // the transfer-function area is hidden
+  plat::xaml::Grid* panel = grdCoefFonctionVoie_.get();
+  const uint8_t code = Setup.ChannelFunction[ch];
+  if (code == 0) {
+    ShowElementPtr(panel, 0);
+    return;
+  }
+  if (code > kFunctionCodeMax) return;
+  ShowElementPtr(panel, 1);
+  // The two-point line shows its points: X1 = b, X2 = a, Y1 = c, Y2 = d.
+  const bool two_point = code == 1;
+  const float a = Setup.ChannelCoeffA[ch], b = Setup.ChannelCoeffB[ch], c = Setup.ChannelCoeffC[ch],
+              d = Setup.ChannelCoeffD[ch];
+  const float values[4] = {two_point ? b : a, two_point ? a : b, c, d};
+  const char* word = GetLangText(TxtCoefficientWord);
+  char text[kTextSize];
+  for (int i = 0; i < 4; i++) {
+    std::snprintf(text, sizeof text, "%s%s", word, two_point ? kTwoPointLabels[i] : kFormLabels[i]);
+    SetChildText(panel, 2 * i, text);
+    std::snprintf(text, sizeof text, "%.3f", double(values[i]));
+    SetChildText(panel, 2 * i + 1, text);
+  }
+  for (int i = 0; i < kCoefficientPanelChildren; i++) ShowChild(panel, i, i < kCoefficientChildren[code] ? 1 : 0);
+}
+
+// ---- the keys of the input area ----
+
+HRESULT Page_VoieAnalogique::OnInputClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const int index = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const uint8_t ch = CurrentChannel;
+  // Clearing the counters is allowed during a run.
+  if (index == kTypeCounterReset) {
+    InitCounterChannels();
+    return kHrOk;
+  }
+  if (WarnIfRunning()) return kHrOk;
+  switch (index) {
+    case kTypeCaption:
+      if (ch >= kFirstSpecialInput)
+        OpenWithResult(kWndVoiesSpeciales, &P::OnSpecialInputClosed);
+      else
+        OpenWithResult(kWndTypeEntree, &P::OnInputTypeClosed);
+      break;
+    case kTypeSensor: OpenWithResult(kWndCapteur, &P::OnSensorClosed); break;
+    case kTypeFilter: OpenWithResult(kWndFiltre, &P::OnFilterClosed); break;
+    case kTypeRotationSpeed: SwitchRotationSpeed(ch); break;
+    case kTypeAveraging:
+      AveragingChannel = ch;
+      OpenWithResult(kWndSamplingPeriod, &P::OnAveragingClosed);
+      break;
+    default: break;
+  }
+  return kHrOk;
+}
+
+// Hz to revolutions per minute and back.
+void Page_VoieAnalogique::SwitchRotationSpeed(uint8_t ch) {
+  StoreRotationSpeedScaling(ch, !InRotationSpeedScaling(ch));
+  UpdateFunctionArea();
+  UpdateRangeTexts();
+  UpdatePositionText();
+  UpdateThresholdControls();
+  UpdateStatusPanel();
+  UpdateCoefficientPanel();
+  PostChannelChange();
+}
+
+HRESULT Page_VoieAnalogique::OnFunctionChannelClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  if (WarnIfRunning()) return kHrOk;
+  OpenWithResult(kWndFonctionVoies, &P::OnFunctionChannelClosed);
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnFunctionClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  if (WarnIfRunning()) return kHrOk;
+  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+    case kFonctionFunction: OpenWithResult(kWndFonction, &P::OnFunctionClosed); break;
+    case kFonctionCopy:
+      OpenWithResult(ModelFlag != 0 ? kWndValidationVoieMultiple10Channels : kWndValidationVoieMultiple,
+                     &P::OnCopyClosed);
+      break;
+    default: break;
+  }
+  return kHrOk;
+}
+
+// ---- the header's keys (allowed during a run) ----
+
+HRESULT Page_VoieAnalogique::OnPersoClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const uint8_t ch = CurrentChannel;
+  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+    case kPersoNameKey:
+      PrepareChannelNameKeyboard(ch);
+      OpenWithResult(kWndTexte, &P::OnNameEntered);
+      break;
+    case kPersoColourKey:
+      PrepareChannelColour(ch);
+      OpenWithResult(kWndCouleur, &P::OnColourChosen);
+      break;
+    case kPersoThinner: StepThickness(ch, -1); break;
+    case kPersoThicker: StepThickness(ch, +1); break;
+    default: break;
+  }
+  PostChannelChange();
+  return kHrOk;
+}
+
+void Page_VoieAnalogique::StepThickness(uint8_t ch, int step) {
+  const int t = Setup.ChannelGridIndex[ch];
+  if ((step < 0 && t <= kThicknessMin) || (step > 0 && t >= kThicknessMax)) return;
+  SetConfigByteLocked(&Setup.ChannelGridIndex[ch], t + step);
+  UpdateLineThickness();
+}
+
+// ---- the popups' results ----
+
+HRESULT Page_VoieAnalogique::OnInputTypeClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  DetachResult(sender);
+  CheckChannelFieldsIn(CurrentChannel, &Setup);
+  UpdateInputButtons();
+  UpdateAveragingTime();  // a probe's wiring changes it
+  UpdateRangeTexts();
+  UpdateThresholdControls();
+  UpdateStatusPanel();
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnSpecialInputClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  DetachResult(sender);
+  CheckChannelFieldsIn(CurrentChannel, &Setup);
+  UpdateInputButtons();
+  UpdateFunctionArea();
+  UpdateCoefficientPanel();  // rotation speed sets the function and the position
+  UpdateRangeTexts();
+  UpdatePositionText();
+  UpdateThresholdControls();
+  UpdateStatusPanel();
+  return kHrOk;
+}
+
+bool Page_VoieAnalogique::StopsForRun() { return WarnIfRunning() != 0; }
+
+HRESULT Page_VoieAnalogique::OnSensorClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  if (StopsForRun()) return kHrOk;
+  DetachResult(sender);
+  CheckChannelFieldsIn(CurrentChannel, &Setup);
+  UpdateInputButtons();
+  UpdateThresholdControls();
+  UpdateFunctionArea();
+  UpdateCoefficientPanel();
+  UpdateStatusPanel();
+  PostBackgroundCall(DeferredUpdateSelectedChannel);
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnFilterClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  DetachResult(sender);
+  CheckChannelFieldsIn(CurrentChannel, &Setup);
+  UpdateInputButtons();
+  UpdateStatusPanel();
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnAveragingClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  DetachResult(sender);
+  UpdateAveragingTime();
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnFunctionClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  DetachResult(sender);
+  CheckChannelFieldsIn(CurrentChannel, &Setup);
+  UpdateFunctionArea();
+  UpdateRangeTexts();
+  UpdateThresholdControls();
+  UpdateStatusPanel();
+  UpdateCoefficientPanel();
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnFunctionChannelClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  if (StopsForRun()) return kHrOk;
+  DetachResult(sender);
+  CheckChannelFieldsIn(CurrentChannel, &Setup);
+  UpdateFunctionArea();
+  UpdateRangeTexts();
+  UpdatePositionText();
+  UpdateThresholdControls();
+  UpdateStatusPanel();
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnCopyClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  if (StopsForRun()) return kHrOk;
+  DetachResult(sender);
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnNameEntered(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  DetachResult(sender);
+  if (!StoreEnteredChannelName(CurrentChannel)) return kHrOk;
+  UpdateChannelHeader();
+  PostChannelChange();
+  return kHrOk;
+}
+
+HRESULT Page_VoieAnalogique::OnColourChosen(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = CheckResult(sender, args); hr != kHrOk) return hr;
+  DetachResult(sender);
+  StoreChosenChannelColour(CurrentChannel);
+  UpdateChannelHeader();
+  UpdateLineThickness();
+  UpdateThresholdControls();
   UpdateStatusPanel();
   PostChannelChange();
   return kHrOk;

@@ -9,7 +9,6 @@
 // divided by 60 for the other three on every press, whatever the mode was
 // before: pressing "Fréquence" twice divides twice. That is the instrument's
 // behaviour, kept as it is.
-#include <cstring>
 
 #include "acquisition/counter_inputs.h"
 #include "acquisition/input_types.h"
@@ -19,6 +18,7 @@
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/radio_button.h"
+#include "ui/channels/channel_edits.h"
 #include "ui/channels/channel_popup.h"
 #include "ui/channels/current_channel.h"
 #include "ui/shell/element_helpers.h"
@@ -30,20 +30,10 @@ namespace {
 // Children 0..3 of grdVoies.
 enum Mode : int { kModeFrequency = 0, kModeRotationSpeed = 1, kModeCounter = 2, kModePwm = 3 };
 constexpr int kModeCount = 4;
-constexpr uint8_t kFunctionNone = 0;
-constexpr uint8_t kFunctionLinear = 2;  // aX + b
-constexpr uint8_t kFormatFixed = 2;
-constexpr uint8_t kFormatIso = 0;
-constexpr float kRpmPerHz = 60.0f;
-constexpr int8_t kPositionBottom = -100;
-constexpr size_t kUserUnitSize = sizeof Setup.ChannelUserUnits[0];  // 6 characters and the NUL
 
 bool IsSpecialInput(uint8_t ch) { return ch >= kFirstSpecialChannel && ch < kFirstSpecialChannel + kSpecialInputCount; }
 
-bool InRotationSpeedMode(uint8_t ch) {
-  return Setup.ChannelType[ch] == kInputFrequency && Setup.ChannelFunction[ch] == kFunctionLinear &&
-         Setup.ChannelCoeffA[ch] == kRpmPerHz && Setup.ChannelCoeffB[ch] == 0.0f;
-}
+bool InRotationSpeedMode(uint8_t ch) { return Setup.ChannelType[ch] == kInputFrequency && InRotationSpeedScaling(ch); }
 
 // The mode shown checked; -1 for none.
 int ModeOf(uint8_t ch) {
@@ -55,32 +45,12 @@ int ModeOf(uint8_t ch) {
   }
 }
 
-void ScaleLocked(float* field, float factor) { SetConfigFloatLocked(field, double(*field * factor)); }
-
 // The fields of one mode, for an input of the special inputs.
 void ApplyMode(uint8_t ch, int mode) {
-  const bool rpm = mode == kModeRotationSpeed;
-  const float factor = rpm ? kRpmPerHz : 1.0f / kRpmPerHz;
   const uint8_t type = mode == kModeCounter ? kInputCounter : mode == kModePwm ? kInputPwm : kInputFrequency;
   const bool held = LockConfigForStore();  // the setters below take it again
   SetConfigByteLocked(&Setup.ChannelType[ch], type);
-  SetConfigByteLocked(&Setup.ChannelFunction[ch], rpm ? kFunctionLinear : kFunctionNone);
-  if (rpm) {
-    SetConfigFloatLocked(&Setup.ChannelCoeffA[ch], kRpmPerHz);
-    SetConfigFloatLocked(&Setup.ChannelCoeffB[ch], 0.0);
-  }
-  SetConfigByteLocked(&Setup.ChannelScaleMode[ch], rpm ? kFormatFixed : kFormatIso);
-  ScaleLocked(&Setup.ChannelDisplayLevel[ch], factor);
-  ScaleLocked(&Setup.ChannelDisplaySpan[ch], factor);
-  SetConfigByteLocked(reinterpret_cast<uint8_t*>(&Setup.ChannelScreenPosition[ch]), kPositionBottom);
-  ScaleLocked(&Setup.ChannelThresholds[ch][0], factor);
-  ScaleLocked(&Setup.ChannelThresholds[ch][1], factor);
-  if (rpm) {
-    // The unit of the language, cut to the field with its NUL.
-    char unit[kUserUnitSize] = {};
-    std::strncpy(unit, GetLangText(TxtRotationSpeedUnit), kUserUnitSize - 1);
-    CopyConfigLocked(Setup.ChannelUserUnits[ch], unit, kUserUnitSize);
-  }
+  StoreRotationSpeedScaling(ch, mode == kModeRotationSpeed);
   UnlockConfigAfterStore(held);
   if (mode == kModeCounter) ResetCounterSlot(uint8_t(ch - kFirstSpecialChannel));
 }

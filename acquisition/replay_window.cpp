@@ -243,7 +243,12 @@ void DrawReplayTraces(uint8_t overlay) {
   }
   ReadProgressStep = 0;
   for (ReplayColumn = 0; ReplayColumn < static_cast<int16_t>(Columns()); ++ReplayColumn) {
-    LoadReplayColumns(overlay);
+    {
+      // The trace ring is the tick's too: one column at a time under the
+      // lock it holds for its frame input (the file is written outside it).
+      CriticalSectionHold hold(ChannelSetupLock);
+      LoadReplayColumns(overlay);
+    }
     WriteRecordData();
   }
 }

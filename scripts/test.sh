@@ -33,6 +33,4 @@ run_suite build-test address "$@"
 # after start), kept for review.
 mkdir -p artefacts/screens
 cp build-test/*.png artefacts/screens/ 2>/dev/null || true
-# The tests of scripts/tsan_pending.txt wait for what they show to be fixed.
-pending="$(grep -v '^\s*#' scripts/tsan_pending.txt | sed '/^\s*$/d' | paste -sd'|')"
-run_suite build-tsan thread -E "^(${pending})\$" "$@"
+run_suite build-tsan thread "$@"

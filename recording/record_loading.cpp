@@ -169,6 +169,11 @@ void ResetReplayCache() {
   St().cache.valid = false;
 }
 
+void CloseRecordReadHandle() {
+  plat::MutexLock lock(g_cache_lock);
+  CloseReplayFileLocked();
+}
+
 void ClearReplaySelection() {
   SampleSource = 0;
   ReplayFileName[0] = 0;

@@ -51,6 +51,8 @@ extern uint8_t RecordLoadQuestion;
 void FinishRecordLoad();
 // The sample source back to the acquisition memory, no record selected.
 void ClearReplaySelection();
+// The record reader lets go of its file (before the file manager deletes).
+void CloseRecordReadHandle();
 // The stored configuration into the setup.
 void ApplyRecordChannelTexts();
 void ApplyRecordChannelSettings();

@@ -96,6 +96,56 @@
   X(TxtRecordFolderLevel, "Choisissez un dossier situé à la racine du volume",                                          \
     "Please choose a folder at the root of the volume", "Bitte einen Ordner direkt im Wurzelverzeichnis wählen",          \
     "Elija una carpeta situada en la raíz del volumen", "Scegliere una cartella nella radice del volume",                 \
-    "Välj en mapp direkt under volymens rot")
+    "Välj en mapp direkt under volymens rot")                                                                             \
+  /* the file window's actions and the replay question */                                                                 \
+  X(TxtCopyThisFile, "Copier le fichier", "Copy this file", "Datei kopieren", "Copiar el archivo", "Copiare il file",     \
+    "Kopiera filen")                                                                                                      \
+  X(TxtCopyToUsbKey, "sur la clé USB", "to USB Key", "auf USB-Stick", "a la llave USB", "sulla chiave USB",               \
+    "till USB-minnet")                                                                                                    \
+  X(TxtCopyToSdCard, "sur la carte SD", "to the SD card", "auf SD-Karte", "a la tarjeta SD", "sulla scheda SD",           \
+    "till SD-kortet")                                                                                                     \
+  X(TxtEraseFolder, "Supprimer le dossier", "Erase directory ", "Ordner löschen", "Borrar la carpeta",                    \
+    "Cancellare la cartella", "Radera mappen")                                                                            \
+  X(TxtEraseFile, "Supprimer le fichier", "Erase file", "Datei löschen", "Borrar el archivo", "Cancellare il file",       \
+    "Radera filen")                                                                                                       \
+  X(TxtRemovingFiles, "Suppression des fichiers en cours", "Removing files", "Dateien werden gelöscht",                   \
+    "Borrando archivos", "Cancellazione file in corso", "Raderar filer")                                                  \
+  X(TxtDeleteFailed, "La suppression a échoué :", "The delete failed:", "Löschen fehlgeschlagen:",                        \
+    "El borrado ha fallado:", "Cancellazione non riuscita:", "Raderingen misslyckades:")                                  \
+  X(TxtRootNotDeleted, "La racine du volume ne peut pas être supprimée", "The root of the volume cannot be erased",       \
+    "Das Wurzelverzeichnis kann nicht gelöscht werden", "La raíz del volumen no se puede borrar",                         \
+    "La radice del volume non può essere cancellata", "Volymens rot kan inte raderas")                                    \
+  X(TxtFileNamePrompt, "Nom de fichier", "File name", "Dateiname", "Nombre de archivo", "Nome del file", "Filnamn")       \
+  X(TxtInvalidFileName, "Nom de fichier invalide", "Invalid file name", "Ungültiger Dateiname",                           \
+    "Nombre de archivo no válido", "Nome del file non valido", "Ogiltigt filnamn")                                        \
+  X(TxtReplaceFile, "Remplacer fichier", "Replace file", "Datei ersetzen", "Reemplazar archivo", "Sostituire il file",    \
+    "Ersätt filen")                                                                                                       \
+  X(TxtNewFolderPrompt, "Entrez le nom du nouveau répertoire", "Type the new folder name",                                \
+    "Name des neuen Ordners eingeben", "Escriba el nombre de la nueva carpeta",                                           \
+    "Digitare il nome della nuova cartella", "Skriv den nya mappens namn")                                                \
+  X(TxtCannotCreateFolder, "Impossible de créer le répertoire", "Unable to create directory",                             \
+    "Ordner kann nicht erstellt werden", "No se puede crear la carpeta", "Impossibile creare la cartella",                \
+    "Kan inte skapa mappen")                                                                                              \
+  X(TxtNotSetupFile, "Ce fichier n'est pas un fichier de configuration", "The file must be a setup file",                 \
+    "Die Datei muss eine Konfigurationsdatei sein", "El archivo debe ser un archivo de configuración",                    \
+    "Il file deve essere un file di configurazione", "Filen måste vara en konfigurationsfil")                             \
+  X(TxtLoadSetupQuestion, "Charger la configuration sélectionnée?", "Load the selected configuration file?",              \
+    "Gewählte Konfiguration laden?", "¿Cargar la configuración seleccionada?",                                            \
+    "Caricare la configurazione selezionata?", "Ladda den valda konfigurationen?")                                        \
+  X(TxtFileErrorWarning, "Attention le fichier est erroné", "File error warning", "Achtung, Datei fehlerhaft",            \
+    "Atención, archivo erróneo", "Attenzione, file errato", "Varning, felaktig fil")                                      \
+  X(TxtHeaderWrongForMode, "entête faux pour ce mode", "File header is wrong or", "falscher Kopf für diesen Modus",       \
+    "cabecera errónea para este modo", "intestazione errata per questo modo", "fel filhuvud för detta läge")              \
+  X(TxtOrFileEmpty, "ou le fichier est vide", "or file is empty (no samples)", "oder die Datei ist leer",                 \
+    "o el archivo está vacío", "o il file è vuoto", "eller filen är tom")                                                 \
+  X(TxtAttentionCaps, "ATTENTION", "WARNING", "ACHTUNG", "ATENCIÓN", "ATTENZIONE", "VARNING")                             \
+  X(TxtEmptyFile, "Fichier vide", "Empty file", "Leere Datei", "Archivo vacío", "File vuoto", "Tom fil")                  \
+  X(TxtUnsupportedFormat, "Format de fichier non supporté", "Unsupported file format",                                    \
+    "Dateiformat nicht unterstützt", "Formato de archivo no soportado", "Formato file non supportato",                    \
+    "Filformatet stöds inte")                                                                                             \
+  X(TxtLoadWord, "Charger", "Load", "Datei", "Cargar", "Caricare", "Ladda")                                               \
+  X(TxtFileWord, "fichier", "file", "laden", "archivo", "file", "fil")                                                    \
+  X(TxtLoadSetupWord, "Charger", "Load", "Konfiguration", "Cargar", "Caricare", "Ladda")                                  \
+  X(TxtSetupWord, "configuration", "setup ", "laden", "configuración", "configurazione", "konfiguration")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SYSTEM)

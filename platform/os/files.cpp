@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -564,7 +565,8 @@ bool ReplaceFile(std::string_view from_narrow, std::string_view to_narrow) {
   return true;
 }
 
-bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists) {
+static bool CopyFileBody(std::u16string_view from, std::u16string_view to, bool fail_if_exists,
+                         CopyProgressFn progress) {
   const FileHandle in = OpenFile(from, OpenMode::ReadShared);
   if (in == kInvalidFile) return false;
   const FileHandle out = OpenFile(to, fail_if_exists ? OpenMode::CreateNew : OpenMode::CreateAlways);
@@ -576,7 +578,11 @@ bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exi
   std::vector<char> buf(1 << 16);
   bool ok = true;
   uint32_t err = 0;
-  for (;;) {
+  const int64_t size = FileSize(in);
+  const uint64_t total = size > 0 ? uint64_t(size) : 0;
+  uint64_t done = 0;
+  if (progress && total == 0 && !progress(0, 0)) ok = false, err = kErrRequestAborted;
+  while (ok) {
     uint32_t n = 0;
     if (!ReadFile(in, buf.data(), static_cast<uint32_t>(buf.size()), &n)) {
       ok = false;
@@ -590,6 +596,8 @@ bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exi
       err = GetLastError();
       break;
     }
+    done += w;
+    if (progress && !progress(std::max(total, done), done)) ok = false, err = kErrRequestAborted;
   }
   CloseFile(in);
   CloseFile(out);
@@ -598,6 +606,58 @@ bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exi
     return Fail(err);
   }
   return true;
+}
+
+bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists) {
+  return CopyFileBody(from, to, fail_if_exists, nullptr);
+}
+
+bool CopyFileWithProgress(std::u16string_view from, std::u16string_view to, CopyProgressFn progress) {
+  return CopyFileBody(from, to, true, progress);
+}
+
+// Below an already resolved and checked host path: the entry and, for a real
+// folder, everything in it. The first error met is kept in *err.
+static void DeleteHostTree(const std::string& host, uint32_t* err) {
+  struct stat st;
+  if (::lstat(host.c_str(), &st) != 0) {
+    if (*err == kErrNone) *err = kErrFileNotFound;
+    return;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(host.c_str())) {
+      while (dirent* e = ::readdir(d))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+      ::closedir(d);
+    }
+    for (const std::string& n : names) DeleteHostTree(host + "/" + n, err);
+    if (::rmdir(host.c_str()) != 0 && *err == kErrNone) *err = ErrnoToError(errno);
+    return;
+  }
+  if (Busy(host)) {
+    if (*err == kErrNone) *err = kErrSharingViolation;
+    return;
+  }
+  if (::unlink(host.c_str()) != 0) {
+    if (*err == kErrNone) *err = ErrnoToError(errno);
+    return;
+  }
+  std::lock_guard<std::mutex> lk(g_mu);
+  g_extra_attrs.erase(host);
+}
+
+bool DeleteTree(std::u16string_view path) {
+  auto r = Resolve(path);
+  if (!r) return false;
+  const std::string root = VolumeHostFolder(r->volume);
+  if (r->host == root || r->host.size() <= root.size() || r->host.compare(0, root.size(), root) != 0 ||
+      r->host[root.size()] != '/')
+    return Fail(kErrAccessDenied);
+  if (Protected(r->volume)) return Fail(kErrAccessDenied);
+  uint32_t err = kErrNone;
+  DeleteHostTree(r->host, &err);
+  return err == kErrNone ? true : Fail(err);
 }
 
 bool CreateDirectory(std::u16string_view path) {

@@ -38,6 +38,7 @@ enum : uint32_t {
   kErrNegativeSeek = 131,
   kErrDirNotEmpty = 145,
   kErrAlreadyExists = 183,
+  kErrRequestAborted = 1235,
 };
 uint32_t GetLastError();
 void SetLastError(uint32_t code);
@@ -132,6 +133,18 @@ bool DirectoryExists(std::string_view path);
 bool DeleteFile(std::u16string_view path);
 bool MoveFile(std::u16string_view from, std::u16string_view to);
 bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists);
+// The copy with a progress routine, called after each block written with the
+// file's total and the bytes written so far (0 and 0 once for an empty file);
+// false from it cancels the copy (kErrRequestAborted), which leaves nothing.
+// Fails with kErrFileExists when `to` exists.
+using CopyProgressFn = bool (*)(uint64_t total_bytes, uint64_t transferred_bytes);
+bool CopyFileWithProgress(std::u16string_view from, std::u16string_view to, CopyProgressFn progress);
+// Deletes a file, or a folder with everything below it (links are removed,
+// never followed). A volume root is refused (kErrAccessDenied), as is a path
+// outside the volumes. The walk goes on past an entry it cannot delete (held
+// open, write-protected medium) and the result is false with that entry's
+// error; what could be deleted is gone.
+bool DeleteTree(std::u16string_view path);
 bool CreateDirectory(std::u16string_view path);
 bool RemoveDirectory(std::u16string_view path);
 uint32_t GetFileAttributes(std::u16string_view path);

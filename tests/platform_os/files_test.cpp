@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/os/codepage.h"
@@ -224,6 +225,65 @@ TEST(Files, NamesCopyMoveDeleteDirectoriesAttributes) {
   EXPECT_NE(plat::GetFileAttributes("\\flashdisk\\a.txt") & plat::kAttrHidden, 0u);
   EXPECT_EQ(plat::GetFileAttributes("\\flashdisk\\nothing"), plat::kAttrInvalid);
   EXPECT_FALSE(plat::RemoveDirectory("\\SD card"));  // never the volume itself
+}
+
+namespace {
+// What the progress routine saw of the last copy.
+std::vector<std::pair<uint64_t, uint64_t>> g_progress;
+bool NoteProgress(uint64_t total, uint64_t done) {
+  g_progress.emplace_back(total, done);
+  return true;
+}
+bool StopCopy(uint64_t, uint64_t) { return false; }
+}  // namespace
+
+TEST(Files, TheProgressCopyReportsEachBlockAndNeverOverwrites) {
+  TempRoot root;
+  root.Write("sdcard/big.bin", std::string(150000, 'b'));
+  root.Write("sdcard/empty.bin", "");
+  root.Write("usbhd/kept.bin", "kept");
+  root.Write("sdcard/kept.bin", "new");
+  g_progress.clear();
+  ASSERT_TRUE(plat::CopyFileWithProgress(u"\\SD card\\big.bin", u"\\USB HD\\big.bin", &NoteProgress));
+  EXPECT_EQ(root.Read("usbhd/big.bin"), std::string(150000, 'b'));
+  ASSERT_FALSE(g_progress.empty());
+  EXPECT_EQ(g_progress.back(), std::make_pair(uint64_t{150000}, uint64_t{150000}));
+  for (const auto& p : g_progress) EXPECT_EQ(p.first, 150000u);
+  g_progress.clear();
+  EXPECT_TRUE(plat::CopyFileWithProgress(u"\\SD card\\empty.bin", u"\\USB HD\\empty.bin", &NoteProgress));
+  EXPECT_EQ(g_progress, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 0}}));
+  // An existing destination stays as it was.
+  EXPECT_FALSE(plat::CopyFileWithProgress(u"\\SD card\\kept.bin", u"\\USB HD\\kept.bin", &NoteProgress));
+  EXPECT_EQ(plat::GetLastError(), plat::kErrFileExists);
+  EXPECT_EQ(root.Read("usbhd/kept.bin"), "kept");
+  // A cancel leaves nothing.
+  EXPECT_FALSE(plat::CopyFileWithProgress(u"\\SD card\\big.bin", u"\\USB HD\\stopped.bin", &StopCopy));
+  EXPECT_EQ(plat::GetLastError(), plat::kErrRequestAborted);
+  EXPECT_FALSE(root.Exists("usbhd/stopped.bin"));
+}
+
+TEST(Files, TheTreeDeleteStaysBelowTheVolumeRoot) {
+  TempRoot root;
+  root.Write("sdcard/A/B/c.txt", "c");
+  root.Write("sdcard/A/d.txt", "d");
+  root.Write("sdcard/outside.txt", "o");
+  ASSERT_EQ(::symlink(root.Host("sdcard").c_str(), root.Host("sdcard/A/B/up").c_str()), 0);
+  for (const char16_t* p : {u"\\SD card", u"\\SD card\\", u"\\SD card\\A\\..", u"\\SD card\\..\\usbhd"})
+    EXPECT_FALSE(plat::DeleteTree(p)) << plat::Utf16ToCp1252(p);
+  EXPECT_TRUE(root.Exists("sdcard/A/d.txt"));
+  // A link inside goes, what it points to stays.
+  EXPECT_TRUE(plat::DeleteTree(u"\\SD card\\a"));
+  EXPECT_FALSE(root.Exists("sdcard/A"));
+  EXPECT_EQ(root.Read("sdcard/outside.txt"), "o");
+  // A file alone, a held file refused, a missing one.
+  root.Write("sdcard/held.txt", "h");
+  const plat::FileHandle h = plat::OpenFile("\\SD card\\held.txt", plat::OpenMode::ReadShared);
+  EXPECT_FALSE(plat::DeleteTree(u"\\SD card\\held.txt"));
+  EXPECT_EQ(plat::GetLastError(), plat::kErrSharingViolation);
+  plat::CloseFile(h);
+  EXPECT_TRUE(plat::DeleteTree(u"\\SD card\\held.txt"));
+  EXPECT_FALSE(plat::DeleteTree(u"\\SD card\\held.txt"));
+  EXPECT_EQ(plat::GetLastError(), plat::kErrFileNotFound);
 }
 
 TEST(Files, FileTimesFollowTheInstrumentClock) {

@@ -18,13 +18,12 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "file_window_fixture.h"
 #include "platform/os/files.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/list_box.h"
 #include "platform/xaml/progress_bar.h"
-#include "support/call_recorder.h"
-#include "system_window_fixture.h"
 #include "ui/system/system_pages.h"
 #include "ui/system/wnd_fichier.h"
 
@@ -33,97 +32,8 @@ namespace {
 using plat::xaml::ListBox;
 using qar_test::UiDriver;
 
-constexpr time_t kBase = 1767225600;  // 2026-01-01 00:00 UTC
-
-class FileWindow : public qar_test::SystemWindowTest {
- protected:
-  void SetUp() override {
-    SystemWindowTest::SetUp();
-    ResetFileWindowState();
-    std::strcpy(::Setup.RecordFolder, "\\FolderREC\\");
-    std::strcpy(Prefs.BrowseFolder, "\\");
-    std::strcpy(Prefs.FolderText57B, "\\FolderREC\\");
-    std::strcpy(Prefs.ChartImageFolder, "\\");
-    // The SD card: two folders, one with a sub-folder, and files at set times.
-    File("sdcard/setup.cnf", 100, kBase);
-    File("sdcard/FolderREC/File_Record_0001.rec", 1023, kBase + 60);
-    File("sdcard/FolderREC/File_Record_0002.rec", 1536, kBase + 120);
-    File("sdcard/FolderREC/a.cnf", 1024, kBase + 120);  // as new as 0002, first by name
-    File("sdcard/FolderREC/Sub/deep.rec", 5, kBase);
-    File("sdcard/Pictures/photo.JPEG", 2048, kBase);
-  }
-  void TearDown() override {
-    ResetFileWindowState();
-    Prefs.FileContext = 0;
-    SystemWindowTest::TearDown();
-  }
-  void File(const std::string& rel, size_t size, time_t when) {
-    root_.Write(rel, std::string(size, 'x'));
-    SetTime(rel, when);
-  }
-  void SetTime(const std::string& rel, time_t when) {
-    const timeval tv[2] = {{when, 0}, {when, 0}};
-    ASSERT_EQ(::utimes(root_.Host(rel).c_str(), tv), 0) << rel;
-  }
-  // The window opened as a page opens it.
-  void OpenIn(uint8_t context, uint8_t open_mode = 0, uint8_t folders = 1, uint8_t files = 1) {
-    Prefs.FileContext = context;
-    FileOpenMode = open_mode;
-    FolderListEnabled = folders;
-    FileListEnabled = files;
-    ASSERT_NE(Open(kWndFichier, 0), nullptr);
-  }
-  ListBox* Folders() { return In<ListBox>("lstDossier").get(); }
-  ListBox* Files() { return In<ListBox>("lstFichier").get(); }
-  std::vector<std::u16string> FolderTexts() {
-    std::vector<std::u16string> out;
-    for (size_t i = 0; i < Folders()->ItemCount(); i++) out.push_back(Folders()->ItemAt(i)->GetContentText());
-    return out;
-  }
-  std::vector<std::string> FolderNames() {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < Folders()->ItemCount(); i++) out.push_back(Folders()->ItemAt(i)->GetName());
-    return out;
-  }
-  plat::xaml::Grid* FileItem(size_t i) { return dynamic_cast<plat::xaml::Grid*>(Files()->ItemAt(i)->GetContentElement()); }
-  std::vector<std::string> FileNames() {
-    std::vector<std::string> out;
-    for (size_t i = 0; i < Files()->ItemCount(); i++) out.push_back(FileItem(i)->GetName());
-    return out;
-  }
-  // The texts of a file item: its name and its detail line.
-  std::string FileText(size_t i, size_t line) {
-    plat::xaml::Grid* item = FileItem(i);
-    const size_t first = item->Children().Count() - 2;
-    return plat::Utf16ToCp1252(UiDriver::Text(item->Children().At(first + line)));
-  }
-  void TapFolder(size_t i) {
-    ASSERT_TRUE(Tap(Folders()->ItemAt(i)));
-    Advance(5);
-  }
-  void TapFile(size_t i) {
-    ASSERT_TRUE(Tap(Files()->ItemAt(i)));
-    Advance(5);
-  }
-  void Key(int child) {
-    ASSERT_TRUE(Tap(In<plat::xaml::Grid>("grdFichier")->Children().At(size_t(child))));
-    Advance(5);
-  }
-  // The keys 2..15 shown, as their child indexes.
-  std::vector<int> KeysShown(int from = 2, int to = 15) {
-    std::vector<int> out;
-    for (int k = from; k <= to; k++)
-      if (k != 12 && k != 13 && UiDriver::Visible(In<plat::xaml::Grid>("grdFichier")->Children().At(size_t(k))))
-        out.push_back(k);
-    return out;
-  }
-  std::string FreeSpaceText() {
-    return plat::Utf16ToCp1252(UiDriver::Text(In<plat::xaml::Grid>("grdFichier")->Children().At(12)));
-  }
-  double UsedBar() {
-    return dynamic_cast<plat::xaml::ProgressBar*>(In<plat::xaml::Grid>("grdFichier")->Children().At(13))->GetValue();
-  }
-};
+using qar_test::FileWindow;
+using qar_test::kBase;
 
 TEST_F(FileWindow, TheTreeIsListedInPreOrderWithItsIndentation) {
   OpenIn(0);
@@ -352,13 +262,9 @@ TEST_F(FileWindow, WithTwoCheckedFilesOnlyDeleteRemains) {
   EXPECT_EQ(CountCheckedFiles(), 0u);
 }
 
-TEST_F(FileWindow, TheActionKeysReachTheFileActions) {
+TEST_F(FileWindow, TheSelectedFileIsTakenApart) {
   OpenIn(0);
   TapFile(0);
-  qar_test::CallRecorder calls;
-  for (int k : {4, 7, 8, 9, 10}) Key(k);
-  EXPECT_EQ(calls.Calls(), (std::vector<std::string>{"FileWindowCopy(1)", "FileWindowEnterName", "FileWindowReplace",
-                                                     "FileWindowNewFolder", "FileWindowDelete"}));
   // The selected file in its parts.
   char folder[16], name[32], ext[4];
   EXPECT_EQ(GetSelectedFileParts(folder, sizeof folder, name, sizeof name, ext, sizeof ext), 0);

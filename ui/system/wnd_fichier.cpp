@@ -138,6 +138,11 @@ class Wnd_Fichier final : public CustomUserControl {
   void RelistSelected();
   // The name of the selected file item; null when none is.
   const std::string* SelectedFileName() const;
+  const std::string* SelectedFolderName() const;
+  std::vector<std::string> CheckedNames() const;
+  plat::xaml::ListBox* FolderList() { return lstDossier_.get(); }
+  plat::xaml::ListBox* FileList() { return lstFichier_.get(); }
+  void ShowKey(int child, bool shown) { Show(child, shown); }
 
  protected:
   std::span<const ElementBinding> Bindings() const override { return kElements; }
@@ -384,19 +389,26 @@ void Wnd_Fichier::FillFiles(std::u16string_view pattern) {
   }
 }
 
-uint32_t Wnd_Fichier::CheckedFiles() const {
-  uint32_t count = 0;
-  for (size_t i = 0; i < lstFichier_->ItemCount(); i++) {
+std::vector<std::string> Wnd_Fichier::CheckedNames() const {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < lstFichier_->ItemCount() && i < file_names_.size(); i++) {
     auto* item = dynamic_cast<plat::xaml::Panel*>(lstFichier_->ItemAt(i)->GetContentElement());
     auto* box = item ? dynamic_cast<plat::xaml::ToggleButton*>(item->Children().At(kItemCheckBox)) : nullptr;
-    if (box && box->GetIsChecked()) count++;
+    if (box && box->GetIsChecked()) names.push_back(file_names_[i]);
   }
-  return count;
+  return names;
 }
+
+uint32_t Wnd_Fichier::CheckedFiles() const { return uint32_t(CheckedNames().size()); }
 
 const std::string* Wnd_Fichier::SelectedFileName() const {
   const int i = lstFichier_->GetSelectedIndex();
   return i >= 0 && size_t(i) < file_names_.size() ? &file_names_[size_t(i)] : nullptr;
+}
+
+const std::string* Wnd_Fichier::SelectedFolderName() const {
+  const int i = lstDossier_->GetSelectedIndex();
+  return i >= 0 && size_t(i) < folder_names_.size() ? &folder_names_[size_t(i)] : nullptr;
 }
 
 void Wnd_Fichier::RelistSelected() {
@@ -442,7 +454,8 @@ void Wnd_Fichier::UpdateFileKeys() {
     index = FolderIndex = lstDossier_->GetSelectedIndex();
   else
     index = FileIndex = lstFichier_->GetSelectedIndex();
-  Show(kDeleteKey, index >= 0);
+  // The volume root (the first folder item) is never deleted.
+  Show(kDeleteKey, index >= 0 && !(FolderListActive == 1 && index == 0));
   switch (Prefs.FileContext) {
     case 0:
     case 2:
@@ -714,6 +727,35 @@ int GetSelectedFileParts(char* folder, uint32_t folder_size, char* name, uint32_
     CopyNarrow(folder, folder_size, plat::Utf16ToCp1252(FromSecondBackslash(wide)));
   }
   return 0;
+}
+
+std::string SelectedFolderItem() {
+  Wnd_Fichier* w = Wnd_Fichier::Current();
+  const std::string* name = w ? w->SelectedFolderName() : nullptr;
+  return name ? *name : std::string();
+}
+
+std::string SelectedFileItem() {
+  Wnd_Fichier* w = Wnd_Fichier::Current();
+  const std::string* name = w ? w->SelectedFileName() : nullptr;
+  return name ? *name : std::string();
+}
+
+std::vector<std::string> CheckedFileItems() {
+  Wnd_Fichier* w = Wnd_Fichier::Current();
+  return w ? w->CheckedNames() : std::vector<std::string>();
+}
+
+void SelectFolderItem(int32_t index) {
+  if (Wnd_Fichier* w = Wnd_Fichier::Current()) w->FolderList()->SetSelectedIndex(index);
+}
+
+void SelectFileItem(int32_t index) {
+  if (Wnd_Fichier* w = Wnd_Fichier::Current()) w->FileList()->SetSelectedIndex(index);
+}
+
+void ShowDeleteButton(bool shown) {
+  if (Wnd_Fichier* w = Wnd_Fichier::Current()) w->ShowKey(kDeleteKey, shown);
 }
 
 void PathTailW(const char16_t* path, char16_t* out, uint32_t out_bytes) {

@@ -14,6 +14,8 @@
 // open).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The two volumes of the user's files: 0 the SD card, 1 the USB disk.
 constexpr int kFileVolumeCount = 2;
@@ -78,6 +80,16 @@ void PathTailA(const char* path, char* out, uint32_t out_size);
 // The part of text before the first key; empty when the key is missing or
 // stands at the start.
 void CopyBeforeSubstringW(const char16_t* text, const char16_t* key, char16_t* out, uint32_t out_bytes);
+// The items of the file window (their names: full paths, a folder item's
+// ending with "\*"); empty or none without a window or a selection.
+std::string SelectedFolderItem();
+std::string SelectedFileItem();
+std::vector<std::string> CheckedFileItems();  // in list order
+// The list's selected item (-1 none).
+void SelectFolderItem(int32_t index);
+void SelectFileItem(int32_t index);
+void ShowDeleteButton(bool shown);
+
 // The list pictures into the flash disk's Pictures folder, where missing.
 void InstallFileListPictures();
 

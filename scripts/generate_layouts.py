@@ -43,8 +43,8 @@ HAND_WRITTEN = {"Page_Garde", "Page_Home", "Status", "Wnd_Abort", "Wnd_Attention
                 "Wnd_Erreur", "Wnd_Filtre", "Wnd_FormatNombre", "Wnd_Info", "Wnd_Modbus", "Wnd_Network", "Wnd_Num",
                 "Wnd_PositionVoie", "Wnd_SelectPositionVoie", "Wnd_SSID", "Wnd_Texte", "Wnd_Time", "Wnd_Transfo", "Wnd_TypeEntree",
                 "Wnd_VNC", "Wnd_VoiesSpeciales"}
-# The file window and the version window.
-HAND_WRITTEN |= {"Wnd_Fichier", "Wnd_Version"}
+# The file window, its replay question and the version window.
+HAND_WRITTEN |= {"Wnd_Fichier", "Wnd_Play", "Wnd_Version"}
 # Layouts another script writes from its own tables (scripts/generate_channel_pickers.py,
 # scripts/generate_trace_page.py).
 HAND_WRITTEN |= {"Page_Ft", "Wnd_ValidationVoie", "Wnd_ValidationVoieSingle", "Wnd_ValidationVoieSingle10Channels",

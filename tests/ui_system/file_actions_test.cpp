@@ -496,6 +496,10 @@ class RecordOpening : public FileActions {
     FileActions::SetUp();
     root_.Write("sdcard/FolderREC/File_Record_0001.rec", record_);
   }
+  void TearDown() override {
+    ResetRecordLoadingState();  // a replay left open lets go of its file
+    FileActions::TearDown();
+  }
   // The record's key 6 in context 2, open mode.
   void OpenRecord(const std::string& host_name) {
     OpenIn(2, 1);

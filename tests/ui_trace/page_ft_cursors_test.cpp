@@ -318,6 +318,7 @@ TEST_F(TraceCursors, TheCursorsAreDrawnInTheCursorColour) {
   StartShell();
   ::Setup.CursorColour = 0x00FFFF;  // yellow, as 0xBBGGRR
   ApplyPaletteBrushes();
+  ::Setup.ScreenSpeedIndex = 25;  // 100 ms/div.
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(language);
     Page_Ft* page = Show();

@@ -31,6 +31,25 @@
     "Colore\nmaschera", "Mallfärg")                                                                                   \
   X(TxtFtTemplateSave, "Enregistrer\ngabarit", "Save\ntemplate", "Schablone\nspeichern", "Guardar\nplantilla",        \
     "Salva\nmaschera", "Spara\nmall")                                                                                 \
+  X(TxtFtCursorsOnChannel, "Curseurs\nsur voie", "Cursors\non channel", "Cursor\nauf Kanal", "Cursores\nen canal",    \
+    "Cursori\nsu canale", "Markörer\npå kanal")                                                                       \
+  X(TxtFtCursor, "Curseur", "Cursor", "Cursor", "Cursor", "Cursore", "Markör")                                        \
+  X(TxtFtTimeBase, "Base de temps", "Time base", "Zeitbasis", "Base de tiempo", "Base dei tempi", "Tidbas")           \
+  X(TxtFtTriggerOn, "Décl. sur", "Trig. on", "Trig. auf", "Disp. en", "Trig. su", "Trig. på")                         \
+  X(TxtFtDivisions, "div.", "div.", "div.", "div.", "div.", "div.")                                                   \
+  /* The time per division of speed index n + 10, entry n. */                                                         \
+  X(TxtFtTimePerDivision, "1 µs/div.", "^", "^", "^", "^", "^", "2 µs/div.", "^", "^", "^", "^", "^", "5 µs/div.",    \
+    "^", "^", "^", "^", "^", "10 µs/div.", "^", "^", "^", "^", "^", "20 µs/div.", "^", "^", "^", "^", "^",            \
+    "50 µs/div.", "^", "^", "^", "^", "^", "100 µs/div.", "^", "^", "^", "^", "^", "200 µs/div.", "^", "^", "^", "^", \
+    "^", "500 µs/div.", "^", "^", "^", "^", "^", "1 ms/div.", "^", "^", "^", "^", "^", "2 ms/div.", "^", "^", "^",    \
+    "^", "^", "5 ms/div.", "^", "^", "^", "^", "^", "10 ms/div.", "^", "^", "^", "^", "^", "20 ms/div.", "^", "^",    \
+    "^", "^", "^", "50 ms/div.", "^", "^", "^", "^", "^", "100 ms/div.", "^", "^", "^", "^", "^", "200 ms/div.", "^", \
+    "^", "^", "^", "^", "500 ms/div.", "^", "^", "^", "^", "^", "1 s/div.", "^", "^", "^", "^", "^", "2 s/div.", "^", \
+    "^", "^", "^", "^", "5 s/div.", "^", "^", "^", "^", "^", "10 s/div.", "^", "^", "^", "^", "^", "20 s/div.", "^",  \
+    "^", "^", "^", "^", "30 s/div.", "^", "^", "^", "^", "^", "1 mn/div.", "^", "1 Min/div.", "1 mn/div.", "^", "^",  \
+    "2 mn/div.", "^", "2 Min/div.", "2 mn/div.", "^", "^", "5 mn/div.", "^", "5 Min/div.", "5 mn/div.", "^", "^",     \
+    "10 mn/div.", "^", "10 Min/div.", "10 mn/div.", "^", "^", "20 mn/div.", "^", "20 Min/div.", "20 mn/div.", "^",    \
+    "^", "1 heure/div.", "1 hour/div.", "1 Std/div.", "1 hora/div.", "1 ora/div.", "1 timme/div.")                    \
   X(TxtComputing, "Calcul en cours", "Computing", "Berechnung läuft", "Cálculo en curso", "Calcolo in corso",         \
     "Beräknar")                                                                                                       \
   X(TxtAttentionClosingIn, "Fermeture de cette fenêtre dans", "This window closes in", "Dieses Fenster schließt in",  \

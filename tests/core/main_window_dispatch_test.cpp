@@ -61,7 +61,7 @@ class AppMessages : public ::testing::Test {
   Calls Dispatch(uint32_t code, const char* text = nullptr) {
     CallRecorder rec;
     OnAppMessage(code, reinterpret_cast<intptr_t>(text));
-    return rec.Calls();
+    return rec.Steps({"call", "TracePage"});
   }
   // Lets the popup fades end.
   static void Settle() { plat::RunLoopFor(10); }

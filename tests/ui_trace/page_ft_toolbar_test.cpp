@@ -66,6 +66,7 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
       {"memory output with time cursors",
        [] {
          MemoryOutputActive = 1;
+         RecordViewActive = 1;  // the memory output views the record
          CursorsShown = 1;
          CursorMode = 0;
        },

@@ -432,27 +432,15 @@ HRESULT Page_Ft::OnTableCellSizeChanged(Object* s, SizeChangedEventArgs* a) { re
 HRESULT Page_Ft::OnMeasureLineMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureLineMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureLineMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnCursorLabelMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnCursorLabelMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnSliderArrowClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnPositionSliderValueChanged(Object* s, ValueChangedEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnSliderButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 
 // ---- operations of the page's other parts: each reports its call for now ----
 
-void Page_Ft::UpdatePositionSlider() { NoteSeamCall("Page_Ft::UpdatePositionSlider"); }
-void Page_Ft::UpdateCursorLabels() { NoteSeamCall("Page_Ft::UpdateCursorLabels"); }
-void Page_Ft::UpdateTimeBaseCaption() { NoteSeamCall("Page_Ft::UpdateTimeBaseCaption"); }
-void Page_Ft::ShowAllTimeAxisLabels() { NoteSeamCall("Page_Ft::ShowAllTimeAxisLabels"); }
 void Page_Ft::ShowScaleBounds() { NoteSeamCall("Page_Ft::ShowScaleBounds"); }
 void Page_Ft::LayoutCursorTable() { NoteSeamCall("Page_Ft::LayoutCursorTable"); }
-void Page_Ft::RefreshCursorTable() { NoteSeamCall("Page_Ft::RefreshCursorTable"); }
 void Page_Ft::ShowMeasurementPanel() { NoteSeamCall("Page_Ft::ShowMeasurementPanel"); }
-void Page_Ft::ShowCursors() { NoteSeamCall("Page_Ft::ShowCursors"); }
-void Page_Ft::ShowCursorButtons() { NoteSeamCall("Page_Ft::ShowCursorButtons"); }
 void Page_Ft::ShowTemplateMargins() { NoteSeamCall("Page_Ft::ShowTemplateMargins"); }
 void Page_Ft::SelectTemplateViewChannel() { NoteSeamCall("Page_Ft::SelectTemplateViewChannel"); }
-void Page_Ft::UpdateTriggerCaption() { NoteSeamCall("Page_Ft::UpdateTriggerCaption"); }
 void Page_Ft::FillChannelScales(int32_t channel) { NoteSeamCall("Page_Ft::FillChannelScales", channel); }
 
 QAR_USER_CONTROL_FACTORY(Page_Ft)

@@ -64,21 +64,39 @@ class Page_Ft final : public CustomUserControl {
   // Steps to the next (or previous) channel group and rebuilds the page for it.
   HRESULT SwitchChannelGroup(bool next);
 
-  // ---- operations of the page's other parts (stand-ins until built) ----
-  void UpdatePositionSlider();
+  // ---- cursors and the measure arrow ----
+  void ShowCursors();
+  // Places cursor line n (0 or 1) and sets the dash patterns of both lines.
+  void PlaceCursorLine(int n);
+  void DrawMeasureArrow();
   void UpdateCursorLabels();
+  void ShowCursorButtons();
+  void UpdateCursorChannelCaption();
+  void UpdateParamRangeButtons();
+  // The cursor readout panel kept, placed and refreshed, or collapsed.
+  void RefreshCursorTable();
+  // A touch point in the coordinates of the chart grid.
+  plat::xaml::Point PointToChart(const MouseEventArgs& args) const;
+
+  // ---- time base, time axis and display trigger ----
   void UpdateTimeBaseCaption();
   void ShowAllTimeAxisLabels();
+  void UpdateTriggerCaption();
+  void UpdateTriggerMark();
+
+  // ---- position slider and view range ----
+  void UpdatePositionSlider();
+  void SetViewFromSlider();
+  // The chart image filled with the background colour.
+  static void ClearTraceSurface();
+
+  // ---- operations of the page's other parts (stand-ins until built) ----
   void ShowScaleBounds();
   void FillChannelScales(int32_t channel);
   void LayoutCursorTable();
-  void RefreshCursorTable();
   void ShowMeasurementPanel();
-  void ShowCursors();
-  void ShowCursorButtons();
   void ShowTemplateMargins();
   void SelectTemplateViewChannel();
-  void UpdateTriggerCaption();
 
  private:
   void AttachHandlers() override;
@@ -123,6 +141,15 @@ class Page_Ft final : public CustomUserControl {
   void ShowTriggerControls(bool shown);
   void FillLogicLamps(const char* states);
 
+  // The window start after a slider or arrow move, then the axis and status bar.
+  void FollowViewWindow();
+
   plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kFtElementCount];
   uint32_t zone_count_ = 1;  // chart zones in use, 1..10
+  // The page set the slider's value itself: the value-changed event it
+  // raises only clears this.
+  uint8_t slider_set_by_page_ = 0;
+  // A finger holds the measure line (or its label), and where it was last.
+  uint8_t line_drag_ = 0;
+  plat::xaml::Point last_point_{};
 };

@@ -43,8 +43,9 @@ void Page_Ft::OnRefreshTimer() {
   UpdateMeasurementPanel();
   if (MemoryOutputActive == 0) page->RunChartStep();
   if (ComputingShown == 1) page->UpdateComputingProgress();
-  if (ZoomUpdatePending == 1 && ++ZoomUpdateTicks > kZoomUpdateDelay) {
-    PostBackgroundCall(DeferredUpdateZoomWindow);
+  // An update the full call queue refused stays armed for the next tick: the
+  // chart was blanked and waits for it.
+  if (ZoomUpdatePending == 1 && ++ZoomUpdateTicks > kZoomUpdateDelay && PostBackgroundCall(DeferredUpdateZoomWindow)) {
     ZoomUpdateTicks = 0;
     ZoomUpdatePending = 0;
   }

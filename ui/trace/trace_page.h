@@ -42,7 +42,7 @@ extern uint32_t GroupSwitchTick;      // tick count of the last group-button pre
 extern uint32_t PendingTraceRefresh;  // a trace refresh asked of the refresh timer
 // (CursorsShown, the cursors are shown, is the replay cursors' own:
 // recording/replay_cursors.h.)
-extern uint8_t LogicOutsideZones;   // screen option: the logic band outside the zones
+extern uint8_t LogicOutsideZones;  // screen option: the logic band outside the zones
 // The channels counted for the chart zones (the displayed ones that are
 // valid, in memory output those of the replayed block too).
 extern uint8_t ShownCurveCount;
@@ -52,6 +52,18 @@ extern float LogicAreaHeight;
 // The display-trigger controls of the toolbar are shown.
 extern uint8_t DisplayTriggerShown;
 extern uint8_t PositionSliderHold;  // the slider stays disabled after a run's end
+// The cursors of the page are the replay cursors (recording/replay_cursors.h):
+// TimeCursor and ValueCursor in per mille, CursorMode, and ActiveCursor, which
+// counts T1, T2, V1, V2; the page moves one cursor of the shown pair, number
+// ActiveCursor & 1. The replay's CursorChannel is the engine's copy of
+// TraceCursorChannel, refreshed with the value-cursor labels.
+// x of the vertical measure arrow (value cursors, from the chart origin) and
+// y of the horizontal one (time cursors).
+extern float MeasureLinePos[2];
+// Where the cursor readout panel goes: [1] while the cursors are shown, [0]
+// otherwise (left, top, right, bottom); dragging the panel stores into the one in use.
+constexpr float kCursorPanelInset = 4.0f;
+extern float CursorPanelMargin[2][4];
 // The memory-plot window is open (set and cleared by that window).
 extern std::atomic<uint8_t> MemoryPlotWindowOpen;
 
@@ -96,6 +108,10 @@ int32_t ShownChannelIndexOfSlot(int slot);
 // Keeps the digits and points of the first `length` characters (at most 9),
 // and a minus sign before them, as a terminated text in place.
 void KeepDigitsAndPoint(char* text, int length);
+// The graduated labels of the live page's time axis, and the graticule moved
+// under them (nothing without a live page, or without a usable column time or
+// major step).
+void UpdateTimeAxisLabels();
 // The recorded data shown again, and the page's texts that follow the view.
 void RefreshRecordedView();
 

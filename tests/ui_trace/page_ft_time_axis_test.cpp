@@ -1,0 +1,190 @@
+// The time-domain page's time axis: the time-base caption of the scrolling
+// chart, the graduated labels of a still chart, and the display trigger's
+// caption and mark.
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+#include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/run_display.h"
+#include "chart/chart_columns.h"
+#include "chart/chart_layout.h"
+#include "chart/chart_render.h"
+#include "core/prefs_block.h"
+#include "platform/xaml/polyline.h"
+#include "platform/xaml/radio_button.h"
+#include "recording/recording_services.h"
+#include "settings/display_texts.h"
+#include "support/ui_driver.h"
+#include "trace_page_fixture.h"
+#include "ui/shell/page_navigation.h"
+#include "ui/trace/trace_page.h"
+
+namespace {
+
+using qar_test::UiDriver;
+
+class TraceTimeAxis : public qar_test::TracePageTest {
+ protected:
+  void TearDown() override {
+    FrameDrawMode = 0;
+    qar_test::TracePageTest::TearDown();
+  }
+  static std::string Label(Page_Ft* page, int i) { return ChildText(page, "grdEchelleXFt", i); }
+  static bool LabelShown(Page_Ft* page, int i) { return Child(page, "grdEchelleXFt", i)->IsVisible(); }
+  // A still chart of the record view with these graduation quantities (µs).
+  static void Graduated(float column, float major, float phase) {
+    FrameDrawMode = 1;
+    ::Setup.FileRecording = 0;
+    ColumnTime = column;
+    MajorTimeStep = major;
+    TimeAxisClockOffset = phase;
+    TriggerTimeOffset = 0.0f;
+  }
+};
+
+TEST_F(TraceTimeAxis, TheLiveCaptionIsTheTimeBaseInTheLanguage) {
+  StartShell();
+  struct Row {
+    uint8_t language;
+    uint32_t speed_index;
+    const char* per_division;
+    const char* button;
+  };
+  const Row rows[] = {
+      {kLangGerman, 34, "1 Min/div.", "Zeitbasis\r1 Min/div."},
+      {kLangEnglish, 39, "1 hour/div.", "Time base\r1 hour/div."},
+      {kLangFrench, 25, "100 ms/div.", "Base de temps\r100 ms/div."},
+      // Beyond the list: its nearest end.
+      {kLangEnglish, 45, "1 hour/div.", "Time base\r1 hour/div."},
+      {kLangFrench, 3, "1 \xC2\xB5s/div.", "Base de temps\r1 \xC2\xB5s/div."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.per_division);
+    SetCurrentLanguage(r.language);
+    ::Setup.ScreenSpeedIndex = r.speed_index;
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    page->UpdateTimeBaseCaption();
+    EXPECT_EQ(Label(page, 5), r.per_division);
+    EXPECT_EQ(ChildText(page, "grdBoutonsFt", 5), r.button);
+    for (int i = 0; i < 11; i++) EXPECT_EQ(LabelShown(page, i), i == 5) << i;
+  }
+}
+
+TEST_F(TraceTimeAxis, AFileRecordingKeepsTheLiveCaptionInARecordView) {
+  StartShell();
+  Page_Ft* page = Show();
+  ASSERT_NE(page, nullptr);
+  for (uint8_t state : {uint8_t(1), kRecorderArmed}) {
+    Graduated(1000.0f, 100000.0f, 0.0f);
+    ::Setup.FileRecording = 1;
+    Prefs.RecorderState = state;
+    page->UpdateTimeBaseCaption();
+    EXPECT_FALSE(LabelShown(page, 0)) << int(state);
+    EXPECT_TRUE(LabelShown(page, 5));
+  }
+  // A triggered run graduates the axis; message 28 shows every label again.
+  Prefs.RecorderState = kRecorderTriggered;
+  page->UpdateTimeBaseCaption();
+  std::string zero;
+  FormatTimeValue(zero.assign(32, '\0').data(), 0.0f);
+  EXPECT_EQ(Label(page, 0), zero.c_str());
+  page->ShowAllTimeAxisLabels();
+  for (int i = 0; i < 11; i++) EXPECT_TRUE(LabelShown(page, i)) << i;
+  Prefs.RecorderState = kRecorderIdle;
+}
+
+TEST_F(TraceTimeAxis, TheGraduatedLabelsFollowTheDivisions) {
+  StartShell();
+  Page_Ft* page = Show();
+  ASSERT_NE(page, nullptr);
+  const float w = TraceArea.FtWidth;
+  auto* axis = El(page, "grdEchelleXFt");
+  auto* graticule = El(page, "grd1Reticule");
+  ::Setup.GridLayout.GridCount = 1;
+
+  // Ten divisions from the left edge, no phase: zero left margins.
+  Graduated(1000.0f, w * 100.0f, 0.0f);
+  page->UpdateTimeBaseCaption();
+  EXPECT_EQ(axis->GetMargin().left, 0.0f);
+  EXPECT_EQ(graticule->GetMargin().left, 0.0f);
+  EXPECT_FLOAT_EQ(graticule->GetWidth(), w);
+  EXPECT_FLOAT_EQ(axis->GetMargin().right, -100.0f);
+  for (int i = 0; i <= 10; i++) {
+    char text[32] = {};
+    FormatTimeValue(text, float(i * w * 100.0));
+    EXPECT_EQ(Label(page, i), text) << i;
+  }
+
+  // Five divisions on the chart: the labels beyond are empty.
+  Graduated(1000.0f, w * 200.0f, 0.0f);
+  page->UpdateTimeBaseCaption();
+  EXPECT_NE(Label(page, 5), "");
+  for (int i = 6; i <= 10; i++) EXPECT_EQ(Label(page, i), "") << i;
+
+  // A clock-aligned phase moves the axis and the graticule left.
+  Graduated(1000.0f, w * 100.0f, -w * 30.0f);
+  page->UpdateTimeBaseCaption();
+  EXPECT_FLOAT_EQ(axis->GetMargin().left, -w * 0.03f);
+  EXPECT_FLOAT_EQ(graticule->GetMargin().left, -w * 0.03f);
+
+  // Clock-time labels: the date, then the time of day.
+  ::Setup.ChartDateOn = 1;
+  page->UpdateTimeBaseCaption();
+  char date[32] = {}, time[32] = {};
+  EXPECT_NE(Label(page, 1).find('\n'), std::string::npos) << Label(page, 1);
+  FormatAbsoluteTime(date, time, float((-w * 30.0f + w * 100.0f) / 1e6));
+  EXPECT_EQ(Label(page, 1), std::string(date) + "\n" + time);
+  ::Setup.ChartDateOn = 0;
+
+  // No usable column time or major step: the labels stay as they are.
+  const std::string before = Label(page, 3);
+  for (float column : {0.0f, std::numeric_limits<float>::infinity()}) {
+    Graduated(column, 5.0f, 0.0f);
+    page->UpdateTimeBaseCaption();
+    EXPECT_EQ(Label(page, 3), before);
+  }
+  Graduated(1000.0f, 0.0f, 0.0f);
+  page->UpdateTimeBaseCaption();
+  EXPECT_EQ(Label(page, 3), before);
+}
+
+TEST_F(TraceTimeAxis, TheTriggerMarkPointsAtItsLevelAndPosition) {
+  StartShell();
+  Page_Ft* page = Show();
+  ASSERT_NE(page, nullptr);
+  auto* mark = El<plat::xaml::Polyline>(page, "plnTrigger");
+  ::Setup.DisplayTriggerChannel = 0;
+  ::Setup.DisplayTriggerLevel = 0;
+  ::Setup.DisplayTriggerPosition = 5;
+  ::Setup.DisplayTriggerEdge = 0;
+  DisplayTriggerShown = 0;
+  mark->GetPoints()->Clear();
+  page->UpdateTriggerCaption();  // not shown: nothing touched
+  EXPECT_EQ(mark->GetPoints()->Count(), 0u);
+
+  DisplayTriggerShown = 1;
+  page->UpdateTriggerCaption();
+  float h = 0, c = 0;
+  PrepareCurvePoints(0, &h, &c);
+  const float x = 5 * TraceArea.FtWidth / 10 + El(page, "grdVoieFt")->GetMargin().left + 1;
+  ASSERT_EQ(mark->GetPoints()->Count(), 5u);
+  EXPECT_EQ(mark->GetPoints()->At(2), (plat::xaml::Point{x, c + 2.5f}));  // the tip, mid-zone
+  EXPECT_EQ(mark->GetPoints()->At(0), (plat::xaml::Point{x - 5, c + 2.5f}));
+  EXPECT_EQ(mark->GetStroke(), ChannelBrushes[0].get());
+  EXPECT_EQ(ChildText(page, "grdBoutonsFt", 17),
+            "D\xC3\xA9"
+            "cl. sur A1\n0% 5 div.");
+  auto* falling = dynamic_cast<plat::xaml::RadioButton*>(Child(page, "grdBoutonsFt", 23));
+  ASSERT_NE(falling, nullptr);
+  EXPECT_TRUE(falling->GetIsChecked());
+
+  ::Setup.DisplayTriggerLevel = 100;  // the top of the zone
+  page->UpdateTriggerMark();
+  EXPECT_FLOAT_EQ(mark->GetPoints()->At(2).y, c - h / 2 + 2.5f);
+  DisplayTriggerShown = 0;
+}
+
+}  // namespace

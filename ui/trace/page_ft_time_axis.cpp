@@ -1,0 +1,187 @@
+// Page_Ft's time axis: the time-base caption of the scrolling chart, or the
+// graduated labels (relative to the trigger or clock time) of a still chart
+// with the graticule moved under them; and the display trigger's caption on
+// the toolbar with its mark on the chart.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/run_display.h"
+#include "chart/chart_columns.h"
+#include "chart/chart_layout.h"
+#include "chart/chart_render.h"
+#include "core/call_trace.h"
+#include "core/channel_set.h"
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/texts/trace_texts.h"
+#include "platform/xaml/grid.h"
+#include "platform/xaml/polyline.h"
+#include "recording/recording_services.h"
+#include "settings/display_texts.h"
+#include "ui/shell/element_helpers.h"
+#include "ui/shell/page_navigation.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/status.h"
+#include "ui/trace/page_ft.h"
+#include "ui/trace/trace_page.h"
+
+namespace {
+
+using plat::xaml::Grid;
+using plat::xaml::Thickness;
+
+constexpr uint16_t kGrdEchelleXFt = FtIndex("grdEchelleXFt");
+constexpr uint16_t kGrdVoieFt = FtIndex("grdVoieFt");
+constexpr uint16_t kGrdBoutonsFt = FtIndex("grdBoutonsFt");
+constexpr uint16_t kUsrStatusFt = FtIndex("usrStatusFt");
+constexpr uint16_t kPlnTrigger = FtIndex("plnTrigger");
+constexpr uint16_t kReticules[10] = {FtIndex("grd1Reticule"), FtIndex("grd2Reticule"), FtIndex("grd3Reticule"),
+                                     FtIndex("grd4Reticule"), FtIndex("grd5Reticule"), FtIndex("grd6Reticule"),
+                                     FtIndex("grd7Reticule"), FtIndex("grd8Reticule"), FtIndex("grd9Reticule"),
+                                     FtIndex("grd10Reticule")};
+
+constexpr int kAxisLabelCount = 11;
+constexpr int kLiveCaptionLabel = 5;  // the label that carries the time base
+constexpr int kTimeBaseButton = 5;
+constexpr int kTriggerButton = 17;
+constexpr int kRisingSlopeButton = 22;
+constexpr int kFallingSlopeButton = 23;
+constexpr float kLastColumnWidth = 100.0f;  // the axis's last column, beyond the chart
+constexpr int32_t kFirstSpeedIndex = 10;    // speed index of entry 0 of the time-per-division list
+constexpr int32_t kTimePerDivisionEntries = 30;
+constexpr size_t kCaptionSize = 30;
+constexpr size_t kClockLabelSize = 32;
+constexpr size_t kTriggerCaptionSize = 100;
+constexpr float kMarkSize = 5.0f;
+constexpr float kMarkHalfHeight = 2.5f;
+
+// The time-per-division text of a speed index; one beyond the list reads its
+// nearest end.
+const char* TimePerDivisionText(int32_t speed_index) {
+  const int32_t n = std::clamp(speed_index - kFirstSpeedIndex, 0, kTimePerDivisionEntries - 1);
+  return GetLangTextItem(TxtFtTimePerDivision, static_cast<uint8_t>(n));
+}
+
+bool Usable(float quantity) { return std::isfinite(quantity) && quantity != 0.0f; }
+
+}  // namespace
+
+void Page_Ft::UpdateTimeBaseCaption() {
+  NoteCall("TracePage", "Page_Ft::UpdateTimeBaseCaption");
+  auto* const axis = Get<Grid>(kGrdEchelleXFt);
+  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
+  const uint8_t state = SharedField(Shared(Prefs.RecorderState));
+  const bool memory_output = MemoryOutputActive != 0;
+  const bool not_recording =
+      memory_output || (state != kRecorderIdle && state != 1 && state != kRecorderArmed) || Setup.FileRecording == 0;
+  const bool template_mode = Setup.MemoryMode == 1 && Setup.GoNoGoMode == 1;
+  const bool still_chart = (FrameDrawMode != 0 && !template_mode) || TracePageSecondMode == 1 || memory_output;
+  if (not_recording && still_chart) {
+    UpdateTimeAxisLabels();
+  } else {
+    LoadSpeedIndex();
+    for (int i = 0; i < labels; i++) ShowChild(axis, i, i == kLiveCaptionLabel ? 1 : 0);
+    const char* per_division = TimePerDivisionText(TimeBaseIndex);
+    SetChildText(axis, kLiveCaptionLabel, per_division);
+    char caption[kCaptionSize];
+    std::snprintf(caption, sizeof caption, "%s\r%s", GetLangText(TxtFtTimeBase), per_division);
+    SetChildText(Get<Grid>(kGrdBoutonsFt), kTimeBaseButton, caption);
+  }
+  UpdateStatusIcons(Get<plat::xaml::UserControl>(kUsrStatusFt));
+}
+
+void UpdateTimeAxisLabels() {
+  Page_Ft* const page = ShownTracePage;
+  if (!page) return;
+  // The renderer keeps both positive; anything else would give no pixel size.
+  if (!Usable(ColumnTime) || !Usable(MajorTimeStep) || !std::isfinite(TimeAxisClockOffset)) return;
+  const double column = ColumnTime, major = MajorTimeStep, phase = TimeAxisClockOffset;
+  const double width = TraceArea.FtWidth;
+  const double d = major / column;
+  double o = phase / column;
+  const double n = width / d;
+  double t = phase - static_cast<double>(TriggerTimeOffset) - major;
+  if (o < 0.0) {
+    t += major;
+    o += d;
+  }
+  double axis_left = 0.0, grid_left = 0.0;
+  if (std::fabs(phase) > 1e-20) {
+    axis_left = grid_left = o - d;
+    t -= major;
+  }
+  const double axis_right = -kLastColumnWidth - (10.0 * d - (width - grid_left));
+  auto* const axis = page->Get<Grid>(kGrdEchelleXFt);
+  if (axis) axis->SetMargin(Thickness(static_cast<float>(axis_left), 0.0f, static_cast<float>(axis_right), 0.0f));
+  const uint32_t zones = Setup.GridLayout.GridCount;
+  if (zones >= 1 && zones <= std::size(kReticules))
+    if (auto* grid = page->Get<Grid>(kReticules[zones - 1])) {
+      grid->SetMargin(Thickness(static_cast<float>(grid_left), 0.0f, 0.0f, 0.0f));
+      grid->SetWidth(static_cast<float>(10.0 * d));
+    }
+  for (int i = 0; i < kAxisLabelCount; i++) {
+    t += major;
+    if (i > n) {
+      SetChildText(axis, i, "");
+      continue;
+    }
+    char text[kClockLabelSize] = {};
+    if (Setup.ChartDateOn == 1) {
+      char date[kClockLabelSize] = {}, time[kClockLabelSize] = {};
+      FormatAbsoluteTime(date, time, static_cast<float>(t / 1000000.0));
+      std::snprintf(text, sizeof text, "%s\n%s", date, time);
+    } else {
+      FormatTimeValue(text, static_cast<float>(t));
+    }
+    SetChildText(axis, i, text);
+  }
+}
+
+void Page_Ft::ShowAllTimeAxisLabels() {
+  NoteCall("TracePage", "Page_Ft::ShowAllTimeAxisLabels");
+  auto* const axis = Get<Grid>(kGrdEchelleXFt);
+  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
+  for (int i = 0; i < labels; i++) ShowChild(axis, i, 1);
+}
+
+void Page_Ft::UpdateTriggerCaption() {
+  if (DisplayTriggerShown == 0) return;
+  auto* const toolbar = Get<Grid>(kGrdBoutonsFt);
+  const uint8_t channel = Setup.DisplayTriggerChannel;
+  char caption[kTriggerCaptionSize];
+  std::snprintf(caption, sizeof caption, "%s %s\n%d%% %d %s", GetLangText(TxtFtTriggerOn),
+                channel < kLabelledChannelCount ? ChannelLabels[channel] : "", Setup.DisplayTriggerLevel,
+                Setup.DisplayTriggerPosition, GetLangText(TxtFtDivisions));
+  SetChildText(toolbar, kTriggerButton, caption);
+  if (Setup.DisplayTriggerEdge == 1) SetChildChecked(toolbar, kRisingSlopeButton, 1);
+  if (Setup.DisplayTriggerEdge == 0) SetChildChecked(toolbar, kFallingSlopeButton, 1);
+  UpdateTriggerMark();
+}
+
+void Page_Ft::UpdateTriggerMark() {
+  if (TraceArea.FtHeight == 0.0f) return;
+  auto* const mark = Get<plat::xaml::Polyline>(kPlnTrigger);
+  if (!mark) return;
+  const uint8_t channel = Setup.DisplayTriggerChannel;
+  plat::xaml::SolidColorBrush* brush = ChannelBrushes[channel].get();
+  mark->SetStroke(brush);
+  mark->SetFill(brush);
+  auto* const voie = Get<Grid>(kGrdVoieFt);
+  const float x = static_cast<float>(Setup.DisplayTriggerPosition) * TraceArea.FtWidth / 10.0f +
+                  (voie ? voie->GetMargin().left : 0.0f) + 1.0f;
+  float h = 0.0f, c = 0.0f;
+  PrepareCurvePoints(channel, &h, &c);
+  float y = c - h / 2.0f + h * static_cast<float>(100 - Setup.DisplayTriggerLevel) / 200.0f + kMarkHalfHeight;
+  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0) y -= TraceArea.LogicBandHeight;
+  plat::xaml::PointCollection* points = mark->GetPoints();
+  points->Assign({{x - kMarkSize, y},
+                  {x - kMarkSize, y - kMarkHalfHeight},
+                  {x, y},
+                  {x - kMarkSize, y + kMarkHalfHeight},
+                  {x - kMarkSize, y}});
+  mark->SetPoints(points);
+}

@@ -33,6 +33,7 @@ uint16_t TriggerControlShadow[2] = {};
 int32_t SamplingIndex = 0;
 int32_t MinSamplingIndex = 19;
 uint32_t FpgaMemorySize = 1024;
+std::atomic<uint8_t> RecordedChannelCount{0};
 uint64_t BlockStartAddress = 0;
 uint64_t BlockEndAddress = 0;
 uint64_t ScansPerBlock = 0;
@@ -251,5 +252,6 @@ void ResetFpgaPortState() {
   SamplingIndex = 0;
   MinSamplingIndex = 19;
   FpgaMemorySize = 1024;
+  RecordedChannelCount = 0;
   BlockStartAddress = BlockEndAddress = ScansPerBlock = 0;
 }

@@ -78,7 +78,10 @@ extern uint16_t AcqModeShadow;
 extern uint16_t TriggerControlShadow[2];
 extern int32_t SamplingIndex;
 extern int32_t MinSamplingIndex;
-extern uint32_t FpgaMemorySize;
+extern uint32_t FpgaMemorySize;  // the sample memory size the acquisition page divides
+// Input channels (0..203) in a recorded scan: the acquisition page rewrites it
+// at every summary; the record and replay arithmetic reads it.
+extern std::atomic<uint8_t> RecordedChannelCount;
 extern uint64_t BlockStartAddress;
 extern uint64_t BlockEndAddress;
 extern uint64_t ScansPerBlock;

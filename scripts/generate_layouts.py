@@ -65,6 +65,8 @@ HAND_WRITTEN |= {"Page_VoieLogique", "Wnd_Alarme"}
 HAND_WRITTEN |= {"Page_XY"}
 # The power view (scripts/generate_power_view.py).
 HAND_WRITTEN |= {"Page_VisualisationEPA"}
+# The acquisition page.
+HAND_WRITTEN |= {"Page_Trigger"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -51,8 +51,8 @@
   X(TxtHomeRecording, "Enregistrement", "Recording", "Aufzeichnung", "Registro", "Registrazione", "Registrering")     \
   X(TxtHomeMemoryView, "Visualisation", "Display", "Anzeige", "Visualización", "Visualizzazione", "Visning")          \
   X(TxtDurationDays, "j", "d", "T", "d", "g", "d")                                                                    \
-  X(TxtDurationHours, "h", "h", "h", "h", "h", "h")                                                                   \
-  X(TxtDurationMinutes, "mn", "mn", "Min", "mn", "mn", "mn")                                                          \
-  X(TxtDurationSeconds, "s", "s", "s", "s", "s", "s")
+  X(TxtDurationHours, "h", "h", "St", "h", "o", "t")                                                                 \
+  X(TxtDurationMinutes, "mn", "min", "Min", "min", "min", "min")                                                      \
+  X(TxtDurationSeconds, "s", "s", "S", "s", "s", "s")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SHELL)

@@ -26,6 +26,8 @@
     "Leer bloque\no archivo", "Leggi blocco\no file", "Läs block\neller fil")                                         \
   X(TxtFtPlotSetup, "Configuration\ntracé", "Plot\nsetup", "Kurven-\neinstellung", "Configuración\ntrazado",          \
     "Configurazione\ntraccia", "Kurv-\ninställning")                                                                  \
+  X(TxtLogicChannelOne, "voie logique", "logic channel", "Logikkanal", "canal lógico", "canale logico", "logisk kanal") \
+  X(TxtLogicChannelMany, "voies logiques", "logic channels", "Logikkanäle", "canales lógicos", "canali logici", "logiska kanaler") \
   X(TxtFtTemplateChannel, "Choix voie", "Channel", "Kanalwahl", "Elegir canal", "Scelta canale", "Välj kanal")        \
   X(TxtFtTemplateColour, "Couleur\ngabarit", "Template\ncolour", "Schablonen-\nfarbe", "Color\nplantilla",            \
     "Colore\nmaschera", "Mallfärg")                                                                                   \

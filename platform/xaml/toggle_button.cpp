@@ -5,6 +5,10 @@
 namespace plat::xaml {
 
 void ToggleButton::SetIsChecked(bool v) {
+  if (indeterminate_) {
+    indeterminate_ = false;
+    InvalidateVisual();
+  }
   if (checked_ == v) return;
   Ref<ToggleButton> keep(this);
   checked_ = v;
@@ -13,6 +17,12 @@ void ToggleButton::SetIsChecked(bool v) {
   RoutedEventArgs args;
   args.source = this;
   (v ? Checked : Unchecked).Raise(this, &args);
+}
+
+void ToggleButton::SetIndeterminate() {
+  if (indeterminate_) return;
+  indeterminate_ = true;
+  InvalidateVisual();
 }
 
 void ToggleButton::OnClick() {

@@ -74,6 +74,16 @@ TEST(ChildChecked, OnlyACheckedToggleChildCounts) {
   EXPECT_FALSE(IsChildChecked(grid, 0xFFFFFFFFu));
   EXPECT_FALSE(IsChildChecked(nullptr, 0));
   EXPECT_EQ(grid->RefCount(), 1);  // the test's own reference only
+
+  // A box in the third state counts as not checked, whatever it held before;
+  // a click on it checks it.
+  ticked->SetIndeterminate();
+  EXPECT_EQ(ticked->GetCheckState(), CheckState::Indeterminate);
+  EXPECT_FALSE(IsChildChecked(grid, 0));
+  unticked->SetIndeterminate();
+  EXPECT_FALSE(IsChildChecked(grid, 1));
+  ticked->SetIsChecked(true);
+  EXPECT_TRUE(IsChildChecked(grid, 0));
 }
 
 }  // namespace

@@ -18,5 +18,5 @@ bool IsThresholdInZone(uint8_t channel, uint8_t threshold) {
 bool IsChildChecked(plat::xaml::Ref<plat::xaml::Panel> panel, uint32_t index) {
   if (!panel) return false;
   auto* toggle = dynamic_cast<plat::xaml::ToggleButton*>(panel->Children().At(index));
-  return toggle && toggle->GetIsChecked();
+  return toggle && toggle->GetCheckState() == plat::xaml::CheckState::Checked;
 }

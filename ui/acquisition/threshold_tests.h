@@ -13,5 +13,5 @@ bool IsThresholdInZone(uint8_t channel, uint8_t threshold);
 
 // Whether child index of the panel is a toggle button (check box, radio
 // button) that is checked. A null panel, an index past the end and any other
-// kind of child give false.
+// kind of child give false; so does a box in the indeterminate state.
 bool IsChildChecked(plat::xaml::Ref<plat::xaml::Panel> panel, uint32_t index);

@@ -43,4 +43,4 @@ void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size)
 // hours above one day ("2 j 3 h"), hours and minutes above one hour,
 // minutes and seconds above one minute, else seconds with three decimals
 // ("1.500 s"); whole units cut toward zero, the text cut to size.
-void FormatDuration(double ms, char* out, size_t size);
+int FormatDuration(double ms, char* out, size_t size);

@@ -1,0 +1,89 @@
+// The acquisition page as the user reaches it: the shell started on the home
+// page with a checked factory setup (which forces acquisition into a file),
+// bytes poked after the check to reach the other layouts, the page shown
+// again and its groups read by child index.
+#pragma once
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/lang_text.h"
+#include "core/setup_block.h"
+#include "core/startup.h"
+#include "platform/xaml/grid.h"
+#include "ui/shell/app_shell.h"
+#include "ui_channels/channel_popup_fixture.h"
+
+namespace qar_test {
+
+// Setup offsets the page reads.
+constexpr size_t kGoNoGo = 0x43, kMemoryMode = 0x45, kFileRecording = 0x46, kValid = 0x4c, kLogicOn = 0x6d,
+                 kLogicCount = 0x6e, kThresholds = 0x3b60, kStart = 0x4560, kStop = 0x4610, kRearm = 0x46c0,
+                 kRealtime = 0x46cc, kFileLength = 0x46d0, kFileMaximum = 0x46d4, kFileMillions = 0x46d5,
+                 kTextPlot = 0x46d6, kPaperSpeed = 0x46dc, kExternalClock = 0x46e1, kSamplingIndex = 0x46e8,
+                 kBlockExponent = 0x46f0, kPreTrigger = 0x46f1, kDateFormat = 0x4e82, kInhibit = 0x4e8e,
+                 kTemplateChannels = 0x4e9c;
+// Of a run condition.
+constexpr size_t kMode = 0, kTimeKind = 1, kLength = 2, kSlopeIndex = 4, kTrigger = 8, kSecond = 0xa8;
+// Of its trigger condition.
+constexpr size_t kSource = 0, kKind = 1, kCombination = 2, kChannel = 3, kSlot = 4, kDirection = 5, kLevel = 6,
+                 kLogicOr = 7, kTested = 8, kFalling = 0x50, kPattern = 0x98, kMask = 0x9c, kSelection = 36;
+
+class PageTriggerTest : public ChannelPopupTest {
+ protected:
+  void SetUp() override {
+    ChannelPopupTest::SetUp();
+    SetCurrentLanguage(kLangFrench);
+    ModelFlag = 0;
+    ClearChannels(kValid);
+    SetBit(kValid, 0);
+  }
+  void TearDown() override {
+    SetCurrentLanguage(kLangFrench);
+    ModelFlag = 0;
+    ChannelPopupTest::TearDown();
+  }
+
+  // The page shown through the shell; what the load handed to the engine is
+  // kept in posts_ (the engine does not run, so the poked bytes stay).
+  void Show() {
+    ASSERT_EQ(ShowPage(kPageTrigger), kHrOk);
+    Pump();
+    page_ = ShownPage();
+    ASSERT_NE(page_, nullptr);
+    posts_ = RunPosted();
+  }
+  plat::xaml::Grid* Group(const char* name) { return Find<plat::xaml::Grid>(page_, name).get(); }
+  plat::xaml::UIElement* Child(const char* group, int i) { return Group(group)->Children().At(size_t(i)); }
+  // Texts as the program's own narrow (Windows-1252) texts, like the literals here.
+  static std::string Narrow(const plat::xaml::UIElement* e) { return plat::Utf16ToCp1252(UiDriver::Text(e)); }
+  std::string Text(const char* group, int i) { return Narrow(Child(group, i)); }
+  std::string Caption(const char* name) { return Narrow(Find<plat::xaml::UIElement>(page_, name).get()); }
+  // Its own visibility (not its parents').
+  bool Shown(plat::xaml::UIElement* e) { return e && e->GetVisibility() == plat::xaml::Visibility::Visible; }
+  bool Shown(const char* group, int i) { return Shown(Child(group, i)); }
+  bool GroupShown(const char* name) { return Shown(Group(name)); }
+
+  static void SetBit(size_t set, uint8_t c) { SetupBytes()[set + c / 8] |= uint8_t(1u << (c % 8)); }
+  static void ClearChannels(size_t selection) { std::memset(SetupBytes() + selection, 0, 36); }
+  static void SetU32(size_t offset, uint32_t v) { std::memcpy(SetupBytes() + offset, &v, 4); }
+  static uint32_t U32(size_t offset) {
+    uint32_t v;
+    std::memcpy(&v, SetupBytes() + offset, 4);
+    return v;
+  }
+  // Chart recording (its real-time save group, not the file group), or memory blocks.
+  static void ChartRecording() {
+    SetSetupByte(kMemoryMode, 0);
+    SetSetupByte(kFileRecording, 0);
+  }
+  static void MemoryBlocks() {
+    SetSetupByte(kMemoryMode, 1);
+    SetSetupByte(kFileRecording, 0);
+  }
+
+  plat::xaml::UserControl* page_ = nullptr;
+  std::vector<std::string> posts_;
+};
+
+}  // namespace qar_test

@@ -1,6 +1,6 @@
 // The user interface of the benchmarks of pages: a headless host in virtual
-// time on a fresh data root, every channel of the first module group acquired
-// with names, scales and words.
+// time on a fresh data root and, for most of them, every channel of the first
+// module group acquired with names, scales and words.
 #pragma once
 #include <unistd.h>
 
@@ -25,11 +25,11 @@
 
 namespace bench_support {
 
-// The user interface on a headless host, in virtual time, on a fresh data
-// root; every channel of the first module group acquired.
-class Shell {
+// A headless host in virtual time on a fresh data root (removed at the end),
+// the simulated instrument configured with its defaults.
+class HeadlessHost {
  public:
-  Shell() {
+  HeadlessHost() {
     char tmpl[] = "/tmp/qar-bench-XXXXXX";
     dir_ = ::mkdtemp(tmpl);
     plat::InitDataRoot(dir_, false);
@@ -37,6 +37,32 @@ class Shell {
     std::string error;
     plat::hw::ConfigureFromText("", {}, &error);
     plat::hw::SetPowerOffHandler([] {});
+  }
+  ~HeadlessHost() {
+    plat::UseRealClock();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  HeadlessHost(const HeadlessHost&) = delete;
+  HeadlessHost& operator=(const HeadlessHost&) = delete;
+  bool ok() const { return ok_; }
+  const std::string& dir() const { return dir_; }
+  static void Pump() {
+    for (int i = 0; i < 50 && plat::PumpMessages() > 0; i++) {}
+  }
+
+ protected:
+  bool ok_ = false;
+
+ private:
+  std::string dir_;
+};
+
+// The user interface on a headless host; every channel of the first module
+// group acquired.
+class Shell : public HeadlessHost {
+ public:
+  Shell() {
     std::memset(&Setup, 0, sizeof Setup);
     ChannelSelection& s = Setup.ValidChannels;
     s.FunctionChannelsOn = 1;
@@ -56,19 +82,6 @@ class Shell {
     ApplyPaletteBrushes();
     Pump();
   }
-  ~Shell() {
-    plat::UseRealClock();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  bool ok() const { return ok_; }
-  static void Pump() {
-    for (int i = 0; i < 50 && plat::PumpMessages() > 0; i++) {}
-  }
-
- private:
-  std::string dir_;
-  bool ok_ = false;
 };
 
 inline Shell& TheShell() {

@@ -10,9 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/hw/instrument.h"
-#include "platform/os/clock.h"
-#include "platform/os/data_root.h"
+#include "headless_shell.h"
 #include "platform/os/window.h"
 #include "ui/shell/app.h"
 #include "ui/shell/app_shell.h"
@@ -23,19 +21,12 @@ namespace {
 
 constexpr int kRecordFiles = 9999;
 
-// The user interface on a headless host, in virtual time, on a fresh data
-// root whose SD card holds the recording folder; the file window open on it.
-class Shell {
+// The user interface on a headless host whose SD card holds the recording
+// folder; the file window open on it.
+class Shell : public bench_support::HeadlessHost {
  public:
   Shell() {
-    char tmpl[] = "/tmp/qar-bench-XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    plat::InitDataRoot(dir_, false);
-    plat::UseVirtualClock(1000);
-    std::string error;
-    plat::hw::ConfigureFromText("", {}, &error);
-    plat::hw::SetPowerOffHandler([] {});
-    const std::string folder = dir_ + "/sdcard/FolderREC";
+    const std::string folder = dir() + "/sdcard/FolderREC";
     std::filesystem::create_directories(folder);
     for (int i = 1; i <= kRecordFiles; i++) {
       char name[64];
@@ -51,19 +42,6 @@ class Shell {
     plat::RunLoopFor(20);  // the opening fade; the window loads its lists
     Pump();
   }
-  ~Shell() {
-    plat::UseRealClock();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
-  bool ok() const { return ok_; }
-  static void Pump() {
-    for (int i = 0; i < 50 && plat::PumpMessages() > 0; i++) {}
-  }
-
- private:
-  std::string dir_;
-  bool ok_ = false;
 };
 
 void BM_ListRecordFolder(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/settings_texts.h"
 #include "recording/realtime_file.h"
 #include "settings/duration_text.h"
@@ -67,7 +68,7 @@ void FormatSamplesPerChannel(char* out) {
   TrimDecimalZeros(out);
   // The unit list has two entries: thousands and millions.
   std::strcat(out, GetLangTextItem(TxtSampleUnits, k > kUnitMillions ? kUnitMillions : k));
-  std::strcat(out, "/voie");
+  std::strcat(out, GetLangText(TxtPerChannelWord));
   if (Setup.MemorySpeedExt == 1) return;
   float t = v * 1000.0f;
   if (unit == kUnitMillions) t *= 1000.0f;

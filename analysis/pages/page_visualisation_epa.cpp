@@ -33,7 +33,7 @@
 #include "platform/xaml/transform.h"
 #include "recording/recording_services.h"
 #include "ui/acquisition/channel_pick_exchange.h"
-#include "ui/meter/bargraph_epa.h"  // PhasorAngle
+#include "ui/meter/bargraph_epa.h"  // TurnPhasorArrows
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
@@ -469,29 +469,7 @@ void Page_VisualisationEPA::ApplyFresnelColours() {
   }
 }
 
-void Page_VisualisationEPA::TurnArrows() {
-  // (transform, angle, arrow): the U1 arrow is the 0 degree reference.
-  struct Turn {
-    int transform;
-    const float* angle;
-    int child;
-  };
-  const Turn turns[] = {{0, &NetworkView.PhaseAngles[0], 9},
-                        {1, &NetworkView.PhaseOffsets[1], 10},
-                        {2, &NetworkView.PhaseAngles[1], 11},
-                        {3, &NetworkView.PhaseOffsets[2], 12},
-                        {4, &NetworkView.PhaseAngles[2], 13}};
-  const uint8_t type = NetworkTypeNow();
-  const size_t count = type == kSinglePhase ? 1 : type == kThreePhase ? std::size(turns) : 0;
-  Grid* diagram = active_fresnel_.get();
-  for (size_t i = 0; i < count; i++) {
-    plat::xaml::RotateTransform* t = DialRotateTransforms[turns[i].transform].get();
-    plat::xaml::UIElement* arrow = diagram ? diagram->Children().At(size_t(turns[i].child)) : nullptr;
-    if (!t || !arrow) continue;
-    t->SetAngle(PhasorAngle(*turns[i].angle));
-    arrow->SetRenderTransform(t);
-  }
-}
+void Page_VisualisationEPA::TurnArrows() { TurnPhasorArrows(active_fresnel_.get()); }
 
 void Page_VisualisationEPA::WriteValuePanel() {
   Grid* values = active_values_.get();

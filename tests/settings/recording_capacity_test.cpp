@@ -102,7 +102,7 @@ TEST_F(RecordingCapacity, SamplesPerChannelTexts) {
   ::Setup.MemorySpeedExt = 1;
   EXPECT_EQ(Text(), "250 M échant./voie");
   SetCurrentLanguage(kLangEnglish);
-  EXPECT_EQ(Text(), "250 M samples/voie");
+  EXPECT_EQ(Text(), "250 M samples/channel");
 }
 
 TEST_F(RecordingCapacity, RecordedChannelsUnderTheRateLimit) {

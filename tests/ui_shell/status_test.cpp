@@ -228,6 +228,23 @@ TEST_F(StatusBar, TheModeIconsShowTheRecordingMode) {
   }
 }
 
+TEST_F(StatusBar, TheIdleNetworkLineKeepsTheStateInsideTheStatusColumn) {
+  ::Setup.NetworkAnalysisMode = 1;
+  ::Setup.NetworkSettings.NetworkType = 1;
+  SetCurrentLanguage(kLangEnglish);
+  Show(kPageVoie);
+  // "Three-phase (Aron) / Acquisition : stopped" is wider than the column
+  // before the options key: the state goes on the third line.
+  EXPECT_EQ(TextOf(8), "Three-phase (Aron)");
+  EXPECT_EQ(TextOf(11), "");
+  EXPECT_EQ(TextOf(12), "Acquisition : stopped");
+  SetCurrentLanguage(kLangFrench);
+  ::Setup.NetworkSettings.NetworkType = 0;
+  Show(kPageVoie);
+  EXPECT_EQ(plat::Cp1252ToUtf8(TextOf(8)), "Monophas\xc3\xa9");
+  EXPECT_EQ(plat::Cp1252ToUtf8(TextOf(12)), "Acquisition : arr\xc3\xaat");
+}
+
 TEST_F(StatusBar, TheMenuKeyAndItsCaptionInTheUsersLanguage) {
   const auto caption = [&] {
     return ShellTest::KeyCaption(Find<Button>(StatusControl.get(), "btngrdStatus_38").get());

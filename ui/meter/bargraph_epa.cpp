@@ -194,7 +194,7 @@ void BargraphEPA::OnWaveTimer() {
   if (BargraphEPA* control = LiveControl()) control->TurnArrows();
 }
 
-void BargraphEPA::TurnArrows() {
+void TurnPhasorArrows(plat::xaml::Grid* diagram) {
   // (transform, angle, arrow): the U1 arrow is the 0 degree reference.
   struct Turn {
     int transform;
@@ -210,12 +210,14 @@ void BargraphEPA::TurnArrows() {
   const size_t count = type == kSinglePhase ? 1 : type == kThreePhase ? std::size(turns) : 0;
   for (size_t i = 0; i < count; i++) {
     plat::xaml::RotateTransform* t = DialRotateTransforms[turns[i].transform].get();
-    plat::xaml::UIElement* arrow = grdFresnel_ ? grdFresnel_->Children().At(size_t(turns[i].child)) : nullptr;
+    plat::xaml::UIElement* arrow = diagram ? diagram->Children().At(size_t(turns[i].child)) : nullptr;
     if (!t || !arrow) continue;
     t->SetAngle(PhasorAngle(*turns[i].angle));
     arrow->SetRenderTransform(t);
   }
 }
+
+void BargraphEPA::TurnArrows() { TurnPhasorArrows(grdFresnel_.get()); }
 
 void BargraphEPA::OnValuesTimer() {
   if (!TimersMayRun()) {

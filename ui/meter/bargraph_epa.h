@@ -63,3 +63,7 @@ void ResetBargraphEpaState();
 // The transform angle of a phase angle in radians: -(180 x phi) / pi, the
 // product in single precision and the quotient in double.
 float PhasorAngle(float phi);
+
+// Turns the U and I arrows (children 9..13) of a phasor diagram grid to the
+// measured phase angles: one arrow in single phase, five in three phase.
+void TurnPhasorArrows(plat::xaml::Grid* diagram);

@@ -410,6 +410,18 @@ void Status::UpdateTexts() {
     const bool empty = StatusLines[1][0] == '\0';
     SetChildColor(grdStatus_.get(), kStatusLine2, empty ? BlackBrush.get() : RedBrush.get(), 0);
     ShowChild(grdStatus_.get(), kPowerWarning, empty ? 0 : 1);
+    // The idle line names the network and the acquisition state: it is
+    // wider than the status column in some languages, so the state goes on
+    // the third line, which the network analysis leaves empty.
+    const char* split = std::strstr(StatusLines[0], " / ");
+    if (split && StatusLines[2][0] == '\0') {
+      char network[sizeof StatusLines[0]];
+      std::snprintf(network, sizeof network, "%.*s", int(split - StatusLines[0]), StatusLines[0]);
+      SetChildText(grdStatus_.get(), kStatusLine1, network);
+      SetChildText(grdStatus_.get(), kStatusLine2, StatusLines[1]);
+      SetChildText(grdStatus_.get(), kStatusLine3, split + 3);
+      return;
+    }
   } else {
     FormatRunStatusLines();
   }

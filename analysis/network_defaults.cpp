@@ -98,6 +98,10 @@ void SetNetworkAnalysisDefaults() {
   Setup.NetworkNominalCurrent[0] = 100.0f;
   Setup.PrimaryCurrent[0] = 1.0f;
   Setup.SecondaryValue[0] = 1.0f;
+  // The values above are volts and amperes: their unit steps say so (a step
+  // left at 0 would make them millivolts and milliamperes).
+  Setup.NetworkVoltageUnit[0] = Setup.NetworkCurrentUnit[0] = 1;
+  Setup.NetworkSensorExponentOut[0] = Setup.NetworkSensorExponentIn[0] = 1;
   // The nominal frequency and the remaining bytes of the network page.
   Setup.NetworkSettings.NetworkFrequency = 50;
   Setup.NetworkSettings.NetworkByte5289 = 2;

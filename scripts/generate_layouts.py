@@ -67,6 +67,8 @@ HAND_WRITTEN |= {"Page_XY"}
 HAND_WRITTEN |= {"Page_VisualisationEPA"}
 # The acquisition page.
 HAND_WRITTEN |= {"Page_Trigger"}
+# The power-network set-up page and the colour popup of the power analysis.
+HAND_WRITTEN |= {"Page_AnalyseReseau", "Wnd_CouleurEPA"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -10,6 +10,7 @@
 #include "core/texts/common_texts.h"
 #include "core/texts/core_texts.h"
 #include "core/texts/meter_texts.h"
+#include "core/texts/network_setup_texts.h"
 #include "core/texts/recording_texts.h"
 #include "core/texts/remote_texts.h"
 #include "core/texts/settings_texts.h"

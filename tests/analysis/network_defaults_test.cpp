@@ -87,6 +87,18 @@ TEST_F(NetworkDefaults, FactoryDefaultsLeaveTheSinglePhaseListAndThePort) {
   EXPECT_FALSE(ChannelSetTest(::Setup.NetworkChannelSet.Set, 2));
 }
 
+TEST_F(NetworkDefaults, TheDefaultValuesAreVoltsAndAmperes) {
+  ::Setup.NetworkVoltageUnit[0] = 0;  // millivolts
+  ::Setup.NetworkCurrentUnit[0] = 2;  // kiloamperes
+  ::Setup.NetworkSensorExponentOut[0] = 0;
+  ::Setup.NetworkSensorExponentIn[0] = 2;
+  SetNetworkAnalysisDefaults();
+  EXPECT_EQ(::Setup.NetworkVoltageUnit[0], 1);
+  EXPECT_EQ(::Setup.NetworkCurrentUnit[0], 1);
+  EXPECT_EQ(::Setup.NetworkSensorExponentOut[0], 1);
+  EXPECT_EQ(::Setup.NetworkSensorExponentIn[0], 1);
+}
+
 TEST_F(NetworkDefaults, TheCopyBringsTheLimitsWithinTheRange) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();

@@ -560,6 +560,9 @@ TEST_F(NetworkPage, PicturesOfThePageInFrenchAndEnglish) {
     ::Setup.NetworkCurrentSensorMode[0] = 2;
     Show(2);
     SavePng("analysis_page_analyse_reseau_shunt" + suffix);
+    TapOn("btngrdTension_3");
+    ASSERT_NE(Keypad(), nullptr);
+    SavePng("analysis_page_analyse_reseau_ratio_keypad" + suffix);
   }
   EXPECT_EQ(Caption("rbtgrdCourant_1"), "Current transformer");
 }

@@ -12,6 +12,7 @@
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/tick.h"
+#include "chart/paper_line.h"
 #include "chart/paper_trace.h"
 #include "chart/print_out.h"
 #include "chart/print_state.h"
@@ -230,6 +231,7 @@ void ResetPaperPathCounters() {
   std::memset(D.density, 0, sizeof D.density);
   D.thin_phase = 0;
   D.feed_out_calls = 0;
+  ResetPaperLineState();
   ResetPrintLineState();
 }
 

@@ -10,7 +10,10 @@
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/run_key.h"
+#include "chart/channel_printouts.h"
+#include "chart/paper_drive.h"
 #include "chart/paper_path.h"
+#include "chart/print_out.h"
 #include "chart/print_state.h"
 #include "chart/printer_text.h"
 #include "core/prefs_block.h"
@@ -79,9 +82,10 @@ void AddPrintAnnotation(int16_t index, uint8_t position, char* text) {
   size_t n = std::strlen(text);
   while (n < static_cast<size_t>(kAnnotationPadding)) text[n++] = ' ';
   text[n] = 0;
-  // The direct drawing into the bitmap belongs to the print-out pictures,
-  // which nothing switches to.
-  if (AnnotationDirectText != 0) return;
+  if (AnnotationDirectText != 0) {
+    DrawAnnotationDirect(text);
+    return;
+  }
   if (index < 0 || index >= kPrintAnnotationCount) return;
   PrintAnnotation& a = PrintAnnotationTable[index];
   if (!Used(a)) {
@@ -203,6 +207,68 @@ void AnnotateRecordingEnd() {
 void StartClosingPrint() {
   PrintMode = 5;
   StartPrintingWhenReady();
+}
+
+void RenderAnnotationLine() {
+  if (AnnotationBitmapMode == 1) {
+    RenderBitmapAnnotationLine();
+    return;
+  }
+  if (AnnotationCharIndex >= AnnotationMaxLength) {
+    ClosingPrintDone = 1;
+    return;
+  }
+  std::memset(PrintLineBuffer, 0, sizeof PrintLineBuffer);
+  std::memset(PrintLine, 0, sizeof PrintLine);
+  for (const PrintAnnotation& a : PrintAnnotationTable) {
+    if (a.position < kColumnPercent || std::strlen(a.text) <= AnnotationCharIndex) continue;
+    const int word = a.position / kColumnPercent - 1;
+    if (word >= kPrintLineWords32) continue;
+    PrintLineBuffer[word] |= GlyphColumn(static_cast<uint8_t>(a.text[AnnotationCharIndex]), AnnotationGlyphRow);
+  }
+  if (++AnnotationGlyphRow >= kGlyphWords) {
+    AnnotationGlyphRow = 0;
+    ++AnnotationCharIndex;
+  }
+}
+
+void RenderBitmapAnnotationLine() {
+  if (AnnotationBitmapLine < AnnotationBitmapLines) {
+    if (AnnotationBitmap != nullptr)
+      std::memcpy(PrintLineBuffer, AnnotationBitmap + static_cast<size_t>(AnnotationBitmapLine) * kAnnotationLineWords,
+                  sizeof PrintLineBuffer);
+    std::memset(PrintLine, 0, sizeof PrintLine);
+    ++AnnotationBitmapLine;
+    return;
+  }
+  // Past the picture the head gets blank lines until the print is completed.
+  std::memset(PrintLineBuffer, 0, sizeof PrintLineBuffer);
+  ClosingPrintDone = 1;
+}
+
+namespace {
+
+void NextBitmapLine(uint32_t* into, bool merge) {
+  const uint32_t* src = AnnotationBitmap + static_cast<size_t>(AnnotationBitmapLine) * kAnnotationLineWords;
+  for (int w = 0; w < kAnnotationLineWords; ++w) into[w] = merge ? into[w] | src[w] : src[w];
+  if (++AnnotationBitmapLine >= kAnnotationBitmapLines) AnnotationBitmapLine = 0;
+}
+
+}  // namespace
+
+void OverlayPrintBitmapLine() {
+  if (PrintFirstLineFlag == 0 || Shared(Prefs.PaperRunning) != 1 || AnnotationBitmap == nullptr) return;
+  NextBitmapLine(PrintLine, true);
+}
+
+void CopyPrintBitmapLine() {
+  // A bitmap print without a bitmap has nothing to put on paper: it ends at
+  // once instead of feeding blank paper.
+  if (AnnotationBitmap == nullptr) {
+    StopPaperDrive();
+    return;
+  }
+  NextBitmapLine(PrintLineBuffer, false);
 }
 
 void AllocAnnotationBitmap() {

@@ -78,12 +78,18 @@ void GetChannelBandPositions(uint8_t channel, int16_t* start, int16_t* end, int1
 
 void AnnotateRecordingEnd();
 void StartClosingPrint();
+// (RenderAnnotationLine and CopyPrintBitmapLine, the composer's modes 5 and
+// 2: print_out.h.) The next bitmap line of the closing print into
+// PrintLineBuffer, ClosingPrintDone past the last.
+void RenderBitmapAnnotationLine();
+// During the first line of a memory run: the next bitmap line ORed into
+// PrintLine.
+void OverlayPrintBitmapLine();
 void AllocAnnotationBitmap();
 void FreePrintBitmap();
 
-// The bitmap of the channel scales of a closing print (outside power-network
-// analysis).
-void ComposeClosingScales();
+// (ComposeClosingScales, the scales bitmap of a closing print outside
+// power-network analysis: channel_printouts.h.)
 // The label of a channel on the paper.
 void FormatPaperChannelLabel(char* text, uint8_t channel);
 

@@ -2,9 +2,9 @@
 // annotations and the text jobs: the renderers of one dot line by print mode,
 // the margin of a trace line, and the print-line state of a print block.
 //
-// The text jobs' renderers (modes 3 and 4) and the text markers are built
-// (text_print.cpp); the others are stand-ins of the print-out work
-// (print_out_seam.cpp goes when it is built).
+// The trace line's margin is paper_line.cpp's, the bitmap and annotation
+// lines print_annotations.cpp's, the text jobs' renderers (modes 3 and 4) and
+// the text markers text_print.cpp's.
 #pragma once
 
 // Print mode 1: the legend, line numbers, threshold ticks and merged text of

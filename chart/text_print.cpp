@@ -433,6 +433,13 @@ void RenderMarkerTextGlyphs() {
           GlyphRowBits(CharAt(row, p), kGlyphHeight - 1 - r, false);
 }
 
+void OverlayMarkerBitmapLine(uint32_t* line) {
+  // Only a pending marker with its bitmap has a line to give; the trace print
+  // goes on without one.
+  if (T.marker.bitmap == nullptr || T.marker.pending == 0) return;
+  OrMarkerBitmapLine(line);
+}
+
 void StepMarkerTextLine() {
   std::memset(PrintLineBuffer, 0, sizeof PrintLineBuffer);
   std::memset(PrintLine, 0, sizeof PrintLine);

@@ -87,6 +87,9 @@ void PrintPendingEndText();
 void RenderFirstTextRow();
 void RenderMarkerTextGlyphs();
 void StepMarkerTextLine();
+// The next line of a pending marker bitmap ORed into a trace line (nothing
+// without one).
+void OverlayMarkerBitmapLine(uint32_t* line);
 
 // The text print path as at power-on (tests).
 void ResetTextPrintState();

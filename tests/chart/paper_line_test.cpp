@@ -1,0 +1,279 @@
+// What a trace print line carries beside its traces: the margin legend, the
+// line numbers, a merged text row and the threshold ticks; the reported
+// paper position channel; the pattern helpers of the band graduations.
+#include "chart/paper_line.h"
+
+#include <cstring>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "acquisition/run_conditions.h"
+#include "acquisition/trigger_condition.h"
+#include "chart/channel_printouts.h"
+#include "chart/chart_bands.h"
+#include "chart/chart_buffers.h"
+#include "chart/drawing_buffers.h"
+#include "chart/chart_render.h"
+#include "chart/chart_services.h"
+#include "chart/paper_drive.h"
+#include "chart/paper_trace.h"
+#include "chart/text_print.h"
+#include "core/setup_block.h"
+#include "recording/end_of_acquisition.h"
+#include "support/temp_root.h"
+
+namespace {
+
+uint8_t LineByte(int byte) { return static_cast<uint8_t>(PrintLine[byte / 4] >> (8 * (byte % 4))); }
+
+class PaperLine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = std::make_unique<SetupBlock>(::Setup);
+    std::memset(&::Setup, 0, sizeof ::Setup);
+    ResetPaperLineModuleState();
+    ResetPaperTraceState();
+    ResetTextPrintState();
+    LineNumberDigitCounter = 0;
+    std::memset(PrintLine, 0, sizeof PrintLine);
+    std::memset(BandStartPercent, 0, sizeof BandStartPercent);
+    std::memset(BandEndPercent, 0, sizeof BandEndPercent);
+  }
+  void TearDown() override {
+    ResetPaperLineModuleState();
+    ResetPaperTraceState();
+    ResetTextPrintState();
+    ResetPaperDriveState();
+    std::memset(BandStartPercent, 0, sizeof BandStartPercent);
+    std::memset(BandEndPercent, 0, sizeof BandEndPercent);
+    std::memset(ThresholdRawTable, 0xFF, sizeof ThresholdRawTable);
+    ::Setup = *saved_;
+  }
+  // One new trace line: the line cleared, then composed.
+  static void NextLine() {
+    std::memset(PrintLine, 0, sizeof PrintLine);
+    ComposePaperLine();
+  }
+  std::unique_ptr<SetupBlock> saved_;
+};
+
+TEST_F(PaperLine, EveryEightyLinesTheNextNumberPrintsInTheMargin) {
+  PaperLegendText[0] = 0;
+  // The line-number byte of the first 900 lines.
+  std::vector<uint8_t> margin;
+  for (int i = 1; i <= 900; ++i) {
+    NextLine();
+    margin.push_back(LineByte(kLineNumberByte));
+    for (int w = 0; w < kPrintLineWords32 - 1; ++w) ASSERT_EQ(PrintLine[w], 0u) << "line " << i;
+  }
+  auto columns = [&](int first_line, int count) {
+    return std::vector<uint8_t>(margin.begin() + first_line - 1, margin.begin() + first_line - 1 + count);
+  };
+  // Number n at line 80 n, four columns a digit.
+  EXPECT_EQ(columns(80, 4), (std::vector<uint8_t>{0x00, 0x41, 0xFF, 0x01}));
+  EXPECT_EQ(columns(640, 4), (std::vector<uint8_t>{0x6E, 0x91, 0x91, 0x6E}));
+  EXPECT_EQ(columns(800, 8), (std::vector<uint8_t>{0x00, 0x41, 0xFF, 0x01, 0xFF, 0x81, 0x81, 0x7E}));
+  EXPECT_EQ(PaperLineNumber, 11u);
+  // Nothing between the numbers.
+  for (int l = 1; l <= 900; ++l) {
+    const int in = l % 80;
+    const bool digit = l >= 80 && (in < 4 || (l >= 800 && in < 8));
+    if (!digit) {
+      EXPECT_EQ(margin[l - 1], 0) << "line " << l;
+    }
+  }
+  for (int d = 0; d < 10; ++d) EXPECT_NE(LineNumberDigits[d][1], 0) << d;
+  EXPECT_EQ(std::memcmp(LineNumberDigits[3], "\x42\x81\x91\x6E", 4), 0);
+
+  // A new run numbers from the start.
+  ResetPaperLineState();
+  LineNumberDigitCounter = 0;
+  for (int i = 0; i < 80; ++i) NextLine();
+  EXPECT_EQ(PaperLineNumber, 1u);
+}
+
+TEST_F(PaperLine, TheLegendGlyphRunsAlongTheMarginUnderTheGridWord) {
+  qar_test::TempRoot root;
+  std::ifstream f(std::string(QAR_SOURCE_DIR) + "/resources/police.bin", std::ios::binary);
+  root.Write("flashdisk/police.bin", std::string(std::istreambuf_iterator<char>(f), {}));
+  ASSERT_EQ(LoadPrinterFont(), 0);
+  PaperLegendText[0] = static_cast<char>(138);
+  PaperLegendText[1] = 0;
+  GridPatternWord = 0x0F0F0F0Fu;
+  uint32_t any = 0;
+  for (int k = 0; k < 16; ++k) {
+    NextLine();
+    EXPECT_EQ(PrintLine[kLegendWord], GlyphColumn(138, k) & 0x0F0F0F0Fu) << k;
+    any |= GlyphColumn(138, k);
+  }
+  EXPECT_NE(any & 0x0F0F0F0Fu, 0u) << "the legend glyph has dots";
+  NextLine();
+  EXPECT_EQ(PrintLine[kLegendWord], 0u) << "one character, then nothing";
+  GridPatternWord = 0xFFFFFFFFu;
+}
+
+TEST_F(PaperLine, AMergedTextRowGoesOutLastLineFirst) {
+  ASSERT_TRUE(FreeAndAlloc(GlyphLineBuffer, kGlyphLineBufferSize));
+  std::memset(GlyphLineBuffer, 0, kGlyphLineBufferSize);
+  for (int n = 0; n < kGlyphHeight; ++n)
+    for (int p = 0; p < kGlyphLineWords; ++p) GlyphLineBuffer[n * kGlyphLineWords + p] = static_cast<uint16_t>(n << 8 | p);
+  GlyphLinesPending = kGlyphHeight;
+  for (int i = 0; i < kGlyphHeight; ++i) {
+    std::memset(PrintLine, 0, sizeof PrintLine);
+    MergeGlyphLine();
+    const int n = kGlyphHeight - 1 - i;
+    for (int p = 0; p < kGlyphLineWords; ++p) {
+      const auto half = static_cast<uint16_t>(PrintLine[p / 2] >> (p % 2 ? 16 : 0));
+      ASSERT_EQ(half, n << 8 | p) << i << " " << p;
+    }
+  }
+  EXPECT_EQ(GlyphLinesPending, 0);
+  std::memset(PrintLine, 0, sizeof PrintLine);
+  MergeGlyphLine();
+  for (uint32_t w : PrintLine) EXPECT_EQ(w, 0u);
+}
+
+TEST_F(PaperLine, ThresholdTicksOfShownThresholdsEverySecondLine) {
+  ::Setup.GridLayout.GridCount = 1;
+  ::Setup.GridLayout.ChannelGrid[0] = 1;
+  BandStartPercent[0] = 0;
+  BandEndPercent[0] = 50;  // dots 0..400
+  AnnotationChannelList[0] = 0;
+  AnnotationChannelList[1] = kAnnotationListEnd;
+  AnnotationChannelCount = 1;
+  ThresholdRawTable[0][0] = 32768;  // dot 200: byte 25, bit 0
+  ThresholdRawTable[0][1] = 16384;  // dot 100, not shown
+  ::Setup.ChannelThresholdFlags[0][0] = 1;
+  ::Setup.ChannelThresholdFlags[0][1] = 0;
+  PaperLegendText[0] = 0;
+  for (int i = 0; i < 4; ++i) {
+    NextLine();
+    SCOPED_TRACE(i);
+    EXPECT_EQ(LineByte(25), i % 2 == 0 ? 0x01 : 0x00);
+    EXPECT_EQ(LineByte(12), 0x00);
+  }
+  // A threshold without a raw value (65535) has no tick.
+  ThresholdRawTable[0][0] = 65535;
+  NextLine();
+  NextLine();
+  for (int w = 0; w < kPrintLineWords32; ++w) EXPECT_EQ(PrintLine[w], 0u);
+}
+
+TEST_F(PaperLine, TheRunFlagsResetReportsChannelZero) {
+  ClearPaperPositionReport();
+  PaperPositionFlags[0] = PaperPositionFlags[1] = 1;
+  ASSERT_EQ(PaperPositionChannel, kNoPaperPositionChannel);
+  ResetRunFlags();
+  EXPECT_EQ(PaperPositionChannel, 0);
+  EXPECT_EQ(PaperPositionFlags[0], 0);
+  EXPECT_EQ(PaperPositionFlags[1], 0);
+}
+
+TEST_F(PaperLine, BandDivisions) {
+  struct Case {
+    uint32_t height, major, total;
+  } cases[] = {
+      {59, 4, 80}, {60, 10, 200}, {124, 10, 200}, {125, 20, 400}, {12, 4, 16}, {16, 4, 24}, {20, 4, 40}, {0, 4, 16},
+  };
+  for (const Case& c : cases) {
+    uint32_t major = 0, total = 0;
+    ChooseBandDivisions(c.height, &major, &total);
+    EXPECT_EQ(major, c.major) << c.height;
+    EXPECT_EQ(total, c.total) << c.height;
+  }
+}
+
+TEST_F(PaperLine, PaperDotsWithTheirOptions) {
+  struct Case {
+    uint8_t half, thick;
+    uint32_t x;
+    uint8_t n;
+    std::vector<std::pair<int, uint8_t>> bytes;  // byte, value
+  } cases[] = {
+      {0, 0, 3, 1, {{3, 0x01}}},
+      {0, 0, 3, 8, {{3, 0x80}}},
+      {1, 0, 3, 2, {{3, 0x20}}},
+      {1, 0, 3, 6, {{4, 0x02}}},
+      {0, 1, 3, 3, {{3, 0x0C}}},
+      {0, 1, 3, 8, {{3, 0x80}, {4, 0x01}}},
+      {1, 1, 3, 4, {{3, 0x80}, {4, 0x01}}},
+      {0, 0, 3, 0, {}},
+      {0, 0, 3, 9, {}},
+      {0, 1, 103, 8, {{103, 0x80}}},  // the last byte: the thick dot stays on the line
+      {1, 0, 103, 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.half) << int(c.thick) << " " << c.x << " " << int(c.n));
+    uint8_t line[kPaperPatternBytes + 4] = {};
+    PaperDotHalfOffset = c.half;
+    PaperDotThick = c.thick;
+    SetPaperDot(line, c.x, c.n);
+    uint8_t want[kPaperPatternBytes + 4] = {};
+    for (const auto& [byte, value] : c.bytes) want[byte] = value;
+    EXPECT_EQ(std::memcmp(line, want, sizeof line), 0);
+  }
+}
+
+class PaperPatterns : public PaperLine {
+ protected:
+  void SetUp() override {
+    PaperLine::SetUp();
+    ResetChartBuffersState();
+    AllocDrawingBuffers();
+    ResetChannelPrintoutsState();
+  }
+  void TearDown() override {
+    ResetChartBuffersState();
+    ResetChannelPrintoutsState();
+    PaperLine::TearDown();
+  }
+  static std::vector<int> Marked(int pattern) {
+    std::vector<int> v;
+    for (int r = 0; r < FrameWidth; ++r)
+      if (GridPatternLines[pattern - 1][r] != 0) v.push_back(r);
+    return v;
+  }
+};
+
+TEST_F(PaperPatterns, BandTicksDivisionsAndSeparators) {
+  ::Setup.GridLayout.GridCount = 2;
+  BandStartPercent[0] = 0;
+  BandEndPercent[0] = 30;  // 240 dots: 40 ticks, 10 divisions
+  BandStartPercent[1] = 30;
+  BandEndPercent[1] = 40;  // 80 dots: 6 ticks, 2 divisions
+  ComposeBandTickPatterns();
+  std::vector<int> ticks, divisions;
+  for (int i = 0; i <= 40; ++i) ticks.push_back(240 * i / 40);
+  for (int i = 1; i <= 6; ++i) ticks.push_back(240 + 80 * i / 6);
+  for (int i = 0; i <= 10; ++i) divisions.push_back(24 * i);
+  divisions.push_back(280);
+  divisions.push_back(320);
+  EXPECT_EQ(Marked(4), ticks);
+  EXPECT_EQ(Marked(3), divisions);
+  EXPECT_EQ(PaperBandDivisions[0], 10);
+  EXPECT_EQ(PaperBandDivisions[1], 2);
+
+  ComposeBandSeparatorPattern();
+  const std::vector<int> separators = Marked(1);
+  ASSERT_EQ(separators.size(), 160u);
+  for (size_t i = 0; i < separators.size(); ++i) EXPECT_EQ(separators[i], static_cast<int>(4 * (i / 2) + i % 2));
+}
+
+TEST_F(PaperPatterns, TheReticleFileIsNotThereSoOnlyTheColumnIndexesAreSet) {
+  ChartWidth = 1000;
+  LoadReticlePattern();
+  EXPECT_TRUE(Marked(2).empty());
+  EXPECT_TRUE(Marked(3).empty());
+  for (int c = 0; c < 1000; ++c) {
+    const int half = c / 2;
+    const int want = half % 2 == 0 ? 0 : half % 4 == 1 ? 3 : 2;
+    ASSERT_EQ(GridPatternLines[4][c], want) << c;
+  }
+  EXPECT_EQ(GridPatternLines[4][1000], 0) << "past the chart";
+}
+
+}  // namespace

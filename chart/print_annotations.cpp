@@ -16,6 +16,7 @@
 #include "chart/print_out.h"
 #include "chart/print_state.h"
 #include "chart/printer_text.h"
+#include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -282,9 +283,14 @@ void FreePrintBitmap() {
 }
 
 void CompletePrintOut() {
-  if (ClosingPrintDone == 0) return;
-  ClosingPrintDone = 0;
-  FreePrintBitmap();
+  {
+    // The line composer sets the flag and reads the bitmap on the tick
+    // thread, under the lock it composes in.
+    CriticalSectionHold hold(ChannelSetupLock);
+    if (ClosingPrintDone == 0) return;
+    ClosingPrintDone = 0;
+    FreePrintBitmap();
+  }
   if (ClosingPrintCancelled == 0 && Shared(Prefs.PaperRunning) != 0 && Prefs.PrintCursors == 1) {
     AnnotationBitmapMode = 0;
     PrintCursorMeasurements();

@@ -5,6 +5,8 @@
 #include "chart/print_annotations.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -12,11 +14,15 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/run_key.h"
 #include "chart/chart_services.h"
+#include "chart/paper_drive.h"
+#include "chart/paper_path.h"
+#include "chart/print_out.h"
 #include "chart/print_state.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "recording/replay_cursors.h"
+#include "support/temp_root.h"
 
 namespace {
 
@@ -188,6 +194,93 @@ TEST_F(PrintAnnotations, TheClosingPrintStaysPendingUntilItIsEnded) {
   EXPECT_EQ(ClosingPrintCancelled, 2);
   EXPECT_EQ(AnnotationBitmapMode, 0);
   EXPECT_NE(PrintAnnotationTable[0].position, -1);
+}
+
+// ---- the lines the paper takes ----
+
+class AnnotationLines : public PrintAnnotations {
+ protected:
+  void SetUp() override {
+    PrintAnnotations::SetUp();
+    std::ifstream f(std::string(QAR_SOURCE_DIR) + "/resources/police.bin", std::ios::binary);
+    root_.Write("flashdisk/police.bin", std::string(std::istreambuf_iterator<char>(f), {}));
+    ASSERT_EQ(LoadPrinterFont(), 0);
+    std::memset(PrintLine, 0, sizeof PrintLine);
+    std::memset(PrintLineBuffer, 0, sizeof PrintLineBuffer);
+  }
+  void TearDown() override {
+    ResetPaperDriveState();
+    PrintAnnotations::TearDown();
+  }
+  qar_test::TempRoot root_;
+};
+
+TEST_F(AnnotationLines, TableTextsRunAlongThePaperOneGlyphRowALine) {
+  // "AB" at 12 % (word 2), "C" at 40 % (word 9), "x" at 3 % (too close to
+  // the edge: not printed).
+  char ab[64] = "AB", c[64] = "C", x[64] = "x";
+  AddPrintAnnotation(0, 12, ab);
+  AddPrintAnnotation(1, 40, c);
+  AddPrintAnnotation(2, 3, x);
+  TrimPrintAnnotations();
+  ASSERT_EQ(AnnotationMaxLength, 2);
+  for (int i = 0; i < 32; ++i) {
+    PrintLine[0] = 0xFFFFFFFFu;  // the composition line is cleared with it
+    RenderAnnotationLine();
+    SCOPED_TRACE(i);
+    const int ch = i / 16, row = i % 16;
+    ASSERT_EQ(ClosingPrintDone, 0);
+    EXPECT_EQ(PrintLine[0], 0u);
+    for (int w = 0; w < kPrintLineWords32; ++w) {
+      uint32_t want = 0;
+      if (w == 2) want = GlyphColumn(static_cast<uint8_t>("AB"[ch]), row);
+      if (w == 9 && ch == 0) want = GlyphColumn('C', row);
+      EXPECT_EQ(PrintLineBuffer[w], want) << "word " << w;
+    }
+  }
+  RenderAnnotationLine();
+  EXPECT_EQ(ClosingPrintDone, 1) << "every character printed";
+}
+
+TEST_F(AnnotationLines, TheBitmapGoesOutLineByLine) {
+  AllocAnnotationBitmap();
+  for (int l = 0; l < 4800; ++l) AnnotationBitmap[l * kAnnotationLineWords + 3] = static_cast<uint32_t>(l + 1);
+  AnnotationBitmapMode = 1;
+  AnnotationBitmapLines = 3;
+  for (uint32_t l = 0; l < 3; ++l) {
+    RenderAnnotationLine();
+    EXPECT_EQ(PrintLineBuffer[3], l + 1);
+    EXPECT_EQ(ClosingPrintDone, 0);
+  }
+  RenderAnnotationLine();
+  EXPECT_EQ(ClosingPrintDone, 1);
+  EXPECT_EQ(PrintLineBuffer[3], 0u) << "past the picture the line is blank";
+
+  // The memory plot's copy and overlay wrap at 4,800 lines; the overlay
+  // only on the first line of a memory run.
+  AnnotationBitmapLine = 4799;
+  CopyPrintBitmapLine();
+  EXPECT_EQ(PrintLineBuffer[3], 4800u);
+  EXPECT_EQ(AnnotationBitmapLine, 0);
+  PrintLine[3] = 0x10000000u;
+  PrintFirstLineFlag = 0;
+  Prefs.PaperRunning = 1;
+  OverlayPrintBitmapLine();
+  EXPECT_EQ(AnnotationBitmapLine, 0);
+  PrintFirstLineFlag = 1;
+  OverlayPrintBitmapLine();
+  EXPECT_EQ(PrintLine[3], 0x10000001u);
+  EXPECT_EQ(AnnotationBitmapLine, 1);
+  Prefs.PaperRunning = 0;
+  OverlayPrintBitmapLine();
+  EXPECT_EQ(AnnotationBitmapLine, 1);
+
+  // Without a bitmap the copy ends the job: no blank paper is fed.
+  FreePrintBitmap();
+  PaperDriveRunning = 1;
+  CopyPrintBitmapLine();
+  EXPECT_EQ(PaperDriveRunning.load(), 0);
+  PrintFirstLineFlag = 0;
 }
 
 }  // namespace

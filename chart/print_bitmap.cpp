@@ -60,8 +60,11 @@ void DrawBitmapGlyph(int32_t line, int32_t dot, uint8_t code) {
   if (AnnotationBitmap == nullptr) return;
   for (int32_t r = 0; r < kGlyphRows; ++r) {
     const uint32_t word = GlyphColumn(code, r);
+    // Word r is the glyph's column r, bit b its dot row b from the top:
+    // along the paper the columns follow the lines and the top row is the
+    // last dot, so the text is the upright print turned a quarter.
     for (int32_t b = 0; b < kGlyphBits; ++b)
-      if ((word >> b) & 1u) SetBitmapDot(line + r, dot + b);
+      if ((word >> b) & 1u) SetBitmapDot(line + r, dot + kGlyphBits - 1 - b);
   }
 }
 
@@ -79,8 +82,10 @@ void DrawBitmapGlyphTurned(int32_t line, int32_t dot, char c) {
   const uint8_t code = MapPrinterChar(static_cast<uint8_t>(c));
   for (int32_t r = 0; r < kGlyphRows; ++r) {
     const uint32_t word = GlyphColumn(code, r);
+    // Upright as the text print's lines: dot row b on line + 1 + b, column r
+    // on dot + r.
     for (int32_t b = 0; b < kGlyphBits; ++b)
-      if ((word >> b) & 1u) SetBitmapDot(line + kGlyphBits - b, dot + r);
+      if ((word >> b) & 1u) SetBitmapDot(line + 1 + b, dot + r);
   }
 }
 

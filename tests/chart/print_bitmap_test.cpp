@@ -150,18 +150,22 @@ TEST_F(PrintGlyphs, GlyphsAlongAndAcrossThePaper) {
   for (int r = 0; r < 16; ++r) bits += __builtin_popcount(FontRow('A', r));
   ASSERT_GT(bits, 20) << "the glyph of A has dots";
 
-  // Along: row r at line + r, bit b at dot + b.
+  // Word r is the glyph's column r, bit b its dot row b from the top (as the
+  // text print reads them). Along the paper: column r at line + r, row b at
+  // dot + 31 - b, the upright glyph turned a quarter (not its mirror image).
   DrawBitmapGlyph(100, 200, 'A');
   for (int r = 0; r < 16; ++r)
-    for (int b = 0; b < 32; ++b) ASSERT_EQ(Dot(100 + r, 200 + b), ((FontRow('A', r) >> b) & 1u) != 0) << r << " " << b;
+    for (int b = 0; b < 32; ++b)
+      ASSERT_EQ(Dot(100 + r, 200 + 31 - b), ((FontRow('A', r) >> b) & 1u) != 0) << r << " " << b;
   EXPECT_EQ(CountDots(), bits);
 
-  // Turned: row r at dot + r, bit b at line + 32 - b.
+  // Turned: upright as a text print line, column r at dot + r, row b at
+  // line + 1 + b.
   AllocAnnotationBitmap();
   DrawBitmapGlyphTurned(300, 400, 'A');
   for (int r = 0; r < 16; ++r)
     for (int b = 0; b < 32; ++b)
-      ASSERT_EQ(Dot(300 + 32 - b, 400 + r), ((FontRow('A', r) >> b) & 1u) != 0) << r << " " << b;
+      ASSERT_EQ(Dot(300 + 1 + b, 400 + r), ((FontRow('A', r) >> b) & 1u) != 0) << r << " " << b;
   EXPECT_EQ(CountDots(), bits);
 }
 
@@ -171,15 +175,15 @@ TEST_F(PrintGlyphs, TextsAreMappedToPrinterCodesAndAdvance) {
   EXPECT_EQ(DrawBitmapText(10, 64, "A\xE9"), 10 + 32);
   for (int r = 0; r < 16; ++r) {
     for (int b = 0; b < 32; ++b) {
-      ASSERT_EQ(Dot(10 + r, 64 + b), ((FontRow('A', r) >> b) & 1u) != 0);
-      ASSERT_EQ(Dot(26 + r, 64 + b), ((FontRow(0x82, r) >> b) & 1u) != 0);
+      ASSERT_EQ(Dot(10 + r, 64 + 31 - b), ((FontRow('A', r) >> b) & 1u) != 0);
+      ASSERT_EQ(Dot(26 + r, 64 + 31 - b), ((FontRow(0x82, r) >> b) & 1u) != 0);
     }
   }
   // Turned, a character every 16 dots across.
   AllocAnnotationBitmap();
   DrawBitmapTextTurned(500, 100, "AA");
   for (int r = 0; r < 16; ++r)
-    for (int b = 0; b < 32; ++b) ASSERT_EQ(Dot(532 - b, 100 + r), Dot(532 - b, 116 + r));
+    for (int b = 0; b < 32; ++b) ASSERT_EQ(Dot(501 + b, 100 + r), Dot(501 + b, 116 + r));
   EXPECT_GT(CountDots(), 0);
 
   // Near the edges the glyphs are cut, never written outside (the sanitizer

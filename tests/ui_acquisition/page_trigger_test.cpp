@@ -491,6 +491,27 @@ TEST_F(AcquisitionPageKeys, TheSavedBlocksFileIsTakenFromThePathTheFileWindowHan
   EXPECT_EQ(SetupText(kFolderField), "\\");
 }
 
+TEST_F(AcquisitionPageKeys, TheRealTimeSaveGroupOpensTheFileWindowAndThePeriodWindow) {
+  ChartRecording();
+  SetSetupByte(kRealtime, 1);
+  SetSetupByte(kStart + kMode, 0);
+  Show();
+  ASSERT_TRUE(Shown("grdFichierSuppl", 5));  // the period key of chart recording
+  Key("btngrdFichierSuppl_2");
+  ASSERT_EQ(TopId(), kWndFichier);
+  EXPECT_EQ(FolderListEnabled, 1);
+  EXPECT_EQ(FileListEnabled, 0);
+  CloseTop();
+  // Its period key opens the window while a run goes on too.
+  PrefsBytes()[kRecorderStateByte] = 1;
+  Key("btngrdFichierSuppl_5");
+  ASSERT_EQ(TopId(), kWndPeriode);
+  window_ = Top();
+  TapIn("rbtgrdPeriode_11");
+  EXPECT_EQ(U32(kSamplingIndex), 20u);
+  EXPECT_EQ(Caption("btngrdFichierSuppl_5"), "2 ms (500 Hz)");
+}
+
 TEST_F(AcquisitionPageKeys, ChartKeysOpenTheSpeedWindowOfThePlotType) {
   ChartRecording();
   SetSetupByte(kRealtime, 0);
@@ -608,6 +629,16 @@ TEST_F(AcquisitionPageKeys, FileOptionsStoreTheirBoxes) {
   Key("chkgrdFichierSuppl_0");
   EXPECT_EQ(SetupByte(kRealtime), 0);
   EXPECT_FALSE(Shown("grdFichierSuppl", 4));
+  // The real-time save's maximum size forces the largest file.
+  SetSetupByte(kFileMaximum, 0);
+  SetSetupFloat(kFileLength, 20.0f);
+  SetSetupByte(kFileMillions, 0);
+  Key("chkgrdFichierSuppl_0");
+  EXPECT_EQ(Caption("btngrdFichierSuppl_4"), "Taille du fichier\n20 k échantillons");
+  Key("chkgrdFichierSuppl_1");
+  EXPECT_EQ(SetupByte(kFileMaximum), 1);
+  EXPECT_EQ(Caption("btngrdFichierSuppl_4"), "Taille du fichier\n1000 M échantillons");
+  Key("chkgrdFichierSuppl_0");
   // Saving the block offers the key of its file.
   EXPECT_FALSE(Shown("grdSuiteAcq", 3));
   Key("chkgrdSuiteAcq_2");

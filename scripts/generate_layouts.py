@@ -69,6 +69,8 @@ HAND_WRITTEN |= {"Page_VisualisationEPA"}
 HAND_WRITTEN |= {"Page_Trigger"}
 # The power-network set-up page and the colour popup of the power analysis.
 HAND_WRITTEN |= {"Page_AnalyseReseau", "Wnd_CouleurEPA"}
+# The period and speed choice popups (scripts/generate_choice_popups.py).
+HAND_WRITTEN |= {"Wnd_Periode", "Wnd_SamplingPeriod", "Wnd_VitessePapier", "Wnd_VitesseReticule", "Wnd_VitesseTexte"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

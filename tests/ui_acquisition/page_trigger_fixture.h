@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "acquisition/module_bus.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -33,6 +34,7 @@ class PageTriggerTest : public ChannelPopupTest {
  protected:
   void SetUp() override {
     ChannelPopupTest::SetUp();
+    saved_fitted_ = FittedChannelCount;
     SetCurrentLanguage(kLangFrench);
     ModelFlag = 0;
     ClearChannels(kValid);
@@ -41,8 +43,11 @@ class PageTriggerTest : public ChannelPopupTest {
   void TearDown() override {
     SetCurrentLanguage(kLangFrench);
     ModelFlag = 0;
+    FittedChannelCount = saved_fitted_;
     ChannelPopupTest::TearDown();
   }
+  // Module A fitted (its inputs' conversion times then bound the period).
+  void FitModuleA() { FittedChannelCount = 20; }
 
   // The page shown through the shell; what the load handed to the engine is
   // kept in posts_ (the engine does not run, so the poked bytes stay).
@@ -84,6 +89,7 @@ class PageTriggerTest : public ChannelPopupTest {
 
   plat::xaml::UserControl* page_ = nullptr;
   std::vector<std::string> posts_;
+  uint8_t saved_fitted_ = 0;
 };
 
 }  // namespace qar_test

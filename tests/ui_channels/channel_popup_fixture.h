@@ -135,6 +135,7 @@ class ChannelPopupTest : public WindowTest {
       const BackgroundCall call = PendingBackgroundCallAt(i);
       names.push_back(call == CommitConfig                    ? "CommitConfig"
                       : call == DeferredUpdateSelectedChannel ? "DeferredUpdateSelectedChannel"
+                      : call == DeferredSetSpeedIndex         ? "DeferredSetSpeedIndex"
                                                               : "other");
     }
     EXPECT_EQ(DroppedBackgroundCalls(), 0u) << "a hand-over to the engine was dropped";

@@ -2,30 +2,49 @@
 // captions, shows the meter control of the model, lays the groups out for
 // the recording mode (mending the start and stop modes that the mode does
 // not allow) and fills the groups, the condition summaries and the
-// acquisition summary.
+// acquisition summary. Its keys store each setting at once through the
+// locked setters and hand it to the engine (CommitConfig); the popups they
+// open store their own settings, and the page shows them again when the
+// popup closes (its closed-handler).
 #include "ui/acquisition/page_trigger.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "acquisition/fpga_port.h"
+#include "acquisition/recorder_state.h"
 #include "acquisition/scan_plan.h"
 #include "core/lang_text.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/trace_texts.h"
 #include "platform/os/codepage.h"
+#include "platform/xaml/control.h"
+#include "platform/xaml/toggle_button.h"
 #include "recording/record_naming.h"
+#include "recording/recording_services.h"
 #include "settings/recording_capacity.h"
+#include "settings/run_guards.h"
+#include "ui/channels/channel_popup_exchange.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
+#include "ui/shell/message_exchange.h"
+#include "ui/shell/num_pad_exchange.h"
+#include "ui/shell/popup_stack.h"
 #include "ui/shell/status.h"
+#include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/wnd_num.h"
+#include "ui/system/wnd_fichier.h"
 
 int32_t MinimumSamplingIndex = 0;
 
@@ -36,9 +55,28 @@ constexpr uint8_t kStopManual = 0, kStopWait = 2, kStopAutomatic = 3;
 constexpr int kLargestFileSize = 1000;  // in millions of samples with the maximum size
 constexpr unsigned kBlockCountExponentLimit = 32;
 constexpr size_t kTextSize = 300;
+constexpr int32_t kFirstSamplingIndex = 19;   // 1 ms
+constexpr int32_t kLastSamplingIndex = 38;    // 20 min
+constexpr uint8_t kLargestBlockExponent = 7;  // 128 blocks
+// The file size typed on the keypad, in samples.
+constexpr double kSmallestFileSamples = 1e3;
+constexpr double kLargestFileSamples = 1e9;
+constexpr double kThousand = 1e3, kMillion = 1e6;
+// The chosen record name: at most this many characters of the path's name,
+// then the first 13 of them, made a 12-character stem.
+constexpr size_t kChosenNameChars = 28;
+constexpr size_t kChosenStemBytes = 14;
 
-enum BlocsChild : int { kBlocsCount = 0, kBlocsErase = 3 };
-enum PapierChild : int { kPapierGraphic = 0, kPapierText = 1, kPapierSetup = 5 };
+enum BlocsChild : int {
+  kBlocsCount = 0,
+  kBlocsFewer = 1,
+  kBlocsMore = 2,
+  kBlocsErase = 3,
+  kBlocsPeriod = 4,
+  kBlocsShorter = 5,
+  kBlocsLonger = 6,
+};
+enum PapierChild : int { kPapierGraphic = 0, kPapierText = 1, kPapierSpeed = 2, kPapierSetup = 5 };
 enum FichierSupplChild : int {
   kSupplRealtime = 0,
   kSupplMaximum = 1,
@@ -48,7 +86,17 @@ enum FichierSupplChild : int {
   kSupplSize = 4,
   kSupplPeriod = 5,
 };
-enum FichierChild : int { kFileFull = 0, kFileFolder = 1, kFileName = 2, kFileMaximum = 3, kFileSamples = 4, kFileSize = 5 };
+enum FichierChild : int {
+  kFileFull = 0,
+  kFileFolder = 1,
+  kFileName = 2,
+  kFileMaximum = 3,
+  kFileSamples = 4,
+  kFileSize = 5,
+  kFilePeriod = 6,
+  kFileShorter = 7,
+  kFileLonger = 8,
+};
 enum SuiteChild : int { kSuiteStop = 0, kSuiteRearm = 1, kSuiteSave = 2, kSuiteFile = 3 };
 constexpr int kConditionKey = 15;
 constexpr int kTemplateChoose = 1, kTemplateEdit = 2;
@@ -141,7 +189,41 @@ const std::array<ElementBinding, 46> Page_Trigger::kBindings = {
 
 std::span<const ElementBinding> Page_Trigger::Bindings() const { return kBindings; }
 
-void Page_Trigger::AttachHandlers() { AttachLoaded(grdPgTrigger_.get(), &P::OnGridLoaded); }
+void Page_Trigger::AttachHandlers() {
+  AttachClick(rbtngrdBlocs_1_.get(), &P::OnBlockCountClick);
+  AttachClick(rbtngrdBlocs_2_.get(), &P::OnBlockCountClick);
+  AttachClick(btngrdBlocs_3_.get(), &P::OnBlocksClick);
+  AttachClick(btngrdBlocs_4_.get(), &P::OnBlocksClick);
+  AttachClick(rbtngrdBlocs_5_.get(), &P::OnBlocksClick);
+  AttachClick(rbtngrdBlocs_6_.get(), &P::OnBlocksClick);
+  AttachClick(rbtgrdPapier_0_.get(), &P::OnPlotTypeClick);
+  AttachClick(rbtgrdPapier_1_.get(), &P::OnPlotTypeClick);
+  AttachClick(btngrdPapier_2_.get(), &P::OnChartClick);
+  AttachClick(btngrdPapier_5_.get(), &P::OnChartClick);
+  AttachClick(rbtngrdPapier_3_.get(), &P::OnChartStepClick);
+  AttachClick(rbtngrdPapier_4_.get(), &P::OnChartStepClick);
+  AttachClick(chkgrdFichierSuppl_0_.get(), &P::OnFileOptionClick);
+  AttachClick(chkgrdFichierSuppl_1_.get(), &P::OnFileOptionClick);
+  AttachClick(btngrdFichierSuppl_2_.get(), &P::OnFileSupplClick);
+  AttachClick(btngrdFichierSuppl_4_.get(), &P::OnFileSupplClick);
+  AttachClick(btngrdFichierSuppl_5_.get(), &P::OnFileSupplClick);
+  AttachClick(btngrdFichier_1_.get(), &P::OnFileClick);
+  AttachClick(btngrdFichier_2_.get(), &P::OnFileClick);
+  AttachClick(btngrdFichier_4_.get(), &P::OnFileClick);
+  AttachClick(btngrdFichier_5_.get(), &P::OnFileClick);
+  AttachClick(rbtngrdFichier_6_.get(), &P::OnFileClick);
+  AttachClick(rbtngrdFichier_7_.get(), &P::OnFileClick);
+  AttachClick(chkgrdFichier_2_.get(), &P::OnFileMaximumClick);
+  AttachClick(btngrdStart_15_.get(), &P::OnStartClick);
+  AttachClick(btngrdArret_15_.get(), &P::OnStopClick);
+  AttachClick(btngrdGabarit_1_.get(), &P::OnTemplateClick);
+  AttachClick(btngrdGabarit_2_.get(), &P::OnTemplateClick);
+  AttachClick(rbtgrdSuiteAcq_0_.get(), &P::OnAfterAcquisitionClick);
+  AttachClick(rbtgrdSuiteAcq_1_.get(), &P::OnAfterAcquisitionClick);
+  AttachClick(chkgrdSuiteAcq_2_.get(), &P::OnSaveToFileClick);
+  AttachClick(btngrdSuiteAcq_3_.get(), &P::OnSaveFileClick);
+  AttachLoaded(grdPgTrigger_.get(), &P::OnGridLoaded);
+}
 
 HRESULT Page_Trigger::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   return sender && args ? kHrOk : kHrInvalidArg;
@@ -363,6 +445,392 @@ void Page_Trigger::ShowAfterAcquisition() {
     ShowChild(suite, kSuiteFile, Setup.SaveAfterAcquisition == 1 ? 1 : 0);
   }
   Commit();
+}
+
+// ---- the keys ----
+
+namespace {
+
+int ChildIndexOf(plat::xaml::Object* sender) { return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)); }
+uint8_t CheckedFlag(plat::xaml::Object* sender) {
+  auto* box = dynamic_cast<plat::xaml::ToggleButton*>(sender);
+  return box && box->GetIsChecked() ? 1 : 0;
+}
+bool RecorderIdle() { return Shared(Prefs.RecorderState) == kRecorderIdle; }
+void StoreSamplingIndex(int32_t index) { SetConfigRaw32Locked(&Setup.MemorySamplingIndex, uint32_t(index)); }
+
+}  // namespace
+
+HRESULT Page_Trigger::OnBlockCountClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const uint8_t exponent = Setup.MemoryBlockMode;
+  const int child = ChildIndexOf(sender);
+  if (child == kBlocsFewer && exponent > 0)
+    SetConfigByteLocked(&Setup.MemoryBlockMode, exponent - 1);
+  else if (child == kBlocsMore && exponent < kLargestBlockExponent)
+    SetConfigByteLocked(&Setup.MemoryBlockMode, exponent + 1);
+  else
+    return kHrOk;
+  Commit();
+  ShowBlockCount();
+  ShowAcquisitionSummary();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnBlocksClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  switch (ChildIndexOf(sender)) {
+    case kBlocsErase:
+      if (ShowAttention(GetLangText(TxtEraseBlocksQuestion)) == kHrOk && PopupWindowIdAt(PopupDepth) == kWndAttention) {
+        result_ = MakeXamlDelegate(this, &P::OnEraseAnswer);
+        PopupControls[PopupDepth]->IsEnabledChanged.Add(result_.get());
+      }
+      break;
+    case kBlocsPeriod: OpenWithResult(kWndPeriode, &P::OnPeriodClosed); break;
+    case kBlocsShorter: StepSamplingIndex(-1); break;
+    case kBlocsLonger: StepSamplingIndex(+1); break;
+    default: break;
+  }
+  Commit();
+  return kHrOk;
+}
+
+// The memory-block steppers: within 19..38, nothing else asked.
+void Page_Trigger::StepSamplingIndex(int step) {
+  const int32_t index = Setup.MemorySamplingIndex;
+  if (step < 0 ? index <= kFirstSamplingIndex : index >= kLastSamplingIndex) return;
+  StoreSamplingIndex(index + step);
+  ShowSamplingLabels();
+  ShowAfterAcquisition();
+  ShowFileGroups();
+  ShowAcquisitionSummary();
+  UpdateStatusIcons(usrStatusTrigger_.get());
+}
+
+// The file group's steppers: only while idle, and never below the shortest
+// period the acquired inputs allow.
+bool Page_Trigger::StepFileSamplingIndex(int step) {
+  const int32_t index = Setup.MemorySamplingIndex;
+  if (!RecorderIdle()) return false;
+  if (step < 0 ? index <= kFirstSamplingIndex || index <= MinimumSamplingIndex : index >= kLastSamplingIndex)
+    return false;
+  StoreSamplingIndex(index + step);
+  ShowFileSamplingLabels();
+  ShowFileGroups();
+  ShowAcquisitionSummary();
+  UpdateStatusIcons(usrStatusTrigger_.get());
+  return true;
+}
+
+HRESULT Page_Trigger::OnPlotTypeClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const int child = ChildIndexOf(sender);
+  if (child != kPapierGraphic && child != kPapierText) return kHrOk;
+  SetConfigByteLocked(&Setup.DirectPlotOn, child);
+  ShowChartGroup();
+  ShowAcquisitionSummary();
+  Commit();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnChartClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const int child = ChildIndexOf(sender);
+  if (child == kPapierSpeed) {
+    if (Setup.DirectPlotOn == 0)
+      OpenWithResult(kWndVitessePapier, &P::OnPaperSpeedClosed);
+    else if (Setup.DirectPlotOn == 1)
+      OpenWithResult(kWndVitesseTexte, &P::OnTextSpeedClosed);
+  } else if (child == kPapierSetup) {
+    OpenWithResult(kWndPapier, &P::OnPaperSetupClosed);
+  }
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnChartStepClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  Commit();
+  PostBackgroundCall(DeferredSetSpeedIndex);
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnFileOptionClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const int child = ChildIndexOf(sender);
+  if (child == kSupplRealtime) {
+    SetConfigByteLocked(&Setup.SaveToFileOn, CheckedFlag(sender));
+    ShowFileGroups();
+    ShowAfterAcquisition();
+    ShowSamplingLabels();
+    ShowAcquisitionSummary();
+  } else if (child == kSupplMaximum) {
+    SetConfigByteLocked(&Setup.FileLengthUnit, CheckedFlag(sender));
+    ShowFileGroups();
+    ShowSamplingLabels();
+  } else {
+    return kHrOk;
+  }
+  Commit();
+  UpdateStatusIcons(usrStatusTrigger_.get());
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnFileSupplClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  switch (ChildIndexOf(sender)) {
+    case kSupplFolder: OpenRecordFolderWindow(false, &P::OnFileChosen); break;
+    case kSupplSize: OpenFileSizeKeypad(false); break;
+    case kSupplPeriod: OpenWithResult(kWndPeriode, &P::OnPeriodClosed); break;
+    default: break;
+  }
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnFileClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  switch (ChildIndexOf(sender)) {
+    case kFileFolder: OpenRecordFolderWindow(false, &P::OnFileChosen); break;
+    case kFileName: OpenRecordFolderWindow(true, &P::OnFileChosen); break;
+    case kFileSize: OpenFileSizeKeypad(true); break;
+    case kFilePeriod:
+      if (RecorderIdle()) OpenWithResult(kWndPeriode, &P::OnPeriodClosed);
+      break;
+    case kFileShorter: StepFileSamplingIndex(-1); break;
+    case kFileLonger: StepFileSamplingIndex(+1); break;
+    default: break;
+  }
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnFileMaximumClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  SetConfigByteLocked(&Setup.FileLengthUnit, CheckedFlag(sender));
+  ShowFileGroups();
+  Commit();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnStartClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  OpenWithResult(kWndStart, &P::OnStartClosed);
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnStopClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  OpenWithResult(kWndStop, &P::OnStopClosed);
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnTemplateClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const int child = ChildIndexOf(sender);
+  if (child == kTemplateChoose) {
+    TemplateChannelPick = 1;
+    OpenWithResult(kWndCopieVoie, &P::OnTemplateChannelsClosed);
+  } else if (child == kTemplateEdit) {
+    MemoryOutputActive = 0;
+    TemplateEditMode = 1;
+    RecordViewActive = 0;
+    if (RecordLoaded == 0) {
+      InfoWindowClosable = 1;
+      ShowInfo(GetLangText(TxtNoRecordedChannel));
+    } else {
+      ShowPage(kPageFtSecondMode);
+    }
+  }
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnAfterAcquisitionClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  const int child = ChildIndexOf(sender);
+  if (child != kSuiteStop && child != kSuiteRearm) return kHrOk;
+  SetConfigByteLocked(&Setup.RearmMode, child);
+  Commit();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnSaveToFileClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  SetConfigByteLocked(&Setup.SaveAfterAcquisition, CheckedFlag(sender));
+  ShowFileGroups();
+  ShowAfterAcquisition();
+  ShowAcquisitionSummary();
+  Commit();
+  UpdateStatusIcons(usrStatusTrigger_.get());
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnSaveFileClick(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  OpenRecordFolderWindow(true, &P::OnSaveFileChosen);
+  return kHrOk;
+}
+
+// The file window in the recording-folder context, its folder list or its
+// file list taking input.
+void Page_Trigger::OpenRecordFolderWindow(bool file_list, ClosedHandler handler) {
+  Prefs.FileContext = 1;
+  FolderListEnabled = file_list ? 0 : 1;
+  FileListEnabled = file_list ? 1 : 0;
+  OpenWithResult(kWndFichier, handler);
+}
+
+// The largest record file, in samples per channel, on the keypad with the
+// "k" and "M" keys; from the real-time save group without a decimal key.
+void Page_Trigger::OpenFileSizeKeypad(bool decimal_key) {
+  ResetNumPadExchange();
+  NumPadExchangeRecord& pad = NumPadExchange;
+  std::snprintf(pad.legend, sizeof pad.legend, "%s", GetLangText(TxtMaxSamplesLegend));
+  std::snprintf(pad.unitText, sizeof pad.unitText, "%s", GetLangText(TxtSamplesWord));
+  pad.unitGiven = 1;
+  pad.value = double(Setup.FileLength) * (Setup.FileLengthMode == 1 ? kMillion : kThousand);
+  pad.unsignedEntry = 1;
+  pad.kiloMegaPrefixes = 1;
+  pad.integerEntry = decimal_key ? 0 : 1;
+  OpenWithResult(kWndNum, &P::OnFileSizeEntered);
+}
+
+// ---- what the popups hand back ----
+
+bool Page_Trigger::OpenWithResult(uint32_t window_id, ClosedHandler handler) {
+  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
+  if (!window) return false;
+  result_ = MakeXamlDelegate(this, handler);
+  window->IsEnabledChanged.Add(result_.get());
+  return true;
+}
+
+HRESULT Page_Trigger::TakeResult(Object* sender, BoolChangedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  if (!args->new_value) return kHrFail;
+  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnEraseAnswer(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (AttentionAnswer == 1) ResetBlocksIfIdle();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnPeriodClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  ShowFileSamplingLabels();
+  ShowSamplingLabels();
+  ShowFileGroups();
+  ShowAcquisitionSummary();
+  UpdateStatusIcons(usrStatusTrigger_.get());
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnPaperSpeedClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  ShowChartGroup();
+  Commit();
+  PostBackgroundCall(DeferredSetSpeedIndex);
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnTextSpeedClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  ShowChartGroup();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnPaperSetupClosed(Object* sender, BoolChangedEventArgs* args) {
+  return TakeResult(sender, args);
+}
+
+// The typed size within 1,000 .. 1,000,000,000 samples, kept in millions
+// above a million, else in thousands; exactly the largest size is the
+// maximum size. A cancelled keypad changes nothing.
+HRESULT Page_Trigger::OnFileSizeEntered(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (NumPadExchange.accepted != 1) return kHrOk;
+  double samples = NumPadExchange.value;
+  if (!(samples >= kSmallestFileSamples)) samples = kSmallestFileSamples;
+  if (samples > kLargestFileSamples) samples = kLargestFileSamples;
+  const bool millions = samples > kMillion;
+  SetConfigByteLocked(&Setup.FileLengthMode, millions ? 1 : 0);
+  SetConfigFloatLocked(&Setup.FileLength, samples / (millions ? kMillion : kThousand));
+  SetConfigByteLocked(&Setup.FileLengthUnit, samples == kLargestFileSamples ? 1 : 0);
+  Commit();
+  ShowFileGroups();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnFileChosen(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  ShowRecordFileName();
+  ShowFileGroups();
+  return kHrOk;
+}
+
+// The path the file window hands back (volume root, folder, name) taken
+// apart: the name after its last " : " and its last "\", made a 12-character
+// stem; the folder before the name, from its second "\" on (empty with fewer
+// than two). Each field is written within its own size; an empty path
+// changes nothing.
+HRESULT Page_Trigger::OnSaveFileChosen(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (FilePathExchange[0] == u'\0') return kHrOk;
+  const std::string path =
+      plat::Utf16ToCp1252(std::u16string_view(FilePathExchange, std::char_traits<char16_t>::length(FilePathExchange)));
+  char after_colon[kFilePathExchangeChars];
+  ExtractAfterColonW(FilePathExchange, after_colon, sizeof after_colon);
+  char name[kFilePathExchangeChars];
+  PathTailA(after_colon, name, sizeof name);
+  // The folder part stands before the name: inside the text after " : "
+  // when that holds a "\", else in the text before it.
+  const std::string_view after(after_colon);
+  std::string before(after.substr(0, after.size() - std::strlen(name)));
+  if (before.empty() && path.size() > after.size()) {
+    before = path.substr(0, path.size() - after.size());
+    if (before.size() >= 3 && before.compare(before.size() - 3, 3, " : ") == 0) before.resize(before.size() - 3);
+  }
+  const size_t first = before.find('\\');
+  const size_t second = first == std::string::npos ? std::string::npos : before.find('\\', first + 1);
+  char folder[sizeof Setup.RecordFolder] = {};
+  if (second != std::string::npos) std::snprintf(folder, sizeof folder, "%s", before.c_str() + second);
+  char stem[kChosenStemBytes] = {};
+  const std::string_view chosen = std::string_view(name).substr(0, kChosenNameChars);
+  std::memcpy(stem, chosen.data(), std::min(chosen.size(), sizeof stem - 1));
+  SanitiseName12(stem);
+  static_assert(sizeof Setup.RecordFileStem <= sizeof stem);
+  CopyConfigLocked(Setup.RecordFileStem, stem, sizeof Setup.RecordFileStem);
+  CopyConfigLocked(Setup.RecordFolder, folder, sizeof Setup.RecordFolder);
+  ShowRecordFileName();
+  ShowFileGroups();
+  Commit();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnStartClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  RefreshAfterConditions();
+  return kHrOk;
+}
+
+HRESULT Page_Trigger::OnStopClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  RefreshAfterConditions();
+  return kHrOk;
+}
+
+void Page_Trigger::RefreshAfterConditions() {
+  ShowSamplingLabels();
+  ShowStartSummary();
+  ShowStopSummary();
+  ShowAcquisitionSummary();
+  ShowAfterAcquisition();
+}
+
+HRESULT Page_Trigger::OnTemplateChannelsClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  ShowTemplateSummary();
+  return kHrOk;
 }
 
 QAR_USER_CONTROL_FACTORY(Page_Trigger)

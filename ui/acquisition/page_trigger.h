@@ -26,6 +26,7 @@
 #include "core/setup_records.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
+#include "platform/xaml/events.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/repeat_button.h"
@@ -69,7 +70,48 @@ class Page_Trigger final : public CustomUserControl {
   HRESULT SetUp(HRESULT bound) override;
 
  private:
+  using ClosedHandler = HRESULT (Page_Trigger::*)(Object*, BoolChangedEventArgs*);
+
   HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args);
+  // ---- keys ----
+  HRESULT OnBlockCountClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnBlocksClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnPlotTypeClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnChartClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnChartStepClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnFileOptionClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnFileSupplClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnFileClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnFileMaximumClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnStartClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnStopClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnTemplateClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnAfterAcquisitionClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnSaveToFileClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnSaveFileClick(Object* sender, RoutedEventArgs* args);
+  // ---- what the popups hand back ----
+  HRESULT OnEraseAnswer(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnPeriodClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnPaperSpeedClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTextSpeedClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnPaperSetupClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnFileSizeEntered(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnFileChosen(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnSaveFileChosen(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnStartClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnStopClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTemplateChannelsClosed(Object* sender, BoolChangedEventArgs* args);
+  // The window opened with the closed-handler attached; false when none opened.
+  bool OpenWithResult(uint32_t window_id, ClosedHandler handler);
+  // The first step of a closed-handler: detaches it on the result signal
+  // (S_OK); E_FAIL before the signal, E_INVALIDARG for null arguments.
+  HRESULT TakeResult(Object* sender, BoolChangedEventArgs* args);
+  // The steps shared by the keys.
+  void StepSamplingIndex(int step);
+  bool StepFileSamplingIndex(int step);
+  void OpenFileSizeKeypad(bool decimal_key);
+  void OpenRecordFolderWindow(bool file_list, ClosedHandler handler);
+  void RefreshAfterConditions();
   void SetCaptions();
   void ShowConditionSummary(bool stop);
   // The load's steps after the bindings.
@@ -81,6 +123,7 @@ class Page_Trigger final : public CustomUserControl {
 
   bool loading_ = false;
   bool reload_pending_ = false;
+  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
 
   static const std::array<ElementBinding, 46> kBindings;
 

@@ -1,5 +1,5 @@
-// Choices the channel popups hand back to their openers; both outlive the
-// popup that writes them.
+// Choices the channel popups hand back to their openers, and what their
+// openers tell them; all outlive the popup that reads or writes them.
 #pragma once
 #include <cstdint>
 
@@ -10,6 +10,9 @@ extern uint32_t PendingSensorChoice;
 // The display-group slot 0..23 last picked in Wnd_SelectPositionVoie, -1
 // before any pick; the exit key leaves it as it was.
 extern int32_t SelectedGroupSlot;
+// 1 once the acquisition page has opened the copy window (kWndCopieVoie) for
+// the go/no-go template channels, the only use it is opened for; 0 before.
+extern uint8_t TemplateChannelPick;
 
 // Back to the start-up values (tests).
 void ResetChannelPopupExchange();

@@ -771,6 +771,12 @@ void PathTailA(const char* path, char* out, uint32_t out_size) {
   CopyNarrow(out, out ? out_size : 0, slash == std::string_view::npos ? p : p.substr(slash + 1));
 }
 
+void ExtractAfterColonW(const char16_t* text, char* out, uint32_t size) {
+  const std::u16string_view t(text ? text : u"");
+  const size_t colon = t.rfind(u" : ");
+  CopyNarrow(out, out ? size : 0, plat::Utf16ToCp1252(colon == std::u16string_view::npos ? t : t.substr(colon + 3)));
+}
+
 void CopyBeforeSubstringW(const char16_t* text, const char16_t* key, char16_t* out, uint32_t out_bytes) {
   if (!out || out_bytes < sizeof(char16_t)) return;
   const std::u16string_view t(text ? text : u""), k(key ? key : u"");

@@ -77,6 +77,9 @@ int GetSelectedFileParts(char* folder, uint32_t folder_size, char* name, uint32_
 // The text after the last backslash (the whole text without one).
 void PathTailW(const char16_t* path, char16_t* out, uint32_t out_bytes);
 void PathTailA(const char* path, char* out, uint32_t out_size);
+// The file name of a chosen path: the text after its last " : " (the whole
+// text without one), narrowed into out and cut to size - 1 characters.
+void ExtractAfterColonW(const char16_t* text, char* out, uint32_t size);
 // The part of text before the first key; empty when the key is missing or
 // stands at the start.
 void CopyBeforeSubstringW(const char16_t* text, const char16_t* key, char16_t* out, uint32_t out_bytes);

@@ -33,7 +33,7 @@ KINDS = {
 # The plot: the X scale band on top (the square moves up when it is hidden),
 # the Y scale to the left of the square.
 X_SCALE_HEIGHT = 36
-Y_SCALE_WIDTH = 58
+Y_SCALE_WIDTH = 58  # the Y scale's column and a gap of 2: the page places the square by the column's width
 DIVISIONS = 10
 SIDE = 480  # the square until the page sizes it
 

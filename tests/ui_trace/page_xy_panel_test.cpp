@@ -214,6 +214,7 @@ TEST_F(XySidePanel, TheTenInputPanelHasFourteenCells) {
   EXPECT_FLOAT_EQ(Lamp(page, 0, "grdValeurLogique"), 0.15f);
   // The 20-input panel is left alone.
   EXPECT_EQ(ChildText(page, "grdA1_0", 1), "A1");
+  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_page_panel10.png"));
   ModelFlag = 0;
 }
 

@@ -70,8 +70,19 @@ TEST_F(XyScales, WithTheBoundsOffNothingIsShownAndTheCommandNamesNoChannel) {
   for (const char* e : {"grdEchelleX", "txtEchelleX", "grdEchelleY", "grdMaxY", "grdMinY"})
     EXPECT_FALSE(Shown(El(page, e))) << e;
   EXPECT_EQ(KeyCaption(Child(page, "grdBoutonsXY", 3)), "Voie X");
-  // The square takes the band's height when the band is hidden.
+  // The square takes the band's height and the scale's column when they are
+  // hidden, and stays inside the plot area.
   EXPECT_EQ(XyPlotSide, El(page, "grdXY")->GetActualHeight());
+  const plat::xaml::Rect square = El(page, "grdVoieXY")->BoundsInRoot(), area = El(page, "grdXY")->BoundsInRoot();
+  EXPECT_LE(square.x + square.width, area.x + area.width);
+  EXPECT_LT(square.x, El(page, "grdEchelleY")->GetWidth() + area.x);
+  EXPECT_EQ(El(page, "grdReticule")->GetMargin().left, El(page, "grdVoieXY")->GetMargin().left);
+
+  // Shown again: the square beside the scale's column.
+  ::Setup.ParameterTablesShown = 1;
+  page = ShowXy();
+  EXPECT_EQ(El(page, "grdVoieXY")->GetMargin().left, El(page, "grdEchelleY")->GetWidth() + 2);
+  EXPECT_EQ(XyPlotSide, El(page, "grdXY")->GetActualHeight() - El(page, "grdEchelleX")->GetActualHeight());
 }
 
 TEST_F(XyScales, TheXScaleOfA0To10VoltChannel) {

@@ -143,6 +143,7 @@ class Page_XY final : public CustomUserControl {
   void ShowSidePanelForm();
   // Sizes the two scales to the square: their graduations on its grid lines.
   void FitScalesToPlot(float side);
+  void PlaceSquare(bool beside_scale);
 
   plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kXyElementCount];
   // The measurement panel's drag.

@@ -29,6 +29,7 @@ using plat::xaml::Panel;
 using plat::xaml::TextBlock;
 
 constexpr uint16_t kGrdReticule = XyIndex("grdReticule");
+constexpr uint16_t kGrdVoieXY = XyIndex("grdVoieXY");
 constexpr uint16_t kGrdEchelleX = XyIndex("grdEchelleX");
 constexpr uint16_t kTxtEchelleX = XyIndex("txtEchelleX");
 constexpr uint16_t kGrdEchelleY = XyIndex("grdEchelleY");
@@ -51,6 +52,7 @@ constexpr size_t kShortText = 4;  // texts below this many characters take the l
 constexpr float kMarkFontLarge = 10.0f, kMarkFontSmall = 8.0f;
 constexpr float kCaptionFontLarge = 11.0f, kCaptionFontSmall = 8.0f;
 constexpr uint8_t kFormatFixed = 2;  // the "Fixe" number format
+constexpr float kSquareGap = 2.0f;   // between the Y scale's column and the square
 
 bool IsChannel(int32_t c) { return c >= 0 && c < kLabelledChannelCount; }
 
@@ -117,14 +119,27 @@ void HideChildren(Panel* panel) {
 
 }  // namespace
 
+// The square stands right of the Y scale's column, or at the left edge
+// when no scale is shown (it is then as tall as the whole plot area).
+void Page_XY::PlaceSquare(bool beside_scale) {
+  const float width = Element(kGrdEchelleY)->GetWidth();
+  const float left = beside_scale && !std::isnan(width) ? width + kSquareGap : kSquareGap;
+  for (uint16_t i : {kGrdReticule, kGrdVoieXY}) {
+    const plat::xaml::Thickness m = Element(i)->GetMargin();
+    Element(i)->SetMargin(plat::xaml::Thickness(left, m.top, m.right, m.bottom));
+  }
+}
+
 void Page_XY::ApplyScaleVisibility() {
   const uint8_t bounds = Setup.ParameterTablesShown;
   const uint8_t multiple = Setup.ScaleLabelsShown;
   if (bounds == 0) {
     for (uint16_t i : {kGrdEchelleX, kTxtEchelleX, kGrdEchelleY, kGrdMaxY, kGrdMinY}) ShowElementPtr(Element(i), 0);
+    PlaceSquare(false);
     return;
   }
   if (bounds != 1) return;
+  PlaceSquare(true);
   ShowElementPtr(Element(kGrdEchelleX), 1);
   ShowElementPtr(Element(kTxtEchelleX), 1);
   ShowXScale();

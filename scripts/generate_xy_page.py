@@ -30,10 +30,12 @@ KINDS = {
     "QAR:Status": "kXyStatus",
 }
 
-# The plot: the X scale band on top, the Y scale to the left of the square.
-X_SCALE_HEIGHT = 30
-Y_SCALE_WIDTH = 46
+# The plot: the X scale band on top (the square moves up when it is hidden),
+# the Y scale to the left of the square.
+X_SCALE_HEIGHT = 36
+Y_SCALE_WIDTH = 58  # the Y scale's column and a gap of 2: the page places the square by the column's width
 DIVISIONS = 10
+SIDE = 480  # the square until the page sizes it
 
 # ---- the plot area ----
 
@@ -57,39 +59,69 @@ def reticule():
         children.append(rect(None, Fill=GRATICULE if 0 < k < DIVISIONS else LINE, Height="1",
                              VerticalAlignment=edge, **at(row=min(k, DIVISIONS - 1), colspan=DIVISIONS)))
     return Node("Grid", "grdReticule", at(row=1, HorizontalAlignment="Left", VerticalAlignment="Top",
-                                          Margin=f"{Y_SCALE_WIDTH},0,0,0", Width="480", Height="480"),
+                                          Margin=f"{Y_SCALE_WIDTH},0,0,0", Width=str(SIDE), Height=str(SIDE)),
                 children).grid(rows=["*"] * DIVISIONS, cols=["*"] * DIVISIONS)
 
 
 def y_scale():
-    """The graduated Y scale: ten blocks of three, a tick, a spacer and the
-    rotated caption of the division."""
+    """The graduated Y scale: ten blocks of three, an axis line, the grid of
+    graduations and the rotated caption. Only the first block carries eleven
+    graduations (top to bottom, each centred on its grid line but the lowest,
+    which sits on the square's bottom edge: the grid overhangs the square by
+    half a division at the top, the page sizes it to the square); the other
+    nine keep the captions' places."""
     children = []
     for k in range(DIVISIONS):
-        place = at(row=k)
-        children.append(rect(None, Fill=LINE, Height="1", Width="6", HorizontalAlignment="Right",
-                             VerticalAlignment="Top", **place))
-        children.append(rect(None, Fill="#00000000", **place))
-        caption = text(f"txtgrdEchelleY_{3 * k + 2}", "", 11, DIM_TEXT, HorizontalAlignment="Center",
-                       VerticalAlignment="Center", RenderTransformOrigin="0.5,0.5", **place)
+        first = k == 0
+        children.append(rect(None, collapsed=not first, Stroke=LINE, StrokeThickness="1", Width="1",
+                             HorizontalAlignment="Right"))
+        if first:
+            marks = [text(None, "", 10, DIM_TEXT, HorizontalAlignment="Right",
+                          VerticalAlignment="Bottom" if i == DIVISIONS else "Center", Margin="0,0,5,0", **at(row=i))
+                     for i in range(DIVISIONS + 1)]
+            children.append(Node("Grid", None, at(VerticalAlignment="Top", Margin=f"0,-{SIDE // 20},0,0",
+                                                  Height=str(SIDE + SIDE // 20)), marks).grid(
+                rows=["2*"] * DIVISIONS + ["*"]))
+        else:
+            children.append(Node("Grid", None, {}, [], collapsed=True))
+        caption = text(f"txtgrdEchelleY_{3 * k + 2}", "", 11, DIM_TEXT, collapsed=not first,
+                       HorizontalAlignment="Left", VerticalAlignment="Center", RenderTransformOrigin="0.5,0.5")
         caption.children.append(Node("TextBlock.RenderTransform", None, {}, [Node("RotateTransform", None,
                                                                                   {"Angle": "-90"})]))
         children.append(caption)
     return Node("Grid", "grdEchelleY", at(row=1, HorizontalAlignment="Left", VerticalAlignment="Top",
-                                          Width=str(Y_SCALE_WIDTH - 2), Height="480"), children).grid(
-        rows=["*"] * DIVISIONS)
+                                          Width=str(Y_SCALE_WIDTH - 2), Height=str(SIDE)), children)
+
+
+def x_scale():
+    """The X scale band: eleven graduations left to right, each centred on
+    its grid line (the band overhangs the square by half a division at both
+    ends, the page sizes it to the square), under the caption."""
+    marks = [text(None, "", 10, DIM_TEXT, HorizontalAlignment="Center", VerticalAlignment="Bottom",
+                  Margin="0,0,0,1", **at(row=1, col=i)) for i in range(DIVISIONS + 1)]
+    caption = text("txtEchelleX", "", 12, DIM_TEXT, HorizontalAlignment="Center", VerticalAlignment="Center",
+                   **at(row=0, colspan=DIVISIONS + 1))
+    return Node("Grid", "grdEchelleX", at(row=0, HorizontalAlignment="Left",
+                                          Margin=f"{Y_SCALE_WIDTH - SIDE // 20},0,0,0",
+                                          Width=str(SIDE + SIDE // 10), Height=str(X_SCALE_HEIGHT)),
+                marks + [caption]).grid(
+        rows=["*", "Auto"], cols=["*"] * (DIVISIONS + 1))
 
 
 def bound(name, align):
-    return Node("Grid", name, at(row=1, HorizontalAlignment="Left", VerticalAlignment=align, Width=str(Y_SCALE_WIDTH)),
-                [text(None, "", 11, DIM_TEXT, HorizontalAlignment="Right", Margin="0,0,4,0")])
+    """The top (or bottom) values of the ten label slots' channels, stacked
+    from the square's top (or bottom) corner."""
+    labels = [text(None, "", 10, DIM_TEXT, collapsed=True, HorizontalAlignment="Right", Margin="0,1,5,1",
+                   **at(row=k)) for k in range(DIVISIONS)]
+    return Node("Grid", name, at(row=1, HorizontalAlignment="Left", VerticalAlignment=align,
+                                 Width=str(Y_SCALE_WIDTH - 2)), labels).grid(rows=["Auto"] * DIVISIONS)
 
 
 def plot_area():
     polyline = {"Stroke": "#FFFFFFFF", "StrokeThickness": "1", "Points": "0,0 0,0"}
     overlay = at(HorizontalAlignment="Left", VerticalAlignment="Top")
     square = Node("Grid", "grdVoieXY", at(row=1, HorizontalAlignment="Left", VerticalAlignment="Top",
-                                         Margin=f"{Y_SCALE_WIDTH},0,0,0", Width="480", Height="480"), [
+                                         Margin=f"{Y_SCALE_WIDTH},0,0,0", Width=str(SIDE), Height=str(SIDE)), [
         Node("Polyline", "plnCurseur1", dict(overlay, **polyline), collapsed=True),
         Node("Polyline", "plnCurseur2", dict(overlay, **polyline), collapsed=True),
         Node("Polyline", "plnMesure", dict(overlay, **polyline), collapsed=True),
@@ -99,9 +131,7 @@ def plot_area():
         rect("recgrdXY_0", Fill="#FF000000", **at(row=1)),
         reticule(),
         square,
-        Node("Grid", "grdEchelleX", at(row=0, Margin=f"{Y_SCALE_WIDTH},0,0,0"), [
-            text("txtEchelleX", "", 12, DIM_TEXT, HorizontalAlignment="Center", VerticalAlignment="Center"),
-        ]),
+        x_scale(),
         y_scale(),
         bound("grdMaxY", "Top"),
         bound("grdMinY", "Bottom"),
@@ -117,7 +147,7 @@ def plot_area():
                      HorizontalAlignment="Right", VerticalAlignment="Top", Margin="0,4,4,0", **at(rowspan=2)),
     ]
     return Node("Grid", "grdXY", at(row=1, col=1, Margin="2,2,2,4"), children).grid(
-        rows=[str(X_SCALE_HEIGHT), "*"])
+        rows=["Auto", "*"])
 
 
 # ---- the command bar ----

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "acquisition/channel_scales.h"
+#include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
@@ -393,10 +394,19 @@ TEST_F(XyPage, TheTimerPresentsRefreshesTheSidePanelAndWaitsForTheSliderBurst) {
   XyPanelRefreshTicks = 0;
   {
     const uint64_t presented = FramesPresented;
-    CallRecorder rec;
-    for (int i = 0; i < 12; i++) Page_XY::OnRefreshTimer();
+    // Before each tick logic input 1 turns to the state its lamp does not
+    // show: the lamp follows on the ticks that refresh the panel only.
+    UIElement* lamp = El<Grid>(page, "grdValeurLogiqueDMM")->Children().At(0);
+    std::vector<int> refreshed;
+    for (int i = 0; i < 12; i++) {
+      const bool lit = lamp->GetOpacity() == 1.0f;
+      LogicInputWord = lit ? 0 : 1;
+      Page_XY::OnRefreshTimer();
+      if ((lamp->GetOpacity() == 1.0f) != lit) refreshed.push_back(i);
+    }
+    LogicInputWord = 0;
     EXPECT_EQ(FramesPresented, presented);
-    EXPECT_EQ(rec.Count("Page_XY::RefreshSidePanelValues"), 2);
+    EXPECT_EQ(refreshed, (std::vector<int>{5, 11}));
     EXPECT_EQ(XyPointRequest, 0);
   }
   // On: every tick presents, and asks the live step for points.
@@ -533,8 +543,11 @@ TEST_F(XyPage, TheMeasurementPanelIsDraggedInsideThePlot) {
 
 TEST_F(XyPage, TheYScaleCaptionsStayCentredAndHandlersCheckTheirArguments) {
   StartShell();
+  ::Setup.ParameterTablesShown = 1;  // the graduated Y scale shown
+  ::Setup.ScaleLabelsShown = 1;
   Page_XY* page = Show();
   auto* caption = El<plat::xaml::TextBlock>(page, "txtgrdEchelleY_5");
+  caption->SetVisibility(plat::xaml::Visibility::Visible);  // the blocks after the first are kept hidden
   caption->SetText(u"-12.5");
   Pump();
   const float w = caption->GetActualWidth(), h = caption->GetActualHeight();
@@ -560,7 +573,7 @@ TEST_F(XyPage, ThePageIsTheRealPageInBothLanguages) {
     for (int i = 0; i < 5; i++) Advance(56);
     EXPECT_EQ(page->FindInScope("txtClassName"), nullptr);
     EXPECT_EQ(CommandCaption(page, 3), language == kLangEnglish ? "X channel" : "Voie X");
-    EXPECT_EQ(UiDriver::TextUtf8(El(page, "___TextBlock__1")), "A1");
+    EXPECT_EQ(UiDriver::TextUtf8(El(page, "___TextBlock__1")), "A1 ");
     const std::string png =
         QAR_BINARY_DIR "/ui_xy_page_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
@@ -595,6 +608,7 @@ TEST_F(XyPageOnTheInstrument, A3AgainstA2IsAnEllipseInsideThePlotSquare) {
   ::Setup.XyChannelX = 1;
   ::Setup.XyFlag = 0;
   ::Setup.RunDisplayMode = 1;
+  ::Setup.ParameterTablesShown = 0;  // no scale or bound label in the channels' colours beside the square
   qar_test::NominalCalibration();
   ApplyAllChannelSettings();
   engine.AdvanceMs(100);
@@ -611,14 +625,16 @@ TEST_F(XyPageOnTheInstrument, A3AgainstA2IsAnEllipseInsideThePlotSquare) {
   }
   const plat::xaml::Rect square = El(page, "grdVoieXY")->BoundsInRoot();
   ASSERT_GT(square.width, 100.0f);
+  // The plot area around the square (the side panel shows A3's colour too).
+  const plat::xaml::Rect area = El(page, "grdXY")->BoundsInRoot();
   const uint32_t* f = VisualHost->Frame();
   const uint32_t want = ColorToArgb(kColour) & 0xFFFFFF;
   int inside = 0, outside = 0;
   int min_x = 1 << 20, max_x = -1, min_y = 1 << 20, max_y = -1;
   std::vector<int> centre_column;  // rows of the curve about the square's middle column
   const int cx = int(square.x + square.width / 2), cy = int(square.y + square.height / 2);
-  for (int y = 0; y < plat::screen::kHeight; y++)
-    for (int x = 0; x < plat::screen::kWidth; x++) {
+  for (int y = int(area.y); y < int(area.y + area.height); y++)
+    for (int x = int(area.x); x < int(area.x + area.width); x++) {
       if ((f[size_t(y) * plat::screen::kWidth + x] & 0xFFFFFF) != want) continue;
       const bool in = x >= square.x && x < square.x + square.width && y >= square.y && y < square.y + square.height;
       (in ? inside : outside)++;

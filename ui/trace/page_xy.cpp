@@ -106,7 +106,7 @@ enum Command : int {
   kCmdScreenSetup = 0,
   kCmdTrace = 1,
   kCmdClear = 2,
-  kCmdXChannel = 3,
+  kCmdXChannel = kXyCommandXChannel,
   kCmdHidden = 4,
   kCmdReadFile = 5,
   kCmdCursors = 7,
@@ -423,6 +423,7 @@ void Page_XY::LayoutPlotArea() {
     Element(i)->SetWidth(side);
     Element(i)->SetHeight(side);
   }
+  FitScalesToPlot(side);
   if (XyCursorsShown != 0) {
     DrawCursorLine(0);
     DrawCursorLine(1);
@@ -532,9 +533,6 @@ HRESULT Page_XY::OnSliderValueChanged(Object* s, ValueChangedEventArgs* a) { ret
 
 // ---- operations of the page's other parts: each reports its call for now ----
 
-void Page_XY::RefreshSidePanelValues() { NoteSeamCall("Page_XY::RefreshSidePanelValues"); }
-void Page_XY::ColourSidePanel() { NoteSeamCall("Page_XY::ColourSidePanel"); }
-void Page_XY::ApplyScaleVisibility() { NoteSeamCall("Page_XY::ApplyScaleVisibility"); }
 void Page_XY::ApplyPlotColours() { NoteSeamCall("Page_XY::ApplyPlotColours"); }
 void Page_XY::ApplyMeasurePanel() { NoteSeamCall("Page_XY::ApplyMeasurePanel"); }
 void Page_XY::UpdatePositionSlider() { NoteSeamCall("Page_XY::UpdatePositionSlider"); }

@@ -12,6 +12,7 @@
 
 #include "platform/os/sync.h"
 #include "platform/xaml/framework_element.h"
+#include "platform/xaml/text_block.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/trace/page_xy_elements.h"
 
@@ -44,6 +45,11 @@ constexpr uint32_t kXyRefreshMs = 56;          // period of window timer 8
 constexpr uint32_t kXySliderRedrawDelay = 10;  // the full redraw on the eleventh tick
 constexpr int32_t kXyPanelRefreshPeriod = 5;   // the side panel on every sixth tick
 constexpr int kXyCommandCount = 13;
+constexpr int kXyCommandXChannel = 3;  // the X-channel command of the command bar
+// The plot's label slots (bound labels, measurement panel): slots 0..5 are
+// inputs A1..A6, slots 6..9 function channels FA1..FA4.
+constexpr int kXyLabelSlotCount = 10;
+constexpr uint8_t XyLabelSlotChannel(int slot) { return static_cast<uint8_t>(slot < 6 ? slot : 204 + slot - 6); }
 
 // Tests: the page state back to its start (the mutex kept: it is made once).
 void ResetXyPageState();
@@ -76,10 +82,26 @@ class Page_XY final : public CustomUserControl {
   void ToPlotCoordinates(float* x, float* y) const;
   void AttachTraceSurface();
 
-  // ---- side panel and scales (filled by their own work; nothing for now) ----
+  // ---- side panel (ui/trace/page_xy_panel.cpp) ----
+  // The label, live value and unit of every cell and the logic lamps; skipped
+  // when the group copy cannot be had within 10 ms, and in network analysis.
   void RefreshSidePanelValues();
+  // The cells' channel colours and dimming, from the current display group.
   void ColourSidePanel();
+
+  // ---- plot scales (ui/trace/page_xy_scales.cpp) ----
+  // Shows and fills the scales the screen set-up's two options choose.
   void ApplyScaleVisibility();
+  // The X scale, its caption and the caption of the X-channel command.
+  void ShowXScale();
+  // The graduated Y scale of the channel, or for a negative channel of the
+  // first valid channel of the current group that is not the X channel.
+  void ShowYScale(int32_t channel);
+  // The Y scale's caption: name, prefix and unit of the channel; the font by
+  // length, the number of characters of the lowest graduation.
+  void SetYScaleCaption(uint8_t channel, plat::xaml::TextBlock* caption, size_t length);
+  // The top and bottom values of the ten label slots' valid channels.
+  void FillBoundLabels();
   // ---- colours, measurement panel, slider and cursors (nothing for now) ----
   void ApplyPlotColours();
   void ApplyMeasurePanel();
@@ -119,6 +141,9 @@ class Page_XY final : public CustomUserControl {
   void ShowCommand(int command, bool shown);
   void ShowFullScreenForm();
   void ShowSidePanelForm();
+  // Sizes the two scales to the square: their graduations on its grid lines.
+  void FitScalesToPlot(float side);
+  void PlaceSquare(bool beside_scale);
 
   plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kXyElementCount];
   // The measurement panel's drag.

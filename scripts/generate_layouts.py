@@ -65,6 +65,8 @@ HAND_WRITTEN |= {"Page_VoieLogique", "Wnd_Alarme"}
 HAND_WRITTEN |= {"Page_XY"}
 # The power view (scripts/generate_power_view.py).
 HAND_WRITTEN |= {"Page_VisualisationEPA"}
+# The screen settings of the power view.
+HAND_WRITTEN |= {"Wnd_ConfEcranEPA"}
 # The acquisition page.
 HAND_WRITTEN |= {"Page_Trigger"}
 # The power-network set-up page and the colour popup of the power analysis.

@@ -12,7 +12,10 @@ parent's children, so the order written here is the page's contract:
   grid (16 texts, bit 0 first), 30 the key;
 - grdReticuleScope: child k - 1 the graticule of k screens;
 - grdLegendeScope: six legend texts;
-- the harmonics block: its caption, graticule, 49 x 4 bars and cursor.
+- grdLegendeHarmonique: 0 the series caption, 1 the harmonic caption;
+- grdReticuleHarmonique: 0..7 the lines, 8 + k the scale label at k fifths
+  of the height, 14 grdHistogramme: 49s + c the bar of series s in column c,
+  196 the cursor.
 
     python3 scripts/generate_power_view.py          # writes the layout
     python3 scripts/generate_power_view.py --check  # fails when it is stale
@@ -50,6 +53,8 @@ PARAM_ENTRIES = 14
 HARMONIC_COLUMNS = 49
 HARMONIC_SERIES = 4
 RANK_LABELS = (2, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50)
+# The column of the scale labels right of the graph (the rank labels stop before it).
+SCALE_LABEL_WIDTH = 34
 
 
 def definitions(pad, rows, cols):
@@ -187,39 +192,47 @@ def scope(pad):
 
 
 def harmonics(pad):
+    """The captions, the graticule with its scale labels, the 49 x 4 bars (bar
+    of series s in column c: child 49s + c of grdHistogramme), the cursor
+    (child 196) and the rank labels. Only the background, the bars and the
+    cursor take touches: the lines and texts let them through."""
     p2, p3, p4 = pad + "  ", pad + "    ", pad + "      "
+    quiet = ' IsHitTestVisible="False"'
     out = f'{pad}<Grid x:Name="grdHarmonique" Grid.Row="2" Margin="2">\n'
     out += definitions(p2, ("Auto", "*", "Auto"), ("*", "Auto"))
     out += f'{p2}<Rectangle x:Name="recgrdHarmonique" Grid.RowSpan="3" Grid.ColumnSpan="2" Fill="{PANEL}"/>\n'
-    out += f'{p2}<Grid x:Name="grdLegendeHarmonique" Grid.Row="0" Grid.ColumnSpan="2">\n'
-    out += definitions(p3, (), ("*", "*"))
+    out += f'{p2}<Grid x:Name="grdLegendeHarmonique" Grid.Row="0" Grid.ColumnSpan="2"{quiet}>\n'
+    out += definitions(p3, (), ("Auto", "*"))
     out += f'{p3}<TextBlock Grid.Column="0" Text="" FontSize="14" Foreground="{TEXT}" Margin="8,2,0,2"/>\n'
-    out += f'{p3}<TextBlock Grid.Column="1" Text="" FontSize="14" Foreground="{TEXT}" Margin="8,2,0,2"/>\n'
+    out += f'{p3}<TextBlock Grid.Column="1" Text="" FontSize="14" Foreground="{TEXT}" Margin="16,2,0,2"/>\n'
     out += f"{p2}</Grid>\n"
     out += f'{p2}<Grid x:Name="grdReticuleHarmonique" Grid.Row="1" Grid.ColumnSpan="2" Margin="6,8,0,0">\n'
-    out += definitions(p3, ["*"] * 5, ("*", "Auto"))
+    out += definitions(p3, ["*"] * 5, ("*", str(SCALE_LABEL_WIDTH)))
+    lines = ""
     for r in range(5):
-        out += dotted(p3, f'Grid.Row="{r}"', False)
-    out += dotted(p3, 'Grid.Row="4" VerticalAlignment="Bottom"', False).replace(' VerticalAlignment="Top"', "", 1)
-    out += dotted(p3, 'Grid.RowSpan="5"', True)
-    out += dotted(p3, 'Grid.RowSpan="5" HorizontalAlignment="Right"', True).replace(
+        lines += dotted(p3, f'Grid.Row="{r}"', False)
+    lines += dotted(p3, 'Grid.Row="4" VerticalAlignment="Bottom"', False).replace(' VerticalAlignment="Top"', "", 1)
+    lines += dotted(p3, 'Grid.RowSpan="5"', True)
+    lines += dotted(p3, 'Grid.RowSpan="5" HorizontalAlignment="Right"', True).replace(
         ' HorizontalAlignment="Left"', "", 1)
+    out += lines.replace("/>\n", f"{quiet}/>\n")
     for k in range(6):
         row = max(0, 4 - k) if k < 5 else 0
         align = "Bottom" if k < 5 else "Top"
         out += (f'{p3}<TextBlock Grid.Row="{row}" Grid.Column="1" Text="" FontSize="11" Foreground="{TEXT}" '
-                f'VerticalAlignment="{align}" Margin="4,0,4,0"/>\n')
+                f'VerticalAlignment="{align}" Margin="4,0,0,0"{quiet}/>\n')
     out += f'{p3}<Grid x:Name="grdHistogramme" Grid.RowSpan="5">\n'
     out += definitions(p4, (), ["*"] * HARMONIC_COLUMNS)
     for s in range(HARMONIC_SERIES):
         for c in range(HARMONIC_COLUMNS):
             out += (f'{p4}<Rectangle Grid.Column="{c}" Height="0" Width="3" HorizontalAlignment="Left" '
                     f'VerticalAlignment="Bottom" Margin="{s},0,0,0" Fill="{LINE}"/>\n')
-    out += (f'{p4}<Polyline x:Name="plnCurseurHarmonique" Grid.Column="0" Points="0,0 0,400" Stroke="{LINE}" '
-            f'StrokeThickness="1" StrokeDashArray="1 1" HorizontalAlignment="Center" VerticalAlignment="Top"/>\n')
+    out += (f'{p4}<Polyline x:Name="plnCurseurHarmonique" Grid.Column="0" Points="0,0 0,100" Stretch="Fill" '
+            f'Stroke="{LINE}" StrokeThickness="1" StrokeDashArray="1 1" HorizontalAlignment="Center"/>\n')
     out += f"{p3}</Grid>\n"
     out += f"{p2}</Grid>\n"
-    out += f'{p2}<Grid x:Name="grdEchelleXHarmonique" Grid.Row="2" Grid.Column="0" Margin="6,0,0,2">\n'
+    out += (f'{p2}<Grid x:Name="grdEchelleXHarmonique" Grid.Row="2" Grid.ColumnSpan="2" '
+            f'Margin="6,0,{SCALE_LABEL_WIDTH},2"{quiet}>\n')
     out += definitions(p3, (), ["*"] * HARMONIC_COLUMNS)
     for rank in RANK_LABELS:
         out += (f'{p3}<TextBlock Grid.Column="{rank - 2}" Grid.ColumnSpan="3" Text="{rank}" FontSize="11" '

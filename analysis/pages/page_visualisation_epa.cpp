@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <iterator>
 
@@ -15,6 +16,7 @@
 #include "acquisition/frame_input.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/run_display.h"
+#include "analysis/harmonic_analysis.h"
 #include "analysis/network_defaults.h"
 #include "analysis/network_quantities.h"
 #include "analysis/network_view.h"
@@ -65,6 +67,39 @@ constexpr int kLastCellBackground = 28, kParamColumns = 3;
 constexpr int kLogicDigitCount = 16;
 // The scope.
 constexpr int kScreenGraticules = 6, kLegendRows = 6, kSharedCurveCount = 6;
+// The harmonics graph: bar 49s + c of grdHistogramme for series s in column
+// c (rank c + 2), the cursor after the bars; grdReticuleHarmonique's lines
+// 0..7 and scale label k at child 8 + k; grdLegendeHarmonique's captions.
+constexpr int kHarmonicColumns = 49, kHarmonicSeries = 4, kFirstRank = 2, kLastRank = 50;
+constexpr int kHarmonicCursorChild = kHarmonicColumns * kHarmonicSeries;
+constexpr int kHarmonicLines = 8, kFirstScaleLabel = 8, kScaleLabels = 6, kScaleRows = 5;
+constexpr int kSeriesCaption = 0, kHarmonicCaption = 1;
+constexpr int kLowestScalePercent = 5;
+constexpr uint8_t kSourceOneChannel = 3;
+// The graph is taken to end at the right edge of the screen.
+constexpr float kScreenWidth = 1024.0f;
+
+// The names of the four analysed channels.
+constexpr const char* kSinglePhaseSeriesNames[kHarmonicSeries] = {"U", "I", "A3", "A4"};
+constexpr const char* kThreePhaseSeriesNames[kHarmonicSeries] = {"U1", "I1", "U2", "I2"};
+
+// The series of the harmonics sources 0..2 with their caption: single-phase,
+// then the other network types.
+struct SeriesChoice {
+  uint8_t single_phase[kHarmonicSeries];
+  const char* single_phase_caption;
+  uint8_t other[kHarmonicSeries];
+  const char* other_caption;
+};
+constexpr SeriesChoice kSeriesChoices[kSourceOneChannel] = {
+    {{1, 0, 0, 0}, "U", {1, 0, 1, 0}, "U1 U2"},
+    {{0, 1, 0, 0}, "I", {0, 1, 0, 1}, "I1 I2"},
+    {{1, 1, 0, 0}, "U I", {1, 1, 1, 1}, "U1 I1 U2 I2"},
+};
+
+uint8_t HarmonicSourceNow() { return Shared(Setup.NetworkSettings.HarmonicSource); }
+// The rank under the cursor (the setup keeps it within 2..50).
+int CursorRank() { return std::clamp<int>(Shared(Setup.NetworkSettings.HarmonicsRank), kFirstRank, kLastRank); }
 
 uint8_t Flag(const uint8_t& b) { return Shared(b) == 1 ? 1 : 0; }
 uint8_t HarmonicsShown() { return Flag(Setup.NetworkSettings.HarmonicsDisplayOn); }
@@ -194,8 +229,7 @@ bool HasLogicEntry(int n) {
 
 }  // namespace
 
-
-const PowerViewState& PowerViewTimers() { return State; }
+const PowerViewState& PowerViewNow() { return State; }
 
 void ResetPowerViewState() {
   State = {};
@@ -257,9 +291,9 @@ void Page_VisualisationEPA::AttachHandlers() {
   for (plat::xaml::UIElement* e : {static_cast<plat::xaml::UIElement*>(recgrdHarmonique_.get()),
                                    static_cast<plat::xaml::UIElement*>(grdHistogramme_.get()),
                                    static_cast<plat::xaml::UIElement*>(plnCurseurHarmonique_.get())}) {
-    AttachMouseDown(e, &Page_VisualisationEPA::OnHarmonicsPointer);
-    AttachMouseUp(e, &Page_VisualisationEPA::OnHarmonicsPointer);
-    AttachMouseMove(e, &Page_VisualisationEPA::OnHarmonicsPointer);
+    AttachMouseDown(e, &Page_VisualisationEPA::OnHarmonicsPress);
+    AttachMouseUp(e, &Page_VisualisationEPA::OnHarmonicsRelease);
+    AttachMouseMove(e, &Page_VisualisationEPA::OnHarmonicsDrag);
   }
 }
 
@@ -270,6 +304,7 @@ HRESULT Page_VisualisationEPA::OnGridLoaded(Object* sender, RoutedEventArgs* arg
     ShowChild(active_values_.get(), 10, 0);
   }
   DimUnselectedValueTexts();
+  SelectHarmonicViewSeries();
   ApplyViewColours();
   RefreshScopeScreens();
   FillParameterTable();
@@ -406,10 +441,7 @@ void Page_VisualisationEPA::FillParameterCell(int i) {
       std::snprintf(text, sizeof text, "%s %s", GetLangTextItem(TxtEpaQuantities, kFrequencyItem), v);
       break;
     case kEpaHarmonic: {
-      static const char* const kSinglePhaseSeries[] = {"U", "I", "A3", "A4"};
-      static const char* const kThreePhaseSeries[] = {"U1", "I1", "U2", "I2"};
-      const uint32_t s = EpaSeriesOf(w);
-      const char* series = s < 4 ? (NetworkTypeNow() == kSinglePhase ? kSinglePhaseSeries : kThreePhaseSeries)[s] : "";
+      const char* series = AnalysedChannelName(NetworkTypeNow(), EpaSeriesOf(w));
       std::snprintf(text, sizeof text, "%s %s %u %s", series, GetLangText(TxtEpaHarmonic), unsigned(EpaRankOf(w)), v);
       break;
     }
@@ -528,7 +560,7 @@ void Page_VisualisationEPA::MeasureScopeArea() {
 
 // The scan count the legend and the screens follow: the inputs of the
 // scope's set (the engine's count stays at least 1).
-static uint32_t ScopeInputCount() {
+uint32_t ScopeInputCount() {
   const uint32_t n = ChannelSetCountWithExtra(Setup.NetworkChannelSet);
   WordsPerScan = uint8_t(std::max<uint32_t>(n, 1));
   return n;
@@ -579,9 +611,7 @@ void Page_VisualisationEPA::ApplyScopeColours() {
   };
   const uint8_t type = NetworkTypeNow();
   if (type == kSinglePhase || type == kThreePhase) {
-    static const char* const kSingle[] = {"U", "I", "A3", "A4"};
-    static const char* const kThree[] = {"U1", "I1", "U2", "I2"};
-    for (int i = 0; i < 4; i++) SetChildText(legend, i, (type == kSinglePhase ? kSingle : kThree)[i]);
+    for (int i = 0; i < kHarmonicSeries; i++) SetChildText(legend, i, AnalysedChannelName(type, uint32_t(i)));
     if (type == kSinglePhase) {
       ShowChild(legend, 2, 0);
       ShowChild(legend, 3, 0);
@@ -597,6 +627,136 @@ void Page_VisualisationEPA::ApplyViewColours() {
   if (FresnelShown() == 1) ApplyFresnelColours();
   if (ParametersShown() == 1) ApplyParameterColours();
   if (ScopeShown() == 1) ApplyScopeColours();
+  if (HarmonicsShown() == 1) ApplyHarmonicColours();
+}
+
+// ---- the harmonics graph ----
+
+const char* AnalysedChannelName(uint8_t network_type, uint32_t s) {
+  if (s >= uint32_t(kHarmonicSeries)) return "";
+  return (network_type == kSinglePhase ? kSinglePhaseSeriesNames : kThreePhaseSeriesNames)[s];
+}
+
+uint8_t HarmonicChannelShown() {
+  // A loaded setup or a remote command may name any analog channel: the
+  // graph has the four analysed ones.
+  return std::min<uint8_t>(Shared(Setup.NetworkSettings.HarmonicsChannel), kHarmonicSeries - 1);
+}
+
+void SetHarmonicViewSeries(uint8_t source) {
+  uint8_t* shown = State.HarmonicViewSeries;
+  std::fill_n(shown, kHarmonicSeries, 0);
+  if (source < kSourceOneChannel) {
+    const SeriesChoice& c = kSeriesChoices[source];
+    std::copy_n(NetworkTypeNow() == kSinglePhase ? c.single_phase : c.other, kHarmonicSeries, shown);
+  } else if (source == kSourceOneChannel) {
+    shown[HarmonicChannelShown()] = 1;
+  }
+}
+
+int HarmonicScaleStep(int m) {
+  const int e = int(std::log10(double(std::max(m, 1)))) - 1;
+  const double p = std::pow(10.0, e);
+  return std::max(int(p * std::ceil(double(m) / (kScaleRows * p))), 1);
+}
+
+void Page_VisualisationEPA::SelectHarmonicViewSeries() {
+  if (HarmonicsShown() != 1) return;
+  const uint8_t source = HarmonicSourceNow(), type = NetworkTypeNow();
+  SetHarmonicViewSeries(source);
+  char caption[kTextSize] = {};
+  if (source < kSourceOneChannel) {
+    const SeriesChoice& c = kSeriesChoices[source];
+    std::snprintf(caption, sizeof caption, "%s", type == kSinglePhase ? c.single_phase_caption : c.other_caption);
+  } else if (source == kSourceOneChannel) {
+    std::snprintf(caption, sizeof caption, "%s ", AnalysedChannelName(type, HarmonicChannelShown()));
+  }
+  SetChildText(grdLegendeHarmonique_.get(), kSeriesCaption, caption);
+}
+
+void Page_VisualisationEPA::ApplyHarmonicColours() {
+  if (recgrdHarmonique_) recgrdHarmonique_->SetFill(BackgroundBrush.get());
+  Grid* legend = grdLegendeHarmonique_.get();
+  Grid* graticule = grdReticuleHarmonique_.get();
+  Grid* ranks = grdEchelleXHarmonique_.get();
+  Grid* bars = grdHistogramme_.get();
+  SetChildColor(legend, kSeriesCaption, GridBrush.get(), 0);
+  SetChildColor(legend, kHarmonicCaption, GridBrush.get(), 0);
+  for (int k = 0; k < kScaleLabels; k++) SetChildColor(graticule, kFirstScaleLabel + k, GridBrush.get(), 0);
+  if (ranks)
+    for (size_t i = 0; i < ranks->Children().Count(); i++) SetChildColor(ranks, int(i), GridBrush.get(), 0);
+  for (int i = 0; i < kHarmonicLines; i++) SetChildStroke(graticule, i, GridBrush.get(), 0);
+  const uint8_t type = NetworkTypeNow();
+  for (int s = 0; s < kHarmonicSeries; s++) {
+    const bool network = (type == kSinglePhase && s < 2) || type == kThreePhase;
+    plat::xaml::SolidColorBrush* fill = (network ? AnalysisBrushes[s] : ChannelBrushes[s]).get();
+    for (int c = 0; c < kHarmonicColumns; c++) {
+      ShowChild(bars, kHarmonicColumns * s + c, State.HarmonicViewSeries[s]);
+      SetChildFill(bars, kHarmonicColumns * s + c, fill, 0);
+    }
+  }
+  if (plnCurseurHarmonique_) plnCurseurHarmonique_->SetStroke(CursorBrush.get());
+  RefreshHarmonicCursor();
+}
+
+void Page_VisualisationEPA::RefreshHarmonicCursor() {
+  const int rank = CursorRank();
+  SetChildGridColumn(grdHistogramme_.get(), kHarmonicCursorChild, rank - kFirstRank);
+  char caption[kTextSize];
+  std::snprintf(caption, sizeof caption, "%s %d", GetLangText(TxtEpaHarmonic), rank);
+  SetChildText(grdLegendeHarmonique_.get(), kHarmonicCaption, caption);
+}
+
+void Page_VisualisationEPA::RefreshHarmonicBars() {
+  const uint8_t* shown = State.HarmonicViewSeries;
+  int m = 0;  // whole percent
+  for (int s = 0; s < kHarmonicSeries; s++)
+    if (shown[s] == 1)
+      for (int h = kFirstRank; h <= kLastRank; h++) m = std::max(m, HarmonicLevel(s, h - 1) / 10);
+  const int step = HarmonicScaleStep(std::max(m, kLowestScalePercent));
+  char label[16];
+  for (int k = 0; k < kScaleLabels; k++) {
+    std::snprintf(label, sizeof label, "%d", k * step);
+    SetChildText(grdReticuleHarmonique_.get(), kFirstScaleLabel + k, label);
+  }
+  Grid* bars = grdHistogramme_.get();
+  const float height = bars ? bars->GetActualHeight() : 0.0f;
+  const float full_scale = float(kScaleRows * step);
+  for (int s = 0; s < kHarmonicSeries; s++) {
+    if (shown[s] != 1) continue;
+    for (int c = 0; c < kHarmonicColumns; c++)
+      SetChildHeight(bars, kHarmonicColumns * s + c, height * (float(HarmonicLevel(s, c + 1)) / 10.0f) / full_scale);
+  }
+  WriteHarmonicCaption();
+}
+
+// With a single series: its distortion, fundamental and the harmonic under
+// the cursor, in place of the cursor's caption.
+void Page_VisualisationEPA::WriteHarmonicCaption() {
+  const uint8_t source = HarmonicSourceNow();
+  if (source != kSourceOneChannel && (NetworkTypeNow() != kSinglePhase || source == 2)) return;
+  const uint8_t k = HarmonicChannelShown();
+  const int n = CursorRank();
+  const float f = float(Relaxed(NetworkValues.Fundamental[k]));
+  const uint16_t l = HarmonicLevel(k, n - 1);
+  char fundamental[kValueTextSize], value[kValueTextSize], caption[kTextSize];
+  FormatNetworkValue(fundamental, k, f, 1);
+  FormatNetworkValue(value, k, f * (float(l) / 1000.0f), 1);
+  std::snprintf(caption, sizeof caption, "THD %.1f%% (F=%s) - %s %d %4.1f %% (%s)", HarmonicThd(k) / 10.0, fundamental,
+                GetLangText(TxtEpaHarmonic), n, l / 10.0, value);
+  SetChildText(grdLegendeHarmonique_.get(), kHarmonicCaption, caption);
+}
+
+void Page_VisualisationEPA::SelectHarmonicAt(float x) {
+  if (!grdHarmonique_ || !grdReticuleHarmonique_ || !grdHistogramme_) return;
+  const plat::xaml::Thickness margin = grdHarmonique_->GetMargin();
+  const float left = kScreenWidth - (grdHarmonique_->GetActualWidth() + margin.left + margin.right);
+  const float d = x - left - grdReticuleHarmonique_->GetMargin().left;
+  const float w = grdHistogramme_->GetActualWidth() / kHarmonicColumns;
+  int rank = kFirstRank;
+  while (rank < kLastRank && d > float(rank - 1) * w) rank++;
+  SetConfigByteLocked(&Setup.NetworkSettings.HarmonicsRank, rank);
+  PostBackgroundCall(&CommitConfig);
 }
 
 // ---- full screen and the keys ----
@@ -607,10 +767,14 @@ void Page_VisualisationEPA::ShowFullScreen(bool full) {
   if (!full) UpdateStatusIcons(usrStatusVisuEPA_.get());
 }
 
-HRESULT Page_VisualisationEPA::OnExitFullScreen(Object* sender, RoutedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
+void Page_VisualisationEPA::EndFullScreen() {
   FullScreenFlag = 0;
   ShowFullScreen(false);
+}
+
+HRESULT Page_VisualisationEPA::OnExitFullScreen(Object* sender, RoutedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  EndFullScreen();
   return kHrOk;
 }
 
@@ -634,10 +798,42 @@ HRESULT Page_VisualisationEPA::OnScopeSizeChanged(Object* sender, SizeChangedEve
   return kHrOk;
 }
 
-// The harmonics graph's touches belong to its block; here only their
-// arguments are checked.
-HRESULT Page_VisualisationEPA::OnHarmonicsPointer(Object* sender, MouseEventArgs* args) {
-  return Result(sender, args);
+// A touch on the harmonics graph moves its cursor; the touched element
+// keeps the pointer until the release, so a finger that leaves the graph
+// still drags it. The touch is the graph's: it goes no further up.
+HRESULT Page_VisualisationEPA::OnHarmonicsPress(Object* sender, MouseEventArgs* args) {
+  auto* element = dynamic_cast<plat::xaml::UIElement*>(sender);
+  if (!element || !args) return kHrInvalidArg;
+  args->handled = true;
+  if (FullScreenFlag == 1) {
+    EndFullScreen();
+    return kHrOk;
+  }
+  element->CaptureMouse();
+  State.HarmonicDragActive = 1;
+  SelectHarmonicAt(args->root_point.x);
+  RefreshHarmonicCursor();
+  return kHrOk;
+}
+
+HRESULT Page_VisualisationEPA::OnHarmonicsRelease(Object* sender, MouseEventArgs* args) {
+  auto* element = dynamic_cast<plat::xaml::UIElement*>(sender);
+  if (!element || !args) return kHrInvalidArg;
+  args->handled = true;
+  element->ReleaseMouseCapture();
+  State.HarmonicDragActive = 0;
+  return kHrOk;
+}
+
+HRESULT Page_VisualisationEPA::OnHarmonicsDrag(Object* sender, MouseEventArgs* args) {
+  auto* element = dynamic_cast<plat::xaml::UIElement*>(sender);
+  if (!element || !args) return kHrInvalidArg;
+  args->handled = true;
+  if (State.HarmonicDragActive == 0) return kHrOk;
+  element->CaptureMouse();
+  SelectHarmonicAt(args->root_point.x);
+  RefreshHarmonicCursor();
+  return kHrOk;
 }
 
 // ---- the timers ----
@@ -672,6 +868,7 @@ void Page_VisualisationEPA::OnValuesTimer() {
     const int n = std::min<int>(Shared(Setup.NetworkSettings.NetworkChannelCount), kAnalysisQuantityCount);
     for (int i = 0; i < n; i++) page->FillParameterCell(i);
   }
+  if (HarmonicsShown() == 1) page->RefreshHarmonicBars();
 }
 
 QAR_USER_CONTROL_FACTORY(Page_VisualisationEPA)

@@ -33,6 +33,13 @@ class Page_VisualisationEPA final : public CustomUserControl {
   void MeasureScopeArea();
   void RefreshScopeScreens();
   void RefreshScopeLegend();
+  // The harmonics graph: the shown series and their caption (load time), the
+  // cursor and its caption, the rank under a touch at x (screen pixels), and
+  // the 300 ms step (scale, labels, bar heights, single-series caption).
+  void SelectHarmonicViewSeries();
+  void RefreshHarmonicCursor();
+  void SelectHarmonicAt(float x);
+  void RefreshHarmonicBars();
   // The window-timer procedures.
   static void OnWaveTimer();
   static void OnValuesTimer();
@@ -56,13 +63,18 @@ class Page_VisualisationEPA final : public CustomUserControl {
   HRESULT OnParameterClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnExitFullScreen(Object* sender, RoutedEventArgs* args);
   HRESULT OnScopeSizeChanged(Object* sender, SizeChangedEventArgs* args);
-  HRESULT OnHarmonicsPointer(Object* sender, MouseEventArgs* args);
+  HRESULT OnHarmonicsPress(Object* sender, MouseEventArgs* args);
+  HRESULT OnHarmonicsRelease(Object* sender, MouseEventArgs* args);
+  HRESULT OnHarmonicsDrag(Object* sender, MouseEventArgs* args);
   void ApplyFresnelColours();
   void ApplyParameterColours();
   void ApplyScopeColours();
+  void ApplyHarmonicColours();
+  void WriteHarmonicCaption();
   void TurnArrows();
   void WriteValuePanel();
   void ShowFullScreen(bool full);
+  void EndFullScreen();
 
   plat::xaml::Ref<plat::xaml::UserControl> usrStatusVisuEPA_;
   GridRef grdVisuEPA_, grdVisuGauche_, grdFresnelEPA_, grdGdFresnelEPA_, grdFresnelBottom_, grdFresnelRight_,
@@ -79,13 +91,32 @@ class Page_VisualisationEPA final : public CustomUserControl {
 };
 
 // Module state: the ids the last load got for timers 13 and 14 (0 before
-// the first load; a load stops the running ones before it sets them again).
+// the first load; a load stops the running ones before it sets them again),
+// the series of the harmonics graph and the drag of its cursor.
 struct PowerViewState {
   uint32_t WaveTimerId;
   uint32_t ValuesTimerId;
+  uint8_t HarmonicViewSeries[4];  // 1 = the bars of analysed channel s are shown
+  uint8_t HarmonicDragActive;     // 1 while a finger drags the cursor
 };
-const PowerViewState& PowerViewTimers();
+const PowerViewState& PowerViewNow();
 void ResetPowerViewState();
+
+// The name of analysed channel s (0..3) on a network type: "U", "I", "A3",
+// "A4" single-phase, else "U1", "I1", "U2", "I2".
+const char* AnalysedChannelName(uint8_t network_type, uint32_t s);
+// The analysed channel of the single-channel harmonics source: the setup's
+// channel, kept within the four analysed channels.
+uint8_t HarmonicChannelShown();
+// HarmonicViewSeries of a harmonics source (0 voltages, 1 currents, 2 both,
+// 3 the one channel HarmonicChannelShown) on the current network type.
+void SetHarmonicViewSeries(uint8_t source);
+// The scale step of the harmonics graph whose largest level is m whole
+// percent (m at least 5): the five graticule rows read 0, step .. 5 x step.
+int HarmonicScaleStep(int m);
+// The number of inputs the scope shows, made the engine's words per scan
+// (at least 1).
+uint32_t ScopeInputCount();
 
 // The chart renderer's curve hook while the power view shows: nothing to do.
 void EmptyCurveHook(uint8_t channel, float* height, float* centre);

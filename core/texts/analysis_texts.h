@@ -58,6 +58,27 @@
     "Voies logiques", "Logic channels", "Logikkanäle", "Canales lógicos", "Canali logici", "Logikkanaler", \
     "Energie", "Energy", "Energie", "Energía", "Energia", "Energi") \
   /* the word of a harmonic parameter's caption */ \
-  X(TxtEpaHarmonic, "harmonique", "harmonic", "Oberwelle", "armónico", "armonica", "överton")
+  X(TxtEpaHarmonic, "harmonique", "harmonic", "Oberwelle", "armónico", "armonica", "överton") \
+  /* the screen settings of the power view: full screen, the four blocks, the three harmonics */ \
+  /* sources, the three colours (a list of eleven) */ \
+  X(TxtEpaScreenCaptions, \
+    "Plein écran", "Full screen", "Vollbild", "Pantalla completa", "Schermo intero", "Helskärm", \
+    "Affichage paramètre(s)", "Display parameter(s)", "Parameter anzeigen", "Mostrar parámetro(s)", \
+    "Mostra parametro(i)", "Visa parameter", \
+    "Affichage fresnel", "Display fresnel", "Fresnel anzeigen", "Mostrar Fresnel", "Mostra Fresnel", "Visa Fresnel", \
+    "Affichage oscilloscope", "Display oscilloscope", "Oszilloskop anzeigen", "Mostrar osciloscopio", \
+    "Mostra oscilloscopio", "Visa oscilloskop", \
+    "Affichage harmoniques", "Display harmonics", "Oberwellen anzeigen", "Mostrar armónicos", "Mostra armoniche", \
+    "Visa övertoner", \
+    "Tension", "Voltage", "Spannung", "Tensión", "Tensione", "Spänning", \
+    "Courant", "Current", "Strom", "Corriente", "Corrente", "Ström", \
+    "Tension et courant", "Voltage and current", "Spannung und Strom", "Tensión y corriente", "Tensione e corrente", \
+    "Spänning och ström", \
+    "Fond", "Background", "Hintergrund", "Fondo", "Sfondo", "Bakgrund", \
+    "Réticule", "Grid", "Raster", "Retícula", "Reticolo", "Rutnät", \
+    "Curseur", "Cursor", "Cursor", "Cursor", "Cursore", "Markör") \
+  /* the number of scope screens: one, and more */ \
+  X(TxtEpaScreen, "écran", "screen", "Bildschirm", "pantalla", "schermo", "skärm") \
+  X(TxtEpaScreens, "écrans", "screens", "Bildschirme", "pantallas", "schermi", "skärmar")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_ANALYSIS)

@@ -134,6 +134,14 @@ HRESULT SetChildMargin(Panel* panel, int i, float left, float top, float right, 
                                      [&](FrameworkElement* e) { e->SetMargin(Thickness(left, top, right, bottom)); });
 }
 
+HRESULT SetChildHeight(Panel* panel, int i, float height) {
+  return OnFirstOf<Shape>(panel, i, [&](Shape* s) { s->SetHeight(height); });
+}
+
+HRESULT SetChildGridColumn(Panel* panel, int i, int column) {
+  return OnFirstOf<FrameworkElement>(panel, i, [&](FrameworkElement* e) { e->SetGridColumn(column); });
+}
+
 HRESULT MarkChildCurrent(Panel* panel, int i, bool current) {
   return OnFirstOf<TextBlock>(panel, i, [&](TextBlock* t) { t->SetUnderline(current); });
 }

@@ -50,6 +50,10 @@ HRESULT SetChildStrokeThickness(plat::xaml::Panel* panel, int i, float thickness
 HRESULT SetChildTextBoxBrush(plat::xaml::Panel* panel, int i, plat::xaml::SolidColorBrush* brush, uint32_t colour);
 // The margin of any child.
 HRESULT SetChildMargin(plat::xaml::Panel* panel, int i, float left, float top, float right, float bottom);
+// The height of a shape child.
+HRESULT SetChildHeight(plat::xaml::Panel* panel, int i, float height);
+// The grid column of any child (E_FAIL when the child is missing).
+HRESULT SetChildGridColumn(plat::xaml::Panel* panel, int i, int column);
 
 // Underlines the text block at child i when current, else takes the
 // underline off: the mark of the cell under a cursor in a row of texts.

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "acquisition/block_descriptor.h"
+#include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/run_display.h"
+#include "analysis/harmonic_analysis.h"
 #include "analysis/network_defaults.h"
 #include "analysis/network_quantities.h"
 #include "analysis/network_view.h"
+#include "analysis/pages/power_view_fixture.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_render.h"
@@ -25,15 +28,16 @@
 #include "core/measure_text.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/image.h"
+#include "platform/xaml/polyline.h"
 #include "platform/xaml/shape.h"
 #include "platform/xaml/transform.h"
 #include "ui/meter/bargraph_epa.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
+#include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
-#include "ui_meter/meter_fixture.h"
 
 namespace {
 
@@ -45,79 +49,7 @@ using qar_test::UiDriver;
 
 constexpr uint32_t kLogicWord = MakeEpaParamWord(kEpaLogicInputs, 0, 0);
 
-class PowerView : public qar_test::MeterTest {
- protected:
-  void SetUp() override {
-    MeterTest::SetUp();
-    ResetPowerViewState();
-    ResetBargraphEpaState();
-    ResetNetworkViewState();
-    ResetNetworkQuantityState();
-    for (float& pf : NetworkValues.PowerFactor) pf = 1.0f;
-    for (int k = 0; k < 8; k++) ::Setup.NetworkColours[k] = TracePalette[(k + 1) % kTracePaletteSize];
-    for (int k = 0; k < 14; k++) SetEpaParamColour(uint8_t(k), TracePalette[(k + 2) % kTracePaletteSize]);
-    ::Setup.GridColour = MakeColour(200, 200, 200);
-    ::Setup.BackgroundColour = MakeColour(0, 0, 0);
-    MeasureRanges& r = MeasureRangeState;
-    r.voltage = {1.0f, 0, 1};
-    r.current = {1.0f, 0, 2};
-    std::snprintf(r.voltage_unit, sizeof r.voltage_unit, "V");
-    std::snprintf(r.current_unit, sizeof r.current_unit, "A");
-    ChannelSetClear(::Setup.NetworkChannelSet.Set);
-    for (int c : {0, 1, 2, 3}) ChannelSetAdd(::Setup.NetworkChannelSet.Set, uint8_t(c));
-    ::Setup.NetworkGridLayout.GridCount = 1;
-    Flags(1, 1, 1, 1);
-    Parameters({MakeEpaParamWord(kEpaVoltage, kEpaRms, 0), MakeEpaParamWord(kEpaCurrent, kEpaRms, 0),
-                MakeEpaParamWord(kEpaPower, kEpaActive, 0), MakeEpaParamWord(kEpaFrequency, 0, 0)});
-    StartMeters();
-    CreateCurvePolylines();
-  }
-  void TearDown() override {
-    ::Setup.NetworkAnalysisMode = 0;
-    FullScreenFlag = 0;
-    ResetPowerViewState();
-    ResetBargraphEpaState();
-    ResetNetworkViewState();
-    ResetNetworkQuantityState();
-    MeterTest::TearDown();
-  }
-  static void Flags(uint8_t fresnel, uint8_t scope, uint8_t parameters, uint8_t harmonics) {
-    ::Setup.NetworkSettings.NetworkByte528C = fresnel;
-    ::Setup.NetworkSettings.NetworkByte528B = scope;
-    ::Setup.NetworkSettings.NetworkByte528D = parameters;
-    ::Setup.NetworkSettings.HarmonicsDisplayOn = harmonics;
-  }
-  static void FlagsOfCode(int code) { Flags(code & 1, (code >> 1) & 1, (code >> 2) & 1, (code >> 3) & 1); }
-  static void Parameters(std::vector<uint32_t> words) {
-    ::Setup.NetworkSettings.NetworkChannelCount = uint8_t(words.size());
-    for (size_t i = 0; i < words.size(); i++) ::Setup.EpaParamWords[i] = words[i];
-  }
-  // Shows the power view; the mode is set after the page change, as the
-  // setup checks would clear it.
-  void Show(uint8_t type, uint8_t mode = 1) {
-    ::Setup.NetworkSettings.NetworkType = type;
-    ASSERT_EQ(ShowPage(kPageVisualisationEPA), kHrOk);
-    ::Setup.NetworkAnalysisMode = mode;
-    Pump();
-    ASSERT_TRUE(Page());
-  }
-  static Page_VisualisationEPA* Page() { return dynamic_cast<Page_VisualisationEPA*>(ShownPage()); }
-  template <class T = Grid>
-  static T* E(const char* name) {
-    return Find<T>(ShownPage(), name).get();
-  }
-  static bool Visible(const char* name) { return UiDriver::Visible(E<UIElement>(name)); }
-  static bool Shown(Grid* g, int child) { return UiDriver::Visible(Child(g, child)); }
-  static std::vector<int> ShownChildren(Grid* g, int first, int last) {
-    std::vector<int> out;
-    for (int i = first; i <= last; i++)
-      if (Shown(g, i)) out.push_back(i);
-    return out;
-  }
-  static std::string TextAt(Grid* g, int child) { return TextOf(Child(g, child)); }
-  static bool StartsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
-  static uint32_t Rgb(uint32_t argb) { return argb & 0xFFFFFF; }
-};
+class PowerView : public qar_test::PowerViewTest {};
 
 // ---- reaching and leaving the page ----
 
@@ -358,7 +290,7 @@ TEST_F(PowerView, WithTheModeOffBothTimersStopAtTheirFirstCallAndNothingChanges)
   Show(0, 0);
   EXPECT_TRUE(WindowTimerRunning(kTimerEpaWaveform));
   EXPECT_TRUE(WindowTimerRunning(kTimerEpaValues));
-  EXPECT_EQ(PowerViewTimers().WaveTimerId, kTimerEpaWaveform);
+  EXPECT_EQ(PowerViewNow().WaveTimerId, kTimerEpaWaveform);
   Grid* values = Page()->ActiveValues();
   const std::string u = TextAt(values, 0), fr = TextAt(values, 6), p = TextAt(E("grdParametresLeft"), 1);
   Advance(300);
@@ -552,11 +484,211 @@ TEST_F(PowerView, ASizeChangeMeasuresTheCurveAreaAndLaysTheChartOutAgain) {
   EXPECT_EQ(ChartHeight, uint16_t(area->GetActualHeight()));
 }
 
+// ---- the harmonics graph ----
+
+float BarHeight(Grid* bars, int series, int column) {
+  auto* bar = dynamic_cast<plat::xaml::FrameworkElement*>(bars->Children().At(size_t(49 * series + column)));
+  return bar ? bar->GetHeight() : -1.0f;
+}
+
+TEST_F(PowerView, TheScaleFollowsTheLargestLevelOfTheShownSeries) {
+  struct Case {
+    uint16_t largest;  // tenths of a percent
+    int step;
+  };
+  const Case cases[] = {{0, 1}, {49, 1}, {70, 1}, {100, 2}, {370, 8}, {1000, 20}, {6000, 120}};
+  ::Setup.NetworkSettings.HarmonicSource = 0;  // three-phase: U1 and U2
+  FlagsOfCode(8);
+  Show(2);
+  Grid* graticule = E("grdReticuleHarmonique");
+  Grid* bars = E("grdHistogramme");
+  const float height = bars->GetActualHeight();
+  ASSERT_GT(height, 100.0f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("largest " + std::to_string(c.largest));
+    ResetHarmonicAnalysisState();
+    // Neither the fundamental's entry nor a series not shown enters the scale.
+    HarmonicAnalysis.HarmonicLevels[0][0] = 6000;
+    HarmonicAnalysis.HarmonicLevels[1][10] = 6000;
+    HarmonicAnalysis.HarmonicLevels[2][49] = c.largest;     // harmonic 50 of U2
+    HarmonicAnalysis.HarmonicLevels[0][2] = c.largest / 2;  // harmonic 3 of U1
+    SetChildHeight(bars, 49 * 1 + 10, 17.0f);               // a bar of I1, not shown
+    Advance(300);
+    for (int k = 0; k <= 5; k++) EXPECT_EQ(TextAt(graticule, 8 + k), std::to_string(k * c.step)) << "label " << k;
+    EXPECT_FLOAT_EQ(BarHeight(bars, 2, 48), height * (c.largest / 10.0f) / float(5 * c.step));
+    EXPECT_FLOAT_EQ(BarHeight(bars, 0, 1), height * (c.largest / 2 / 10.0f) / float(5 * c.step));
+    EXPECT_FLOAT_EQ(BarHeight(bars, 0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(BarHeight(bars, 1, 10), 17.0f);
+    if (c.largest == 70) {
+      EXPECT_GT(BarHeight(bars, 2, 48), height);  // beyond the top of the graph
+    }
+  }
+}
+
+TEST_F(PowerView, ATouchOrADragOnTheGraphMovesTheCursorAndStoresTheRank) {
+  ::Setup.NetworkSettings.HarmonicSource = 2;  // four series: the caption stays the cursor's
+  for (int code : {8, 15}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    ::Setup.NetworkSettings.HarmonicsRank = 20;
+    FlagsOfCode(code);
+    Show(2);
+    auto* cursor = E<plat::xaml::Polyline>("plnCurseurHarmonique");
+    Grid* legend = E("grdLegendeHarmonique");
+    EXPECT_EQ(cursor->GetGridColumn(), 18);
+    EXPECT_EQ(TextAt(legend, 1), "harmonique 20");
+    const plat::xaml::Rect g = E("grdHistogramme")->BoundsInRoot();
+    const float w = g.width / 49, y = g.y + g.height / 2;
+    ResetCallQueueState();
+    struct Touch {
+      float x;
+      int rank;
+    };
+    // The left edge, the second column, the eleventh, the last.
+    for (const Touch& t :
+         {Touch{g.x, 2}, Touch{g.x + 1.5f * w, 3}, Touch{g.x + 10.5f * w, 12}, Touch{g.x + g.width - 1, 50}}) {
+      Press(t.x, y);
+      Release(t.x, y);
+      EXPECT_EQ(::Setup.NetworkSettings.HarmonicsRank, t.rank) << t.x;
+      EXPECT_EQ(cursor->GetGridColumn(), t.rank - 2);
+      EXPECT_EQ(TextAt(legend, 1), "harmonique " + std::to_string(t.rank));
+      EXPECT_EQ(Commits(), 1);
+    }
+    // A drag: each move stores the rank; the finger may leave the block, even
+    // over the blocks above it, and beyond the graph's right edge.
+    Press(g.x + 4.5f * w, y);
+    EXPECT_EQ(::Setup.NetworkSettings.HarmonicsRank, 6);
+    EXPECT_EQ(PowerViewNow().HarmonicDragActive, 1);
+    MoveTo(g.x + 20.5f * w, g.y - 150);
+    EXPECT_EQ(::Setup.NetworkSettings.HarmonicsRank, 22);
+    MoveTo(g.x + g.width + 20, y);
+    EXPECT_EQ(::Setup.NetworkSettings.HarmonicsRank, 50);
+    EXPECT_EQ(cursor->GetGridColumn(), 48);
+    EXPECT_EQ(Commits(), 3);
+    Release(g.x + g.width + 20, y);
+    EXPECT_EQ(PowerViewNow().HarmonicDragActive, 0);
+    // Without a finger down a move is no drag.
+    MoveTo(g.x + 4.5f * w, y, false);
+    EXPECT_EQ(::Setup.NetworkSettings.HarmonicsRank, 50);
+    EXPECT_EQ(Commits(), 0);
+  }
+}
+
+TEST_F(PowerView, InFullScreenATouchOnTheGraphOnlyLeavesFullScreen) {
+  ::Setup.NetworkSettings.HarmonicsRank = 9;
+  FullScreenFlag = 1;
+  FlagsOfCode(8);
+  Show(2);
+  ResetCallQueueState();
+  const plat::xaml::Rect g = E("grdHistogramme")->BoundsInRoot();
+  Press(g.x + g.width / 2, g.y + g.height / 2);
+  Release(g.x + g.width / 2, g.y + g.height / 2);
+  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_TRUE(Visible("usrStatusVisuEPA"));
+  EXPECT_FALSE(Visible("btnPleinEcranVisuEPA"));
+  EXPECT_EQ(::Setup.NetworkSettings.HarmonicsRank, 9);
+  EXPECT_EQ(E<plat::xaml::Polyline>("plnCurseurHarmonique")->GetGridColumn(), 7);
+  EXPECT_EQ(Commits(), 0);
+}
+
+TEST_F(PowerView, EachSourceShowsItsSeriesInTheirColoursUnderItsCaption) {
+  struct Case {
+    uint8_t type, source, channel;
+    std::vector<int> series;
+    const char* caption;
+    bool single;  // the distortion caption of one series
+  };
+  const Case cases[] = {
+      {2, 0, 0, {0, 2}, "U1 U2", false},
+      {2, 1, 0, {1, 3}, "I1 I2", false},
+      {2, 2, 0, {0, 1, 2, 3}, "U1 I1 U2 I2", false},
+      {2, 3, 2, {2}, "U2 ", true},
+      {1, 0, 0, {0, 2}, "U1 U2", false},
+      {0, 0, 1, {0}, "U", true},
+      {0, 1, 0, {1}, "I", true},
+      {0, 2, 0, {0, 1}, "U I", false},
+      {0, 3, 3, {3}, "A4 ", true},
+      // A channel beyond the four analysed ones (a loaded setup, a remote
+      // command): the last of them.
+      {2, 3, 7, {3}, "I2 ", true},
+      {0, 3, 200, {3}, "A4 ", true},
+  };
+  ::Setup.NetworkSettings.HarmonicsRank = 5;
+  for (int s = 0; s < 4; s++) HarmonicAnalysis.HarmonicLevels[s][4] = uint16_t(100 * (s + 1));
+  FlagsOfCode(8);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("type " + std::to_string(c.type) + " source " + std::to_string(c.source) + " channel " +
+                 std::to_string(c.channel));
+    ::Setup.NetworkSettings.HarmonicSource = c.source;
+    ::Setup.NetworkSettings.HarmonicsChannel = c.channel;
+    Show(c.type);
+    Grid* bars = E("grdHistogramme");
+    Grid* legend = E("grdLegendeHarmonique");
+    std::vector<int> series, visible;
+    for (int s = 0; s < 4; s++) {
+      if (PowerViewNow().HarmonicViewSeries[s] == 1) series.push_back(s);
+      if (Shown(bars, 49 * s) && Shown(bars, 49 * s + 48)) visible.push_back(s);
+      const bool network = (c.type == 0 && s < 2) || c.type == 2;
+      auto* bar = dynamic_cast<plat::xaml::Shape*>(Child(bars, 49 * s + 7));
+      EXPECT_EQ(bar->GetFill(), (network ? AnalysisBrushes[s] : ChannelBrushes[s]).get()) << "series " << s;
+    }
+    EXPECT_EQ(series, c.series);
+    EXPECT_EQ(visible, c.series);
+    EXPECT_EQ(TextAt(legend, 0), c.caption);
+    EXPECT_EQ(TextAt(legend, 1), "harmonique 5");
+    Advance(300);
+    const std::string caption = TextAt(legend, 1);
+    EXPECT_EQ(StartsWith(caption, "THD "), c.single) << caption;
+    if (c.single) {
+      // The fifth harmonic of the setup's channel (single-phase, even when
+      // the source is not the one channel), within the four.
+      const std::string level = std::to_string(10 * (std::min<int>(c.channel, 3) + 1)) + ".0 %";
+      EXPECT_NE(caption.find("- harmonique 5 " + level), std::string::npos) << caption;
+    } else {
+      EXPECT_EQ(caption, "harmonique 5");
+    }
+  }
+}
+
+TEST_F(PowerView, TheSingleSeriesCaptionGivesDistortionFundamentalAndTheCursorsHarmonic) {
+  ChannelScaleSlots[1] = 0.01f;                 // I: a sample unit is 10 mA
+  NetworkValues.Fundamental[1] = 1000;          // 10 A
+  HarmonicAnalysis.ThdTable[1] = 123;           // 12.3 %
+  HarmonicAnalysis.HarmonicLevels[1][4] = 50;   // harmonic 5: 5 %
+  HarmonicAnalysis.HarmonicLevels[1][2] = 275;  // harmonic 3: 27.5 %
+  ::Setup.NetworkSettings.HarmonicSource = 1;
+  ::Setup.NetworkSettings.HarmonicsChannel = 1;
+  ::Setup.NetworkSettings.HarmonicsRank = 5;
+  FlagsOfCode(8);
+  struct Case {
+    uint8_t language;
+    const char *fifth, *third;
+  };
+  const Case cases[] = {
+      {kLangFrench, "THD 12.3% (F=10.00 A) - harmonique 5  5.0 % (0.50  A)",
+       "THD 12.3% (F=10.00 A) - harmonique 3 27.5 % (2.75  A)"},
+      {kLangEnglish, "THD 12.3% (F=10.00 A) - harmonic 5  5.0 % (0.50  A)",
+       "THD 12.3% (F=10.00 A) - harmonic 3 27.5 % (2.75  A)"},
+  };
+  for (const Case& c : cases) {
+    SetCurrentLanguage(c.language);
+    ::Setup.NetworkSettings.HarmonicsRank = 5;
+    Show(0);
+    Grid* legend = E("grdLegendeHarmonique");
+    Advance(300);
+    EXPECT_EQ(TextAt(legend, 1), c.fifth);
+    // The cursor moved to harmonic 3: the next step follows it.
+    const plat::xaml::Rect g = E("grdHistogramme")->BoundsInRoot();
+    Press(g.x + 1.5f * g.width / 49, g.y + 10);
+    Release(g.x + 1.5f * g.width / 49, g.y + 10);
+    Advance(300);
+    EXPECT_EQ(TextAt(legend, 1), c.third);
+  }
+  SetCurrentLanguage(kLangFrench);
+}
+
 // ---- the pictures ----
 
 TEST_F(PowerView, DrawnArrangementsShowTheRealBlocks) {
-  const std::filesystem::path dir = std::filesystem::path(QAR_BINARY_DIR) / "ui-pictures";
-  std::filesystem::create_directories(dir);
   ::Setup.BackgroundColour = MakeColour(0, 0, 40);
   ::Setup.GridColour = MakeColour(255, 255, 255);
   ApplyPaletteBrushes();
@@ -572,11 +704,8 @@ TEST_F(PowerView, DrawnArrangementsShowTheRealBlocks) {
       SetCurrentLanguage(language);
       FlagsOfCode(code);
       Show(2);
-      const std::string path = (dir / ("page_visualisation_epa_" + std::to_string(code) +
-                                       (language == kLangFrench ? "_fr" : "_en") + ".png")).string();
-      ASSERT_TRUE(VisualHost->SavePng(path));
-      EXPECT_FALSE(ShownPage()->FindName<plat::xaml::TextBlock>("txtClassName"));
-      auto pixel = [&](float x, float y) { return Rgb(VisualHost->Frame()[size_t(y) * plat::screen::kWidth + size_t(x)]); };
+      const std::string path = SavePicture("page_visualisation_epa_" + std::to_string(code), language);
+      const auto pixel = &PixelAt;
       if (code & 1) {
         // The outer circle of the diagram, white, on its horizontal diameter.
         Grid* d = Page()->ActiveFresnel();
@@ -603,6 +732,64 @@ TEST_F(PowerView, DrawnArrangementsShowTheRealBlocks) {
         EXPECT_FALSE(Visible("grdVisuGauche"));
         EXPECT_TRUE(Visible("usrStatusVisuEPA"));
       }
+    }
+  }
+  SetCurrentLanguage(kLangFrench);
+}
+
+TEST_F(PowerView, TheHarmonicsBlockIsDrawnWithItsBarsScaleAndCursor) {
+  ::Setup.BackgroundColour = MakeColour(0, 0, 40);
+  ::Setup.GridColour = MakeColour(255, 255, 255);
+  ::Setup.CursorColour = MakeColour(255, 0, 255);
+  ApplyPaletteBrushes();
+  // Falling levels on U1 and I1, a few on U2 and I2; harmonic 3 of U1 the largest (31 %).
+  for (int s = 0; s < 4; s++)
+    for (int h = 2; h <= 50; h++)
+      HarmonicAnalysis.HarmonicLevels[s][h - 1] = uint16_t(std::max(0, 300 - 15 * h - 40 * s));
+  HarmonicAnalysis.HarmonicLevels[0][2] = 310;
+  HarmonicAnalysis.ThdTable[0] = 348;
+  NetworkValues.Fundamental[0] = 2300;
+  ChannelScaleSlots[0] = 0.1f;
+  ::Setup.NetworkSettings.HarmonicsRank = 7;
+  struct Case {
+    int code;
+    uint8_t type, source;
+    const char* name;
+  };
+  for (const Case& c : {Case{8, 2, 2, "all"}, Case{15, 0, 0, "single"}}) {
+    for (uint8_t language : {kLangFrench, kLangEnglish}) {
+      SCOPED_TRACE(std::string(c.name) + (language == kLangFrench ? " fr" : " en"));
+      SetCurrentLanguage(language);
+      ::Setup.NetworkSettings.HarmonicSource = c.source;
+      FlagsOfCode(c.code);
+      Show(c.type);
+      Advance(300);
+      const std::string path = SavePicture("page_visualisation_epa_harmonics_" + std::string(c.name), language);
+      const auto pixel = &PixelAt;
+      // The bar of harmonic 3 of the last shown series (drawn over the
+      // others: U1 at 31 %, I2 at 13.5 % on a 0..35 scale) in its colour, the
+      // background above it.
+      Grid* bars = E("grdHistogramme");
+      EXPECT_EQ(TextAt(E("grdReticuleHarmonique"), 13), "35");
+      const int last = c.type == 0 ? 0 : 3;
+      const plat::xaml::Rect b = Child(bars, 49 * last + 1)->BoundsInRoot(), g = bars->BoundsInRoot();
+      EXPECT_NEAR(b.height, g.height * (last == 0 ? 31.0f : 13.5f) / 35, 1.0f);
+      EXPECT_EQ(pixel(b.x + b.width / 2, b.y + b.height / 2), Rgb(UiDriver::BrushColor(AnalysisBrushes[last].get())))
+          << path;
+      EXPECT_EQ(pixel(b.x + b.width / 2, g.y + 3), 0x000028u) << path;
+      // The dotted cursor in the column of harmonic 7.
+      const plat::xaml::Rect k = E<plat::xaml::Polyline>("plnCurseurHarmonique")->BoundsInRoot();
+      const float x = k.x + k.width / 2;
+      EXPECT_NEAR(x, g.x + g.width * 5.5f / 49, 1.5f);
+      int lit = 0;
+      for (int y = int(g.y); y < int(g.y + g.height); y++)
+        for (float dx : {-0.5f, 0.5f}) {
+          const uint32_t p = pixel(x + dx, float(y));
+          lit += (p >> 16) > 0x40 && (p & 0xFF) > 0x40 && ((p >> 8) & 0xFF) < 0x40;
+        }
+      EXPECT_GT(lit, int(g.height) / 4) << path;
+      const std::string caption = TextAt(E("grdLegendeHarmonique"), 1);
+      EXPECT_EQ(StartsWith(caption, "THD 34.8% (F="), c.source == 0) << caption;
     }
   }
   SetCurrentLanguage(kLangFrench);

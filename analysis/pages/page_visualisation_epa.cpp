@@ -35,7 +35,7 @@
 #include "platform/xaml/transform.h"
 #include "recording/recording_services.h"
 #include "ui/acquisition/channel_pick_exchange.h"
-#include "ui/meter/bargraph_epa.h"  // TurnPhasorArrows
+#include "ui/meter/bargraph_epa.h"  // TurnPhasorArrows, the window timers
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
@@ -51,7 +51,6 @@ PowerViewState State;
 
 using plat::xaml::Grid;
 
-constexpr uint32_t kWavePeriodMs = 50, kValuesPeriodMs = 300;
 constexpr uint8_t kSinglePhase = 0, kThreePhase = 2;
 constexpr float kFaded = 0.4f;
 constexpr size_t kTextSize = 160;
@@ -310,15 +309,12 @@ HRESULT Page_VisualisationEPA::OnGridLoaded(Object* sender, RoutedEventArgs* arg
   FillParameterTable();
   ShowFullScreen(FullScreenFlag == 1);
   if (ScopeShown() == 1) MeasureScopeArea();
-  if (State.WaveTimerId != 0) StopWindowTimer(kTimerEpaWaveform);
-  if (State.ValuesTimerId != 0) StopWindowTimer(kTimerEpaValues);
+  StopEpaTimers(State.WaveTimerId, State.ValuesTimerId);
   AttachTraceSurface();
   ResetRunState();
   ActivePowerView = this;
-  if (StartWindowTimer(kTimerEpaWaveform, kWavePeriodMs, &Page_VisualisationEPA::OnWaveTimer))
-    State.WaveTimerId = kTimerEpaWaveform;
-  if (StartWindowTimer(kTimerEpaValues, kValuesPeriodMs, &Page_VisualisationEPA::OnValuesTimer))
-    State.ValuesTimerId = kTimerEpaValues;
+  StartEpaTimers(&State.WaveTimerId, &State.ValuesTimerId, &Page_VisualisationEPA::OnWaveTimer,
+                 &Page_VisualisationEPA::OnValuesTimer);
   return Result(sender, args);
 }
 

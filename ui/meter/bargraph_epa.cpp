@@ -129,13 +129,10 @@ HRESULT BargraphEPA::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   for (int i : kFoldedRows) ShowChild(grdValeursEPA_.get(), i, 0);
   ApplyDisplaySettings();
   UpdateLogicPanel();
-  if (State.BargraphEpaWaveTimer != 0) StopWindowTimer(kTimerEpaWaveform);
-  if (State.BargraphEpaValuesTimer != 0) StopWindowTimer(kTimerEpaValues);
+  StopEpaTimers(State.BargraphEpaWaveTimer, State.BargraphEpaValuesTimer);
   BargraphEpaInstance = this;
-  if (StartWindowTimer(kTimerEpaWaveform, kWavePeriodMs, &BargraphEPA::OnWaveTimer))
-    State.BargraphEpaWaveTimer = kTimerEpaWaveform;
-  if (StartWindowTimer(kTimerEpaValues, kValuesPeriodMs, &BargraphEPA::OnValuesTimer))
-    State.BargraphEpaValuesTimer = kTimerEpaValues;
+  StartEpaTimers(&State.BargraphEpaWaveTimer, &State.BargraphEpaValuesTimer, &BargraphEPA::OnWaveTimer,
+                 &BargraphEPA::OnValuesTimer);
   return Result(sender, args);
 }
 
@@ -192,6 +189,16 @@ void BargraphEPA::OnWaveTimer() {
   ComputePhaseOffsets();
   ComputePhaseAngles();
   if (BargraphEPA* control = LiveControl()) control->TurnArrows();
+}
+
+void StopEpaTimers(uint32_t wave_id, uint32_t values_id) {
+  if (wave_id != 0) StopWindowTimer(kTimerEpaWaveform);
+  if (values_id != 0) StopWindowTimer(kTimerEpaValues);
+}
+
+void StartEpaTimers(uint32_t* wave_id, uint32_t* values_id, WindowTimerCallback wave, WindowTimerCallback values) {
+  if (StartWindowTimer(kTimerEpaWaveform, kWavePeriodMs, wave)) *wave_id = kTimerEpaWaveform;
+  if (StartWindowTimer(kTimerEpaValues, kValuesPeriodMs, values)) *values_id = kTimerEpaValues;
 }
 
 void TurnPhasorArrows(plat::xaml::Grid* diagram) {

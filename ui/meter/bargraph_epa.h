@@ -13,6 +13,7 @@
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/grid.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/window_timers.h"
 
 class BargraphEPA final : public CustomUserControl {
  public:
@@ -63,6 +64,13 @@ void ResetBargraphEpaState();
 // The transform angle of a phase angle in radians: -(180 x phi) / pi, the
 // product in single precision and the quotient in double.
 float PhasorAngle(float phi);
+
+// The power-analysis window timers of a host (the control or the power
+// view): 13 every 50 ms (waveforms and phasors) and 14 every 300 ms (the
+// value panel). A stop stops the timers whose ids say they were set; a start
+// sets each id that started.
+void StopEpaTimers(uint32_t wave_id, uint32_t values_id);
+void StartEpaTimers(uint32_t* wave_id, uint32_t* values_id, WindowTimerCallback wave, WindowTimerCallback values);
 
 // Turns the U and I arrows (children 9..13) of a phasor diagram grid to the
 // measured phase angles: one arrow in single phase, five in three phase.

@@ -4,7 +4,7 @@ and its element table, ui/trace/page_ft_elements.h, from one description.
 
 The page has 537 named elements. The repetitive ones come from the tables
 below: the legend cells of the two module legends (24 and 14 cells in pair
-grids), the zone columns and caption cells of the ten Y-scale layouts, the
+grids), the zone grids and scale slots of the ten Y-scale layouts, the
 range-bound grids of the ten bound layouts and the graticules of 1 to 10
 zones. The element table lists every named element in document order with its
 kind, and the groups of elements the page attaches one handler to.
@@ -21,6 +21,13 @@ HEADER = os.path.join(TOP, "ui", "trace", "page_ft_elements.h")
 
 # Caption cells per zone column of the Y-scale layout of n zones (n = 1..10).
 CAPTION_CELLS = [14, 7, 5, 4, 3, 3, 2, 2, 2, 2]
+# The rotated scale captions: the box they are laid out in (longer than any
+# caption), the column they stand in, and the margin on each side between the two.
+CAPTION_BOX = 400
+CAPTION_WIDTH = 14
+CAPTION_OVERLAP = (CAPTION_BOX - CAPTION_WIDTH) // 2
+# Graduation labels per Y scale of the layout of n zones.
+SCALE_LABELS = [11, 9, 9, 5, 3, 3, 3, 3, 3, 3]
 # The one caption cell the layout spells with an extra underscore.
 CAPTION_SPELLING = {(4, 8, 2): "txtgrdFt_4_8_2"}
 
@@ -216,32 +223,63 @@ def graticule(zones):
 
 
 def scale_layouts():
-    """The Y-scale layouts: layout n stacks its n zone columns, each with its caption cells."""
+    """The Y-scale layouts: layout n stacks its n zone grids; a zone grid holds m scale slots side by side,
+    slot s as three children: 3s the axis line, 3s + 1 the graduation grid of L labels, 3s + 2 the caption."""
     layouts = []
     for n in range(1, 11):
-        m = CAPTION_CELLS[n - 1]
+        m, labels = CAPTION_CELLS[n - 1], SCALE_LABELS[n - 1]
         columns = []
         for c in range(1, n + 1):
             cells = []
             for k in range(m):
                 r = 2 + 3 * k
                 name = CAPTION_SPELLING.get((c, n, r), f"txtgrdFt{c}_{n}_{r}")
-                cells.append(text(name, "", 11, DIM_TEXT, HorizontalAlignment="Center", **at(row=r, rowspan=1)))
-            columns.append(Node("Grid", f"grdFt{c}_{n}", at(row=c - 1), cells).grid(rows=["*"] * (3 * m)))
+                cells.append(rect(None, collapsed=True, StrokeThickness="1", Width="2", **at(col=3 * k + 2)))
+                cells.append(graduation(labels, 3 * k + 1))
+                # Rotated about its centre: a wide box centred on a column of
+                # CAPTION_WIDTH, its margins taking back what the column
+                # does not give it, so that nothing clips it.
+                caption = text(name, "", "10.667", DIM_TEXT, collapsed=True, FontWeight="Bold",
+                               Width=str(CAPTION_BOX), TextAlignment="Center", HorizontalAlignment="Left",
+                               VerticalAlignment="Center", RenderTransformOrigin="0.5,0.5",
+                               Margin=f"{-CAPTION_OVERLAP},0,{-CAPTION_OVERLAP},0", **at(col=3 * k))
+                caption.children.append(Node("TextBlock.RenderTransform", None, {},
+                                             [Node("RotateTransform", None, {"Angle": "-90"})]))
+                cells.append(caption)
+            columns.append(Node("Grid", f"grdFt{c}_{n}", at(row=c - 1), cells).grid(cols=["Auto"] * (3 * m)))
         layouts.append(Node("Grid", None, {}, columns, collapsed=True).grid(rows=["*"] * n))
     return layouts
 
 
+def graduation(labels, col):
+    """The graduation labels of one scale, label 0 at the top of the zone and the last at its bottom: each
+    inner label centred on its share of the height."""
+    rows = 2 * (labels - 1)
+    cells = []
+    for j in range(labels):
+        if j == 0:
+            place = at(row=0, VerticalAlignment="Top")
+        elif j == labels - 1:
+            place = at(row=rows - 1, VerticalAlignment="Bottom")
+        else:
+            place = at(row=2 * j - 1, rowspan=2, VerticalAlignment="Center")
+        cells.append(text(None, "", "10.667", DIM_TEXT, collapsed=True, FontWeight="Bold", HorizontalAlignment="Right",
+                          Margin="2,0,3,0", **place))
+    return Node("Grid", None, at(col=col), cells).grid(rows=["*"] * rows)
+
+
 def bound_layouts():
-    """The range-bound layouts: layout n holds, per zone, its maximum and its minimum."""
+    """The range-bound layouts: layout n holds, per zone, its maximum grid and its minimum grid of m cells."""
     layouts = []
     for n in range(1, 11):
+        m = CAPTION_CELLS[n - 1]
         grids = []
         for c in range(1, n + 1):
-            grids.append(Node("Grid", f"grdMax{c}_{n}", at(row=c - 1, VerticalAlignment="Top"),
-                              [text(None, "", 11, DIM_TEXT, HorizontalAlignment="Right", Margin="0,0,4,0")]))
-            grids.append(Node("Grid", f"grdMin{c}_{n}", at(row=c - 1, VerticalAlignment="Bottom"),
-                              [text(None, "", 11, DIM_TEXT, HorizontalAlignment="Right", Margin="0,0,4,0")]))
+            for kind, align in (("Max", "Top"), ("Min", "Bottom")):
+                cells = [text(None, "", "10.667", DIM_TEXT, collapsed=True, FontWeight="Bold", HorizontalAlignment="Right",
+                              Margin="0,0,4,0", **at(row=k)) for k in range(m)]
+                grids.append(Node("Grid", f"grd{kind}{c}_{n}", at(row=c - 1, VerticalAlignment=align), cells).grid(
+                    rows=["Auto"] * m))
         layouts.append(Node("Grid", None, {}, grids, collapsed=True).grid(rows=["*"] * n))
     return layouts
 
@@ -271,8 +309,8 @@ def chart_area():
              [text(None, "100 ms/div" if i == 5 else "", 12, DIM_TEXT, HorizontalAlignment="Center",
                    VerticalAlignment="Center", **at(col=i - 1 if i == 5 else i, colspan=3 if i == 5 else None))
               for i in range(11)]).grid(cols=["*"] * 11),
-        Node("Grid", "grdEchelleYFt", at(row=0, HorizontalAlignment="Left", Width="34"), scale_layouts()),
-        Node("Grid", "grdMinMaxFt", at(row=0, HorizontalAlignment="Right", Width="80"), bound_layouts()),
+        Node("Grid", "grdEchelleYFt", at(row=0, HorizontalAlignment="Left"), scale_layouts()),
+        Node("Grid", "grdMinMaxFt", at(row=0, HorizontalAlignment="Right"), bound_layouts()),
         Node("Grid", "grdVoieFt", at(row=0)),
     ]
     children += logic_pair("H", "Top") + logic_pair("M", "Top") + logic_pair("L", "Bottom")

@@ -54,6 +54,26 @@
     "^", "1 heure/div.", "1 hour/div.", "1 Std/div.", "1 hora/div.", "1 ora/div.", "1 timme/div.")                    \
   X(TxtComputing, "Calcul en cours", "Computing", "Berechnung läuft", "Cálculo en curso", "Calcolo in corso",         \
     "Beräknar")                                                                                                       \
+  /* The automatic measurement kinds 0..18 in the measurement panel, entry n for kind n. */                           \
+  X(MeasurementKindNames, "Valeur mini", "Min value", "Minimum", "Valor Min", "Valore Min", "Min värde",              \
+    "Valeur maxi", "Max value", "Maximum", "Valor Max", "Valore Max", "Max värde",                                    \
+    "Pic à pic", "Peak to peak", "Spitze zu Spitze", "Pico a Pico", "Pk to Pk", "Top till Top",                       \
+    "Valeur basse", "Low value", "Unterer Wert", "Valor bajo", "Valore Basso", "Lågt värde",                          \
+    "Valeur haute", "High value", "Oberer Wert", "Valor alto", "Valore Alto", "Högt värde",                           \
+    "Amplitude", "Amplitude", "Amplitude", "Amplitud", "Ampiezza", "Amplitud",                                        \
+    "Sur oscillation +", "Overshoot +", "Pos. Überschwingen", "Overshoot +", "Overshoot +", "Översväng+",             \
+    "Sur oscillation -", "Overshoot -", "Neg. Überschwingen", "Overshoot -", "Overshoot -", "Översväng-",             \
+    "Fréquence", "Frequency", "Frequenz", "Frecuencia", "Frequenza", "Frekvens",                                      \
+    "Période", "Period", "Periodendauer", "Periodo", " Periodo ", "Period",                                           \
+    "Front montant", "Rising edge", "Steigende Flanke", "Flanco Subida", "Tempo di salita", "Stigande flank",         \
+    "Front descendant", "Falling edge", "Fallende Flanke", "Flanco Bajada", "Tempo di discesa", "Fallande flank",     \
+    "Largeur +", "Width +", "Pos. Pulsbreite", "Ancho +", "Larghezza +", "Bredd+",                                    \
+    "Largeur -", "Width -", "Neg. Pulsbreite", "Ancho -", "Larghezza -", "Bredd-",                                    \
+    "Rapport cyclique +", "Duty cycle +", "Pos. Tastverhältnis", "Duty +", "Duty Cycle +", "Puls+",                   \
+    "Rapport cyclique -", "Duty cycle -", "Neg. Tastverhältnis", "Duty -", "Duty Cycle -", "Puls-",                   \
+    "Moyenne", "Mean", "Mittelwert", "Media", "Media", "Medelvärde",                                                  \
+    "RMS", "RMS", "RMS über Bildschirm", "RMS", "RMS", "RMS",                                                         \
+    "Ecart-Type", "Standard deviation", "Standardabweichung", "Standard deviation", "Standard deviation", "Standard deviation")\
   X(TxtAttentionClosingIn, "Fermeture de cette fenêtre dans", "This window closes in", "Dieses Fenster schließt in",  \
     "Esta ventana se cierra en", "Questa finestra si chiude tra", "Fönstret stängs om")                               \
   X(TxtAttentionSeconds, "secondes", "seconds", "Sekunden", "segundos", "secondi", "sekunder")                       \

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "acquisition/replay_window.h"
+#include "analysis/measurement_readout.h"
 #include "core/channel_set.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -169,7 +170,16 @@ TEST_F(AppMessages, TracePageCodesNeedTheTracePage) {
   EXPECT_EQ(Dispatch(25), Calls{});
   EXPECT_EQ(ComputingShown, 1);
   EXPECT_EQ(Dispatch(28), (Calls{"Page_Ft::ShowAllTimeAxisLabels"}));
-  EXPECT_EQ(Dispatch(32), (Calls{"Page_Ft::ShowScaleBounds"}));
+  // 32: the Y scales, which count the shown channels as they fill.
+  ::Setup.ParameterTablesShown = 1;
+  ::Setup.ScaleLabelsShown = 1;
+  ::Setup.ValidChannels = {};
+  ::Setup.XyChannels = {};
+  for (uint8_t ch : {3, 4}) ChannelSetAdd(::Setup.ValidChannels.Set, ch);
+  ::Setup.XyChannels = ::Setup.ValidChannels;
+  ShownCurveCount = 7;
+  EXPECT_EQ(Dispatch(32), Calls{});
+  EXPECT_EQ(ShownCurveCount, 2);
   // The curve rebuild counts the displayed channels that are valid.
   ::Setup.ValidChannels = {};
   ::Setup.XyChannels = {};
@@ -178,9 +188,15 @@ TEST_F(AppMessages, TracePageCodesNeedTheTracePage) {
   ShownCurveCount = 7;
   EXPECT_EQ(Dispatch(33), Calls{});
   EXPECT_EQ(ShownCurveCount, 1);
-  EXPECT_EQ(Dispatch(34), (Calls{"UpdateMeasurementPanel"}));
-  ::Setup.MeasurementPanelOn = 0;
+  // 34: the measurement texts, when the setup asks for them.
+  ::Setup.MeasurementCount = 1;
+  std::strcpy(MeasurementSlotTexts[0], "x");
   EXPECT_EQ(Dispatch(34), Calls{});
+  EXPECT_STRNE(MeasurementSlotTexts[0], "x");
+  ::Setup.MeasurementPanelOn = 0;
+  std::strcpy(MeasurementSlotTexts[0], "x");
+  EXPECT_EQ(Dispatch(34), Calls{});
+  EXPECT_STREQ(MeasurementSlotTexts[0], "x");
 }
 
 TEST_F(AppMessages, DisplayModeCaptionChoosesTheRecordView) {

@@ -2,6 +2,7 @@
 // cursor fillings, the logic lamps, the cells' colours and buttons, and the
 // arrows that step through the channel groups; a PNG of the page with two
 // zones, a logic band and live values, checked by probes.
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -148,17 +149,27 @@ TEST_F(TraceLegend, CellsTakeTheirChannelsColourAndEmptyOnesAreTranslucent) {
 
 TEST_F(TraceLegend, ACellsButtonShowsItsChannelsScale) {
   StartShell();
+  ValidAndShown({0, 5});
   Page_Ft* page = Show();
   ChannelGroup g{};
   GetCurrentGroup(&g);
-  qar_test::CallRecorder rec;
+  const auto scale_rows = [&g](int32_t ch) {
+    GetCurrentGroup(&g);
+    return std::count(std::begin(g.TableRows), std::end(g.TableRows), ch);
+  };
   // The second cell of the third pair (pair index 19, button index 4): slot 5.
   ASSERT_EQ(GetIndexInParent(El(page, "grdA5A6_3")), 19);
   ASSERT_EQ(GetIndexInParent(El(page, "btngrdA6_5")), 4);
+  const int32_t a6 = g.Slots[5], last = g.Slots[23];
+  // The press makes A6 the scale channel of the zone that holds it.
   ASSERT_TRUE(Tap(El(page, "btngrdA6_5")));
+  EXPECT_EQ(scale_rows(a6), 1);
+  // A channel that no zone holds changes nothing.
   ASSERT_TRUE(Tap(El(page, "btngrdFA4_5")));
-  EXPECT_EQ(rec.Calls(), (std::vector<std::string>{"Page_Ft::FillChannelScales(" + std::to_string(g.Slots[5]) + ")",
-                                                   "Page_Ft::FillChannelScales(" + std::to_string(g.Slots[23]) + ")"}));
+  EXPECT_EQ(scale_rows(a6), 1);
+  if (last != a6) {
+    EXPECT_EQ(scale_rows(last), 0);
+  }
 }
 
 TEST_F(TraceLegend, TheArrowsStepThroughTheGroups) {

@@ -32,6 +32,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/range_base.h"
+#include "platform/xaml/shape.h"
 #include "recording/gonogo_template.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
@@ -240,32 +241,43 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
     EXPECT_EQ(NameOf(bar->Children().At(i)),
               (key ? "btngrdBoutonsGabarit_" : "rbtngrdBoutonsGabarit_") + std::to_string(i));
   }
-  // The zone columns and their caption cells: n columns in layout n, 14, 7,
-  // 5, 4, 3, 3, 2, 2, 2, 2 cells per column, rows 2, 5, 8, ...
-  const int cells[10] = {14, 7, 5, 4, 3, 3, 2, 2, 2, 2};
-  for (int n = 1; n <= 10; n++)
-    for (int c = 1; c <= n; c++) {
-      auto* column = dynamic_cast<Grid*>(raw->FindInScope("grdFt" + std::to_string(c) + "_" + std::to_string(n)));
-      ASSERT_NE(column, nullptr);
-      ASSERT_EQ(column->Children().Count(), size_t(cells[n - 1]));
-      for (int k = 0; k < cells[n - 1]; k++) {
-        const int r = 2 + 3 * k;
-        const std::string name = c == 4 && n == 8 && r == 2 ? "txtgrdFt_4_8_2"
-                                                            : "txtgrdFt" + std::to_string(c) + "_" + std::to_string(n) +
-                                                                  "_" + std::to_string(r);
-        EXPECT_EQ(NameOf(column->Children().At(k)), name);
-      }
-      EXPECT_NE(raw->FindInScope("grdMax" + std::to_string(c) + "_" + std::to_string(n)), nullptr);
-      EXPECT_NE(raw->FindInScope("grdMin" + std::to_string(c) + "_" + std::to_string(n)), nullptr);
-    }
-
-  // Start states: collapsed as listed, the rest visible.
+  // Start states: collapsed as listed (and the caption cells below), the rest visible.
   std::set<std::string> collapsed = {
       "grdBargraphCollapsed", "backgroundDMM",   "grdVoieLogiqueH", "grdNomLogiqueH",    "grdVoieLogiqueM",
       "grdNomLogiqueM",       "grdVoieLogiqueL", "grdNomLogiqueL",  "grdCalculFt",       "grdPlay",
       "plnCurseur1",          "plnCurseur2",     "plnMesure",       "plnTrigger",        "txtCurseurFt",
       "txtCurseurV1",         "txtCurseurV2",    "btnPleinEcranFt", "grdBoutonsGabarit", "grdSlider",
       "btngrdSlider_4"};
+  // The zone grids: n in layout n, each with 14, 7, 5, 4, 3, 3, 2, 2, 2, 2
+  // scale slots of three children: the axis line, the graduation grid of 11,
+  // 9, 9, 5, 3, ... labels and the caption cell named by its child index; the
+  // bound grids of as many cells.
+  const int slots[10] = {14, 7, 5, 4, 3, 3, 2, 2, 2, 2};
+  const int labels[10] = {11, 9, 9, 5, 3, 3, 3, 3, 3, 3};
+  for (int n = 1; n <= 10; n++)
+    for (int c = 1; c <= n; c++) {
+      const std::string zone = std::to_string(c) + "_" + std::to_string(n);
+      auto* column = dynamic_cast<Grid*>(raw->FindInScope("grdFt" + zone));
+      ASSERT_NE(column, nullptr);
+      ASSERT_EQ(column->Children().Count(), size_t(3 * slots[n - 1]));
+      for (int k = 0; k < slots[n - 1]; k++) {
+        SCOPED_TRACE(zone + " slot " + std::to_string(k));
+        const int r = 2 + 3 * k;
+        const std::string name = c == 4 && n == 8 && r == 2 ? "txtgrdFt_4_8_2" : "txtgrdFt" + zone + "_" + std::to_string(r);
+        EXPECT_NE(dynamic_cast<plat::xaml::Shape*>(column->Children().At(3 * k)), nullptr);
+        auto* graduation = dynamic_cast<Grid*>(column->Children().At(3 * k + 1));
+        ASSERT_NE(graduation, nullptr);
+        EXPECT_EQ(graduation->Children().Count(), size_t(labels[n - 1]));
+        EXPECT_EQ(NameOf(column->Children().At(r)), name);
+        collapsed.insert(name);
+      }
+      for (const char* kind : {"grdMax", "grdMin"}) {
+        auto* bound = dynamic_cast<Grid*>(raw->FindInScope(kind + zone));
+        ASSERT_NE(bound, nullptr);
+        EXPECT_EQ(bound->Children().Count(), size_t(slots[n - 1]));
+      }
+    }
+
   for (int z = 1; z <= 10; z++)
     if (z != 9) collapsed.insert("grd" + std::to_string(z) + "Reticule");
   for (int i : {2, 4, 7, 8, 9, 12, 13, 14, 15, 16, 17, 26, 27, 28})
@@ -569,6 +581,19 @@ TEST_F(TracePage, TheTraceSurfaceIsAttachedAndReleasedWithThePage) {
 
 // ---- the refresh cycle ----
 
+// The first line of the measurement panel of the page last shown, emptied
+// before some ticks to see whether they measure.
+Page_Ft* MeasuredPage = nullptr;
+void ClearMeasurementLine() {
+  MeasuredPage = ShownTracePage;
+  ::Setup.MeasurementCount = 1;
+  SetChildText(MeasuredPage->Get<Grid>(FtIndex("grdCalculFt")), 0, "");
+}
+std::string MeasurementLine() {
+  auto* grid = MeasuredPage->Get<Grid>(FtIndex("grdCalculFt"));
+  return qar_test::UiDriver::TextUtf8(grid->Children().At(0));
+}
+
 TEST_F(TracePage, TheRefreshTickSkipsWhatItsConditionsExclude) {
   StartShell();
   struct Row {
@@ -579,21 +604,27 @@ TEST_F(TracePage, TheRefreshTickSkipsWhatItsConditionsExclude) {
   };
   const auto count = [](const CallRecorder& r, const char* n) { return r.Count(n); };
   const std::vector<Row> rows = {
-      {"a tick after the page was replaced stops the timer and does nothing else", [] { CurrentPageId = kPageHome; }, 1,
-       [&](const CallRecorder& r) {
+      {"a tick after the page was replaced stops the timer and does nothing else",
+       [] {
+         ClearMeasurementLine();
+         CurrentPageId = kPageHome;
+       },
+       1,
+       [&](const CallRecorder&) {
          EXPECT_FALSE(WindowTimerRunning(kTimerTraceRefresh));
          EXPECT_EQ(ShownTracePage, nullptr);
-         EXPECT_EQ(count(r, "UpdateMeasurementPanel"), 0);
+         EXPECT_EQ(MeasurementLine(), "");
        }},
       {"memory output: no chart step, the panel, readouts and legend go on",
        [] {
+         ClearMeasurementLine();
          MemoryOutputActive = 1;
          ValueRefreshCountdown = 0;
        },
        11,
        [&](const CallRecorder& r) {
          EXPECT_EQ(LastDrawnRow, 0);
-         EXPECT_EQ(count(r, "UpdateMeasurementPanel"), 11);
+         EXPECT_NE(MeasurementLine(), "");
          EXPECT_EQ(count(r, "Page_Ft::UpdateCursorLegend"), 1);
          EXPECT_EQ(count(r, "Page_Ft::UpdateChannelLegend"), 1);
          MemoryOutputActive = 0;

@@ -21,6 +21,7 @@ uint32_t CustomGroupLast = 0;
 uint32_t CustomGroupLast10 = 0;
 uint32_t CustomGroupPage = 0;
 uint32_t CustomGroupPage10 = 0;
+uint8_t CustomGroupMode = 0;
 ChannelSelection CopyTargetSelection = {};
 ChannelSelection CopyTargetSelection10 = {};
 uint32_t CopyTargetPage = 0;
@@ -42,6 +43,7 @@ void ResetChannelPickState() {
   CustomGroupEdited = CustomGroupEdited10 = 0;
   CustomGroupLast = CustomGroupLast10 = 0;
   CustomGroupPage = CustomGroupPage10 = 0;
+  CustomGroupMode = 0;
   CopyTargetSelection = CopyTargetSelection10 = {};
   CopyTargetPage = CopyTargetPage10 = 0;
 }

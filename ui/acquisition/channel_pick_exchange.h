@@ -85,6 +85,8 @@ extern uint32_t CustomGroupEdited10;
 extern uint32_t CustomGroupLast;  // the right arrow's end: 1 from the load on
 extern uint32_t CustomGroupLast10;
 extern uint32_t CustomGroupPage;  // page shown, 0..10
+// The mode byte of both editors: 0 opened from the time-domain page, 1 from the XY page.
+extern uint8_t CustomGroupMode;
 extern uint32_t CustomGroupPage10;
 
 // ---- the copy-target selectors ----

@@ -421,9 +421,6 @@ HRESULT Page_Ft::OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* a
 HRESULT Page_Ft::OnMeasureGridMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureGridMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureGridMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnToolbarButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnToolbarRepeatButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnToolbarRadioButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnTemplateButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnChartMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnChartMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
@@ -432,15 +429,12 @@ HRESULT Page_Ft::OnTableCellSizeChanged(Object* s, SizeChangedEventArgs* a) { re
 HRESULT Page_Ft::OnMeasureLineMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureLineMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_Ft::OnMeasureLineMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnSliderButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 
 // ---- operations of the page's other parts: each reports its call for now ----
 
-void Page_Ft::ShowScaleBounds() { NoteSeamCall("Page_Ft::ShowScaleBounds"); }
 void Page_Ft::LayoutCursorTable() { NoteSeamCall("Page_Ft::LayoutCursorTable"); }
-void Page_Ft::ShowMeasurementPanel() { NoteSeamCall("Page_Ft::ShowMeasurementPanel"); }
+void Page_Ft::UpdateLogicAreaHeight() { NoteSeamCall("Page_Ft::UpdateLogicAreaHeight"); }
 void Page_Ft::ShowTemplateMargins() { NoteSeamCall("Page_Ft::ShowTemplateMargins"); }
 void Page_Ft::SelectTemplateViewChannel() { NoteSeamCall("Page_Ft::SelectTemplateViewChannel"); }
-void Page_Ft::FillChannelScales(int32_t channel) { NoteSeamCall("Page_Ft::FillChannelScales", channel); }
 
 QAR_USER_CONTROL_FACTORY(Page_Ft)

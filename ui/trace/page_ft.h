@@ -8,8 +8,45 @@
 #include <cstdint>
 
 #include "platform/xaml/framework_element.h"
+#include "platform/xaml/panel.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/trace/page_ft_elements.h"
+
+// The children of the toolbar grdBoutonsFt by index.
+namespace ft_toolbar {
+enum ToolbarChild : int {
+  kScreenSetup = 0,
+  kDisplayMode = 1,
+  kChannelValidation = 2,
+  kFreeze = 3,
+  kRestart = 4,
+  kTimeBase = 5,
+  kFullScreen = 6,
+  kMeasurements = 7,
+  kTimeCursors = 8,
+  kValueCursors = 9,
+  kCursorChannel = 10,
+  kZoomCursors = 11,
+  kRangePosition = 12,
+  kZoomOut = 13,
+  kZoomIn = 14,
+  kReadFile = 15,
+  kPlotSetup = 16,
+  kFirstTriggerControl = 17,  // the display-trigger controls, up to the slope icons
+  kLastTriggerControl = 25,
+  kReturn = 28,
+};
+// The display-trigger arrows (repeat buttons) and slope (radio buttons).
+enum TriggerChild : int {
+  kTriggerChannel = 17,
+  kLevelDown = 18,
+  kLevelUp = 19,
+  kPositionLeft = 20,
+  kPositionRight = 21,
+  kRising = 22,
+  kFalling = 23,
+};
+}  // namespace ft_toolbar
 
 class Page_Ft final : public CustomUserControl {
  public:
@@ -90,11 +127,28 @@ class Page_Ft final : public CustomUserControl {
   // The chart image filled with the background colour.
   static void ClearTraceSurface();
 
-  // ---- operations of the page's other parts (stand-ins until built) ----
+  // ---- Y scales and range bounds ----
+  // Shows the time-scale row with the range bounds or the Y scales, by the
+  // two screen options, and fills the one shown.
   void ShowScaleBounds();
-  void FillChannelScales(int32_t channel);
-  void LayoutCursorTable();
+  void FillBoundLabels();
+  void FillQuantityBoundLabels();
+  // The Y scales of the current group; a requested channel (-1 none) first
+  // becomes the scale channel of the zone that holds it.
+  void FillChannelScales(int32_t requested);
+  void FillQuantityScales();
+  // One caption cell (child `cell` of a zone grid) of a channel's scale /
+  // of an analysis entry's scale.
+  void SetChannelScaleCaption(int32_t channel, plat::xaml::Panel* zone, int cell, int longest);
+  void SetQuantityScaleCaption(int entry, plat::xaml::Panel* zone, int cell);
+
+  // ---- measurement panel ----
+  // Shows or collapses the panel and its toolbar button, and colours its cells.
   void ShowMeasurementPanel();
+
+  // ---- operations of the page's other parts (stand-ins until built) ----
+  void LayoutCursorTable();
+  void UpdateLogicAreaHeight();
   void ShowTemplateMargins();
   void SelectTemplateViewChannel();
 
@@ -136,6 +190,30 @@ class Page_Ft final : public CustomUserControl {
   HRESULT OnChannelButtonClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnDmmPanelButtonClick(Object* sender, RoutedEventArgs* args);
 
+  // ---- result handlers of the popups the buttons open ----
+  HRESULT OnScreenConfigClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnChannelValidationClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTimeBaseClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnCalculationClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnRangeClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnBlockFileClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTraceConfigClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTriggerChannelClosed(Object* sender, BoolChangedEventArgs* args);
+  using ResultHandler = HRESULT (Page_Ft::*)(Object*, BoolChangedEventArgs*);
+  // Opens the window and attaches the handler as its result delegate, only
+  // when a window opened.
+  void OpenForResult(uint32_t window_id, ResultHandler handler);
+  // The first step of a result handler: false for the change to disabled;
+  // else the delegate leaves the top popup and the result is true.
+  bool TakeResult(BoolChangedEventArgs* args);
+  // After the zones or the group changed: the curve points, cursor table,
+  // measurement panel, scales, time-base caption, chart area and logic band.
+  void RefreshTraceArea();
+  // Time cursors (mode 0) or value cursors (mode 1) on, switched, or off.
+  void ToggleCursors(uint8_t mode);
+  // The display-trigger settings applied after a change, and their caption.
+  static void PostDisplayTriggerChange();
+
   // Shows or collapses child i of the toolbar.
   void ShowToolbarChild(int i, bool shown);
   void ShowTriggerControls(bool shown);
@@ -144,7 +222,15 @@ class Page_Ft final : public CustomUserControl {
   // The window start after a slider or arrow move, then the axis and status bar.
   void FollowViewWindow();
 
+  // The layout of the zone count shown among the ten of grdEchelleYFt or
+  // grdMinMaxFt, the others collapsed; then its cells collapsed.
+  plat::xaml::Panel* ShownScaleLayout(uint16_t element);
+  plat::xaml::Panel* PrepareBoundLayout();
+  plat::xaml::Panel* PrepareScaleLayout();
+
   plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kFtElementCount];
+  // The result delegate of the popup a button opened last.
+  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
   uint32_t zone_count_ = 1;  // chart zones in use, 1..10
   // The page set the slider's value itself: the value-changed event it
   // raises only clears this.

@@ -391,15 +391,7 @@ HRESULT Page_Ft::SwitchChannelGroup(bool next) {
   RebuildCurves();
   FillChannelScales(-1);
   ApplyChartColours();
-  ClearCurvePoints();
-  RefreshCursorTable();
-  ShowMeasurementPanel();
-  ShowScaleBounds();
-  UpdateTimeBaseCaption();
-  MeasureChartArea();
-  BuildLogicRows();
-  LayoutLogicBand();
-  ComputeLogicBandTop();
+  RefreshTraceArea();
 
   char name[kGroupNameSize] = {};
   GetGroupName(new_group.GroupIndex, name);

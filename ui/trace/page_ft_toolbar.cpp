@@ -46,29 +46,7 @@ constexpr uint16_t kGrdBargraph = FtIndex("grdBargraph");
 constexpr uint16_t kGrdBargraph10 = FtIndex("grdBargraph10");
 constexpr uint16_t kGrdBargraphCollapsed = FtIndex("grdBargraphCollapsed");
 
-// Toolbar children by index.
-enum ToolbarChild : int {
-  kScreenSetup = 0,
-  kDisplayMode = 1,
-  kChannelValidation = 2,
-  kFreeze = 3,
-  kRestart = 4,
-  kTimeBase = 5,
-  kFullScreen = 6,
-  kMeasurements = 7,
-  kTimeCursors = 8,
-  kValueCursors = 9,
-  kCursorChannel = 10,
-  kZoomCursors = 11,
-  kRangePosition = 12,
-  kZoomOut = 13,
-  kZoomIn = 14,
-  kReadFile = 15,
-  kPlotSetup = 16,
-  kFirstTriggerControl = 17,  // the display-trigger controls, up to the slope icons
-  kLastTriggerControl = 25,
-  kReturn = 28,
-};
+using namespace ft_toolbar;
 constexpr int kTemplateChannelChoice = 0;
 constexpr int32_t kLastTriggerSpeedIndex = 24;  // faster time bases have no display trigger
 constexpr float kFullScreenTop = 59.0f;         // room for the full-screen button row

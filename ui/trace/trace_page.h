@@ -64,6 +64,10 @@ extern float MeasureLinePos[2];
 // otherwise (left, top, right, bottom); dragging the panel stores into the one in use.
 constexpr float kCursorPanelInset = 4.0f;
 extern float CursorPanelMargin[2][4];
+// Where the measurement panel goes (left, top, right, bottom); dragging the
+// panel stores its new margin here, and it is kept until the program ends.
+constexpr float kCalcPanelLeft = 4.0f, kCalcPanelTop = 400.0f;
+extern float CalcPanelMargin[4];
 // The memory-plot window is open (set and cleared by that window).
 extern std::atomic<uint8_t> MemoryPlotWindowOpen;
 
@@ -91,6 +95,11 @@ void UpdateMeasurementPanel();
 void DeferredUpdateZoomWindow();
 
 // ---- the chart zones and the logic band ----
+// A zone's list of channels (-1 after the last), as the Y scales build them.
+constexpr int kZoneListSize = 24;
+// 1 when an entry of the list is the channel (compared as 16-bit values);
+// the third argument is not used.
+int ZoneListHasChannel(const int16_t list[kZoneListSize], int32_t channel, int32_t unused);
 // The number of chart zones the setup asks for, read as 1..10 (a zone count
 // of 0 or above 10 from a setup image would divide by zero or overrun the
 // ten zones).

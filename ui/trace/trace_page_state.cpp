@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "acquisition/frame_chain.h"
-#include "core/call_trace.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/texts/trace_texts.h"
@@ -59,11 +58,6 @@ void ShowComputingMessage() {
   ComputingShown = 1;
 }
 
-void UpdateMeasurementPanel() {
-  if (!ShownTracePage) return;
-  NoteSeamCall("UpdateMeasurementPanel");
-}
-
 bool PostCurveRebuild() { return PostAppMessage(kMsgRebuildCurves); }
 
 void DeferredUpdateZoomWindow() { UpdateZoomWindow(-1); }
@@ -92,6 +86,9 @@ void ResetTracePageState() {
   ZoomUpdateTicks = 0;
   ComputingShown = 0;
   ComputingTicks = 0;
+  CalcPanelMargin[0] = kCalcPanelLeft;
+  CalcPanelMargin[1] = kCalcPanelTop;
+  CalcPanelMargin[2] = CalcPanelMargin[3] = 0.0f;
   ValueRefreshCountdown = 0;
   PageMutex.reset();
 }

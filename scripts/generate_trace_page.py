@@ -319,10 +319,11 @@ def chart_area():
                                        Background="#CC1F252C"),
              [text(None, v, 13, TEXT, Margin="8,4,8,4", **at(col=i)) for i, v in enumerate(["", "T1", "T2", "T2-T1"])]
              ).grid(cols=["Auto"] * 4),
-        Node("Grid", "grdCalculFt", at(row=0, HorizontalAlignment="Right", VerticalAlignment="Top", Margin="0,8,8,0",
-                                       Background="#CC1F252C"),
-             [text(None, "", 13, TEXT, Margin="8,2,8,2", **at(row=i)) for i in range(5)], collapsed=True
-             ).grid(rows=["Auto"] * 5),
+        # The measurement panel: the page places it at its kept margin.
+        Node("Grid", "grdCalculFt", at(row=0, HorizontalAlignment="Left", VerticalAlignment="Top", Margin="4,440,0,0",
+                                       Background="#CC1F252C", Opacity="0.745"),
+             [text(None, "", 12, TEXT, FontWeight="Bold", Margin="8,2,8,2", **at(row=i)) for i in range(5)],
+             collapsed=True).grid(rows=["Auto"] * 5),
         Node("Grid", "grdPlay", at(row=0, HorizontalAlignment="Center", VerticalAlignment="Center",
                                    Background="#E01F252C"),
              [text(None, "", 20, TEXT, Margin="16,10,4,10"),

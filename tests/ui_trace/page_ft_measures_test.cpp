@@ -101,6 +101,43 @@ TEST_F(TraceMeasures, NetworkModeAndTheXyGraphHideThePanelNotItsTexts) {
   }
 }
 
+TEST_F(TraceMeasures, ThePanelOnTheScreen) {
+  StartShell();
+  ::Setup.ChannelColour[0] = 0x0000FF;  // red
+  ::Setup.ChannelColour[1] = 0xFFFF00;   // cyan
+  ::Setup.ChannelColour[22] = 0x00FF00;  // green
+  ApplyPaletteBrushes();
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    SetCurrentLanguage(language);
+    Slots({{0, 0}, {1, 17}, {22, 8}});
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    Advance(120);  // two refresh ticks: the lines measured
+    const std::string png =
+        QAR_BINARY_DIR "/ui_trace_measures_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
+    ASSERT_TRUE(VisualHost->SavePng(png));
+    EXPECT_EQ(Line(page, 0).rfind(language == kLangEnglish ? "A1 Min value " : "A1 Valeur mini ", 0), 0u);
+    EXPECT_EQ(Line(page, 1).rfind("A2 RMS ", 0), 0u);
+    // The panel stands over the chart, its first line lit in the channel's red.
+    const plat::xaml::Rect line = static_cast<plat::xaml::UIElement*>(Child(page, "grdCalculFt", 0))->BoundsInRoot();
+    const plat::xaml::Rect chart = El(page, "grdVoieFt")->BoundsInRoot();
+    EXPECT_GT(line.width, 60.0f);
+    EXPECT_GE(line.y, chart.y);
+    EXPECT_LE(line.y + line.height, chart.y + chart.height);
+    const uint32_t* frame = VisualHost->Frame();
+    int red = 0;
+    for (float y = line.y; y < line.y + line.height; y++)
+      for (float x = line.x; x < line.x + line.width; x++) {
+        const uint32_t p = frame[size_t(y) * plat::screen::kWidth + size_t(x)];
+        red += ((p >> 16) & 0xFF) > 0xA0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
+      }
+    EXPECT_GT(red, 30);
+    ShowPage(kPageHome);
+    Advance(50);
+  }
+}
+
 TEST_F(TraceMeasures, WithoutALivePageNothingIsWritten) {
   Slots({{0, 0}});
   ShownTracePage = nullptr;

@@ -371,6 +371,31 @@ TEST_F(TraceScales, TwoZonesOfScalesOnTheScreen) {
   }
 }
 
+TEST_F(TraceNetworkScales, AnEntryCountAboveFourteenIsReadAsFourteen) {
+  StartShell();
+  Page_Ft* page = ScalesPage(1);
+  Entries();
+  // An image with all 61 entries in use and shown: fourteen scales at most,
+  // one colour and one done flag each.
+  ::Setup.NetworkSettings.NetworkChannelCount = 61;
+  for (int q = 0; q < 61; q++) {
+    ::Setup.EpaParamWords[q] = LiveEpaParamWords[q] = 0;
+    ChannelSetAdd(::Setup.NetworkShownSet.Set, static_cast<uint8_t>(q));
+    QuantityRangeLow[q] = 0.0f;
+    QuantityRangeHigh[q] = 100.0f;
+    ::Setup.EpaParamMin[q] = 0.0f;
+    ::Setup.EpaParamMax[q] = static_cast<float>(100 * (q + 1));  // no two alike
+  }
+  page->ApplyZoneCount();
+  for (uint8_t multiple : {0, 1}) {
+    ::Setup.ScaleLabelsShown = multiple;
+    page->ShowScaleBounds();
+  }
+  // One zone of 61 shown entries: the first slot holds entry 0's scale only.
+  EXPECT_NE(Caption(page, 0, 0), "");
+  EXPECT_EQ(Labels(Zone(page, 0)).front(), "1");
+}
+
 TEST(ZoneList, ComparesAsSixteenBitValues) {
   int16_t list[kZoneListSize];
   for (int16_t& e : list) e = -1;

@@ -113,7 +113,7 @@ TEST_F(TraceButtons, EachPopupButtonOpensItsWindowAndItsResultRuns) {
          EXPECT_EQ(El<plat::xaml::Shape>(p, "plnCurseur1")->GetStroke(), CursorBrush.get());
        }},
       {2, kWndValidationVoieCustom, "btnVoieSingleExit_31", [] {}, true, [](Page_Ft*) {}},
-      {5, kWndVitesseReticule, "btnVitesseReticuleExit", [] {}, true, [](Page_Ft*) {}},
+      {5, kWndVitesseReticule, "btngrdVitesseReticule_22", [] {}, true, [](Page_Ft*) {}},
       {7, kWndCalcul, "btnCalculExit", [] { ::Setup.MeasurementCount = 2; }, false,
        [](Page_Ft* p) {
          EXPECT_TRUE(Visible(p, "grdCalculFt"));

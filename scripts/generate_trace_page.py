@@ -368,14 +368,22 @@ TEMPLATE_BAR = [
 PREFIX = {"Button": "btn", "RepeatButton": "rbtn", "RadioButton": "rbt"}
 
 
+# The two cursor keys, the two zoom keys, the display-trigger arrows and the
+# two slopes go two to a row, so that the bar fits the screen's height in
+# every situation.
+TOOLBAR_PAIRS = {8: (8, 0), 9: (8, 1), 13: (13, 0), 14: (13, 1),
+                 18: (18, 0), 19: (18, 1), 20: (20, 0), 21: (20, 1), 22: (22, 0), 23: (22, 1)}
+
+
 def toolbar():
     children = []
     for i, (kind, caption, collapsed) in enumerate(TOOLBAR):
-        place = at(row=i)
+        row, col = TOOLBAR_PAIRS.get(i, (i, None))
+        place = at(row=row, col=col, colspan=None if col is not None else 2)
         if kind == "Image":
             children.append(Node("Image", None, place))
         elif kind == "Button":
-            children.append(button(f"btngrdBoutonFt_{i}", caption, collapsed, Height="62", Margin="6,3,6,3", **place))
+            children.append(button(f"btngrdBoutonFt_{i}", caption, collapsed, Height="58", Margin="6,3,6,3", **place))
         elif kind == "RepeatButton":
             children.append(Node("RepeatButton", f"rbtngrdBoutonFt_{i}", dict(
                 place, Content=caption, Height="48", Margin="6,3,6,3", Style="{StaticResource RepeatButtonStyleDark}"),
@@ -386,7 +394,7 @@ def toolbar():
                 Style="{StaticResource RadioButtonGros}"), collapsed=collapsed))
     return Node("Grid", "grdBoutonsFt", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
                                             Background="{StaticResource BorderBackGroundBrush}"),
-                children).grid(rows=["Auto"] * len(TOOLBAR) + ["*"])
+                children).grid(rows=["Auto"] * len(TOOLBAR) + ["*"], cols=["*", "*"])
 
 
 def template_bar():

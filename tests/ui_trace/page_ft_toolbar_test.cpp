@@ -83,6 +83,17 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
     for (int c : r.shown) EXPECT_TRUE(Shown(page, c)) << c;
     for (int c : r.hidden) EXPECT_FALSE(Shown(page, c)) << c;
     EXPECT_EQ(El(page, "plnTrigger")->IsVisible(), r.trigger_mark);
+    // Every key shown lies inside the bar, and so on the screen.
+    Pump();
+    const plat::xaml::Rect bar = El(page, "grdBoutonsFt")->BoundsInRoot();
+    ASSERT_LE(bar.y + bar.height, 600.0f);
+    for (int c = 0; c < 29; c++) {
+      if (!Shown(page, c)) continue;
+      const plat::xaml::Rect b = Child(page, "grdBoutonsFt", c)->BoundsInRoot();
+      EXPECT_LE(b.y + b.height, bar.y + bar.height + 0.5f) << c;
+      EXPECT_GE(b.x, bar.x - 0.5f) << c;
+      EXPECT_LE(b.x + b.width, bar.x + bar.width + 0.5f) << c;
+    }
     r.check();
     Prefs.RecorderState = kRecorderIdle;
     ::Setup.FileRecording = 0;

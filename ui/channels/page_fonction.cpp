@@ -13,6 +13,7 @@
 // 56..69; the keys over the texts at 70 + 4 c + r.
 #include "ui/channels/page_fonction.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -63,15 +64,18 @@ constexpr int kHeaderChild = 40;
 constexpr int kLabelChild = 48;
 constexpr int kDotChild = 52;
 constexpr int kKeyChild = 70;
-constexpr int KeyChild(int column, int row) { return kKeyChild + TextChild(column, row); }
 constexpr int kTabCaption = 1;  // child of grdTab
 
 constexpr uint8_t kFirstFunctionChannel = 204;
+constexpr uint32_t kMostModules = 10;  // A..J, four function channels each
 constexpr size_t kCellTextSize = 100;
 constexpr size_t kUnitTextSize = 7;  // at most 6 characters
 // The column headers, entries of the channel table's header list.
 constexpr uint8_t kHeaderEntries[kColumns] = {0, 4, 5, 6, 7, 8, 9, 10};
 constexpr const char* kOperatorTexts[] = {"+", "-", "x", "/"};
+
+// The modules the tab runs through: those fitted, at least one.
+uint32_t ModulesShown() { return std::clamp<uint32_t>(ModuleCount, 1, kMostModules); }
 
 uint8_t RowChannel(int row) { return uint8_t(kFirstFunctionChannel + kRows * FunctionPageModule + uint32_t(row)); }
 
@@ -271,7 +275,7 @@ void Page_Fonction::ShowThresholds(int r) {
 
 HRESULT Page_Fonction::OnPreviousModule(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const uint32_t modules = ModuleCount > 0 ? ModuleCount : 1;
+  const uint32_t modules = ModulesShown();
   FunctionPageModule = FunctionPageModule == 0 || FunctionPageModule > modules ? modules - 1 : FunctionPageModule - 1;
   RefreshPage();
   return kHrOk;
@@ -279,8 +283,7 @@ HRESULT Page_Fonction::OnPreviousModule(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Fonction::OnNextModule(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const uint32_t modules = ModuleCount > 0 ? ModuleCount : 1;
-  FunctionPageModule = FunctionPageModule + 1 >= modules ? 0 : FunctionPageModule + 1;
+  FunctionPageModule = FunctionPageModule + 1 >= ModulesShown() ? 0 : FunctionPageModule + 1;
   RefreshPage();
   return kHrOk;
 }

@@ -50,6 +50,7 @@ constexpr int KeyChild(int k) { return 2 * k + 1; }
 // The coefficients each kind shows (a, b, then c, then d).
 constexpr int kCoefficientsByKind[] = {0, 0, 2, 2, 3, 2, 4, 3, 2};
 constexpr size_t kValueSize = 100;
+constexpr size_t kUnitTextSize = 7;  // a channel unit: at most 6 characters
 constexpr size_t kUnitChars = sizeof Setup.ChannelUserUnits[0] - 1;  // 6 and the NUL
 constexpr const char* kCoefficientLetters[kPanelRows] = {"a", "b", "c", "d"};
 constexpr const char* kPointNames[kPanelRows] = {"X1", "X2", "Y1", "Y2"};
@@ -197,7 +198,7 @@ void Wnd_Fonction::Refresh() {
     FormatChannelValueText(ch, *Point(ch, k), unit, text, sizeof text);
     SetChildText(grdChangeUnite_.get(), KeyChild(k), text);
   }
-  FormatChannelUnit(ch, unit, 7);
+  FormatChannelUnit(ch, unit, kUnitTextSize);
   for (int k = 2; k < kPanelRows; k++) {  // Y1, Y2 in the channel's
     FormatChannelValueText(ch, *Point(ch, k), unit, text, sizeof text);
     SetChildText(grdChangeUnite_.get(), KeyChild(k), text);

@@ -72,6 +72,20 @@
   X(TxtUnitChangeCaption, "Changement\nd'unité", "Unit\nchange", "Einheit\nändern", "Cambio\nde unidad",           \
     "Cambio\ndi unità", "Byte av\nenhet")                                                                             \
   X(TxtCoefficientWord, "Coeff ", "Coeff ", "Koeff ", "Coef ", "Coeff ", "Koeff ")                                  \
+  /* the function channels: the formula and the editors' words */                                                   \
+  X(TxtFunctionWord, "Fonction", "Function", "Funktion", "Función", "Funzione", "Funktion")                          \
+  X(TxtCoefficientLegend, "Coefficient ", "Coefficient ", "Koeffizient ", "Coeficiente ", "Coefficiente ",           \
+    "Koefficient ")                                                                                                  \
+  X(TxtCoefficientCaptions, "Coefficient a", "Coefficient a", "Koeffizient a", "Coeficiente a", "Coefficiente a",    \
+    "Koefficient a", "Coefficient b", "Coefficient b", "Koeffizient b", "Coeficiente b", "Coefficiente b",           \
+    "Koefficient b", "Coefficient c", "Coefficient c", "Koeffizient c", "Coeficiente c", "Coefficiente c",           \
+    "Koefficient c", "Coefficient d", "Coefficient d", "Koeffizient d", "Coeficiente d", "Coefficiente d",           \
+    "Koefficient d")                                                                                                 \
+  X(TxtUnitCaption, "Unité", "Unit", "Einheit", "Unidad", "Unità", "Enhet")                                          \
+  X(TxtChooseChannel, "Choix voie", "Select channel", "Kanalwahl", "Elegir canal", "Scelta canale", "Välj kanal")    \
+  X(TxtModeCaption, "Mode", "Mode", "Modus", "Modo", "Modo", "Läge")                                                 \
+  X(TxtChannelX, "Voie X", "Channel X", "Kanal X", "Canal X", "Canale X", "Kanal X")                                 \
+  X(TxtChannelY, "Voie Y", "Channel Y", "Kanal Y", "Canal Y", "Canale Y", "Kanal Y")                                 \
   /* the input note of the status panel: the bandwidth word, the filters (a list of nine), the range remark */       \
   X(TxtBandwidth, "BP", "BW", "BB", "AB", "BP", "BB")                                                                \
   X(TxtFilterBands, "Sans filtre", "No filter", "Kein Filter", "Sin filtro", "Nessun filtro", "Inget filter",        \

@@ -812,8 +812,8 @@ TEST_F(ChannelPage, TheFunctionKeyAndCoefficientPanelFollowTheFunctionCode) {
     }
     EXPECT_EQ(Coefficients(), k.panel);
   }
-  // The function window (minimal for now): its result refreshes the area.
-  EXPECT_TRUE(TapOn("btnFonctionVoie_1").empty());
+  // The function window (it hands its load over): its result refreshes the area.
+  EXPECT_EQ(TapOn("btnFonctionVoie_1"), ChannelChange());
   ExpectOpen(kWndFonction);
   SetSetupByte(kFunction, 2);
   CloseWindow(1);
@@ -853,8 +853,8 @@ TEST_F(ChannelPage, AFunctionChannelShowsItsFormula) {
   EXPECT_TRUE(UiDriver::Visible(Panel("grdTypeFonction")));
   EXPECT_FALSE(UiDriver::Visible(Panel("grdTypeVoie")));
   EXPECT_FALSE(UiDriver::Visible(Panel("grdFonctionVoie")));
-  // The function-channel window (minimal for now): its result shows the new formula.
-  EXPECT_TRUE(TapOn("btngrdTypeFonction_0").empty());
+  // The function-channel window (it hands its load over): its result shows the new formula.
+  EXPECT_EQ(TapOn("btngrdTypeFonction_0"), std::vector<std::string>{"CommitConfig"});
   ExpectOpen(kWndFonctionVoies);
   SetSetupByte(kOperator + n, 0);
   CloseWindow(1);

@@ -8,6 +8,7 @@ uint32_t ChannelPickPage = 0;
 uint32_t ChannelPickPage10 = 0;
 int32_t SingleChannelInitial = -1;
 int32_t SingleChannelResult = -1;
+uint32_t SourceChoiceTarget = 0;
 uint32_t SingleChannelPage = 0;
 uint32_t AcquisitionGroupPage = 0;
 uint32_t AcquisitionGroupPage10 = 0;
@@ -36,6 +37,7 @@ void ResetChannelPickState() {
   ChannelPickPage10 = 0;
   SingleChannelInitial = -1;
   SingleChannelResult = -1;
+  SourceChoiceTarget = 0;
   SingleChannelPage = 0;
   AcquisitionGroupPage = AcquisitionGroupPage10 = 0;
   AcquisitionRestrictToBlock = AcquisitionRestrictToBlock10 = 0;

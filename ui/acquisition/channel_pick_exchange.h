@@ -10,7 +10,8 @@
 //     ChannelPickExchange / ChannelPickExchange10, ChannelPickPage /
 //     ChannelPickPage10.
 //   Wnd_ValidationVoieSingle (kWndValidationVoieSingle): SingleChannelInitial,
-//     SingleChannelResult, SingleChannelPage.
+//     SingleChannelResult, SingleChannelPage; SourceChoiceTarget is its
+//     opener's (the function channel window).
 //   Wnd_AcquisitionVoie (kWndAcquisitionVoie) and its 10-input twin
 //     (kWndAcquisitionVoie10Channels): AcquisitionGroupPage /
 //     AcquisitionGroupPage10, AcquisitionRestrictToBlock /
@@ -64,6 +65,9 @@ extern uint32_t ChannelPickPage10;               // page shown by the 10-input w
 extern int32_t SingleChannelInitial;  // the channel shown chosen at opening, -1 none
 extern int32_t SingleChannelResult;   // the chosen channel, -1 no choice; the opener resets it
 extern uint32_t SingleChannelPage;    // page shown, 0..10
+// The source of a function channel the pending choice is for: 0 X, 1 Y
+// (the function channel window sets it when the picker closes).
+extern uint32_t SourceChoiceTarget;
 
 // ---- the acquired-channel popups ----
 extern uint32_t AcquisitionGroupPage;    // page shown, 0..10; 0 at every load

@@ -40,10 +40,11 @@ std::u16string ChannelNameText(uint8_t ch) {
   return name;
 }
 
-void PrepareChannelNameKeyboard(uint8_t ch) {
+void PrepareChannelNameKeyboard(uint8_t ch, const char* kind_word) {
   TextPadExchangeRecord& x = TextPadExchange;
   const std::u16string prompt = Wide(GetLangTextItem(TxtChannelTableHeaders, 0)) + u" " +
-                                Wide(GetLangText(TxtMeasureChannel)) + u" " + Wide(ChannelLabels[ch]);
+                                Wide(kind_word ? kind_word : GetLangText(TxtMeasureChannel)) + u" " +
+                                Wide(ChannelLabels[ch]);
   const std::u16string start = ChannelNameText(ch);
   std::fill(std::begin(x.prompt), std::end(x.prompt), u'\0');
   std::fill(std::begin(x.text), std::end(x.text), u'\0');
@@ -63,6 +64,24 @@ bool StoreEnteredChannelName(uint8_t ch) {
   std::memcpy(name, narrow.data(), n);
   name[n] = '\0';
   CopyConfigLocked(Setup.ChannelNames[ch], name, sizeof name);
+  return true;
+}
+
+std::string UserUnitText(uint8_t ch) {
+  char unit[kUserUnitSize] = {};
+  std::memcpy(unit, Setup.ChannelUserUnits[ch], kUserUnitSize - 1);
+  TrimTrailingSpaces(unit);
+  return unit;
+}
+
+bool StoreEnteredUserUnit(uint8_t ch) {
+  if (TextPadExchange.accepted != 1) return false;
+  std::u16string entered(TextPadExchange.text, std::char_traits<char16_t>::length(TextPadExchange.text));
+  if (entered.size() > kUserUnitSize - 1) entered.resize(kUserUnitSize - 1);
+  const std::string narrow = plat::Utf16ToCp1252(entered);
+  char unit[kUserUnitSize] = {};
+  std::memcpy(unit, narrow.data(), std::min(narrow.size(), kUserUnitSize - 1));
+  CopyConfigLocked(Setup.ChannelUserUnits[ch], unit, sizeof unit);
   return true;
 }
 

@@ -10,13 +10,21 @@
 // The name of a channel as shown and edited: at most 26 characters, the
 // trailing blanks removed.
 std::u16string ChannelNameText(uint8_t ch);
-// TextPadExchange for the name of ch: the prompt "Nom Voie <label>", the
-// name as the start text, 26 characters at most.
-void PrepareChannelNameKeyboard(uint8_t ch);
+// TextPadExchange for the name of ch: the prompt "Nom <kind> <label>" (kind
+// "Voie" unless given), the name as the start text, 26 characters at most.
+void PrepareChannelNameKeyboard(uint8_t ch, const char* kind_word = nullptr);
 // The accepted text of TextPadExchange stored as the name of ch: at most 26
 // characters and a NUL, blanks after it, in its 27 bytes. Nothing when the
 // keyboard was not accepted; true when a name was stored.
 bool StoreEnteredChannelName(uint8_t ch);
+
+// The user unit of ch as shown and edited: at most 6 characters, the
+// trailing blanks removed.
+std::string UserUnitText(uint8_t ch);
+// The accepted text of TextPadExchange stored as the user unit of ch: at
+// most 6 characters, NULs after it, in its 7 bytes. Nothing when the
+// keyboard was not accepted; true when a unit was stored.
+bool StoreEnteredUserUnit(uint8_t ch);
 
 // ColourExchange = the colour of ch, as the colour picker takes it.
 void PrepareChannelColour(uint8_t ch);

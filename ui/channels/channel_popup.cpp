@@ -29,10 +29,12 @@ plat::xaml::UserControl* ChannelPopup::OpenKeypadWindow(const KeypadEntry& entry
   CopyText(x.signText, entry.value < 0 ? "-" : "+");
   x.value = std::fabs(entry.value);
   CopyText(x.unitText, entry.unit);
-  x.unitGiven = 1;
+  x.unitGiven = entry.channel_unit ? 0 : 1;
+  x.unitFromInputType = entry.channel_unit && entry.of_input_type ? 1 : 0;
   CopyText(x.rangeHint, entry.range_hint);
   x.unsignedEntry = entry.unsigned_entry ? 1 : 0;
   x.plainUnit = entry.plain_unit ? 1 : 0;
+  x.hidePrefixKeys = entry.hide_prefix_keys ? 1 : 0;
   return OpenWindowForResult(kWndNum);
 }
 

@@ -20,6 +20,11 @@ class ChannelPopup : public CustomUserControl {
     const char* range_hint = "";  // the hint line; empty: none
     bool unsigned_entry = false;  // no sign key
     bool plain_unit = false;      // no prefix or exponent keys
+    bool hide_prefix_keys = false;  // the prefix keys hidden
+    // The keypad takes the unit itself (unit then ignored): the unit of
+    // CurrentChannel, or with of_input_type that of its input type.
+    bool channel_unit = false;
+    bool of_input_type = false;
   };
 
   ChannelPopup() = default;

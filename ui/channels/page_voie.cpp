@@ -35,9 +35,9 @@
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/grid.h"
 #include "ui/acquisition/averaging_channel.h"
-#include "ui/acquisition/threshold_tests.h"
 #include "ui/channels/channel_edits.h"
 #include "ui/channels/channel_tables.h"
+#include "ui/channels/threshold_cell.h"
 #include "ui/meter/bargraph.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
@@ -96,7 +96,6 @@ constexpr uint8_t kFunctionCodeMax = 8;
 constexpr uint8_t kAnalysisModeOn = 1;
 constexpr size_t kCellTextSize = 100;
 constexpr size_t kUnitTextSize = 7;    // at most 6 characters
-constexpr float kThresholdOffOpacity = 0.5f;
 enum : uint8_t { kTypeVoltage = 0, kTypeCurrent, kTypePt100, kTypeThermocouple, kTypeFrequency,
                  kTypeCounter = 6, kTypePt1000, kTypeResistance, kTypePwm };
 enum : uint8_t { kModeRms = 1 };
@@ -413,21 +412,8 @@ void Page_Voie::ShowFunctionCell(int r) {
 }
 
 void Page_Voie::ShowThresholdCells(int r) {
-  plat::xaml::Grid* g = grdVoies_.get();
-  const uint8_t ch = RowChannel(r);
-  char unit[kUnitTextSize], text[kCellTextSize];
-  FormatChannelUnit(ch, unit, sizeof unit);
-  for (uint8_t k = 0; k < 2; k++) {
-    const int child = TextChild(kColThreshold1 + k, r);
-    FormatChannelValueText(ch, Setup.ChannelThresholds[ch][k], unit, text, sizeof text);
-    SetChildText(g, child, text);
-    const bool on = Setup.ChannelThresholdFlags[ch][k] == 1;
-    if (on && !IsThresholdInZone(ch, k))
-      SetChildColor(g, child, RedBrush.get(), 0);
-    else
-      SetChildColor(g, child, threshold_text_brush_.get(), 0xE6EBF0);
-    SetChildOpacity(g, child, on ? 1.0f : kThresholdOffOpacity);
-  }
+  for (uint8_t k = 0; k < 2; k++)
+    ShowThresholdCell(grdVoies_.get(), TextChild(kColThreshold1 + k, r), RowChannel(r), k, threshold_text_brush_.get());
 }
 
 // ---- paging ----

@@ -1,0 +1,356 @@
+// The function channels page as the user reaches it: the home page's
+// functions key, four rows of texts built from the setup, the tab through the
+// fitted modules, and each cell's editor opened through a tap, its result
+// stored and shown in the row. Setup bytes are read by offset.
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "acquisition/module_bus.h"
+#include "channel_popup_fixture.h"
+#include "core/channel_groups.h"
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
+#include "platform/xaml/ellipse.h"
+#include "platform/xaml/line.h"
+#include "platform/xaml/rectangle.h"
+#include "ui/channels/page_fonction.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_pad_exchange.h"
+#include "ui/trace/colour_exchange.h"
+
+namespace {
+
+using plat::xaml::Button;
+using plat::xaml::Grid;
+using qar_test::UiDriver;
+
+constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kColour = 0x2a84, kThresholds = 0x3b60,
+                 kThresholdOn = 0x4300, kSource1 = 0x44e8, kSource2 = 0x4510, kOperator = 0x4538, kNames = 0x5e82,
+                 kSingleInput = 0x5b9a;
+enum Col { kName = 0, kFunc, kRangeCol, kZeroCol, kMax, kMin, kS1, kS2 };
+constexpr uint8_t kFa1 = 204;
+
+class FunctionPage : public qar_test::ChannelPopupTest {
+ protected:
+  void SetUp() override {
+    ChannelPopupTest::SetUp();
+    ModelFlag = 0;
+    ModuleCount = 3;
+    ::Setup.ValidChannels.FunctionChannelsOn = 1;  // the home page shows its functions key
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+  }
+  void TearDown() override {
+    if (groups_of_10_inputs_) BuildDefaultGroups(false, ModuleCount);
+    ModelFlag = 0;
+    ChannelPopupTest::TearDown();
+  }
+  // The page shown from the home page's functions key.
+  void Reach() {
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdPage_4").get()));
+    Advance(5);
+    ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_Fonction"});
+    page_ = ShownPage();
+  }
+  Grid* Table() { return Find<Grid>(page_, "grdFonctions").get(); }
+  plat::xaml::UIElement* Child(int i) { return Table()->Children().At(size_t(i)); }
+  std::string Cell(int column, int row) { return plat::Utf16ToCp1252(UiDriver::Text(Child(4 * column + row))); }
+  std::string Label(int row) { return plat::Utf16ToCp1252(UiDriver::Text(Child(48 + row))); }
+  std::string Tab() {
+    return plat::Utf16ToCp1252(UiDriver::Text(Find<Grid>(page_, "grdTab")->Children().At(1)));
+  }
+  // Taps a cell (column -1: the row label); the hand-over it made is run and returned.
+  std::vector<std::string> TapCell(int column, int row) {
+    const int child = column < 0 ? 48 + row : 70 + 4 * column + row;
+    EXPECT_TRUE(Tap(Find<Button>(page_, ("btngrdFonction_" + std::to_string(child)).c_str()).get()));
+    Advance(5);
+    window_ = PopupStackIds().empty() ? nullptr : PopupControls[PopupDepth].get();
+    return RunPosted();
+  }
+  void Page(const char* key) {
+    ASSERT_TRUE(Tap(Find<Button>(page_, key).get()));
+    Advance(5);
+  }
+  void Scale(uint8_t c, float r, float z, int8_t p) {
+    SetSetupFloat(kRange + 4 * c, r);
+    SetSetupFloat(kZero + 4 * c, z);
+    SetSetupByte(kPosition + c, uint8_t(p));
+  }
+  void SetName(uint8_t c, const char* name) {
+    std::memset(SetupBytes() + kNames + 27 * c, ' ', 27);
+    std::memcpy(SetupBytes() + kNames + 27 * c, name, std::min<size_t>(strlen(name) + 1, 27));
+  }
+
+  plat::xaml::UserControl* page_ = nullptr;
+  bool groups_of_10_inputs_ = false;
+};
+
+TEST_F(FunctionPage, LoadsOnModuleAWithItsFormulas) {
+  SetSetupByte(kSource1, 0);
+  SetSetupByte(kSource2, 1);
+  SetSetupByte(kOperator, 0);
+  SetSetupByte(kSource1 + 1, 2);
+  SetSetupByte(kSource2 + 1, 203);
+  SetSetupByte(kOperator + 1, 3);
+  SetSetupByte(kSingleInput + 1, 1);  // the formula shows whatever the mode
+  SetSetupByte(kSource1 + 2, 250);    // past the labels
+  SetSetupByte(kOperator + 2, 7);
+  SetName(kFa1, "Puissance");
+  FunctionPageModule = 2;  // another module shown before
+  Reach();
+  EXPECT_EQ(FunctionPageModule, 0u);
+  EXPECT_EQ(Tab(), "A1-A20 : FA");
+  for (int r = 0; r < 4; r++) EXPECT_EQ(Label(r), "FA" + std::to_string(r + 1));
+  EXPECT_EQ(Cell(kFunc, 0), "a Voie A1 + b Voie A2 + c");
+  EXPECT_EQ(Cell(kFunc, 1), "a Voie A3 / b Voie K4 + c");
+  EXPECT_EQ(Cell(kFunc, 2).substr(0, 9), "a Voie ? ");
+  EXPECT_NE(Cell(kFunc, 2).find(" ? b "), std::string::npos) << Cell(kFunc, 2);
+  EXPECT_EQ(Cell(kName, 0), "Puissance");
+  SetCurrentLanguage(kLangEnglish);
+  ModelFlag = 1;
+  BuildDefaultGroups(true, ModuleCount);
+  groups_of_10_inputs_ = true;
+  Reach();
+  EXPECT_EQ(Tab(), "A1-A10 : FA");
+  EXPECT_EQ(Cell(kFunc, 0), "a Channel A1 + b Channel A2 + c");
+  EXPECT_EQ(UiDriver::TextUtf8(Child(40)), "Name");
+  EXPECT_TRUE(Find<plat::xaml::UserControl>(page_, "usrBargraph10ChannelsConfig")->IsVisibleInTree());
+  EXPECT_FALSE(Find<plat::xaml::UserControl>(page_, "usrBargraphFonction")->IsVisibleInTree());
+}
+
+TEST_F(FunctionPage, TheTabRunsThroughTheFittedModules) {
+  const struct {
+    uint8_t modules;
+    const char* key;
+    uint32_t from, to;
+  } steps[] = {{1, "btngrdLeft", 0, 0}, {1, "btngrdRight", 0, 0}, {3, "btngrdLeft", 0, 2},
+               {3, "btngrdRight", 2, 0}, {3, "btngrdRight", 0, 1}, {3, "btngrdLeft", 2, 1}};
+  Reach();
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::string(s.key) + " from " + std::to_string(s.from));
+    ModuleCount = s.modules;
+    FunctionPageModule = s.from;
+    Page(s.key);
+    EXPECT_EQ(FunctionPageModule, s.to);
+  }
+  FunctionPageModule = 1;
+  Page("btngrdRight");
+  EXPECT_EQ(Tab(), "C1-C20 : FC");
+  EXPECT_EQ(Label(0), "FC1");
+  EXPECT_EQ(Label(3), "FC4");
+}
+
+TEST_F(FunctionPage, TypedBoundsMoveTheZone) {
+  const struct {
+    int col;
+    const char* typed;
+    float new_r, new_z;
+  } cases[] = {
+      {kMax, "15", 20, 5},
+      {kMin, "-15", 20, -5},
+      {kRangeCol, "4", 4, 0},
+      {kZeroCol, "-3", 10, -3},
+      // A zone that would close or turn over keeps the typed bound with the
+      // smallest span a function channel has.
+      {kMax, "-6", 1e-9f, -6},
+      {kMin, "5", 1e-9f, 5},
+      {kRangeCol, "0", 1e-9f, 0},
+  };
+  Reach();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.typed) + " in column " + std::to_string(k.col));
+    Scale(kFa1, 10, 0, 0);
+    TapCell(k.col, 0);
+    ASSERT_NE(Keypad(), nullptr);
+    Enter(k.typed);
+    EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
+    EXPECT_FLOAT_EQ(SetupFloat(kRange + 4 * kFa1), k.new_r);
+    EXPECT_NEAR(SetupFloat(kZero + 4 * kFa1), k.new_z, 1e-6);
+  }
+  // The row after the first store: Max 15, Min -5.
+  Scale(kFa1, 10, 0, 0);
+  TapCell(kMax, 0);
+  Enter("15");
+  RunPosted();
+  EXPECT_EQ(Cell(kMax, 0).substr(0, 2), "15");
+  EXPECT_EQ(Cell(kMin, 0).substr(0, 2), "-5");
+  // A cancelled keypad stores nothing.
+  TapCell(kZeroCol, 0);
+  Keys({"7", "cancel"});
+  EXPECT_TRUE(RunPosted().empty());
+  EXPECT_FLOAT_EQ(SetupFloat(kZero + 4 * kFa1), 5);
+}
+
+TEST_F(FunctionPage, KeypadLegendsAndTheNamePrompt) {
+  Scale(kFa1, 10, 0, 0);
+  SetSetupFloat(kThresholds + 8 * kFa1 + 4, -2.5f);
+  Reach();
+  TapCell(kRangeCol, 0);
+  EXPECT_EQ(KeypadLegend(), "Calibre Fonction FA1");
+  EXPECT_EQ(NumPadExchange.unsignedEntry, 1);
+  EXPECT_FALSE(Find<Button>(Keypad(), "btngrdNum_11")->IsVisibleInTree());
+  Keys({"cancel"});
+  TapCell(kMax, 0);
+  EXPECT_EQ(KeypadLegend(), "Max. Voie FA1");
+  EXPECT_STREQ(NumPadExchange.signText, "+");
+  EXPECT_DOUBLE_EQ(NumPadExchange.value, 5.0);
+  Keys({"cancel"});
+  TapCell(kMin, 0);
+  EXPECT_EQ(KeypadLegend(), "Min. Fonction FA1");
+  EXPECT_STREQ(NumPadExchange.signText, "-");
+  Keys({"cancel"});
+  TapCell(kS2, 0);
+  EXPECT_EQ(KeypadLegend(), "Seuil S2 Fonction FA1");
+  EXPECT_STREQ(NumPadExchange.signText, "-");
+  EXPECT_DOUBLE_EQ(NumPadExchange.value, 2.5);
+  Keys({"-", "7", "ok"});
+  EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
+  EXPECT_FLOAT_EQ(SetupFloat(kThresholds + 8 * kFa1 + 4), -7);
+
+  SetName(kFa1 + 1, "OLD   ");
+  TapCell(kName, 1);
+  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndTexte});
+  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom Fonction FA2");
+  EXPECT_EQ(std::u16string(TextPadExchange.text), u"OLD");
+  EXPECT_EQ(TextPadExchange.maxLength, 26u);
+  std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
+  const std::u16string typed(30, u'Z');
+  std::copy(typed.begin(), typed.end(), TextPadExchange.text);
+  TextPadExchange.accepted = 1;
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kNames + 27 * (kFa1 + 1))), std::string(26, 'Z'));
+  EXPECT_EQ(Cell(kName, 1), std::string(26, 'Z'));
+}
+
+TEST_F(FunctionPage, ThresholdsOutsideTheZoneShowInTheAlertBrush) {
+  Scale(kFa1, 10, 0, 0);  // zone -5 .. 5
+  const struct {
+    float s1;
+    uint8_t on;
+    bool alert;
+    float opacity;
+  } cases[] = {{7, 1, true, 1}, {5, 1, false, 1}, {-5, 1, false, 1}, {7, 0, false, 0.5f}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.s1);
+    SetSetupFloat(kThresholds + 8 * kFa1, k.s1);
+    SetSetupByte(kThresholdOn + 2 * kFa1, k.on);
+    Reach();
+    auto* text = dynamic_cast<plat::xaml::TextBlock*>(Child(4 * kS1));
+    EXPECT_EQ(text->GetForeground() == RedBrush.get(), k.alert);
+    EXPECT_FLOAT_EQ(UiDriver::Opacity(text), k.opacity);
+  }
+}
+
+TEST_F(FunctionPage, TheCellsOpenTheirEditors) {
+  Reach();
+  // The label: the single-channel page of the channel, whose function key opens the function window.
+  TapCell(-1, 2);
+  EXPECT_EQ(CurrentChannel, kFa1 + 2);
+  ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_VoieAnalogique"});
+  ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdTypeFonction_0").get()));
+  Advance(5);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndFonctionVoies});
+  RemoveTopWindow();
+  RunPosted();
+  // The formula: the function window, and the row shows its change when it closes.
+  Reach();
+  TapCell(kFunc, 3);
+  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndFonctionVoies});
+  EXPECT_EQ(CurrentChannel, kFa1 + 3);
+  TapIn("rbtgrdEntreVoiesOper_1");
+  TapIn("btnEntreVoiesExit");
+  Advance(5);
+  EXPECT_TRUE(PopupStackIds().empty());
+  EXPECT_EQ(SetupByte(kOperator + 3), 1);
+  EXPECT_NE(Cell(kFunc, 3).find(" - b "), std::string::npos) << Cell(kFunc, 3);
+  // The colour dot: the colour window; its answer recolours the channel.
+  ASSERT_TRUE(Tap(Child(53)));
+  Advance(5);
+  ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndCouleur});
+  EXPECT_EQ(CurrentChannel, kFa1 + 1);
+  ColourExchange = 0xFF123456;
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
+  uint32_t stored;
+  std::memcpy(&stored, SetupBytes() + kColour + 4 * (kFa1 + 1), 4);
+  EXPECT_EQ(stored, 0x563412u);
+  EXPECT_EQ(dynamic_cast<plat::xaml::Ellipse*>(Child(53))->GetFill(), ChannelBrushes[kFa1 + 1].get());
+}
+
+TEST_F(FunctionPage, ARunRefusesTheCellsButNotTheDotsAndPaging) {
+  Reach();
+  Prefs.RecorderState = 2;
+  for (int col : {-1, int(kName), int(kFunc), int(kRangeCol), int(kS2)}) {
+    TapCell(col, 0);
+    ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndErreur}) << col;
+    CloseWindow(0);
+    Advance(5);
+  }
+  EXPECT_EQ(GridContent(), std::vector<std::string>{"Page_Fonction"});
+  ASSERT_TRUE(Tap(Child(52)));
+  Advance(5);
+  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndCouleur});
+  CloseWindow(0);
+  Advance(5);
+  Page("btngrdRight");
+  EXPECT_EQ(FunctionPageModule, 1u);
+  Prefs.RecorderState = 0;
+}
+
+TEST_F(FunctionPage, TheLayoutHoldsTheChildMapAndIsDrawn) {
+  using qar_test::IsKind;
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    for (uint8_t r = 0; r < 4; r++) {
+      SetSetupByte(kSource1 + r, r);
+      SetSetupByte(kSource2 + r, uint8_t(r + 1));
+      SetSetupByte(kOperator + r, r);
+      Scale(uint8_t(kFa1 + r), 10.0f * (r + 1), 0, 0);
+      const uint32_t word = 0x3050E0u + 0x2530u * r;
+      std::memcpy(SetupBytes() + kColour + 4 * (kFa1 + r), &word, 4);
+    }
+    SetName(kFa1, "Puissance n\xb0" "1");
+    SetSetupByte(kThresholdOn + 2 * (kFa1 + 1), 1);
+    SetSetupFloat(kThresholds + 8 * (kFa1 + 1), 50);
+    ApplyPaletteBrushes();
+    Reach();
+    Grid* g = Table();
+    ASSERT_EQ(g->Children().Count(), 102u);
+    const auto row_col = [&](int i) {
+      auto* e = dynamic_cast<plat::xaml::FrameworkElement*>(Child(i));
+      return std::pair<int, int>(e->GetGridRow(), e->GetGridColumn());
+    };
+    for (int c = 0; c < 8; c++)
+      for (int r = 0; r < 4; r++) {
+        const int t = 4 * c + r, k = 70 + t;
+        EXPECT_TRUE(IsKind<plat::xaml::TextBlock>(Child(t))) << t;
+        EXPECT_EQ(row_col(t), std::make_pair(r + 1, c + 1)) << t;
+        EXPECT_EQ(Find<Button>(page_, ("btngrdFonction_" + std::to_string(k)).c_str()).get(), Child(k));
+        EXPECT_EQ(row_col(k), std::make_pair(r + 1, c + 1)) << k;
+      }
+    for (int i = 32; i < 40; i++) EXPECT_TRUE(IsKind<plat::xaml::Rectangle>(Child(i))) << i;
+    for (int c = 0; c < 8; c++) {
+      EXPECT_TRUE(IsKind<plat::xaml::TextBlock>(Child(40 + c)));
+      EXPECT_EQ(row_col(40 + c), std::make_pair(0, c + 1));
+    }
+    for (int r = 0; r < 4; r++) {
+      EXPECT_EQ(Find<Button>(page_, ("btngrdFonction_" + std::to_string(48 + r)).c_str()).get(), Child(48 + r));
+      EXPECT_EQ(Find<plat::xaml::Ellipse>(page_, ("elpgrdFonction_" + std::to_string(52 + r)).c_str()).get(),
+                Child(52 + r));
+      EXPECT_EQ(dynamic_cast<plat::xaml::Ellipse*>(Child(52 + r))->GetFill(), ChannelBrushes[kFa1 + r].get());
+    }
+    for (int i = 56; i < 70; i++) EXPECT_TRUE(IsKind<plat::xaml::Line>(Child(i))) << i;
+    EXPECT_EQ(page_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr) << "the placeholder layout";
+    EXPECT_EQ(plat::Utf16ToCp1252(UiDriver::Text(Child(43))), lang == kLangFrench ? "Zéro" : "Zero");
+    EXPECT_EQ(UiDriver::TextUtf8(Child(47)), lang == kLangFrench ? "Seuil S2 " : "Threshold S2 ");
+    SavePng(lang == kLangFrench ? "ui_page_fonction_fr.png" : "ui_page_fonction_en.png");
+  }
+}
+
+}  // namespace

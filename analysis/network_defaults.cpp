@@ -78,10 +78,12 @@ uint32_t EpaParamColour(uint8_t n) {
 }
 
 void SetEpaParamColour(uint8_t n, uint32_t colour) {
-  if (n == 0)
-    Setup.EpaParamColour0 = colour;
-  else if (n < 61)
-    Setup.EpaParamColours[n] = colour;
+  if (uint32_t* slot = EpaParamColourSlot(n)) *slot = colour;
+}
+
+uint32_t* EpaParamColourSlot(uint8_t n) {
+  if (n == 0) return &Setup.EpaParamColour0;
+  return n < 61 ? &Setup.EpaParamColours[n] : nullptr;
 }
 
 const uint32_t* EpaParamColourTable() {

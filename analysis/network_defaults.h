@@ -43,6 +43,9 @@ constexpr uint32_t MakeEpaParamWord(uint32_t quantity, uint32_t form, uint32_t p
 // Modbus port: every read and write of a parameter colour goes through these two.
 uint32_t EpaParamColour(uint8_t n);
 void SetEpaParamColour(uint8_t n, uint32_t colour);
+// The setup word that holds the colour of parameter n (0..60; null beyond),
+// for the locked setters.
+uint32_t* EpaParamColourSlot(uint8_t n);
 // The 61 parameter colours as one table (for a drawing that takes a colour
 // table), refreshed through EpaParamColour at each call.
 const uint32_t* EpaParamColourTable();

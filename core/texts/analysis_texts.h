@@ -79,6 +79,8 @@
     "Curseur", "Cursor", "Cursor", "Cursor", "Cursore", "Markör") \
   /* the number of scope screens: one, and more */ \
   X(TxtEpaScreen, "écran", "screen", "Bildschirm", "pantalla", "schermo", "skärm") \
-  X(TxtEpaScreens, "écrans", "screens", "Bildschirme", "pantallas", "schermi", "skärmar")
+  X(TxtEpaScreens, "écrans", "screens", "Bildschirme", "pantallas", "schermi", "skärmar") \
+  /* the caption column of the recording page's parameter table */ \
+  X(TxtEpaMeasureHeader, "Mesure", "Measure", "Messung", "Medida", "Misura", "Mätning")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_ANALYSIS)

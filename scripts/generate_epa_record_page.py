@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the layout of the power-analysis recording page (layout 119) from its tables.
+
+The page's code reaches its elements by their index among their parent's
+children, so the order written here is the page's contract:
+
+- grdFichierEPA: 0 the full path text, 1 the record-name key, 2 the samples
+  per channel text, 3 the record-size key, 4 the sampling-period key, 5 and 6
+  the period arrows (previous, next), 7 the "maximum size" box;
+- grdParamEPA: 5r .. 5r + 4 row r (0..13) of the parameter table (colour
+  square, caption, lower limit, upper limit, check box), 70 the header
+  background, 71..76 the column headers, 77..96 the table lines, 97 + r the
+  transparent key over the colour square of row r, 111 + r the transparent
+  key over its caption and limits. Rows 0..6 fill columns 0..4 of table rows
+  1..7, rows 7..13 columns 5..9.
+
+    python3 scripts/generate_epa_record_page.py          # writes the layout
+    python3 scripts/generate_epa_record_page.py --check  # fails when it is stale
+"""
+import os
+import sys
+
+from layout_files import write_or_check
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+PAGE = os.path.join(TOP, "resources", "layouts", "119_Page_TriggerEPA.xaml")
+
+TEXT = "#FFE6EBF0"
+FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
+LINE_FILL = "{StaticResource WindowBorderBrush}"
+ROWS = 14
+HALF = 7
+# One half of the table: colour, caption, lower limit, upper limit, check box.
+HALF_COLUMNS = (30, 160, 70, 70, 42)
+TABLE_ROW = 48
+HEADER_ROW = 32
+# grdFichierEPA
+FILE_ROWS = (34, 52, 56)
+FILE_COLUMNS = (186, 176, 223, 80, 80)
+
+
+def definitions(pad, rows, cols):
+    out = f"{pad}<Grid.RowDefinitions>\n"
+    out += "".join(f'{pad}  <RowDefinition Height="{h}"/>\n' for h in rows)
+    out += f"{pad}</Grid.RowDefinitions>\n{pad}<Grid.ColumnDefinitions>\n"
+    out += "".join(f'{pad}  <ColumnDefinition Width="{w}"/>\n' for w in cols)
+    return out + f"{pad}</Grid.ColumnDefinitions>\n"
+
+
+def text(pad, row, col, span, size, extra=""):
+    return (f'{pad}<TextBlock Grid.Row="{row}" Grid.Column="{col}" Grid.ColumnSpan="{span}" Margin="8,0,4,0" Text="" '
+            f'{FONT} FontSize="{size}" Foreground="{TEXT}" VerticalAlignment="Center" TextWrapping="Wrap"{extra}/>\n')
+
+
+def file_panel(pad):
+    p = pad + "  "
+    out = (f'{pad}<Grid x:Name="grdFichierEPA" Grid.Row="1" HorizontalAlignment="Left" VerticalAlignment="Top" '
+           f'Margin="8,6,0,0"\n{pad}      Width="{sum(FILE_COLUMNS)}" Height="{sum(FILE_ROWS)}" '
+           f'Background="{{StaticResource BorderBackGroundBrush}}">\n')
+    out += definitions(p, FILE_ROWS, FILE_COLUMNS)
+    out += text(p, 0, 0, 5, 15)
+    out += (f'{p}<Button x:Name="btngrdFichierEPA_1" Grid.Row="1" Grid.Column="0" Margin="3,3,3,3" Content="" '
+            f'FontSize="15" Style="{{StaticResource Button_DarkTheme}}"/>\n')
+    out += text(p, 1, 1, 4, 14)
+    out += (f'{p}<Button x:Name="btngrdFichierEPA_3" Grid.Row="2" Grid.Column="0" Margin="3,3,3,3" Content="" '
+            f'FontSize="13" Style="{{StaticResource Button_DarkTheme}}"/>\n')
+    out += (f'{p}<Button x:Name="btngrdFichierEPA_4" Grid.Row="2" Grid.Column="2" Margin="3,3,3,3" Content="" '
+            f'FontSize="15" Style="{{StaticResource Button_DarkTheme}}"/>\n')
+    out += (f'{p}<RepeatButton x:Name="rbtngrdFichierEPA_5" Grid.Row="2" Grid.Column="3" Margin="3,3,3,3" '
+            f'Content="&lt;" Style="{{StaticResource RepeatButtonStyleDark}}"/>\n')
+    out += (f'{p}<RepeatButton x:Name="rbtngrdFichierEPA_6" Grid.Row="2" Grid.Column="4" Margin="3,3,3,3" '
+            f'Content="&gt;" Style="{{StaticResource RepeatButtonStyleDark}}"/>\n')
+    out += (f'{p}<CheckBox x:Name="chkgrdFichierEPA_7" Grid.Row="2" Grid.Column="1" Margin="8,0,0,0" Content="" '
+            f'FontSize="15" VerticalAlignment="Center" Style="{{StaticResource CheckBoxGrandeDark}}"/>\n')
+    return out + f"{pad}</Grid>\n"
+
+
+def place(r):
+    return r % HALF + 1, (r // HALF) * len(HALF_COLUMNS)
+
+
+def parameter_table(pad):
+    p = pad + "  "
+    columns = HALF_COLUMNS * 2
+    rows = (HEADER_ROW,) + (TABLE_ROW,) * HALF
+    top = 6 + sum(FILE_ROWS) + 6
+    out = (f'{pad}<Grid x:Name="grdParamEPA" Grid.Row="1" HorizontalAlignment="Left" VerticalAlignment="Top" '
+           f'Margin="8,{top},0,0"\n{pad}      Width="{sum(columns)}" Height="{sum(rows)}" '
+           f'Background="{{StaticResource BorderBackGroundBrush}}">\n')
+    out += definitions(p, rows, columns)
+    for r in range(ROWS):
+        row, col = place(r)
+        out += (f'{p}<Rectangle Grid.Row="{row}" Grid.Column="{col}" Width="18" Height="18" Fill="#FFFFFFFF" '
+                f'HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')
+        out += text(p, row, col + 1, 1, 13)
+        for k in (2, 3):
+            out += (f'{p}<TextBlock Grid.Row="{row}" Grid.Column="{col + k}" Margin="2,0,2,0" Text="" {FONT} '
+                    f'FontSize="13" Foreground="{TEXT}" HorizontalAlignment="Center" VerticalAlignment="Center" '
+                    f'TextWrapping="Wrap"/>\n')
+        out += (f'{p}<CheckBox x:Name="chkgrdParamEPA_{5 * r + 4}" Grid.Row="{row}" Grid.Column="{col + 4}" '
+                f'Content="" Height="26" HorizontalAlignment="Center" VerticalAlignment="Center" '
+                f'Style="{{StaticResource CheckBoxGrande}}"/>\n')
+    out += (f'{p}<Rectangle Grid.Row="0" Grid.Column="0" Grid.ColumnSpan="{len(columns)}" '
+            f'Fill="{{StaticResource BackgroundEtiquetteBrush}}"/>\n')
+    for half in range(2):
+        for k in (1, 2, 3):
+            out += (f'{p}<TextBlock Grid.Row="0" Grid.Column="{half * len(HALF_COLUMNS) + k}" Margin="4,0,2,0" '
+                    f'Text="" {FONT} FontSize="14" Foreground="{TEXT}" HorizontalAlignment="Center" '
+                    f'VerticalAlignment="Center"/>\n')
+    # 20 lines: 7 across (below the header and between the table rows), the
+    # 9 between columns, then the four sides.
+    for row in range(1, HALF + 1):
+        out += (f'{p}<Rectangle Grid.Row="{row}" Grid.Column="0" Grid.ColumnSpan="{len(columns)}" Height="1" '
+                f'VerticalAlignment="Top" Fill="{LINE_FILL}"/>\n')
+    for col in range(1, len(columns)):
+        width = 3 if col == len(HALF_COLUMNS) else 1
+        out += (f'{p}<Rectangle Grid.Row="0" Grid.Column="{col}" Grid.RowSpan="{len(rows)}" Width="{width}" '
+                f'HorizontalAlignment="Left" Fill="{LINE_FILL}"/>\n')
+    for side in ('Height="1" VerticalAlignment="Top"', 'Height="1" VerticalAlignment="Bottom"',
+                 'Width="1" HorizontalAlignment="Left"', 'Width="1" HorizontalAlignment="Right"'):
+        out += (f'{p}<Rectangle Grid.Row="0" Grid.Column="0" Grid.RowSpan="{len(rows)}" '
+                f'Grid.ColumnSpan="{len(columns)}" {side} Fill="{LINE_FILL}"/>\n')
+    for r in range(ROWS):
+        row, col = place(r)
+        out += (f'{p}<Button x:Name="btngrdParamEPA_{97 + r}" Grid.Row="{row}" Grid.Column="{col}" Content="" '
+                f'Opacity="0" Style="{{StaticResource Button_DarkTheme}}"/>\n')
+    for r in range(ROWS):
+        row, col = place(r)
+        out += (f'{p}<Button x:Name="btngrdParamEPA_{111 + r}" Grid.Row="{row}" Grid.Column="{col + 1}" '
+                f'Grid.ColumnSpan="3" Content="" Opacity="0" Style="{{StaticResource Button_DarkTheme}}"/>\n')
+    return out + f"{pad}</Grid>\n"
+
+
+def page():
+    pad = "  "
+    out = ('<UserControl x:Class="QAR.Page_TriggerEPA"\n'
+           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
+           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
+           '    xmlns:QAR="clr-namespace:QAR"\n'
+           '    Width="1024" Height="600">\n')
+    out += '  <!-- Written by scripts/generate_epa_record_page.py: the child order is the page\'s contract. -->\n'
+    out += f'{pad}<Grid x:Name="grdPgTriggerEPA" Background="{{StaticResource BackGroundBrush}}">\n'
+    out += definitions(pad + "  ", (59, "*"), ("*", 263))
+    out += file_panel(pad + "  ")
+    out += parameter_table(pad + "  ")
+    out += (f'{pad}  <QAR:BargraphEPA x:Name="usrBargraphTriggerEPA" Grid.Row="1" Grid.Column="1" '
+            f'VerticalAlignment="Top"/>\n')
+    out += f'{pad}  <QAR:Status x:Name="usrStatusTriggerEPA" Grid.Row="0" Grid.ColumnSpan="2"/>\n'
+    out += f"{pad}</Grid>\n</UserControl>\n"
+    return out
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    return write_or_check([(PAGE, page())], TOP, "generate_epa_record_page.py", check)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

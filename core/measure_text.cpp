@@ -20,6 +20,7 @@
 
 char MeasureLabels[61][kMeasureLabelSize];
 MeasureRanges MeasureRangeState = {};
+uint8_t SpareInputCount = 0;
 
 namespace {
 
@@ -382,6 +383,10 @@ void BuildMeasureDisplayText() {
   Setup.SecondaryValue[0] = 0.0f;
   Setup.NetworkSettings.DeltaFlag = 1;
   Setup.XyOutput = 0;
+  {
+    const int spare = int(AnalogChannelCount) - 2 * (int(Setup.NetworkSettings.NetworkType) + 1);
+    SpareInputCount = uint8_t(spare > 0 ? spare : 0);
+  }
   // 2. The template width in the current font.
   MeasureRangeState.template_width = GetTextWidth(kTemplateText);
   // 3. Sensor mode 2 needs a network type.

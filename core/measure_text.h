@@ -32,6 +32,9 @@ struct MeasureRanges {
   int template_width;                                // width of "U1 :231.2 mV" in the current font
 };
 extern MeasureRanges MeasureRangeState;
+// The analog inputs left beside those the network uses (written by
+// BuildMeasureDisplayText).
+extern uint8_t SpareInputCount;
 
 // The value with the decimals of its kind, left-aligned in 5 characters
 // (mode 2 zero-padded), trailing spaces removed; nothing for kinds 7 and 8.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the layout of the power-analysis recording page (layout 119) from its tables.
+"""Writes the layouts of the power-analysis recording page (layout 119) and of
+its parameter popup (layout 156) from their tables.
 
 The page's code reaches its elements by their index among their parent's
 children, so the order written here is the page's contract:
@@ -14,8 +15,12 @@ children, so the order written here is the page's contract:
   key over its caption and limits. Rows 0..6 fill columns 0..4 of table rows
   1..7, rows 7..13 columns 5..9.
 
-    python3 scripts/generate_epa_record_page.py          # writes the layout
-    python3 scripts/generate_epa_record_page.py --check  # fails when it is stale
+The popup's groups hold their keys first, in the order of their names, then
+their caption grid (grdEtiquette...) as the last child; the harmonic groups
+have the rank text between the signal radios and the arrows.
+
+    python3 scripts/generate_epa_record_page.py          # writes the layouts
+    python3 scripts/generate_epa_record_page.py --check  # fails when one is stale
 """
 import os
 import sys
@@ -24,6 +29,7 @@ from layout_files import write_or_check
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PAGE = os.path.join(TOP, "resources", "layouts", "119_Page_TriggerEPA.xaml")
+POPUP = os.path.join(TOP, "resources", "layouts", "156_Wnd_ParamEPA.xaml")
 
 TEXT = "#FFE6EBF0"
 FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
@@ -150,9 +156,93 @@ def page():
     return out
 
 
+# ---- the parameter popup ----
+POPUP_WIDTH, POPUP_HEIGHT = 940, 548
+CAPTION_ROW = 32
+KEY_ROW = 46
+# The groups: (name, x, y, width, columns, keys). A key is (kind, name or
+# None, row, column, span, caption); kinds: radio, label, repeat, button.
+RADIO, LABEL, REPEAT, BUTTON = "radio", "label", "repeat", "button"
+
+
+def radios(prefix, captions, columns=1, span=1):
+    return [(RADIO, f"rbt{prefix}_{i}", i // columns, (i % columns) * span, span, c) for i, c in enumerate(captions)]
+
+
+GROUPS = (
+    ("GrandeurEPA", 8, 8, 300, 1, radios("grdGrandeurEPA", [""] * 9)),
+    ("TypeEPATension", 318, 8, 330, 1, radios("grdTypeEPATension", [""] * 7)),
+    ("TypeEPAPuissance", 318, 8, 330, 1, radios("grdTypeEPAPuissance", [""] * 3)),
+    ("HarmoniqueMono", 318, 8, 330, 4,
+     radios("grdHarmoniqueMono", ["U", "I"], 2, 2)
+     + [(LABEL, None, 1, 0, 2, ""), (REPEAT, "rbtngrdHarmoniqueMono_3", 1, 2, 1, "-"),
+        (REPEAT, "rbtngrdHarmoniqueMono_4", 1, 3, 1, "+")]),
+    ("HarmoniqueTri", 318, 8, 330, 4,
+     radios("grdHarmoniqueTri", ["U1", "I1", "U2", "I2", "U3", "I3"], 2, 2)
+     + [(LABEL, None, 3, 0, 2, ""), (REPEAT, "rbtngrdHarmoniqueTri_7", 3, 2, 1, "-"),
+        (REPEAT, "rbtngrdHarmoniqueTri_8", 3, 3, 1, "+")]),
+    ("VoieTension", 658, 8, 274, 2, radios("grdVoieTension", ["U1", "U2", "U3", "U"], 2)),
+    ("VoieCourant", 658, 8, 274, 2, radios("grdVoieCourant", ["I1", "I2", "I3", "I"], 2)),
+    ("VoiesSuppl", 318, 8, 330, 2, radios("grdVoiesSuppl", ["A3", "A4", "PT1", "PT2"], 2)),
+    ("CalibreEPA", 658, 146, 274, 1,
+     [(BUTTON, "btngrdCalibreEPA_0", 0, 0, 1, ""), (BUTTON, "btngrdCalibreEPA_1", 1, 0, 1, ""),
+      (BUTTON, "btngrdCalibreEPA_2", 2, 0, 1, "")]),
+)
+
+
+def group(pad, spec):
+    subject, x, y, width, columns, keys = spec
+    rows = max(k[2] for k in keys) + 1
+    height = CAPTION_ROW + rows * KEY_ROW + 6
+    p = pad + "  "
+    name = "grdCalibreEPA" if subject == "CalibreEPA" else f"grd{subject}"
+    out = (f'{pad}<Grid x:Name="{name}" HorizontalAlignment="Left" VerticalAlignment="Top" Margin="{x},{y},0,0" '
+           f'Width="{width}" Height="{height}" Background="{{StaticResource BorderBackGroundBrush}}">\n')
+    out += definitions(p, (CAPTION_ROW,) + (KEY_ROW,) * rows + ("*",), ("*",) * columns)
+    for kind, key, row, col, span, caption in keys:
+        where = f'Grid.Row="{row + 1}" Grid.Column="{col}" Grid.ColumnSpan="{span}"'
+        if kind == RADIO:
+            out += (f'{p}<RadioButton x:Name="{key}" {where} Margin="8,2,2,2" GroupName="grp{subject}" '
+                    f'Content="{caption}" FontSize="15" VerticalAlignment="Center" '
+                    f'Style="{{StaticResource RadioButtonGros}}"/>\n')
+        elif kind == LABEL:
+            out += (f'{p}<TextBlock {where} Margin="10,0,4,0" Text="{caption}" {FONT} FontSize="15" '
+                    f'Foreground="{TEXT}" VerticalAlignment="Center"/>\n')
+        elif kind == REPEAT:
+            out += (f'{p}<RepeatButton x:Name="{key}" {where} Margin="3,3,3,3" Content="{caption}" '
+                    f'Style="{{StaticResource RepeatButtonStyleDark}}"/>\n')
+        else:
+            out += (f'{p}<Button x:Name="{key}" {where} Margin="3,3,3,3" Content="{caption}" FontSize="15" '
+                    f'Style="{{StaticResource Button_DarkTheme}}"/>\n')
+    out += (f'{p}<Grid x:Name="grdEtiquette{subject}" Grid.Row="0" Grid.ColumnSpan="{columns}" '
+            f'Background="{{StaticResource BackgroundEtiquetteBrush}}">\n'
+            f'{p}  <Rectangle Fill="{{StaticResource BorderBrushBlue}}" Width="4" HorizontalAlignment="Left"/>\n'
+            f'{p}  <TextBlock Margin="12,0,0,0" Text="" {FONT} Foreground="{TEXT}" FontSize="16" '
+            f'VerticalAlignment="Center"/>\n{p}</Grid>\n')
+    return out + f"{pad}</Grid>\n"
+
+
+def popup():
+    out = ('<UserControl x:Class="QAR.Wnd_ParamEPA"\n'
+           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
+           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
+           f'    Width="{POPUP_WIDTH}" Height="{POPUP_HEIGHT}" BorderBrush="{{StaticResource WindowBorderBrush}}" '
+           'BorderThickness="2">\n')
+    out += '  <!-- Written by scripts/generate_epa_record_page.py: the child order is the popup\'s contract. -->\n'
+    out += '  <Grid x:Name="grdParamEPA" Background="{StaticResource BackGroundBrush}">\n'
+    for spec in GROUPS:
+        out += group("    ", spec)
+    out += ('    <Button x:Name="btnParamEPAExit" Width="140" Height="60" HorizontalAlignment="Right" '
+            'VerticalAlignment="Bottom"\n            Margin="0,0,12,10" Style="{StaticResource Button_DarkTheme}">\n'
+            '      <Path Data="M 4,4 L 36,36 M 36,4 L 4,36" Stroke="#FFE05050" StrokeThickness="6" '
+            'StrokeStartLineCap="Round"\n            StrokeEndLineCap="Round" Width="40" Height="40"/>\n'
+            '    </Button>\n')
+    return out + "  </Grid>\n</UserControl>\n"
+
+
 def main():
     check = "--check" in sys.argv[1:]
-    return write_or_check([(PAGE, page())], TOP, "generate_epa_record_page.py", check)
+    return write_or_check([(PAGE, page()), (POPUP, popup())], TOP, "generate_epa_record_page.py", check)
 
 
 if __name__ == "__main__":

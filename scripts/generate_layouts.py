@@ -75,8 +75,9 @@ HAND_WRITTEN |= {"Page_AnalyseReseau", "Wnd_CouleurEPA"}
 HAND_WRITTEN |= {"Wnd_Periode", "Wnd_SamplingPeriod", "Wnd_VitessePapier", "Wnd_VitesseReticule", "Wnd_VitesseTexte"}
 # The function channels page (scripts/generate_function_page.py) and its two windows.
 HAND_WRITTEN |= {"Page_Fonction", "Wnd_FonctionVoies", "Wnd_Fonction"}
-# The power-analysis recording page (scripts/generate_epa_record_page.py).
-HAND_WRITTEN |= {"Page_TriggerEPA"}
+# The power-analysis recording page and its parameter popup
+# (scripts/generate_epa_record_page.py).
+HAND_WRITTEN |= {"Page_TriggerEPA", "Wnd_ParamEPA"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -98,8 +98,7 @@ uint32_t Bits(float f) {
   return w;
 }
 ParameterRow SavedRow(int r) {
-  return {Setup.EpaParamWords[r], Bits(Setup.EpaParamMin[r]), Bits(Setup.EpaParamMax[r]),
-          EpaParamColour(uint8_t(r))};
+  return {Setup.EpaParamWords[r], Bits(Setup.EpaParamMin[r]), Bits(Setup.EpaParamMax[r]), EpaParamColour(uint8_t(r))};
 }
 // One row stored through the locked setters; the colour through the
 // parameter-colour accessor, so that row 0 never touches the Modbus port.
@@ -337,7 +336,8 @@ void Page_TriggerEPA::RefreshRowChecks() {
     const bool active = r < EpaParamCount();
     const bool checked = active && (!replay || ChannelSetTest(Setup.NetworkShownSet.Set, uint8_t(r)));
     SetChildChecked(table, RowChild(r, kRowCheck), checked ? 1 : 0);
-    for (int part : {kRowCaption, kRowLower, kRowUpper}) SetChildOpacity(table, RowChild(r, part), active ? 1.0f : 0.5f);
+    for (int part : {kRowCaption, kRowLower, kRowUpper})
+      SetChildOpacity(table, RowChild(r, part), active ? 1.0f : 0.5f);
   }
 }
 

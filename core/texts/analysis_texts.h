@@ -81,6 +81,16 @@
   X(TxtEpaScreen, "écran", "screen", "Bildschirm", "pantalla", "schermo", "skärm") \
   X(TxtEpaScreens, "écrans", "screens", "Bildschirme", "pantallas", "schermi", "skärmar") \
   /* the caption column of the recording page's parameter table */ \
-  X(TxtEpaMeasureHeader, "Mesure", "Measure", "Messung", "Medida", "Misura", "Mätning")
+  X(TxtEpaMeasureHeader, "Mesure", "Measure", "Messung", "Medida", "Misura", "Mätning") \
+  /* the group captions of the power-analysis parameter popup */ \
+  X(TxtEpaTypeCaption, "Type", "Type", "Typ", "Tipo", "Tipo", "Typ") \
+  X(TxtEpaHarmonicCaption, "Harmonique", "Harmonic", "Oberwelle", "Armónico", "Armonica", "Överton") \
+  /* the legends and the range line of the parameter popup's limit keypads */ \
+  X(TxtEpaMinimumLegend, "Minimum paramètre n°", "Minimum of parameter no.", "Minimum Parameter Nr.", \
+    "Mínimo parámetro n.º", "Minimo parametro n.", "Minimum parameter nr") \
+  X(TxtEpaMaximumLegend, "Maximum paramètre n°", "Maximum of parameter no.", "Maximum Parameter Nr.", \
+    "Máximo parámetro n.º", "Massimo parametro n.", "Maximum parameter nr") \
+  X(TxtEpaRangeHint, "Min = %s, Max = %s", "Min = %s, Max = %s", "Min = %s, Max = %s", "Mín = %s, Máx = %s", \
+    "Min = %s, Max = %s", "Min = %s, Max = %s")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_ANALYSIS)

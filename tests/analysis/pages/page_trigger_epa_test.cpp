@@ -19,8 +19,8 @@
 #include "core/channel_set.h"
 #include "core/colour_word.h"
 #include "core/lang_text.h"
-#include "core/texts/acquisition_pages_texts.h"
 #include "core/prefs_block.h"
+#include "core/texts/acquisition_pages_texts.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/shape.h"
@@ -107,7 +107,7 @@ class RecordPage : public qar_test::ChannelPopupTest {
     std::vector<std::string> names;
     for (uint8_t i = 0; i < PendingBackgroundCalls(); i++) {
       const BackgroundCall call = PendingBackgroundCallAt(i);
-      names.push_back(call == CommitConfig ? "CommitConfig"
+      names.push_back(call == CommitConfig                 ? "CommitConfig"
                       : call == DeferredUpdateMeasureTexts ? "DeferredUpdateMeasureTexts"
                                                            : "other");
     }
@@ -218,12 +218,8 @@ TEST_F(RecordPage, TheSizeKeypadStoresTheSizeInKiloOrMegaSamplesWithinItsBounds)
     const char* text;
   };
   const Case cases[] = {
-      {500, 1, 0, 0, "1 k"},
-      {1e6, 1000, 0, 0, "1000 k"},
-      {2.5e6, 2.5f, 1, 0, "2.5 M"},
-      {1e9, 1000, 1, 1, "1000 M"},
-      {5e9, 1000, 1, 1, "1000 M"},
-      {std::nan(""), 1, 0, 0, "1 k"},
+      {500, 1, 0, 0, "1 k"},       {1e6, 1000, 0, 0, "1000 k"}, {2.5e6, 2.5f, 1, 0, "2.5 M"},
+      {1e9, 1000, 1, 1, "1000 M"}, {5e9, 1000, 1, 1, "1000 M"}, {std::nan(""), 1, 0, 0, "1 k"},
   };
   Show();
   for (const Case& c : cases) {

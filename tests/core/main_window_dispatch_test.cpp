@@ -24,6 +24,7 @@
 #include "support/shell_test_support.h"
 #include "ui/shell/app.h"
 #include "ui/shell/app_shell.h"
+#include "ui/trace/page_xy.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -220,8 +221,11 @@ TEST_F(AppMessages, DisplayModeCaptionChoosesTheRecordView) {
 }
 
 TEST_F(AppMessages, ComputingMessageReachesTheXyPage) {
-  ShownXyPage = reinterpret_cast<Page_XY*>(&page_);  // only its presence matters here
+  Page_XY xy_page;  // no elements bound: only its presence matters here
+  ShownXyPage = &xy_page;
   EXPECT_EQ(Dispatch(25), (Calls{"ShowXyComputingMessage"}));
+  ShownXyPage = nullptr;
+  EXPECT_EQ(Dispatch(25), Calls{});
 }
 
 TEST_F(AppMessages, ReadDoneClearsTheWaitingFlag) {

@@ -31,6 +31,7 @@
 #include "platform/xaml/control.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
+#include "platform/xaml/polyline.h"
 #include "platform/xaml/range_base.h"
 #include "recording/recording_services.h"
 #include "support/call_recorder.h"
@@ -364,13 +365,13 @@ TEST_F(XyPage, TheCommandBarFollowsTheView) {
   EXPECT_EQ(CommandCaption(page, 5), "Lire bloc\nou fichier");
   XyCursorsShown = 1;
   ::Setup.XyChannelX = 0;
-  CallRecorder rec;
   page = Show();
   EXPECT_EQ(ShownCommands(page), (std::vector<int>{0, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(CommandCaption(page, 8), "Curseurs\nsur voie A1");
   EXPECT_EQ(CursorMode, 0);  // the cursor channel is the X channel: time cursors
-  EXPECT_GE(rec.Count("Page_XY::DrawCursorLine 1"), 1);
-  EXPECT_GE(rec.Count("Page_XY::ShowCursors"), 1);
+  // The load shows and draws them.
+  EXPECT_TRUE(UiDriver::Visible(El(page, "plnCurseur2")));
+  EXPECT_EQ(El<plat::xaml::Polyline>(page, "plnCurseur2")->GetPoints()->Count(), 2u);
   RecordTypeWord = 0;
 
   // In English.

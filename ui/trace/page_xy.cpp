@@ -45,6 +45,7 @@
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
+#include "ui/trace/channel_zoom.h"
 #include "ui/trace/trace_page.h"
 
 // ---- the page's state ----
@@ -175,6 +176,9 @@ void ResetXyPageState() {
   XyCursorsShown = 0;
   XyCursorChannel = 0;
   std::fill(std::begin(XyMeasurePanelMargin), std::end(XyMeasurePanelMargin), 0.0f);
+  XyMeasureLineY = 300.0f;
+  XyMeasureLineX = 500.0f;
+  ResetChannelZoomState();
 }
 
 // ---- elements and handlers ----
@@ -512,23 +516,6 @@ HRESULT Page_XY::OnYScaleCaptionSizeChanged(Object* sender, SizeChangedEventArgs
 
 HRESULT Page_XY::OnRootLoaded(Object* sender, RoutedEventArgs* args) { return ArgsChecked(sender, args); }
 
-// ---- handlers of the cursors, the commands and the side panel: their argument checks for now ----
-
-HRESULT Page_XY::OnPlotPointerDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnPlotPointerUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnPlotPointerMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnMeasureLineDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnMeasureLineUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnMeasureLineMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnMeasureLineSizeChanged(Object* s, SizeChangedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnReadoutDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnReadoutUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnCommandButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnExitFullScreenClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnChannelButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnToggleSidePanelClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnPreviousGroupClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_XY::OnNextGroupClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
 HRESULT Page_XY::OnSliderValueChanged(Object* s, ValueChangedEventArgs* a) { return ArgsChecked(s, a); }
 
 // ---- operations of the page's other parts: each reports its call for now ----
@@ -536,10 +523,5 @@ HRESULT Page_XY::OnSliderValueChanged(Object* s, ValueChangedEventArgs* a) { ret
 void Page_XY::ApplyPlotColours() { NoteSeamCall("Page_XY::ApplyPlotColours"); }
 void Page_XY::ApplyMeasurePanel() { NoteSeamCall("Page_XY::ApplyMeasurePanel"); }
 void Page_XY::UpdatePositionSlider() { NoteSeamCall("Page_XY::UpdatePositionSlider"); }
-void Page_XY::ShowCursors() { NoteSeamCall("Page_XY::ShowCursors"); }
-void Page_XY::DrawCursorLine(int cursor) {
-  NoteSeamCall(cursor == 0 ? "Page_XY::DrawCursorLine 0" : "Page_XY::DrawCursorLine 1");
-}
-void Page_XY::DrawMeasureArrow() { NoteSeamCall("Page_XY::DrawMeasureArrow"); }
 
 QAR_USER_CONTROL_FACTORY(Page_XY)

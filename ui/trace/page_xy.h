@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "core/channel_groups.h"
 #include "platform/os/sync.h"
 #include "platform/xaml/framework_element.h"
 #include "platform/xaml/text_block.h"
@@ -40,6 +41,11 @@ extern uint32_t XyCursorChannel;   // the channel whose values the cursors read
 // The measurement panel's margin inside grdXY as the last drag left it
 // (left, top, right, bottom).
 extern float XyMeasurePanelMargin[4];
+// The measure arrow between the cursor lines: its height over the square
+// with vertical cursor lines, its distance from the square's left edge with
+// horizontal ones. 300 and 500 at start.
+extern float XyMeasureLineY;
+extern float XyMeasureLineX;
 
 constexpr uint32_t kXyRefreshMs = 56;          // period of window timer 8
 constexpr uint32_t kXySliderRedrawDelay = 10;  // the full redraw on the eleventh tick
@@ -102,13 +108,21 @@ class Page_XY final : public CustomUserControl {
   void SetYScaleCaption(uint8_t channel, plat::xaml::TextBlock* caption, size_t length);
   // The top and bottom values of the ten label slots' valid channels.
   void FillBoundLabels();
-  // ---- colours, measurement panel, slider and cursors (nothing for now) ----
+  // ---- colours, measurement panel and slider (nothing for now) ----
   void ApplyPlotColours();
   void ApplyMeasurePanel();
   void UpdatePositionSlider();
+  // ---- cursors (ui/trace/page_xy_cursors.cpp) ----
+  // The cursor positions are per mille of the square: TimeCursor[n] the x of
+  // vertical lines (the cursor channel is the X channel, CursorMode 0),
+  // ValueCursor[n] the y of horizontal ones (CursorMode 1), from the square's
+  // top-left corner; a touch moves cursor ActiveCursor (0 or 1).
   void ShowCursors();
   void DrawCursorLine(int cursor);
   void DrawMeasureArrow();
+  // "Δ" and the difference of the cursor channel's values at the two
+  // cursors, placed beside the arrow.
+  void UpdateCursorReadout();
 
   // ---- handlers ----
   HRESULT OnPlotSizeChanged(Object* sender, SizeChangedEventArgs* args);
@@ -117,8 +131,8 @@ class Page_XY final : public CustomUserControl {
   HRESULT OnMeasurePanelMove(Object* sender, MouseEventArgs* args);
   HRESULT OnYScaleCaptionSizeChanged(Object* sender, SizeChangedEventArgs* args);
   HRESULT OnRootLoaded(Object* sender, RoutedEventArgs* args);
-  // Handlers of the cursors, the commands and the side panel: their
-  // argument checks for now.
+  // The cursors and the measure arrow (ui/trace/page_xy_cursors.cpp); the
+  // commands and the side panel (ui/trace/page_xy_commands.cpp).
   HRESULT OnPlotPointerDown(Object* sender, MouseEventArgs* args);
   HRESULT OnPlotPointerUp(Object* sender, MouseEventArgs* args);
   HRESULT OnPlotPointerMove(Object* sender, MouseEventArgs* args);
@@ -135,6 +149,16 @@ class Page_XY final : public CustomUserControl {
   HRESULT OnPreviousGroupClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnNextGroupClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnSliderValueChanged(Object* sender, ValueChangedEventArgs* args);
+  // ---- results of the popups the commands open (ui/trace/page_xy_commands.cpp) ----
+  HRESULT OnScreenSetupWindowClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnXChannelChosen(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnBlockFileWindowClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnPlotSetupWindowClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnCursorChannelChosen(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnRangeWindowClosed(Object* sender, BoolChangedEventArgs* args);
+  // Full screen on: only the leave key over the plot.
+  void EnterFullScreen();
+  void LeaveFullScreen();
 
  private:
   void AttachHandlers() override;
@@ -144,11 +168,25 @@ class Page_XY final : public CustomUserControl {
   // Sizes the two scales to the square: their graduations on its grid lines.
   void FitScalesToPlot(float side);
   void PlaceSquare(bool beside_scale);
+  // The cursor position a pointer at p (square coordinates) gives.
+  static uint16_t PerMilleOf(float p, float side);
+  void MoveActiveCursorTo(float x, float y);
+  // Opens the window with the handler as its one-shot result delegate.
+  void OpenForResult(uint32_t window_id, HRESULT (Page_XY::*handler)(Object*, BoolChangedEventArgs*));
+  // False for a refused popup; otherwise detaches the result delegate.
+  bool TakeResult(Object* sender, BoolChangedEventArgs* args);
+  // Steps the display group (next or previous) under the page mutex.
+  HRESULT StepGroup(int (*step)(ChannelGroup*));
+  void ZoomCursorChannel();
+  void UndoCursorChannelZoom();
 
   plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kXyElementCount];
   // The measurement panel's drag.
   bool panelDragActive = false;
   float lastPointerX = 0.0f, lastPointerY = 0.0f;
+  // A cursor or the measure arrow is dragged.
+  bool pointerDragActive = false;
+  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
 };
 
 // Fills the trace surface with the trace background colour.

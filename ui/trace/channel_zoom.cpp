@@ -1,0 +1,36 @@
+// The per-channel zoom memory.
+#include "ui/trace/channel_zoom.h"
+
+#include <algorithm>
+
+#include "core/setup_block.h"
+#include "ui/shell/locked_setters.h"
+
+float ZoomSavedRange[kChannelZoomCount] = {};
+float ZoomSavedZero[kChannelZoomCount] = {};
+int32_t ZoomSavedPosition[kChannelZoomCount] = {};
+
+bool SaveChannelZoom(uint32_t channel) {
+  if (channel >= kChannelZoomCount) return false;
+  if (ChannelZoomSaved[channel] == 1) return true;
+  ZoomSavedRange[channel] = Setup.ChannelDisplaySpan[channel];
+  ZoomSavedZero[channel] = Setup.ChannelDisplayLevel[channel];
+  ZoomSavedPosition[channel] = Setup.ChannelScreenPosition[channel];
+  ChannelZoomSaved[channel] = 1;
+  return true;
+}
+
+bool RestoreChannelZoom(uint32_t channel) {
+  if (channel >= kChannelZoomCount || ChannelZoomSaved[channel] != 1) return false;
+  SetConfigFloatLocked(&Setup.ChannelDisplaySpan[channel], ZoomSavedRange[channel]);
+  SetConfigFloatLocked(&Setup.ChannelDisplayLevel[channel], ZoomSavedZero[channel]);
+  SetConfigByteLocked(reinterpret_cast<uint8_t*>(&Setup.ChannelScreenPosition[channel]), ZoomSavedPosition[channel]);
+  ChannelZoomSaved[channel] = 0;
+  return true;
+}
+
+void ResetChannelZoomState() {
+  std::fill(std::begin(ZoomSavedRange), std::end(ZoomSavedRange), 0.0f);
+  std::fill(std::begin(ZoomSavedZero), std::end(ZoomSavedZero), 0.0f);
+  std::fill(std::begin(ZoomSavedPosition), std::end(ZoomSavedPosition), 0);
+}

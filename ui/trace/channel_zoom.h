@@ -1,0 +1,24 @@
+// The per-channel zoom memory of the trace pages and the range window: the
+// scale a channel had before its first zoom between the cursors, kept until
+// the zoom is undone. The flag that a zoom is in force is ChannelZoomSaved
+// (ui/shell/status_services.h); the saved values are copies of the setup's
+// ChannelDisplaySpan, ChannelDisplayLevel and ChannelScreenPosition (the
+// position sign-extended, cut to its low byte when restored).
+#pragma once
+#include <cstdint>
+
+#include "ui/shell/status_services.h"
+
+extern float ZoomSavedRange[kChannelZoomCount];
+extern float ZoomSavedZero[kChannelZoomCount];
+extern int32_t ZoomSavedPosition[kChannelZoomCount];
+
+// Saves the channel's scale and marks it zoomed; a channel already zoomed
+// keeps the scale of before its first zoom. False for a channel out of range.
+bool SaveChannelZoom(uint32_t channel);
+// Restores the saved scale through the locked setters and clears the mark;
+// false when no zoom is in force for the channel.
+bool RestoreChannelZoom(uint32_t channel);
+
+// Tests: nothing saved.
+void ResetChannelZoomState();

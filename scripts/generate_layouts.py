@@ -73,6 +73,8 @@ HAND_WRITTEN |= {"Page_Trigger"}
 HAND_WRITTEN |= {"Page_AnalyseReseau", "Wnd_CouleurEPA"}
 # The period and speed choice popups (scripts/generate_choice_popups.py).
 HAND_WRITTEN |= {"Wnd_Periode", "Wnd_SamplingPeriod", "Wnd_VitessePapier", "Wnd_VitesseReticule", "Wnd_VitesseTexte"}
+# The service screens (scripts/generate_service_screens.py).
+HAND_WRITTEN |= {"Page_Ajustage", "Page_Damier", "Wnd_Ajustage", "Wnd_Etalonnage", "Wnd_Reglage"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -152,13 +152,13 @@ def offset_gain_table():
 
 def pt_table():
     """grdVoiesPt: the eight reference words."""
-    cols = ["84"] + ["*"] * len(PT_RADIOS)
+    cols = ["76"] + ["*"] * len(PT_RADIOS)
     rows = ["40", "60", "44", "*"]
     out = [f'<Grid x:Name="grdVoiesPt" {at(0, 1, 6, 10)} Margin="6,0,0,0" Background="{SHEET}"'
            ' Visibility="Collapsed">\n', definitions(rows, cols)]
     add = out.append
     for i, name in enumerate(PT_RADIOS):                                                 # 0..7
-        add(f'  <RadioButton x:Name="{name}" {at(1, 1 + i)} Content="" GroupName="grpPTRes" FontSize="12"'
+        add(f'  <RadioButton x:Name="{name}" {at(1, 1 + i)} Content="" GroupName="grpPTRes" FontSize="11"'
             ' Foreground="#FF000000" Margin="2,0,0,0" VerticalAlignment="Center"/>\n')
     add("  " + cell(at(0, 0, None, 9) + ' Margin="8,0,0,0"', 15, "b", "Left"))           # 8
     add("  " + cell(at(2, 0) + ' Margin="8,0,0,0"', 13, "b", "Left"))                    # 9

@@ -5,6 +5,7 @@
 // and the sample-memory port that the engine keeps beside it are plain
 // memory: acquisition/fpga_port.h.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "acquisition/fpga_init.h"
@@ -14,7 +15,9 @@ extern uint32_t FpgaVersion;          // design version read at bring-up
 extern uint8_t FpgaMissingFlag;       // 1: no FPGA with an accepted version answered
 extern uint8_t FpgaLoadErrorFlag;     // 1: bitstream missing or version still out of range
 extern uint8_t FpgaStartupErrorFlag;  // 1: version out of range after the load (cover page report)
-extern uint8_t SimulationMode;        // 1: the 5 ms tick makes simulated frames
+// 1: the 5 ms tick makes simulated frames (the calibration window switches it
+// from the user-interface thread).
+extern std::atomic<uint8_t> SimulationMode;
 
 // Design versions this program works with.
 constexpr uint32_t kFpgaVersionMin = 70;

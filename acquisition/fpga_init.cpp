@@ -18,7 +18,7 @@ uint32_t FpgaVersion = 0;
 uint8_t FpgaMissingFlag = 0;
 uint8_t FpgaLoadErrorFlag = 0;
 uint8_t FpgaStartupErrorFlag = 0;
-uint8_t SimulationMode = 0;
+std::atomic<uint8_t> SimulationMode = 0;
 plat::hw::RegisterPage FpgaWindow;
 FpgaBringUpGiveUps FpgaBringUpStats;
 

@@ -8,7 +8,7 @@ transparent ground, smoothed by 4 x 4 sampling), and the Wi-Fi signal
 pictures WiFi_1.png .. WiFi_4.png (one to four lit bars) and the file list's
 type icons (photo.png, package_utilities.png, grapheft.png, ModeEPA.png,
 interrogation.png), which the program installs into the flash disk's
-Pictures folder.
+Pictures folder, and 340.png, the checkerboard of the screen test page.
 
     python3 scripts/generate_images.py
 """
@@ -278,8 +278,18 @@ def wifi_signal(lit):
     return pixel
 
 
+CHECKER_SQUARE = 64
+
+
+def checkerboard(x, y):
+    """The screen test's picture: black and white squares of 64 pixels."""
+    white = (x // CHECKER_SQUARE + y // CHECKER_SQUARE) % 2 == 0
+    return bytes((255, 255, 255)) if white else bytes((0, 0, 0))
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
+    write_png(os.path.join(IMAGES, "340.png"), 1024, 600, checkerboard)
     write_png(os.path.join(IMAGES, "195.png"), 1024, 600, cover_background)
     write_png(os.path.join(IMAGES, "237.png"), EXIT_SIZE, EXIT_SIZE, exit_cross, alpha=True)
     for number, shapes in ICONS.items():

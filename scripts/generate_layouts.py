@@ -78,6 +78,8 @@ HAND_WRITTEN |= {"Page_Fonction", "Wnd_FonctionVoies", "Wnd_Fonction"}
 # The power-analysis recording page and its parameter popup
 # (scripts/generate_epa_record_page.py).
 HAND_WRITTEN |= {"Page_TriggerEPA", "Wnd_ParamEPA"}
+# The service screens (scripts/generate_service_screens.py).
+HAND_WRITTEN |= {"Page_Ajustage", "Page_Damier", "Wnd_Ajustage", "Wnd_Etalonnage", "Wnd_Reglage"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

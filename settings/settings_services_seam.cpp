@@ -5,9 +5,6 @@
 
 std::atomic<uint8_t> LegacyScreenId = 0;
 
-uint8_t AdjustRefreshPending = 0;
-void RefreshAdjustmentValues() { NoteSeamCall("RefreshAdjustmentValues"); }
-
 uint16_t LegacyScreenMode = 0;
 void PostTimeBaseRefresh() { NoteSeamCall("PostTimeBaseRefresh"); }
 void ReleaseFileLists() {

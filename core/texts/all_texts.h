@@ -16,5 +16,6 @@
 #include "core/texts/settings_texts.h"
 #include "core/texts/setup_texts.h"
 #include "core/texts/shell_texts.h"
+#include "core/texts/service_texts.h"
 #include "core/texts/system_texts.h"
 #include "core/texts/trace_texts.h"

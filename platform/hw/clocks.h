@@ -19,5 +19,9 @@ double DfsTarget(int entry);
 
 // Processor temperature in degrees Celsius.
 bool ReadProcessorTemperature(int32_t* celsius);
+// The diagnostic temperature of a sensor zone (1 the system, 2 the CPU);
+// false, *celsius unchanged, for another zone or when the diagnostic call is
+// not available.
+bool ReadProcessorZoneTemperature(int zone, int32_t* celsius);
 
 }  // namespace plat::hw

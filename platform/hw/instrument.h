@@ -59,6 +59,13 @@ void SetBatteryMillivolts(int mv);
 int BatteryMillivolts();  // now, on the program clock
 void SetAdcFailure(bool fail);
 
+// ---- processor ----
+// The diagnostic temperatures of zone 1 (system) and zone 2 (CPU), degC;
+// available again after it.
+void SetProcessorTemperatures(int sys, int cpu);
+// Without it the diagnostic call is missing (ReadProcessorZoneTemperature fails).
+void SetProcessorTemperaturesAvailable(bool available);
+
 // ---- FPGA outputs and registers ----
 struct InstrumentOutputs {
   uint16_t alarm_outputs = 0;

@@ -5,6 +5,7 @@
 #include "platform/hw/clocks.h"
 #include "platform/hw/detail/model.h"
 #include "platform/hw/gpio.h"
+#include "platform/hw/instrument.h"
 #include "platform/hw/spi.h"
 
 namespace plat::hw {
@@ -172,6 +173,26 @@ bool ReadProcessorTemperature(int32_t* celsius) {
   if (!celsius) return false;
   *celsius = 41;
   return true;
+}
+
+bool ReadProcessorZoneTemperature(int zone, int32_t* celsius) {
+  if (!celsius || zone < 1 || zone > 2) return false;
+  Lock lk(Mu());
+  if (!M().processor_temperature_available) return false;
+  *celsius = M().processor_temperature[zone];
+  return true;
+}
+
+void SetProcessorTemperatures(int sys, int cpu) {
+  Lock lk(Mu());
+  M().processor_temperature[1] = sys;
+  M().processor_temperature[2] = cpu;
+  M().processor_temperature_available = true;
+}
+
+void SetProcessorTemperaturesAvailable(bool available) {
+  Lock lk(Mu());
+  M().processor_temperature_available = available;
 }
 
 }  // namespace plat::hw

@@ -12,6 +12,9 @@ constexpr uint32_t kInfinite = 0xFFFFFFFFu;
 // instrument's tick count).
 uint32_t TickCount();
 uint64_t TickCount64();
+// The high-resolution counter and its counts per second, on the same clock.
+uint64_t PerformanceCounter();
+uint64_t PerformanceFrequency();
 
 // Sleeps on the program clock. Sleep(0) only yields.
 void Sleep(uint32_t ms);

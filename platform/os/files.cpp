@@ -498,6 +498,17 @@ bool GetFileTimes(std::string_view path, FileTimes* out) {
   return true;
 }
 
+bool SetFileTimes(std::string_view path, const SystemTime& time) {
+  auto r = Resolve(Widen(path));
+  if (!r) return false;
+  const int64_t host_ms = SystemTimeToMs(time) - detail::HostUtcToInstrumentLocalMs(0);
+  struct timespec ts[2];
+  ts[0].tv_sec = ts[1].tv_sec = static_cast<time_t>(host_ms / 1000);
+  ts[0].tv_nsec = ts[1].tv_nsec = static_cast<long>(host_ms % 1000) * 1000000L;
+  if (::utimensat(AT_FDCWD, r->host.c_str(), ts, 0) != 0) return Fail(ErrnoToError(errno));
+  return true;
+}
+
 static bool Protected(Volume v) {
   std::lock_guard<std::mutex> lk(g_mu);
   return g_faults[static_cast<int>(v)].fault.write_protected;

@@ -99,6 +99,9 @@ struct FileTimes {
 // Times in the instrument's local time.
 bool GetFileTimes(FileHandle h, FileTimes* out);
 bool GetFileTimes(std::string_view path, FileTimes* out);
+// Gives the file the time as its modification time; a file created later
+// than the time then reports it as its creation time too.
+bool SetFileTimes(std::string_view path, const SystemTime& time);
 
 // ---- names ----
 constexpr uint32_t kAttrReadOnly = 0x01;

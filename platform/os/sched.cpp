@@ -176,6 +176,9 @@ uint64_t TickCount64() {
   return NowLocked();
 }
 
+uint64_t PerformanceCounter() { return TickCount64() * 1000u; }
+uint64_t PerformanceFrequency() { return 1000000u; }
+
 void Sleep(uint32_t ms) {
   if (ms == 0) {
     std::this_thread::yield();

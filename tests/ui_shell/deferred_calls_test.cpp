@@ -37,16 +37,18 @@ TEST_F(DeferredCalls, EachRunsItsEngineRoutine) {
   ::Setup.PaperSpeedIndex = 0x10C;
   DeferredSetSpeedIndex();  // the low byte of the index, through the chart speed setter
   EXPECT_EQ(::Setup.PaperSpeedIndex, 12u);
-  const struct {
-    void (*call)();
-    const char* runs;
-  } cases[] = {
-      {DeferredValidateAdjustment, "ValidateAdjustment"},
-  };
-  for (const auto& c : cases) {
-    rec.Clear();
-    c.call();
-    EXPECT_EQ(rec.Calls(), std::vector<std::string>{c.runs});
+  // The validation writes the adjustment as the working and the factory calibration.
+  CalibrationBlock.Gain[3] = 50123;
+  DeferredValidateAdjustment();
+  EXPECT_EQ(AdjustmentValidated, 0);
+  for (uint8_t kind : {0, 1}) {
+    char path[kPathBufferSize];
+    CalibrationFileName(path, kind);
+    CalibrationData stored{};
+    uint32_t count = 0;
+    ASSERT_EQ(ReadFileImage(path, false, &stored, sizeof stored, &count), 0u) << path;
+    EXPECT_EQ(count, sizeof stored) << path;
+    EXPECT_EQ(stored.Gain[3], 50123) << path;
   }
   // The two copies of the file manager page start the copy job.
   plat::SetVolumePresent(plat::Volume::UsbHd, true);
@@ -119,31 +121,45 @@ TEST_F(DeferredCalls, LoadingASetupFileReturnsToTheConfigurationPage) {
   EXPECT_EQ(CurrentPageId, kPageConfig);
 }
 
-TEST_F(DeferredCalls, TheAutoAdjustResultComesOnTheUiThreadWithThePopupOpen) {
+TEST_F(DeferredCalls, TheAutoAdjustResultComesOnTheUiThreadToTheProgressPopupOnly) {
   StartShell();
   ASSERT_EQ(ShowPage(kPageHome), kHrOk);
-  plat::xaml::UserControl* popup = OpenWindowForResult(kWndAlarme);
-  ASSERT_NE(popup, nullptr);
-  Advance(5);
   static uint32_t signal_thread = 0;
   static int signals = 0;
-  signal_thread = 0;
-  signals = 0;
   auto result = plat::xaml::MakeDelegate<BoolChangedEventArgs>([](Object*, BoolChangedEventArgs* args) {
     if (!args->new_value) return kHrFail;
     signals++;
     signal_thread = plat::CurrentThreadId();
     return kHrOk;
   });
-  popup->IsEnabledChanged.Add(result.get());
   AdjustChannel = 255;  // no such input: the run adjusts nothing
-  LockHolder::RunWhileHeld("background", [] { DeferredAutoAdjust(); });
-  EXPECT_EQ(signals, 0);
-  Pump();
-  EXPECT_EQ(signals, 1);
-  EXPECT_EQ(signal_thread, plat::CurrentThreadId());
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
-  popup->IsEnabledChanged.Remove(result.get());
+  for (uint32_t id : {kWndEtalonnage, kWndAlarme}) {
+    SCOPED_TRACE(id);
+    plat::xaml::UserControl* popup = OpenWindowForResult(id);
+    ASSERT_NE(popup, nullptr);
+    Advance(5);
+    ResetCallQueueState();  // the progress popup's own hand-over of the run
+    signal_thread = 0;
+    signals = 0;
+    popup->IsEnabledChanged.Add(result.get());
+    LockHolder::RunWhileHeld("background", [] { DeferredAutoAdjust(); });
+    EXPECT_EQ(signals, 0);
+    Pump();
+    if (id == kWndEtalonnage) {
+      EXPECT_EQ(signals, 1);
+      EXPECT_EQ(signal_thread, plat::CurrentThreadId());
+      EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndEtalonnage});
+    } else {
+      // Another popup on top does not take it: the run is validated and reported all the same.
+      EXPECT_EQ(signals, 0);
+      EXPECT_EQ(PendingBackgroundCalls(), 1);
+      EXPECT_EQ(PendingBackgroundCallAt(0), DeferredValidateAdjustment);
+    }
+    popup->IsEnabledChanged.Remove(result.get());
+    ResetCallQueueState();
+    CloseAllWindows();
+    Advance(500);
+  }
 }
 
 }  // namespace

@@ -227,8 +227,9 @@ TEST_F(PageTest, APageReplacedFromItsOwnHandlerLivesUntilTheHandlerReturns) {
 }
 
 TEST_F(PageTest, ThePagesReturnToTheHomePage) {
-  // Through the status bar's menu key, or the page's own return key.
-  for (uint32_t id : {kPageConfig, kPageTrigger, kPageFt, kPageAjustage, kPageDamier}) {
+  // Through the status bar's menu key, or the page's own return key (the
+  // checkerboard test page has none: it stays until another page is shown).
+  for (uint32_t id : {kPageConfig, kPageTrigger, kPageFt, kPageAjustage}) {
     SCOPED_TRACE(id);
     ASSERT_EQ(ShowPage(id), kHrOk);
     UserControl* page = ShownPage();
@@ -236,7 +237,7 @@ TEST_F(PageTest, ThePagesReturnToTheHomePage) {
     if (StatusControl)
       key = Find<Button>(StatusControl.get(), "btngrdStatus_38").get();
     else
-      key = Find<Button>(page, id == kPageAjustage ? "btnAjustageExit" : "btnDamierExit").get();
+      key = Find<Button>(page, "btngrdAjust_19").get();
     ASSERT_TRUE(Tap(key));
     EXPECT_EQ(CurrentPageId, kPageHome);
     EXPECT_EQ(GridContent(), Content{"Page_Home"});

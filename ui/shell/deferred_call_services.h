@@ -1,12 +1,11 @@
 // What the deferred calls of the user interface use of the engine's
-// neighbours not built yet: the adjustment's validation, the replay
-// selection and the date and time window's entry.
+// neighbours: the adjustment's validation, the replay selection and the date
+// and time window's entry.
 #pragma once
 #include <cstdint>
 
 // ---- setting handlers ----
-// Marks the adjustment valid, stores the coefficients, saves the calibration files.
-void ValidateAdjustment();
+#include "settings/adjustment_handlers.h"  // ValidateAdjustment
 
 // ---- records ----
 // 1 while a record file is loaded for replay.

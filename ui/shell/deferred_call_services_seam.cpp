@@ -1,8 +1,6 @@
-// Stand-in for the neighbours' routines the deferred calls run, until the
-// adjustment's validation is built: each reports its call.
+// Stand-in for the record-loaded flag of the replay, until it is built.
 #include "core/call_trace.h"
 #include "ui/shell/deferred_call_services.h"
 
 uint8_t RecordLoadedFlag = 0;
 
-void ValidateAdjustment() { NoteSeamCall("ValidateAdjustment"); }

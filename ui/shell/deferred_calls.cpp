@@ -19,6 +19,7 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_dispatch.h"
+#include "ui/system/service_pages.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ void UnderConfigMutex(F step) {
   const bool held = ConfigMutex.Lock(kConfigMutexWaitMs);
   step();
   if (held) ConfigMutex.Unlock();
-}
-
-// UI thread: the result signal of the top popup, which stays open.
-void SignalTopPopup() {
-  if (plat::xaml::Ref<plat::xaml::UserControl> top = PopupControls[PopupDepth]) {
-    top->SetIsEnabled(false);
-    top->SetIsEnabled(true);
-  }
 }
 
 }  // namespace
@@ -53,7 +46,7 @@ void DeferredSetSpeedIndex() {
 
 void DeferredAutoAdjust() {
   RunAutoAdjust();
-  PostUiCall(SignalTopPopup);
+  PostUiCall(EndAdjustmentRun);
 }
 
 void DeferredValidateAdjustment() { ValidateAdjustment(); }

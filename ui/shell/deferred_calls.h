@@ -8,9 +8,9 @@ void DeferredUpdateSelectedChannel();  // ApplyChannelSettingIfIdle, under Confi
 void DeferredUpdateMeasureTexts();     // BuildMeasureDisplayText, under ConfigMutex
 void DeferredRecomputeMeasures();      // RefreshMeasureDisplayText, under ConfigMutex
 void DeferredSetSpeedIndex();          // SetPaperSpeed(0, low byte of PaperSpeedIndex), under ConfigMutex
-// RunAutoAdjust; then the top popup's result signal (its enabled state off
-// and on, without closing it), which the UI thread gives: the call is posted
-// to it.
+// RunAutoAdjust; then the end of the run on the UI thread (EndAdjustmentRun:
+// the progress popup's result signal while it is on top, its enabled state
+// off and on without closing it; otherwise the validation and the report).
 void DeferredAutoAdjust();
 void DeferredValidateAdjustment();  // ValidateAdjustment
 void DeferredSaveCalibration();     // SaveConfAppAndApply

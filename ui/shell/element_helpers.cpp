@@ -150,6 +150,10 @@ HRESULT SetSliderValue(Panel* panel, int i, float value) {
   return OnFirstOf<RangeBase>(panel, i, [&](RangeBase* r) { r->SetValue(double(value)); });
 }
 
+HRESULT SetProgressMaximum(Panel* panel, int i, float maximum) {
+  return OnFirstOf<RangeBase>(panel, i, [&](RangeBase* r) { r->SetMaximum(double(maximum)); });
+}
+
 HRESULT GetControlContentString(const ContentControl* control, std::optional<std::u16string>* text) {
   if (!control) return kHrFail;
   if (!text) return kHrPointer;

@@ -61,6 +61,8 @@ HRESULT MarkChildCurrent(plat::xaml::Panel* panel, int i, bool current);
 // The value of the slider or progress bar at child i (its own minimum and
 // maximum apply); E_FAIL for any other child.
 HRESULT SetSliderValue(plat::xaml::Panel* panel, int i, float value);
+// The maximum of the slider or progress bar at child i; E_FAIL for any other child.
+HRESULT SetProgressMaximum(plat::xaml::Panel* panel, int i, float maximum);
 
 // The caption a key shows: a copy of its text content, or no string at all
 // (nullopt) for a key without content; E_FAIL for a key whose content is an

@@ -30,6 +30,7 @@ SharedRef<SolidColorBrush> LogicBrushes[kLogicBrushCount];
 SharedRef<SolidColorBrush> BackgroundBrush, GridBrush, CursorBrush, TemplateBrush;
 SharedRef<SolidColorBrush> DimBrush, RedBrush, GreenBrush, GaugeGreenBrush, BlueBrush, WhiteBrush, GreyBrush, CyanBrush,
     BlackBrush, ColourPreviewBrush, StatusLightBlueBrush, StatusBlueBrush, StatusRedBrush;
+SharedRef<SolidColorBrush> SelectionBrush, OutOfWindowBrush, AtReferenceBrush;
 SharedRef<plat::xaml::RotateTransform> DialRotateTransforms[kDialTransformCount];
 
 namespace {
@@ -89,6 +90,9 @@ const FixedBrush kFixedBrushes[] = {
     {&StatusLightBlueBrush, MakeColour(0x3C, 0x9F, 0xFF)},
     {&StatusBlueBrush, MakeColour(0x28, 0x7E, 0xD4)},
     {&StatusRedBrush, MakeColour(0xFF, 0x3C, 0x3C)},
+    {&SelectionBrush, MakeColour(0x1E, 0x64, 0xDC)},
+    {&OutOfWindowBrush, MakeColour(0xE0, 0x20, 0x20)},
+    {&AtReferenceBrush, MakeColour(0x00, 0x96, 0x3C)},
 };
 
 void CreateBrush(SharedRef<SolidColorBrush>* brush) {

@@ -58,6 +58,10 @@ extern SharedRef<plat::xaml::SolidColorBrush> BackgroundBrush, GridBrush, Cursor
 // Fixed colours. DimBrush (black): the dimming rectangles of the popups.
 extern SharedRef<plat::xaml::SolidColorBrush> DimBrush, RedBrush, GreenBrush, GaugeGreenBrush, BlueBrush, WhiteBrush,
     GreyBrush, CyanBrush, BlackBrush, ColourPreviewBrush, StatusLightBlueBrush, StatusBlueBrush, StatusRedBrush;
+// GreyBrush is the half grey (each channel at half scale). The service page's
+// table texts: the cell being adjusted, a word at or beyond its window, a word
+// at its reference (BlackBrush: the others).
+extern SharedRef<plat::xaml::SolidColorBrush> SelectionBrush, OutOfWindowBrush, AtReferenceBrush;
 // The needles of the power-analysis vector diagram.
 constexpr int kDialTransformCount = 5;
 extern SharedRef<plat::xaml::RotateTransform> DialRotateTransforms[kDialTransformCount];

@@ -397,6 +397,10 @@ struct Model {
   std::unordered_map<int, uint32_t> periph_clock;
   int dfs_state = 0;
   double dfs_target[4] = {};
+  // The processor's diagnostic temperatures, degC: zone 1 the system, zone 2
+  // the CPU; unavailable: the diagnostic call is missing.
+  int processor_temperature[3] = {0, 38, 41};
+  bool processor_temperature_available = true;
 
   Fpga fpga;
   Printer printer;

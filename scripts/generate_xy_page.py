@@ -166,10 +166,16 @@ COMMANDS = [
     ("Plein écran", False), ("Retour zoom", True),
 ]
 
+# The two picture keys (memory plot and cursors) share a row, so that the
+# ten keys of the memory output with its cursors fit the screen's height.
+COMMAND_PAIRS = {6: (6, 0), 7: (6, 1)}
+
+
 def command_bar():
     children = []
     for i, (caption, collapsed) in enumerate(COMMANDS):
-        place = dict(at(row=i), Height="52", Margin="6,3,6,3")
+        row, col = COMMAND_PAIRS.get(i, (i, None))
+        place = dict(at(row=row, col=col, colspan=None if col is not None else 2), Height="52", Margin="6,3,6,3")
         if caption.startswith("M "):
             icon = Node("Path", attrs={"Data": caption, "Stroke": TEXT, "StrokeThickness": "2",
                                        "StrokeStartLineCap": "Round", "StrokeEndLineCap": "Round", "Width": "32",
@@ -180,7 +186,7 @@ def command_bar():
             children.append(button(f"btngrdBoutonsXY_{i}", caption, collapsed, **place))
     return Node("Grid", "grdBoutonsXY", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
                                             Background="{StaticResource BorderBackGroundBrush}"),
-                children).grid(rows=["Auto"] * len(COMMANDS) + ["*"])
+                children).grid(rows=["Auto"] * len(COMMANDS) + ["*"], cols=["*", "*"])
 
 
 def slider_bar():

@@ -99,6 +99,18 @@ class XyPage : public qar_test::ShellTest {
   static UIElement* Command(Page_XY* page, int i) { return El<Grid>(page, "grdBoutonsXY")->Children().At(i); }
   static std::string CommandCaption(Page_XY* page, int i) { return KeyCaption(Command(page, i)); }
   // The commands shown, by index.
+  // Every command key shown lies inside the bar, and so on the screen.
+  static void ExpectCommandsInsideTheBar(Page_XY* page) {
+    Pump();
+    const plat::xaml::Rect bar = El<Grid>(page, "grdBoutonsXY")->BoundsInRoot();
+    EXPECT_LE(bar.y + bar.height, 600.0f);
+    for (int i : ShownCommands(page)) {
+      const plat::xaml::Rect b = Command(page, i)->BoundsInRoot();
+      EXPECT_LE(b.y + b.height, bar.y + bar.height + 0.5f) << i;
+      EXPECT_GE(b.x, bar.x - 0.5f) << i;
+      EXPECT_LE(b.x + b.width, bar.x + bar.width + 0.5f) << i;
+    }
+  }
   static std::vector<int> ShownCommands(Page_XY* page) {
     std::vector<int> shown;
     for (int i = 0; i < kXyCommandCount; i++)
@@ -351,6 +363,7 @@ TEST_F(XyPage, TheCommandBarFollowsTheView) {
     ChannelZoomSaved[4] = zoomed;
     page = Show();
     EXPECT_EQ(ShownCommands(page), (std::vector<int>{0, 3, 6, 7, 8, 9, 11, 12})) << int(zoomed);
+    ExpectCommandsInsideTheBar(page);
     EXPECT_EQ(dynamic_cast<plat::xaml::Control*>(Command(page, 12))->GetIsEnabled(), zoomed == 1);
   }
   ChannelZoomSaved[4] = 0;
@@ -367,6 +380,7 @@ TEST_F(XyPage, TheCommandBarFollowsTheView) {
   ::Setup.XyChannelX = 0;
   page = Show();
   EXPECT_EQ(ShownCommands(page), (std::vector<int>{0, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
+  ExpectCommandsInsideTheBar(page);
   EXPECT_EQ(CommandCaption(page, 8), "Curseurs\nsur voie A1");
   EXPECT_EQ(CursorMode, 0);  // the cursor channel is the X channel: time cursors
   // The load shows and draws them.

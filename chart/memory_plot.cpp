@@ -16,7 +16,11 @@
 #include "acquisition/replay_range.h"
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
+#include "acquisition/record_view_texts.h"
 #include "chart/channel_printouts.h"
+#include "chart/chart_render.h"
+#include "chart/paper_trace.h"
+#include "chart/printer_text.h"
 #include "chart/display_trigger.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_path.h"
@@ -31,6 +35,8 @@
 #include "core/texts/chart_texts.h"
 #include "platform/os/clock.h"
 #include "recording/recording_services.h"
+#include "recording/time_texts.h"
+#include "settings/display_texts.h"
 #include "remote/oem_recording.h"
 #include "settings/paper_speed.h"
 
@@ -188,6 +194,11 @@ void StartPlotPrinting() {
   StartPrintingWhenReady();
 }
 
+void Append(char* text, size_t size, const char* more) {
+  const size_t used = std::strlen(text);
+  if (used + 1 < size) std::strncat(text, more, size - 1 - used);
+}
+
 void EndPlot() {
   Shared(Prefs.PaperRunning) = MemoryPlot.SavedPaperRunning;
   MemoryPlotState = kStateIdle;
@@ -316,6 +327,7 @@ void BeginMemoryPlot() {
   }
   if (!(MemoryPlot.SamplesPerLine > 0.0f)) MemoryPlot.SamplesPerLine = 1.0f;
   MemoryPlot.LineCount = static_cast<uint32_t>(std::max(total / MemoryPlot.SamplesPerLine, 1.0));
+  ComposePlotLegendLine();
   MemoryPlot.MarkLine = -1;
   if (MemoryPlot.RecordView) RenderMemoryPlotMarks();
   RenderMemoryPlotLines(1);
@@ -379,6 +391,47 @@ void RenderMemoryPlotMarks() {
     MemoryPlot.MarkTextLine = std::max<int32_t>(MemoryPlot.MarkLine - kMarkEndLines, 0);
   }
   MemoryPlot.MarkTextLength = static_cast<uint8_t>(std::strlen(MemoryPlot.MarkText));
+}
+
+void ComposePlotLegendLine() {
+  char text[kPaperLegendSize] = "";
+  char part[64];
+  if (SampleSource != 0) {
+    // The record's name without its trailing spaces.
+    char name[kRecordNameTextSize + 1];
+    std::memcpy(name, RecordNameText, kRecordNameTextSize);
+    name[kRecordNameTextSize] = '\0';
+    TrimTrailingBlanks(name);
+    Append(text, sizeof text, name);
+  } else {
+    Append(text, sizeof text, GetLangText(TxtPlotTriggerMark));
+  }
+  Append(text, sizeof text, " ");
+  FormatRunStartTime(part, Setup.DateFormat);
+  Append(text, sizeof text, part);
+  Append(text, sizeof text, " ");
+  if (Setup.XyFlag != 1) {
+    if (MemoryPlotScreenTime == 1) {
+      // One division of the screen the plot follows.
+      FormatTimeValue(part, ChartSubMode == 2 ? MajorTimeStep / 5.0f : MajorTimeStep);
+      Append(text, sizeof text, part);
+      Append(text, sizeof text, "/div ");
+    } else {
+      // The time of one centimetre of this plot (80 dot lines).
+      const float seconds = MemoryPlot.SamplesPerLine * kDotLinesPerMm * 10.0f * CurrentBlock.BlockSamplePeriod / 1e6f;
+      FormatTimeSpan(part, seconds, 1);
+      Append(text, sizeof text, part);
+      Append(text, sizeof text, "/cm  ");
+    }
+  }
+  char title[sizeof Setup.ChartTitle + 1];
+  std::memcpy(title, Setup.ChartTitle, sizeof Setup.ChartTitle);
+  title[sizeof Setup.ChartTitle] = '\0';
+  Append(text, sizeof text, title);
+  TrimTrailingBlanks(text);
+  MapPrinterText(text);
+  CriticalSectionHold hold(ChannelSetupLock);  // the margin printer reads it
+  std::memcpy(PaperLegendText, text, sizeof PaperLegendText);
 }
 
 void StepMemoryPlotPrint() {

@@ -76,6 +76,9 @@ void BeginMemoryPlot();
 uint32_t RenderMemoryPlotLines(uint32_t n);
 void PrimePlotPeaks();
 void RenderMemoryPlotMarks();
+// The margin legend of the plot (PaperLegendText): "DECL." or the viewed
+// record's name, the run's start time, the time scale, the chart title.
+void ComposePlotLegendLine();
 void StepMemoryPlotPrint();
 void StepMemoryPlotRender();
 // Bounded wait (the program clock) for the end of a paper feed.

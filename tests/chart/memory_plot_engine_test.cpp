@@ -21,6 +21,7 @@
 #include "chart/display_trigger.h"
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
+#include "chart/paper_trace.h"
 #include "chart/print_state.h"
 #include "core/file_access.h"
 #include "core/main_window.h"
@@ -116,12 +117,19 @@ TEST(MemoryPlotEngine, ARecordPlotsAsOneStripOfPlotLinesUnderTheProgressPopup) {
   StartMemoryPlot();
   std::vector<int> states = {MemoryPlotState.load()};
   std::vector<int> progress;
+  std::string legend;
   for (int t = 0; t < 120000 && states.back() != 0; t += 5) {
     engine.AdvanceMs(5);
-    if (MemoryPlotState != states.back()) states.push_back(MemoryPlotState);
+    if (MemoryPlotState != states.back()) {
+      states.push_back(MemoryPlotState);
+      if (MemoryPlotState == 2) legend = PaperLegendText;
+    }
     if (progress.empty() || MemoryPlotProgress != progress.back()) progress.push_back(MemoryPlotProgress);
   }
   EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 0}));
+  // The margin legend: the record's name, its start, the time of a division.
+  EXPECT_EQ(legend.rfind("File_Record_0001 ", 0), 0u) << legend;
+  EXPECT_NE(legend.find("/div"), std::string::npos) << legend;
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << "the bar only rises";
   EXPECT_EQ(progress.back(), 100);
   EXPECT_GT(progress.size(), 3u);
@@ -144,6 +152,7 @@ TEST(MemoryPlotEngine, ARecordPlotsAsOneStripOfPlotLinesUnderTheProgressPopup) {
   ASSERT_TRUE(hw::ReadPrinterStrip(strips[strips_before], &plot));
   std::filesystem::copy_file(strips[strips_before], QAR_BINARY_DIR "/paper_strip_memory_plot.png",
                              std::filesystem::copy_options::overwrite_existing);
+  EXPECT_GT(DotsIn(plot, 0, 32, 800, 832), 20) << "the legend in the margin";
   // Every plot line goes out (twice at the plot's paper speed).
   EXPECT_GE(plot.height, kMemoryPlotDefaultLength);
   EXPECT_LE(plot.height, 2 * kMemoryPlotDefaultLength + 8);

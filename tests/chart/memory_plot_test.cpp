@@ -9,11 +9,13 @@
 
 #include "acquisition/background_services.h"
 #include "acquisition/block_descriptor.h"
+#include "acquisition/fpga_port.h"
 #include "acquisition/peak_tracking.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
 #include "chart/display_trigger.h"
 #include "chart/paper_drive.h"
+#include "chart/paper_trace.h"
 #include "chart/print_state.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -136,6 +138,21 @@ TEST_F(MemoryPlotTest, TheBufferWrapsAfterItsLastLineAndTheRingAfterItsLastRow) 
   RenderMemoryPlotLines(1);
   EXPECT_EQ(MemoryPlot.RenderedLine, 1);
   EXPECT_EQ(Line(0), 7777) << "the sample after the last row is row 0 again";
+}
+
+TEST_F(MemoryPlotTest, TheLegendOfAPlotAtItsOwnScaleGivesTheTimeOfACentimetre) {
+  SampleSource = 0;
+  ::Setup.XyFlag = 0;
+  std::memset(::Setup.ChartTitle, ' ', sizeof ::Setup.ChartTitle);
+  std::memcpy(::Setup.ChartTitle, "Essai", 5);
+  CurrentBlock.BlockSamplePeriod = 1000.0f;
+  MemoryPlot = MemoryPlotWork{};
+  MemoryPlot.SamplesPerLine = 62.5f;  // 5000 samples to the centimetre: 5 s
+  ComposePlotLegendLine();
+  const std::string legend = PaperLegendText;
+  EXPECT_EQ(legend.rfind("DECL. ", 0), 0u) << legend;
+  EXPECT_NE(legend.find(" 5 s/cm  Essai"), std::string::npos) << legend;
+  EXPECT_EQ(legend.back(), 'i') << "no trailing blanks";
 }
 
 struct MarkCase {

@@ -42,7 +42,7 @@
 
 std::atomic<uint8_t> MemoryPlotState = 0;
 std::atomic<uint8_t> MemoryPlotProgress = 0;
-uint16_t MemoryPlotLength = kMemoryPlotDefaultLength;
+std::atomic<uint16_t> MemoryPlotLength = kMemoryPlotDefaultLength;
 MemoryPlotLine* MemoryPlotBuffer = nullptr;
 MemoryPlotWork MemoryPlot{};
 std::atomic<uint32_t> MemoryPlotPrintedLines = 0;
@@ -208,10 +208,10 @@ void EndPlot() {
 }  // namespace
 
 void RequestMemoryPlot() {
-  uint8_t idle = kStateIdle;
   // Only an idle plot is started: the length of a running one stays.
   if (MemoryPlotState.load() != kStateIdle) return;
   MemoryPlotLength = kMemoryPlotDefaultLength;
+  uint8_t idle = kStateIdle;
   MemoryPlotState.compare_exchange_strong(idle, kStateStart);
 }
 
@@ -295,6 +295,7 @@ void StartMemoryPlotStep() {
 }
 
 void PrimePlotPeaks() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the peaks are the display side's
   uint16_t scan[kTraceRowWords];
   ReadScan(0, scan);
   for (int ch = 0; ch < kPeakChannels; ++ch)
@@ -342,6 +343,9 @@ uint32_t RenderMemoryPlotLines(uint32_t n) {
   if (MemoryPlotBuffer == nullptr) return 0;
   uint32_t done = 0;
   while (done < n && MemoryPlotSamplePosition < MemoryPlot.TotalSamples) {
+    // The peaks are the display side's, which the tick thread tracks in its
+    // frames: a line at a time under their lock.
+    CriticalSectionHold hold(ChannelSetupLock);
     if (MemoryPlot.Decimating) {
       RenderDecimatedLine();
     } else {

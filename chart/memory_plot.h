@@ -31,7 +31,7 @@ using MemoryPlotLine = uint16_t[kTraceRowWords];
 static_assert(sizeof(MemoryPlotLine) == 490);
 
 // Dot lines of a plot with the screen-time option (2,400 at each request).
-extern uint16_t MemoryPlotLength;
+extern std::atomic<uint16_t> MemoryPlotLength;
 extern MemoryPlotLine* MemoryPlotBuffer;  // kMemoryPlotBufferLines lines while a time-domain plot runs
 
 // The plot's working state (module state; see ResetMemoryPlotState).

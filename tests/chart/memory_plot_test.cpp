@@ -19,7 +19,10 @@
 #include "chart/print_state.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "acquisition/fpga.h"
+#include "acquisition/run_key.h"
 #include "platform/hw/instrument.h"
+#include "platform/os/clock.h"
 #include "platform/hw/registers.h"
 #include "support/recording_fixture.h"
 
@@ -84,6 +87,21 @@ TEST_F(MemoryPlotTest, ARequestWhileNotIdleIsIgnoredAndAStartClearsTheAbort) {
   EXPECT_EQ(RunAbortRequested, 0);
   EXPECT_EQ(MemoryPlotState, 1);
   EXPECT_EQ(MemoryPlotLength, kMemoryPlotDefaultLength);
+}
+
+TEST_F(MemoryPlotTest, TheWaitForTheEndOfThePaperFeedIsBoundedAndSkippedInFpgaErrorMode) {
+  plat::UseVirtualClock(0);
+  PaperFeedEnding = 1;  // a feed that never reports its end
+  WaitForPaperFeedOut();
+  EXPECT_EQ(plat::TickCount(), 1000u) << "20 steps of 50 ms on the program clock";
+  FpgaLoadErrorFlag = 1;
+  WaitForPaperFeedOut();
+  EXPECT_EQ(plat::TickCount(), 1000u);
+  FpgaLoadErrorFlag = 0;
+  PaperFeedEnding = 0;
+  WaitForPaperFeedOut();
+  EXPECT_EQ(plat::TickCount(), 1000u) << "no wait once the feed has ended";
+  plat::UseRealClock();
 }
 
 TEST_F(MemoryPlotTest, DecimatingLinesHoldTheEnvelopeAndTheRemainderAddsASampleEverySecondLine) {

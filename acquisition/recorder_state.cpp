@@ -53,7 +53,7 @@ uint8_t HardwareStartCondition = 0;
 uint8_t HardwareStopCondition = 0;
 uint32_t FileTriggerScan = 0;
 uint8_t AcquisitionTriggerFlag = 0;
-uint8_t RunAbortRequested = 0;
+std::atomic<uint8_t> RunAbortRequested = 0;
 uint8_t StoppedBeforeTrigger = 0;
 uint8_t TriggerForcedByStop = 0;
 ClockTime RunClock;

@@ -50,7 +50,7 @@ extern uint8_t AcquisitionTriggerFlag;  // 1 from the trigger on
 // 1 after RequestAcquisitionStop, cleared by StartAcquisition: the
 // end-of-acquisition handler then does not restart. (Qualified: the progress
 // popups' cancel flag is AbortRequested, core/text_export.h.)
-extern uint8_t RunAbortRequested;
+extern std::atomic<uint8_t> RunAbortRequested;
 extern uint8_t StoppedBeforeTrigger;         // a stop came in state 1 or 2
 extern uint8_t TriggerForcedByStop;          // a stop forced the trigger
 extern ClockTime RunClock;                   // clock reading of the last stamp

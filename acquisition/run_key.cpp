@@ -17,6 +17,7 @@
 #include "acquisition/run_display.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/trace_parameters.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_path.h"
 #include "chart/print_out.h"
@@ -278,6 +279,7 @@ void StopPaperRecording() {
   StopPaperDrive();
   FreePrintBitmap();
   FreeTextPrintBuffers();
+  FreeMemoryPlotBuffer();
   StopFileRecordingFromRun();
   if (PaperFaultBits == 0) {
     if (PrintMode != 1) {

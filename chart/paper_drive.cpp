@@ -12,6 +12,7 @@
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/tick.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_line.h"
 #include "chart/paper_trace.h"
 #include "chart/print_out.h"
@@ -472,10 +473,13 @@ void ComposePrintLineStep() {
     }
     PrintLineCount.fetch_add(1, std::memory_order_relaxed);
   }
+  const bool plot_line = new_line && PrintMode == 1;
   if (repeats) PrintLinePhase = new_line ? 0 : 1;
   // A renderer may have ended the job (the drive stopped): nothing more goes out.
   if (PaperDriveRunning.load(std::memory_order_acquire) == 0) return;
   SendPrintLine();
+  // A memory plot takes its next buffer line after each new line.
+  if (plot_line) StepDivisionCounter();
 }
 
 // ---- the external paper clock ----

@@ -5,7 +5,3 @@
 #include "core/call_trace.h"
 
 uint8_t TextPrintState = 0;
-void RequestMemoryPlot() {
-  NoteSeamCall("RequestMemoryPlot");
-  if (MemoryPlotState == 0) MemoryPlotState = 1;
-}

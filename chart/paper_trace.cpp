@@ -11,6 +11,7 @@
 #include "chart/chart_bands.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_services.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/print_state.h"
 #include "core/channel_set.h"
@@ -52,11 +53,13 @@ void SetByte(uint32_t* line, int byte, uint8_t pattern) {
   line[byte / 4] |= static_cast<uint32_t>(pattern) << (8 * (byte % 4));
 }
 
-// The row the values come from: the acquisition side's current display
-// samples. Its words are converted with the channels' own scales; the
-// viewed record's (source 1) belong to a plot replayed from memory, which
-// would bring its own row.
-const uint16_t* SourceRow() { return TraceValueSource != nullptr ? TraceValueSource : RawChannelWords; }
+// The row the values come from: the line of a memory plot being printed,
+// else the acquisition side's current display samples. Its words are
+// converted with the channels' own scales.
+const uint16_t* SourceRow() {
+  if (const uint16_t* plot = MemoryPlotSourceRow()) return plot;
+  return TraceValueSource != nullptr ? TraceValueSource : RawChannelWords;
+}
 constexpr uint8_t kLiveScales = 0;
 
 // A history row in the screen scale, with its function channels.

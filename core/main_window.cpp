@@ -210,8 +210,8 @@ void ShowCopyProgress() {
 void ShowPlotProgress() {
   static char text[512];
   TextBuilder(text, sizeof text) << GetLangText(TxtPlotInProgress);
-  PlotProgress = 0;
-  ShowProgressWindow(text, &PlotProgress, AbortMemoryPlot);
+  MemoryPlotProgress = 0;
+  ShowProgressWindow(text, &MemoryPlotProgress, AbortMemoryPlot);
 }
 
 void BuildStatusTexts() {

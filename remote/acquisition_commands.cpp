@@ -554,5 +554,5 @@ void OnRemoteQueryPlotRecItem() {
   ReplyFormat = 2;
   const bool running = MemoryPlotState != 0;
   ParamInt[0] = running ? 1 : 0;
-  ParamInt[1] = running ? PlotProgress.load() : 100u;
+  ParamInt[1] = running ? MemoryPlotProgress.load() : 100u;
 }

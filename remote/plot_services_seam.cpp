@@ -5,12 +5,6 @@
 
 uint8_t PaperWaitsForStart = 0;
 
-// The plot is requested; without its renderer it ends at the printer test.
-void StartMemoryPlot() {
-  NoteSeamCall("StartMemoryPlot");
-  RequestMemoryPlot();
-}
-
 int32_t ResetXyFormat() {
   constexpr int32_t kFormats[] = {100, 200, 250};
   return kFormats[Setup.XyFormat < 3 ? Setup.XyFormat : 0];

@@ -162,11 +162,11 @@ void OnRemoteQueryHardcopy() {
   ReplyList[1] = kEntryHardcopyItem;
   ReplyListCount = 2;
   const bool plotting = MemoryPlotState != 0;
-  if (!plotting) PlotProgress = 0;
+  if (!plotting) MemoryPlotProgress = 0;
   ParamInt[0] = plotting ? 1 : 0;
 }
 void OnRemoteQueryHardcopyItem() {
-  std::snprintf(ReplyItemText, kReplyItemTextSize, "%3d", static_cast<int>(PlotProgress));
+  std::snprintf(ReplyItemText, kReplyItemTextSize, "%3d", static_cast<int>(MemoryPlotProgress));
   ParamInt[0] = 0;
 }
 

@@ -12,6 +12,8 @@
     "Escala\n(/cm) ", "Scala\n(/cm) ", "Skala\n(/cm) ", "Min/Max ", "^", "^", "^", "^", "^") \
   /* the chart speed caption of a second speed that is not used */                                               \
   X(TxtChartSpeedNone, "Sans", "None", "Ohne", "Sin", "Nessuna", "Ingen")                                         \
+  /* the trigger mark of a memory plot on paper */                                                                \
+  X(TxtPlotTriggerMark, "DECL.", "^", "^", "^", "^", "^")                                                          \
   /* the setup summary: the mode row, its names (network analysis, memory, template, file, direct) */            \
   X(TxtSummaryMode, "Mode", "Mode", "Modus", "Modo", "Modo", "Läge")                                                \
   X(TxtSummaryModeNames, "Analyse\nréseau", "Network\nanalysis", "Netzanalyse", "Análisis\nde red",                  \

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/recorder_state.h"
 #include "acquisition/replay_window.h"
 #include "analysis/measurement_readout.h"
+#include "chart/chart_services.h"
 #include "core/channel_set.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -261,11 +263,13 @@ TEST_F(AppMessages, ProgressPopupsBuildTheirTextAndCancel) {
   EXPECT_EQ(ProgressAbortCallback, &FreeCopyBuffer);
   Dispatch(10);
   EXPECT_EQ(Utf8(ProgressWindowText()), "Trac\xc3\xa9 en cours");
-  {
-    CallRecorder rec;
-    RunProgressCancel();
-    EXPECT_EQ(rec.Calls(), (Calls{"AbortMemoryPlot"}));
-  }
+  MemoryPlotState = 2;
+  RunAbortRequested = 0;
+  RunProgressCancel();
+  EXPECT_EQ(MemoryPlotState, 3) << "the plot ends";
+  EXPECT_EQ(RunAbortRequested, 1);
+  MemoryPlotState = 0;
+  RunAbortRequested = 0;
   RecordNameBuffer[0] = '\0';
 }
 

@@ -17,12 +17,16 @@ namespace {
 
 class EndOfAcquisition : public qar_test::RecordingFixture {
  protected:
+  // Background passes that found a plot requested.
+  int plot_requests_ = 0;
   // The states the machine goes through from state 1, one background pass
   // each (the export and the memory plot take their own steps in between).
   std::vector<int> Sequence(int max_passes = 12) {
+    plot_requests_ = 0;
     std::vector<int> states = {EndOfAcquisitionState};
     for (int i = 0; i < max_passes && EndOfAcquisitionState != 0; ++i) {
       StepEndOfAcquisition();
+      plot_requests_ += MemoryPlotState == 1;
       TextExportStep();
       StepMemoryPlot();
       if (states.back() != EndOfAcquisitionState) states.push_back(EndOfAcquisitionState);
@@ -102,9 +106,8 @@ TEST_F(EndOfAcquisition, MemoryBlockSequencesFollowTheOptions) {
     ::Setup.RearmMode = c.rearm;
     ::Setup.SaveToFileOn = 0;
     EndMemoryBlock(c.stopped);
-    qar_test::CallRecorder rec;
     EXPECT_EQ(Sequence(), c.states) << c.stopped << c.save << c.plot;
-    EXPECT_EQ(rec.Count("RequestMemoryPlot"), c.plot && !c.stopped ? 1 : 0);
+    EXPECT_EQ(plot_requests_, c.plot && !c.stopped ? 1 : 0);
     EXPECT_EQ(MemoryPlotState, 0);
     EXPECT_EQ(Prefs.RecorderState, 0);
     if (c.save && !c.stopped) ++exports;

@@ -30,14 +30,14 @@ class RecorderKeys : public ::testing::Test {
     PlotRunning = 0;
     RecordViewActive = 0;
     MemoryPlotState = 0;
-    PlotProgress = 0;
+    MemoryPlotProgress = 0;
     RecordFileStopRequest = 0;
   }
   void TearDown() override {
     LegacyScreenId = 0;
     PlotRunning = 0;
     MemoryPlotState = 0;
-    PlotProgress = 0;
+    MemoryPlotProgress = 0;
     InitSetupDefaults();
   }
   Interpreter in;
@@ -64,24 +64,23 @@ TEST_F(RecorderKeys, FreezeKeyOnTheLiveChart) {
 }
 
 TEST_F(RecorderKeys, MemoryPrintKeyAndItsQuery) {
-  PlotProgress = 40;
+  MemoryPlotProgress = 40;
   EXPECT_EQ(in.Run("HARDCOPY ?\n"), ":HARDCOPY OFF;  0\n");
-  EXPECT_EQ(PlotProgress, 0);
-  qar_test::CallRecorder calls;
+  EXPECT_EQ(MemoryPlotProgress, 0);
+  MemoryPlotState = 0;
   in.Run("HARDCOPY ON\n");
   EXPECT_EQ(in.Error(), 0);
-  EXPECT_EQ(calls.Count("StartMemoryPlot"), 1);
+  EXPECT_EQ(MemoryPlotState, 1) << "the plot requested";
   EXPECT_EQ(PlotRunning, 1) << "the scrolling chart is frozen first";
   EXPECT_EQ(::Setup.OutputRecordMode, 1);
   MemoryPlotState = 2;
-  PlotProgress = 37;
+  MemoryPlotProgress = 37;
   EXPECT_EQ(in.Run("HARDCOPY ?\n"), ":HARDCOPY ON; 37\n");
   // No memory plot of the live chart while the recorder runs.
   MemoryPlotState = 0;
   Prefs.RecorderState = kRecorderArmed;
-  calls.Clear();
   in.Run("HARDCOPY ON\n");
-  EXPECT_EQ(calls.Count("StartMemoryPlot"), 0);
+  EXPECT_EQ(MemoryPlotState, 0);
   Prefs.RecorderState = 0;
 }
 

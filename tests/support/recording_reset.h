@@ -11,6 +11,7 @@
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "core/file_access.h"
@@ -47,6 +48,7 @@ inline void ResetRecordingState() {
   ResetGoNoGoTemplateState();
   ResetFileCopyState();
   ResetPaperDriveState();
+  ResetMemoryPlotState();
   ResetPaperTraceState();
   // Flags of the replay window, the run display and the recording services'
   // stand-in, which have no reset of their own yet.

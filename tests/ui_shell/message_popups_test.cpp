@@ -114,7 +114,7 @@ TEST_F(MessagePopups, TheProgressWindowFollowsItsByteUntilAborted) {
   ASSERT_TRUE(bar);
   EXPECT_TRUE(bar->IsVisibleInTree());
   EXPECT_EQ(bar->GetValue(), 0.0);
-  PlotProgress = 40;
+  MemoryPlotProgress = 40;
   Advance(40);  // the bar follows every 33 ms
   EXPECT_EQ(bar->GetValue(), 40.0);
   RemoveTopWindow();
@@ -158,7 +158,7 @@ TEST_F(MessagePopups, TheWindowsAreDrawnWithTheirControlsInBothLanguages) {
 
     ASSERT_TRUE(PostAppMessage(kMsgPlotProgress));
     Advance(5);
-    PlotProgress = 60;
+    MemoryPlotProgress = 60;
     Advance(40);
     Save("ui_wnd_abort" + suffix);
     EXPECT_GT(Count(BoxOf(ProgressChild(0)), Bright), 200);

@@ -1,0 +1,210 @@
+// The memory plot without a printer (a request ends at the printer test),
+// its line rendering from the trace ring (decimating and interpolating) and
+// the trigger mark's text in the margin.
+#include "chart/memory_plot.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "acquisition/background_services.h"
+#include "acquisition/block_descriptor.h"
+#include "acquisition/fpga_port.h"
+#include "acquisition/peak_tracking.h"
+#include "acquisition/recorder_state.h"
+#include "acquisition/replay_range.h"
+#include "chart/display_trigger.h"
+#include "chart/paper_drive.h"
+#include "chart/paper_trace.h"
+#include "chart/print_state.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
+#include "acquisition/fpga.h"
+#include "acquisition/run_key.h"
+#include "platform/hw/instrument.h"
+#include "platform/os/clock.h"
+#include "platform/hw/registers.h"
+#include "support/recording_fixture.h"
+
+namespace {
+
+namespace hw = plat::hw;
+
+class MemoryPlotTest : public qar_test::RecordingFixture {
+ protected:
+  void SetUp() override {
+    std::string error;
+    ASSERT_TRUE(hw::ConfigureFromText("", {}, &error)) << error;  // no printer
+    RecordingFixture::SetUp();
+    ResetPeakTrackingState();
+    std::memset(TraceRing, 0, sizeof TraceRing);
+  }
+  // A plot of channel 0 of the trace ring (a ramp of 100 per row) at a
+  // number of samples per line, as BeginMemoryPlot leaves it.
+  void PlotRamp(uint64_t rows, float samples_per_line) {
+    for (uint64_t r = 0; r < rows; ++r) {
+      TraceRing[r][0] = static_cast<uint16_t>(100 * r);
+      TraceRing[r][kLogicWordIndex] = static_cast<uint16_t>(r & 1);
+    }
+    MemoryPlot = MemoryPlotWork{};
+    MemoryPlot.TotalSamples = rows;
+    MemoryPlot.WordsPerScan = 1;
+    MemoryPlot.Channels[0] = 1;
+    MemoryPlot.SamplesPerLine = samples_per_line;
+    MemoryPlot.Decimating = samples_per_line >= 1.0f ? 1 : 0;
+    MemoryPlotBuffer = new MemoryPlotLine[kMemoryPlotBufferLines]{};
+    MemoryPlotSamplePosition = 0;
+    PrimePlotPeaks();
+  }
+  uint16_t Line(int n, int ch = 0) const { return MemoryPlotBuffer[n][ch]; }
+};
+
+TEST_F(MemoryPlotTest, WithoutAPrinterARequestEndsAtThePrinterTest) {
+  ASSERT_EQ(IsPrinterUnavailable(), 1);
+  TraceRingNewest = 99;
+  StartMemoryPlot();
+  EXPECT_EQ(MemoryPlotState, 1);
+  RunBackgroundServices();
+  EXPECT_EQ(MemoryPlotState, 0);
+  for (const int word : {63, 65, 67}) EXPECT_EQ(FpgaStatusWord(word), 0) << word;
+  EXPECT_EQ(MemoryPlotBuffer, nullptr) << "nothing rendered";
+  EXPECT_EQ(PrintMode, 0);
+  for (const uint32_t code : messages_.Codes()) EXPECT_NE(code, kMsgPlotProgress);
+}
+
+TEST_F(MemoryPlotTest, ARequestWhileNotIdleIsIgnoredAndAStartClearsTheAbort) {
+  MemoryPlotState = 2;
+  MemoryPlotLength = 1234;
+  RequestMemoryPlot();
+  EXPECT_EQ(MemoryPlotState, 2);
+  EXPECT_EQ(MemoryPlotLength, 1234) << "a running plot keeps its length";
+
+  AbortMemoryPlot();
+  EXPECT_EQ(MemoryPlotState, 3);
+  EXPECT_EQ(RunAbortRequested, 1);
+  MemoryPlotState = 0;
+  StartMemoryPlot();
+  EXPECT_EQ(RunAbortRequested, 0);
+  EXPECT_EQ(MemoryPlotState, 1);
+  EXPECT_EQ(MemoryPlotLength, kMemoryPlotDefaultLength);
+}
+
+TEST_F(MemoryPlotTest, TheWaitForTheEndOfThePaperFeedIsBoundedAndSkippedInFpgaErrorMode) {
+  plat::UseVirtualClock(0);
+  PaperFeedEnding = 1;  // a feed that never reports its end
+  WaitForPaperFeedOut();
+  EXPECT_EQ(plat::TickCount(), 1000u) << "20 steps of 50 ms on the program clock";
+  FpgaLoadErrorFlag = 1;
+  WaitForPaperFeedOut();
+  EXPECT_EQ(plat::TickCount(), 1000u);
+  FpgaLoadErrorFlag = 0;
+  PaperFeedEnding = 0;
+  WaitForPaperFeedOut();
+  EXPECT_EQ(plat::TickCount(), 1000u) << "no wait once the feed has ended";
+  plat::UseRealClock();
+}
+
+TEST_F(MemoryPlotTest, DecimatingLinesHoldTheEnvelopeAndTheRemainderAddsASampleEverySecondLine) {
+  PlotRamp(100, 2.5f);
+  // Lines cover 2, 3, 2, 3 ... samples; each holds the older extreme of its
+  // samples, the line before's last value (the newer one starts the next).
+  const uint64_t ends[] = {2, 5, 7, 10, 12, 15};
+  const uint16_t values[] = {0, 100, 400, 600, 900, 1100};
+  for (int n = 0; n < 6; ++n) {
+    ASSERT_EQ(RenderMemoryPlotLines(1), 1u);
+    EXPECT_EQ(MemoryPlotSamplePosition, ends[n]) << "line " << n;
+    EXPECT_EQ(Line(n), values[n]) << "line " << n;
+  }
+  // The logic word: a bit that toggled within the line is flipped.
+  EXPECT_EQ(Line(0, kLogicWordIndex), 1);
+}
+
+TEST_F(MemoryPlotTest, ASpikeWithinALineReachesThePlot) {
+  PlotRamp(100, 2.5f);
+  TraceRing[3][0] = 9000;  // inside the second line (samples 2..4)
+  RenderMemoryPlotLines(4);
+  bool seen = false;
+  for (int n = 0; n < 4; ++n) seen |= Line(n) == 9000;
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(MemoryPlotTest, InterpolatingLinesStepFromOneSampleToTheNext) {
+  PlotRamp(10, 0.25f);
+  // Four lines per sample: a + (b - a) x k / 4 = 100 i + 25 k.
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_EQ(MemoryPlotSamplePosition, static_cast<uint64_t>(i));
+      ASSERT_EQ(RenderMemoryPlotLines(1), 1u);
+      EXPECT_EQ(Line(4 * i + k), 100 * i + 25 * k) << i << " " << k;
+    }
+  }
+  EXPECT_EQ(MemoryPlotSamplePosition, 3u);
+  // The last sample has no next one: its lines stay at its value, and the
+  // range ends there.
+  RenderMemoryPlotLines(1000);
+  EXPECT_EQ(MemoryPlotSamplePosition, 10u);
+  EXPECT_EQ(Line(39), 900);
+  EXPECT_EQ(RenderMemoryPlotLines(1), 0u);
+}
+
+TEST_F(MemoryPlotTest, TheBufferWrapsAfterItsLastLineAndTheRingAfterItsLastRow) {
+  PlotRamp(kTraceRingRows, 0.25f);
+  MemoryPlot.TotalSamples = kTraceRingRows + 100;
+  RenderMemoryPlotLines(kMemoryPlotBufferLines);  // 4 lines for each of the ring's rows
+  EXPECT_EQ(MemoryPlot.RenderedLine, 0);
+  TraceRing[0][0] = 7777;
+  RenderMemoryPlotLines(1);
+  EXPECT_EQ(MemoryPlot.RenderedLine, 1);
+  EXPECT_EQ(Line(0), 7777) << "the sample after the last row is row 0 again";
+}
+
+TEST_F(MemoryPlotTest, TheLegendOfAPlotAtItsOwnScaleGivesTheTimeOfACentimetre) {
+  SampleSource = 0;
+  ::Setup.XyFlag = 0;
+  std::memset(::Setup.ChartTitle, ' ', sizeof ::Setup.ChartTitle);
+  std::memcpy(::Setup.ChartTitle, "Essai", 5);
+  CurrentBlock.BlockSamplePeriod = 1000.0f;
+  MemoryPlot = MemoryPlotWork{};
+  MemoryPlot.SamplesPerLine = 62.5f;  // 5000 samples to the centimetre: 5 s
+  ComposePlotLegendLine();
+  const std::string legend = PaperLegendText;
+  EXPECT_EQ(legend.rfind("DECL. ", 0), 0u) << legend;
+  EXPECT_NE(legend.find(" 5 s/cm  Essai"), std::string::npos) << legend;
+  EXPECT_EQ(legend.back(), 'i') << "no trailing blanks";
+}
+
+struct MarkCase {
+  const char* name;
+  int64_t trigger_scan;  // scans from the plotted start (8 lines per scan here)
+  std::string text;
+  int32_t mark_line;
+  int32_t text_line;
+};
+
+TEST_F(MemoryPlotTest, TheTriggerMarkText) {
+  const uint32_t count = 1000;  // lines of the plotted range: 125 scans of 3 words at 1/8 sample per line
+  const MarkCase cases[] = {
+      {"inside", 20, "\x88" "DECL.", 160, 160},
+      {"near the end", 120, "DECL.\x89", 960, 864},
+      {"before", -10, " DECL.  1.00 cm ", -1, 0},
+      {"after", 145, " DECL.  2.00 cm ", 1001, 1000 - 16 * 16},
+  };
+  for (const MarkCase& c : cases) {
+    MemoryPlot = MemoryPlotWork{};
+    MemoryPlot.RecordView = 1;
+    MemoryPlot.WordsPerScan = 3;
+    MemoryPlot.StartWord = 3000;
+    MemoryPlot.TotalSamples = 125;
+    MemoryPlot.SamplesPerLine = 0.125f;
+    MemoryPlot.LineCount = count;
+    BlockStartAddress = 600;
+    CurrentBlock.BlockTriggerPosition = 3000 - 600 + 3 * c.trigger_scan;
+    RenderMemoryPlotMarks();
+    EXPECT_EQ(std::string(MemoryPlot.MarkText), c.text) << c.name;
+    EXPECT_EQ(MemoryPlot.MarkLine, c.mark_line) << c.name;
+    EXPECT_EQ(MemoryPlot.MarkTextLine, c.text_line) << c.name;
+    EXPECT_EQ(MemoryPlot.MarkTextLength, c.text.size()) << c.name;
+  }
+}
+
+}  // namespace

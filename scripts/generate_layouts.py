@@ -75,6 +75,8 @@ HAND_WRITTEN |= {"Page_AnalyseReseau", "Wnd_CouleurEPA"}
 HAND_WRITTEN |= {"Wnd_Periode", "Wnd_SamplingPeriod", "Wnd_VitessePapier", "Wnd_VitesseReticule", "Wnd_VitesseTexte"}
 # The function channels page (scripts/generate_function_page.py) and its two windows.
 HAND_WRITTEN |= {"Page_Fonction", "Wnd_FonctionVoies", "Wnd_Fonction"}
+# The start and stop condition popups (scripts/generate_condition_popups.py).
+HAND_WRITTEN |= {"Wnd_Start", "Wnd_Stop"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -3,7 +3,8 @@
 resources/images/195.png, the cover page's background (a dark gradient with
 the faint grid of a chart), 237.png, the picture of the popups' exit key
 (a red cross on a transparent ground), also the status bar's remote command
-error, the OK key's tick 325, the wiring pictures of an input 330..333, the special inputs' connector 318, the status bar's icons 200..209 (simple line drawings on a
+error, the OK key's tick 325, the wiring pictures of an input 330..333, the special inputs' connector 318, the status bar's icons 200..209, the condition popups' warning sign 218 and
+edge pictures 253 and 254 (simple line drawings on a
 transparent ground, smoothed by 4 x 4 sampling), and the Wi-Fi signal
 pictures WiFi_1.png .. WiFi_4.png (one to four lit bars) and the file list's
 type icons (photo.png, package_utilities.png, grapheft.png, ModeEPA.png,
@@ -285,6 +286,18 @@ def checkerboard(x, y):
     """The screen test's picture: black and white squares of 64 pixels."""
     white = (x // CHECKER_SQUARE + y // CHECKER_SQUARE) % 2 == 0
     return bytes((255, 255, 255)) if white else bytes((0, 0, 0))
+
+
+# The condition popups' pictures: 218 the warning sign (a threshold outside
+# the acquisition zone, a date already past), 254 a rising and 253 a falling
+# edge (a step with its arrow).
+WARNING_YELLOW, EDGE_BLUE = (255, 192, 64), (60, 159, 255)
+ICONS[218] = [("fill", WARNING_YELLOW, [(16, 2), (31, 29), (1, 29)]),
+              ("rect", (16, 20, 28), 14.5, 10, 17.5, 21), ("disk", (16, 20, 28), 16, 25, 1.8)]
+ICONS[254] = [("line", EDGE_BLUE, 3, [(2, 26), (16, 26), (16, 6), (30, 6)]),
+              ("line", EDGE_BLUE, 3, [(11, 13), (16, 7), (21, 13)])]
+ICONS[253] = [("line", EDGE_BLUE, 3, [(2, 6), (16, 6), (16, 26), (30, 26)]),
+              ("line", EDGE_BLUE, 3, [(11, 19), (16, 25), (21, 19)])]
 
 
 def main():

@@ -80,6 +80,8 @@ HAND_WRITTEN |= {"Page_Fonction", "Wnd_FonctionVoies", "Wnd_Fonction"}
 HAND_WRITTEN |= {"Page_TriggerEPA", "Wnd_ParamEPA"}
 # The service screens (scripts/generate_service_screens.py).
 HAND_WRITTEN |= {"Page_Ajustage", "Page_Damier", "Wnd_Ajustage", "Wnd_Etalonnage", "Wnd_Reglage"}
+# The start and stop condition popups (scripts/generate_condition_popups.py).
+HAND_WRITTEN |= {"Wnd_Start", "Wnd_Stop"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -54,7 +54,7 @@
   X(TxtUnitChange, "Changement ", "Change", "Änderung", "Cambio", "Cambio", "Byte av")                              \
   X(TxtUnitWord, "Unité", "unit", "Einheit", "unidad", "unità", "enhet")                                             \
   X(TxtChannelWord, "Voie", "Channel", "Kanal", "Canal", "Canale", "Kanal")                                          \
-  X(TxtThresholdWord, "Seuil S", "Threshold S", "Schwelle S", "Umbral S", "Soglia S", "Tröskel S")                   \
+  X(TxtThresholdWord, "Seuil S", "Trigger T", "Schwelle S", "Umbral S", "Soglia S", "Tröskel S")                   \
   /* the single-channel page: captions of its keys and boxes */                                                      \
   X(TxtPositionWord, "Position", "Position", "Position", "Posición", "Posizione", "Position")                        \
   X(TxtLineThickness, "Epaisseur", "Thickness", "Stärke", "Grosor", "Spessore", "Tjocklek")                          \

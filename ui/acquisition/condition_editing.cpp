@@ -3,9 +3,19 @@
 uint8_t EditedAlarm = 0;
 uint8_t EditedAlarmChannel = 0;
 uint8_t LogicCursor = 0;
+uint8_t EditingStartCondition = 0;
+int32_t StartTablePage = 0;
+int32_t StopTablePage = 0;
+uint8_t ThresholdRowChannel = 0;
+uint8_t SlopeRowChannel = 0;
 
 void ResetConditionEditingState() {
   EditedAlarm = 0;
   EditedAlarmChannel = 0;
   LogicCursor = 0;
+  EditingStartCondition = 0;
+  StartTablePage = 0;
+  StopTablePage = 0;
+  ThresholdRowChannel = 0;
+  SlopeRowChannel = 0;
 }

@@ -3,8 +3,17 @@
 // the channel of the alarm's combination table that the alarm threshold
 // window edits (EditedAlarmChannel), and the one cursor over the twelve logic
 // inputs of every logic-pattern editor (LogicCursor, 0..11: the alarm window
-// and the start and stop condition windows). None of them is reset when an
-// editor opens. User-interface thread only.
+// and the start and stop condition windows).
+//
+// The start and stop condition popups add: which of the two loaded last
+// (EditingStartCondition, 1 the start popup, 0 the stop popup; the threshold
+// and slope popups of their tables read it), the page of each popup's
+// channel table (StartTablePage, StopTablePage, 0..30) and the channels of
+// the last threshold-table and slope-table rows clicked.
+//
+// None of them is reset when an editor opens, so a popup opened again comes
+// back on the page and the logic cell it was left on. User-interface thread
+// only.
 #pragma once
 #include <cstdint>
 
@@ -14,6 +23,11 @@ constexpr uint8_t kLogicCursorLast = 11;  // the twelfth logic input
 extern uint8_t EditedAlarm;
 extern uint8_t EditedAlarmChannel;
 extern uint8_t LogicCursor;
+extern uint8_t EditingStartCondition;
+extern int32_t StartTablePage;
+extern int32_t StopTablePage;
+extern uint8_t ThresholdRowChannel;
+extern uint8_t SlopeRowChannel;
 
 // Everything back to its start-up value (tests).
 void ResetConditionEditingState();

@@ -56,6 +56,9 @@ void SetConfigUByteFromFloatLocked(uint8_t* dest, float value) {
 void SetConfigByteFromDoubleLocked(uint8_t* dest, double value) {
   StoreConfigLocked(dest, value, [](double v) { return uint8_t(TruncateToU32(v)); });
 }
+void SetConfigU32FromDoubleLocked(uint32_t* dest, double value) {
+  StoreConfigLocked(dest, value, [](double v) { return TruncateToU32(v); });
+}
 void SetConfigSByteFromFloatLocked(int8_t* dest, float value) {
   StoreConfigLocked(dest, value, [](float v) { return int8_t(uint8_t(uint32_t(TruncateToI32(v)))); });
 }

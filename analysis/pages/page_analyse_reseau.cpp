@@ -455,8 +455,7 @@ HRESULT Page_AnalyseReseau::OnTypeButtonClick(Object* sender, RoutedEventArgs* a
     case kResetKey:
       if (ShowAttention(GetLangText(TxtNetworkResetQuestion)) == kHrOk &&
           PopupWindowIdAt(PopupDepth) == kWndAttention) {
-        result_ = MakeXamlDelegate(this, &P::OnResetAnswer);
-        PopupControls[PopupDepth]->IsEnabledChanged.Add(result_.get());
+        result_.Attach(this, PopupControls[PopupDepth].get(), &P::OnResetAnswer);
       }
       return kHrOk;
     case kColourKey: OpenWithResult(kWndCouleurEPA, &P::OnColourWindowClosed); return kHrOk;
@@ -490,17 +489,11 @@ HRESULT Page_AnalyseReseau::OnCurrentButtonClick(Object* sender, RoutedEventArgs
 // ---- popups ----
 
 void Page_AnalyseReseau::OpenWithResult(uint32_t window_id, Result handler) {
-  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
-  if (!window) return;
-  result_ = MakeXamlDelegate(this, handler);
-  window->IsEnabledChanged.Add(result_.get());
+  result_.Open(this, window_id, handler);
 }
 
 HRESULT Page_AnalyseReseau::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (!args->new_value) return kHrFail;
-  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
-  return kHrOk;
+  return result_.Take(sender, args);
 }
 
 void ResetNetworkSettingsAndReload() {

@@ -17,6 +17,7 @@
 #include "platform/xaml/radio_button.h"
 #include "ui/meter/bargraph_epa.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/popup_result.h"
 
 // A keypad entry in its stored form.
 struct PrefixedValue {
@@ -96,6 +97,6 @@ class Page_AnalyseReseau final : public CustomUserControl {
       btngrdCourant_4_, btngrdCourant_5_, btngrdCourant_7_, btngrdCourant_9_;
   plat::xaml::Ref<plat::xaml::UserControl> usrStatusEPA_;
   plat::xaml::Ref<BargraphEPA> usrBargraphEPA_;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult result_;
   static const ElementBinding kElements[26];
 };

@@ -472,17 +472,11 @@ HRESULT Page_TriggerEPA::OnRowButtonClick(Object* sender, RoutedEventArgs* args)
 // ---- popups ----
 
 void Page_TriggerEPA::OpenWithResult(uint32_t window_id, Result handler) {
-  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
-  if (!window) return;
-  result_ = MakeXamlDelegate(this, handler);
-  window->IsEnabledChanged.Add(result_.get());
+  result_.Open(this, window_id, handler);
 }
 
 HRESULT Page_TriggerEPA::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (!args->new_value) return kHrFail;
-  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
-  return kHrOk;
+  return result_.Take(sender, args);
 }
 
 // The file window stores the chosen volume and folder itself, and the new

@@ -18,6 +18,7 @@
 #include "platform/xaml/repeat_button.h"
 #include "ui/meter/bargraph_epa.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/popup_result.h"
 
 constexpr int kEpaTableRows = 14;
 
@@ -77,6 +78,6 @@ class Page_TriggerEPA final : public CustomUserControl {
   plat::xaml::Ref<plat::xaml::Button> btngrdParamEPA_[2 * kEpaTableRows];
   plat::xaml::Ref<plat::xaml::UserControl> usrStatusTriggerEPA_;
   plat::xaml::Ref<BargraphEPA> usrBargraphTriggerEPA_;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult result_;
   static const ElementBinding kElements[53];
 };

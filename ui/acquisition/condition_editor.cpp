@@ -322,17 +322,11 @@ HRESULT ConditionEditor::OnSingleOptionClick(Object* sender, RoutedEventArgs* ar
 }
 
 void ConditionEditor::OpenWithResult(uint32_t window_id, Handler handler) {
-  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
-  if (!window) return;
-  result_ = MakeXamlDelegate(this, handler);
-  window->IsEnabledChanged.Add(result_.get());
+  result_.Open(this, window_id, handler);
 }
 
 HRESULT ConditionEditor::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (!args->new_value) return kHrFail;
-  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
-  return kHrOk;
+  return result_.Take(sender, args);
 }
 
 // The picker of the model opens on the condition's channel; leaving it

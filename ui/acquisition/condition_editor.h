@@ -20,6 +20,7 @@
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/repeat_button.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/popup_result.h"
 
 // What differs between the start and the stop popup.
 struct ConditionPopupTraits {
@@ -111,6 +112,6 @@ class ConditionEditor : public CustomUserControl {
       exit_;
   RepeatRef time_steps_[6], date_steps_[6];
   plat::xaml::Ref<plat::xaml::Border> logic_border_;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult result_;
   const ConditionPopupTraits& traits_;
 };

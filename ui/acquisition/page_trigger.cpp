@@ -482,8 +482,7 @@ HRESULT Page_Trigger::OnBlocksClick(Object* sender, RoutedEventArgs* args) {
   switch (ChildIndexOf(sender)) {
     case kBlocsErase:
       if (ShowAttention(GetLangText(TxtEraseBlocksQuestion)) == kHrOk && PopupWindowIdAt(PopupDepth) == kWndAttention) {
-        result_ = MakeXamlDelegate(this, &P::OnEraseAnswer);
-        PopupControls[PopupDepth]->IsEnabledChanged.Add(result_.get());
+        result_.Attach(this, PopupControls[PopupDepth].get(), &P::OnEraseAnswer);
       }
       break;
     case kBlocsPeriod: OpenWithResult(kWndPeriode, &P::OnPeriodClosed); break;
@@ -695,18 +694,11 @@ void Page_Trigger::OpenFileSizeKeypad(bool decimal_key) {
 // ---- what the popups hand back ----
 
 bool Page_Trigger::OpenWithResult(uint32_t window_id, ClosedHandler handler) {
-  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
-  if (!window) return false;
-  result_ = MakeXamlDelegate(this, handler);
-  window->IsEnabledChanged.Add(result_.get());
-  return true;
+  return result_.Open(this, window_id, handler);
 }
 
 HRESULT Page_Trigger::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (!args->new_value) return kHrFail;
-  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
-  return kHrOk;
+  return result_.Take(sender, args);
 }
 
 HRESULT Page_Trigger::OnEraseAnswer(Object* sender, BoolChangedEventArgs* args) {

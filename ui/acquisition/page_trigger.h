@@ -32,6 +32,7 @@
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/user_control.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/popup_result.h"
 
 // The smallest sampling index that the acquired inputs allow, taken at every
 // load of the page (FindSamplingPeriodIndex); the period popups use it too.
@@ -123,7 +124,7 @@ class Page_Trigger final : public CustomUserControl {
 
   bool loading_ = false;
   bool reload_pending_ = false;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult result_;
 
   static const std::array<ElementBinding, 46> kBindings;
 

@@ -276,10 +276,7 @@ HRESULT Wnd_Start::OnPreTriggerClick(Object* sender, RoutedEventArgs* args) {
     x.value = std::abs(percent);
     std::snprintf(x.unitText, sizeof x.unitText, "%%");
   }
-  plat::xaml::UserControl* keypad = OpenWindowForResult(kWndNum);
-  if (!keypad) return kHrOk;
-  result_ = MakeXamlDelegate(this, &S::OnPreTriggerEntered);
-  keypad->IsEnabledChanged.Add(result_.get());
+  result_.Open(this, kWndNum, &S::OnPreTriggerEntered);
   return kHrOk;
 }
 

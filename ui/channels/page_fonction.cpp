@@ -37,7 +37,7 @@
 #include "platform/xaml/grid.h"
 #include "settings/run_guards.h"
 #include "ui/channels/channel_edits.h"
-#include "ui/channels/popup_result.h"
+#include "ui/shell/popup_result.h"
 #include "ui/channels/threshold_cell.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"

@@ -50,6 +50,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/num_pad_exchange.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_utilities.h"
@@ -196,7 +197,7 @@ class Wnd_Alarme final : public CustomUserControl {
   ButtonRef btngrdAlarmeSeuil_1_, btngrdAlarmeSeuil_6_, btngrdLeft_, btngrdRight_, btngrdAlarmeCombinaison_[kTableRows],
       btngrdAlarmeLogique_[5], btnAlarmeExit_;
   plat::xaml::Ref<plat::xaml::Border> brdLogique_;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult result_;
   static const ElementBinding kElements[46];
 };
 
@@ -450,17 +451,11 @@ HRESULT Wnd_Alarme::OnSingleChannelButtonClick(Object* sender, RoutedEventArgs* 
 }
 
 void Wnd_Alarme::OpenWithResult(uint32_t window_id, Handler handler) {
-  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
-  if (!window) return;
-  result_ = MakeXamlDelegate(this, handler);
-  window->IsEnabledChanged.Add(result_.get());
+  result_.Open(this, window_id, handler);
 }
 
 HRESULT Wnd_Alarme::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (!args->new_value) return kHrFail;
-  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
-  return kHrOk;
+  return result_.Take(sender, args);
 }
 
 // The picker of the model opens on the condition's channel; leaving it

@@ -27,7 +27,7 @@
 #include "ui/channels/channel_popup.h"
 #include "ui/channels/channel_tables.h"
 #include "ui/channels/current_channel.h"
-#include "ui/channels/popup_result.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/num_pad_exchange.h"

@@ -27,7 +27,7 @@
 #include "ui/channels/channel_edits.h"
 #include "ui/channels/channel_popup.h"
 #include "ui/channels/current_channel.h"
-#include "ui/channels/popup_result.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/element_helpers.h"

@@ -22,7 +22,12 @@ class PopupResult {
   // false (nothing attached) when no popup opened.
   template <class C>
   bool Open(C* opener, uint32_t window_id, HRESULT (C::*handler)(Object*, Args*)) {
-    plat::xaml::UserControl* window = OpenWindowForResult(window_id);
+    return Attach(opener, OpenWindowForResult(window_id), handler);
+  }
+  // The same for a popup already open (a question window shown by its
+  // helper); false when there is none.
+  template <class C>
+  bool Attach(C* opener, plat::xaml::UserControl* window, HRESULT (C::*handler)(Object*, Args*)) {
     if (!window) return false;
     delegate_ = MakeXamlDelegate(opener, handler);
     window->IsEnabledChanged.Add(delegate_.get());

@@ -14,8 +14,10 @@
 #include "platform/os/window.h"
 #include "platform/xaml/application.h"
 #include "platform/xaml/brush.h"
+#include "platform/xaml/button_base.h"
 #include "platform/xaml/content_control.h"
 #include "platform/xaml/layout_manager.h"
+#include "platform/xaml/range_base.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
 #include "platform/xaml/visual_host.h"
@@ -137,6 +139,20 @@ class UiDriver {
   // A pixel of the frame (drawn first when something changed): 0xAARRGGBB.
   uint32_t Pixel(int x, int y) { return host_->Frame()[size_t(y) * plat::screen::kWidth + x]; }
   bool SavePng(const std::string& path) { return host_->SavePng(path); }
+
+  // Handlers attached to one element, over every event kind the pages use.
+  static size_t HandlerCount(const plat::xaml::FrameworkElement* e) {
+    size_t n = e->MouseLeftButtonDown.Count() + e->MouseLeftButtonUp.Count() + e->MouseMove.Count() +
+               e->Loaded.Count() + e->SizeChanged.Count();
+    if (auto* b = dynamic_cast<const plat::xaml::ButtonBase*>(e)) n += b->Click.Count();
+    if (auto* r = dynamic_cast<const plat::xaml::RangeBase*>(e)) n += r->ValueChanged.Count();
+    return n;
+  }
+  // The element's name, or "" for an element without one.
+  static std::string NameOf(const plat::xaml::UIElement* e) {
+    auto* fe = dynamic_cast<const plat::xaml::FrameworkElement*>(e);
+    return fe ? fe->GetName() : "";
+  }
 
  private:
   bool CheckTop(const plat::xaml::UIElement* e, plat::xaml::Point p) {

@@ -52,20 +52,7 @@ using plat::xaml::FrameworkElement;
 using plat::xaml::Grid;
 using plat::xaml::UIElement;
 using qar_test::CallRecorder;
-
-// Handlers attached to one element, over every event kind the page uses.
-size_t HandlerCount(const FrameworkElement* e) {
-  size_t n = e->MouseLeftButtonDown.Count() + e->MouseLeftButtonUp.Count() + e->MouseMove.Count() + e->Loaded.Count() +
-             e->SizeChanged.Count();
-  if (auto* b = dynamic_cast<const plat::xaml::ButtonBase*>(e)) n += b->Click.Count();
-  if (auto* r = dynamic_cast<const plat::xaml::RangeBase*>(e)) n += r->ValueChanged.Count();
-  return n;
-}
-
-std::string NameOf(const UIElement* e) {
-  auto* fe = dynamic_cast<const FrameworkElement*>(e);
-  return fe ? fe->GetName() : "";
-}
+using qar_test::UiDriver;
 
 class TracePage : public qar_test::ShellTest {
  protected:
@@ -220,13 +207,13 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   for (const Child& c : children) {
     auto* panel = dynamic_cast<plat::xaml::Panel*>(raw->FindInScope(c.panel));
     ASSERT_NE(panel, nullptr) << c.panel;
-    EXPECT_EQ(NameOf(panel->Children().At(c.index)), c.name) << c.panel << " child " << c.index;
+    EXPECT_EQ(UiDriver::NameOf(panel->Children().At(c.index)), c.name) << c.panel << " child " << c.index;
   }
   EXPECT_EQ(dynamic_cast<Grid*>(raw->FindInScope("grdPgFT"))->Children().Count(), 9u);
   // A toolbar button's suffix is its child index; 24 and 25 are unnamed images.
   auto* toolbar = dynamic_cast<Grid*>(raw->FindInScope("grdBoutonsFt"));
   for (int i = 0; i <= 28; i++) {
-    const std::string name = NameOf(toolbar->Children().At(i));
+    const std::string name = UiDriver::NameOf(toolbar->Children().At(i));
     if (i == 24 || i == 25) {
       EXPECT_TRUE(name.empty() && dynamic_cast<plat::xaml::Image*>(toolbar->Children().At(i))) << i;
       continue;
@@ -238,7 +225,7 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   ASSERT_EQ(bar->Children().Count(), 15u);
   for (int i = 0; i < 15; i++) {
     const bool key = i == 0 || i == 1 || i == 2 || i % 3 == 2;
-    EXPECT_EQ(NameOf(bar->Children().At(i)),
+    EXPECT_EQ(UiDriver::NameOf(bar->Children().At(i)),
               (key ? "btngrdBoutonsGabarit_" : "rbtngrdBoutonsGabarit_") + std::to_string(i));
   }
   // Start states: collapsed as listed (and the caption cells below), the rest visible.
@@ -268,7 +255,7 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
         auto* graduation = dynamic_cast<Grid*>(column->Children().At(3 * k + 1));
         ASSERT_NE(graduation, nullptr);
         EXPECT_EQ(graduation->Children().Count(), size_t(labels[n - 1]));
-        EXPECT_EQ(NameOf(column->Children().At(r)), name);
+        EXPECT_EQ(UiDriver::NameOf(column->Children().At(r)), name);
         collapsed.insert(name);
       }
       for (const char* kind : {"grdMax", "grdMin"}) {
@@ -308,7 +295,7 @@ TEST_F(TracePage, ShowPage10BindsEveryElementAndAttachesEveryHandler) {
   size_t handlers = 0, with_handlers = 0;
   for (int i = 0; i < kFtElementCount; i++) {
     if (kFtElements[i].kind == kFtStatus) continue;  // the status bar's own handlers are its own
-    const size_t n = HandlerCount(page->Element(static_cast<uint16_t>(i)));
+    const size_t n = UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
     handlers += n;
     with_handlers += n > 0;
   }
@@ -521,7 +508,7 @@ TEST_F(TracePage, AMissingElementFailsTheLoadAfterTheWholeSetUp) {
   size_t handlers = 0;
   for (int i = 0; i < kFtElementCount; i++)
     if (kFtElements[i].kind != kFtStatus && page->Element(static_cast<uint16_t>(i)))
-      handlers += HandlerCount(page->Element(static_cast<uint16_t>(i)));
+      handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
   EXPECT_EQ(handlers, 289u);
   EXPECT_EQ(ShownTracePage, page.get());  // the set-up ran to its end
   EXPECT_TRUE(WindowTimerRunning(kTimerTraceRefresh));

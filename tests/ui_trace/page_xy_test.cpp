@@ -54,19 +54,6 @@ using plat::xaml::UIElement;
 using qar_test::CallRecorder;
 using qar_test::UiDriver;
 
-size_t HandlerCount(const FrameworkElement* e) {
-  size_t n = e->MouseLeftButtonDown.Count() + e->MouseLeftButtonUp.Count() + e->MouseMove.Count() + e->Loaded.Count() +
-             e->SizeChanged.Count();
-  if (auto* b = dynamic_cast<const plat::xaml::ButtonBase*>(e)) n += b->Click.Count();
-  if (auto* r = dynamic_cast<const plat::xaml::RangeBase*>(e)) n += r->ValueChanged.Count();
-  return n;
-}
-
-std::string NameOf(const UIElement* e) {
-  auto* fe = dynamic_cast<const FrameworkElement*>(e);
-  return fe ? fe->GetName() : "";
-}
-
 class XyPage : public qar_test::ShellTest {
  protected:
   void SetUp() override {
@@ -174,7 +161,7 @@ TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   for (const Child& c : children) {
     auto* panel = dynamic_cast<plat::xaml::Panel*>(raw->FindInScope(c.panel));
     ASSERT_NE(panel, nullptr) << c.panel;
-    EXPECT_EQ(NameOf(panel->Children().At(c.index)), c.name) << c.panel << " child " << c.index;
+    EXPECT_EQ(UiDriver::NameOf(panel->Children().At(c.index)), c.name) << c.panel << " child " << c.index;
   }
   // Every pair row: its cells and buttons at 1..4, its index less 17 (or 13) the pair.
   for (const auto& [panel, first, rows] : {std::tuple{"grdBargraph", 17, 12}, std::tuple{"grdBargraph10", 13, 7}}) {
@@ -182,15 +169,15 @@ TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
     for (int k = 0; k < rows; k++) {
       auto* row = dynamic_cast<Grid*>(g->Children().At(first + k));
       ASSERT_NE(row, nullptr) << panel << " pair " << k;
-      EXPECT_EQ(NameOf(row).rfind("grd", 0), 0u);
-      for (int c : {1, 3}) EXPECT_NE(dynamic_cast<Grid*>(row->Children().At(c)), nullptr) << NameOf(row) << c;
-      for (int c : {2, 4}) EXPECT_EQ(NameOf(row->Children().At(c)).rfind("btngrd", 0), 0u) << NameOf(row) << c;
+      EXPECT_EQ(UiDriver::NameOf(row).rfind("grd", 0), 0u);
+      for (int c : {1, 3}) EXPECT_NE(dynamic_cast<Grid*>(row->Children().At(c)), nullptr) << UiDriver::NameOf(row) << c;
+      for (int c : {2, 4}) EXPECT_EQ(UiDriver::NameOf(row->Children().At(c)).rfind("btngrd", 0), 0u) << UiDriver::NameOf(row) << c;
     }
   }
   // The commands are children 0..12 of the command bar.
   auto* bar = dynamic_cast<Grid*>(raw->FindInScope("grdBoutonsXY"));
   for (int i = 0; i < kXyCommandCount; i++)
-    EXPECT_EQ(NameOf(bar->Children().At(i)), "btngrdBoutonsXY_" + std::to_string(i));
+    EXPECT_EQ(UiDriver::NameOf(bar->Children().At(i)), "btngrdBoutonsXY_" + std::to_string(i));
   // The graticule: the two images, then 22 lines.
   auto* reticule = dynamic_cast<Grid*>(raw->FindInScope("grdReticule"));
   ASSERT_EQ(reticule->Children().Count(), 24u);
@@ -199,7 +186,7 @@ TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   auto* scale = dynamic_cast<Grid*>(raw->FindInScope("grdEchelleY"));
   ASSERT_EQ(scale->Children().Count(), 30u);
   for (int k = 0; k < 10; k++)
-    EXPECT_EQ(NameOf(scale->Children().At(3 * k + 2)), "txtgrdEchelleY_" + std::to_string(3 * k + 2));
+    EXPECT_EQ(UiDriver::NameOf(scale->Children().At(3 * k + 2)), "txtgrdEchelleY_" + std::to_string(3 * k + 2));
   // The computing message: the text and the percentage.
   auto* play = dynamic_cast<Grid*>(raw->FindInScope("grdPlay"));
   ASSERT_EQ(play->Children().Count(), 2u);
@@ -229,7 +216,7 @@ TEST_F(XyPage, TheHomeKeyAndMessages22And35ShowTheLoadedPage) {
   EXPECT_EQ(page->BoundElementCount(), 176);
   size_t handlers = 0;
   for (int i = 0; i < kXyElementCount; i++)
-    if (kXyElements[i].kind != kXyStatus) handlers += HandlerCount(page->Element(static_cast<uint16_t>(i)));
+    if (kXyElements[i].kind != kXyStatus) handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
   // 1 + 3 + 10 + 15 + 4 + 3 + 13 + 1 + 38 + 3 + 2 + 2 + 1 + the root's Loaded.
   EXPECT_EQ(handlers, 97u);
   EXPECT_TRUE(WindowTimerRunning(kTimerXyRefresh));
@@ -266,7 +253,7 @@ TEST_F(XyPage, AMissingElementFailsTheLoadBeforeAnyHandler) {
   size_t handlers = 0;
   for (int i = 0; i < kXyElementCount; i++)
     if (kXyElements[i].kind != kXyStatus && page->Element(static_cast<uint16_t>(i)))
-      handlers += HandlerCount(page->Element(static_cast<uint16_t>(i)));
+      handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
   EXPECT_EQ(handlers, 0u);
   EXPECT_EQ(ShownXyPage, nullptr);
   EXPECT_FALSE(WindowTimerRunning(kTimerXyRefresh));

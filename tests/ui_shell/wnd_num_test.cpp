@@ -18,6 +18,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
+#include "platform/xaml/text_layout.h"
 #include "shell_fixture.h"
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/popup_stack.h"
@@ -244,6 +245,35 @@ TEST_F(NumPad, ADisplayOfAHundredCharactersIsRefusedNotReadAsZero) {
   Keys({kOk});
   ASSERT_EQ(results_.size(), 1u);
   EXPECT_GT(results_[0], 1e90);
+}
+
+TEST_F(NumPad, PrefixKeysFitTheirCaptionsInsideTheKey) {
+  struct Case {
+    const char* unit;
+    bool kilo_mega;
+    bool smaller;     // the caption needs a smaller font than the layout's
+    const char* png;  // a picture of the keypad to look at
+  };
+  const Case cases[] = {{"V", false, false, nullptr},
+                        {"\xE9" "chantillons", true, true, "/ui_wnd_num_long_unit_fr.png"},
+                        {"samples", true, true, "/ui_wnd_num_long_unit_en.png"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unit);
+    Entry e{1000};
+    e.unit = c.unit;
+    e.unsigned_entry = true;
+    e.kilo_mega = c.kilo_mega;
+    Open(e);
+    if (c.png) EXPECT_TRUE(VisualHost->SavePng(std::string(QAR_BINARY_DIR) + c.png));
+    for (const char* name : {"btngrdNumUnite_0", "btngrdNumUnite_1"}) {
+      auto key = Find<Button>(pad_, name);
+      const float width = plat::xaml::MeasureText(key->GetContentText(), plat::xaml::ResolveFont(key.get())).width;
+      EXPECT_LT(width, key->GetActualWidth() - 4) << name;
+      EXPECT_EQ(key->GetFontSize() < 20, c.smaller) << name;
+    }
+    Keys({kCancel});
+    Advance(5);
+  }
 }
 
 TEST_F(NumPad, TheKeypadIsDrawnWithItsKeysInBothLanguages) {

@@ -26,6 +26,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
+#include "platform/xaml/text_layout.h"
 #include "settings/recording_capacity.h"
 #include "ui/channels/current_channel.h"
 #include "ui/shell/custom_user_control.h"
@@ -127,6 +128,7 @@ class Wnd_Num final : public CustomUserControl {
   // Characters at the end the caret may not pass: the unit.
   size_t UnitLength() const { return IsOhm() ? 1 : std::strlen(X.unitText); }
   void ShowPrefixKey(int i, bool shown) { ShowElementPtr(btngrdNumUnite_[i].get(), shown ? 1 : 0); }
+  void SetPrefixCaption(int i, const std::u16string& caption);
 
   void ShowValue();
   void ReadEntry();
@@ -205,8 +207,8 @@ HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
       prefix_column = true;
       const std::u16string unit = IsOhm() ? std::u16string(1, kOhmSign) : Widen(X.unitText);
       if (X.kiloMegaPrefixes == 1) {
-        SetChildTextW(grdNumUnite_.get(), 0, (u"k" + unit).c_str());
-        SetChildTextW(grdNumUnite_.get(), 1, (u"M" + unit).c_str());
+        SetPrefixCaption(0, u"k" + unit);
+        SetPrefixCaption(1, u"M" + unit);
         ShowPrefixKey(2, false);
         ShowPrefixKey(3, false);
         X.multiplier = X.value >= 1e6 ? 1e6 : 1e3;
@@ -214,7 +216,7 @@ HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
       } else {
         const char16_t* prefixes[4] = {u"k", u"", u"m", u"\u00B5"};
         for (int i = 0; i < 4; i++) {
-          SetChildTextW(grdNumUnite_.get(), i, (prefixes[i] + unit).c_str());
+          SetPrefixCaption(i, prefixes[i] + unit);
           ShowPrefixKey(i, true);
         }
         exp_key = true;
@@ -232,6 +234,24 @@ HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   ShowElementPtr(btngrdNum_[kKeySign].get(), X.unsignedEntry == 1 ? 0 : 1);
   ShowValue();
   return kHrOk;
+}
+
+// A prefix key shows its unit at the layout's size when it fits the key,
+// smaller for a long unit ("kéchantillons"), so the caption is never cut.
+void Wnd_Num::SetPrefixCaption(int i, const std::u16string& caption) {
+  plat::xaml::Button* key = btngrdNumUnite_[i].get();
+  if (!key) return;
+  SetChildTextW(grdNumUnite_.get(), i, caption.c_str());
+  constexpr float kCaptionWidth = 70;  // the key's width inside its margin and frame
+  constexpr float kLayoutSize = 20, kSmallestSize = 9;
+  key->SetFontSize(kLayoutSize);
+  plat::xaml::FontSpec font = plat::xaml::ResolveFont(key);
+  float size = kLayoutSize;
+  for (; size > kSmallestSize; size -= 1) {
+    font.size = size;
+    if (plat::xaml::MeasureText(caption, font).width <= kCaptionWidth) break;
+  }
+  key->SetFontSize(size);
 }
 
 void Wnd_Num::ShowValue() {

@@ -47,6 +47,7 @@
 #include "ui/shell/live_instances.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/num_pad_exchange.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_pad_exchange.h"
@@ -156,12 +157,6 @@ class Page_Voie final : public CustomUserControl {
   HRESULT OnPreviousPage(Object* sender, RoutedEventArgs* args);
   HRESULT OnNextPage(Object* sender, RoutedEventArgs* args);
 
-  // Opens a window with handler as its one-shot result delegate.
-  bool OpenWithResult(uint32_t window_id, Handler handler);
-  // The first step of a result delegate: E_INVALIDARG without a sender or
-  // arguments, E_FAIL on the change to disabled; on the change to enabled
-  // the delegate is detached and 0 is returned.
-  HRESULT TakeResult(Object* sender, BoolChangedEventArgs* args);
   void OpenKeypad(int column, uint8_t ch);
   void OpenNameKeyboard(uint8_t ch);
   // The keypad's value when it was accepted (the delegate detached).
@@ -204,7 +199,7 @@ class Page_Voie final : public CustomUserControl {
   // The layout's brush of the threshold texts, given back when a threshold
   // comes inside its zone.
   plat::xaml::Ref<plat::xaml::SolidColorBrush> threshold_text_brush_;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult popup_;  // the result of the popup this page waits for
 };
 
 const std::array<ElementBinding, 135>& Page_Voie::BindingTable() {
@@ -448,21 +443,6 @@ HRESULT Page_Voie::OnNextPage(Object* sender, RoutedEventArgs* args) {
 
 // ---- the cells ----
 
-bool Page_Voie::OpenWithResult(uint32_t window_id, Handler handler) {
-  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
-  if (!window) return false;
-  result_ = MakeXamlDelegate(this, handler);
-  window->IsEnabledChanged.Add(result_.get());
-  return true;
-}
-
-HRESULT Page_Voie::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (!args->new_value) return kHrFail;
-  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
-  return kHrOk;
-}
-
 HRESULT Page_Voie::OnTableClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
@@ -486,20 +466,20 @@ HRESULT Page_Voie::OnTableClick(Object* sender, RoutedEventArgs* args) {
     case kColName: OpenNameKeyboard(ch); break;
     case kColType:
       if (special)
-        OpenWithResult(kWndVoiesSpeciales, &Page_Voie::OnSpecialInputClosed);
+        popup_.Open(this, kWndVoiesSpeciales, &Page_Voie::OnSpecialInputClosed);
       else
-        OpenWithResult(kWndTypeEntree, &Page_Voie::OnInputTypeClosed);
+        popup_.Open(this, kWndTypeEntree, &Page_Voie::OnInputTypeClosed);
       break;
     case kColFilter:
-      if (!special) OpenWithResult(kWndFiltre, &Page_Voie::OnFilterClosed);
+      if (!special) popup_.Open(this, kWndFiltre, &Page_Voie::OnFilterClosed);
       break;
     case kColAveraging:
       if (!special) {
         AveragingChannel = ch;
-        OpenWithResult(kWndSamplingPeriod, &Page_Voie::OnAveragingClosed);
+        popup_.Open(this, kWndSamplingPeriod, &Page_Voie::OnAveragingClosed);
       }
       break;
-    case kColFunction: OpenWithResult(kWndFonction, &Page_Voie::OnFunctionClosed); break;
+    case kColFunction: popup_.Open(this, kWndFonction, &Page_Voie::OnFunctionClosed); break;
     default: OpenKeypad(column, ch); break;
   }
   return kHrOk;
@@ -507,7 +487,7 @@ HRESULT Page_Voie::OnTableClick(Object* sender, RoutedEventArgs* args) {
 
 void Page_Voie::OpenNameKeyboard(uint8_t ch) {
   PrepareChannelNameKeyboard(ch);
-  OpenWithResult(kWndTexte, &Page_Voie::OnNameEntered);
+  popup_.Open(this, kWndTexte, &Page_Voie::OnNameEntered);
 }
 
 void Page_Voie::OpenKeypad(int column, uint8_t ch) {
@@ -545,11 +525,11 @@ void Page_Voie::OpenKeypad(int column, uint8_t ch) {
     std::snprintf(x.signText, sizeof x.signText, "%s", value < 0 ? "-" : "+");
   }
   x.value = std::fabs(value);
-  OpenWithResult(kWndNum, handler);
+  popup_.Open(this, kWndNum, handler);
 }
 
 HRESULT Page_Voie::TakeKeypadValue(Object* sender, BoolChangedEventArgs* args, double* value) {
-  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (const HRESULT hr = popup_.Take(sender, args); hr != kHrOk) return hr;
   if (NumPadExchange.accepted != 1) return kHrFail;
   *value = NumPadExchange.value;
   return kHrOk;
@@ -635,7 +615,7 @@ HRESULT Page_Voie::OnThreshold2Entered(Object* sender, BoolChangedEventArgs* arg
 // The name typed: at most 26 characters and a NUL, blanks after it, in
 // its 27 bytes.
 HRESULT Page_Voie::OnNameEntered(Object* sender, BoolChangedEventArgs* args) {
-  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (const HRESULT hr = popup_.Take(sender, args); hr != kHrOk) return hr;
   if (!StoreEnteredChannelName(CurrentChannel)) return kHrOk;
   PostChannelChange();
   RefreshTable();
@@ -643,7 +623,7 @@ HRESULT Page_Voie::OnNameEntered(Object* sender, BoolChangedEventArgs* args) {
 }
 
 HRESULT Page_Voie::OnPopupClosed(Object* sender, BoolChangedEventArgs* args) {
-  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (const HRESULT hr = popup_.Take(sender, args); hr != kHrOk) return hr;
   CheckChannelFieldsIn(CurrentChannel, &Setup);
   RefreshTable();
   return kHrOk;
@@ -659,12 +639,12 @@ HRESULT Page_Voie::OnColourDotClick(Object* sender, MouseEventArgs* args) {
   if (ch >= kFirstFunctionChannel) return kHrOk;
   CurrentChannel = ch;
   PrepareChannelColour(ch);
-  OpenWithResult(kWndCouleur, &Page_Voie::OnColourChosen);
+  popup_.Open(this, kWndCouleur, &Page_Voie::OnColourChosen);
   return kHrOk;
 }
 
 HRESULT Page_Voie::OnColourChosen(Object* sender, BoolChangedEventArgs* args) {
-  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (const HRESULT hr = popup_.Take(sender, args); hr != kHrOk) return hr;
   StoreChosenChannelColour(CurrentChannel);
   RefreshColourDots();
   if (auto* bargraph = dynamic_cast<Bargraph*>(BargraphInstance.get())) bargraph->OnSettingsPopupClosed(sender, args);

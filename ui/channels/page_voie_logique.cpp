@@ -35,6 +35,7 @@
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_pad_exchange.h"
@@ -124,12 +125,6 @@ class Page_VoieLogique final : public CustomUserControl {
   void ShowWiringText();
   void OpenColourWindow();
   void OpenNameKeyboard();
-  // Opens the window with the handler as its one-shot result delegate.
-  void OpenWithResult(uint32_t window_id, HRESULT (Page_VoieLogique::*handler)(Object*, BoolChangedEventArgs*));
-  // The first step of a result delegate: E_INVALIDARG without a sender or
-  // arguments, E_FAIL on the change to disabled; on the change to enabled
-  // the delegate is detached and 0 is returned.
-  HRESULT TakeResult(Object* sender, BoolChangedEventArgs* args);
 
   using GridRef = plat::xaml::Ref<plat::xaml::Grid>;
   using ButtonRef = plat::xaml::Ref<plat::xaml::Button>;
@@ -142,7 +137,7 @@ class Page_VoieLogique final : public CustomUserControl {
   plat::xaml::Ref<plat::xaml::CheckBox> chkgrdValidVoiesLogiques_0_;
   ButtonRef btngrdLogique_[kLogicPageInputs];
   ControlRef usrBargraphLogique_, usrBargraph10ChannelsConfig_, usrBargraphEPALogique_, usrVoieLogique_;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult popup_;  // the result of the popup this page waits for
   static const ElementBinding kElements[28];
 };
 
@@ -290,28 +285,13 @@ HRESULT Page_VoieLogique::OnPersoClick(Object* sender, RoutedEventArgs* args) {
   return kHrOk;
 }
 
-void Page_VoieLogique::OpenWithResult(uint32_t window_id,
-                                      HRESULT (Page_VoieLogique::*handler)(Object*, BoolChangedEventArgs*)) {
-  plat::xaml::UserControl* window = OpenWindowForResult(window_id);
-  if (!window) return;
-  result_ = MakeXamlDelegate(this, handler);
-  window->IsEnabledChanged.Add(result_.get());
-}
-
-HRESULT Page_VoieLogique::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (!args->new_value) return kHrFail;
-  if (auto* popup = dynamic_cast<plat::xaml::Control*>(sender)) popup->IsEnabledChanged.Remove(result_.get());
-  return kHrOk;
-}
-
 void Page_VoieLogique::OpenColourWindow() {
   ColorToArgb(Setup.LogicColours[CurrentLogicChannel], &ColourExchange);
-  OpenWithResult(kWndCouleur, &Page_VoieLogique::OnColourChosen);
+  popup_.Open(this, kWndCouleur, &Page_VoieLogique::OnColourChosen);
 }
 
 HRESULT Page_VoieLogique::OnColourChosen(Object* sender, BoolChangedEventArgs* args) {
-  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (const HRESULT hr = popup_.Take(sender, args); hr != kHrOk) return hr;
   const uint8_t n = CurrentLogicChannel;
   // The window hands back 0xAARRGGBB; the setup keeps the colour word (red
   // in the low byte), which the same swap of red and blue gives back.
@@ -331,11 +311,11 @@ void Page_VoieLogique::OpenNameKeyboard() {
                 GetLangText(TxtLogicChannel), n + 1);
   TrimmedLogicName(n, name);
   PrepareTextKeyboard(prompt, name, kLogicNameChars);
-  OpenWithResult(kWndTexte, &Page_VoieLogique::OnNameEntered);
+  popup_.Open(this, kWndTexte, &Page_VoieLogique::OnNameEntered);
 }
 
 HRESULT Page_VoieLogique::OnNameEntered(Object* sender, BoolChangedEventArgs* args) {
-  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
+  if (const HRESULT hr = popup_.Take(sender, args); hr != kHrOk) return hr;
   if (TextPadExchange.accepted != 1) return kHrOk;
   std::u16string entered(TextPadExchange.text, std::char_traits<char16_t>::length(TextPadExchange.text));
   if (entered.size() > kLogicNameChars) entered.resize(kLogicNameChars);

@@ -82,6 +82,8 @@ HAND_WRITTEN |= {"Page_TriggerEPA", "Wnd_ParamEPA"}
 HAND_WRITTEN |= {"Page_Ajustage", "Page_Damier", "Wnd_Ajustage", "Wnd_Etalonnage", "Wnd_Reglage"}
 # The start and stop condition popups (scripts/generate_condition_popups.py).
 HAND_WRITTEN |= {"Wnd_Start", "Wnd_Stop"}
+# The screen layout, paper chart options and memory plot windows of the trace pages.
+HAND_WRITTEN |= {"Wnd_ConfEcran", "Wnd_Papier", "Wnd_TraceMemoire"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

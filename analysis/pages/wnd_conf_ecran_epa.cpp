@@ -31,7 +31,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_utilities.h"
 #include "ui/shell/user_control_classes.h"
-#include "ui/trace/colour_exchange.h"
+#include "ui/trace/chart_colours.h"
 
 namespace {
 
@@ -50,7 +50,6 @@ constexpr uint8_t kSourceOneChannel = 3;
 constexpr uint8_t kFourInputs = 4;
 // The view has graticules for at most six screens.
 constexpr uint8_t kMostScreens = 6;
-constexpr uint32_t kColourWordMask = 0x00FFFFFFu;
 
 // The captions of TxtEpaScreenCaptions.
 enum Caption : uint8_t {
@@ -67,22 +66,6 @@ enum Caption : uint8_t {
   kCaptionCursor,
 };
 
-// The colour keys, by index: the setup word and the shared brush.
-enum ColourKey : int { kBackgroundKey, kGridKey, kCursorKey, kColourKeys };
-uint32_t* ColourWord(int key) {
-  switch (key) {
-    case kBackgroundKey: return &Setup.BackgroundColour;
-    case kGridKey: return &Setup.GridColour;
-    default: return &Setup.CursorColour;
-  }
-}
-plat::xaml::SolidColorBrush* ColourBrush(int key) {
-  switch (key) {
-    case kBackgroundKey: return BackgroundBrush.get();
-    case kGridKey: return GridBrush.get();
-    default: return CursorBrush.get();
-  }
-}
 
 uint8_t& ScopeScreenCount() { return Setup.NetworkGridLayout.GridCount; }
 uint8_t Ticked(const plat::xaml::CheckBox* box) { return box->GetIsChecked() ? 1 : 0; }
@@ -125,7 +108,7 @@ class Wnd_ConfEcranEPA final : public CustomUserControl {
       chkgrdHarmoniqueEPA_0_;
   plat::xaml::Ref<plat::xaml::RepeatButton> rbtngrdScopeEPA_6_, rbtngrdScopeEPA_7_;
   plat::xaml::Ref<plat::xaml::RadioButton> rbtgrdHarmoniqueEPA_[kLastChannelRadio];
-  plat::xaml::Ref<plat::xaml::Button> btngrdEcranCouleurEPA_[kColourKeys], btnEcranEPAExit_;
+  plat::xaml::Ref<plat::xaml::Button> btngrdEcranCouleurEPA_[kChartColourCount], btnEcranEPAExit_;
   // The result delegate attached to the colour picker while it is open.
   plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> colour_result_;
   static const ElementBinding kElements[29];
@@ -190,7 +173,7 @@ HRESULT Wnd_ConfEcranEPA::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   SetChildText(harmonics, kHarmonicsBox, caption(kCaptionHarmonics));
   for (int i = 0; i < kSourceRadios; i++)
     SetChildText(harmonics, kFirstSourceRadio + i, caption(Caption(kCaptionVoltages + i)));
-  for (int k = 0; k < kColourKeys; k++)
+  for (int k = 0; k < kChartColourCount; k++)
     SetChildText(grdEcranCouleurEPA_.get(), k, caption(Caption(kCaptionBackground + k)));
   ShowParameterOption();
   ShowFresnelOption();
@@ -351,12 +334,12 @@ HRESULT Wnd_ConfEcranEPA::OnHarmonicSourceClick(Object* sender, RoutedEventArgs*
 HRESULT Wnd_ConfEcranEPA::OnColourButtonClick(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  static constexpr ColourHandler kHandlers[kColourKeys] = {&Wnd_ConfEcranEPA::OnBackgroundColourChosen,
+  static constexpr ColourHandler kHandlers[kChartColourCount] = {&Wnd_ConfEcranEPA::OnBackgroundColourChosen,
                                                            &Wnd_ConfEcranEPA::OnGraticuleColourChosen,
                                                            &Wnd_ConfEcranEPA::OnCursorColourChosen};
   const int index = GetIndexInParent(key);
-  if (index < 0 || index >= kColourKeys) return kHrOk;
-  ColorToArgb(*ColourWord(index), &ColourExchange);
+  if (index < 0 || index >= kChartColourCount) return kHrOk;
+  OfferChartColour(index);
   plat::xaml::UserControl* picker = OpenWindowForResult(kWndCouleur);
   if (!picker) return kHrOk;
   colour_result_ = MakeXamlDelegate(this, kHandlers[index]);
@@ -365,13 +348,13 @@ HRESULT Wnd_ConfEcranEPA::OnColourButtonClick(Object* sender, RoutedEventArgs* a
 }
 
 HRESULT Wnd_ConfEcranEPA::OnBackgroundColourChosen(Object* sender, BoolChangedEventArgs* args) {
-  return TakeChosenColour(sender, args, kBackgroundKey);
+  return TakeChosenColour(sender, args, kChartBackgroundColour);
 }
 HRESULT Wnd_ConfEcranEPA::OnGraticuleColourChosen(Object* sender, BoolChangedEventArgs* args) {
-  return TakeChosenColour(sender, args, kGridKey);
+  return TakeChosenColour(sender, args, kChartGridColour);
 }
 HRESULT Wnd_ConfEcranEPA::OnCursorColourChosen(Object* sender, BoolChangedEventArgs* args) {
-  return TakeChosenColour(sender, args, kCursorKey);
+  return TakeChosenColour(sender, args, kChartCursorColour);
 }
 
 // The picker's accepted colour stored in the key's setup word, its shared
@@ -380,11 +363,7 @@ HRESULT Wnd_ConfEcranEPA::TakeChosenColour(Object* sender, BoolChangedEventArgs*
   if (!sender || !args) return kHrInvalidArg;
   if (!args->new_value) return kHrFail;
   if (auto* picker = dynamic_cast<plat::xaml::Control*>(sender)) picker->IsEnabledChanged.Remove(colour_result_.get());
-  // The picker hands back 0xAARRGGBB; the setup keeps the colour word (red
-  // in the low byte), which the same swap of red and blue gives back.
-  const uint32_t word = ::ColorToArgb(ColourExchange) & kColourWordMask;
-  SetConfigU32Locked(ColourWord(key), word);
-  SetBrushColor(word, ColourBrush(key));
+  TakeChartColour(key);
   Commit();
   return kHrOk;
 }

@@ -28,6 +28,69 @@
     "Configurazione\ntraccia", "Kurv-\ninställning")                                                                  \
   X(TxtLogicChannelOne, "voie logique", "logic channel", "Logikkanal", "canal lógico", "canale logico", "logisk kanal") \
   X(TxtLogicChannelMany, "voies logiques", "logic channels", "Logikkanäle", "canales lógicos", "canali logici", "logiska kanaler") \
+  /* the screen layout window */                                                                                     \
+  X(TxtScreenNumericValues, "Affichage valeurs numériques", "Show numeric values", "Zahlenwerte anzeigen",          \
+    "Mostrar valores numéricos", "Mostra valori numerici", "Visa numeriska värden")                                 \
+  X(TxtScreenMathCalculations, "Affichage calculs mathématiques", "Show math functions",                             \
+    "Mathematische Berechnungen anzeigen", "Mostrar cálculos matemáticos", "Mostra calcoli matematici",             \
+    "Visa matematiska beräkningar")                                                                                 \
+  X(TxtScreenBounds, "Affichage bornes", "Show bounds", "Grenzen anzeigen", "Mostrar límites", "Mostra limiti",     \
+    "Visa gränser")                                                                                                 \
+  X(TxtScreenTraceStyles, "Point", "Dot", "Punkt", "Punto", "Punto", "Punkt", "Vecteur", "Vector", "Vektor",        \
+    "Vector", "Vettore", "Vektor")                                                                                  \
+  X(TxtScreenClock, "Horloge", "Clock", "Uhr", "Reloj", "Orologio", "Klocka")                                       \
+  X(TxtScreenClockKinds, "absolue ", "absolute", "absolut", "absoluto", "assoluto", "absolut", "relative ",         \
+    "relative", "relativ", "relativo", "relativo", "relativ")                                                       \
+  X(TxtScreenLogicOutside, "Voies logiques en dehors des écrans", "Logic channels outside the screens",             \
+    "Logikkanäle außerhalb der Bildschirme", "Canales lógicos fuera de las pantallas",                              \
+    "Canali logici fuori dagli schermi", "Logiska kanaler utanför skärmarna")                                       \
+  X(TxtScreenLogicTop, "En haut", "At the top", "Oben", "Arriba", "In alto", "Överst")                              \
+  X(TxtScreenLogicBottom, "En bas", "At the bottom", "Unten", "Abajo", "In basso", "Nederst")                       \
+  X(TxtScreenLogicHeight, "Hauteur voies logiques", "Logic channels height", "Höhe Logikkanäle",                    \
+    "Altura canales lógicos", "Altezza canali logici", "Höjd logiska kanaler", "de l'écran", "of the screen",       \
+    "des Bildschirms", "de la pantalla", "dello schermo", "av skärmen")                                             \
+  X(TxtScreenOne, "écran", "screen", "Bildschirm", "pantalla", "schermo", "skärm")                                  \
+  X(TxtScreenMany, "écrans", "screens", "Bildschirme", "pantallas", "schermi", "skärmar")                           \
+  X(TxtScreenColours, "Fond", "Background", "Hintergrund", "Fondo", "Sfondo", "Bakgrund", "Réticule", "Grid",       \
+    "Raster", "Retícula", "Reticolo", "Rutnät", "Curseur", "Cursor", "Cursor", "Cursor", "Cursore", "Markör")       \
+  X(TxtScreenSelectChannel, "Sélection voie", "Select channel", "Kanalauswahl", "Selección canal",                  \
+    "Selezione canale", "Välj kanal")                                                                               \
+  X(TxtScreenPosition, "Position écran :", "Screen position:", "Bildschirmposition:", "Posición pantalla:",         \
+    "Posizione schermo:", "Skärmposition:")                                                                         \
+  X(TxtScreenAuto, "Auto", "Auto", "Auto", "Auto", "Auto", "Auto")                                                  \
+  X(TxtScreenCustomGrid, "Réticule perso", "Custom grid", "Eigenes Raster", "Retícula perso.",                      \
+    "Reticolo perso.", "Eget rutnät")                                                                               \
+  /* the paper chart options and memory plot windows */                                                           \
+  X(TxtPaperGrid, "Réticule", "Grid", "Raster", "Retícula", "Reticolo", "Rutnät")                                   \
+  X(TxtPaperTitle, "Nom du tracé", "Plot title", "Kurventitel", "Nombre del trazado", "Nome della traccia",         \
+    "Kurvnamn")                                                                                                     \
+  X(TxtPaperBound, "Borne", "Bounds", "Grenzen", "Límites", "Limiti", "Gränser")                                    \
+  X(TxtPaperAnnotationKind, "Type d'annotation", "Annotation type", "Anmerkungsart", "Tipo de anotación",          \
+    "Tipo di annotazione", "Anteckningstyp")                                                                        \
+  X(TxtPaperAnnotation, "Annotation", "Annotation", "Anmerkung", "Anotación", "Annotazione", "Anteckning")          \
+  X(TxtPaperWithout, "Sans", "None", "Ohne", "Sin", "Senza", "Utan", "Avec", "With", "Mit", "Con", "Con", "Med")    \
+  X(TxtPaperGridKinds, "5 mm", "5 mm", "5 mm", "5 mm", "5 mm", "5 mm", "10 mm", "10 mm", "10 mm", "10 mm", "10 mm", \
+    "10 mm", "Divisions\nentières", "Whole\ndivisions", "Ganze\nTeilungen", "Divisiones\nenteras",                 \
+    "Divisioni\nintere", "Hela\nindelningar")                                                                       \
+  X(TxtPaperLineWidths, "Fin", "Fine", "Fein", "Fino", "Sottile", "Tunn", "Large", "Wide", "Breit", "Ancho",        \
+    "Largo", "Bred")                                                                                                \
+  X(TxtPaperNoAnnotation, "Sans\nannotation", "No\nannotation", "Ohne\nAnmerkung", "Sin\nanotación",                \
+    "Senza\nannotazione", "Utan\nanteckning")                                                                       \
+  X(TxtPaperAtPlotStart, "Départ\ntracé", "Plot\nstart", "Kurven-\nbeginn", "Inicio\ntrazado", "Inizio\ntraccia",   \
+    "Kurv-\nstart")                                                                                                 \
+  X(TxtPaperEveryLength, "Longueur\npapier ", "Paper\nlength", "Papier-\nlänge", "Longitud\npapel",                 \
+    "Lunghezza\ncarta", "Papper-\nlängd")                                                                           \
+  X(TxtPaperAlarms, "Alarme A", "Alarm A", "Alarm A", "Alarma A", "Allarme A", "Larm A", "Alarme B", "Alarm B",     \
+    "Alarm B", "Alarma B", "Allarme B", "Larm B")                                                                   \
+  X(TxtPaperChannelNames, "Nom des voies", "Channel names", "Kanalnamen", "Nombre de canales", "Nomi canali",       \
+    "Kanalnamn")                                                                                                    \
+  X(TxtPaperChannelNumbers, "Numéro voies", "Channel numbers", "Kanalnummern", "Número de canales",                 \
+    "Numeri canali", "Kanalnummer")                                                                                 \
+  X(TxtPlotHeading, "Tracé", "Plot", "Kurve", "Trazado", "Traccia", "Kurva")                                        \
+  X(TxtPlotStart, "Lancer\nle tracé", "Start\nthe plot", "Kurve\nstarten", "Iniciar\nel trazado",                   \
+    "Avvia\nla traccia", "Starta\nkurvan")                                                                          \
+  X(TxtPlotWholeDivisions, "Division entière", "Whole division", "Ganze Teilung", "División entera",                 \
+    "Divisione intera", "Hel indelning")                                                                            \
   X(TxtFtTemplateChannel, "Choix voie", "Channel", "Kanalwahl", "Elegir canal", "Scelta canale", "Välj kanal")        \
   X(TxtFtTemplateColour, "Couleur\ngabarit", "Template\ncolour", "Schablonen-\nfarbe", "Color\nplantilla",            \
     "Colore\nmaschera", "Mallfärg")                                                                                   \

@@ -106,7 +106,7 @@ TEST_F(TraceButtons, EachPopupButtonOpensItsWindowAndItsResultRuns) {
     std::function<void(Page_Ft*)> check;
   };
   const std::vector<Row> rows = {
-      {0, kWndConfEcran, "btnConfEcranExit", [] { ::Setup.RunDisplayMode = 0; }, false,
+      {0, kWndConfEcran, "btnEcranExit", [] { ::Setup.RunDisplayMode = 0; }, false,
        [](Page_Ft* p) {
          EXPECT_TRUE(Visible(p, "grdBargraphCollapsed"));
          EXPECT_FALSE(Visible(p, "grdBargraph"));
@@ -123,7 +123,7 @@ TEST_F(TraceButtons, EachPopupButtonOpensItsWindowAndItsResultRuns) {
        }},
       {12, kWndCalibre, "btnCalibreExit", [] {}, true, [](Page_Ft*) {}},
       {15, kWndBlocFichier, "btnBlocFichierExit", [] {}, false, [](Page_Ft*) {}},
-      {16, kWndTraceMemoire, "btnTraceMemoireExit", [] { ::Setup.ParameterTablesShown = 0; }, false,
+      {16, kWndTraceMemoire, "btngrdTraceMemoire_21", [] { ::Setup.ParameterTablesShown = 0; }, false,
        [](Page_Ft* p) { EXPECT_FALSE(Visible(p, "grdEchelleXFt")); }},
       {17, kWndChoixVoie, "btnChoixVoieExit", [] { ChannelChoiceExchange = 1; }, false,
        [](Page_Ft* p) {
@@ -206,7 +206,7 @@ TEST_F(TraceButtons, ScreenSetupWithTheXyGraphShowsTheXyPage) {
   Page_Ft* page = Open();
   ASSERT_TRUE(Toolbar(page, 0));
   ::Setup.GraphType = 1;
-  ASSERT_TRUE(Exit("btnConfEcranExit"));
+  ASSERT_TRUE(Exit("btnEcranExit"));
   EXPECT_EQ(CurrentPageId, kPageXY);
 }
 

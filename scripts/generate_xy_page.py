@@ -39,6 +39,10 @@ SIDE = 480  # the square until the page sizes it
 
 # ---- the plot area ----
 
+# The measurement panel: one text per label slot of the plot, in slot order
+# (inputs A1..A6 on the first row, function channels FA1..FA4 on the second).
+MEASURE_SLOTS = [(f"A{k + 1}", 0, k) for k in range(6)] + [(f"FA{k + 1}", 1, k) for k in range(4)]
+
 
 def reticule():
     """The grid lines of the plot: the background picture and the trace image,
@@ -137,8 +141,9 @@ def plot_area():
         bound("grdMinY", "Bottom"),
         Node("Grid", "grdMesureXY", at(row=0, rowspan=2, HorizontalAlignment="Left", VerticalAlignment="Top",
                                        Margin="60,40,0,0", Background="#CC1F252C"),
-             [text(None, v, 13, TEXT, Margin="8,4,8,4", **at(col=i)) for i, v in enumerate(["", "X", "Y"])]
-             ).grid(cols=["Auto"] * 3),
+             [text(None, label, 13, TEXT, Margin="6,3,6,3", **at(row=row, col=col))
+              for label, row, col in MEASURE_SLOTS]
+             ).grid(rows=["Auto"] * 2, cols=["Auto"] * 6),
         Node("Grid", "grdPlay", at(row=1, HorizontalAlignment="Center", VerticalAlignment="Center",
                                    Background="#E01F252C"),
              [text(None, "", 20, TEXT, Margin="16,10,4,10"),

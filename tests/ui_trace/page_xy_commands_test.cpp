@@ -1,7 +1,8 @@
 // The XY page's command bar through its keys: the channel pickers' results,
 // the zoom between the cursors and its undo (each rebuilding the page),
-// full screen, the screen set-up's page choice; the side panel's fold keys,
-// its cells and the group paging; the computing message.
+// full screen, the screen set-up's page choice, the read-file, memory-plot
+// and range popups' results; the side panel's fold keys, its cells on both
+// models and the group paging; the computing message.
 #include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
@@ -134,10 +135,7 @@ TEST_F(XyCommands, TwoZoomsAndOneUndoGiveBackTheFirstScale) {
   ASSERT_TRUE(Press(rebuilt, 9));
   rebuilt = dynamic_cast<Page_XY*>(ShownPage());
   EXPECT_NE(::Setup.ChannelDisplaySpan[1], once);
-  // (The tenth key of the bar lies below the screen's edge: its handler.)
-  plat::xaml::RoutedEventArgs routed;
-  ASSERT_EQ(rebuilt->OnCommandButtonClick(Key(rebuilt, 12), &routed), kHrOk);
-  RunBackgroundCalls();
+  ASSERT_TRUE(Press(rebuilt, 12));
   rebuilt = dynamic_cast<Page_XY*>(ShownPage());
   ASSERT_NE(rebuilt, nullptr);
   EXPECT_EQ(::Setup.ChannelDisplaySpan[1], 10.0f);
@@ -192,7 +190,9 @@ TEST_F(XyCommands, TheScreenSetupShowsThePageOfTheGraphType) {
     ::Setup.GraphType = type;
     Accept();
     EXPECT_EQ(CurrentPageId, page_id);
-    if (page_id == kPageXY) EXPECT_NE(ShownPage(), page);
+    if (page_id == kPageXY) {
+      EXPECT_NE(ShownPage(), page);
+    }
   }
 }
 
@@ -234,6 +234,86 @@ TEST_F(XyCommands, ACellGivesTheYScaleOfItsChannelButNotOfTheXChannel) {
   EXPECT_EQ(ChildText(page, "grdEchelleY", 2), before);
   ASSERT_TRUE(Tap(El(page, "btngrdA3_5")));  // slot 2
   EXPECT_NE(ChildText(page, "grdEchelleY", 2).find("YY"), std::string::npos) << ChildText(page, "grdEchelleY", 2);
+}
+
+// Every cell gives the Y scale of its own slot's channel: 24 cells for slots
+// 0..23 on the 20-input model, 14 for slots 0..13 on the 10-input model. The
+// group holds the channels in reverse, so a cell read as its channel number
+// shows another name.
+TEST_F(XyCommands, EachCellIsTheSlotOfItsRowInBothModels) {
+  StartShell();
+  for (uint8_t model : {0, 1}) {
+    SCOPED_TRACE(model == 0 ? "20 inputs" : "10 inputs");
+    ModelFlag = model;
+    BuildDefaultGroups(model != 0, 2);
+    const size_t cells = model == 0 ? std::size(kXyChannelButtons) : std::size(kXyChannelButtons10);
+    for (uint32_t s = 0; s < kGroupSlotCount; s++) {
+      SetCustomGroupSlot(0, s < cells ? int32_t(cells - 1 - s) : -1, s);
+      SetCustomGroupSlotB(0, -1, s);
+    }
+    GoToGroup(0);
+    for (uint8_t c = 0; c < cells; c++) Channel(c, -1.0f, 2.0f, 0, ("K" + std::to_string(c) + "K").c_str());
+    ::Setup.XyChannelX = 39;  // in no slot
+    Page_XY* page = ShowXy();
+    ASSERT_NE(page, nullptr);
+    for (size_t cell = 0; cell < cells; cell++) {
+      const uint16_t button = model == 0 ? kXyChannelButtons[cell] : kXyChannelButtons10[cell];
+      ASSERT_TRUE(Tap(page->Element(button))) << cell;
+      const std::string want = "K" + std::to_string(cells - 1 - cell) + "K";
+      EXPECT_NE(ChildText(page, "grdEchelleY", 2).find(want), std::string::npos)
+          << "cell " << cell << ": " << ChildText(page, "grdEchelleY", 2);
+    }
+  }
+  ModelFlag = 0;
+}
+
+// The read-file key (window 39), the memory-plot key (34) and the range key
+// (38): each popup's acceptance refreshes what it may have changed, a refusal
+// nothing.
+TEST_F(XyCommands, TheReadFileKeyRefreshesTheStatusIcons) {
+  StartShell();
+  Page_XY* page = ShowRecorded();
+  ASSERT_TRUE(UiDriver::Visible(Key(page, 5)));
+  auto* status = El<plat::xaml::UserControl>(page, "usrStatusXY");
+  auto* play = status->FindName<plat::xaml::FrameworkElement>("grdPlay").get();
+  ASSERT_NE(play, nullptr);
+  ASSERT_FALSE(UiDriver::Visible(play));
+  for (uint8_t accepted : {0, 1}) {
+    ASSERT_TRUE(Tap(Key(page, 5)));
+    ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndBlocFichier});
+    RecordViewActive = 1;  // what the window would have read
+    Advance(100);
+    CloseWindow(accepted);
+    Advance(100);
+    EXPECT_EQ(UiDriver::Visible(play), accepted == 1) << int(accepted);
+  }
+}
+
+TEST_F(XyCommands, ThePlotAndRangeKeysReapplyTheScales) {
+  StartShell();
+  ValidAndShown({0, 1});
+  ::Setup.XyChannelX = 0;
+  Channel(1, -5.0f, 10.0f, 0, "A2");
+  XyCursorsShown = 1;  // the range key shows with the cursors
+  for (auto [key, window] : {std::pair{6, kWndTraceMemoire}, std::pair{10, kWndCalibre}}) {
+    SCOPED_TRACE(key);
+    ::Setup.ParameterTablesShown = 0;
+    Page_XY* page = ShowRecorded();
+    ASSERT_FALSE(UiDriver::Visible(El(page, "grdEchelleX")));
+    for (uint8_t accepted : {0, 1}) {
+      ASSERT_TRUE(Tap(Key(page, key)));
+      ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{uint32_t(window)});
+      // What the window would have set: both scales shown.
+      ::Setup.ParameterTablesShown = 1;
+      ::Setup.ScaleLabelsShown = 1;
+      Advance(100);
+      CloseWindow(accepted);
+      Advance(100);
+      EXPECT_EQ(UiDriver::Visible(El(page, "grdEchelleX")), accepted == 1);
+      EXPECT_EQ(UiDriver::Visible(El(page, "grdEchelleY")), accepted == 1);
+    }
+    EXPECT_NE(ChildText(page, "grdEchelleY", 2).find("A2"), std::string::npos);
+  }
 }
 
 TEST_F(XyCommands, GroupPagingWrapsAndWaitsForThePage) {

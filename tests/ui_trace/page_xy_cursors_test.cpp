@@ -191,6 +191,7 @@ TEST_F(XyCursors, ATouchInFullScreenOnlyLeavesIt) {
 // The page with its cursors, arrow and readout, in French and English.
 TEST_F(XyCursors, ThePageWithItsCursorsInBothLanguages) {
   ::Setup.CursorColour = 0xFFFFFF;
+  ::Setup.GridColour = 0x505050;
   ApplyPaletteBrushes();
   StartShell();
   for (uint8_t language : {kLangFrench, kLangEnglish}) {

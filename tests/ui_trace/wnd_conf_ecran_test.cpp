@@ -155,6 +155,10 @@ TEST_F(ScreenSetup, OpensWithTheCaptionsAndTheStoredChoices) {
   SetCurrentLanguage(kLangEnglish);
   ::Setup.GraphType = 1;
   ::Setup.SetupByte4E87 = 1;
+  // A picture that is there: the XY page loads without its missing-file error.
+  root_.Write("sdcard/Images/GRILLE.BMP", "BM");
+  std::strcpy(Prefs.ChartImageFolder, "\\Images\\");
+  std::strcpy(Prefs.ChartImageFile, "GRILLE.BMP");
   Prefs.ChartImageOn = 1;
   ASSERT_NE(FromXyCommand(0), nullptr);
   ASSERT_EQ(TopId(), kWndConfEcran);

@@ -13,7 +13,6 @@
 #include "acquisition/trace_columns.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_layout.h"
-#include "core/call_trace.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/colour_word.h"
@@ -515,13 +514,5 @@ HRESULT Page_XY::OnYScaleCaptionSizeChanged(Object* sender, SizeChangedEventArgs
 }
 
 HRESULT Page_XY::OnRootLoaded(Object* sender, RoutedEventArgs* args) { return ArgsChecked(sender, args); }
-
-HRESULT Page_XY::OnSliderValueChanged(Object* s, ValueChangedEventArgs* a) { return ArgsChecked(s, a); }
-
-// ---- operations of the page's other parts: each reports its call for now ----
-
-void Page_XY::ApplyPlotColours() { NoteSeamCall("Page_XY::ApplyPlotColours"); }
-void Page_XY::ApplyMeasurePanel() { NoteSeamCall("Page_XY::ApplyMeasurePanel"); }
-void Page_XY::UpdatePositionSlider() { NoteSeamCall("Page_XY::UpdatePositionSlider"); }
 
 QAR_USER_CONTROL_FACTORY(Page_XY)

@@ -108,10 +108,21 @@ class Page_XY final : public CustomUserControl {
   void SetYScaleCaption(uint8_t channel, plat::xaml::TextBlock* caption, size_t length);
   // The top and bottom values of the ten label slots' valid channels.
   void FillBoundLabels();
-  // ---- colours, measurement panel and slider (nothing for now) ----
+  // ---- colours and measurement panel (ui/trace/page_xy_colours.cpp) ----
+  // The plot's background, graticule and computing-message colours, and the
+  // user's picture under the graticule when the screen set-up asks for it
+  // ("Fichier manquant" when no such file is on the browsed volume).
   void ApplyPlotColours();
+  // With the numeric values on, outside the memory output: the panel at its
+  // dragged place, a text per valid channel of the label slots.
   void ApplyMeasurePanel();
+  // ---- replay position (ui/trace/page_xy_slider.cpp) ----
+  // The slider at the window's start, or disabled at 0 when the whole
+  // record is shown, the record is not longer than the window, or a run's
+  // end shows its record.
   void UpdatePositionSlider();
+  // The window's start from the slider; the full redraw asked for.
+  void ApplySliderPosition();
   // ---- cursors (ui/trace/page_xy_cursors.cpp) ----
   // The cursor positions are per mille of the square: TimeCursor[n] the x of
   // vertical lines (the cursor channel is the X channel, CursorMode 0),

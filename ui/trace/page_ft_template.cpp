@@ -11,7 +11,6 @@
 #include "core/colour_word.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
-#include "core/texts/setup_texts.h"
 #include "core/texts/trace_texts.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/polyline.h"
@@ -92,10 +91,8 @@ HRESULT Page_Ft::OnTemplateButtonClick(Object* sender, RoutedEventArgs* args) {
       OpenForResult(kWndCouleur, &Page_Ft::OnTemplateColourClosed);
       return kHrOk;
     case kTemplateSave:
-      if (SaveGoNoGoTemplateAndRebuild() != 0) {
-        ShowError(GetLangText(TxtFileStateDiskError));  // the template file was not written
-        return kHrOk;
-      }
+      // A save that failed has said why: it is not said to be saved.
+      if (SaveGoNoGoTemplateAndRebuild() != 0) return kHrOk;
       InfoWindowClosable = 1;
       ShowInfo(GetLangText(TxtFtTemplateSaved));
       return kHrOk;

@@ -359,12 +359,16 @@ TOOLBAR = [
     ("Button", "Max", True), ("Button", "Min", True), ("Button", "Zoom\nannuler", True),
 ]
 # Template bar children: (kind, caption).
+# The template bar: the channel and colour keys, each margin's value key
+# between its two arrows on one row, and the save key. The value keys show
+# the margins, written by the page.
 TEMPLATE_BAR = [
-    ("Button", "Choix voie"), ("Button", "Couleur\ngabarit"), ("Button", "Tester"),
-    ("RepeatButton", "-"), ("RepeatButton", "+"), ("Button", "dX 1"), ("RepeatButton", "-"), ("RepeatButton", "+"),
-    ("Button", "dY 1"), ("RepeatButton", "-"), ("RepeatButton", "+"), ("Button", "1 %"), ("RepeatButton", "-"),
+    ("Button", "Choix voie"), ("Button", "Couleur\ngabarit"), ("Button", "?"),
+    ("RepeatButton", "-"), ("RepeatButton", "+"), ("Button", "?"), ("RepeatButton", "-"), ("RepeatButton", "+"),
+    ("Button", "?"), ("RepeatButton", "-"), ("RepeatButton", "+"), ("Button", "?"), ("RepeatButton", "-"),
     ("RepeatButton", "+"), ("Button", "Enregistrer\ngabarit"),
 ]
+TEMPLATE_VALUE_KEYS = (2, 5, 8, 11)
 PREFIX = {"Button": "btn", "RepeatButton": "rbtn", "RadioButton": "rbt"}
 
 
@@ -398,22 +402,25 @@ def toolbar():
 
 
 def template_bar():
-    children, row, col = [], 0, 0
+    children, row = [], 0
     for i, (kind, caption) in enumerate(TEMPLATE_BAR):
         name = f"{PREFIX[kind]}grdBoutonsGabarit_{i}"
         if kind == "Button":
-            if col:
-                row, col = row + 1, 0
-            children.append(button(name, caption, Height="56", Margin="6,3,6,3", **at(row=row, colspan=2)))
-            row += 1
+            value = i in TEMPLATE_VALUE_KEYS
+            children.append(button(name, caption, Height="56", Margin="3,3,3,3" if value else "6,3,6,3",
+                                   **(at(row=row, col=1) if value else at(row=row, colspan=3))))
+            if not value:
+                row += 1
         else:
-            children.append(Node("RepeatButton", name, dict(at(row=row, col=col), Content=caption, Height="48",
-                                                             Margin="6,3,6,3",
+            last = TEMPLATE_BAR[i - 1][0] == "RepeatButton"  # the second arrow: "+" on the right
+            children.append(Node("RepeatButton", name, dict(at(row=row, col=2 if last else 0), Content=caption,
+                                                             Height="56", Margin="0,3,6,3" if last else "6,3,0,3",
                                                              Style="{StaticResource RepeatButtonStyleDark}")))
-            row, col = (row + 1, 0) if col else (row, 1)
+            if last:
+                row += 1
     return Node("Grid", "grdBoutonsGabarit", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
                                                  Background="{StaticResource BorderBackGroundBrush}"),
-                children, collapsed=True).grid(rows=["Auto"] * row + ["*"], cols=["*", "*"])
+                children, collapsed=True).grid(rows=["Auto"] * row + ["*"], cols=["48", "*", "48"])
 
 
 def slider_bar():

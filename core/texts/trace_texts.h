@@ -96,6 +96,15 @@
     "Colore\nmaschera", "Mallfärg")                                                                                   \
   X(TxtFtTemplateSave, "Enregistrer\ngabarit", "Save\ntemplate", "Schablone\nspeichern", "Guardar\nplantilla",        \
     "Salva\nmaschera", "Spara\nmall")                                                                                 \
+  X(TxtFtTemplateDeltaX, "Gabarit delta X", "Template delta X", "Schablone Delta X", "Plantilla delta X",            \
+    "Maschera delta X", "Mall delta X")                                                                               \
+  X(TxtFtTemplateDeltaY, "Gabarit delta Y", "Template delta Y", "Schablone Delta Y", "Plantilla delta Y",            \
+    "Maschera delta Y", "Mall delta Y")                                                                               \
+  X(TxtFtTemplateStart, "Gabarit début", "Template start", "Schablonenanfang", "Inicio plantilla", "Inizio maschera", \
+    "Mallstart")                                                                                                      \
+  X(TxtFtTemplateEnd, "Gabarit fin", "Template end", "Schablonenende", "Fin plantilla", "Fine maschera", "Mallslut") \
+  X(TxtFtTemplateSaved, "Gabarit enregistré", "Template saved", "Schablone gespeichert", "Plantilla guardada",        \
+    "Maschera salvata", "Mall sparad")                                                                                \
   X(TxtFtCursorsOnChannel, "Curseurs\nsur voie", "Cursors\non channel", "Cursor\nauf Kanal", "Cursores\nen canal",    \
     "Cursori\nsu canale", "Markörer\npå kanal")                                                                       \
   X(TxtFtCursor, "Curseur", "Cursor", "Cursor", "Cursor", "Cursore", "Markör")                                        \

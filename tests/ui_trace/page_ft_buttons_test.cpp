@@ -55,19 +55,7 @@ class TraceButtons : public qar_test::TracePageTest {
     ResetCallQueueState();
     return page;
   }
-  // Presses child i of a button bar the way a finger does. The button is
-  // made visible first where the situation of the test hides it, and alone
-  // in its bar, which then cannot run off the bottom of the screen.
-  bool Press(Page_Ft* page, const char* bar, int i) {
-    auto* grid = El<Grid>(page, bar);
-    if (!grid) return false;
-    ShowElementPtr(grid, 1);
-    for (int c = 0; c < static_cast<int>(grid->Children().Count()); c++) ShowChild(grid, c, c == i ? 1 : 0);
-    Pump();
-    const bool tapped = Tap(grid->Children().At(static_cast<size_t>(i)));
-    Advance(50);  // the opening fade of a popup
-    return tapped;
-  }
+  bool Press(Page_Ft* page, const char* bar, int i) { return PressBarChild(page, bar, i); }
   bool Toolbar(Page_Ft* page, int i) { return Press(page, "grdBoutonsFt", i); }
   static uint32_t TopWindow() { return PopupWindowIdAt(PopupDepth); }
   // The exit key of the popup on top.

@@ -454,11 +454,13 @@ TEST_F(TracePage, Page17EntersTheReplayViewWithoutTheTimer) {
     uint32_t page;
     uint8_t network;
     bool timer, replay;
-    int time_base_captions;  // the caption written once, or again with the time base
+    // The caption written once, or again with the time base; on page 17
+    // once more when the chart's size change rebuilds the template.
+    int time_base_captions;
   } rows[] = {
-      {kPageFtSecondMode, 0, false, true, 2},
+      {kPageFtSecondMode, 0, false, true, 3},
       {kPageFt, 0, true, false, 1},
-      {kPageFtSecondMode, 1, true, false, 2},
+      {kPageFtSecondMode, 1, true, false, 3},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.page * 10 + r.network);
@@ -472,8 +474,15 @@ TEST_F(TracePage, Page17EntersTheReplayViewWithoutTheTimer) {
     ASSERT_NE(Show(r.page), nullptr);
     EXPECT_EQ(WindowTimerRunning(kTimerTraceRefresh), r.timer);
     EXPECT_EQ(TemplateViewActive != 0, r.replay);  // the template view entered
-    // The template was loaded (no file: the funnel, its lines apart).
-    EXPECT_LT(GoNoGoTemplateImage[kTemplateLowerLine][0], GoNoGoTemplateImage[kTemplateUpperLine][0]);
+    if (r.page == kPageFt) {
+      // The template was loaded (no file: the funnel, its lines apart).
+      EXPECT_LT(GoNoGoTemplateImage[kTemplateLowerLine][0], GoNoGoTemplateImage[kTemplateUpperLine][0]);
+    } else {
+      // The editor rebuilt it on the cursor channel of the record, which
+      // holds nothing here: no point is checked.
+      EXPECT_EQ(GoNoGoTemplateImage[kTemplateLowerLine][0], kTemplateUnchecked);
+      EXPECT_EQ(GoNoGoTemplateImage[kTemplateUpperLine][0], kTemplateUnchecked);
+    }
     EXPECT_EQ(rec.Count("Page_Ft::UpdateTimeBaseCaption"), r.time_base_captions);
   }
   ::Setup.MemoryMode = ::Setup.GoNoGoMode = ::Setup.NetworkAnalysisMode = 0;

@@ -17,6 +17,7 @@
 #include "platform/xaml/grid.h"
 #include "support/ui_driver.h"
 #include "ui/shell/call_queue.h"
+#include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/trace/page_ft.h"
@@ -68,6 +69,19 @@ class TracePageTest : public ShellTest {
   // Name, value and unit of a legend cell.
   static std::string Cell(Page_Ft* page, const char* cell) {
     return ChildText(page, cell, 1) + "|" + ChildText(page, cell, 2) + "|" + ChildText(page, cell, 3);
+  }
+  // Presses child i of a button bar the way a finger does. The button is
+  // made visible first where the situation of the test hides it, and alone
+  // in its bar, which then cannot run off the bottom of the screen.
+  bool PressBarChild(Page_Ft* page, const char* bar, int i) {
+    auto* grid = El<plat::xaml::Grid>(page, bar);
+    if (!grid) return false;
+    ShowElementPtr(grid, 1);
+    for (int c = 0; c < static_cast<int>(grid->Children().Count()); c++) ShowChild(grid, c, c == i ? 1 : 0);
+    Pump();
+    const bool tapped = Tap(grid->Children().At(static_cast<size_t>(i)));
+    Advance(50);  // the opening fade of a popup
+    return tapped;
   }
   // Only these channels are valid (recorded), and displayed.
   static void ValidAndShown(std::initializer_list<uint8_t> channels) {

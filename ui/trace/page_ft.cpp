@@ -389,52 +389,8 @@ HRESULT Page_Ft::OnLogiqueButtonClick(Object* sender, RoutedEventArgs* args) {
   return sender && args ? kHrNotImpl : kHrInvalidArg;
 }
 
-// The chart area's size: published for the renderer, then the chart layout.
-HRESULT Page_Ft::OnVoieGridSizeChanged(Object* sender, SizeChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (MeasureChartArea() == 1) LayoutLogicBand();
-  ComputeLogicBandTop();
-  SetupChartLayout();
-  PlaceThresholdLines();
-  RebuildCurves();
-  UpdateTriggerCaption();
-  return kHrOk;
-}
-
-// The logic grid outside the zones: its height moves the zones below it.
-HRESULT Page_Ft::OnLogicGridHSizeChanged(Object* sender, SizeChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0)
-    if (auto* grid = Get<Grid>(kGrdVoieLogiqueH)) LogicAreaHeight = grid->GetActualHeight();
-  return kHrOk;
-}
-
-HRESULT Page_Ft::OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 1)
-    if (auto* grid = Get<Grid>(kGrdVoieLogiqueL)) LogicAreaHeight = grid->GetActualHeight();
-  return kHrOk;
-}
-
-// ---- handlers of the page's other parts: their argument checks for now ----
-
-HRESULT Page_Ft::OnMeasureGridMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnMeasureGridMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnMeasureGridMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnTemplateButtonClick(Object* s, RoutedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnChartMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnChartMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnChartMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnTableCellSizeChanged(Object* s, SizeChangedEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnMeasureLineMouseMove(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnMeasureLineMouseUp(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-HRESULT Page_Ft::OnMeasureLineMouseDown(Object* s, MouseEventArgs* a) { return ArgsChecked(s, a); }
-
 // ---- operations of the page's other parts: each reports its call for now ----
 
 void Page_Ft::LayoutCursorTable() { NoteSeamCall("Page_Ft::LayoutCursorTable"); }
-void Page_Ft::UpdateLogicAreaHeight() { NoteSeamCall("Page_Ft::UpdateLogicAreaHeight"); }
-void Page_Ft::ShowTemplateMargins() { NoteSeamCall("Page_Ft::ShowTemplateMargins"); }
-void Page_Ft::SelectTemplateViewChannel() { NoteSeamCall("Page_Ft::SelectTemplateViewChannel"); }
 
 QAR_USER_CONTROL_FACTORY(Page_Ft)

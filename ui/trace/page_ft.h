@@ -10,6 +10,7 @@
 #include "platform/xaml/framework_element.h"
 #include "platform/xaml/panel.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/popup_result.h"
 #include "ui/trace/page_ft_elements.h"
 
 // The children of the toolbar grdBoutonsFt by index.
@@ -34,7 +35,9 @@ enum ToolbarChild : int {
   kPlotSetup = 16,
   kFirstTriggerControl = 17,  // the display-trigger controls, up to the slope icons
   kLastTriggerControl = 25,
-  kReturn = 28,
+  kParamMax = 26,
+  kParamMin = 27,
+  kReturn = 28,  // undoes the channel zoom
 };
 // The display-trigger arrows (repeat buttons) and slope (radio buttons).
 enum TriggerChild : int {
@@ -146,11 +149,24 @@ class Page_Ft final : public CustomUserControl {
   // Shows or collapses the panel and its toolbar button, and colours its cells.
   void ShowMeasurementPanel();
 
+  // ---- touch and layout ----
+  // The logic grid's height outside the zones, by the screen options.
+  void UpdateLogicAreaHeight();
+  // The height of grdFt without its time scale.
+  float UsableChartHeight() const;
+  // The zone the display-trigger mark is drawn in (height and centre).
+  void TriggerMarkZone(float* height, float* centre) const;
+
+  // ---- the go/no-go template editor (page 17) ----
+  // The four margins on the template bar.
+  void ShowTemplateMargins();
+  // TemplateViewChannel kept on one of A1..A4 that the memory block holds.
+  void SelectTemplateViewChannel();
+  // The synthetic test curve in the curve of TemplateViewChannel.
+  void DrawTemplateTestCurve();
+
   // ---- operations of the page's other parts (stand-ins until built) ----
   void LayoutCursorTable();
-  void UpdateLogicAreaHeight();
-  void ShowTemplateMargins();
-  void SelectTemplateViewChannel();
 
  private:
   void AttachHandlers() override;
@@ -199,13 +215,23 @@ class Page_Ft final : public CustomUserControl {
   HRESULT OnBlockFileClosed(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnTraceConfigClosed(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnTriggerChannelClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnCursorChannelClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnCursorParameterClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnParamMaxEntered(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnParamMinEntered(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTemplateChannelClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTemplateColourClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTemplateDeltaXEntered(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTemplateDeltaYEntered(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTemplateStartEntered(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnTemplateEndEntered(Object* sender, BoolChangedEventArgs* args);
   using ResultHandler = HRESULT (Page_Ft::*)(Object*, BoolChangedEventArgs*);
   // Opens the window and attaches the handler as its result delegate, only
   // when a window opened.
   void OpenForResult(uint32_t window_id, ResultHandler handler);
-  // The first step of a result handler: false for the change to disabled;
-  // else the delegate leaves the top popup and the result is true.
-  bool TakeResult(BoolChangedEventArgs* args);
+  // The first step of a result handler: false without the popup or for the
+  // change to disabled; else the delegate leaves the popup and the result is true.
+  bool TakeResult(Object* sender, BoolChangedEventArgs* args);
   // After the zones or the group changed: the curve points, cursor table,
   // measurement panel, scales, time-base caption, chart area and logic band.
   void RefreshTraceArea();
@@ -213,6 +239,25 @@ class Page_Ft final : public CustomUserControl {
   void ToggleCursors(uint8_t mode);
   // The display-trigger settings applied after a change, and their caption.
   static void PostDisplayTriggerChange();
+
+  // ---- the cursor channel, the channel zoom and an analysis entry's range ----
+  void ChooseCursorChannel();
+  void ZoomBetweenCursors();
+  void UndoChannelZoom();
+  void OpenParamRangeKeypad(bool maximum);
+  // The keypad's value as a fraction of the entry's range, stored within the
+  // other bound.
+  HRESULT TakeParamRange(Object* sender, BoolChangedEventArgs* args, bool maximum);
+
+  // ---- the template bar ----
+  // The keypad's value stored into margin m (0 delta X .. 3 end).
+  HRESULT TakeTemplateMargin(Object* sender, BoolChangedEventArgs* args, int m);
+
+  // ---- touch ----
+  void LeaveFullScreenByTouch();
+  // The active cursor (or, on a press, the one near the point) to the point.
+  void MoveCursorByTouch(plat::xaml::Point p, bool take_nearer);
+  void MoveDisplayTriggerByTouch(plat::xaml::Point p);
 
   // Shows or collapses child i of the toolbar.
   void ShowToolbarChild(int i, bool shown);
@@ -230,12 +275,14 @@ class Page_Ft final : public CustomUserControl {
 
   plat::xaml::Ref<plat::xaml::FrameworkElement> elements_[kFtElementCount];
   // The result delegate of the popup a button opened last.
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
+  PopupResult result_;
   uint32_t zone_count_ = 1;  // chart zones in use, 1..10
   // The page set the slider's value itself: the value-changed event it
   // raises only clears this.
   uint8_t slider_set_by_page_ = 0;
-  // A finger holds the measure line (or its label), and where it was last.
+  // A finger holds a floating panel / the chart, the measure line or its
+  // label; and where it was last, in chart coordinates.
+  uint8_t panel_drag_ = 0;
   uint8_t line_drag_ = 0;
   plat::xaml::Point last_point_{};
 };

@@ -58,18 +58,10 @@ constexpr uint8_t kTimeCursorMode = 0, kValueCursorMode = 1;
 
 }  // namespace
 
-void Page_Ft::OpenForResult(uint32_t window_id, ResultHandler handler) {
-  plat::xaml::UserControl* const popup = OpenWindowForResult(window_id);
-  if (!popup) return;  // nothing opened: the popup below keeps its own delegate
-  result_ = MakeXamlDelegate(this, handler);
-  popup->IsEnabledChanged.Add(result_.get());
-}
+// Nothing opened: the popup below keeps its own delegate.
+void Page_Ft::OpenForResult(uint32_t window_id, ResultHandler handler) { result_.Open(this, window_id, handler); }
 
-bool Page_Ft::TakeResult(BoolChangedEventArgs* args) {
-  if (!args || !args->new_value) return false;
-  if (PopupControls[PopupDepth] && result_) PopupControls[PopupDepth]->IsEnabledChanged.Remove(result_.get());
-  return true;
-}
+bool Page_Ft::TakeResult(Object* sender, BoolChangedEventArgs* args) { return result_.Take(sender, args) == kHrOk; }
 
 void Page_Ft::ToggleCursors(uint8_t mode) {
   if (CursorsShown == 1 && CursorMode == mode) {
@@ -146,7 +138,12 @@ HRESULT Page_Ft::OnToolbarButtonClick(Object* sender, RoutedEventArgs* args) {
     case kReadFile: OpenForResult(kWndBlocFichier, &Page_Ft::OnBlockFileClosed); break;
     case kPlotSetup: OpenForResult(kWndTraceMemoire, &Page_Ft::OnTraceConfigClosed); break;
     case kTriggerChannel: OpenForResult(kWndChoixVoie, &Page_Ft::OnTriggerChannelClosed); break;
-    default: break;  // the cursor channel, the zoom between cursors and the parameter range: their own part
+    case kCursorChannel: ChooseCursorChannel(); break;
+    case kZoomCursors: ZoomBetweenCursors(); break;  // may show the page anew: the last step
+    case kParamMax: OpenParamRangeKeypad(true); break;
+    case kParamMin: OpenParamRangeKeypad(false); break;
+    case kReturn: UndoChannelZoom(); break;  // shows the page anew
+    default: break;
   }
   return kHrOk;
 }
@@ -225,8 +222,8 @@ void Page_Ft::RefreshTraceArea() {
   ComputeLogicBandTop();
 }
 
-HRESULT Page_Ft::OnScreenConfigClosed(Object*, BoolChangedEventArgs* args) {
-  if (!TakeResult(args)) return kHrFail;
+HRESULT Page_Ft::OnScreenConfigClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (!TakeResult(sender, args)) return kHrFail;
   if (Shared(Setup.GraphType) == kXyGraph) {
     ShowPage(kPageXY);
     return kHrOk;
@@ -261,16 +258,16 @@ HRESULT Page_Ft::OnScreenConfigClosed(Object*, BoolChangedEventArgs* args) {
   return kHrOk;
 }
 
-HRESULT Page_Ft::OnChannelValidationClosed(Object*, BoolChangedEventArgs* args) {
-  if (!TakeResult(args)) return kHrFail;
+HRESULT Page_Ft::OnChannelValidationClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (!TakeResult(sender, args)) return kHrFail;
   (ModelFlag == 0 ? AcquisitionRestrictToBlock : AcquisitionRestrictToBlock10) = 0;
   RequestTraceRefresh();
   ShowPage(kPageFt);
   return kHrOk;
 }
 
-HRESULT Page_Ft::OnTimeBaseClosed(Object*, BoolChangedEventArgs* args) {
-  if (!TakeResult(args)) return kHrFail;
+HRESULT Page_Ft::OnTimeBaseClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (!TakeResult(sender, args)) return kHrFail;
   LoadSpeedIndex();
   UpdateTimeBaseCaption();
   ApplyDisplayMode();
@@ -279,30 +276,32 @@ HRESULT Page_Ft::OnTimeBaseClosed(Object*, BoolChangedEventArgs* args) {
   return kHrOk;
 }
 
-HRESULT Page_Ft::OnCalculationClosed(Object*, BoolChangedEventArgs* args) {
-  if (!TakeResult(args)) return kHrFail;
+HRESULT Page_Ft::OnCalculationClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (!TakeResult(sender, args)) return kHrFail;
   UpdateMeasurementPanel();
   ShowMeasurementPanel();
   return kHrOk;
 }
 
-HRESULT Page_Ft::OnRangeClosed(Object*, BoolChangedEventArgs* args) {
-  if (!TakeResult(args)) return kHrFail;
+HRESULT Page_Ft::OnRangeClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (!TakeResult(sender, args)) return kHrFail;
   ShowScaleBounds();
   ShowPage(kPageFt);
   return kHrOk;
 }
 
-HRESULT Page_Ft::OnBlockFileClosed(Object*, BoolChangedEventArgs* args) { return TakeResult(args) ? kHrOk : kHrFail; }
+HRESULT Page_Ft::OnBlockFileClosed(Object* sender, BoolChangedEventArgs* args) {
+  return TakeResult(sender, args) ? kHrOk : kHrFail;
+}
 
-HRESULT Page_Ft::OnTraceConfigClosed(Object*, BoolChangedEventArgs* args) {
-  if (!TakeResult(args)) return kHrFail;
+HRESULT Page_Ft::OnTraceConfigClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (!TakeResult(sender, args)) return kHrFail;
   ShowScaleBounds();
   return kHrOk;
 }
 
-HRESULT Page_Ft::OnTriggerChannelClosed(Object*, BoolChangedEventArgs* args) {
-  if (!TakeResult(args)) return kHrFail;
+HRESULT Page_Ft::OnTriggerChannelClosed(Object* sender, BoolChangedEventArgs* args) {
+  if (!TakeResult(sender, args)) return kHrFail;
   SetConfigByteLocked(&Setup.DisplayTriggerChannel, ChannelChoiceExchange);
   UpdateTriggerCaption();
   return kHrOk;

@@ -160,7 +160,16 @@ void Page_Ft::RebuildCurves() {
   if (CurvePolylines[0])
     if (auto* other = dynamic_cast<plat::xaml::Panel*>(CurvePolylines[0]->Parent())) other->Children().Clear();
   const ChannelSelection shown = ShownChannels();
-  if (TemplateEditMode == 1) return;
+  if (TemplateEditMode == 1) {
+    // The template editor's test curve, in the colour of its channel.
+    if (TemplateViewChannel < kTemplateViewChannels)
+      if (plat::xaml::Polyline* curve = CurvePolylines[TemplateViewChannel].get()) {
+        AddShared(panel, curve);
+        curve->SetVerticalAlignment(VerticalAlignment::Top);
+        curve->SetStroke(ChannelBrushes[TemplateViewChannel].get());
+      }
+    return;
+  }
   ShownCurveCount = static_cast<uint8_t>(ChannelSetCountWithExtra(shown));
 
   ChannelGroup group{};

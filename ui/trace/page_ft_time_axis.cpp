@@ -162,6 +162,12 @@ void Page_Ft::UpdateTriggerCaption() {
   UpdateTriggerMark();
 }
 
+// The display-trigger channel's zone, raised by the logic band above the zones.
+void Page_Ft::TriggerMarkZone(float* height, float* centre) const {
+  PrepareCurvePoints(Setup.DisplayTriggerChannel, height, centre);
+  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0) *centre -= TraceArea.LogicBandHeight;
+}
+
 void Page_Ft::UpdateTriggerMark() {
   if (TraceArea.FtHeight == 0.0f) return;
   auto* const mark = Get<plat::xaml::Polyline>(kPlnTrigger);
@@ -174,9 +180,8 @@ void Page_Ft::UpdateTriggerMark() {
   const float x = static_cast<float>(Setup.DisplayTriggerPosition) * TraceArea.FtWidth / 10.0f +
                   (voie ? voie->GetMargin().left : 0.0f) + 1.0f;
   float h = 0.0f, c = 0.0f;
-  PrepareCurvePoints(channel, &h, &c);
-  float y = c - h / 2.0f + h * static_cast<float>(100 - Setup.DisplayTriggerLevel) / 200.0f + kMarkHalfHeight;
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0) y -= TraceArea.LogicBandHeight;
+  TriggerMarkZone(&h, &c);
+  const float y = c - h / 2.0f + h * static_cast<float>(100 - Setup.DisplayTriggerLevel) / 200.0f + kMarkHalfHeight;
   plat::xaml::PointCollection* points = mark->GetPoints();
   points->Assign({{x - kMarkSize, y},
                   {x - kMarkSize, y - kMarkHalfHeight},

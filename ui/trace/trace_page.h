@@ -52,6 +52,9 @@ extern float LogicAreaHeight;
 // The display-trigger controls of the toolbar are shown.
 extern uint8_t DisplayTriggerShown;
 extern uint8_t PositionSliderHold;  // the slider stays disabled after a run's end
+// The channel 0..3 (A1..A4) the go/no-go template editor shows.
+constexpr uint32_t kTemplateViewChannels = 4;
+extern uint32_t TemplateViewChannel;
 // The cursors of the page are the replay cursors (recording/replay_cursors.h):
 // TimeCursor and ValueCursor in per mille, CursorMode, and ActiveCursor, which
 // counts T1, T2, V1, V2; the page moves one cursor of the shown pair, number
@@ -59,6 +62,7 @@ extern uint8_t PositionSliderHold;  // the slider stays disabled after a run's e
 // TraceCursorChannel, refreshed with the value-cursor labels.
 // x of the vertical measure arrow (value cursors, from the chart origin) and
 // y of the horizontal one (time cursors).
+constexpr float kMeasureLineStartX = 500.0f, kMeasureLineStartY = 300.0f;
 extern float MeasureLinePos[2];
 // Where the cursor readout panel goes: [1] while the cursors are shown, [0]
 // otherwise (left, top, right, bottom); dragging the panel stores into the one in use.

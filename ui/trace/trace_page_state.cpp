@@ -24,7 +24,8 @@ uint8_t ShownCurveCount = 0;
 float LogicAreaHeight = 0.0f;
 uint8_t DisplayTriggerShown = 0;
 uint8_t PositionSliderHold = 0;
-float MeasureLinePos[2] = {};
+uint32_t TemplateViewChannel = 0;
+float MeasureLinePos[2] = {kMeasureLineStartX, kMeasureLineStartY};
 float CursorPanelMargin[2][4] = {{kCursorPanelInset, kCursorPanelInset, 0, 0},
                                  {kCursorPanelInset, kCursorPanelInset, 0, 0}};
 std::atomic<uint8_t> MemoryPlotWindowOpen = 0;
@@ -75,7 +76,9 @@ void ResetTracePageState() {
   LogicAreaHeight = 0.0f;
   DisplayTriggerShown = 0;
   PositionSliderHold = 0;
-  MeasureLinePos[0] = MeasureLinePos[1] = 0.0f;
+  TemplateViewChannel = 0;
+  MeasureLinePos[0] = kMeasureLineStartX;
+  MeasureLinePos[1] = kMeasureLineStartY;
   for (auto& margin : CursorPanelMargin) {
     margin[0] = margin[1] = kCursorPanelInset;
     margin[2] = margin[3] = 0.0f;

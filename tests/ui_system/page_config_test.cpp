@@ -477,6 +477,7 @@ TEST_F(ConfigPage, PicturesInFrenchAndEnglish) {
     Shared(AlarmMask) = 0b0010;
     Advance(25);
     EXPECT_EQ(FlagsShown()[lang], true);
+    EXPECT_EQ(window_->FindName<plat::xaml::FrameworkElement>("txtClassName"), nullptr) << "the real layout";
     SavePng(lang == kLangFrench ? "ui_page_config_fr.png" : "ui_page_config_en.png");
   }
   SetCurrentLanguage(kLangFrench);

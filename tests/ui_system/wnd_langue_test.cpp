@@ -14,6 +14,13 @@ using qar_test::UiDriver;
 
 class LanguageWindow : public qar_test::ConfigPageTest {
  protected:
+  void SetUp() override {
+    ConfigPageTest::SetUp();
+    const char* key = "Comm\\AX88772B1\\Parms\\TcpIp";
+    plat::registry::CreateKey(plat::registry::Root::LocalMachine, key);
+    plat::registry::SetString(plat::registry::Root::LocalMachine, key, "IpAddress", std::u16string(u"192.168.1.5") + u'\0');
+    plat::registry::SetDword(plat::registry::Root::LocalMachine, key, "EnableDHCP", 0);
+  }
   void TearDown() override {
     SetCurrentLanguage(kLangFrench);
     ConfigPageTest::TearDown();
@@ -51,6 +58,11 @@ TEST_F(LanguageWindow, EnglishSetsMonthFirstAndThePageFollows) {
   EXPECT_EQ(TextAt("grdMisc", 0), "Language");
   EXPECT_EQ(TextAt("grdMisc", 7), "Additional option");
   EXPECT_EQ(TextAt("grdConfig", 1), "Load On disk");
+  // Only the texts were refreshed: the network key shows the two-line form
+  // until the next network summary.
+  EXPECT_EQ(TextAt("grdReseau", 0), "Network\n192.168.001.005");
+  RefreshConfigNetworkSummary();
+  EXPECT_EQ(TextAt("grdReseau", 0), "Network 192.168.001.005");
   Advance(25);
   const std::string clock = TextAt("grdMisc", 5);
   EXPECT_EQ(clock.substr(clock.find('\n')), "\nJanuary 05 2024") << clock;

@@ -56,7 +56,7 @@ void PollAlarms() {
   }
   if (mask == AlarmMask) return;
   AlarmHoldOff = kAlarmHoldOffPolls;
-  AlarmMask = mask;
+  Shared(AlarmMask) = mask;  // the configuration page reads it every 25 ms
   for (uint8_t n = 0; n < AlarmCount; ++n) {
     if (!AlarmCausePresent(n, result[n]) || AlarmLatches[n] != 0) continue;
     plat::MutexLock lock(AlarmLatchMutex, kAlarmLatchWaitMs);
@@ -73,7 +73,7 @@ bool AcknowledgeAlarms() {
 }
 
 void ResetAlarmsState() {
-  AlarmMask = 0xFF;
+  Shared(AlarmMask) = 0xFF;
   AlarmHoldOff = 0;
   std::memset(AlarmLatches, 0, sizeof AlarmLatches);
   PaperFaultBits = 0;

@@ -14,7 +14,8 @@
 constexpr uint8_t AlarmCount = 4;
 
 // Bit n: the present result of alarm n; 0xFF at start, so that the first poll
-// writes the outputs.
+// writes the outputs. Written whole by the tick thread (Shared), read by the
+// configuration page's alarm keys.
 extern uint8_t AlarmMask;
 // Polls still to skip after a change (5 after each).
 extern uint8_t AlarmHoldOff;

@@ -448,11 +448,11 @@ void OnRemoteQueryRdcBinaryType() {
 void SetRemoteKeyboardLock(bool on) {
   const bool locked = Prefs.KeyboardLock != 0 || RemoteKeyLock != 0;
   if (on && !locked) {
-    Prefs.KeyboardLock = 1;
+    Shared(Prefs.KeyboardLock) = 1;
     RemoteKeyLock = 1;
     PostUiCall(OpenLockWindow);
   } else if (!on && locked) {
-    Prefs.KeyboardLock = 0;
+    Shared(Prefs.KeyboardLock) = 0;
     RemoteKeyLock = 0;
     PostUiCall(CloseLockWindow);
   }

@@ -9,7 +9,8 @@ transparent ground, smoothed by 4 x 4 sampling), and the Wi-Fi signal
 pictures WiFi_1.png .. WiFi_4.png (one to four lit bars) and the file list's
 type icons (photo.png, package_utilities.png, grapheft.png, ModeEPA.png,
 interrogation.png), which the program installs into the flash disk's
-Pictures folder, and 340.png, the checkerboard of the screen test page.
+Pictures folder, 340.png, the checkerboard of the screen test page, and the
+language flags 350..355.
 
     python3 scripts/generate_images.py
 """
@@ -300,8 +301,58 @@ ICONS[253] = [("line", EDGE_BLUE, 3, [(2, 6), (16, 6), (16, 26), (30, 26)]),
               ("line", EDGE_BLUE, 3, [(11, 19), (16, 25), (21, 19)])]
 
 
+# The six language flags of the configuration page and the language window,
+# 350..355 in the order of the languages: French, English, German, Spanish,
+# Italian, Swedish (smoothed by 4 x 4 sampling, a thin grey edge).
+FLAG_SIZE = (96, 64)
+
+
+def flag_colour(language, u, v):
+    """The colour of the flag at (u, v), both 0..1."""
+    if language == 0:
+        return (0x00, 0x55, 0xA4) if u < 1 / 3 else (0xFF, 0xFF, 0xFF) if u < 2 / 3 else (0xEF, 0x41, 0x35)
+    if language == 1:
+        blue, white, red = (0x01, 0x21, 0x69), (0xFF, 0xFF, 0xFF), (0xC8, 0x10, 0x2E)
+        x, y = (u - 0.5) * 1.5, v - 0.5  # the 3:2 field in units of its height
+        if abs(y) < 1 / 10 or abs(x) < 1 / 10:
+            return red
+        if abs(y) < 1 / 6 or abs(x) < 1 / 6:
+            return white
+        d1, d2 = abs(x - y * 1.5) / 1.8, abs(x + y * 1.5) / 1.8  # distances to the diagonals
+        if d1 < 0.035 or d2 < 0.035:
+            return red
+        if d1 < 0.1 or d2 < 0.1:
+            return white
+        return blue
+    if language == 2:
+        return (0x10, 0x10, 0x10) if v < 1 / 3 else (0xDD, 0x00, 0x00) if v < 2 / 3 else (0xFF, 0xCE, 0x00)
+    if language == 3:
+        return (0xF1, 0xBF, 0x00) if 0.25 <= v < 0.75 else (0xAA, 0x15, 0x1B)
+    if language == 4:
+        return (0x00, 0x92, 0x46) if u < 1 / 3 else (0xFF, 0xFF, 0xFF) if u < 2 / 3 else (0xCE, 0x2B, 0x37)
+    cross = 5 / 16 <= u < 7 / 16 or 0.4 <= v < 0.6
+    return (0xFE, 0xCC, 0x02) if cross else (0x00, 0x6A, 0xA7)
+
+
+def flag(language):
+    w, h = FLAG_SIZE
+
+    def pixel(x, y):
+        if x == 0 or y == 0 or x == w - 1 or y == h - 1:
+            return bytes((0x5A, 0x66, 0x74))
+        acc = [0, 0, 0]
+        for sy in range(4):
+            for sx in range(4):
+                c = flag_colour(language, (x + (sx + 0.5) / 4) / w, (y + (sy + 0.5) / 4) / h)
+                acc = [a + b for a, b in zip(acc, c)]
+        return bytes(round(a / 16) for a in acc)
+    return pixel
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
+    for language in range(6):
+        write_png(os.path.join(IMAGES, f"{350 + language}.png"), *FLAG_SIZE, flag(language))
     write_png(os.path.join(IMAGES, "340.png"), 1024, 600, checkerboard)
     write_png(os.path.join(IMAGES, "195.png"), 1024, 600, cover_background)
     write_png(os.path.join(IMAGES, "237.png"), EXIT_SIZE, EXIT_SIZE, exit_cross, alpha=True)

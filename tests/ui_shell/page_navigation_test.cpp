@@ -170,9 +170,9 @@ TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndUsable) {
   StartWindowTimer(kTimerStatus, 500, CountTimer);
   // The layout of Page_Config lacks one element its class binds.
   UseResourcesWithEditedLayout("114_Page_Config.xaml", [](std::string* text) {
-    const size_t at = text->find("x:Name=\"txtClassName\"");
+    const size_t at = text->find("x:Name=\"btngrdReseau_0\"");
     ASSERT_NE(at, std::string::npos);
-    text->replace(at, std::string("x:Name=\"txtClassName\"").size(), "x:Name=\"txtOtherName\"");
+    text->replace(at, std::string("x:Name=\"btngrdReseau_0\"").size(), "x:Name=\"btnOtherName\"");
   });
   // A popup in its opening fade, which has stopped the page's timer.
   ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);

@@ -35,7 +35,19 @@ void RefreshWifiList();
 void ReadWifiDhcpAddress();
 // The signal pictures into the flash disk's Pictures folder, where missing.
 void InstallWifiPictures();
-// The configuration page's network summary again (after a Wi-Fi change).
+// The configuration page's network summary again (after a Wi-Fi change);
+// its Wi-Fi part asks the adapter, so never from a timer.
 void RefreshConfigNetworkSummary();
+// The Ethernet adapter's first address from the IP helper's adapter list
+// into DhcpAddressText; "0.0.0.0" when no list or no such adapter.
+void GetEthernetAdapterAddress();
 // Tests: the window's state as at start-up.
 void ResetWifiWindowState();
+
+// ---- the lock of the supplementary options window and the lock screen ----
+// Seconds counted since the lock was confirmed (0..10); presses of the
+// unlock key in the current quick series. User-interface thread only.
+extern uint32_t LockCountdownTicks;
+extern uint32_t UnlockPressCount;
+// Tests: no countdown, no press counted.
+void ResetLockState();

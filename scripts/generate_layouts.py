@@ -84,6 +84,8 @@ HAND_WRITTEN |= {"Page_Ajustage", "Page_Damier", "Wnd_Ajustage", "Wnd_Etalonnage
 HAND_WRITTEN |= {"Wnd_Start", "Wnd_Stop"}
 # The screen layout, paper chart options and memory plot windows of the trace pages.
 HAND_WRITTEN |= {"Wnd_ConfEcran", "Wnd_Papier", "Wnd_TraceMemoire"}
+# The popups of the trace screens (scripts/generate_trace_popups.py).
+HAND_WRITTEN |= {"Wnd_BlocFichier", "Wnd_Calcul", "Wnd_Calibre", "Wnd_ChoixParam", "Wnd_ChoixVoie", "Wnd_FctMath"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

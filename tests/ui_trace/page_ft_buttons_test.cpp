@@ -121,8 +121,8 @@ TEST_F(TraceButtons, EachPopupButtonOpensItsWindowAndItsResultRuns) {
          EXPECT_FALSE(Child(p, "grdCalculFt", 2)->IsVisible());
          EXPECT_NE(ChildText(p, "grdCalculFt", 1), "");
        }},
-      {12, kWndCalibre, "btnCalibreExit", [] {}, true, [](Page_Ft*) {}},
-      {15, kWndBlocFichier, "btnBlocFichierExit", [] {}, false, [](Page_Ft*) {}},
+      {12, kWndCalibre, "btngrdFtCalibre_13", [] {}, true, [](Page_Ft*) {}},
+      {15, kWndBlocFichier, "btngrdBlocFichier_6", [] {}, false, [](Page_Ft*) {}},
       {16, kWndTraceMemoire, "btngrdTraceMemoire_21", [] { ::Setup.ParameterTablesShown = 0; }, false,
        [](Page_Ft* p) { EXPECT_FALSE(Visible(p, "grdEchelleXFt")); }},
       {17, kWndChoixVoie, "btnChoixVoieExit", [] { ChannelChoiceExchange = 1; }, false,

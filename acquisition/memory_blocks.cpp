@@ -126,6 +126,12 @@ void OpenMemoryBlockViewAndRedraw() {
   UpdateZoomWindow(-1);
 }
 
+void ShowSelectedMemoryBlock() {
+  if (SelectedBlockNumber == 0) SelectedBlockNumber = 1;
+  ShownBlockIndex = static_cast<uint8_t>(SelectedBlockNumber - 1);
+  OpenMemoryBlockViewAndRedraw();
+}
+
 void MarkViewReload() { ViewReloadState = 1; }
 
 void ResetTraceColumnCount() { TraceColumnCount = 1000; }

@@ -37,6 +37,10 @@ void LoadBlockDescriptor(uint8_t slot, uint8_t applyChannels);
 void ApplyBlockChannelTable(uint8_t rescale);
 void OpenMemoryBlockView(uint8_t applyChannels);
 void OpenMemoryBlockViewAndRedraw();
+// The block the user chose (SelectedBlockNumber, 1-based; 0 taken as 1)
+// becomes the block shown, and the memory-block view opens on it and is
+// redrawn (a background call).
+void ShowSelectedMemoryBlock();
 void MarkViewReload();
 void ResetTraceColumnCount();
 // 2 when the last block was no power-network block; else CurrentBlock =

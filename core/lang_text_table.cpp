@@ -17,7 +17,8 @@ const LangTextEntry kTable[] = {
                         QAR_TEXTS_METER(QAR_TEXT_TABLE_ROW_) QAR_TEXTS_ANALYSIS(QAR_TEXT_TABLE_ROW_)
                             QAR_TEXTS_NETWORK_SETUP(QAR_TEXT_TABLE_ROW_)
                             QAR_TEXTS_REMOTE(QAR_TEXT_TABLE_ROW_) QAR_TEXTS_SYSTEM(QAR_TEXT_TABLE_ROW_)
-                                QAR_TEXTS_SERVICE(QAR_TEXT_TABLE_ROW_)};
+                                QAR_TEXTS_SERVICE(QAR_TEXT_TABLE_ROW_)
+                                    QAR_TEXTS_TRACE_POPUPS(QAR_TEXT_TABLE_ROW_)};
 
 #undef QAR_TEXT_TABLE_ROW_
 

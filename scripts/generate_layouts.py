@@ -86,6 +86,8 @@ HAND_WRITTEN |= {"Wnd_Start", "Wnd_Stop"}
 HAND_WRITTEN |= {"Wnd_ConfEcran", "Wnd_Papier", "Wnd_TraceMemoire"}
 # The configuration page and its four small popups (scripts/generate_config_page.py).
 HAND_WRITTEN |= {"Page_Config", "Wnd_Langue", "Wnd_Lumin", "Wnd_Suppl", "Wnd_Verrouillage"}
+# The popups of the trace screens (scripts/generate_trace_popups.py).
+HAND_WRITTEN |= {"Wnd_BlocFichier", "Wnd_Calcul", "Wnd_Calibre", "Wnd_ChoixParam", "Wnd_ChoixVoie", "Wnd_FctMath"}
 
 # Layout files named by a short form of their class's name (the x:Class
 # inside names the class all the same).

@@ -18,4 +18,5 @@
 #include "core/texts/shell_texts.h"
 #include "core/texts/service_texts.h"
 #include "core/texts/system_texts.h"
+#include "core/texts/trace_popup_texts.h"
 #include "core/texts/trace_texts.h"

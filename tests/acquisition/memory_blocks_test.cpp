@@ -180,4 +180,28 @@ TEST_F(MemoryBlocksTest, TheRecordedDataViewWaitsForTheEndOfARun) {
   EXPECT_EQ(Prefs.FileContext, 2);
 }
 
+TEST_F(MemoryBlocksTest, TheChosenBlockBecomesTheOneShown) {
+  // Four blocks, the ring not wrapped: block number n is slot n - 1.
+  HighestBlockIndex = 3;
+  MemoryBlockIndex = 3;
+  ShownBlockIndex = 3;
+  for (uint8_t slot = 0; slot < 4; ++slot) BlockTable[slot].BlockDataEnd = 100u + slot;
+  struct Case {
+    uint8_t chosen, chosen_after, shown_index;
+  };
+  for (const Case& c : {Case{2, 2, 1}, Case{4, 4, 3}, Case{0, 1, 0}}) {
+    SCOPED_TRACE(int(c.chosen));
+    SelectedBlockNumber = c.chosen;
+    ShowSelectedMemoryBlock();
+    EXPECT_EQ(SelectedBlockNumber, c.chosen_after);
+    EXPECT_EQ(ShownBlockIndex, c.shown_index);
+    EXPECT_EQ(ViewedBlockNumber, c.shown_index + 1);
+    EXPECT_EQ(BlockSlot, c.shown_index);
+    EXPECT_EQ(CurrentBlock.BlockDataEnd, 100u + c.shown_index);
+    EXPECT_EQ(RecordViewActive, 1);
+  }
+  // The last block stays the highest one the window may offer.
+  EXPECT_EQ(HighestBlockIndex, 3);
+}
+
 }  // namespace

@@ -109,11 +109,11 @@ TEST_F(TraceButtons, EachPopupButtonOpensItsWindowAndItsResultRuns) {
          EXPECT_FALSE(Child(p, "grdCalculFt", 2)->IsVisible());
          EXPECT_NE(ChildText(p, "grdCalculFt", 1), "");
        }},
-      {12, kWndCalibre, "btnCalibreExit", [] {}, true, [](Page_Ft*) {}},
-      {15, kWndBlocFichier, "btnBlocFichierExit", [] {}, false, [](Page_Ft*) {}},
+      {12, kWndCalibre, "btngrdFtCalibre_13", [] {}, true, [](Page_Ft*) {}},
+      {15, kWndBlocFichier, "btngrdBlocFichier_6", [] {}, false, [](Page_Ft*) {}},
       {16, kWndTraceMemoire, "btngrdTraceMemoire_21", [] { ::Setup.ParameterTablesShown = 0; }, false,
        [](Page_Ft* p) { EXPECT_FALSE(Visible(p, "grdEchelleXFt")); }},
-      {17, kWndChoixVoie, "btnChoixVoieExit", [] { ChannelChoiceExchange = 1; }, false,
+      {17, kWndChoixVoie, "btnChoixVoieExit", [] { ChosenChannel = 1; }, false,
        [](Page_Ft* p) {
          EXPECT_EQ(::Setup.DisplayTriggerChannel, 1);
          EXPECT_EQ(plat::Utf16ToCp1252(qar_test::UiDriver::Text(Child(p, "grdBoutonsFt", 17))).substr(0, 12),

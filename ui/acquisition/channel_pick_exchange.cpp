@@ -1,5 +1,8 @@
 #include "ui/acquisition/channel_pick_exchange.h"
 
+#include "core/startup.h"
+#include "ui/shell/user_control_classes.h"
+
 uint8_t ValidationFromXyPage = 0;
 uint8_t ValidationMemoryOutput = 0;
 ChannelPickRecord ChannelPickExchange = {};
@@ -48,4 +51,16 @@ void ResetChannelPickState() {
   CustomGroupMode = 0;
   CopyTargetSelection = CopyTargetSelection10 = {};
   CopyTargetPage = CopyTargetPage10 = 0;
+}
+
+ChannelPickRecord& RunningModelPickExchange() { return ModelFlag == 0 ? ChannelPickExchange : ChannelPickExchange10; }
+
+uint32_t RunningModelPickWindow() {
+  return ModelFlag == 0 ? kWndValidationVoieSingleAndFunction : kWndValidationVoieSingleAndFunction10Channels;
+}
+
+void PresetRunningModelPicker(int16_t channel) {
+  ChannelPickRecord& exchange = RunningModelPickExchange();
+  exchange.FunctionOption = 1;
+  exchange.Result = exchange.Initial = channel;
 }

@@ -60,6 +60,12 @@ extern ChannelPickRecord ChannelPickExchange;    // the 20-input window
 extern ChannelPickRecord ChannelPickExchange10;  // the 10-input window
 extern uint32_t ChannelPickPage;                 // page shown by the 20-input window, 0..10
 extern uint32_t ChannelPickPage10;               // page shown by the 10-input window, 0 or 10
+// The picker of the running model (ModelFlag): its exchange and its window id.
+ChannelPickRecord& RunningModelPickExchange();
+uint32_t RunningModelPickWindow();
+// The running model's picker set to offer the function channels too and to
+// start on the channel, which it also hands back when left without a choice.
+void PresetRunningModelPicker(int16_t channel);
 
 // ---- the single channel picker ----
 extern int32_t SingleChannelInitial;  // the channel shown chosen at opening, -1 none

@@ -142,6 +142,10 @@ HRESULT SetChildGridColumn(Panel* panel, int i, int column) {
   return OnFirstOf<FrameworkElement>(panel, i, [&](FrameworkElement* e) { e->SetGridColumn(column); });
 }
 
+HRESULT SetChildGridRow(Panel* panel, int i, int row) {
+  return OnFirstOf<FrameworkElement>(panel, i, [&](FrameworkElement* e) { e->SetGridRow(row); });
+}
+
 HRESULT MarkChildCurrent(Panel* panel, int i, bool current) {
   return OnFirstOf<TextBlock>(panel, i, [&](TextBlock* t) { t->SetUnderline(current); });
 }

@@ -54,6 +54,8 @@ HRESULT SetChildMargin(plat::xaml::Panel* panel, int i, float left, float top, f
 HRESULT SetChildHeight(plat::xaml::Panel* panel, int i, float height);
 // The grid column of any child (E_FAIL when the child is missing).
 HRESULT SetChildGridColumn(plat::xaml::Panel* panel, int i, int column);
+// The grid row of any child (E_FAIL when the child is missing).
+HRESULT SetChildGridRow(plat::xaml::Panel* panel, int i, int row);
 
 // Underlines the text block at child i when current, else takes the
 // underline off: the mark of the cell under a cursor in a row of texts.

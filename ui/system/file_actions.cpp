@@ -147,17 +147,21 @@ plat::xaml::UserControl* OpenKeyboard(const char* prompt, uint32_t max_chars) {
 
 // The keyboard's accepted text sanitised; false (and the error window) when it
 // names nothing that may be created.
-bool TakeTypedName(std::u16string* name) {
+// The typed name made safe; false when none is left.
+bool TypedName(std::u16string* name) {
   char16_t text[kTextPadMaxText + 1];
   std::copy(std::begin(TextPadExchange.text), std::end(TextPadExchange.text), text);
   text[kTextPadMaxText] = u'\0';
   SanitizeFileName(text);
-  if (!IsUsableFileName(text)) {
-    ShowError(GetLangText(TxtInvalidFileName));
-    return false;
-  }
+  if (!IsUsableFileName(text)) return false;
   *name = text;
   return true;
+}
+
+bool TakeTypedName(std::u16string* name) {
+  if (TypedName(name)) return true;
+  ShowError(GetLangText(TxtInvalidFileName));
+  return false;
 }
 
 // ---- copy ----
@@ -319,11 +323,16 @@ void OnSetupNameEntered() {
   PostBackgroundCall(&DeferredSaveSetupAs);
 }
 
+// The path is left before the file window closes: its opener takes it with
+// the close's result signal.
 void OnRecordNameEntered() {
-  CloseWindow(1);
-  if (TextPadExchange.accepted != 1) return;
   std::u16string name;
-  if (!TakeTypedName(&name)) return;
+  const bool accepted = TextPadExchange.accepted == 1;
+  if (!accepted || !TypedName(&name)) {
+    CloseWindow(1);
+    if (accepted) ShowError(GetLangText(TxtInvalidFileName));
+    return;
+  }
   const std::string folder_item = SelectedFolderItem();
   const std::u16string base =
       folder_item.empty() ? std::u16string(VolumeRootsW[BrowsedVolume()]) : Wide(WithoutStar(folder_item));
@@ -335,6 +344,7 @@ void OnRecordNameEntered() {
   FilePathExchange[n] = u'\0';
   CopyNarrow(Setup.RecordFileStem, sizeof Setup.RecordFileStem, Narrow(name));
   ResetFileSelection();
+  CloseWindow(1);
 }
 
 // ---- replace ----

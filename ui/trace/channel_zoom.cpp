@@ -10,12 +10,25 @@ float ZoomSavedRange[kChannelZoomCount] = {};
 float ZoomSavedZero[kChannelZoomCount] = {};
 int32_t ZoomSavedPosition[kChannelZoomCount] = {};
 
-bool SaveChannelZoom(uint32_t channel) {
+bool SaveChannelScale(uint32_t channel) {
   if (channel >= kChannelZoomCount) return false;
-  if (ChannelZoomSaved[channel] == 1) return true;
   ZoomSavedRange[channel] = Setup.ChannelDisplaySpan[channel];
   ZoomSavedZero[channel] = Setup.ChannelDisplayLevel[channel];
   ZoomSavedPosition[channel] = Setup.ChannelScreenPosition[channel];
+  return true;
+}
+
+bool ChannelScaleChanged(uint32_t channel) {
+  if (channel >= kChannelZoomCount) return false;
+  return Setup.ChannelDisplaySpan[channel] != ZoomSavedRange[channel] ||
+         Setup.ChannelDisplayLevel[channel] != ZoomSavedZero[channel] ||
+         Setup.ChannelScreenPosition[channel] != ZoomSavedPosition[channel];
+}
+
+bool SaveChannelZoom(uint32_t channel) {
+  if (channel >= kChannelZoomCount) return false;
+  if (ChannelZoomSaved[channel] == 1) return true;
+  SaveChannelScale(channel);
   ChannelZoomSaved[channel] = 1;
   return true;
 }

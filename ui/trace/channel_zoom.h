@@ -13,6 +13,12 @@ extern float ZoomSavedRange[kChannelZoomCount];
 extern float ZoomSavedZero[kChannelZoomCount];
 extern int32_t ZoomSavedPosition[kChannelZoomCount];
 
+// Copies the channel's scale into the saved values, the mark left as it is
+// (the range window saves at its opening and marks at its exit). False for a
+// channel out of range.
+bool SaveChannelScale(uint32_t channel);
+// The channel's scale differs from its saved values (false out of range).
+bool ChannelScaleChanged(uint32_t channel);
 // Saves the channel's scale and marks it zoomed; a channel already zoomed
 // keeps the scale of before its first zoom. False for a channel out of range.
 bool SaveChannelZoom(uint32_t channel);

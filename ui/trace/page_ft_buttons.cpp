@@ -302,7 +302,7 @@ HRESULT Page_Ft::OnTraceConfigClosed(Object* sender, BoolChangedEventArgs* args)
 
 HRESULT Page_Ft::OnTriggerChannelClosed(Object* sender, BoolChangedEventArgs* args) {
   if (!TakeResult(sender, args)) return kHrFail;
-  SetConfigByteLocked(&Setup.DisplayTriggerChannel, ChannelChoiceExchange);
+  SetConfigByteLocked(&Setup.DisplayTriggerChannel, ChosenChannel);
   UpdateTriggerCaption();
   return kHrOk;
 }

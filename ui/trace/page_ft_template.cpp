@@ -83,7 +83,7 @@ HRESULT Page_Ft::OnTemplateButtonClick(Object* sender, RoutedEventArgs* args) {
   switch (i) {
     case kTemplateChannel:
       TemplateChannel = CursorChannel;
-      ChannelChoiceExchange = TemplateChannel;
+      ChosenChannel = TemplateChannel;
       OpenForResult(kWndChoixVoie, &Page_Ft::OnTemplateChannelClosed);
       return kHrOk;
     case kTemplateColour:
@@ -149,7 +149,7 @@ HRESULT Page_Ft::OnTemplateEndEntered(Object* sender, BoolChangedEventArgs* args
 
 HRESULT Page_Ft::OnTemplateChannelClosed(Object* sender, BoolChangedEventArgs* args) {
   if (!TakeResult(sender, args)) return kHrFail;
-  TemplateChannel = ChannelChoiceExchange;
+  TemplateChannel = ChosenChannel;
   RebuildGoNoGoTemplate();
   FillChannelScales(-1);
   return kHrOk;

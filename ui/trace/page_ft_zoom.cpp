@@ -16,7 +16,7 @@
 #include "recording/replay_zoom.h"
 #include "settings/run_guards.h"
 #include "ui/acquisition/channel_pick_exchange.h"
-#include "ui/channels/param_choice_exchange.h"
+#include "ui/channels/channel_choice_exchange.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_calls.h"

@@ -7,11 +7,15 @@
 
 #include "acquisition/channel_scales.h"
 #include "analysis/network_quantities.h"
+#include "core/channel_set.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
+#include "platform/xaml/radio_button.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "recording/replay_zoom.h"
 #include "ui/acquisition/channel_pick_exchange.h"
+#include "ui/channels/channel_choice_exchange.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/num_pad_exchange.h"
@@ -120,6 +124,37 @@ TEST_F(TraceZoom, TheCursorChannelComesFromThePickerOfTheFittedModel) {
     EXPECT_EQ(CurrentChannel, 2);
     EXPECT_NE(ChildText(page, "grdBoutonsFt", kCursorChannelKey).find("A3"), std::string::npos);
   }
+}
+
+// In power-network analysis the cursor follows an analysis entry: the key
+// opens the parameter list on the current entry, a tap and the exit key
+// make the tapped entry the cursor's.
+TEST_F(TraceZoom, InNetworkAnalysisTheCursorTakesAnEntryOfTheParameterList) {
+  ::Setup.NetworkAnalysisMode = 1;
+  ::Setup.NetworkSettings.NetworkChannelCount = 4;
+  ::Setup.NetworkShownSet.Set = {};
+  for (uint8_t i = 0; i < 4; i++) {
+    ::Setup.EpaParamWords[i] = uint32_t(i % 2) << 8;
+    ChannelSetAdd(::Setup.NetworkShownSet.Set, i);
+  }
+  Page_Ft* page = Open(1);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Toolbar(page, kCursorChannelKey));
+  ASSERT_EQ(TopWindow(), kWndChoixParam);
+  Advance(100);
+  plat::xaml::UserControl* list = PopupControls[PopupDepth].get();
+  EXPECT_TRUE(Find<plat::xaml::RadioButton>(list, "rbtgrdChoixParam_1")->GetIsChecked());
+  ASSERT_TRUE(Tap(Find<plat::xaml::RadioButton>(list, "rbtgrdChoixParam_3").get()));
+  ASSERT_TRUE(Tap(Find<Button>(list, "btnChoixParamExit").get()));
+  Advance(500);
+  EXPECT_EQ(TopWindow(), 0u);
+  EXPECT_EQ(TraceCursorChannel, 3u);
+  // Opened again and left at once: the entry stays.
+  ASSERT_TRUE(Toolbar(page, kCursorChannelKey));
+  Advance(100);
+  ASSERT_TRUE(Tap(Find<Button>(PopupControls[PopupDepth].get(), "btnChoixParamExit").get()));
+  Advance(500);
+  EXPECT_EQ(TraceCursorChannel, 3u);
 }
 
 TEST_F(TraceZoom, AnotherCursorChannelEnablesTheUndoOnlyWithItsOwnZoom) {

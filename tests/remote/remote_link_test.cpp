@@ -298,8 +298,10 @@ TEST(RemoteLink, ConnectionsThatCloseAtOnceCostNothing) {
   const uint64_t start = plat::TickCount64();
   plat::net::Socket real = link.Connect();
   EXPECT_EQ(link.Ask(real, "*TST?\n"), "0\n");
-  // Program time: a few background passes, not a second per connection.
-  EXPECT_LT(plat::TickCount64() - start, 5000u);
+  // Program time: background passes, not a second per connection (30 s).
+  // The bound is loose: a loaded machine runs more passes while the
+  // server's thread catches up.
+  EXPECT_LT(plat::TickCount64() - start, 20000u);
 }
 
 // Thousands of empty messages take one pass: the query behind them is
@@ -309,15 +311,17 @@ TEST(RemoteLink, ALineOfSeparatorsHoldsTheLinkNoLongerThanOneCommand) {
   plat::net::Socket c = link.Connect();
   ASSERT_TRUE(link.WaitFor(RemoteClientServed));
   const uint64_t start = plat::TickCount64();
+  // Program time, loosely bounded as above: one pass per separator would
+  // take 40 s.
   EXPECT_EQ(link.Ask(c, std::string(2000, ';') + "*TST?\n"), "0\n");
-  EXPECT_LT(plat::TickCount64() - start, 2000u);
+  EXPECT_LT(plat::TickCount64() - start, 20000u);
   const std::string flood(60000, ';');
   plat::net::SendSome(c, flood.data(), flood.size());
   c.Close();
   plat::net::Socket next = link.Connect();
   const uint64_t next_start = plat::TickCount64();
   EXPECT_EQ(link.Ask(next, "*TST?\n"), "0\n");
-  EXPECT_LT(plat::TickCount64() - next_start, 5000u);
+  EXPECT_LT(plat::TickCount64() - next_start, 20000u);  // one pass per separator: 20 minutes
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
+#include <iterator>
+
+#include "core/setup_block.h"
 
 namespace {
 
@@ -68,6 +72,14 @@ const char LogicChannelLabels[kLogicInputCount][kChannelLabelSize] = {
 int FormatChannelId(char* dst, uint8_t c) { return WriteLabel(dst, c); }
 
 void GetChannelLabel(char* dst, uint8_t c) { FormatChannelId(dst, c); }
+
+void CopyChannelLabel(uint8_t n, char* out) {
+  constexpr size_t kNameBytes = sizeof Setup.LogicChannelNames[0];
+  const char* name = n < std::size(Setup.LogicChannelNames) ? Setup.LogicChannelNames[n] : "";
+  const size_t len = strnlen(name, kNameBytes);
+  std::memcpy(out, name, len);
+  out[len] = '\0';
+}
 
 uint8_t GetChannelModule(uint8_t c) { return c < kFunctionChannelFirst ? static_cast<uint8_t>(c / 20) : 12; }
 

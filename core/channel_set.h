@@ -25,6 +25,11 @@ extern const char LogicChannelLabels[kLogicInputCount][kChannelLabelSize];
 // after J ("FK1".."FM4"), which no table holds.
 int FormatChannelId(char* dst, uint8_t c);
 void GetChannelLabel(char* dst, uint8_t c);
+// The name of logic input n (0 = DI1) as the setup holds it: up to its first
+// NUL, at most 20 characters, then a NUL (out holds 21 bytes). An empty name,
+// or an n past the setup's name table, gives an empty text; a caller that
+// shows a blank for a nameless input writes it itself.
+void CopyChannelLabel(uint8_t n, char* out);
 // c / 20 for inputs (the special inputs give 10), 12 for function channels.
 uint8_t GetChannelModule(uint8_t c);
 

@@ -228,7 +228,7 @@ def popup(cls, p):
     add(rows(["*", "Auto"], "      "))
     if not stop:
         add(f'      <Grid x:Name="grdPreDecl" Grid.Row="1" Margin="0,0,0,10"{COLLAPSED}>\n')
-        add(columns(["*", "*"], "        "))
+        add(columns(["Auto", "*"], "        "))
         add('        <CheckBox x:Name="chkgrdPreDecl_0" Grid.Column="0" Content="" FontSize="18" VerticalAlignment="Center"'
             ' Style="{StaticResource CheckBoxGeante}"/>\n')
         add(f'        <Button x:Name="btngrdPreDecl_1" Grid.Column="1" Content="Pré-déclenchement 25 %" FontSize="18"'

@@ -69,6 +69,8 @@ HAND_WRITTEN |= {"Page_VisualisationEPA"}
 HAND_WRITTEN |= {"Wnd_ConfEcranEPA"}
 # The acquisition page.
 HAND_WRITTEN |= {"Page_Trigger"}
+# The popups of the condition tables' rows (scripts/generate_threshold_popups.py).
+HAND_WRITTEN |= {"Wnd_Pente", "Wnd_Seuil", "Wnd_SeuilAlarme"}
 # The power-network set-up page and the colour popup of the power analysis.
 HAND_WRITTEN |= {"Page_AnalyseReseau", "Wnd_CouleurEPA"}
 # The period and speed choice popups (scripts/generate_choice_popups.py).

@@ -105,6 +105,7 @@ constexpr uint8_t kPaperLabelCount = 19;
   X(TxtDatePassed, "La date est passée", "The date is past", "Das Datum ist vorbei", "La fecha ha pasado", "La data è passata", "Datumet har passerat") \
   X(TxtSlopeAny, "Pente (ou)", "Slope (or)", "Steigung (oder)", "Pendiente (o)", "Pendenza (o)", "Lutning (eller)") \
   X(TxtSlopeHeading, "Pente", "Slope", "Steigung", "Pendiente", "Pendenza", "Lutning") \
-  X(TxtPeriodHeading, "Période", "Period", "Periode", "Período", "Periodo", "Period")
+  X(TxtPeriodHeading, "Période", "Period", "Periode", "Período", "Periodo", "Period") \
+  X(TxtSlopeChannel, "Pente voie", "Slope channel", "Steigung Kanal", "Pendiente canal", "Pendenza canale", "Lutning kanal")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_ACQUISITION_PAGES)

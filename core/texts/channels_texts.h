@@ -134,7 +134,7 @@
   X(TxtAlarmOnChannel, "Alarme sur voie", "Alarm on channel", "Alarm auf Kanal", "Alarma en canal",                  \
     "Allarme su canale", "Larm på kanal")                                                                            \
   X(TxtTriggersOutsideZone, "Les déclencheurs sont en dehors de la zone d'acquisition",                              \
-    "The triggers are outside the acquisition zone", "Die Auslöser liegen außerhalb des Erfassungsbereichs",         \
+    "The triggers are outside the acquisition range", "Die Auslöser liegen außerhalb des Erfassungsbereichs",         \
     "Los disparadores están fuera de la zona de adquisición", "I trigger sono fuori dalla zona di acquisizione",     \
     "Utlösarna ligger utanför insamlingsområdet")                                                                    \
   /* the combination table: the two rules (the line break is part of the text) */                                    \

@@ -1,7 +1,10 @@
 #include "core/channel_set.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+
+#include "core/setup_block.h"
 
 namespace {
 
@@ -38,6 +41,24 @@ TEST(ChannelLabels, ShortLabelsOfEveryKind) {
   EXPECT_STREQ(buf, "FM4");
   EXPECT_STREQ(LogicChannelLabels[0], "DI1");
   EXPECT_STREQ(LogicChannelLabels[11], "DI12");
+}
+
+// The logic inputs' names as the setup holds them: an empty name is an
+// empty text (no blank), a full 20-character name has no end mark of its own.
+TEST(ChannelLabels, NamesOfTheLogicInputs) {
+  std::memset(::Setup.LogicChannelNames, 0, sizeof ::Setup.LogicChannelNames);
+  std::memcpy(::Setup.LogicChannelNames[0], "Porte", 6);
+  std::memcpy(::Setup.LogicChannelNames[11], "ABCDEFGHIJKLMNOPQRST", 20);
+  char name[21];
+  std::memset(name, 'x', sizeof name);
+  const struct {
+    uint8_t input;
+    const char* name;
+  } cases[] = {{0, "Porte"}, {11, "ABCDEFGHIJKLMNOPQRST"}, {5, ""}, {200, ""}};
+  for (const auto& c : cases) {
+    CopyChannelLabel(c.input, name);
+    EXPECT_STREQ(name, c.name) << int(c.input);
+  }
 }
 
 TEST(ChannelLabels, ModuleOfAChannel) {

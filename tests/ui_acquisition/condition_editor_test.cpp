@@ -2,13 +2,14 @@
 // start popup reached from the acquisition page (the stop popup's own
 // differences are in its test): the one-channel form with its channel
 // picker and threshold keypad, the logic pattern and the wait steppers.
+#include "ui/acquisition/condition_editor.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/trigger_condition.h"
 #include "condition_popup_fixture.h"
 #include "platform/xaml/grid.h"
-#include "ui/acquisition/condition_editor.h"
 #include "ui/shell/num_pad_exchange.h"
 
 namespace {
@@ -58,9 +59,18 @@ TEST_F(ConditionEditorTest, TheChannelKeyPicksTheChannelAndLeavingWithoutAChoice
   EXPECT_EQ(ChannelPickExchange.Initial, 0);
   EXPECT_EQ(ChannelPickExchange.Result, 0);
   BackOnTop();  // the picker, its opening done
-  // The picker's choice of A3, handed back as the picker does.
-  ChannelPickExchange.Result = 2;
-  TapIn("btnVoieSingleExit_31");
+  // A3 is not acquired: its cell refuses the touch and the picker stays.
+  EXPECT_FALSE(In<plat::xaml::UIElement>("chkgrdVoie_13")->IsEnabledInTree());
+  TapIn("chkgrdVoie_13");
+  ASSERT_EQ(PopupStackIds(), (std::vector<uint32_t>{kWndStart, kWndValidationVoieSingleAndFunction}));
+  CloseWindow(1);
+  BackOnTop();
+  EXPECT_EQ(SetupByte(StartTrigger(kChannel)), 0);
+  // Acquired, one touch on its cell chooses it and closes the picker.
+  SetBit(kValid, 2);
+  TapIn("btngrdStartUnSeuil_1");
+  BackOnTop();
+  TapIn("chkgrdVoie_13");
   BackOnTop();
   RunPosted();
   ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndStart});
@@ -84,7 +94,8 @@ TEST_F(ConditionEditorTest, TheValueKeyTypesTheChannelsThreshold) {
   SetSetupByte(StartTrigger(kSlot), 0);
   SetSetupFloat(kThresholds, 0.5f);
   ThresholdRawTable[0][0] = 12345;
-  for (auto [lang, legend] : {std::pair{kLangFrench, "Seuil S1 Voie A1"}, std::pair{kLangEnglish, "Trigger T1 Channel A1"}}) {
+  for (auto [lang, legend] :
+       {std::pair{kLangFrench, "Seuil S1 Voie A1"}, std::pair{kLangEnglish, "Trigger T1 Channel A1"}}) {
     SetCurrentLanguage(lang);
     OpenTrigger(0, 0);
     TapIn("btngrdStartUnSeuil_8");

@@ -110,6 +110,7 @@ TEST_F(StartPopup, ThePreTriggerOfMemoryBlocksIsTypedAsAClampedPercentage) {
   EXPECT_TRUE(Visible("chkgrdPreDecl_0"));
   EXPECT_EQ(TextOf("chkgrdPreDecl_0"), "Inhibition déclenchement");
   EXPECT_EQ(TextOf("btngrdPreDecl_1"), "Pré-déclenchement 25 %");
+  SavePng("ui_wnd_start_pre_trigger.png");
   TapIn("chkgrdPreDecl_0");
   EXPECT_EQ(SetupByte(kInhibit), 1);
   TapIn("btngrdPreDecl_1");

@@ -436,7 +436,7 @@ TEST_F(AlarmWindow, TheTableShowsEachChannelsTestsAndARowOpensTheThresholdWindow
   // The threshold window tests A8 against S2 and closes with its result.
   ChannelSetAdd(RecordSet(kS2Set).Set, 7);
   window_ = PopupControls[PopupDepth].get();
-  TapIn("btnSeuilAlarmeExit");
+  TapIn("btngrdSeuilAlarme_2");
   Advance(20);
   ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndAlarme});
   window_ = PopupControls[PopupDepth].get();

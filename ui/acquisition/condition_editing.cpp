@@ -1,5 +1,8 @@
 #include "ui/acquisition/condition_editing.h"
 
+#include "ui/shell/call_queue.h"
+#include "ui/shell/deferred_calls.h"
+
 uint8_t EditedAlarm = 0;
 uint8_t EditedAlarmChannel = 0;
 uint8_t LogicCursor = 0;
@@ -18,4 +21,10 @@ void ResetConditionEditingState() {
   StopTablePage = 0;
   ThresholdRowChannel = 0;
   SlopeRowChannel = 0;
+}
+
+void PostConfigCommit() {
+  for (uint8_t i = 0; i < PendingBackgroundCalls(); i++)
+    if (PendingBackgroundCallAt(i) == CommitConfig) return;
+  PostBackgroundCall(CommitConfig);
 }

@@ -31,3 +31,9 @@ extern uint8_t SlopeRowChannel;
 
 // Everything back to its start-up value (tests).
 void ResetConditionEditingState();
+
+// Posts CommitConfig unless one is already waiting: the one waiting covers
+// every store made before it runs, so a click that stores and redraws
+// several parts never fills the three-slot queue and holds the user
+// interface up.
+void PostConfigCommit();

@@ -111,14 +111,7 @@ void ArrangeDateFields(plat::xaml::Grid* date, uint8_t date_format) {
 int ConditionEditor::SenderIndex(Object* sender) {
   return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
 }
-// One CommitConfig waiting covers every store made before it runs: a click
-// that stores and redraws several parts posts it once, so the three-slot
-// queue never fills and holds the user interface up.
-void ConditionEditor::Commit() {
-  for (uint8_t i = 0; i < PendingBackgroundCalls(); i++)
-    if (PendingBackgroundCallAt(i) == CommitConfig) return;
-  PostBackgroundCall(CommitConfig);
-}
+void ConditionEditor::Commit() { PostConfigCommit(); }
 void ConditionEditor::HidePanels(std::initializer_list<plat::xaml::UIElement*> panels) {
   for (plat::xaml::UIElement* p : panels) ShowElementPtr(p, 0);
 }
@@ -137,6 +130,10 @@ void ConditionEditor::AttachShared() {
   for (auto& b : time_steps_) AttachClick(b.get(), &E::OnTimeStepClick);
   for (auto& b : date_steps_) AttachClick(b.get(), &E::OnDateStepClick);
   AttachClick(exit_.get(), &E::OnExitClick);
+  AttachClick(page_left_.get(), &E::OnPageLeftClick);
+  AttachClick(page_right_.get(), &E::OnPageRightClick);
+  for (auto& b : threshold_rows_) AttachClick(b.get(), &E::OnThresholdRowClick);
+  for (auto& b : slope_rows_) AttachClick(b.get(), &E::OnSlopeRowClick);
 }
 
 void ConditionEditor::LoadShared() {
@@ -410,16 +407,6 @@ void ConditionEditor::ShowCombineMode() {
   }
 }
 
-void ConditionEditor::ShowThresholdTable() {
-  for (plat::xaml::UIElement* e : {any_all_.get(), tab_.get(), threshold_table_.get()}) ShowElementPtr(e, 1);
-  ShowElementPtr(slope_table_.get(), 0);
-}
-
-void ConditionEditor::ShowSlopeTable() {
-  for (plat::xaml::UIElement* e : {any_all_.get(), tab_.get(), slope_table_.get()}) ShowElementPtr(e, 1);
-  ShowElementPtr(threshold_table_.get(), 0);
-}
-
 HRESULT ConditionEditor::OnCombineModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const int rule = SenderIndex(sender);
@@ -444,7 +431,7 @@ void ConditionEditor::ShowLogicCellName() {
   const uint8_t n = LogicCursor;
   if (n >= kLogicBrushCount) return;
   char name[sizeof Setup.LogicChannelNames[0] + 1];
-  CopyLogicChannelName(n, name);
+  CopyChannelLabel(n, name);
   SetChildText(logic_.get(), kLogicName, name);
   SetChildColor(logic_.get(), kLogicName, LogicBrushes[n].get(), 0);
 }

@@ -4,7 +4,8 @@
 // the shared LogicCursor and the wait (delay or date). The two popups derive
 // from it, bind their own elements into its members and give the table of
 // what differs between them; every display routine and handler is written
-// here once. Handlers find the pressed button by its position in its panel.
+// here once (the combination's paged channel tables in condition_tables.cpp).
+// Handlers find the pressed button by its position in its panel.
 //
 // Every control stores at once through a locked setter and posts
 // CommitConfig; the popups keep no copy of their condition.
@@ -26,6 +27,7 @@
 struct ConditionPopupTraits {
   RunCondition& (*condition)();
   uint8_t editing_start;             // the value of EditingStartCondition once loaded
+  int32_t* table_page;               // StartTablePage / StopTablePage
   const LangText& status_word;       // "Départ sur voie" / "Arrêt sur voie"
   const LangText& combination_text;  // the source panel's second button
   const LangText& logic_text;        // its third button
@@ -57,6 +59,12 @@ class ConditionEditor : public CustomUserControl {
   void ShowLogicCellName();
   void ShowLogicCells();
   void ShowWaitTime();
+  // The page of the channel tables, 0..30: pages 0..19 ten inputs each (A1-A10,
+  // A11-A20, B1-B10 ..), 20 the special inputs K1..K4, 21..30 the four
+  // function channels of modules A..J. The steps skip the pages of modules
+  // not fitted unless they hold a tested channel.
+  void StepTablePageBack();
+  void StepTablePageForward();
 
  protected:
   explicit ConditionEditor(const ConditionPopupTraits& traits) : traits_(traits) {}
@@ -90,9 +98,15 @@ class ConditionEditor : public CustomUserControl {
   HRESULT OnDateStepClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnExitClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnModeClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnPageLeftClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnPageRightClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnThresholdRowClick(Object* sender, RoutedEventArgs* args);
+  HRESULT OnSlopeRowClick(Object* sender, RoutedEventArgs* args);
   // Result delegates.
   HRESULT OnThresholdEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnChannelPicked(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnThresholdRowClosed(Object* sender, BoolChangedEventArgs* args);
+  HRESULT OnSlopeRowClosed(Object* sender, BoolChangedEventArgs* args);
 
   using Handler = HRESULT (ConditionEditor::*)(Object*, BoolChangedEventArgs*);
   void OpenWithResult(uint32_t window_id, Handler handler);
@@ -100,13 +114,20 @@ class ConditionEditor : public CustomUserControl {
   // disabled; on the change to enabled the delegate is detached (0).
   HRESULT TakeResult(Object* sender, BoolChangedEventArgs* args);
   void OpenChannelPicker();
+  // The table page (a value outside 0..30 is taken as page 0) and its caption.
+  int32_t& TablePage() const;
+  void ShowTableCaption();
+  void ShowShownTable();
+  // The channel of the row whose key was clicked (keys from first_key on,
+  // one per row of the shown page), -1 for none.
+  int ClickedRowChannel(Object* sender, int first_key) const;
 
   using GridRef = plat::xaml::Ref<plat::xaml::Grid>;
   using RadioRef = plat::xaml::Ref<plat::xaml::RadioButton>;
   using ButtonRef = plat::xaml::Ref<plat::xaml::Button>;
   using RepeatRef = plat::xaml::Ref<plat::xaml::RepeatButton>;
-  GridRef root_, mode_, source_, single_, status_, combination_, any_all_, tab_, threshold_table_, slope_table_,
-      logic_, cells_, glitch_, wait_kind_, wait_values_, time_, date_;
+  GridRef root_, mode_, source_, single_, status_, combination_, any_all_, tab_, threshold_table_, slope_table_, logic_,
+      cells_, glitch_, wait_kind_, wait_values_, time_, date_;
   RadioRef modes_[4], sources_[4], single_options_[6], any_all_buttons_[2], logic_options_[4], wait_kinds_[2];
   ButtonRef single_keys_[2], page_left_, page_right_, threshold_rows_[10], slope_rows_[10], logic_keys_[5], glitch_key_,
       exit_;

@@ -19,6 +19,7 @@
 #include "core/texts/recording_texts.h"
 #include "platform/os/clock.h"
 #include "ui/acquisition/acquisition_summary.h"
+#include "ui/acquisition/condition_editing.h"
 #include "ui/acquisition/condition_editor.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
@@ -45,8 +46,16 @@ constexpr int kYearBase = 2000;
 RunCondition& StartCondition() { return Setup.StartCondition; }
 
 const ConditionPopupTraits kStartTraits = {
-    &StartCondition, 1, TxtStartOnChannel, TxtStartCombination, TxtLogicChannelsBox, TxtStartWaitKinds, TxtSlopeAny,
-    true,            false,
+    &StartCondition,
+    1,
+    &StartTablePage,
+    TxtStartOnChannel,
+    TxtStartCombination,
+    TxtLogicChannelsBox,
+    TxtStartWaitKinds,
+    TxtSlopeAny,
+    true,
+    false,
 };
 
 bool PreTriggerOffered() {

@@ -14,6 +14,7 @@
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/channels_texts.h"
 #include "core/texts/common_texts.h"
+#include "ui/acquisition/condition_editing.h"
 #include "ui/acquisition/condition_editor.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
@@ -31,8 +32,8 @@ constexpr int kMillimetresPerStep = 10;
 RunCondition& StopCondition() { return Setup.StopCondition; }
 
 const ConditionPopupTraits kStopTraits = {
-    &StopCondition, 0, TxtStopOnChannel, TxtAnalogCombination, TxtLogicInputs, TxtStopWaitKinds, TxtSlopeHeading,
-    false,          true,
+    &StopCondition,  0,     &StopTablePage, TxtStopOnChannel, TxtAnalogCombination, TxtLogicInputs, TxtStopWaitKinds,
+    TxtSlopeHeading, false, true,
 };
 
 bool ChartRecording() { return Setup.MemoryMode == 0; }

@@ -521,8 +521,8 @@ void Wnd_Alarme::RefreshLogicCursorName() {
   const uint8_t n = LogicCursor;
   if (n >= kLogicBrushCount) return;
   char name[sizeof Setup.LogicChannelNames[0] + 1];
-  CopyLogicChannelName(n, name);
-  if (name[0] == '\0') std::strcpy(name, " ");
+  CopyChannelLabel(n, name);
+  if (name[0] == '\0') std::strcpy(name, " ");  // a nameless input shows a blank here
   SetChildText(grdAlarmeLogique_.get(), kCursorNameChild, name);
   SetChildColor(grdAlarmeLogique_.get(), kCursorNameChild, LogicBrushes[n].get(), 0);
 }

@@ -72,13 +72,7 @@ void WStrInsertAt(size_t position, char16_t* text, char16_t c) {
   text[position] = c;
 }
 
-void CopyLogicChannelName(uint8_t n, char* out) {
-  constexpr size_t kNameBytes = sizeof Setup.LogicChannelNames[0];
-  const char* name = n < std::size(Setup.LogicChannelNames) ? Setup.LogicChannelNames[n] : "";
-  const size_t len = strnlen(name, kNameBytes);
-  std::memcpy(out, name, len);
-  out[len] = '\0';
-}
+void CopyLogicChannelName(uint8_t n, char* out) { CopyChannelLabel(n, out); }
 
 int CountChannelsInFirstFour() {
   int count = 0;

@@ -32,7 +32,8 @@ void WStrOpenGapAt(size_t position, char16_t* text);
 void WStrInsertAt(size_t position, char16_t* text, char16_t c);
 
 // ---- one-liners ----
-// The name of logic channel n: at most 20 characters, then NUL (out holds 21).
+// The name of logic channel n: at most 20 characters, then NUL (out holds 21);
+// the shell's name for CopyChannelLabel (core/channel_set.h).
 void CopyLogicChannelName(uint8_t n, char* out);
 // How many of A1..A4 are in CurrentBlock's channel set.
 int CountChannelsInFirstFour();

@@ -12,6 +12,7 @@
 #include "chart/chart_bands.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_render.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_annotations.h"
@@ -136,6 +137,8 @@ void DrawThresholdTicks() {
 
 void ComposePaperLine() {
   RenderLegendColumn();
+  // A memory plot's trigger mark text runs along the margin from its line.
+  PrintLine[kLegendWord] |= MemoryPlotMarkColumn() & GridPatternWord;
   StepLineNumber();
   MergeGlyphLine();
   DrawThresholdTicks();

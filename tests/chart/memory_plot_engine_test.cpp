@@ -4,6 +4,7 @@
 // under the progress popup; the popup's abort ends the plot and the paper
 // run. The strips are read back from their PNGs.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,8 @@
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_state.h"
+#include "chart/print_annotations.h"
+#include "chart/printer_text.h"
 #include "core/file_access.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -67,9 +70,9 @@ int DotsIn(const hw::PrinterStripImage& p, int y0, int y1, int x0, int x1) {
 // About a second of A1 (a 5 Hz sine) and A2 (a constant) at 1 ms recorded
 // to the SD card by the run key, then loaded and shown in the record view;
 // A1 in the first of two paper bands, A2 in the second.
-void RecordAndOpen(EngineHarness& engine) {
-  ASSERT_TRUE(hw::SetInputSignal(0, "sine 1 5"));
-  ASSERT_TRUE(hw::SetInputSignal(1, "dc 2"));
+void RecordAndOpen(EngineHarness& engine, const char* a1 = "sine 1 5", const char* a2 = "dc 2") {
+  ASSERT_TRUE(hw::SetInputSignal(0, a1));
+  ASSERT_TRUE(hw::SetInputSignal(1, a2));
   ASSERT_EQ(::Setup.FileRecording, 1);
   ::Setup.ValidChannels = qar_test::ChannelsOf({0, 1});
   ::Setup.ChannelSamplePeriod[0] = ::Setup.ChannelSamplePeriod[1] = 7;  // both read at every scan
@@ -211,6 +214,119 @@ TEST(MemoryPlotEngine, AnEmptyRangeEndsThePlotAtOnceWithoutAPopup) {
   EXPECT_EQ(MemoryPlotBuffer, nullptr);
   const std::vector<uint32_t> codes = PostedCodes(engine);
   EXPECT_EQ(std::find(codes.begin(), codes.end(), kMsgPlotProgress), codes.end());
+}
+
+// The bitmap of an XY plot as it is printed: (line, dot) of each dot.
+std::vector<std::pair<int, int>> BitmapDots(int line0, int line1, int dot0, int dot1) {
+  std::vector<std::pair<int, int>> dots;
+  if (AnnotationBitmap == nullptr) return dots;
+  for (int l = line0; l < line1; ++l)
+    for (int d = dot0; d < dot1; ++d)
+      if ((AnnotationBitmap[l * kAnnotationLineWords + d / 32] >> (d % 32)) & 1u) dots.push_back({l, d});
+  return dots;
+}
+
+TEST(MemoryPlotEngine, TheXyPlotOfACosineAgainstASineIsACircleFramedByItsValuesAndLegend) {
+  EngineHarness engine(WithPrinter());
+  CloseRecordAtEnd closing;
+  RecordAndOpen(engine, "sine 1 5 phase 90", "sine 1 5");
+  ::Setup.XyOutput = 1;  // the XY graph
+  ::Setup.XyChannelX = 0;
+  ::Setup.XyChannelY = 1;
+  ::Setup.XyFlag = 0;          // the one pair
+  ::Setup.SetupByte4E87 = 0;   // points
+  ::Setup.XyFormat = 2;        // "250x250": the plot keeps to its 100 mm
+  ::Setup.GraticuleMode = 0;   // no grid: five X values
+  MemoryPlotXySize = 200;
+  const size_t strips_before = hw::PrinterStrips().size();
+
+  StartMemoryPlot();
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2 && MemoryPlot.ReplayPhase == 0; }, 20000));
+  EXPECT_EQ(PrintMode, 2);
+  EXPECT_EQ(MemoryPlotXySize, kMemoryPlotXySize);
+  EXPECT_EQ(::Setup.XyFormat, 2) << "the setup's choice stays";
+  const int size = kMemoryPlotXySize;
+
+  // Every point lies on one circle: its extent the same along and across
+  // the paper, each dot within one dot of the radius.
+  auto dots = BitmapDots(kXyPlotFirstLine + 1, kXyPlotFirstLine + size, 100, size - 100);
+  ASSERT_GT(dots.size(), 300u);
+  int l0 = 1 << 20, l1 = 0, d0 = 1 << 20, d1 = 0;
+  // The dotted lines at the square's start, middle and end are not points.
+  std::erase_if(dots, [&](const std::pair<int, int>& p) { return p.first == kXyPlotFirstLine + size / 2; });
+  for (const auto& [l, d] : dots) {
+    l0 = std::min(l0, l), l1 = std::max(l1, l);
+    d0 = std::min(d0, d), d1 = std::max(d1, d);
+  }
+  const double cx = (l0 + l1) / 2.0, cy = (d0 + d1) / 2.0;
+  EXPECT_NEAR(l1 - l0, d1 - d0, 2.0);
+  double r = 0;
+  for (const auto& [l, d] : dots) r += std::hypot(l - cx, d - cy) / static_cast<double>(dots.size());
+  EXPECT_GT(r, 20.0) << cx << " " << cy;
+  // Whole dots along and across, from a sampled record: within one dot of
+  // the circle in each direction.
+  for (const auto& [l, d] : dots) ASSERT_NEAR(std::hypot(l - cx, d - cy), r, 2.5) << l << "," << d;
+
+  // Five X values, each centred on its tick at the square's lower edge.
+  ASSERT_EQ(XyValueCount(), 5);
+  for (int k = 0; k < 5; ++k) {
+    const int tick = XyValueTickLine(k, 5);
+    EXPECT_EQ(tick, kXyPlotFirstLine + k * size / 4);
+    EXPECT_FALSE(BitmapDots(tick, tick + 1, 1, 17).empty()) << "tick " << k;
+    const auto text = BitmapDots(std::max(tick - 100, 0), tick + 100, 17, 49);
+    ASSERT_FALSE(text.empty()) << "value " << k;
+    const int first = text.front().first, last = text.back().first;
+    if (k > 0 && k < 4) EXPECT_NEAR((first + last) / 2.0, tick, 8.0) << "value " << k;
+  }
+  // The legend along the margin from the square's first line.
+  EXPECT_FALSE(BitmapDots(kXyPlotFirstLine, kXyPlotFirstLine + 64, 800, 832).empty());
+  EXPECT_TRUE(BitmapDots(0, kXyPlotFirstLine, 800, 832).empty());
+  EXPECT_EQ(std::string(PaperLegendText).find("/div"), std::string::npos) << "no time scale on an XY plot";
+  EXPECT_GT(MemoryPlotEndLine, kXyPlotFirstLine + size) << "the scales follow the square";
+
+  std::vector<int> progress = {MemoryPlotProgress.load()};
+  for (int t = 0; t < 60000 && MemoryPlotState != 0; t += 5) {
+    engine.AdvanceMs(5);
+    if (MemoryPlotProgress != progress.back()) progress.push_back(MemoryPlotProgress);
+  }
+  ASSERT_EQ(MemoryPlotState, 0);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_EQ(MemoryPlotPrintedLines, static_cast<uint32_t>(MemoryPlotEndLine.load()));
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  EXPECT_EQ(AnnotationBitmap, nullptr) << "freed with the paper run";
+
+  const std::vector<std::string> strips = hw::PrinterStrips();
+  ASSERT_GE(strips.size(), strips_before + 1);
+  hw::PrinterStripImage plot;
+  ASSERT_TRUE(hw::ReadPrinterStrip(strips[strips_before], &plot));
+  std::filesystem::copy_file(strips[strips_before], QAR_BINARY_DIR "/paper_strip_memory_plot_xy.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_GE(plot.height, MemoryPlotEndLine.load());
+  EXPECT_GT(DotsIn(plot, 0, plot.height, 800, 832), 100) << "the legend";
+  EXPECT_GT(DotsIn(plot, static_cast<int>(cx) - 8, static_cast<int>(cx) + 8, 0, 800), 0) << "the circle on paper";
+}
+
+TEST(MemoryPlotEngine, TheTriggerMarkTextRunsAlongTheMarginFromItsLine) {
+  EngineHarness engine(WithPrinter());
+  ASSERT_EQ(PrinterFontError, 0);
+  MemoryPlot = MemoryPlotWork{};
+  MemoryPlotBuffer = new MemoryPlotLine[kMemoryPlotBufferLines]{};
+  std::strcpy(MemoryPlot.MarkText, "\x88" "DECL.");
+  MemoryPlot.MarkTextLength = 6;
+  MemoryPlot.MarkTextLine = 160;
+  const auto column_at = [](uint32_t line) {
+    MemoryPlotPrintedLines = line;
+    return MemoryPlotMarkColumn();
+  };
+  EXPECT_EQ(column_at(159), 0u) << "before its line";
+  EXPECT_EQ(column_at(160), GlyphColumn(MapPrinterChar(0x88), 0)) << "the arrow first, in printer codes";
+  EXPECT_NE(GlyphColumn(MapPrinterChar(0x88), 4), 0u);
+  EXPECT_EQ(column_at(164), GlyphColumn(MapPrinterChar(0x88), 4));
+  EXPECT_EQ(column_at(160 + 16 + 3), GlyphColumn('D', 3));
+  EXPECT_EQ(column_at(160 + 5 * 16 + 15), GlyphColumn('.', 15));
+  EXPECT_EQ(column_at(160 + 6 * 16), 0u) << "after its last character";
+  ResetMemoryPlotState();
 }
 
 }  // namespace

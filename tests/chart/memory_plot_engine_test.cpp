@@ -308,6 +308,49 @@ TEST(MemoryPlotEngine, TheXyPlotOfACosineAgainstASineIsACircleFramedByItsValuesA
   EXPECT_GT(DotsIn(plot, static_cast<int>(cx) - 8, static_cast<int>(cx) + 8, 0, 800), 0) << "the circle on paper";
 }
 
+TEST(MemoryPlotEngine, APlotAfterTheAcquisitionPrintsBeforeTheEndOfAcquisitionGoesOn) {
+  EngineHarness engine(WithPrinter());
+  ASSERT_TRUE(hw::SetInputSignal(0, "sine 1 5"));
+  ::Setup.ValidChannels = qar_test::ChannelsOf({0});
+  ::Setup.ChannelSamplePeriod[0] = 7;
+  ApplySetup();
+  // A block in the sample memory that ends by itself, plotted at its end.
+  ::Setup.FileRecording = 0;
+  ::Setup.SaveAfterAcquisition = 0;
+  ::Setup.ShowRecordAfterEndOn = 1;
+  ::Setup.StartCondition.Mode = 0;
+  ComputeModuleScanPlan();
+  ModuleReadingState = 0;
+  MemoryPlotScreenTime = 1;
+  const size_t strips_before = hw::PrinterStrips().size();
+  engine.AdvanceMs(100);
+  HandleRunKey();
+  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RecorderState == 2; }, 5000)) << "armed";
+  ForceTrigger();  // the trigger key
+  std::vector<int> plot_states = {MemoryPlotState.load()};
+  std::vector<int> end_states = {EndOfAcquisitionState};
+  bool waited = true, plotted_in_3 = false;
+  for (int t = 0; t < 120000 && !(plot_states.size() > 1 && EndOfAcquisitionState == 0); t += 5) {
+    engine.AdvanceMs(5);
+    if (MemoryPlotState != plot_states.back()) plot_states.push_back(MemoryPlotState);
+    if (EndOfAcquisitionState != end_states.back()) {
+      // The end step leaves 3 only once the plot is idle again.
+      if (end_states.back() == 3 && MemoryPlotState != 0) waited = false;
+      end_states.push_back(EndOfAcquisitionState);
+    }
+    if (MemoryPlotState == 2 && EndOfAcquisitionState == 3) plotted_in_3 = true;
+  }
+  // The request and the start step may fall in one background pass.
+  ASSERT_GE(plot_states.size(), 4u);
+  EXPECT_EQ(std::vector<int>(plot_states.end() - 3, plot_states.end()), (std::vector<int>{2, 3, 0}));
+  EXPECT_TRUE(plotted_in_3) << ::testing::PrintToString(end_states);
+  EXPECT_TRUE(waited) << "the end of acquisition went on (to 4) only after the plot";
+  EXPECT_EQ(end_states.back(), 0);
+  EXPECT_EQ(MemoryPlotPrintedLines, static_cast<uint32_t>(kMemoryPlotDefaultLength));
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  EXPECT_GE(hw::PrinterStrips().size(), strips_before + 1) << "the plot on paper";
+}
+
 TEST(MemoryPlotEngine, TheTriggerMarkTextRunsAlongTheMarginFromItsLine) {
   EngineHarness engine(WithPrinter());
   ASSERT_EQ(PrinterFontError, 0);

@@ -589,12 +589,14 @@ const uint16_t* MemoryPlotSourceRow() {
   return MemoryPlotBuffer[line % kMemoryPlotBufferLines];
 }
 
-uint32_t MemoryPlotMarkColumn() {
-  if (MemoryPlotBuffer == nullptr || MemoryPlot.MarkTextLength == 0) return 0;
+bool MemoryPlotMarkColumn(uint32_t* column) {
+  *column = 0;
+  if (MemoryPlotBuffer == nullptr || MemoryPlot.MarkTextLength == 0) return false;
   const int64_t at = static_cast<int64_t>(MemoryPlotPrintedLines.load()) - MemoryPlot.MarkTextLine;
-  if (at < 0 || at >= static_cast<int64_t>(kMarkCharLines) * MemoryPlot.MarkTextLength) return 0;
+  if (at < 0 || at >= static_cast<int64_t>(kMarkCharLines) * MemoryPlot.MarkTextLength) return false;
   const auto c = static_cast<uint8_t>(MemoryPlot.MarkText[at / kMarkCharLines]);
-  return GlyphColumn(MapPrinterChar(c), static_cast<int>(at % kMarkCharLines));
+  *column = GlyphColumn(MapPrinterChar(c), static_cast<int>(at % kMarkCharLines));
+  return true;
 }
 
 void FreeMemoryPlotBuffer() {

@@ -138,9 +138,9 @@ void StepDivisionCounter();
 // The composer's source row while a time-domain plot prints (nullptr when
 // none): the buffer line being printed.
 const uint16_t* MemoryPlotSourceRow();
-// The margin word of the current plot line: the column of the trigger mark's
-// text that falls on it (0 when none).
-uint32_t MemoryPlotMarkColumn();
+// The margin word of the current plot line: true when the trigger mark's
+// text falls on it, with the text's glyph column.
+bool MemoryPlotMarkColumn(uint32_t* column);
 
 // Tests: the plot idle, its buffer freed.
 void ResetMemoryPlotState();

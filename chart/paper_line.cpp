@@ -136,9 +136,14 @@ void DrawThresholdTicks() {
 }
 
 void ComposePaperLine() {
-  RenderLegendColumn();
-  // A memory plot's trigger mark text runs along the margin from its line.
-  PrintLine[kLegendWord] |= MemoryPlotMarkColumn() & GridPatternWord;
+  // A memory plot's trigger mark text runs along the margin from its line;
+  // the legend waits meanwhile and goes on after it.
+  uint32_t mark = 0;
+  if (MemoryPlotMarkColumn(&mark)) {
+    PrintLine[kLegendWord] |= mark & GridPatternWord;
+  } else {
+    RenderLegendColumn();
+  }
   StepLineNumber();
   MergeGlyphLine();
   DrawThresholdTicks();

@@ -351,6 +351,38 @@ TEST(MemoryPlotEngine, APlotAfterTheAcquisitionPrintsBeforeTheEndOfAcquisitionGo
   EXPECT_GE(hw::PrinterStrips().size(), strips_before + 1) << "the plot on paper";
 }
 
+TEST(MemoryPlotEngine, APlotAtItsOwnScalePrintsTheTriggerMarkInTheMargin) {
+  EngineHarness engine(WithPrinter());
+  CloseRecordAtEnd closing;
+  RecordAndOpen(engine);
+  MemoryPlotScreenTime = 0;
+  ::Setup.MemorySamplingIndex = 14;  // 20 us: 1.25 samples a plot line
+  const size_t strips_before = hw::PrinterStrips().size();
+  StartMemoryPlot();
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2; }, 20000));
+  ASSERT_GT(MemoryPlot.MarkTextLength, 0);
+  ASSERT_GE(MemoryPlot.MarkLine, 0) << "the record's trigger is inside its range";
+  const int32_t text_line = MemoryPlot.MarkTextLine;
+  const int32_t text_end = text_line + 16 * MemoryPlot.MarkTextLength;
+  const std::string legend = PaperLegendText;
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 0; }, 60000));
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  const std::vector<std::string> strips = hw::PrinterStrips();
+  ASSERT_GE(strips.size(), strips_before + 1);
+  hw::PrinterStripImage plot;
+  ASSERT_TRUE(hw::ReadPrinterStrip(strips[strips_before], &plot));
+  std::filesystem::copy_file(strips[strips_before], QAR_BINARY_DIR "/paper_strip_memory_plot_mark.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  // Two strip rows a plot line at the plot's speed: the mark's characters in
+  // the margin from its line, the legend's on both sides of it.
+  const int rows_per_line = plot.height >= 2 * static_cast<int>(MemoryPlot.LineCount) ? 2 : 1;
+  EXPECT_GT(DotsIn(plot, rows_per_line * text_line, rows_per_line * text_end, 800, 832), 40) << "the mark's text";
+  EXPECT_GT(DotsIn(plot, 0, rows_per_line * 16, 800, 832) + DotsIn(plot, rows_per_line * text_end,
+                                                                   rows_per_line * (text_end + 32), 800, 832),
+            0)
+      << "the legend " << legend;
+}
+
 TEST(MemoryPlotEngine, TheTriggerMarkTextRunsAlongTheMarginFromItsLine) {
   EngineHarness engine(WithPrinter());
   ASSERT_EQ(PrinterFontError, 0);
@@ -361,15 +393,16 @@ TEST(MemoryPlotEngine, TheTriggerMarkTextRunsAlongTheMarginFromItsLine) {
   MemoryPlot.MarkTextLine = 160;
   const auto column_at = [](uint32_t line) {
     MemoryPlotPrintedLines = line;
-    return MemoryPlotMarkColumn();
+    uint32_t column = 0;
+    return MemoryPlotMarkColumn(&column) ? column : 0xDEADu;  // 0xDEAD: no mark on the line
   };
-  EXPECT_EQ(column_at(159), 0u) << "before its line";
+  EXPECT_EQ(column_at(159), 0xDEADu) << "before its line";
   EXPECT_EQ(column_at(160), GlyphColumn(MapPrinterChar(0x88), 0)) << "the arrow first, in printer codes";
   EXPECT_NE(GlyphColumn(MapPrinterChar(0x88), 4), 0u);
   EXPECT_EQ(column_at(164), GlyphColumn(MapPrinterChar(0x88), 4));
   EXPECT_EQ(column_at(160 + 16 + 3), GlyphColumn('D', 3));
   EXPECT_EQ(column_at(160 + 5 * 16 + 15), GlyphColumn('.', 15));
-  EXPECT_EQ(column_at(160 + 6 * 16), 0u) << "after its last character";
+  EXPECT_EQ(column_at(160 + 6 * 16), 0xDEADu) << "after its last character";
   ResetMemoryPlotState();
 }
 

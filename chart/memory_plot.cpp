@@ -8,12 +8,14 @@
 
 #include "acquisition/background_services.h"
 #include "acquisition/block_descriptor.h"
+#include "acquisition/clock_time.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/peak_tracking.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
+#include "acquisition/run_conditions.h"
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/record_view_texts.h"
@@ -35,6 +37,7 @@
 #include "core/texts/chart_texts.h"
 #include "platform/os/clock.h"
 #include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
 #include "recording/time_texts.h"
 #include "settings/display_texts.h"
 #include "remote/oem_recording.h"
@@ -43,6 +46,8 @@
 std::atomic<uint8_t> MemoryPlotState = 0;
 std::atomic<uint8_t> MemoryPlotProgress = 0;
 std::atomic<uint16_t> MemoryPlotLength = kMemoryPlotDefaultLength;
+std::atomic<uint16_t> MemoryPlotXySize = kMemoryPlotXySize;
+std::atomic<uint8_t> MemoryPlotXyOffset = 0;
 MemoryPlotLine* MemoryPlotBuffer = nullptr;
 MemoryPlotWork MemoryPlot{};
 std::atomic<uint32_t> MemoryPlotPrintedLines = 0;
@@ -60,6 +65,8 @@ constexpr uint8_t kMarkBefore = 136, kMarkAfter = 137;
 constexpr float kDotLinesPerMm = 8.0f;
 constexpr uint32_t kFeedOutWaitMs = 1000;  // the bound of the wait for the paper feed
 constexpr uint32_t kFeedOutStepMs = 50;
+constexpr uint8_t kLegendMarkChar = 138;     // a paper recording's legend starts with it
+constexpr uint8_t kLegendTopSpeedIndex = 18;  // a higher speed index is captioned as index 0
 
 // Lines rendered since the start (background thread), read by the composer.
 std::atomic<uint32_t> RenderedLines = 0;
@@ -79,8 +86,9 @@ uint64_t ScanAddress(uint64_t pos) {
   return a;
 }
 
-// One scan of the plotted range: the input channels and the logic word.
-void ReadScan(uint64_t pos, uint16_t* out) {
+}  // namespace
+
+void ReadPlotScan(uint64_t pos, uint16_t* out) {
   if (MemoryPlot.RecordView) {
     const uint64_t a = ScanAddress(pos);
     for (int ch = 0; ch < kPeakChannels; ++ch)
@@ -92,6 +100,10 @@ void ReadScan(uint64_t pos, uint16_t* out) {
   for (int ch = 0; ch < kPeakChannels; ++ch) out[ch] = Plotted(ch) ? row[ch] : 0;
   out[kLogicWordIndex] = row[kLogicWordIndex];
 }
+
+namespace {
+
+void ReadScan(uint64_t pos, uint16_t* out) { ReadPlotScan(pos, out); }
 
 uint32_t LinesToPrint() {
   const int32_t end = MemoryPlotEndLine.load();
@@ -199,10 +211,26 @@ void Append(char* text, size_t size, const char* more) {
   if (used + 1 < size) std::strncat(text, more, size - 1 - used);
 }
 
+// The paper state of the direct recording the plot followed comes back (its
+// paper restarts when it was running); else the memory-run flag is cleared.
 void EndPlot() {
-  Shared(Prefs.PaperRunning) = MemoryPlot.SavedPaperRunning;
+  bool restart = false;
+  if (MemoryPlot.PaperStateSaved == 1) {
+    CriticalSectionHold hold(ChannelSetupLock);  // the composer reads them
+    Shared(Prefs.PaperRunning) = MemoryPlot.SavedPaperRunning;
+    Shared(Prefs.RunTraceState) = MemoryPlot.SavedTraceState;
+    PaperSpeedIndex = MemoryPlot.SavedSpeedIndex;
+    PrintMode = MemoryPlot.SavedPrintMode;
+    restart = MemoryPlot.SavedTraceState != 0 && MemoryPlot.SavedPrintMode != 0;
+    if (restart) ResetRunFlags();
+  } else {
+    Shared(Prefs.PaperRunning) = 0;
+  }
+  MemoryPlot.PaperStateSaved = 0;
   MemoryPlotState = kStateIdle;
   PostAppMessage(kMsgRemoveTopPopup);
+  // Outside the lock: the drive's start waits for the head.
+  if (restart) SelectPaperSpeed();
 }
 
 }  // namespace
@@ -243,6 +271,7 @@ void WaitForPaperFeedOut() {
 void StartMemoryPlotStep() {
   MemoryPlotState = kStateIdle;
   ViewReloadState = 0;
+  CursorPrintFlag = 0;
   StopPaperDrive();
   if (IsPrinterUnavailable()) return;
   ClearNetworkRecordFlags();
@@ -250,6 +279,7 @@ void StartMemoryPlotStep() {
   RewindTextMarker();
   MemoryPlot = MemoryPlotWork{};
   if (Setup.MemoryMode == 0 && Setup.SaveToFileOn == 1 && Setup.ShowRecordAfterEndOn == 1) {
+    MemoryPlot.PaperStateSaved = 1;
     MemoryPlot.SavedPaperRunning = Shared(Prefs.PaperRunning);
     MemoryPlot.SavedTraceState = Shared(Prefs.RunTraceState);
     MemoryPlot.SavedSpeedIndex = PaperSpeedIndex;
@@ -274,7 +304,8 @@ void StartMemoryPlotStep() {
     MemoryPlot.LogicOn = sel.LogicChannelsOn != 0 && j < MemoryPlot.WordsPerScan ? 1 : 0;
     LogicOffset = j;
   } else {
-    Setup.XyFlag = 0;
+    // The live memory is plotted against time only.
+    Setup.XyOutput = 0;
     MemoryPlot.StartWord = 0;
     const int16_t newest = TraceRingNewest.load();
     MemoryPlot.TotalSamples = newest >= 0 ? static_cast<uint64_t>(newest) + 1 : 0;
@@ -285,11 +316,14 @@ void StartMemoryPlotStep() {
   }
   // A range without a sample has nothing to plot: no popup, idle at once.
   if (MemoryPlot.TotalSamples == 0) return;
-  // The XY plot of a record is not printed by this renderer.
-  if (Setup.XyFlag == 1) return;
   Shared(Prefs.PaperRunning) = 1;
   PrepareChannelTitleRows();
-  BeginMemoryPlot();
+  if (Setup.XyOutput == 1) {
+    PrepareMemoryPlotScales();
+  } else {
+    BeginMemoryPlot();
+  }
+  ComputeCursorSampleIndexes();
   PostAppMessage(kMsgPlotProgress);
   MemoryPlotState = kStateRunning;
 }
@@ -320,6 +354,13 @@ void BeginMemoryPlot() {
   if (MemoryPlotScreenTime == 1) {
     MemoryPlot.SamplesPerLine = static_cast<float>(total / MemoryPlotLength);
     MemoryPlot.Decimating = MemoryPlot.SamplesPerLine >= 1.0f ? 1 : 0;
+    // The screen's graduation in plot lines: its kTraceRingRows rows of
+    // ChartColumnTime span the plot's length.
+    const float screen = ChartColumnTime.load() * static_cast<float>(kTraceRingRows);
+    if (screen > 0.0f) {
+      MemoryPlot.MajorStepLines = MajorTimeStep * MemoryPlotLength / screen;
+      MemoryPlot.MinorStepLines = MinorTimeStep * MemoryPlotLength / screen;
+    }
     ComposePlotTimeBitmap(MemoryPlotLength);
   } else {
     const float period = GetSamplePeriod(Setup.MemorySamplingIndex);
@@ -397,8 +438,11 @@ void RenderMemoryPlotMarks() {
   MemoryPlot.MarkTextLength = static_cast<uint8_t>(std::strlen(MemoryPlot.MarkText));
 }
 
-void ComposePlotLegendLine() {
-  char text[kPaperLegendSize] = "";
+namespace {
+
+// A memory run: "DECL." or the viewed record's name, the run's start, the
+// time scale of a time-domain plot.
+void ComposeMemoryRunLegend(char* text, size_t size) {
   char part[64];
   if (SampleSource != 0) {
     // The record's name without its trailing spaces.
@@ -406,27 +450,63 @@ void ComposePlotLegendLine() {
     std::memcpy(name, RecordNameText, kRecordNameTextSize);
     name[kRecordNameTextSize] = '\0';
     TrimTrailingBlanks(name);
-    Append(text, sizeof text, name);
+    Append(text, size, name);
   } else {
-    Append(text, sizeof text, GetLangText(TxtPlotTriggerMark));
+    Append(text, size, GetLangText(TxtPlotTriggerMark));
   }
-  Append(text, sizeof text, " ");
+  Append(text, size, " ");
   FormatRunStartTime(part, Setup.DateFormat);
-  Append(text, sizeof text, part);
-  Append(text, sizeof text, " ");
-  if (Setup.XyFlag != 1) {
-    if (MemoryPlotScreenTime == 1) {
-      // One division of the screen the plot follows.
-      FormatTimeValue(part, ChartSubMode == 2 ? MajorTimeStep / 5.0f : MajorTimeStep);
-      Append(text, sizeof text, part);
-      Append(text, sizeof text, "/div ");
-    } else {
-      // The time of one centimetre of this plot (80 dot lines).
-      const float seconds = MemoryPlot.SamplesPerLine * kDotLinesPerMm * 10.0f * CurrentBlock.BlockSamplePeriod / 1e6f;
-      FormatTimeSpan(part, seconds, 1);
-      Append(text, sizeof text, part);
-      Append(text, sizeof text, "/cm  ");
-    }
+  Append(text, size, part);
+  Append(text, size, " ");
+  if (Setup.XyOutput == 1) return;
+  if (MemoryPlotScreenTime == 1) {
+    // One division of the screen the plot follows.
+    FormatTimeValue(part, ChartSubMode == 2 ? MajorTimeStep / 5.0f : MajorTimeStep);
+    Append(text, size, part);
+    Append(text, size, "/div ");
+  } else {
+    // The time of one centimetre of this plot (80 dot lines).
+    const float seconds = MemoryPlot.SamplesPerLine * kDotLinesPerMm * 10.0f * CurrentBlock.BlockSamplePeriod / 1e6f;
+    FormatTimeSpan(part, seconds, 1);
+    Append(text, size, part);
+    Append(text, size, "/cm  ");
+  }
+}
+
+// A paper recording: the legend mark, the date and time (or the elapsed run
+// time), the chart speed.
+void ComposePaperRunLegend(char* text, size_t size) {
+  char mark[2] = {static_cast<char>(kLegendMarkChar), '\0'};
+  Append(text, size, mark);
+  char part[64];
+  if (Setup.ChartDateOn != 1) {
+    ClockTime now;
+    GetSystemClockTime(&now);
+    char time_text[kTimeTextSize] = "", date_text[kDateTextSize] = "";
+    FormatDateTime(now, time_text, date_text, 1);
+    Append(text, size, date_text);
+    Append(text, size, " ");
+    Append(text, size, time_text);
+  } else {
+    std::snprintf(part, sizeof part, "%02u:%02u:%02u", static_cast<unsigned>(ElapsedHours),
+                  static_cast<unsigned>(ElapsedMinutes), static_cast<unsigned>(ElapsedSeconds));
+    Append(text, size, part);
+  }
+  Append(text, size, " ");
+  // The caption only: the drive keeps its speed.
+  const uint8_t index = PaperSpeedIndex;
+  FormatChartSpeedText(part, index > kLegendTopSpeedIndex ? 0 : index, 0);
+  Append(text, size, part);
+}
+
+}  // namespace
+
+void ComposePlotLegendLine() {
+  char text[kPaperLegendSize] = "";
+  if (Shared(Prefs.PaperRunning) == 1) {
+    ComposeMemoryRunLegend(text, sizeof text);
+  } else {
+    ComposePaperRunLegend(text, sizeof text);
   }
   char title[sizeof Setup.ChartTitle + 1];
   std::memcpy(title, Setup.ChartTitle, sizeof Setup.ChartTitle);
@@ -457,6 +537,10 @@ void RunMemoryPlotStep() {
     MemoryPlotState = kStateEnding;
     return;
   }
+  if (MemoryPlot.Xy == 1) {
+    StepMemoryPlotReplay();
+    return;
+  }
   if (MemoryPlotScreenTime == 1) {
     StepMemoryPlotPrint();
   } else {
@@ -483,7 +567,10 @@ void EndMemoryPlotStep() {
 }
 
 void StepDivisionCounter() {
-  if (Shared(Prefs.PaperRunning) != 1 || PrintMode != 1 || MemoryPlotBuffer == nullptr) return;
+  const uint8_t mode = PrintMode;
+  if (Shared(Prefs.PaperRunning) != 1) return;
+  // A time-domain plot counts its buffer lines, an XY plot its bitmap lines.
+  if (mode == 1 ? MemoryPlotBuffer == nullptr : mode != 2 || MemoryPlot.Xy != 1) return;
   const uint8_t state = MemoryPlotState.load();
   if (state != kStateRunning && state != kStateEnding) return;
   const uint32_t printed = MemoryPlotPrintedLines.fetch_add(1) + 1;
@@ -502,6 +589,16 @@ const uint16_t* MemoryPlotSourceRow() {
   return MemoryPlotBuffer[line % kMemoryPlotBufferLines];
 }
 
+bool MemoryPlotMarkColumn(uint32_t* column) {
+  *column = 0;
+  if (MemoryPlotBuffer == nullptr || MemoryPlot.MarkTextLength == 0) return false;
+  const int64_t at = static_cast<int64_t>(MemoryPlotPrintedLines.load()) - MemoryPlot.MarkTextLine;
+  if (at < 0 || at >= static_cast<int64_t>(kMarkCharLines) * MemoryPlot.MarkTextLength) return false;
+  const auto c = static_cast<uint8_t>(MemoryPlot.MarkText[at / kMarkCharLines]);
+  *column = GlyphColumn(MapPrinterChar(c), static_cast<int>(at % kMarkCharLines));
+  return true;
+}
+
 void FreeMemoryPlotBuffer() {
   CriticalSectionHold hold(ChannelSetupLock);
   delete[] MemoryPlotBuffer;
@@ -510,6 +607,8 @@ void FreeMemoryPlotBuffer() {
 
 void ResetMemoryPlotState() {
   FreeMemoryPlotBuffer();
+  MemoryPlotXySize = kMemoryPlotXySize;
+  MemoryPlotXyOffset = 0;
   MemoryPlotState = kStateIdle;
   MemoryPlotProgress = 0;
   MemoryPlotLength = kMemoryPlotDefaultLength;

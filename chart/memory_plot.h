@@ -12,6 +12,12 @@
 // takes them one per new dot line as its source row (the paper trace
 // plotting) and counts them (StepDivisionCounter).
 //
+// The XY plot (the setup's XY graph flag, XyOutput, set while a record is
+// viewed) draws the record's points into the annotation bitmap, a square of
+// MemoryPlotXySize lines by as many dots, frames it with its grid, ticks, X
+// values and legend and the scales of its channels, then prints the bitmap
+// (print mode 2) and counts its lines with StepDivisionCounter.
+//
 // Threads: the steps run on the background thread; requests come from the
 // UI thread (call queue), the remote handlers and the end of acquisition;
 // AbortMemoryPlot runs on the UI thread; StepDivisionCounter and
@@ -32,6 +38,13 @@ static_assert(sizeof(MemoryPlotLine) == 490);
 
 // Dot lines of a plot with the screen-time option (2,400 at each request).
 extern std::atomic<uint16_t> MemoryPlotLength;
+// The XY plot's square in dots (800, 100 mm) and its offset across the head
+// in bytes of 8 dots (ResetXyFormat).
+constexpr uint16_t kMemoryPlotXySize = 800;
+extern std::atomic<uint16_t> MemoryPlotXySize;
+extern std::atomic<uint8_t> MemoryPlotXyOffset;
+// Lines of the XY bitmap before the square.
+constexpr int32_t kXyPlotFirstLine = 16;
 extern MemoryPlotLine* MemoryPlotBuffer;  // kMemoryPlotBufferLines lines while a time-domain plot runs
 
 // The plot's working state (module state; see ResetMemoryPlotState).
@@ -55,7 +68,18 @@ struct MemoryPlotWork {
   char MarkText[32];
   uint8_t MarkTextLength;
   // The paper state saved when the plot follows a direct recording.
+  uint8_t PaperStateSaved;
   uint8_t SavedPaperRunning, SavedTraceState, SavedSpeedIndex, SavedPrintMode;
+  // The screen-time plot's major and minor time graduation steps in plot lines.
+  float MajorStepLines, MinorStepLines;
+  // The XY plot.
+  uint8_t Xy;                 // 1: an XY plot (print mode 2)
+  uint8_t ReplayPhase;        // 1 range, 2 rendering, 3 printing, 0 printed
+  int32_t XySize;             // dots of the square's side
+  uint64_t XyRemaining;       // scans still to draw
+  uint64_t XyScan;            // the next scan of the range
+  int16_t PrevLine[kTraceRowWords - 1];  // each curve's last point, -1: none yet
+  int16_t PrevDot[kTraceRowWords - 1];
 };
 extern MemoryPlotWork MemoryPlot;
 // Written by the composer (tick thread): buffer lines printed since the start.
@@ -81,6 +105,31 @@ void RenderMemoryPlotMarks();
 void ComposePlotLegendLine();
 void StepMemoryPlotPrint();
 void StepMemoryPlotRender();
+
+// ---- the XY plot ----
+// Print mode 2, the square's size (ResetXyFormat), the annotation bitmap,
+// the legend's repeat count, the phase at 1.
+void PrepareMemoryPlotScales();
+// Progress, then by phase: the range, the points, the start of the print.
+void StepMemoryPlotReplay();
+// Draws up to kXyScansPerPass scans of the range; after the last one the
+// legend and scales are composed and the phase becomes 3.
+void RenderMemoryPlotFromFpga();
+constexpr uint32_t kXyScansPerPass = 10000;
+// Grid, ticks, legend, X values, the X channel's name and the Y scales
+// around the square; sets the lines to print.
+void ComposeMemoryPlotLegend();
+// The line of the bitmap where X value k of count is centred (its tick).
+int32_t XyValueTickLine(int k, int count);
+// The X values under the square: 5, or 10 with the 5 mm and 10 mm grids.
+int XyValueCount();
+// The square's size (800 dots) and offset (0) for the plot; returns the
+// setup's XY format as its value (100, 200 or 250), which stays as chosen.
+int32_t ResetXyFormat();
+
+// One scan of the plotted range: words 0..203 (the plotted input channels,
+// raw) and the logic word.
+void ReadPlotScan(uint64_t pos, uint16_t* out);
 // Bounded wait (the program clock) for the end of a paper feed.
 void WaitForPaperFeedOut();
 // Per new dot line of the composer: the printed line advances; the drive
@@ -89,6 +138,9 @@ void StepDivisionCounter();
 // The composer's source row while a time-domain plot prints (nullptr when
 // none): the buffer line being printed.
 const uint16_t* MemoryPlotSourceRow();
+// The margin word of the current plot line: true when the trigger mark's
+// text falls on it, with the text's glyph column.
+bool MemoryPlotMarkColumn(uint32_t* column);
 
 // Tests: the plot idle, its buffer freed.
 void ResetMemoryPlotState();

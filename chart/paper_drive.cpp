@@ -473,12 +473,13 @@ void ComposePrintLineStep() {
     }
     PrintLineCount.fetch_add(1, std::memory_order_relaxed);
   }
-  const bool plot_line = new_line && PrintMode == 1;
+  const bool plot_line = new_line && (PrintMode == 1 || PrintMode == 2);
   if (repeats) PrintLinePhase = new_line ? 0 : 1;
   // A renderer may have ended the job (the drive stopped): nothing more goes out.
   if (PaperDriveRunning.load(std::memory_order_acquire) == 0) return;
   SendPrintLine();
-  // A memory plot takes its next buffer line after each new line.
+  // A memory plot takes its next buffer line (or counts its bitmap line)
+  // after each new line.
   if (plot_line) StepDivisionCounter();
 }
 

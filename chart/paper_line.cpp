@@ -12,6 +12,7 @@
 #include "chart/chart_bands.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_render.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_annotations.h"
@@ -135,7 +136,14 @@ void DrawThresholdTicks() {
 }
 
 void ComposePaperLine() {
-  RenderLegendColumn();
+  // A memory plot's trigger mark text runs along the margin from its line;
+  // the legend waits meanwhile and goes on after it.
+  uint32_t mark = 0;
+  if (MemoryPlotMarkColumn(&mark)) {
+    PrintLine[kLegendWord] |= mark & GridPatternWord;
+  } else {
+    RenderLegendColumn();
+  }
   StepLineNumber();
   MergeGlyphLine();
   DrawThresholdTicks();

@@ -21,7 +21,10 @@
 #include "analysis/network_quantities.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
+#include "chart/chart_render.h"
 #include "chart/display_trigger.h"
+#include "chart/memory_plot.h"
+#include "chart/paper_trace.h"
 #include "chart/print_annotations.h"
 #include "chart/scale_labels.h"
 #include "core/channel_set.h"
@@ -482,7 +485,29 @@ void PrintCursorMeasurements() {
   TrimPrintAnnotations();
 }
 
+CursorPaperMark CursorPaperMarks[2] = {};
+std::atomic<uint8_t> CursorPrintFlag = 0;
+
+void ComputeCursorSampleIndexes() {
+  int first = 0, end = 0;
+  PaperBandDots(CursorChannel.load(), &first, &end);
+  const uint32_t lines = MemoryPlot.LineCount;
+  const uint32_t width = std::max<uint32_t>(2u * ChartWidth, 1u);
+  for (int n = 0; n < 2; ++n) {
+    const int32_t position = std::min<int32_t>(ValueCursor[n].load(), 1000);
+    const int32_t d = first + (end - first) * (1000 - position) / 1000;
+    const int32_t bit = d % 16;
+    CursorPaperMark& m = CursorPaperMarks[n];
+    m.Word = static_cast<uint8_t>(d / 16);
+    // The cursor's dot and the next, the one before for the word's last dot.
+    m.Mask = static_cast<uint16_t>(bit == 15 ? 0xC000u : 3u << bit);
+    m.Line = static_cast<uint32_t>(static_cast<uint64_t>(lines) * TimeCursor[n].load() / width);
+  }
+}
+
 void ResetReplayCursorsState() {
+  std::memset(CursorPaperMarks, 0, sizeof CursorPaperMarks);
+  CursorPrintFlag = 0;
   TimeCursor[0] = 100;
   TimeCursor[1] = 200;
   ValueCursor[0] = 333;

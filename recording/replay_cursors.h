@@ -92,5 +92,20 @@ uint32_t GetReplayTraceColor(uint8_t trace);
 // The cursor and measurement block of the closing paper print, as annotations.
 void PrintCursorMeasurements();
 
+// ---- the cursors on a memory plot's paper ----
+// Where the value cursors V1, V2 of CursorChannel fall across the head (a
+// 16-dot word and a two-dot mask in it) and the plot lines of T1 and T2.
+struct CursorPaperMark {
+  uint8_t Word;    // 16-dot word of the print line
+  uint16_t Mask;   // the cursor's dot and its neighbour
+  uint32_t Line;   // plot line of the time cursor
+};
+extern CursorPaperMark CursorPaperMarks[2];
+// Cleared as a memory plot starts; the cursor print-out sets it while it
+// marks the cursors on the paper.
+extern std::atomic<uint8_t> CursorPrintFlag;
+// From the cursors and the memory plot's line count (MemoryPlot.LineCount).
+void ComputeCursorSampleIndexes();
+
 // Tests: the cursors and texts as at start.
 void ResetReplayCursorsState();

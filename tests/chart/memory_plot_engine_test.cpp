@@ -4,6 +4,7 @@
 // under the progress popup; the popup's abort ends the plot and the paper
 // run. The strips are read back from their PNGs.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,8 @@
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_state.h"
+#include "chart/print_annotations.h"
+#include "chart/printer_text.h"
 #include "core/file_access.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -67,9 +70,9 @@ int DotsIn(const hw::PrinterStripImage& p, int y0, int y1, int x0, int x1) {
 // About a second of A1 (a 5 Hz sine) and A2 (a constant) at 1 ms recorded
 // to the SD card by the run key, then loaded and shown in the record view;
 // A1 in the first of two paper bands, A2 in the second.
-void RecordAndOpen(EngineHarness& engine) {
-  ASSERT_TRUE(hw::SetInputSignal(0, "sine 1 5"));
-  ASSERT_TRUE(hw::SetInputSignal(1, "dc 2"));
+void RecordAndOpen(EngineHarness& engine, const char* a1 = "sine 1 5", const char* a2 = "dc 2") {
+  ASSERT_TRUE(hw::SetInputSignal(0, a1));
+  ASSERT_TRUE(hw::SetInputSignal(1, a2));
   ASSERT_EQ(::Setup.FileRecording, 1);
   ::Setup.ValidChannels = qar_test::ChannelsOf({0, 1});
   ::Setup.ChannelSamplePeriod[0] = ::Setup.ChannelSamplePeriod[1] = 7;  // both read at every scan
@@ -211,6 +214,196 @@ TEST(MemoryPlotEngine, AnEmptyRangeEndsThePlotAtOnceWithoutAPopup) {
   EXPECT_EQ(MemoryPlotBuffer, nullptr);
   const std::vector<uint32_t> codes = PostedCodes(engine);
   EXPECT_EQ(std::find(codes.begin(), codes.end(), kMsgPlotProgress), codes.end());
+}
+
+// The bitmap of an XY plot as it is printed: (line, dot) of each dot.
+std::vector<std::pair<int, int>> BitmapDots(int line0, int line1, int dot0, int dot1) {
+  std::vector<std::pair<int, int>> dots;
+  if (AnnotationBitmap == nullptr) return dots;
+  for (int l = line0; l < line1; ++l)
+    for (int d = dot0; d < dot1; ++d)
+      if ((AnnotationBitmap[l * kAnnotationLineWords + d / 32] >> (d % 32)) & 1u) dots.push_back({l, d});
+  return dots;
+}
+
+TEST(MemoryPlotEngine, TheXyPlotOfACosineAgainstASineIsACircleFramedByItsValuesAndLegend) {
+  EngineHarness engine(WithPrinter());
+  CloseRecordAtEnd closing;
+  RecordAndOpen(engine, "sine 1 5 phase 90", "sine 1 5");
+  ::Setup.XyOutput = 1;  // the XY graph
+  ::Setup.XyChannelX = 0;
+  ::Setup.XyChannelY = 1;
+  ::Setup.XyFlag = 0;          // the one pair
+  ::Setup.SetupByte4E87 = 0;   // points
+  ::Setup.XyFormat = 2;        // "250x250": the plot keeps to its 100 mm
+  ::Setup.GraticuleMode = 0;   // no grid: five X values
+  MemoryPlotXySize = 200;
+  const size_t strips_before = hw::PrinterStrips().size();
+
+  StartMemoryPlot();
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2 && MemoryPlot.ReplayPhase == 0; }, 20000));
+  EXPECT_EQ(PrintMode, 2);
+  EXPECT_EQ(MemoryPlotXySize, kMemoryPlotXySize);
+  EXPECT_EQ(::Setup.XyFormat, 2) << "the setup's choice stays";
+  const int size = kMemoryPlotXySize;
+
+  // Every point lies on one closed curve, the circle of the two channels'
+  // scales: each dot within one dot (along and across) of it.
+  auto dots = BitmapDots(kXyPlotFirstLine + 1, kXyPlotFirstLine + size, 128, size - 64);
+  // The dotted line at the square's middle is not a point.
+  std::erase_if(dots, [&](const std::pair<int, int>& p) { return p.first == kXyPlotFirstLine + size / 2; });
+  ASSERT_GT(dots.size(), 100u);
+  int l0 = 1 << 20, l1 = 0, d0 = 1 << 20, d1 = 0;
+  for (const auto& [l, d] : dots) {
+    l0 = std::min(l0, l), l1 = std::max(l1, l);
+    d0 = std::min(d0, d), d1 = std::max(d1, d);
+  }
+  const double cx = (l0 + l1) / 2.0, cy = (d0 + d1) / 2.0;
+  const double rx = (l1 - l0) / 2.0, ry = (d1 - d0) / 2.0;
+  ASSERT_GT(rx, 20.0);
+  ASSERT_GT(ry, 20.0);
+  for (const auto& [l, d] : dots) {
+    const double u = (l - cx) / rx, v = (d - cy) / ry;
+    const double off = (std::hypot(u, v) - 1.0) * std::hypot(u * rx, v * ry) / std::max(std::hypot(u, v), 1e-9);
+    ASSERT_LE(std::abs(off), 2.5) << l << "," << d;
+  }
+
+  // Five X values, each centred on its tick at the square's lower edge.
+  ASSERT_EQ(XyValueCount(), 5);
+  for (int k = 0; k < 5; ++k) {
+    const int tick = XyValueTickLine(k, 5);
+    EXPECT_EQ(tick, kXyPlotFirstLine + k * size / 4);
+    EXPECT_FALSE(BitmapDots(tick, tick + 1, 1, 17).empty()) << "tick " << k;
+    const auto text = BitmapDots(std::max(tick - 100, 0), tick + 100, 17, 49);
+    ASSERT_FALSE(text.empty()) << "value " << k;
+    const int first = text.front().first, last = text.back().first;
+    if (k > 0 && k < 4) EXPECT_NEAR((first + last) / 2.0, tick, 8.0) << "value " << k;
+  }
+  // The legend along the margin from the square's first line.
+  EXPECT_FALSE(BitmapDots(kXyPlotFirstLine, kXyPlotFirstLine + 64, 800, 832).empty());
+  EXPECT_TRUE(BitmapDots(0, kXyPlotFirstLine, 800, 832).empty());
+  EXPECT_EQ(std::string(PaperLegendText).find("/div"), std::string::npos) << "no time scale on an XY plot";
+  EXPECT_GT(MemoryPlotEndLine, kXyPlotFirstLine + size) << "the scales follow the square";
+
+  std::vector<int> progress = {MemoryPlotProgress.load()};
+  for (int t = 0; t < 60000 && MemoryPlotState != 0; t += 5) {
+    engine.AdvanceMs(5);
+    if (MemoryPlotProgress != progress.back()) progress.push_back(MemoryPlotProgress);
+  }
+  ASSERT_EQ(MemoryPlotState, 0);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_EQ(MemoryPlotPrintedLines, static_cast<uint32_t>(MemoryPlotEndLine.load()));
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  EXPECT_EQ(AnnotationBitmap, nullptr) << "freed with the paper run";
+
+  const std::vector<std::string> strips = hw::PrinterStrips();
+  ASSERT_GE(strips.size(), strips_before + 1);
+  hw::PrinterStripImage plot;
+  ASSERT_TRUE(hw::ReadPrinterStrip(strips[strips_before], &plot));
+  std::filesystem::copy_file(strips[strips_before], QAR_BINARY_DIR "/paper_strip_memory_plot_xy.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  EXPECT_GE(plot.height, MemoryPlotEndLine.load());
+  EXPECT_GT(DotsIn(plot, 0, plot.height, 800, 832), 100) << "the legend";
+  EXPECT_GT(DotsIn(plot, static_cast<int>(cx) - 8, static_cast<int>(cx) + 8, 0, 800), 0) << "the circle on paper";
+}
+
+TEST(MemoryPlotEngine, APlotAfterTheAcquisitionPrintsBeforeTheEndOfAcquisitionGoesOn) {
+  EngineHarness engine(WithPrinter());
+  ASSERT_TRUE(hw::SetInputSignal(0, "sine 1 5"));
+  ::Setup.ValidChannels = qar_test::ChannelsOf({0});
+  ::Setup.ChannelSamplePeriod[0] = 7;
+  ApplySetup();
+  // A block in the sample memory that ends by itself, plotted at its end.
+  ::Setup.FileRecording = 0;
+  ::Setup.SaveAfterAcquisition = 0;
+  ::Setup.ShowRecordAfterEndOn = 1;
+  ::Setup.StartCondition.Mode = 0;
+  ComputeModuleScanPlan();
+  ModuleReadingState = 0;
+  MemoryPlotScreenTime = 1;
+  const size_t strips_before = hw::PrinterStrips().size();
+  engine.AdvanceMs(100);
+  HandleRunKey();
+  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RecorderState == 2; }, 5000)) << "armed";
+  ForceTrigger();  // the trigger key
+  std::vector<int> plot_states = {MemoryPlotState.load()};
+  std::vector<int> end_states = {EndOfAcquisitionState};
+  bool waited = true, plotted_in_3 = false;
+  for (int t = 0; t < 120000 && !(plot_states.size() > 1 && EndOfAcquisitionState == 0); t += 5) {
+    engine.AdvanceMs(5);
+    if (MemoryPlotState != plot_states.back()) plot_states.push_back(MemoryPlotState);
+    if (EndOfAcquisitionState != end_states.back()) {
+      // The end step leaves 3 only once the plot is idle again.
+      if (end_states.back() == 3 && MemoryPlotState != 0) waited = false;
+      end_states.push_back(EndOfAcquisitionState);
+    }
+    if (MemoryPlotState == 2 && EndOfAcquisitionState == 3) plotted_in_3 = true;
+  }
+  // The request and the start step may fall in one background pass.
+  ASSERT_GE(plot_states.size(), 4u);
+  EXPECT_EQ(std::vector<int>(plot_states.end() - 3, plot_states.end()), (std::vector<int>{2, 3, 0}));
+  EXPECT_TRUE(plotted_in_3) << ::testing::PrintToString(end_states);
+  EXPECT_TRUE(waited) << "the end of acquisition went on (to 4) only after the plot";
+  EXPECT_EQ(end_states.back(), 0);
+  EXPECT_EQ(MemoryPlotPrintedLines, static_cast<uint32_t>(kMemoryPlotDefaultLength));
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  EXPECT_GE(hw::PrinterStrips().size(), strips_before + 1) << "the plot on paper";
+}
+
+TEST(MemoryPlotEngine, APlotAtItsOwnScalePrintsTheTriggerMarkInTheMargin) {
+  EngineHarness engine(WithPrinter());
+  CloseRecordAtEnd closing;
+  RecordAndOpen(engine);
+  MemoryPlotScreenTime = 0;
+  ::Setup.MemorySamplingIndex = 14;  // 20 us: 1.25 samples a plot line
+  const size_t strips_before = hw::PrinterStrips().size();
+  StartMemoryPlot();
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2; }, 20000));
+  ASSERT_GT(MemoryPlot.MarkTextLength, 0);
+  ASSERT_GE(MemoryPlot.MarkLine, 0) << "the record's trigger is inside its range";
+  const int32_t text_line = MemoryPlot.MarkTextLine;
+  const int32_t text_end = text_line + 16 * MemoryPlot.MarkTextLength;
+  const std::string legend = PaperLegendText;
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 0; }, 60000));
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  const std::vector<std::string> strips = hw::PrinterStrips();
+  ASSERT_GE(strips.size(), strips_before + 1);
+  hw::PrinterStripImage plot;
+  ASSERT_TRUE(hw::ReadPrinterStrip(strips[strips_before], &plot));
+  std::filesystem::copy_file(strips[strips_before], QAR_BINARY_DIR "/paper_strip_memory_plot_mark.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  // Two strip rows a plot line at the plot's speed: the mark's characters in
+  // the margin from its line, the legend's on both sides of it.
+  const int rows_per_line = plot.height >= 2 * static_cast<int>(MemoryPlot.LineCount) ? 2 : 1;
+  EXPECT_GT(DotsIn(plot, rows_per_line * text_line, rows_per_line * text_end, 800, 832), 40) << "the mark's text";
+  EXPECT_GT(DotsIn(plot, 0, rows_per_line * 16, 800, 832) + DotsIn(plot, rows_per_line * text_end,
+                                                                   rows_per_line * (text_end + 32), 800, 832),
+            0)
+      << "the legend " << legend;
+}
+
+TEST(MemoryPlotEngine, TheTriggerMarkTextRunsAlongTheMarginFromItsLine) {
+  EngineHarness engine(WithPrinter());
+  ASSERT_EQ(PrinterFontError, 0);
+  MemoryPlot = MemoryPlotWork{};
+  MemoryPlotBuffer = new MemoryPlotLine[kMemoryPlotBufferLines]{};
+  std::strcpy(MemoryPlot.MarkText, "\x88" "DECL.");
+  MemoryPlot.MarkTextLength = 6;
+  MemoryPlot.MarkTextLine = 160;
+  const auto column_at = [](uint32_t line) {
+    MemoryPlotPrintedLines = line;
+    uint32_t column = 0;
+    return MemoryPlotMarkColumn(&column) ? column : 0xDEADu;  // 0xDEAD: no mark on the line
+  };
+  EXPECT_EQ(column_at(159), 0xDEADu) << "before its line";
+  EXPECT_EQ(column_at(160), GlyphColumn(MapPrinterChar(0x88), 0)) << "the arrow first, in printer codes";
+  EXPECT_NE(GlyphColumn(MapPrinterChar(0x88), 4), 0u);
+  EXPECT_EQ(column_at(164), GlyphColumn(MapPrinterChar(0x88), 4));
+  EXPECT_EQ(column_at(160 + 16 + 3), GlyphColumn('D', 3));
+  EXPECT_EQ(column_at(160 + 5 * 16 + 15), GlyphColumn('.', 15));
+  EXPECT_EQ(column_at(160 + 6 * 16), 0xDEADu) << "after its last character";
+  ResetMemoryPlotState();
 }
 
 }  // namespace

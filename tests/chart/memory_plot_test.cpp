@@ -3,6 +3,7 @@
 // the trigger mark's text in the margin.
 #include "chart/memory_plot.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -13,7 +14,12 @@
 #include "acquisition/peak_tracking.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
+#include "chart/chart_bands.h"
+#include "chart/chart_render.h"
 #include "chart/display_trigger.h"
+#include "chart/printer_text.h"
+#include "acquisition/clock_time.h"
+#include "recording/replay_cursors.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_state.h"
@@ -160,7 +166,8 @@ TEST_F(MemoryPlotTest, TheBufferWrapsAfterItsLastLineAndTheRingAfterItsLastRow) 
 
 TEST_F(MemoryPlotTest, TheLegendOfAPlotAtItsOwnScaleGivesTheTimeOfACentimetre) {
   SampleSource = 0;
-  ::Setup.XyFlag = 0;
+  Shared(Prefs.PaperRunning) = 1;  // a memory run
+  ::Setup.XyOutput = 0;
   std::memset(::Setup.ChartTitle, ' ', sizeof ::Setup.ChartTitle);
   std::memcpy(::Setup.ChartTitle, "Essai", 5);
   CurrentBlock.BlockSamplePeriod = 1000.0f;
@@ -205,6 +212,112 @@ TEST_F(MemoryPlotTest, TheTriggerMarkText) {
     EXPECT_EQ(MemoryPlot.MarkTextLine, c.text_line) << c.name;
     EXPECT_EQ(MemoryPlot.MarkTextLength, c.text.size()) << c.name;
   }
+}
+
+TEST_F(MemoryPlotTest, TheXyFormatValueStaysAsChosenWhileThePlotSquareGoesBackTo800Dots) {
+  const struct {
+    uint8_t format;
+    int32_t value;
+  } cases[] = {{0, 100}, {1, 200}, {2, 250}, {3, 100}};
+  for (const auto& c : cases) {
+    ::Setup.XyFormat = c.format;
+    MemoryPlotXySize = 123;
+    MemoryPlotXyOffset = 4;
+    EXPECT_EQ(ResetXyFormat(), c.value) << int(c.format);
+    EXPECT_EQ(::Setup.XyFormat, c.format) << "what the output-record query answers stays";
+    EXPECT_EQ(MemoryPlotXySize, kMemoryPlotXySize);
+    EXPECT_EQ(MemoryPlotXyOffset, 0);
+  }
+}
+
+TEST_F(MemoryPlotTest, TheLegendOfAPaperRunGivesTheElapsedTimeAndTheChartSpeed) {
+  Shared(Prefs.PaperRunning) = 0;  // no memory run
+  std::memset(::Setup.ChartTitle, ' ', sizeof ::Setup.ChartTitle);
+  ::Setup.ChartDateOn = 1;
+  ElapsedHours = 1, ElapsedMinutes = 2, ElapsedSeconds = 3;
+  PaperSpeedIndex = 25;  // above the captioned speeds
+  ComposePlotLegendLine();
+  char caption[64] = "";
+  FormatChartSpeedText(caption, 0, 0);
+  TrimTrailingBlanks(caption);
+  MapPrinterText(caption);
+  const std::string legend = PaperLegendText;
+  EXPECT_EQ(static_cast<uint8_t>(legend[0]), MapPrinterChar(138)) << legend;
+  EXPECT_EQ(legend.substr(1, 9), "01:02:03 ") << legend;
+  EXPECT_EQ(legend.substr(10), caption) << "index 0's caption";
+  EXPECT_EQ(PaperSpeedIndex, 25) << "the drive keeps its speed";
+
+  ::Setup.ChartDateOn = 0;  // the date and time instead
+  ComposePlotLegendLine();
+  const std::string dated = PaperLegendText;
+  EXPECT_EQ(dated.find("01:02:03"), std::string::npos) << dated;
+  EXPECT_NE(dated.find(':'), std::string::npos) << dated;
+  ElapsedHours = ElapsedMinutes = ElapsedSeconds = 0;
+  PaperSpeedIndex = 0;
+}
+
+TEST_F(MemoryPlotTest, AScreenTimePlotTurnsTheScreensGraduationIntoPlotLines) {
+  PlotRamp(1000, 1.0f);
+  MemoryPlotScreenTime = 1;
+  MemoryPlotLength = 2400;
+  ChartColumnTime = 1000.0f;   // 1 ms a row: the screen's 1000 rows are 1 s
+  MajorTimeStep = 100000.0f;   // 0.1 s
+  MinorTimeStep = 25000.0f;
+  BeginMemoryPlot();
+  EXPECT_FLOAT_EQ(MemoryPlot.MajorStepLines, 240.0f);
+  EXPECT_FLOAT_EQ(MemoryPlot.MinorStepLines, 60.0f);
+  EXPECT_FLOAT_EQ(MemoryPlot.SamplesPerLine, 1000.0f / 2400.0f);
+  MemoryPlotScreenTime = 0;
+  MajorTimeStep = MinorTimeStep = 1.0f;
+  ChartColumnTime = 0.0f;
+  FreePrintBitmap();
+  ResetMemoryPlotState();
+  PrintMode = 0;
+}
+
+TEST_F(MemoryPlotTest, TheCursorsFallOnTheirPaperDotsAndPlotLines) {
+  ::Setup.GridLayout.GridCount = 1;
+  ::Setup.GridLayout.ChannelGrid[0] = 1;
+  BandStartPercent[0] = 0;
+  BandEndPercent[0] = 25;  // dots 0..200
+  CursorChannel = 0;
+  ValueCursor[0] = 250;  // dot 150: word 9, bit 6
+  ValueCursor[1] = 925;  // dot 15: the word's last dot and the one before
+  TimeCursor[0] = 100;
+  TimeCursor[1] = 200;
+  const uint16_t width = ChartWidth;
+  ChartWidth = 600;
+  MemoryPlot = MemoryPlotWork{};
+  MemoryPlot.LineCount = 2400;
+  ComputeCursorSampleIndexes();
+  EXPECT_EQ(CursorPaperMarks[0].Word, 9);
+  EXPECT_EQ(CursorPaperMarks[0].Mask, 0x00C0);
+  EXPECT_EQ(CursorPaperMarks[1].Word, 0);
+  EXPECT_EQ(CursorPaperMarks[1].Mask, 0xC000);
+  EXPECT_EQ(CursorPaperMarks[0].Line, 200u);
+  EXPECT_EQ(CursorPaperMarks[1].Line, 400u);
+  ChartWidth = width;
+  BandEndPercent[0] = 0;
+  ResetReplayCursorsState();
+}
+
+TEST_F(MemoryPlotTest, TheEndOfAPlotRestoresThePaperStateItSaved) {
+  MemoryPlot = MemoryPlotWork{};
+  MemoryPlot.PaperStateSaved = 1;
+  MemoryPlot.SavedPaperRunning = 0;
+  MemoryPlot.SavedSpeedIndex = 7;
+  Shared(Prefs.PaperRunning) = 1;
+  PaperSpeedIndex = 13;
+  PrintMode = 0;
+  MemoryPlotState = 3;
+  StepMemoryPlot();
+  EXPECT_EQ(MemoryPlotState, 0);
+  EXPECT_EQ(PaperSpeedIndex, 7);
+  EXPECT_EQ(Shared(Prefs.PaperRunning), 0);
+  EXPECT_EQ(MemoryPlot.PaperStateSaved, 0);
+  const std::vector<uint32_t> codes = messages_.Codes();
+  EXPECT_NE(std::find(codes.begin(), codes.end(), kMsgRemoveTopPopup), codes.end());
+  PaperSpeedIndex = 0;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
 #include "ui/trace/trace_page.h"
+#include "settings/message_records.h"
 
 BlockDescriptor CurrentBlock = {};
 uint8_t WordsPerScan = 1;
@@ -42,7 +43,6 @@ uint64_t ReplayDataEnd = 0;
 
 namespace {
 
-const MessageBoxRecord kConfigurationDiffers = {3, 0, &TxtConfigurationDiffers};
 
 // The bit fields of a power-network parameter word that must agree between a
 // recorded block and the live analysis set-up.
@@ -184,8 +184,7 @@ void ShowRecordedDataView() {
   OpenMemoryBlockView(1);
   ResetTraceColumnCount();
   if (Shared(Setup.NetworkAnalysisMode) == 1 && RestoreNetworkBlockDescriptor() == 1) {
-    CurrentMessageBox = &kConfigurationDiffers;
-    PostCurrentMessageBox();
+    PostMessageRecord(kMsgRecConfigurationDiffers);
     return;
   }
   ResetTraceScreen(1);

@@ -270,7 +270,7 @@ void PrepareAcquisition(uint8_t fromStart) {
   }
   if (Setup.MemoryMode == 1) {
     RecordViewActive = LiveRecordView.load();
-    if (LiveRecordView == 0) LegacyScreenMode = 8;
+    if (LiveRecordView == 0) LegacyInputMode = 8;
   }
   CurrentBlock.BlockWrapped = 0;
 

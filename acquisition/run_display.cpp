@@ -294,7 +294,7 @@ void DrawWaitStatus() {
   ApplyTimeBase();
   PostTriggerCountdown = 0;
   PrepareLiveTraceView();
-  LegacyScreenMode = kWaitScreenMode;
+  LegacyInputMode = kWaitScreenMode;
 }
 
 void RedrawTraceView() {

@@ -315,7 +315,7 @@ void EndPaperFeed() {
 }
 
 void RefreshRunMenu() {
-  if (LegacyScreenMode == 1) OpenMenuScreen();
+  if (LegacyInputMode == kInputMainScreen) OpenRunMenu();
 }
 
 void ServiceRunRequests() {

@@ -279,12 +279,12 @@ void EndTextPrint() {
     StopPaperRecording();
     // The legacy screens after a caption print (they draw nothing; the main
     // menu of screen 12 has no state to set).
-    if (LegacyScreenId == kLegacyTraceScreen) LegacyScreenMode = kLegacyTraceAfterCaption;
+    if (LegacyScreenId == kLegacyTraceScreen) LegacyInputMode = kLegacyTraceAfterCaption;
     OpenTriggerMenu();
   }
   FreeTextPrintBuffers();
   RaiseServiceRequest(kServiceTextPrintEnd);
-  if (marker == 0) LegacyScreenMode = kLegacyAfterTextPrint;
+  if (marker == 0) LegacyInputMode = kLegacyAfterTextPrint;
 }
 
 void PollTextPrintEnd() {

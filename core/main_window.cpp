@@ -29,7 +29,7 @@ std::atomic<uint8_t> AttentionAnswer = 0;
 std::atomic<uint8_t> AttentionCountdownOn = 0;
 char16_t AttentionText[512] = {};
 char StatusLines[4][128] = {};
-const MessageBoxRecord* CurrentMessageBox = nullptr;
+std::atomic<const MessageBoxRecord*> CurrentMessageBox = nullptr;
 
 namespace {
 
@@ -226,8 +226,9 @@ void BuildStatusTexts() {
 bool PostUnknownError() { return PostAppMessage(kMsgUnknownError); }
 
 bool PostCurrentMessageBox() {
-  if (!CurrentMessageBox || !CurrentMessageBox->text) return false;
-  return PostAppTextMessage(kMsgErrorText, GetLangText(*CurrentMessageBox->text));
+  const MessageBoxRecord* box = CurrentMessageBox;
+  if (!box || !box->Text) return false;
+  return PostAppTextMessage(kMsgErrorText, GetLangText(*box->Text));
 }
 
 int32_t ShowUnknownError() { return ShowError(GetLangText(TxtUnknownError)); }

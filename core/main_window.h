@@ -59,13 +59,17 @@ extern std::atomic<uint8_t> AttentionCountdownOn;  // 1: the attention window cl
 extern char16_t AttentionText[512];                // the attention window's text (1,024 bytes)
 extern char StatusLines[4][128];                   // built by BuildStatusTexts
 
-// A message box of the legacy code: PostCurrentMessageBox posts its text.
+// A message record of the legacy screens (settings/message_records.h holds
+// the system's records): PostCurrentMessageBox posts its text. When the box is
+// taken away its lines and two more, 46 characters wide, are blanked from its
+// first line on.
 struct MessageBoxRecord {
-  uint8_t line_count;
-  uint8_t width;
-  const LangText* text;
+  uint8_t LineCount;     // text lines, 1..7
+  uint8_t FirstLine;     // first screen line of the box: 6, 7, 10 or 12
+  uint16_t Reserved;     // 0
+  const LangText* Text;  // static, lines separated by "\n"
 };
-extern const MessageBoxRecord* CurrentMessageBox;
+extern std::atomic<const MessageBoxRecord*> CurrentMessageBox;  // null: nothing to show
 
 // ---- the window procedure and the dispatcher ----
 // 0 for the messages handled here; WM_CLOSE does not return.

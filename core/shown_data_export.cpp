@@ -235,7 +235,8 @@ void FinishTextExport() {
   FileClose(&SaveFileHandle);
   CutExportToWholeScans();
   CloseSaveFiles();
-  LegacyScreenMode = 2;
+  PlaceMenuItem(0, MenuRecord(kMiReturn));  // the legacy menu shows its return item again
+  LegacyInputMode = kInputMenu;
   FreeExportBuffer();
   RecordFileState = 0;
   TextExportState = 0;

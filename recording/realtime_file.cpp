@@ -29,6 +29,7 @@
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/storage_volumes.h"
+#include "settings/message_records.h"
 
 uint8_t RecordViewPending = 0;
 uint64_t FileBytesWritten = 0;
@@ -74,18 +75,15 @@ uint32_t ComputeFlushThreshold(uint32_t wps) {
   return index > 27 ? 1 : 4 * wps;
 }
 
-// The message of a failure, by file state.
-const LangText& FailureText(uint8_t state) {
-  if (state == kFileStateFileFull) return TxtFileStateFileFull;
-  if (state == kFileStateDiskFull && !TextRecordFormat) return TxtFileStateDiskFull;
-  return TxtFileStateDiskError;
+// The message record of a failure, by file state.
+MessageRecordId FailureRecord(uint8_t state) {
+  if (state == kFileStateFileFull) return kMsgRecFileFull;
+  if (state == kFileStateDiskFull && !TextRecordFormat) return kMsgRecDiskFull;
+  return kMsgRecDiskError;
 }
 
 void ReportFailure(uint8_t state) {
-  static MessageBoxRecord box;
-  box = MessageBoxRecord{1, 0, &FailureText(state)};
-  CurrentMessageBox = &box;
-  PostCurrentMessageBox();
+  PostMessageRecord(FailureRecord(state));
   PendingToneSequence = kFileErrorTone;
   FailureReported = 1;
 }

@@ -27,6 +27,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_samples.h"
 #include "recording/replay_zoom.h"
+#include "settings/message_records.h"
 
 int64_t RecordDataBytes = 0;
 int64_t RecordDataCount = 0;
@@ -282,9 +283,6 @@ void AskLoadRecordFile() {
 }
 
 void FinishRecordLoad() {
-  static const MessageBoxRecord kChecksum = {3, 0, &TxtRecordChecksumError};
-  static const MessageBoxRecord kWrongMode = {3, 0, &TxtRecordWrongMode};
-  static const MessageBoxRecord kBadFile = {3, 0, &TxtRecordBadFile};
   if (RecordFileState == kRecordReadOk) {
     CurrentBlock.BlockDataEnd = static_cast<uint64_t>(RecordSampleCount);
     LoadedSampleCount = static_cast<uint64_t>(RecordSampleCount);
@@ -292,9 +290,9 @@ void FinishRecordLoad() {
     ApplyRecordNetworkSettings();
     return;
   }
-  CurrentMessageBox = RecordFileState == kRecordReadChecksum    ? &kChecksum
-                      : RecordFileState == kRecordReadWrongMode ? &kWrongMode
-                                                                : &kBadFile;
+  CurrentMessageBox = MessageRecord(RecordFileState == kRecordReadChecksum    ? kMsgRecChecksum
+                                    : RecordFileState == kRecordReadWrongMode ? kMsgRecWrongMode
+                                                                              : kMsgRecBadRecord);
   PostUnknownError();
 }
 

@@ -519,7 +519,7 @@ void OnRemoteSetRecord() {
       break;
     default: break;
   }
-  if (LegacyScreenMode != kChartRecordingScreen) ResetRunState();
+  if (LegacyInputMode != kChartRecordingScreen) ResetRunState();
 }
 void OnRemoteQueryRecord() { ReplyWithEntry(kEntryRecordItem); }
 void OnRemoteQueryRecordItem() {
@@ -539,7 +539,7 @@ void OnRemoteSetPlotRec() {
     if (MemoryPlotState != 0) MemoryPlotState = 3;
     return;
   }
-  if (MemoryPlotState != 0 || LegacyScreenMode != kTraceLegacyScreen) return;
+  if (MemoryPlotState != 0 || LegacyInputMode != kTraceLegacyScreen) return;
   if (RecordViewActive) {
     if (RecorderIdle() && RecordLoaded) StartMemoryPlot();
     return;

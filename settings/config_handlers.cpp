@@ -12,13 +12,13 @@
 #include "remote/oem_remote.h"
 #include "settings/run_guards.h"
 #include "ui/shell/app_shell.h"
+#include "settings/message_records.h"
 
 uint8_t PrinterlessModel = 0;
 std::atomic<uint8_t> ModeBannerShown{kBannerDirect};
 std::atomic<uint16_t> DirectModeItemIcon{kIconChart};
 
 namespace {
-constexpr MessageBoxRecord kPrintingConfigurationBox = {2, 0, &TxtPrintingConfiguration};
 constexpr uint8_t kSummaryPrint = 0;
 constexpr int16_t kStatusLinesX = 0;
 }  // namespace
@@ -43,8 +43,7 @@ void PrintCaption() {
   if (PostWarnIfRunning() != 0) return;
   StopPaperDrive();
   if (IsPrinterUnavailable() == 1) return;
-  CurrentMessageBox = &kPrintingConfigurationBox;
-  PostCurrentMessageBox();
+  PostMessageRecord(kMsgRecPrintConfiguration);
   ComposeSetupSummary(kSummaryPrint);
   StartTextPrintJob(kSummaryPrint);
 }

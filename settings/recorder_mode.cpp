@@ -13,6 +13,7 @@
 #include "core/texts/settings_texts.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
+#include "settings/message_records.h"
 
 namespace {
 struct ModeBytes {
@@ -25,7 +26,6 @@ constexpr ModeBytes kModeBytes[] = {
     {1, 1, 0},  // file
 };
 
-constexpr MessageBoxRecord kImpossibleModeBox = {2, 10, &TxtImpossibleMode};
 }  // namespace
 
 bool WriteRecorderModeBytes(uint8_t n) {
@@ -58,8 +58,7 @@ void SetRecorderMode(uint8_t n) {
 
 void SelectNetworkAnalysisMode() {
   if (ClearNetworkMode() == 0) {
-    CurrentMessageBox = &kImpossibleModeBox;
-    PostCurrentMessageBox();
+    PostMessageRecord(kMsgRecImpossibleMode);
     return;
   }
   Shared(Setup.NetworkAnalysisMode) = 1;

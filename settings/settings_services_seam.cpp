@@ -1,16 +1,11 @@
-// Stand-in for the legacy menu state until it is built.
+// Stand-in for the legacy menu services and pages until they are built.
 #include "core/call_trace.h"
-#include "recording/legacy_file_manager.h"
+#include "settings/legacy_input.h"
 #include "settings/settings_services.h"
 
-std::atomic<uint8_t> LegacyScreenId = 0;
-
-uint16_t LegacyScreenMode = 0;
 void PostTimeBaseRefresh() { NoteSeamCall("PostTimeBaseRefresh"); }
-void ReleaseFileLists() {
-  NoteSeamCall("ReleaseFileLists");
-  FreeFileListBuffers();
-}
 
 void OpenTriggerMenu() {}
-void (*MenuAfterPaintHook)() = nullptr;
+void OpenMainMenu() { NoteSeamCall("OpenMainMenu"); }
+void OpenOptionMenu() { NoteSeamCall("OpenOptionMenu"); }
+void OpenModePage() { NoteSeamCall("OpenModePage"); }

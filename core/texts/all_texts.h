@@ -9,6 +9,7 @@
 #include "core/texts/chart_texts.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/core_texts.h"
+#include "core/texts/menu_texts.h"
 #include "core/texts/meter_texts.h"
 #include "core/texts/network_setup_texts.h"
 #include "core/texts/recording_texts.h"

@@ -177,7 +177,9 @@ TEST_F(MemoryBlocksTest, TheRecordedDataViewWaitsForTheEndOfARun) {
   EXPECT_EQ(ViewedBlockNumber, 2);
   EXPECT_EQ(CurrentBlock.BlockDataEnd, 99u);
   EXPECT_EQ(ViewReloadState, 1);
-  EXPECT_EQ(Prefs.FileContext, 2);
+  // The view takes the memory's file context (2); its trace screen reset then
+  // releases the file lists, which gives back the recording context.
+  EXPECT_EQ(Prefs.FileContext, 1);
 }
 
 TEST_F(MemoryBlocksTest, TheChosenBlockBecomesTheOneShown) {

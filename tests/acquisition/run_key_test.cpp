@@ -8,11 +8,15 @@
 
 #include "acquisition/buzzer.h"
 #include "acquisition/recorder_state.h"
+#include "chart/display_trigger.h"
 #include "chart/paper_path.h"
 #include "chart/print_state.h"
 #include "core/main_window.h"
 #include "recording/record_reader.h"
+#include "settings/legacy_menu.h"
+#include "settings/message_records.h"
 #include "support/call_recorder.h"
+#include "support/engine_harness.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -247,3 +251,38 @@ TEST_F(DiskRing, NoRingWithoutItsChannelsOrItsSetting) {
 }
 
 }  // namespace
+
+// The run menu refresh on the engine: from the main screen's input mode the
+// legacy menu screen is started and the run menu built.
+TEST(RunMenuOnTheEngine, TheRefreshFromTheMainScreenOpensTheRunMenu) {
+  qar_test::EngineHarness engine;
+  ArmDisplayTrigger();
+  ASSERT_NE(ChartTriggerState, kChartTriggerIdle);
+  LegacyScreenId = kLegacyScreenTrace;
+  LegacyInputMode = kInputMainScreen;
+  Prefs.FileContext = 2;
+  CurrentMessageBox = MessageRecord(kMsgRecDiskError);
+  std::memset(MenuState.MenuKeyMap, 0, sizeof MenuState.MenuKeyMap);
+  std::vector<intptr_t> screen_ids;
+  {
+    qar_test::CallRecorder calls;
+    RefreshRunMenu();
+    for (const auto& e : calls.Entries())
+      if (e.scope == "OpenMenuScreen") screen_ids.push_back(e.arg);
+  }
+  EXPECT_EQ(screen_ids, std::vector<intptr_t>{kLegacyScreenBuilding});  // 0 while the page is built
+  EXPECT_EQ(LegacyScreenId, kLegacyScreenRunMenu);
+  EXPECT_EQ(LegacyInputMode, kInputMenu);
+  for (uint8_t k : MenuState.MenuKeyMap) EXPECT_EQ(k, kMenuNone);
+  EXPECT_EQ(ChartTriggerState, kChartTriggerIdle);
+  EXPECT_EQ(CurrentMessageBox.load(), nullptr);
+  EXPECT_EQ(Prefs.FileContext, 1);
+  EXPECT_EQ(MenuSlotItem(0), MenuRecord(kMiRunStop));
+  EXPECT_EQ(MenuSlotItem(1), MenuRecord(kMiRunPlotTrigger));
+  EXPECT_EQ(MenuSlotItem(2), MenuRecord(kMiRunMemoryTrigger));
+  // Anywhere else than on the main screen nothing happens.
+  LegacyScreenId = kLegacyScreenTrace;
+  RefreshRunMenu();
+  EXPECT_EQ(LegacyScreenId, kLegacyScreenTrace);
+  ResetLegacyMenuState();
+}

@@ -105,8 +105,8 @@ TEST_F(AppMessages, EachCodeMakesItsCall) {
       {24, {}},
       {26, {}},
       // The recorded data shown: the trace screen reset releases the file
-      // lists (the stand-ins of the settings) and lays the chart out.
-      {29, {"ReleaseFileLists", "ReleaseFileLists"}},
+      // lists and lays the chart out, calling no stand-in.
+      {29, {}},
       {30, {}},
       {36, {}},
       {1000, {}},
@@ -313,7 +313,7 @@ TEST_F(AppMessages, PostedCodesReachTheDispatcherInOrder) {
 
 TEST_F(AppMessages, UnknownErrorAndMessageBoxArePosted) {
   StartAppHost();
-  static const MessageBoxRecord box = {1, 20, &TxtCopyInProgress};
+  static const MessageBoxRecord box = {1, 10, 0, &TxtCopyInProgress};
   CurrentMessageBox = nullptr;
   EXPECT_FALSE(PostCurrentMessageBox());
   CurrentMessageBox = &box;

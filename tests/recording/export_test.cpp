@@ -11,6 +11,7 @@
 #include "core/text_export.h"
 #include "recording/record_header.h"
 #include "recording/record_reader.h"
+#include "settings/legacy_menu.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -70,9 +71,14 @@ TEST_F(ShownDataExport, TheChartIsExportedInOneStep) {
   ASSERT_EQ(TextExportState, 1);
   TextExportStep();
   EXPECT_EQ(TextExportState, 3);  // the whole chart in the first step
+  ResetLegacyMenuState();
   TextExportStep();
   EXPECT_EQ(TextExportState, 0);
   EXPECT_EQ(SaveFileHandle, 0u);
+  // The legacy menu is back, with its return item.
+  EXPECT_EQ(LegacyInputMode, kInputMenu);
+  EXPECT_EQ(MenuSlotItem(0), MenuRecord(kMiReturn));
+  ResetLegacyMenuState();
   const std::vector<uint32_t> codes = messages_.Codes();
   EXPECT_EQ(codes, (std::vector<uint32_t>{kMsgSaveProgress, kMsgRemoveTopPopup}));
   RecordFileReader reader;

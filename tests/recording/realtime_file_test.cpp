@@ -10,6 +10,7 @@
 #include "core/realtime_save.h"
 #include "recording/record_format.h"
 #include "recording/record_reader.h"
+#include "settings/message_records.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -125,6 +126,7 @@ TEST_F(RealtimeFile, AFullFileStopsExactlyAtItsSampleLimit) {
   EXPECT_EQ(EndOfAcquisitionState, 1);
   EXPECT_EQ(Prefs.RecorderState, 0);
   EXPECT_EQ(messages_.Errors(), std::vector<std::string>{"Le fichier\nest plein !"});
+  EXPECT_EQ(CurrentMessageBox.load(), MessageRecord(kMsgRecFileFull));
   while (EndOfAcquisitionState != 0) StepEndOfAcquisition();
   ExpectScans(kFirstRecord, {0, 1, 2}, false, 0, 2000);
 }
@@ -143,6 +145,7 @@ TEST_F(RealtimeFile, AVolumeThatFillsUpEndsTheRunWithAReadableRecord) {
   EXPECT_EQ(EndOfAcquisitionState, 1);
   EXPECT_EQ(RecordFileState, kFileStateDiskFull);  // fewer than 1,000 bytes left
   EXPECT_EQ(messages_.Errors(), std::vector<std::string>{"Disque plein"});
+  EXPECT_EQ(CurrentMessageBox.load(), MessageRecord(kMsgRecDiskFull));
   while (EndOfAcquisitionState != 0) StepEndOfAcquisition();
   plat::ClearVolumeFaults();
   // 400 scans before the fault, then the whole scans of the 1,001 bytes.
@@ -152,6 +155,7 @@ TEST_F(RealtimeFile, AVolumeThatFillsUpEndsTheRunWithAReadableRecord) {
 }
 
 TEST_F(RealtimeFile, AWriteErrorEndsTheRunWithAReadableRecord) {
+  SetCurrentLanguage(kLangEnglish);  // the message comes in the current language
   Record({7});
   StartRun();
   Trigger();
@@ -161,7 +165,8 @@ TEST_F(RealtimeFile, AWriteErrorEndsTheRunWithAReadableRecord) {
   plat::SetVolumeFault(plat::Volume::SdCard, fault);
   RunFrames(1000);
   EXPECT_EQ(FileRecordState, 0);
-  EXPECT_EQ(messages_.Errors(), std::vector<std::string>{"Erreur disque"});
+  EXPECT_EQ(messages_.Errors(), std::vector<std::string>{"Disk error"});
+  EXPECT_EQ(CurrentMessageBox.load(), MessageRecord(kMsgRecDiskError));
   plat::ClearVolumeFaults();
   while (EndOfAcquisitionState != 0) StepEndOfAcquisition();
   ExpectScans(kFirstRecord, {7}, false, 0, 400);

@@ -186,7 +186,7 @@ TEST_F(RecordLoading, AFailedFullLoadIsReportedAndShowsNothing) {
   EXPECT_EQ(SampleSource, 0);
   EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 123.0f);
   ASSERT_NE(CurrentMessageBox, nullptr);
-  EXPECT_EQ(CurrentMessageBox->text, &TxtRecordBadFile);
+  EXPECT_EQ(CurrentMessageBox.load()->Text, &TxtRecordBadFile);
   const std::vector<uint32_t> codes = messages_.Codes();
   EXPECT_NE(std::find(codes.begin(), codes.end(), kMsgUnknownError), codes.end());
 
@@ -218,7 +218,7 @@ TEST_F(RecordLoading, TheLegacyFileManagerAsksBeforeALoad) {
   AskLoadRecordFile();
   EXPECT_EQ(RecordLoadQuestion, kNoRecordQuestion);
   EXPECT_EQ(RecordFileState, 9);
-  EXPECT_EQ(CurrentMessageBox->text, &TxtRecordWrongMode);
+  EXPECT_EQ(CurrentMessageBox.load()->Text, &TxtRecordWrongMode);
   EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 77.0f);
   EXPECT_EQ(plat::OpenFileCount(), 0);
 }

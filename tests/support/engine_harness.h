@@ -111,7 +111,7 @@ inline void ResetEngineState() {
   UsageTickCount = 0;
   ModuleAdjustMode = 0;
   ResetBuzzerState();
-  LegacyScreenId = 0;
+  ResetLegacyMenuState();
   AppConfig = AppConfigBlock{65535, 0, 0, 0, 0};  // as before "ConfApp.bin" is read
   CalibrationBlock = CalibrationData{};
   CalibrationError = 0;

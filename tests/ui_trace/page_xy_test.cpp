@@ -423,11 +423,13 @@ TEST_F(XyPage, TheTimerPresentsRefreshesTheSidePanelAndWaitsForTheSliderBurst) {
   MemoryOutputActive = 1;
   XySliderRedrawPending = 1;
   XySliderRedrawTicks = 0;
-  Prefs.FileContext = 0;  // the recorded data view takes the file context of the memory
+  // The recorded data view takes the file context of the memory, and its trace
+  // screen reset, releasing the file lists, hands back the recording context.
+  Prefs.FileContext = 0;
   for (int tick = 1; tick <= 11; tick++) {
     if (tick < 5) XySliderRedrawPending = 1;  // the burst goes on for a while
     Page_XY::OnRefreshTimer();
-    EXPECT_EQ(Prefs.FileContext == 2, tick == 11) << tick;
+    EXPECT_EQ(Prefs.FileContext == 1, tick == 11) << tick;
   }
   EXPECT_EQ(XySliderRedrawPending, 0);
   EXPECT_EQ(XySliderRedrawTicks, 0u);
@@ -500,7 +502,7 @@ TEST_F(XyPage, ThePlotSquareFollowsTheGridAndNeedsAHeight) {
   xy->SetHeight(400.0f);
   Pump();
   EXPECT_EQ(XyPlotSide, 400.0f - band->GetActualHeight());
-  EXPECT_EQ(Prefs.FileContext, 2);
+  EXPECT_EQ(Prefs.FileContext, 1);  // the recorded data view ran
 }
 
 TEST_F(XyPage, TheMeasurementPanelIsDraggedInsideThePlot) {

@@ -1,0 +1,222 @@
+// The legacy menu records: one static MenuItem per adjustable setting or menu
+// action, naming the routine that applies it, the variable it edits, how the
+// value is shown and stepped, and its texts. A page is built by putting
+// records into the slots of MenuSlotTable (settings/legacy_menu.h); the
+// engine paints, steps and dispatches from there.
+#pragma once
+#include <cstdint>
+
+#include "acquisition/bitmap_sizes.h"  // MenuBitmap
+#include "core/lang_text.h"
+
+// Type codes: bits 0-5 of the type byte.
+enum MenuItemType : uint8_t {
+  kChoiceColumn = 0,         // u8 choice; parameter: choices; second: six-language list
+  kChoiceColumnKeyOnly = 1,  // as 0, nothing in the panel
+  kChoiceColumnPlain = 2,    // u8 choice; second: single-language list
+  kChoiceValue = 3,          // as 0, the key shows the label over the current choice
+  kChoiceValuePlain = 4,     // as 2, the key shows the label over the current entry
+  kTwoStateSwitch = 5,       // u8 0/1, two states side by side
+  kCustomKey = 6,            // a key drawn by its own routine
+  kInt16Value = 7,           // i16; parameter: field width (low 4 bits)
+  kUInt8Value = 9,           // u8; parameter: field width, 128 = no number shown
+  kInt8Value = 10,           // i8, wrapping
+  kButtonItem = 11,          // parameter: 1 or 2 text lines
+  kChannelSwitch = 12,       // ChannelSelection; channel = parameter + slot - 2
+  kChannelLabelKey = 13,     // as 12
+  kTextField = 14,           // char buffer; parameter: maximum length (bit 7: file mode)
+  kRangeField = 15,          // number of its own screen
+  kLimitField = 16,          // number of its own screen; parameter 0, 1 or 2
+  kCoefficientField = 17,    // the coefficient editor
+  kFixedPoint16 = 18,        // u16 (i16 with bit 6); bits 0-1: decimals
+  kFixedPointValue = 19,     // i16; bit 3: three decimals, else one
+  kIconButton = 20,          // the icon
+  kRadioItem = 21,           // u8 shared by the group; parameter: the value stored
+  kActionButton = 22,        // a filled box with the second text
+  kIconChoice = 23,          // u8 choice; second: MenuBitmap pointers
+  kCustomDraw = 24,          // the handler draws while the panel is painted
+};
+constexpr uint8_t kMenuTypeCount = 25;
+constexpr uint8_t kMenuTypeMask = 0x3F;
+constexpr uint8_t kMenuInert = 0x40;    // no soft key; a key press does nothing
+constexpr uint8_t kMenuNoPanel = 0x80;  // not written in the menu panel
+
+// An item's routine: the engine passes the item (or, for the main-screen
+// buttons, the touch's y), the slot's table index and four times it.
+using MenuHandler = void (*)(uintptr_t item, uint32_t index, uint32_t index4);
+
+// The second text, by type: a LangText (second line, unit, list) or, for
+// IconChoice, the array of its pictures.
+union MenuSecondText {
+  const LangText* text;
+  MenuBitmap* const* icons;
+};
+
+struct MenuItem {
+  MenuHandler Handler;  // null: none
+  void* Variable;       // the edited variable (width by type); null for most buttons
+  uint8_t TypeByte;     // type code and the two flag bits
+  uint8_t Parameter;
+  uint16_t Reserved;
+  const LangText* Label;  // first line; null: none
+  MenuSecondText Second;
+  MenuBitmap* Icon;         // null: none
+  const char16_t* KeyText;  // 6 x n letters "A", handed to the help entry only
+};
+
+constexpr uint8_t MenuItemTypeOf(const MenuItem& item) { return item.TypeByte & kMenuTypeMask; }
+
+// ---- the records the page builders place ----
+enum MenuRecordId : uint16_t {
+  // the confirmation sets of the question protocol
+  kMiConfirm,    // "Valider"
+  kMiCancel,     // "Annuler"
+  kMiBackLocal,  // "Retour" / "Local"
+  kMiReturn,     // "Retour" (the return item)
+  // the main menu and the main-screen buttons
+  kMiMainMode,
+  kMiMainConfiguration,
+  kMiMainPaper,
+  kMiMainChannel,
+  kMiMainValidChannels,
+  kMiMainLiveView,
+  kMiMainTrigger,
+  kMiMainMemoryOutput,
+  kMiMainRecording,
+  kMiMainFeed,
+  // the mode page
+  kMiModeDirect,
+  kMiModeMemory,
+  kMiModeTemplate,
+  kMiModeFile,
+  kMiModeNetwork,
+  kMiModeFft,
+  // the run menus
+  kMiRunStop,
+  kMiRunPlotTrigger,
+  kMiRunMemoryTrigger,
+  kMiRunForceTrigger,
+  kMiRunXy,
+  kMiRunNumeric,
+  kMiRunFullScreen,
+  kMiRunDiagrams,
+  kMiRunColour,
+  kMiRunGraphOptions,
+  kMiRunScreen,
+  kMiRunRestart,
+  kMiRunStopRun,
+  kMiRunTimeCursor,
+  kMiRunValueCursor,
+  kMiRunScreenCopy,
+  kMiRunSaveData,
+  kMiRunTraceConfig,
+  kMiRunSpeed,
+  kMiRunTrigger,
+  kMiRunAutoSet,
+  // the display trigger submenu
+  kMiTriggerInput,
+  kMiTriggerEdge,
+  kMiTriggerLevel,
+  kMiTriggerPosition,
+  // the graphic options
+  kMiOptionBound,
+  kMiOptionNumeric,
+  kMiOptionNewWindow,
+  kMiOptionClock,
+  kMiOptionMath,
+  // the plot configuration page
+  kMiPlotPaper,
+  kMiPlotCursor,
+  kMiPlotBound,
+  kMiPlotPrinter,
+  kMiPlotGrid,
+  kMiPlotStart,
+  kMiPlotDotsPerMm,
+  // the text entry page
+  kMiTextDirectory,
+  kMiTextSpace,
+  kMiTextCursorLeft,
+  kMiTextCursorRight,
+  // the record load question and the record copy
+  kMiLoadStop,
+  kMiLoadConfirm,
+  kMiLoadConfiguration,
+  kMiCopyConfirm,
+  // the math file items
+  kMiMathFileReset,
+  kMiMathFileShow,
+  // the trigger-condition pages
+  kMiConditionAny,
+  kMiConditionAll,
+  kMiConditionSlope,
+  kMiConditionAddThreshold,
+  kMiConditionAddChannel,
+  kMiConditionRemove,
+  kMiConditionEdge,
+  kMiConditionLevel,
+  kMiConditionNextPage,
+  kMiConditionCall,
+  kMiConditionSummary,
+  // the colour menus and the colour editor
+  kMiColourBackground,
+  kMiColourGrid,
+  kMiColourCursor,
+  kMiColourAnnotation,
+  kMiColourPointStyle,
+  kMiColourBlue,
+  kMiColourGreen,
+  kMiColourRed,
+  kMiColourChoice,
+  kMiColourCancel,
+  kMiColourValidate,
+  // the alarm level and the marker text
+  kMiAlarmNone,
+  kMiAlarmTrigger,
+  kMiAlarmAcquisition,
+  kMiAlarmPaperError,
+  kMiAlarmBanner,
+  kMiMarkerText,
+  kMiMarkerLaunch,
+  // the coefficient editor
+  kMiCoefficientX1,
+  kMiCoefficientX2,
+  kMiCoefficientY1,
+  kMiCoefficientY2,
+  kMiCoefficientA,
+  kMiCoefficientB,
+  kMiCoefficientC,
+  kMiCoefficientDraw,
+  kMiCoefficientUp,
+  kMiCoefficientDown,
+  // the go/no-go template
+  kMiTemplateColour,
+  kMiTemplateShow,
+  kMiTemplateBlock,
+  kMiTemplateChannel,
+  kMiTemplateDx,
+  kMiTemplateDy,
+  kMiTemplateStart,
+  kMiTemplateEnd,
+  kMiTemplateSave,
+  kMiTemplateChannelSwitch,
+  kMiTemplateModify,
+  // the legacy file manager
+  kMiFilesMedium,
+  kMiFilesCreateFolder,
+  kMiFilesFolder,
+  kMiFilesGoTo,
+  kMiFilesLoad,
+  kMiFilesCopy,
+  kMiFilesPaste,
+  kMiFilesDelete,
+  kMiFilesUp,
+  kMiFilesDown,
+  kMiFilesConfirmDelete,
+  kMiFilesEmptyFolder,
+  kMenuRecordCount
+};
+
+// The records, one table; builders compare slot contents with a record's
+// address. Records that no routine places are not carried.
+extern const MenuItem MenuRecords[kMenuRecordCount];
+inline const MenuItem* MenuRecord(MenuRecordId id) { return &MenuRecords[id]; }

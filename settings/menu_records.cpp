@@ -1,0 +1,230 @@
+// The legacy menu records that the page builders and the question protocol
+// place, in the order of MenuRecordId.
+#include <cstddef>
+
+#include "acquisition/run_display.h"
+#include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/texts/all_texts.h"
+#include "recording/record_view_menu.h"
+#include "remote/remote_status.h"
+#include "settings/condition_pages.h"
+#include "settings/legacy_input.h"
+#include "settings/legacy_menu.h"
+#include "settings/menu_items.h"
+#include "settings/text_entry.h"
+
+namespace {
+
+// The key texts: 6 x n letters "A" (lines of the key).
+constexpr const char16_t* kKey1 = u"AAAAAA";
+constexpr const char16_t* kKey2 = u"AAAAAAAAAAAA";
+
+MenuBitmap* Icon(uint32_t id) { return &MenuBitmaps[id - kFirstBitmapResource]; }
+
+MenuBitmap* const kEdgeIcons[] = {Icon(177), Icon(175), Icon(178), Icon(176)};
+
+constexpr uint8_t kBitmapUp = 166, kBitmapDown = 168, kBitmapValidate = 236, kBitmapBack = 165, kBitmapCancel = 231,
+                  kBitmapTextEdit = 149, kBitmapTrigger = 214, kBitmapPlot = 218, kBitmapColour = 206,
+                  kBitmapFile = 182, kBitmapReset = 197, kBitmapStorage = 156;
+
+MenuItem Button(MenuHandler handler, const LangText* label, const LangText* second = nullptr,
+                MenuBitmap* icon = nullptr) {
+  return MenuItem{handler,          nullptr, kButtonItem,           static_cast<uint8_t>(second ? 2 : 1), 0, label,
+                  {.text = second}, icon,    second ? kKey2 : kKey1};
+}
+MenuItem Item(uint8_t type, void* variable, uint8_t parameter, const LangText* label, const LangText* second,
+              MenuHandler handler = nullptr, MenuBitmap* icon = nullptr) {
+  return MenuItem{handler, variable, type, parameter, 0, label, {.text = second}, icon, kKey1};
+}
+
+// Handlers of the records that live routines stand behind.
+void OnConfirm(uintptr_t a, uint32_t b, uint32_t c) { ConfirmMenuQuestion(static_cast<uint32_t>(a), b, c); }
+void OnCancel(uintptr_t, uint32_t, uint32_t) { CancelMenuQuestion(); }
+void OnBackLocal(uintptr_t, uint32_t, uint32_t) { GoToLocal(); }
+void OnReturn(uintptr_t a, uint32_t b, uint32_t c) { MenuReturnItem(static_cast<uint32_t>(a), b, c); }
+void OnFullScreen(uintptr_t, uint32_t, uint32_t) { ToggleFullScreen(); }
+void OnTimeCursors(uintptr_t, uint32_t, uint32_t) { SelectTimeCursors(); }
+void OnValueCursors(uintptr_t, uint32_t, uint32_t) { SelectValueCursors(); }
+void OnTraceConfig(uintptr_t, uint32_t, uint32_t) { OpenTraceConfigMenu(); }
+void OnPlotCursor(uintptr_t, uint32_t, uint32_t) { TogglePlotCursorItem(); }
+void OnPlotBound(uintptr_t, uint32_t, uint32_t) { TogglePlotBoundItem(); }
+void OnPlotGrid(uintptr_t, uint32_t, uint32_t) { OpenPlotGridItem(); }
+void OnDotsPerMm(uintptr_t, uint32_t, uint32_t) { OnDotsPerMmItem(); }
+void OnTextSpace(uintptr_t, uint32_t, uint32_t) { TextEntrySpace(); }
+void OnTextLeft(uintptr_t, uint32_t, uint32_t) { TextEntryCursorLeft(); }
+void OnTextRight(uintptr_t, uint32_t, uint32_t) { TextEntryCursorRight(); }
+void OnLoadStop(uintptr_t, uint32_t, uint32_t) { OnRecordLoadStopItem(); }
+void OnLoadConfiguration(uintptr_t, uint32_t, uint32_t) { ToggleLoadConfigurationItem(); }
+void OnCopyConfirm(uintptr_t, uint32_t, uint32_t) { ConfirmRecordCopy(); }
+void OnMathReset(uintptr_t, uint32_t, uint32_t) { ResetMathFileItem(); }
+void OnMathShow(uintptr_t, uint32_t, uint32_t) { ShowMathFileItem(); }
+void OnAny(uintptr_t, uint32_t, uint32_t) { SetConditionCombination(0); }
+void OnAll(uintptr_t, uint32_t, uint32_t) { SetConditionCombination(1); }
+void OnSlope(uintptr_t, uint32_t, uint32_t) { SetConditionCombination(2); }
+void OnAddThreshold(uintptr_t, uint32_t, uint32_t) { BeginAddThreshold(); }
+void OnAddChannel(uintptr_t, uint32_t, uint32_t) { AddConditionChannel(); }
+void OnRemove(uintptr_t, uint32_t, uint32_t) { RemoveConditionChannel(SelectedMenuSlot()); }
+void OnAbove(uintptr_t, uint32_t, uint32_t) { SetConditionAbove(SelectedMenuSlot(), ConditionPage.AboveChoice); }
+void OnNextPage(uintptr_t, uint32_t, uint32_t) { FlipConditionListPage(); }
+void OnCall(uintptr_t, uint32_t, uint32_t) { ReopenConditionPage(); }
+void OnTextEntry(uintptr_t, uint32_t, uint32_t) { OpenTextEntryForItem(); }
+
+// Working values of pages that edit copies: the colour editor's three
+// percentages and its colour choice, the template page's block and offsets,
+// and the folder name being created.
+uint8_t ColourEditorValues[4] = {};
+uint8_t TemplatePageValues[6] = {};
+char NewFolderName[17] = {};
+
+}  // namespace
+
+const MenuItem MenuRecords[kMenuRecordCount] = {
+    // the confirmation sets
+    Button(OnConfirm, &TxtMenuValidate, nullptr, Icon(kBitmapValidate)),
+    Button(OnCancel, &TxtMenuCancel, nullptr, Icon(kBitmapCancel)),
+    Button(OnBackLocal, &TxtMenuBack, &TxtMenuLocal, Icon(kBitmapBack)),
+    Button(OnReturn, &TxtMenuBack, nullptr, Icon(kBitmapBack)),
+    // the main menu and the main-screen buttons
+    Button(nullptr, &TxtMenuMode),
+    Button(nullptr, &TxtMenuConfiguration),
+    Button(nullptr, &TxtMenuPaper),
+    Button(nullptr, &TxtMenuChannel),
+    Button(nullptr, &TxtMenuValidChannels),
+    Button(nullptr, &TxtMenuLiveView),
+    Button(nullptr, &TxtMenuTrigger, nullptr, Icon(kBitmapTrigger)),
+    Button(nullptr, &TxtMenuOutput, &TxtMenuMemory),
+    Button(nullptr, &TxtMenuRecording),
+    Button(nullptr, &TxtMenuFeed),
+    // the mode page
+    Button(nullptr, &TxtMenuMode, &TxtMenuModeDirect, Icon(kBitmapPlot)),
+    Button(nullptr, &TxtMenuMode, &TxtMenuModeMemory),
+    Button(nullptr, &TxtMenuMode, &TxtMenuModeTemplate),
+    Button(nullptr, &TxtMenuMode, &TxtMenuModeFile),
+    Button(nullptr, &TxtMenuAnalysisCaps, &TxtMenuNetworksCaps),
+    Button(nullptr, &TxtMenuAnalysis, &TxtMenuFft),
+    // the run menus
+    Button(nullptr, &TxtMenuStop, nullptr, Icon(kBitmapCancel)),
+    Button(nullptr, &TxtMenuPlot, &TxtMenuTrigger),
+    Button(nullptr, &TxtMenuMemoryItem, &TxtMenuTrigger),
+    Button(nullptr, &TxtMenuForce, &TxtMenuTrigger),
+    Button(nullptr, &TxtMenuXy),
+    Button(nullptr, &TxtMenuNumeric),
+    Button(OnFullScreen, &TxtMenuFullScreen),
+    Button(nullptr, &TxtMenuModification, &TxtMenuDiagrams),
+    Button(nullptr, &TxtMenuColour, nullptr, Icon(kBitmapColour)),
+    Button(nullptr, &TxtMenuOption, &TxtMenuGraphic),
+    Button(nullptr, &TxtMenuScreen),
+    Button(nullptr, &TxtMenuRestart, &TxtMenuRestart),
+    Button(nullptr, &TxtMenuStopStop, &TxtMenuStopStop),
+    Button(OnTimeCursors, &TxtMenuCursor, &TxtMenuTime),
+    Button(OnValueCursors, &TxtMenuCursor, &TxtMenuVoltage),
+    Button(nullptr, &TxtMenuScreenCopy, &TxtMenuBmpFile, Icon(kBitmapFile)),
+    Button(nullptr, &TxtMenuSaveData, &TxtMenuOnDisk, Icon(kBitmapStorage)),
+    Button(OnTraceConfig, &TxtMenuConfiguration, &TxtMenuTraceLower),
+    Item(kUInt8Value, nullptr, 128, &TxtMenuSpeed, nullptr),
+    Button(nullptr, &TxtMenuTrigger, nullptr, Icon(kBitmapTrigger)),
+    Button(nullptr, &TxtMenuAuto, &TxtMenuSet),
+    // the display trigger submenu
+    Item(kChoiceValue, &Setup.DisplayTriggerChannel, 30, &TxtMenuTriggerInput, nullptr),
+    MenuItem{
+        nullptr, &Setup.DisplayTriggerEdge, kIconChoice, 4, 0, &TxtMenuEdge, {.icons = kEdgeIcons}, nullptr, kKey1},
+    Item(kInt8Value, &Setup.DisplayTriggerLevel, 3, &TxtMenuLevel, nullptr),
+    Item(kInt8Value, &Setup.DisplayTriggerPosition, 2, &TxtMenuTriggerPosition, &TxtMenuDivUnit),
+    // the graphic options
+    Item(kChoiceValue, &Setup.ChartBoundaryOn, 2, &TxtMenuBound, &TxtMenuSimple),
+    Item(kRadioItem, &Setup.RunDisplayMode, 1, &TxtMenuNumericLower, &TxtMenuDisplay),
+    Item(kRadioItem, &Setup.RunDisplayMode, 0, &TxtMenuWindow, &TxtMenuNew),
+    Item(kChoiceColumnPlain, nullptr, 2, &TxtMenuClock, nullptr),
+    Button(nullptr, &TxtMenuMathCalc),
+    // the plot configuration page
+    Button(nullptr, &TxtMenuPaper),
+    Item(kRadioItem, &Prefs.PrintCursors, 1, &TxtMenuCursor, &TxtMenuTrace, OnPlotCursor),
+    Item(kRadioItem, &Setup.ChartBoundaryOn, 1, &TxtMenuBound, &TxtMenuTrace, OnPlotBound),
+    Button(nullptr, &TxtMenuConfiguration, &TxtMenuPrinter),
+    Button(OnPlotGrid, &TxtMenuGrid),
+    Button(nullptr, &TxtMenuStartPlot, nullptr, Icon(kBitmapPlot)),
+    Item(kChoiceColumnPlain, nullptr, 13, &TxtMenuDotsPerMm, nullptr, OnDotsPerMm),
+    // the text entry page
+    Button(nullptr, &TxtMenuDirectory, nullptr, Icon(kBitmapTextEdit)),
+    Button(OnTextSpace, &TxtMenuSpace),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnTextLeft, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnTextRight, Icon(kBitmapDown)),
+    // the record load question and the record copy
+    Button(OnLoadStop, &TxtMenuStop),
+    Button(OnConfirm, &TxtMenuValidate, nullptr, Icon(kBitmapValidate)),
+    Item(kRadioItem, &Prefs.LoadRecordSetup, 1, &TxtMenuConfigurationLower, &TxtMenuLoad, OnLoadConfiguration),
+    Button(OnCopyConfirm, &TxtMenuValidate, nullptr, Icon(kBitmapValidate)),
+    // the math file items
+    Button(OnMathReset, &TxtMenuReset, &TxtMenuMathFile, Icon(kBitmapReset)),
+    Button(OnMathShow, &TxtMenuShowFile, &TxtMenuMathFile),
+    // the trigger-condition pages
+    Item(kRadioItem, &ConditionPage.Combination, 0, &TxtMenuOrShort, &TxtMenuAnyThreshold, OnAny),
+    Item(kRadioItem, &ConditionPage.Combination, 1, &TxtMenuAndShort, &TxtMenuAllThresholds, OnAll),
+    Item(kRadioItem, &ConditionPage.Combination, 2, &TxtMenuOrShort, &TxtMenuSlopeOr, OnSlope),
+    Button(OnAddThreshold, &TxtMenuAdd, &TxtMenuAThreshold),
+    Button(OnAddChannel, &TxtMenuAdd, &TxtMenuTriggerInput),
+    Button(OnRemove, &TxtMenuRemove, &TxtMenuThresholdS1),
+    MenuItem{
+        OnAbove, &ConditionPage.AboveChoice, kIconChoice, 2, 0, &TxtMenuEdge, {.icons = kEdgeIcons}, nullptr, kKey1},
+    Item(kChoiceValue, &ConditionPage.AboveChoice, 2, &TxtMenuLevel, &TxtMenuAboveBelow, OnAbove),
+    Button(OnNextPage, &TxtMenuNext),
+    Button(OnCall, &TxtMenuCall, &TxtMenuModification),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawConditionSummary),
+    // the colour menus and the colour editor
+    Button(nullptr, &TxtMenuBackground, nullptr, Icon(kBitmapColour)),
+    Button(nullptr, &TxtMenuGrid, nullptr, Icon(kBitmapColour)),
+    Button(nullptr, &TxtMenuCursor, nullptr, Icon(kBitmapColour)),
+    Button(nullptr, &TxtMenuAnnotation, nullptr, Icon(kBitmapColour)),
+    Item(kChoiceColumn, &Setup.SetupByte4E87, 2, &TxtMenuPoint, nullptr),
+    Item(kUInt8Value, &ColourEditorValues[0], 3, &TxtMenuBlue, &TxtMenuPercent),
+    Item(kUInt8Value, &ColourEditorValues[1], 3, &TxtMenuGreen, &TxtMenuPercent),
+    Item(kUInt8Value, &ColourEditorValues[2], 3, &TxtMenuRed, &TxtMenuPercent),
+    Item(kChoiceColumn, &ColourEditorValues[3], 8, nullptr, nullptr),
+    Button(nullptr, &TxtMenuCancel, nullptr, Icon(kBitmapCancel)),
+    Item(kActionButton, nullptr, 1, nullptr, &TxtMenuValidate),
+    // the alarm level and the marker text
+    Item(kRadioItem, &Setup.AlarmMode[0], 0, &TxtMenuAlarmNone, nullptr),
+    Item(kRadioItem, &Setup.AlarmMode[0], 1, &TxtMenuAlarmTrigger, nullptr),
+    Item(kRadioItem, &Setup.AlarmMode[0], 2, &TxtMenuAlarmAcquisitionStart, &TxtMenuAcquisition),
+    Item(kRadioItem, &Setup.AlarmMode[0], 3, &TxtMenuPaperError, nullptr),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr),
+    Item(kTextField, Prefs.NextMarkerText, 124, &TxtMenuAnnotation, nullptr, OnTextEntry, Icon(kBitmapTextEdit)),
+    Button(nullptr, &TxtMenuLaunch, &TxtMenuAnnotation),
+    // the coefficient editor
+    Item(kCoefficientField, nullptr, 0, &TxtMenuX1, nullptr),
+    Item(kCoefficientField, nullptr, 0, &TxtMenuX2, nullptr),
+    Item(kCoefficientField, nullptr, 0, &TxtMenuY1, nullptr),
+    Item(kCoefficientField, nullptr, 0, &TxtMenuY2, nullptr),
+    Item(kCoefficientField, nullptr, 0, &TxtMenuCoefficientA, nullptr),
+    Item(kCoefficientField, nullptr, 0, &TxtMenuCoefficientB, nullptr),
+    Item(kCoefficientField, nullptr, 0, &TxtMenuCoefficientC, nullptr),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
+    // the go/no-go template
+    Button(nullptr, &TxtMenuColour, nullptr, Icon(kBitmapColour)),
+    Button(nullptr, &TxtMenuShow, &TxtMenuTheTemplate),
+    Item(kUInt8Value, &TemplatePageValues[0], 3, &TxtMenuBlockNumber, nullptr),
+    Item(kChoiceValue, &TemplatePageValues[1], 30, &TxtMenuChannel, nullptr),
+    Item(kUInt8Value, &TemplatePageValues[2], 3, &TxtMenuDx, nullptr),
+    Item(kUInt8Value, &TemplatePageValues[3], 3, &TxtMenuDy, nullptr),
+    Item(kUInt8Value, &TemplatePageValues[4], 3, &TxtMenuStart, nullptr),
+    Item(kUInt8Value, &TemplatePageValues[5], 3, &TxtMenuEnd, nullptr),
+    Button(nullptr, &TxtMenuSave, nullptr, Icon(kBitmapStorage)),
+    Item(kChannelSwitch, &Setup.ChannelSelection4E9C, 0, &TxtMenuChannel, &TxtMenuOffOn),
+    Button(nullptr, &TxtMenuModify),
+    // the legacy file manager
+    Item(kChoiceColumn, &Prefs.OtherVolume, 2, nullptr, &TxtMenuMedium),
+    Item(kTextField, NewFolderName, 16, &TxtMenuCreate, &TxtMenuDirectory, OnTextEntry, Icon(kBitmapTextEdit)),
+    Button(nullptr, &TxtMenuDirectory, nullptr, Icon(kBitmapFile)),
+    Button(nullptr, &TxtMenuGoTo),
+    Button(nullptr, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
+    Button(nullptr, &TxtMenuCopy),
+    Button(nullptr, &TxtMenuPaste, &TxtMenuTheFile),
+    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
+    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Button(nullptr, &TxtMenuEmptyFolder),
+};

@@ -34,7 +34,7 @@ import os
 import re
 import sys
 
-from layout_files import write_or_check
+from layout_files import grid_at as at, grid_definitions, indent, write_or_check
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUTS = os.path.join(TOP, "resources", "layouts")
@@ -97,35 +97,7 @@ OK_TICK = ('<Path Data="M 4,22 L 16,34 L 40,6" Stroke="#FF4FC26A" StrokeThicknes
            ' StrokeEndLineCap="Round" StrokeLineJoin="Round" Width="44" Height="40"/>')
 
 
-def at(row=None, col=None, rowspan=None, colspan=None):
-    out = []
-    if row is not None:
-        out.append(f'Grid.Row="{row}"')
-    if col is not None:
-        out.append(f'Grid.Column="{col}"')
-    if rowspan:
-        out.append(f'Grid.RowSpan="{rowspan}"')
-    if colspan:
-        out.append(f'Grid.ColumnSpan="{colspan}"')
-    return " ".join(out)
 
-
-def definitions(rows, cols):
-    out = []
-    if rows:
-        out.append("  <Grid.RowDefinitions>\n")
-        out += [f'    <RowDefinition Height="{h}"/>\n' for h in rows]
-        out.append("  </Grid.RowDefinitions>\n")
-    if cols:
-        out.append("  <Grid.ColumnDefinitions>\n")
-        out += [f'    <ColumnDefinition Width="{w}"/>\n' for w in cols]
-        out.append("  </Grid.ColumnDefinitions>\n")
-    return "".join(out)
-
-
-def indent(text, n):
-    pad = " " * n
-    return "".join(pad + line if line.strip() else line for line in text.splitlines(True))
 
 
 def text(place, size=15, align="Left", extra="", valign="Center"):
@@ -170,7 +142,7 @@ def flag_stack(width, height):
 
 def grd_misc():
     out = ['<Grid x:Name="grdMisc" Grid.Row="1" Margin="8,8,4,0" Height="180" VerticalAlignment="Top">\n',
-           definitions(["96", "84"], ["*"] * 6)]
+           grid_definitions("  ", ["96", "84"], ["*"] * 6)]
     add = out.append
     add("  " + text(at(0, 0, None, 2), 15, extra=' Margin="8,4,0,0"', valign="Top"))          # 0
     add(f'  <Button x:Name="btngrdMisc_1" {at(0, 0)} Margin="6,28,6,4" {KEY}>\n')           # 1
@@ -193,7 +165,7 @@ def grd_misc():
 def grd_config():
     out = ['<Grid x:Name="grdConfig" Grid.Row="1" Margin="8,194,0,0" Width="498" Height="118"'
            ' HorizontalAlignment="Left" VerticalAlignment="Top">\n',
-           definitions(["32", "*"], ["*", "*", "*"])]
+           grid_definitions("  ", ["32", "*"], ["*", "*", "*"])]
     add = out.append
     add(indent(icon_key("btngrdConfig_0", at(1, 0), ICON_RESET, "#FFE05050", 14), 2))    # 0
     add(indent(icon_key("btngrdConfig_1", at(1, 1), ICON_LOAD, "#FF3C9FFF", 14), 2))     # 1
@@ -205,7 +177,7 @@ def grd_config():
 
 def grd_reseau():
     out = ['<Grid x:Name="grdReseau" Grid.Row="1" Margin="506,194,4,0" Height="118" VerticalAlignment="Top">\n',
-           definitions(["32", "*"], None)]
+           grid_definitions("  ", ["32", "*"], None)]
     add = out.append
     add(indent(icon_key("btngrdReseau_0", at(1), ICON_NETWORK, "#FF3C9FFF", 14), 2))      # 0
     add(indent(caption_grid("grdEtiquetteReseau", at(0)), 2))                               # 1
@@ -215,7 +187,7 @@ def grd_reseau():
 
 def grd_alarme():
     out = ['<Grid x:Name="grdAlarme" Grid.Row="1" Margin="8,318,4,0" Height="216" VerticalAlignment="Top">\n',
-           definitions(["32"] + ["46"] * 4, ["*", "150"])]
+           grid_definitions("  ", ["32"] + ["46"] * 4, ["*", "150"])]
     add = out.append
     for i in range(4):                                                                      # 0..3
         add(f'  <TextBlock {at(1 + i, 0)} Text="" {TEXT_FONT} FontSize="13" Foreground="{TEXT}" TextWrapping="Wrap"'
@@ -236,7 +208,7 @@ def page_config():
     out = [HEADER.format(cls="Page_Config", w=1024, h=600, extra="")]
     add = out.append
     add('  <Grid x:Name="grdPgConfig" Background="{StaticResource BackGroundBrush}">\n')
-    add(indent(definitions(["59", "*"], ["*", "263"]), 2))
+    add(indent(grid_definitions("  ", ["59", "*"], ["*", "263"]), 2))
     for part in (grd_misc(), grd_config(), grd_reseau(), grd_alarme()):
         add(indent(part, 4))
     add('    <QAR:BargraphDMM x:Name="usrBargraphConfig" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"/>\n')
@@ -272,7 +244,7 @@ def wnd_langue():
     out = [window_head("Wnd_Langue", 560, 380)]
     add = out.append
     add('    <Grid x:Name="grdLangue" Grid.RowSpan="2">\n')
-    add(indent(definitions(["56", "112", "112", "*"], ["*", "*", "*"]), 4))
+    add(indent(grid_definitions("  ", ["56", "112", "112", "*"], ["*", "*", "*"]), 4))
     for i, name in enumerate(LANGUAGE_NAMES):                                               # 0..5
         add(f'      <Button x:Name="btngrdLangue_{i}" {at(1 + i // 3, i % 3)} Margin="10,8,10,8" {KEY}>\n'
             '        <StackPanel Orientation="Vertical" HorizontalAlignment="Center" VerticalAlignment="Center">\n'
@@ -293,7 +265,7 @@ def wnd_lumin():
     out = [window_head("Wnd_Lumin", 580, 260)]
     add = out.append
     add('    <Grid x:Name="grdWndLumin" Grid.RowSpan="2">\n')
-    add(indent(definitions(["56", "*", "84"], ["64", "*", "64"]), 4))
+    add(indent(grid_definitions("  ", ["56", "*", "84"], ["64", "*", "64"]), 4))
     add(f'      <Slider x:Name="sldLumin" {at(1, 1)} Minimum="1" Maximum="63" Value="63" Margin="4,0,4,0"'
         ' VerticalAlignment="Center" Style="{StaticResource SliderGrand}"/>\n')           # 0
     add("      " + title(at(0, 0, None, 3)))                                                # 1
@@ -319,7 +291,7 @@ def wnd_suppl():
     out = [window_head("Wnd_Suppl", 660, 460)]
     add = out.append
     add('    <Grid x:Name="grdSuppl" Grid.RowSpan="2">\n')
-    add(indent(definitions(["56", "60", "78", "78", "78", "*"], ["96", "*", "96", "*"]), 4))
+    add(indent(grid_definitions("  ", ["56", "60", "78", "78", "78", "*"], ["96", "*", "96", "*"]), 4))
     add(f'      <CheckBox x:Name="chkgrdSuppl_0" {at(1, 0, None, 4)} Content="" FontSize="19" Margin="24,0,0,0"'
         f' VerticalAlignment="Center" {BOX}/>\n')                                          # 0
     caption = lambda r, c: "      " + text(at(r, c), 15, extra=' TextWrapping="Wrap" Margin="4,0,8,0"')

@@ -23,7 +23,7 @@ button, so that in the 24-cell grid the button of cell n is child 12 + 2(n - 1).
 import os
 import sys
 
-from layout_files import write_or_check
+from layout_files import grid_definitions as definitions, write_or_check
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUTS = os.path.join(TOP, "resources", "layouts")
@@ -78,18 +78,6 @@ def text(pad, where, value, size, colour, extra=""):
     return (f'{pad}<TextBlock {where} Text="{value}" FontSize="{size}" Foreground="{colour}"'
             f'{extra}/>\n')
 
-
-def definitions(pad, rows, columns):
-    out = ''
-    if rows:
-        out += f'{pad}<Grid.RowDefinitions>\n'
-        out += ''.join(f'{pad}  <RowDefinition Height="{h}"/>\n' for h in rows)
-        out += f'{pad}</Grid.RowDefinitions>\n'
-    if columns:
-        out += f'{pad}<Grid.ColumnDefinitions>\n'
-        out += ''.join(f'{pad}  <ColumnDefinition Width="{w}"/>\n' for w in columns)
-        out += f'{pad}</Grid.ColumnDefinitions>\n'
-    return out
 
 
 def vline(pad, where, colour=LINE, margin="0"):

@@ -23,7 +23,7 @@ parent's children, so the order written here is the page's contract:
 import os
 import sys
 
-from layout_files import write_or_check
+from layout_files import grid_definitions as definitions, write_or_check
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PATH = os.path.join(TOP, "resources", "layouts", "120_Page_VisualisationEPA.xaml")
@@ -56,18 +56,6 @@ RANK_LABELS = (2, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50)
 # The column of the scale labels right of the graph (the rank labels stop before it).
 SCALE_LABEL_WIDTH = 34
 
-
-def definitions(pad, rows, cols):
-    out = ""
-    if rows:
-        out += f"{pad}<Grid.RowDefinitions>\n"
-        out += "".join(f'{pad}  <RowDefinition Height="{h}"/>\n' for h in rows)
-        out += f"{pad}</Grid.RowDefinitions>\n"
-    if cols:
-        out += f"{pad}<Grid.ColumnDefinitions>\n"
-        out += "".join(f'{pad}  <ColumnDefinition Width="{w}"/>\n' for w in cols)
-        out += f"{pad}</Grid.ColumnDefinitions>\n"
-    return out
 
 
 def turned(pad, tag, attrs, angle):

@@ -33,7 +33,7 @@ import math
 import os
 import sys
 
-from layout_files import write_or_check
+from layout_files import grid_at as at, grid_definitions, indent, write_or_check
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUTS = os.path.join(TOP, "resources", "layouts")
@@ -63,35 +63,7 @@ HEADER = ('<UserControl x:Class="QAR.{cls}"\n'
 WINDOW_FRAME = ' BorderBrush="{StaticResource WindowBorderBrush}" BorderThickness="2"'
 
 
-def at(row=None, col=None, rowspan=None, colspan=None):
-    out = []
-    if row is not None:
-        out.append(f'Grid.Row="{row}"')
-    if col is not None:
-        out.append(f'Grid.Column="{col}"')
-    if rowspan:
-        out.append(f'Grid.RowSpan="{rowspan}"')
-    if colspan:
-        out.append(f'Grid.ColumnSpan="{colspan}"')
-    return " ".join(out)
 
-
-def definitions(rows, cols):
-    out = []
-    if rows:
-        out.append("    <Grid.RowDefinitions>\n")
-        out += [f'      <RowDefinition Height="{h}"/>\n' for h in rows]
-        out.append("    </Grid.RowDefinitions>\n")
-    if cols:
-        out.append("    <Grid.ColumnDefinitions>\n")
-        out += [f'      <ColumnDefinition Width="{w}"/>\n' for w in cols]
-        out.append("    </Grid.ColumnDefinitions>\n")
-    return "".join(out)
-
-
-def indent(text, n):
-    pad = " " * n
-    return "".join(pad + line if line.strip() else line for line in text.splitlines(True))
 
 
 def arc(cx, cy, r, start, end, steps=12):
@@ -117,7 +89,7 @@ def offset_gain_table():
     cols = ["30", "30", "66"] + ["*"] * len(RANGES)
     rows = ["28", "26", "30", "30", "28", "24"] + ["24"] * (DRAWERS // 2)
     out = [f'<Grid x:Name="grdVoiesA" {at(0, 1, 6, 10)} Margin="6,0,0,0" Background="{SHEET}">\n',
-           definitions(rows, cols)]
+           grid_definitions("    ", rows, cols)]
     add = out.append
     add(f'  <CheckBox x:Name="chkgrdVoiesA_0" {at(2, 0)} Content="" Width="24" Height="24" Foreground="#FF000000"'
         ' HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')
@@ -155,7 +127,7 @@ def pt_table():
     cols = ["76"] + ["*"] * len(PT_RADIOS)
     rows = ["40", "60", "44", "*"]
     out = [f'<Grid x:Name="grdVoiesPt" {at(0, 1, 6, 10)} Margin="6,0,0,0" Background="{SHEET}"'
-           ' Visibility="Collapsed">\n', definitions(rows, cols)]
+           ' Visibility="Collapsed">\n', grid_definitions("    ", rows, cols)]
     add = out.append
     for i, name in enumerate(PT_RADIOS):                                                 # 0..7
         add(f'  <RadioButton x:Name="{name}" {at(1, 1 + i)} Content="" GroupName="grpPTRes" FontSize="11"'
@@ -180,7 +152,7 @@ def page_ajustage():
     add('  <Grid x:Name="grdAjust" Margin="8,8,8,8" Background="{StaticResource BackGroundBrush}">\n')
     rows = ["60"] * 6 + ["56", "60", "56"]
     cols = ["150"] + ["*"] * 10
-    add(indent(definitions(rows, cols), 2))
+    add(indent(grid_definitions("    ", rows, cols), 2))
     radio = (lambda name, r, group, label="": f'    <RadioButton x:Name="{name}" {at(r, 0)} Content="{label}" GroupName="{group}"'
              f' FontSize="15" Foreground="{TEXT}" Margin="6,2,2,2" {RADIO}/>\n')
     add(radio("rbtgrdAjust_0", 0, "grpAjustVoie"))                                       # 0
@@ -263,7 +235,7 @@ def wnd_ajustage():
     out = [window_head("Wnd_Ajustage", 620, 420)]
     add = out.append
     add('    <Grid x:Name="grdAjustage" Grid.RowSpan="2">\n')
-    add(indent(definitions(["56", "96", "104", "60", "*"], ["130", "*"]), 4))
+    add(indent(grid_definitions("    ", ["56", "96", "104", "60", "*"], ["130", "*"]), 4))
     add(f'      <Button x:Name="btngrdAjustage_0" {at(1, 0)} Margin="14,10,6,10" {KEY}>\n'
         f'        <Path Data="{arc(22, 21, 15, 0, 270)} M 22,6 L 15,0 M 22,6 L 15,12" Stroke="#FF3C9FFF"'
         ' StrokeThickness="4" StrokeStartLineCap="Round" StrokeEndLineCap="Round" StrokeLineJoin="Round"'
@@ -289,7 +261,7 @@ def wnd_etalonnage():
     out = [window_head("Wnd_Etalonnage", 520, 200)]
     add = out.append
     add('    <Grid x:Name="grdEtalonnage" Grid.RowSpan="2">\n')
-    add(indent(definitions(["56", "*", "70"], None), 4))
+    add(indent(grid_definitions("    ", ["56", "*", "70"], None), 4))
     add(f'      <TextBlock Grid.Row="1" Text="" {TITLE_FONT} FontSize="24" Foreground="{TEXT}"'
         ' HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')                    # 0
     add('      <ProgressBar Grid.Row="2" Height="22" Margin="30,0,30,24" Minimum="0" Maximum="20" Value="0"'
@@ -303,7 +275,7 @@ def wnd_reglage():
     out = [window_head("Wnd_Reglage", 560, 300)]
     add = out.append
     add('    <Grid x:Name="grdReglage" Grid.RowSpan="2">\n')
-    add(indent(definitions(["56", "*", "84"], ["110", "*", "96", "96"]), 4))
+    add(indent(grid_definitions("    ", ["56", "*", "84"], ["110", "*", "96", "96"]), 4))
     add(f'      <Path {at(1, 0)} Data="M 4,10 L 40,10 L 40,38 L 4,38 Z M 40,18 L 46,18 L 46,30 L 40,30 M 9,15 L 9,33'
         ' M 15,15 L 15,33 M 21,15 L 21,33" Stroke="#FF4FC26A" StrokeThickness="3" StrokeLineJoin="Round"'
         ' Width="50" Height="46" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')   # 0

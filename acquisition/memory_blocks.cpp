@@ -12,6 +12,7 @@
 #include "analysis/network_quantities.h"
 #include "chart/chart_services.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -149,6 +150,9 @@ uint8_t RestoreNetworkBlockDescriptor() {
 }
 
 void ShowRecordedDataView() {
+  // The block descriptor, the channel scales and the replay window are the
+  // tick's and the background services' too: they change under their lock.
+  CriticalSectionHold hold(ChannelSetupLock);
   OemOverlayFlag = 0;
   if (PostWarnIfRunning()) return;
   MemoryOutputActive = 1;

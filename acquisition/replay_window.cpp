@@ -394,7 +394,12 @@ void StepReplayView() {
       break;
     case kReplayQuickPass:
       ReplayStarting = 1;
-      LoadReplayColumns(0);
+      {
+        // The first column reloads the block's channel scales, which the
+        // tick converts its frames with: under the lock it holds for them.
+        CriticalSectionHold hold(ChannelSetupLock);
+        LoadReplayColumns(0);
+      }
       RequestServiceTick();
       if (ReplayColumn == 0) {
         ClearOverlayWindowFlag();

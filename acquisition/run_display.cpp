@@ -346,6 +346,8 @@ uint32_t GetChannelTraceColorAlias(uint8_t channel) { return GetChannelTraceColo
 void FormatRunStatusLines() {
   ClearRunLines();
   if (Shared(Prefs.RecorderState) == kRecorderIdle && MemoryOutputActive != 0) {
+    // The shown block's descriptor is rewritten by the replay steps.
+    CriticalSectionHold hold(ChannelSetupLock);
     FormatAcquisitionInfo(1);
     return;
   }

@@ -10,6 +10,7 @@
 #include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
+#include "core/engine_locks.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
@@ -273,6 +274,8 @@ void Page_Ft::PruneReplayDisplaySet() {
 }
 
 void RefreshRecordedView() {
+  // The captions read the block descriptor the replay steps rewrite.
+  CriticalSectionHold hold(ChannelSetupLock);
   ShowRecordedDataView();
   Page_Ft* const page = ShownTracePage;
   if (!page) return;

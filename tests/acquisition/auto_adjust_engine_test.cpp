@@ -77,8 +77,10 @@ TEST_F(AutoAdjustEngine, ASpanAdjustmentStoresTheGainOfItsRange) {
 
 TEST_F(AutoAdjustEngine, ADriftingReferenceCountsAFailure) {
   EngineHarness engine(Frames());
-  // A reference that drifts between the gain measurement and its check.
-  Reference("sine 0.4 0.0166667 offset 0.5");
+  // A reference that keeps rising (1.6 mV/s) between each gain measurement
+  // and its check; a steady rise has no turning point where a measurement
+  // and its check could meet on the same value.
+  Reference("triangle 0.4 0.001 offset 0.5");
   AdjustMode = kAdjustRangeZeroOrSpan;
   AdjustPoint = 11;
   EnterAdjustmentMode();

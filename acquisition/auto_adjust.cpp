@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kTries = 3;
 constexpr uint8_t kThermocoupleK = 1;
-constexpr uint8_t kAdjustScreenMode = 10;
 constexpr int kResistanceSamples = 10001;
 constexpr uint32_t kResistanceSampleMs = 2;
 constexpr int kEepromReadBackTries = 5;
@@ -257,11 +256,4 @@ void RunAutoAdjust() {
   saved.reset();
   ModuleAdjustMode = 0;
   ApplySetup();
-}
-
-void EnterAdjustmentMode() {
-  LegacyScreenId = kAdjustScreenMode;
-  AdjustFailureCount = 0;
-  RunAutoAdjust();
-  RaiseServiceRequest(AdjustFailureCount ? kSrqAdjustmentFailed : kSrqAdjustmentDone);
 }

@@ -39,10 +39,8 @@ constexpr uint32_t kSrqAdjustmentFailed = kServiceAdjustment | kServiceAdjustFai
 constexpr uint8_t kAdjustedZeroRanges = 17;
 constexpr uint8_t kResistancePoints = 8;
 
-// The remote commands' and the legacy menu's entry: screen mode 10, a fresh
-// failure count, the run, then service request 264 after failures, else 256.
-void EnterAdjustmentMode();
-// One run by AdjustMode.
+// One run by AdjustMode (the remote commands and the legacy menu start it
+// through EnterAdjustmentMode, settings/adjustment_handlers.h).
 void RunAutoAdjust();
 void AdjustStepZero();
 void AdjustStepResistance();

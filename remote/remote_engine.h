@@ -31,8 +31,6 @@ extern uint8_t PaperFaultCancel;
 void RestartPaperMarkerText();
 
 // ---- system and service ----
-// The adjustment just run is taken as valid (channel 0..204, 0 = none).
-void ValidateAdjustment(uint8_t valid);
 // Prints a text on the paper; stops at the printer test without a printer.
 void PrintText(const char* text, uint32_t length);
 // The instrument clock from CurrentClockTime into the clock chip.

@@ -15,5 +15,4 @@ uint8_t PaperFaultCancel = 0;
 void SetTraceBrushColour(uint16_t slot) { NoteSeamCall("SetTraceBrushColour", slot); }
 void ApplyLogicTraceLayout() { NoteSeamCall("ApplyLogicTraceLayout"); }
 void RestartPaperMarkerText() { NoteSeamCall("RestartPaperMarkerText"); }
-void ValidateAdjustment(uint8_t valid) { NoteSeamCall("ValidateAdjustment", valid); }
 void ApplyClockSetting() { WriteRtcFromClock(); }

@@ -97,10 +97,7 @@ void TakeRemoteConnectRequest() {
 
 void RunRemotePendingActions() {
   TakeRemoteConnectRequest();
-  if (AdjustRefreshPending == 1) {
-    RefreshAdjustmentValues();
-    AdjustRefreshPending = 0;
-  }
+  if (AdjustRefreshPending.exchange(0) == 1) RefreshAdjustmentValues();
 }
 
 void ResetRemoteStatus() {

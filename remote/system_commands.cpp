@@ -31,6 +31,7 @@
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
 #include "remote/remote_engine.h"
+#include "settings/adjustment_handlers.h"
 #include "settings/config_handlers.h"
 #include "ui/shell/app_shell.h"
 
@@ -258,7 +259,8 @@ void OnRemoteSetAdjustPt100() {
 }
 void OnRemoteSetAdjustValid() {
   if (!InServiceContext()) return;
-  ValidateAdjustment(static_cast<uint8_t>(ParamInt[0]));
+  AdjustmentValidated = static_cast<uint8_t>(ParamInt[0]);
+  ValidateAdjustment();
 }
 
 // Accepted, with no effect on this instrument.

@@ -19,6 +19,7 @@
 #include "recording/file_copy.h"
 #include "recording/recording_services.h"
 #include "remote/remote_status.h"
+#include "settings/adjustment_handlers.h"
 #include "settings/legacy_menu.h"
 #include "settings/message_records.h"
 #include "settings/paper_speed.h"

@@ -84,7 +84,7 @@ void ShowMathFileItem();
 double SnapTo125(double x);
 int ChannelPositionValue(int a, int b, int c);
 
-// ---- pages the dispatchers open (the legacy system and service menus) ----
+// ---- pages the dispatchers open (the legacy system and service menus;
+// the service options are settings/adjustment_handlers.h's) ----
 void OpenMainMenu();
-void OpenOptionMenu();
 void OpenModePage();

@@ -213,6 +213,22 @@ enum MenuRecordId : uint16_t {
   kMiFilesDown,
   kMiFilesConfirmDelete,
   kMiFilesEmptyFolder,
+  // the legacy adjustment page and the service options menu
+  kMiAdjustKind,           // "Gain" "PWM" "Capteur" "Pt100"
+  kMiAdjustKindNoOptions,  // the same without "Pt100" (no optional inputs)
+  kMiAdjustScope,          // "Voies Valides" / "Voie Unique"
+  kMiAdjustChannel,
+  kMiAdjustProbe,          // "PT1"
+  kMiAdjustRange,          // "0mV" .. "500 V"
+  kMiAdjustResistance,     // "R:" 100 .. 2000 ohms
+  kMiAdjustLoad,           // "Charger"
+  kMiAdjustReadCounters,   // "Lire compteur"
+  kMiAdjustSave,           // "Sauve"
+  kMiOptionBattery,
+  kMiOptionMinimumBacklight,
+  kMiOptionResistance,
+  kMiOptionMotor,
+  kMiOptionJtagLoad,  // "Charger"
   kMenuRecordCount
 };
 

@@ -2,12 +2,15 @@
 // place, in the order of MenuRecordId.
 #include <cstddef>
 
+#include "acquisition/auto_adjust.h"
 #include "acquisition/run_display.h"
 #include "core/prefs_block.h"
+#include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/texts/all_texts.h"
 #include "recording/record_view_menu.h"
 #include "remote/remote_status.h"
+#include "settings/adjustment_handlers.h"
 #include "settings/condition_pages.h"
 #include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
@@ -69,6 +72,22 @@ void OnAbove(uintptr_t, uint32_t, uint32_t) { SetConditionAbove(SelectedMenuSlot
 void OnNextPage(uintptr_t, uint32_t, uint32_t) { FlipConditionListPage(); }
 void OnCall(uintptr_t, uint32_t, uint32_t) { ReopenConditionPage(); }
 void OnTextEntry(uintptr_t, uint32_t, uint32_t) { OpenTextEntryForItem(); }
+void OnAdjustChoice(uintptr_t, uint32_t, uint32_t) { OnAdjustmentChoiceChanged(); }
+void OnAdjustChannel(uintptr_t, uint32_t, uint32_t) { OnAdjustChannelChanged(); }
+void OnAdjustProbe(uintptr_t, uint32_t, uint32_t) { OnAdjustProbeChanged(); }
+void OnReadCounters(uintptr_t, uint32_t, uint32_t) { ShowUsageCounters(); }
+void OnAdjustSave(uintptr_t, uint32_t, uint32_t) { AskAdjustmentSave(); }
+void OnBatteryCoefficient(uintptr_t, uint32_t, uint32_t) { OnBatteryCoefficientChanged(); }
+void OnMinimumBacklight(uintptr_t, uint32_t, uint32_t) { OnMinimumBacklightChanged(); }
+void OnJtagLoad(uintptr_t, uint32_t, uint32_t) { LoadHeadConfigurationItem(); }
+
+// The adjustment page's plain lists: the ranges (index 0 is the zero) and
+// the resistance points.
+constexpr LangText kAdjustRanges =
+    MultiFieldText<"0mV", "1mV", "2mV", "5mV", "10mV", "20mV", "50mV", "100mV", "200mV", "500mV", "1 V", "2 V", "5 V",
+                   "10 V", "20 V", "50 V", "100 V", "200 V", "500 V">();
+constexpr LangText kAdjustOhms = MultiFieldText<"100", " 200", " 1000", " 2000">();
+constexpr LangText kAdjustProbes = MultiFieldText<"PT1", "PT2">();
 
 // Working values of pages that edit copies: the colour editor's three
 // percentages and its colour choice, the template page's block and offsets,
@@ -227,4 +246,20 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
     Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
     Button(nullptr, &TxtMenuEmptyFolder),
+    // the legacy adjustment page and the service options menu
+    Item(kChoiceColumn, &AdjustMode, 4, nullptr, &TxtMenuAdjustKinds, OnAdjustChoice),
+    Item(kChoiceColumn, &AdjustMode, 3, nullptr, &TxtMenuAdjustKinds, OnAdjustChoice),
+    Item(kChoiceColumn, &AdjustScope, 2, nullptr, &TxtMenuAdjustScopes, OnAdjustChoice),
+    Item(kUInt8Value, &AdjustChannel, 3, &TxtMenuChannel, nullptr, OnAdjustChannel),
+    Item(kChoiceColumnPlain, &AdjustProbeChoice, 2, nullptr, &kAdjustProbes, OnAdjustProbe),
+    Item(kChoiceValuePlain, &AdjustPoint, 19, nullptr, &kAdjustRanges, OnAdjustChoice),
+    Item(kChoiceValuePlain, &AdjustPoint, 4, &TxtMenuAdjustResistance, &kAdjustOhms, OnAdjustChoice),
+    Button(nullptr, &TxtMenuLoad),
+    Button(OnReadCounters, &TxtMenuReadCounters),
+    Button(OnAdjustSave, &TxtMenuSave, nullptr, Icon(kBitmapStorage)),
+    Item(kInt8Value, &AppConfig.BatteryOffset, 3, nullptr, nullptr, OnBatteryCoefficient),
+    Item(kInt8Value, &AppConfig.MinimumBacklight, 3, nullptr, nullptr, OnMinimumBacklight),
+    Item(kInt8Value, nullptr, 3, nullptr, nullptr),
+    Item(kInt8Value, nullptr, 3, nullptr, nullptr),
+    Button(OnJtagLoad, &TxtMenuLoad),
 };

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "settings/adjustment_handlers.h"  // AdjustRefreshPending, RefreshAdjustmentValues
 #include "settings/config_handlers.h"  // DrawModeBanner, ClearStatusLines
 #include "settings/paper_speed.h"      // MaxPaperSpeedIndex
 #include "settings/run_guards.h"       // PostWarnIfRunning
@@ -17,11 +18,6 @@ constexpr uint8_t kLegacyTemplateScreen = 18;
 // first 10 bytes.
 void LoadMathFile();
 
-// 1: the adjustment values are to be redrawn (set after a remote adjustment);
-// the background service redraws them and clears it.
-extern uint8_t AdjustRefreshPending;
-// Redraws the adjustment values.
-void RefreshAdjustmentValues();
 
 // ---- what the run control and the record view use ----
 // Main-window code 23 (the trace page's time-base caption).

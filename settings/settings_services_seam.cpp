@@ -7,5 +7,4 @@ void PostTimeBaseRefresh() { NoteSeamCall("PostTimeBaseRefresh"); }
 
 void OpenTriggerMenu() {}
 void OpenMainMenu() { NoteSeamCall("OpenMainMenu"); }
-void OpenOptionMenu() { NoteSeamCall("OpenOptionMenu"); }
 void OpenModePage() { NoteSeamCall("OpenModePage"); }

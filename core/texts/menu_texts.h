@@ -154,6 +154,19 @@
   X(TxtMsgModeDirect, "Mode\ndirect ", "Direct\nmode ", "?", "?", "?", "?")                                       \
   X(TxtMsgWantToChange, "Voulez vous changer ", "Do you want to change ", "?", "?", "?", "?")                     \
   X(TxtMsgCannotOpen, "Impossible d'ouvrir", "Cannot open", "?", "?", "?", "?")                                   \
-  X(TxtMsgAttentionThe, "Attention : la", "Warning: the", "?", "?", "?", "?")
+  X(TxtMsgAttentionThe, "Attention : la", "Warning: the", "?", "?", "?", "?")                                    \
+  X(TxtMenuAdjustType, "Type :", "Type:", "?", "?", "?", "?")                                                     \
+  X(TxtMenuAdjustSaving, "Sauvegarde :", "Saving:", "?", "?", "?", "?")                                           \
+  X(TxtMenuAdjustKinds, "Gain", "Gain", "?", "?", "?", "?", "PWM", "^", "^", "^", "^", "^", "Capteur", "Sensor",    \
+    "?", "?", "?", "?", "Pt100", "^", "^", "^", "^", "^")                                                         \
+  X(TxtMenuAdjustScopes, "Voies Valides", "Valid channels", "?", "?", "?", "?", "Voie Unique", "One channel",     \
+    "?", "?", "?", "?")                                                                                           \
+  X(TxtMenuAdjustResistance, "R:", "^", "^", "^", "^", "^")                                                       \
+  X(TxtMenuReadCounters, "Lire compteur", "Read counters", "?", "?", "?", "?")                                    \
+  X(TxtMenuOptionBattery, "Batterie", "Battery", "?", "?", "?", "?")                                              \
+  X(TxtMenuOptionMinimumLcd, "Min reglage LCD ", "Min LCD setting ", "?", "?", "?", "?")                          \
+  X(TxtMenuOptionResistance, "R(10Mohm) :", "^", "^", "^", "^", "^")                                              \
+  X(TxtMenuOptionMotor, "Réglage moteur", "Motor setting", "?", "?", "?", "?")                                    \
+  X(TxtMenuOptionJtag, "Modif Xilimp par JTAG", "Xilimp change by JTAG", "?", "?", "?", "?")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_MENU)

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -222,10 +223,32 @@ std::u16string Widen(std::string_view s) { return Cp1252ToUtf16(s); }
 
 SystemTime HostMsToLocal(int64_t ms) { return MsToSystemTime(detail::HostUtcToInstrumentLocalMs(ms)); }
 
-FileTimes TimesOf(const struct stat& st) {
-  const int64_t m = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
-  const int64_t c = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000 + st.st_ctim.tv_nsec / 1000000;
-  return FileTimes{HostMsToLocal(std::min(m, c)), HostMsToLocal(m)};
+// Linux keeps no creation time that can be set: a set one is kept in an
+// extended attribute of the file (it goes with the file when it is renamed
+// and is gone when the file is deleted). Without one, the earlier of the
+// modification and status-change times stands for it.
+constexpr const char* kCreatedAttr = "user.qar.created";
+
+int64_t StatMs(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000; }
+
+bool ReadCreatedAttr(int fd, const std::string& host, int64_t* host_ms) {
+  char text[24] = {};
+  const ssize_t n = fd >= 0 ? ::fgetxattr(fd, kCreatedAttr, text, sizeof text - 1)
+                            : ::getxattr(host.c_str(), kCreatedAttr, text, sizeof text - 1);
+  if (n <= 0) return false;
+  char* end = nullptr;
+  const long long v = std::strtoll(text, &end, 10);
+  if (end == text || *end != 0) return false;
+  *host_ms = v;
+  return true;
+}
+
+FileTimes TimesOf(const struct stat& st, int fd, const std::string& host) {
+  const int64_t m = StatMs(st.st_mtim);
+  int64_t created = std::min(m, StatMs(st.st_ctim));
+  int64_t kept = 0;
+  if (ReadCreatedAttr(fd, host, &kept)) created = kept;
+  return FileTimes{HostMsToLocal(created), HostMsToLocal(StatMs(st.st_atim)), HostMsToLocal(m)};
 }
 
 uint32_t AttrsOf(const std::string& host, const struct stat& st) {
@@ -485,7 +508,7 @@ bool GetFileTimes(FileHandle h, FileTimes* out) {
   if (!s) return false;
   struct stat st;
   if (::fstat(s->fd, &st) != 0) return Fail(ErrnoToError(errno));
-  if (out) *out = TimesOf(st);
+  if (out) *out = TimesOf(st, s->fd, s->host);
   return true;
 }
 
@@ -494,18 +517,36 @@ bool GetFileTimes(std::string_view path, FileTimes* out) {
   if (!r) return false;
   struct stat st;
   if (::stat(r->host.c_str(), &st) != 0) return Fail(ErrnoToError(errno));
-  if (out) *out = TimesOf(st);
+  if (out) *out = TimesOf(st, -1, r->host);
   return true;
 }
 
-bool SetFileTimes(std::string_view path, const SystemTime& time) {
+static bool Protected(Volume v);
+
+bool SetFileTimes(std::string_view path, const SystemTime& created, const SystemTime& accessed,
+                  const SystemTime& written) {
   auto r = Resolve(Widen(path));
   if (!r) return false;
-  const int64_t host_ms = SystemTimeToMs(time) - detail::HostUtcToInstrumentLocalMs(0);
-  struct timespec ts[2];
-  ts[0].tv_sec = ts[1].tv_sec = static_cast<time_t>(host_ms / 1000);
-  ts[0].tv_nsec = ts[1].tv_nsec = static_cast<long>(host_ms % 1000) * 1000000L;
+  if (Protected(r->volume)) return Fail(kErrAccessDenied);
+  const int64_t to_host = detail::HostUtcToInstrumentLocalMs(0);
+  auto spec = [&](const SystemTime& t) {
+    const int64_t ms = SystemTimeToMs(t) - to_host;
+    struct timespec ts;
+    ts.tv_sec = static_cast<time_t>(ms / 1000);
+    ts.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+    if (ts.tv_nsec < 0) {
+      ts.tv_nsec += 1000000000L;
+      ts.tv_sec -= 1;
+    }
+    return ts;
+  };
+  const struct timespec ts[2] = {spec(accessed), spec(written)};
   if (::utimensat(AT_FDCWD, r->host.c_str(), ts, 0) != 0) return Fail(ErrnoToError(errno));
+  const std::string text = std::to_string(SystemTimeToMs(created) - to_host);
+  // A host volume without extended attributes keeps only the write time,
+  // which then stands for the creation time when it is the earlier one.
+  if (::setxattr(r->host.c_str(), kCreatedAttr, text.data(), text.size(), 0) != 0 && errno != ENOTSUP)
+    return Fail(ErrnoToError(errno));
   return true;
 }
 
@@ -801,7 +842,7 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
     if (::lstat(host.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode))
       fd.attributes = (fd.attributes & ~kAttrNormal) | kAttrReparsePoint;
     fd.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
-    fd.times = TimesOf(st);
+    fd.times = TimesOf(st, -1, host);
     fs.entries.push_back(std::move(fd));
   }
   ::closedir(d);

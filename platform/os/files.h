@@ -94,14 +94,16 @@ int OpenFileCount();
 
 struct FileTimes {
   SystemTime created;
+  SystemTime accessed;
   SystemTime modified;
 };
 // Times in the instrument's local time.
 bool GetFileTimes(FileHandle h, FileTimes* out);
 bool GetFileTimes(std::string_view path, FileTimes* out);
-// Gives the file the time as its modification time; a file created later
-// than the time then reports it as its creation time too.
-bool SetFileTimes(std::string_view path, const SystemTime& time);
+// Gives the file its creation, last-access and last-write times (local time);
+// each reads back through GetFileTimes and the listings.
+bool SetFileTimes(std::string_view path, const SystemTime& created, const SystemTime& accessed,
+                  const SystemTime& written);
 
 // ---- names ----
 constexpr uint32_t kAttrReadOnly = 0x01;

@@ -7,11 +7,15 @@
 
 #include "acquisition/auto_adjust.h"
 #include "acquisition/channel_scales.h"
+#include "core/main_window.h"
+#include "core/prefs_block.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
 #include "remote/remote_status.h"
+#include "settings/adjustment_handlers.h"
+#include "settings/legacy_menu.h"
 #include "support/engine_harness.h"
 
 namespace {
@@ -35,8 +39,25 @@ class AutoAdjustEngine : public ::testing::Test {
     AdjustChannel = 0;
     AdjustPoint = 0;
     AdjustFailureCount = 0;
+    AdjustRefreshPending = 0;
+    LegacyInputMode = 0;
+    LegacyScreenId = 0;
   }
-  void TearDown() override { ResetRemoteStatus(); }
+  void TearDown() override {
+    ResetRemoteStatus();
+    AdjustRefreshPending = 0;
+    LegacyInputMode = 0;
+    LegacyScreenId = 0;
+  }
+  // After a run: the adjustment's input mode and the refresh requested; the
+  // background service then redraws the values on the adjustment screen.
+  static void ExpectTheRefreshRuns(EngineHarness& engine) {
+    EXPECT_EQ(LegacyInputMode.load(), kInputAdjustment);
+    EXPECT_EQ(AdjustRefreshPending.load(), 1);
+    engine.AdvanceMs(1000);
+    EXPECT_EQ(AdjustRefreshPending.load(), 0);
+    EXPECT_EQ(LegacyScreenId.load(), kLegacyScreenAdjustment);
+  }
   static void Reference(const std::string& signal) {
     std::string err;
     ASSERT_TRUE(plat::hw::SetInputSignal(0, signal, &err)) << err;
@@ -73,6 +94,8 @@ TEST_F(AutoAdjustEngine, ASpanAdjustmentStoresTheGainOfItsRange) {
   EnterAdjustmentMode();
   EXPECT_NEAR(CalibrationBlock.Gain[r], kCountsPerRange, 2);
   EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentDone);
+  ExpectTheRefreshRuns(engine);
+  EXPECT_FALSE(engine.WasPosted(plat::WM_USER, kMsgErrorText)) << "no run is active: no warning";
 }
 
 TEST_F(AutoAdjustEngine, ADriftingReferenceCountsAFailure) {
@@ -86,6 +109,12 @@ TEST_F(AutoAdjustEngine, ADriftingReferenceCountsAFailure) {
   EnterAdjustmentMode();
   EXPECT_EQ(AdjustFailureCount, 1u);
   EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentFailed);
+  // A run started meanwhile: the redraw tells the user to stop it first.
+  engine.ClearPosted();
+  Shared(Prefs.RecorderState) = 1;
+  ExpectTheRefreshRuns(engine);
+  EXPECT_TRUE(engine.WasPosted(plat::WM_USER, kMsgErrorText));
+  Shared(Prefs.RecorderState) = 0;
 }
 
 TEST_F(AutoAdjustEngine, AResistancePointIsStoredWithItsOffsetAndChecked) {

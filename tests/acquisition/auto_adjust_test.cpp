@@ -20,6 +20,7 @@
 #include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
 #include "remote/remote_status.h"
+#include "settings/adjustment_handlers.h"
 #include "settings/settings_services.h"
 
 namespace periph_test {
@@ -43,11 +44,14 @@ class AutoAdjust : public Peripherals {
     AdjustFailureCount = 0;
     PendingToneSequence = 0;
     LegacyScreenId = 0;
+    LegacyInputMode = 0;
     plat::ResetInstrumentClock();
   }
   void TearDown() override {
     ResetRemoteStatus();
     LegacyScreenId = 0;
+    LegacyInputMode = 0;
+    AdjustRefreshPending = 0;
     PendingToneSequence = 0;
     ModuleAdjustMode = 0;
     std::memset(&::Setup, 0, sizeof ::Setup);
@@ -135,8 +139,10 @@ TEST_F(AutoAdjust, TheUsersSetupIsBackAfterARun) {
 TEST_F(AutoAdjust, TheServiceRequestSaysWhetherFailuresWereCounted) {
   AdjustMode = kAdjustNothing;
   AdjustFailureCount = 5;  // a fresh count for each entry
+  AdjustRefreshPending = 0;
   EnterAdjustmentMode();
-  EXPECT_EQ(LegacyScreenId, 10);
+  EXPECT_EQ(LegacyInputMode.load(), kInputAdjustment);
+  EXPECT_EQ(AdjustRefreshPending.load(), 1);
   EXPECT_EQ(AdjustFailureCount, 0u);
   EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentDone);
 
@@ -157,6 +163,7 @@ TEST_F(AutoAdjust, TheServiceRequestSaysWhetherFailuresWereCounted) {
     EXPECT_EQ(plat::TickCount64(), before);
     EXPECT_EQ(AdjustFailureCount, 1u);
     EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentFailed);
+    EXPECT_EQ(AdjustRefreshPending.load(), 1) << "the values are redrawn after a failed run too";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/os/files.h"
 
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -303,6 +304,66 @@ TEST(Files, FileTimesFollowTheInstrumentClock) {
   EXPECT_EQ(ft.modified.day, 14);
   plat::CloseFile(h);
   plat::ResetInstrumentClock();
+}
+
+// The three times a file is given read back as they were set, the creation
+// time even when it is later than the write time; it goes with the file when
+// it is renamed and a file made afresh under the name has its own.
+TEST(Files, SetFileTimesKeepsCreationAccessAndWriteTimes) {
+  TempRoot root;
+  auto at = [](uint16_t year, uint16_t month, uint16_t day, uint16_t hour) {
+    plat::SystemTime t;
+    t.year = year, t.month = month, t.day = day, t.hour = hour;
+    return t;
+  };
+  auto same = [](const plat::SystemTime& a, const plat::SystemTime& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour && a.minute == b.minute &&
+           a.second == b.second;
+  };
+  root.Write("sdcard/etal.bin", "words");
+  const plat::SystemTime created = at(2024, 3, 9, 10), accessed = at(2022, 1, 2, 3), written = at(2021, 5, 6, 7);
+  ASSERT_TRUE(plat::SetFileTimes("\\SD card\\etal.bin", created, accessed, written));
+
+  // A host volume without extended attributes keeps the write time only,
+  // which then stands for the creation time.
+  const bool kept = ::getxattr(root.Host("sdcard/etal.bin").c_str(), "user.qar.created", nullptr, 0) > 0;
+  if (!kept) {
+    plat::FileTimes t;
+    ASSERT_TRUE(plat::GetFileTimes("\\SD card\\etal.bin", &t));
+    EXPECT_TRUE(same(t.created, written));
+    GTEST_SKIP() << "the host volume keeps no extended attributes";
+  }
+  plat::FileTimes t;
+  ASSERT_TRUE(plat::GetFileTimes("\\SD card\\etal.bin", &t));
+  EXPECT_TRUE(same(t.created, created));
+  EXPECT_TRUE(same(t.accessed, accessed));
+  EXPECT_TRUE(same(t.modified, written));
+  auto h = plat::OpenFile(std::string_view("\\SD card\\etal.bin"), plat::OpenMode::ReadShared);
+  ASSERT_NE(h, plat::kInvalidFile);
+  ASSERT_TRUE(plat::GetFileTimes(h, &t));
+  EXPECT_TRUE(same(t.created, created));
+  plat::CloseFile(h);
+  plat::FindData fd;
+  const auto find = plat::FindFirstFile(std::string_view("\\SD card\\*.bin"), &fd);
+  ASSERT_NE(find, plat::kInvalidFind);
+  EXPECT_TRUE(same(fd.times.created, created));
+  plat::FindClose(find);
+
+  ASSERT_TRUE(plat::MoveFile("\\SD card\\etal.bin", "\\SD card\\moved.bin"));
+  ASSERT_TRUE(plat::GetFileTimes("\\SD card\\moved.bin", &t));
+  EXPECT_TRUE(same(t.created, created));
+  ASSERT_TRUE(plat::DeleteFile("\\SD card\\moved.bin"));
+  root.Write("sdcard/moved.bin", "new");
+  ASSERT_TRUE(plat::GetFileTimes("\\SD card\\moved.bin", &t));
+  EXPECT_FALSE(same(t.created, created));
+
+  EXPECT_FALSE(plat::SetFileTimes("\\SD card\\none.bin", created, accessed, written));
+  EXPECT_EQ(plat::GetLastError(), plat::kErrFileNotFound);
+  plat::VolumeFault f;
+  f.write_protected = true;
+  plat::SetVolumeFault(plat::Volume::SdCard, f);
+  EXPECT_FALSE(plat::SetFileTimes("\\SD card\\moved.bin", created, accessed, written));
+  plat::SetVolumeFault(plat::Volume::SdCard, {});
 }
 
 }  // namespace

@@ -132,11 +132,16 @@ TEST_F(SystemCommands, ServiceCommandsNeedTheAdjustmentPage) {
   EXPECT_EQ(in.Error(), 0);
   EXPECT_EQ(AppConfig.SerialNumber, 4321);
   EXPECT_TRUE(root_.Exists("flashdisk/ConfApp.bin"));
-  {
-    qar_test::CallRecorder calls;
-    in.Run("ADJUST:VALID 3\n");
-    EXPECT_EQ(calls.Calls(), std::vector<std::string>{"ValidateAdjustment(3)"});
-  }
+  // The validation writes the working and the factory calibration alike and
+  // tells the remote side.
+  ServiceEventWord = 0;
+  CalibrationBlock.Offset[2] = -77;
+  in.Run("ADJUST:VALID 3\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(AdjustmentValidated, 0);
+  ASSERT_TRUE(root_.Exists("flashdisk/Etal04321_Fac.bin"));
+  EXPECT_EQ(root_.Read("flashdisk/Etal04321.bin"), root_.Read("flashdisk/Etal04321_Fac.bin"));
+  EXPECT_NE(ServiceEventWord.load() & kSrqAdjustmentDone, 0u);
   ServiceEventWord = 0;
   in.Run("ADJUST:PWM 3\n");
   EXPECT_EQ(in.Error(), 0);

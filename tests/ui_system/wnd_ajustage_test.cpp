@@ -34,7 +34,7 @@ class CalibrationWindow : public qar_test::ServiceScreenTest {
     char path[kPathBufferSize];
     CalibrationFileName(path, kind);
     ASSERT_EQ(WriteFileAtomically(path, &c, sizeof c), 0u);
-    ASSERT_TRUE(plat::SetFileTimes(path, created));
+    ASSERT_TRUE(plat::SetFileTimes(path, created, created, created));
   }
   static CalibrationData Stored(uint8_t kind) {
     char path[kPathBufferSize];

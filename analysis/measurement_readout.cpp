@@ -26,11 +26,11 @@
 #include "recording/recording_services.h"
 #include "recording/time_texts.h"
 #include "recording/value_texts.h"
+#include "settings/math_file.h"
 
 char MeasurementSlotTexts[5][kSlotTextSize];
 uint8_t MeasureNotComputable = 0;
 uint8_t MeasureCsvSeparator = ';';
-char MeasureCsvName[kMeasureCsvNameSize];
 int16_t MeasureBoxPitch = 0;
 int16_t MeasureTextWidth = 0;
 int16_t MeasureBoxHeight = 0;
@@ -270,14 +270,14 @@ void RefreshAllMeasurements(uint8_t removed) {
 }
 
 bool BuildMeasurementCsvPath(char* dst) {
-  MeasureCsvName[kMeasureCsvNameSize - 1] = 0;
-  TrimTrailingSpaces(MeasureCsvName);
-  if (MeasureCsvName[0] == ' ') MeasureCsvName[0] = 0;
-  if (!IsSafeFileName(MeasureCsvName)) {
+  MeasurementFileName[kMeasurementFileNameLength] = 0;
+  TrimTrailingSpaces(MeasurementFileName);
+  if (MeasurementFileName[0] == ' ') MeasurementFileName[0] = 0;
+  if (!IsSafeFileName(MeasurementFileName)) {
     dst[0] = 0;
     return false;
   }
-  std::snprintf(dst, kPathBufferSize, "\\SD card\\%s.csv", MeasureCsvName);
+  std::snprintf(dst, kPathBufferSize, "\\SD card\\%s.csv", MeasurementFileName);
   return true;
 }
 
@@ -344,5 +344,5 @@ void ResetMeasurementReadoutState() {
   std::memset(MeasurementSlotTexts, 0, sizeof MeasurementSlotTexts);
   MeasureNotComputable = 0;
   MeasureCsvSeparator = ';';
-  std::memset(MeasureCsvName, 0, sizeof MeasureCsvName);
+  std::memset(MeasurementFileName, 0, sizeof MeasurementFileName);
 }

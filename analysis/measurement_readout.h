@@ -11,7 +11,6 @@
 constexpr int kSlotTextSize = 20;
 constexpr int kMeasureLabelSize = 48;
 constexpr int kMeasureValueSize = 64;
-constexpr int kMeasureCsvNameSize = 11;
 
 // The value text of a result that cannot be shown.
 inline constexpr char kMeasureNotComputableText[] = "  ----  ";
@@ -19,9 +18,6 @@ inline constexpr char kMeasureNotComputableText[] = "  ----  ";
 extern char MeasurementSlotTexts[5][kSlotTextSize];
 extern uint8_t MeasureNotComputable;
 extern uint8_t MeasureCsvSeparator;
-// Stem of the CSV file name (at most 10 characters), read at start-up from
-// the file "mathfile".
-extern char MeasureCsvName[kMeasureCsvNameSize];
 
 // Label and value of the slot from the results in hand; the value is also
 // kept in MeasurementSlotTexts. label holds kMeasureLabelSize bytes, value
@@ -42,11 +38,12 @@ uint8_t IsTimeBaseMissing();
 uint8_t IsChannelScaleInverted(uint8_t channel);
 void FormatRawAsPhysical(char* out, uint8_t channel, int32_t raw);
 
-// "\SD card\<MeasureCsvName without trailing blanks>.csv" into dst
+// "\SD card\<MeasurementFileName without trailing blanks>.csv" into dst
 // (kPathBufferSize bytes); false when the name is not a safe file name.
 bool BuildMeasurementCsvPath(char* dst);
 // Appends the line of this run to the CSV file (end of every run).
 void ExportMeasurementsCsv();
 
-// The slot texts, the name and the separator as at start (tests).
+// The slot texts, the measurement file name and the separator as at start
+// (tests).
 void ResetMeasurementReadoutState();

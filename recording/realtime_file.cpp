@@ -156,6 +156,11 @@ float GetPreTriggerLength() {
   return length > pre ? length : pre;
 }
 
+uint16_t GetPreTriggerValue() {
+  if (Setup.FileLengthMode == 1) return 1;
+  return static_cast<uint16_t>(Setup.FilePreTrigger > 65535 ? 65535 : Setup.FilePreTrigger);
+}
+
 void PatchFinishedRecordHeader() {
   const uint8_t state = RecordFileState;
   PatchRecordHeaderOnEnd(PathBuffer, RecordStartClock, FileTriggerPosition);

@@ -41,6 +41,9 @@ extern ClockTime RecordStartClock;
 // The record's length in the setup's unit: the file length when the unit is
 // millions, else the larger of the file length and the pre-trigger length.
 float GetPreTriggerLength();
+// The least sample limit of the legacy recording page: 1 when the unit is
+// millions, else the pre-trigger count (FilePreTrigger, capped at 65535).
+uint16_t GetPreTriggerValue();
 
 // Before a recording: the recording file context, the format, and (when the
 // recording goes to a file) the highest record number of the folder.

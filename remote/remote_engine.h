@@ -33,5 +33,3 @@ void RestartPaperMarkerText();
 // ---- system and service ----
 // Prints a text on the paper; stops at the printer test without a printer.
 void PrintText(const char* text, uint32_t length);
-// The instrument clock from CurrentClockTime into the clock chip.
-void ApplyClockSetting();

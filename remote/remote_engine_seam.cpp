@@ -15,4 +15,3 @@ uint8_t PaperFaultCancel = 0;
 void SetTraceBrushColour(uint16_t slot) { NoteSeamCall("SetTraceBrushColour", slot); }
 void ApplyLogicTraceLayout() { NoteSeamCall("ApplyLogicTraceLayout"); }
 void RestartPaperMarkerText() { NoteSeamCall("RestartPaperMarkerText"); }
-void ApplyClockSetting() { WriteRtcFromClock(); }

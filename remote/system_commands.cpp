@@ -33,6 +33,7 @@
 #include "remote/remote_engine.h"
 #include "settings/adjustment_handlers.h"
 #include "settings/config_handlers.h"
+#include "settings/system_menus.h"
 #include "ui/shell/app_shell.h"
 
 namespace {

@@ -1,19 +1,28 @@
-// The name file of the measurement CSV export: "mathfile" in the program
-// folder holds the file name stem, 10 bytes without terminator or header.
-#include <cstring>
+// The name file of the measurement CSV export.
+#include "settings/math_file.h"
 
-#include "analysis/measurement_readout.h"
 #include "core/file_access.h"
-#include "settings/settings_services.h"
+#include "settings/message_records.h"
+
+char MeasurementFileName[kMeasurementFileNameSize];
 
 void LoadMathFile() {
   char path[kPathBufferSize];
-  AppFilePath(path, "mathfile");
+  AppFilePath(path, kMathFileName);
   uint32_t handle = kInvalidFileHandle;
   if (FileOpen(path, 1, &handle) == 0) {
     uint32_t count = 0;
-    FileRead(handle, MeasureCsvName, kMeasureCsvNameSize - 1, &count);
+    FileRead(handle, MeasurementFileName, kMeasurementFileNameLength, &count);
     FileClose(&handle);
   }
-  MeasureCsvName[kMeasureCsvNameSize - 1] = 0;
+  MeasurementFileName[kMeasurementFileNameLength] = 0;
+}
+
+uint32_t SaveMathFile() {
+  char path[kPathBufferSize];
+  AppFilePath(path, kMathFileName);
+  // The name is stored as its 10 bytes, whatever follows its end.
+  const uint32_t error = WriteFileAtomically(path, MeasurementFileName, kMeasurementFileNameLength);
+  if (error != 0) PostMessageRecord(kMsgRecSaveError);
+  return error;
 }

@@ -5,6 +5,7 @@
 
 #include "settings/adjustment_handlers.h"  // AdjustRefreshPending, RefreshAdjustmentValues
 #include "settings/config_handlers.h"  // DrawModeBanner, ClearStatusLines
+#include "settings/math_file.h"        // LoadMathFile, MeasurementFileName
 #include "settings/paper_speed.h"      // MaxPaperSpeedIndex
 #include "settings/run_guards.h"       // PostWarnIfRunning
 
@@ -13,11 +14,6 @@
 // Legacy screen ids that live code tests (settings/legacy_menu.h has them all).
 constexpr uint8_t kLegacyTraceScreen = kLegacyScreenTrace;
 constexpr uint8_t kLegacyTemplateScreen = 18;
-
-// Opens BasePath + "mathfile" (created empty when missing) and reads its
-// first 10 bytes.
-void LoadMathFile();
-
 
 // ---- what the run control and the record view use ----
 // Main-window code 23 (the trace page's time-base caption).

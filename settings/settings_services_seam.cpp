@@ -5,6 +5,4 @@
 
 void PostTimeBaseRefresh() { NoteSeamCall("PostTimeBaseRefresh"); }
 
-void OpenTriggerMenu() {}
-void OpenMainMenu() { NoteSeamCall("OpenMainMenu"); }
 void OpenModePage() { NoteSeamCall("OpenModePage"); }

@@ -80,6 +80,7 @@ bool OpenTextEntry(uint8_t mode) {
   if (item == nullptr || item->Variable == nullptr) return false;
   TextEntry.Cursor = 0;
   TextEntry.Target = static_cast<char*>(item->Variable);
+  TextEntry.CloseHook = nullptr;
   const uint8_t saved_selection = SelectedMenuSlot();
   SaveAndClearMenuLevel();
   MenuState.MenuReturnCallback = ReturnToMenu;
@@ -115,8 +116,10 @@ void CloseTextEntry() {
       CurrentMessageBox = MessageRecord(kMsgRecBadFileName);  // posted by the redraw; the name stays
     } else {
       std::memcpy(TextEntry.Target, TextEntry.Buffer, TextEntry.Length);
+      if (TextEntry.CloseHook) TextEntry.CloseHook();
     }
   }
+  TextEntry.CloseHook = nullptr;
   SanitiseName12(Setup.RecordFileStem);
   SelectMenuSlot(TextEntry.SavedSelection);
   LegacyInputMode = kInputMenu;

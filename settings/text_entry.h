@@ -21,6 +21,9 @@ struct TextEntryState {
   uint8_t FileNameConfirming;  // a file name is being confirmed (the legacy file manager's flow)
   uint8_t Open;
   uint8_t PageLines;  // text lines of the page, 30 characters each
+  // Run once the edited text has been stored (the item that opened the page
+  // sets it after OpenTextEntry; null: none).
+  void (*CloseHook)();
 };
 extern TextEntryState TextEntry;
 void ResetTextEntryState();

@@ -167,6 +167,65 @@
   X(TxtMenuOptionMinimumLcd, "Min reglage LCD ", "Min LCD setting ", "?", "?", "?", "?")                          \
   X(TxtMenuOptionResistance, "R(10Mohm) :", "^", "^", "^", "^", "^")                                              \
   X(TxtMenuOptionMotor, "Réglage moteur", "Motor setting", "?", "?", "?", "?")                                    \
-  X(TxtMenuOptionJtag, "Modif Xilimp par JTAG", "Xilimp change by JTAG", "?", "?", "?", "?")
+  X(TxtMenuOptionJtag, "Modif Xilimp par JTAG", "Xilimp change by JTAG", "?", "?", "?", "?")                      \
+  /* the legacy system items */                                                                                   \
+  X(TxtMenuFrench, "Français", "^", "^", "^", "^", "^")                                                           \
+  X(TxtMenuEnglish, "English", "^", "^", "^", "^", "^")                                                           \
+  X(TxtMenuGerman, "Deutsch", "^", "^", "^", "^", "^")                                                            \
+  X(TxtMenuSpanish, "Español", "^", "^", "^", "^", "^")                                                           \
+  X(TxtMenuItalian, "Italiano", "^", "^", "^", "^", "^")                                                          \
+  X(TxtMenuSwedish, "Svenska", "^", "^", "^", "^", "^")                                                           \
+  X(TxtMenuNoYesCaps, "Non", "No", "?", "?", "?", "?", "Oui", "Yes", "?", "?", "?", "?")                          \
+  X(TxtMenuMinutesUnit, " min", "^", "^", "^", "^", "^")                                                          \
+  X(TxtMenuVersion, "Version", "Version", "?", "?", "?", "?")                                                     \
+  X(TxtMenuDay, "Jour", "Day", "?", "?", "?", "?")                                                                \
+  X(TxtMenuMonth, "Mois", "Month", "?", "?", "?", "?")                                                            \
+  X(TxtMenuYear, "Année", "Year", "?", "?", "?", "?")                                                             \
+  X(TxtMenuHour, "Heure ", "Hour ", "?", "?", "?", "?")                                                           \
+  X(TxtMenuMinutes, "Minutes", "Minutes", "?", "?", "?", "?")                                                     \
+  X(TxtMenuFormat, "Format", "Format", "?", "?", "?", "?")                                                        \
+  X(TxtMenuDateFormats, "jj mm aaaa", "dd mm yyyy", "?", "?", "?", "?", "mm jj aaaa", "mm dd yyyy", "?", "?",     \
+    "?", "?", "aaaa mm jj", "yyyy mm dd", "?", "?", "?", "?")                                                     \
+  X(TxtMenuWithoutWith, "Sans", "Without", "?", "?", "?", "?", "Avec", "With", "?", "?", "?", "?")                \
+  X(TxtMenuPageHint, "Appuyer sur <CONFIG> pour Changement de page", "Press <CONFIG> to change page", "?", "?",   \
+    "?", "?")                                                                                                     \
+  /* the legacy recording page */                                                                                 \
+  X(TxtMenuStartLabel, "Départ ", "Start ", "?", "?", "?", "?")                                                   \
+  X(TxtMenuStartChoices, "Manuel", "Manual", "?", "?", "?", "?", "Déclencheur", "Trigger", "?", "?", "?", "?",    \
+    "Attente", "Wait", "?", "?", "?", "?", "Automatique", "Automatic", "?", "?", "?", "?")                        \
+  X(TxtMenuPreTriggerLong, "Pré-déclenchement", "Pre-trigger", "?", "?", "?", "?")                                \
+  X(TxtMenuAfterPlotEnd, "Après fin tracé", "After the plot", "?", "?", "?", "?")                                 \
+  X(TxtMenuAfterEndChoices, "Arrêt", "Stop", "?", "?", "?", "?", "Réarmement", "Re-arm", "?", "?", "?", "?",      \
+    "Change configuration", "Change setup", "?", "?", "?", "?")                                                   \
+  X(TxtMenuNoSaving, "Sans sauvegarde", "No saving", "?", "?", "?", "?")                                          \
+  X(TxtMenuClockSources, "Interne", "Internal", "?", "?", "?", "?", "Externe", "External", "?", "?", "?", "?")    \
+  X(TxtMenuPeriodValues, "1", "2", "5", "10", "20", "50", "100", "200", "500", "1000", "2000", "5000", "10000",   \
+    "^", "^", "^", "^", "^")                                                                                      \
+  X(TxtMenuPeriodUnits, "µs", "ms", " s", " min", " h", " d")                                                     \
+  X(TxtMenuExternalClock, " externe (VL16)", " external (VL16)", "?", "?", "?", "?")                              \
+  X(TxtMenuBlocks, "Bloc(s)", "Block(s)", "?", "?", "?", "?")                                                     \
+  X(TxtMenuBlockCounts, "1", "2", "4", "8", "16", "32", "64", "128", "256", "^", "^", "^")                        \
+  X(TxtMenuResetShort, "RAZ", "Reset", "?", "?", "?", "?")                                                        \
+  X(TxtMenuBlocksLower, "blocs", "blocks", "?", "?", "?", "?")                                                    \
+  X(TxtMenuTriggerSource, "Déclencheur", "Trigger", "?", "?", "?", "?")                                           \
+  X(TxtMenuDirect, "Direct", "Direct", "?", "?", "?", "?")                                                        \
+  X(TxtMenuManual, "Manuel", "Manual", "?", "?", "?", "?")                                                        \
+  X(TxtMenuPreTriggerShort, "Pré-décl.", "Pre-trig.", "?", "?", "?", "?")                                         \
+  X(TxtMenuTriggerInhibit, "Inhib.décl", "Trig.inhib", "?", "?", "?", "?")                                        \
+  X(TxtMenuNoYes, "non", "no", "?", "?", "?", "?", "oui", "yes", "?", "?", "?", "?")                              \
+  X(TxtMenuSaveFile, "Sauver fichier ", "Save file ", "?", "?", "?", "?")                                         \
+  X(TxtMenuPlotAfter, "Tracer", "Plot", "?", "?", "?", "?")                                                       \
+  X(TxtMenuMaximum, "Maximum", "Maximum", "?", "?", "?", "?")                                                     \
+  X(TxtMenuSampleLimit, "limite échantillons", "sample limit", "?", "?", "?", "?")                                \
+  X(TxtMenuKiloSamples, " k échant.", " k samples", "?", "?", "?", "?")                                           \
+  X(TxtMenuSampleUnits, " k échant.", " k samples", "?", "?", "?", "?", " M échant.", " M samples", "?", "?",     \
+    "?", "?")                                                                                                     \
+  X(TxtMenuExtraChannels, "Voies supplémentaire", "Extra channels", "?", "?", "?", "?")                           \
+  X(TxtMenuSaveMathFile, "Sauve fichier math", "Save math file", "?", "?", "?", "?")                              \
+  X(TxtMenuTypeLabel, "Type", "Type", "?", "?", "?", "?")                                                         \
+  X(TxtMenuStorage, "Sauvegarde", "Saving", "?", "?", "?", "?")                                                   \
+  X(TxtMenuImpossibleSpaced, "Impossible ", "Impossible ", "?", "?", "?", "?")                                    \
+  X(TxtMenuSamplePeriod, "Période acquisition", "Sampling period", "?", "?", "?", "?")                            \
+  X(TxtMenuRealTimeSaving, "Sauvegarde\ntemps réel", "Real-time\nsaving", "?", "?", "?", "?")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_MENU)

@@ -20,6 +20,7 @@
 #include "recording/recording_services.h"
 #include "recording/time_texts.h"
 #include "recording/value_texts.h"
+#include "settings/math_file.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -184,7 +185,7 @@ class MeasurementCsv : public MeasurementReadout {
     Slot(0, kA1, kMeasureMin);
     Slot(1, kA1, kMeasureMax);
     Prefs.SaveMeasurementFile = 1;
-    std::strcpy(MeasureCsvName, "mesures   ");
+    std::strcpy(MeasurementFileName, "mesures   ");
     for (int row = 0; row < kTraceRingRows; ++row) TraceRing[row][kA1] = static_cast<uint16_t>(row % 2 ? 40000 : 20000);
     TraceRingWrapped = 1;
     TraceRingNewest = kTraceRingRows - 1;
@@ -249,7 +250,7 @@ TEST_F(MeasurementCsv, NothingIsWrittenWithoutTheOptionOrTheMeasurements) {
 }
 
 TEST_F(MeasurementCsv, AnUnsafeNameExportsNothing) {
-  std::strcpy(MeasureCsvName, "..\\x");
+  std::strcpy(MeasurementFileName, "..\\x");
   Run();
   EXPECT_FALSE(std::filesystem::exists(root_.Host("x.csv")));
   EXPECT_FALSE(std::filesystem::exists(root_.Host("sdcard/..\\x.csv")));

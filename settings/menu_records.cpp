@@ -110,7 +110,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Button(nullptr, &TxtMenuMode),
     Button(nullptr, &TxtMenuConfiguration),
     Button(nullptr, &TxtMenuPaper),
-    Button(nullptr, &TxtMenuChannel),
+    Button(OnMainChannelItem, &TxtMenuChannel),
     Button(nullptr, &TxtMenuValidChannels),
     Button(OnLiveViewItem, &TxtMenuLiveView),
     Button(nullptr, &TxtMenuTrigger, nullptr, Icon(kBitmapTrigger)),

@@ -10,6 +10,7 @@
 #include "acquisition/clock_time.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trigger_condition.h"
+#include "analysis/analysis_services.h"
 #include "chart/chart_services.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
@@ -202,6 +203,10 @@ void DrawPageChangeHint(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
   std::snprintf(SystemMenus.PageHintLine, kSystemMenuLineSize, "%s", GetLangText(TxtMenuPageHint));
   DrawTextCentred(SystemMenus.PageHintLine, kHintCentre);
+}
+
+void OnMainChannelItem(uintptr_t, uint32_t, uint32_t) {
+  if (Shared(Setup.NetworkAnalysisMode) != 0) OpenNetworkChannelsMenu();
 }
 
 void OnLiveViewItem(uintptr_t, uint32_t, uint32_t) { ResetRunState(); }

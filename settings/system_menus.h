@@ -114,6 +114,11 @@ void DrawNetworkAddressLine(uintptr_t item, uint32_t index, uint32_t index4);
 void OnKeyClickItem(uintptr_t item, uint32_t index, uint32_t index4);
 // The page-change hint, centred.
 void DrawPageChangeHint(uintptr_t item, uint32_t index, uint32_t index4);
+// Main menu "Voie": in network-analysis mode the network channel menu. (Its
+// other use, the channel key pressed twice within the key's countdown on the
+// legacy screen 2, needs the legacy key countdown, which this system does not
+// keep: no key reaches the legacy screens.)
+void OnMainChannelItem(uintptr_t item, uint32_t index, uint32_t index4);
 // Main menu "Visu direct": the run state reset.
 void OnLiveViewItem(uintptr_t item, uint32_t index, uint32_t index4);
 // The start choice and the after-end configuration number: the condition

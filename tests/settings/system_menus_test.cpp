@@ -75,6 +75,13 @@ TEST_F(LegacySystemMenus, TheMainMenuAlternatesBetweenTheMainScreenAndTheMenu) {
   EXPECT_EQ(LegacyScreenId, kLegacyScreenMainMenu);
   OpenMainMenu();
   EXPECT_EQ(LegacyScreenId, kLegacyScreenMain);
+  // "Voie" opens the network channel menu in network-analysis mode only.
+  Press(kMiMainChannel);
+  EXPECT_EQ(Calls("OpenNetworkChannelsMenu"), 0);
+  ::Setup.NetworkAnalysisMode = 1;
+  Press(kMiMainChannel);
+  EXPECT_EQ(Calls("OpenNetworkChannelsMenu"), 1);
+  ::Setup.NetworkAnalysisMode = 0;
 }
 
 TEST_F(LegacySystemMenus, TheSamplingPeriodText) {

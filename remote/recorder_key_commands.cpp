@@ -24,6 +24,7 @@
 #include "remote/plot_services.h"
 #include "remote/remote_engine.h"
 #include "settings/config_handlers.h"
+#include "settings/logic_handlers.h"
 #include "settings/paper_speed.h"
 #include "settings/run_guards.h"
 #include "settings/settings_services.h"

@@ -15,9 +15,6 @@ extern uint8_t ChartRedrawRequest;
 void SetTraceBrushColour(uint16_t slot);
 // The chart's full-screen state (0 off, 1 on).
 extern uint8_t ViewFullScreen;
-// The height and place of the logic traces (LogicTraceHeight, LogicGridOn)
-// applied to the chart.
-void ApplyLogicTraceLayout();
 
 // ---- the recorder keys ----
 // Set to 1 by every recorder-key command before it acts: the chart start then

@@ -13,5 +13,4 @@ uint8_t PrintStartPending = 0;
 uint8_t PaperFaultCancel = 0;
 
 void SetTraceBrushColour(uint16_t slot) { NoteSeamCall("SetTraceBrushColour", slot); }
-void ApplyLogicTraceLayout() { NoteSeamCall("ApplyLogicTraceLayout"); }
 void RestartPaperMarkerText() { NoteSeamCall("RestartPaperMarkerText"); }

@@ -21,6 +21,7 @@
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
 #include "settings/legacy_menu.h"
+#include "settings/logic_handlers.h"
 #include "settings/message_records.h"
 #include "settings/paper_speed.h"
 #include "settings/run_guards.h"
@@ -61,7 +62,10 @@ bool InTopBand(int16_t y) { return y < kMenuPanelTop + kMenuTopBand && y >= 0; }
 // The menu touch of input modes 2, 3 and 9.
 void MenuTouch(uint8_t direction) {
   TitleBarTouch();
-  if (LegacyScreenId != kLegacyScreenTrace) NoteCall("MenuTouch", "ChannelTouchHandlers");
+  if (LegacyScreenId != kLegacyScreenTrace) {
+    LogicBandTouch();
+    NoteCall("MenuTouch", "ChannelListTouch");
+  }
   SoftKeyTouch(direction);
 }
 

@@ -144,7 +144,16 @@ bool BuildPanelText(const MenuItem& item, char* out, size_t cap) {
       return true;
     }
     case kTextField:
-      if (item.Variable) Append(out, cap, static_cast<const char*>(item.Variable));
+      // At most the field's length: a name field may be kept without an end.
+      if (item.Variable) {
+        const char* text = static_cast<const char*>(item.Variable);
+        const size_t length = (item.Parameter & 127) != 0 ? strnlen(text, item.Parameter & 127) : std::strlen(text);
+        const size_t n = std::strlen(out);
+        if (n + length < cap) {
+          std::memcpy(out + n, text, length);
+          out[n + length] = '\0';
+        }
+      }
       return true;
     case kFixedPoint16: {
       Append(out, cap, LabelOf(item));

@@ -99,6 +99,7 @@ struct LegacyMenuState {
   uint8_t LevelChangeFlags[2];  // set by the level navigation for the touch dispatcher
   uint8_t LegacyPanelWord;
   uint8_t LegacyDrawFlags[2];
+  uint8_t LegacyEditFlag;  // the legacy edit flag: set by handlers after a setting changed
   uint32_t PaintCount;  // PaintMenu passes (tests)
 };
 extern LegacyMenuState MenuState;

@@ -289,6 +289,26 @@ enum MenuRecordId : uint16_t {
   kMiRecordPeriodLine,
   kMiRecordBlocksLine,
   kMiRecordRealTimeLine,
+  // the logic channel page and the logic pattern keys of a condition
+  kMiLogicChannelNumber,
+  kMiLogicName,  // the page places a copy aimed at the shown channel's name
+  kMiLogicChannelLine,
+  kMiLogicColourBlue,
+  kMiLogicColourGreen,
+  kMiLogicColourRed,
+  kMiLogicOnOff,
+  kMiLogicCount,
+  kMiLogicHeight,
+  kMiLogicPosition,
+  kMiLogicSettingsLine,
+  kMiLogicPatternLow,
+  kMiLogicPatternHigh,
+  kMiLogicPatternAny,
+  kMiLogicCombination,  // the keys place a copy aimed at the condition's combination byte
+  kMiLogicTypeEdge,
+  kMiLogicPatternUp,
+  kMiLogicPatternDown,
+  kMiLogicPatternLine,
   kMenuRecordCount
 };
 

@@ -14,6 +14,7 @@
 #include "settings/condition_pages.h"
 #include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
+#include "settings/logic_handlers.h"
 #include "settings/math_file.h"
 #include "settings/menu_items.h"
 #include "settings/system_menus.h"
@@ -82,6 +83,19 @@ void OnAdjustSave(uintptr_t, uint32_t, uint32_t) { AskAdjustmentSave(); }
 void OnBatteryCoefficient(uintptr_t, uint32_t, uint32_t) { OnBatteryCoefficientChanged(); }
 void OnMinimumBacklight(uintptr_t, uint32_t, uint32_t) { OnMinimumBacklightChanged(); }
 void OnJtagLoad(uintptr_t, uint32_t, uint32_t) { LoadHeadConfigurationItem(); }
+void OnLogicNumber(uintptr_t, uint32_t, uint32_t) { OnLogicChannelNumberItem(); }
+void OnLogicChannelLine(uintptr_t, uint32_t, uint32_t) { DrawLogicChannelLine(); }
+void OnLogicColour(uintptr_t, uint32_t, uint32_t) { OnLogicColourItem(); }
+void OnLogicOnOff(uintptr_t, uint32_t, uint32_t) { OnLogicOnOffItem(); }
+void OnLogicCount(uintptr_t, uint32_t, uint32_t) { OnLogicCountItem(); }
+void OnLogicLayout(uintptr_t, uint32_t, uint32_t) { OnLogicLayoutItem(); }
+void OnLogicSettingsLine(uintptr_t, uint32_t, uint32_t) { DrawLogicSettingsLine(); }
+void OnLogicLow(uintptr_t, uint32_t, uint32_t) { LogicPatternKeyLow(); }
+void OnLogicHigh(uintptr_t, uint32_t, uint32_t) { LogicPatternKeyHigh(); }
+void OnLogicAny(uintptr_t, uint32_t, uint32_t) { LogicPatternKeyAny(); }
+void OnLogicPrevious(uintptr_t, uint32_t, uint32_t) { LogicPatternPrevious(); }
+void OnLogicNext(uintptr_t, uint32_t, uint32_t) { LogicPatternNext(); }
+void OnLogicPatternLine(uintptr_t, uint32_t, uint32_t) { DrawLogicPatternLine(); }
 
 // The adjustment page's plain lists: the ranges (index 0 is the zero) and
 // the resistance points.
@@ -336,4 +350,25 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawPeriodLine),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawBlocksLine),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawRealTimeLine),
+    // the logic channel page and the logic pattern keys of a condition
+    Item(kUInt8Value, &LogicPage.ChannelNumber, 2, &TxtMenuLogicChannel, nullptr, OnLogicNumber),
+    Item(kTextField, Setup.LogicChannelNames[0], kLogicNameLength, &TxtMenuName, nullptr, OnTextEntry,
+         Icon(kBitmapTextEdit)),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnLogicChannelLine),
+    Item(kUInt8Value, &LogicPage.ColourPercent[0], 3, &TxtMenuBlue, &TxtMenuPercent, OnLogicColour),
+    Item(kUInt8Value, &LogicPage.ColourPercent[1], 3, &TxtMenuGreen, &TxtMenuPercent, OnLogicColour),
+    Item(kUInt8Value, &LogicPage.ColourPercent[2], 3, &TxtMenuRed, &TxtMenuPercent, OnLogicColour),
+    Item(kChoiceColumn, &Setup.ValidChannels.LogicChannelsOn, 2, nullptr, &TxtMenuOffOn, OnLogicOnOff),
+    Item(kUInt8Value, &Setup.ValidChannels.LogicChannelCount, 2, &TxtMenuLogicCount, nullptr, OnLogicCount),
+    Item(kInt16Value, &Setup.LogicTraceHeight, 3, &TxtMenuLogicHeight, &TxtMenuMm, OnLogicLayout),
+    Item(kChoiceColumn, &Setup.LogicGridOn, 2, &TxtMenuLogicPosition, &TxtMenuTopBottom, OnLogicLayout),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnLogicSettingsLine),
+    Button(OnLogicLow, &TxtMenuLogicLow),
+    Button(OnLogicHigh, &TxtMenuLogicHigh),
+    Button(OnLogicAny, &TxtMenuLogicAny),
+    Item(kChoiceColumn, nullptr, 2, nullptr, &TxtMenuAndOr),
+    Button(nullptr, &TxtMenuTypeLabel, &TxtMenuEdge),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnLogicPrevious, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnLogicNext, Icon(kBitmapDown)),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnLogicPatternLine),
 };

@@ -226,6 +226,27 @@
   X(TxtMenuStorage, "Sauvegarde", "Saving", "?", "?", "?", "?")                                                   \
   X(TxtMenuImpossibleSpaced, "Impossible ", "Impossible ", "?", "?", "?", "?")                                    \
   X(TxtMenuSamplePeriod, "Période acquisition", "Sampling period", "?", "?", "?", "?")                            \
-  X(TxtMenuRealTimeSaving, "Sauvegarde\ntemps réel", "Real-time\nsaving", "?", "?", "?", "?")
+  X(TxtMenuRealTimeSaving, "Sauvegarde\ntemps réel", "Real-time\nsaving", "?", "?", "?", "?")                     \
+  /* the logic channel page and the logic pattern keys of a condition */                                        \
+  X(TxtMenuLogicPageTitle, "Voies logiques ", "Logic channels ", "?", "?", "?", "?")                              \
+  X(TxtMenuLogicChange, "Changer voies logiques", "Change logic channels", "?", "?", "?", "?")                    \
+  X(TxtMenuLogicValidity, "Validité logique", "Logic channels on", "?", "?", "?", "?")                           \
+  X(TxtMenuLogicChannel, "Voie logique", "Logic channel", "?", "?", "?", "?")                                    \
+  X(TxtMenuName, "Nom", "Name", "?", "?", "?", "?")                                                               \
+  X(TxtMenuLogicCount, "Nb de voies", "Nb of channels", "?", "?", "?", "?")                                      \
+  X(TxtMenuLogicHeight, "Hauteur voies logiques", "Logic channels height", "?", "?", "?", "?")                   \
+  X(TxtMenuMm, " mm", "^", "^", "^", "^", "^")                                                                    \
+  X(TxtMenuLogicPosition, "Position voies logiques", "Logic channels position", "?", "?", "?", "?")              \
+  X(TxtMenuTopBottom, "haut", "top", "?", "?", "?", "?", "bas", "bottom", "?", "?", "?", "?")                    \
+  X(TxtMenuLogicNoticeHead, "ATTENTION uniquement", "WARNING only", "?", "?", "?", "?")                          \
+  X(TxtMenuLogicNoticeTail, "sont visualisées", "are shown", "?", "?", "?", "?")                                  \
+  X(TxtMenuLogicGround, "Ground : 5,17,4,3", "^", "^", "^", "^", "^")                                             \
+  X(TxtMenuLogicSupply, "12 V : 16", "^", "^", "^", "^", "^")                                                     \
+  X(TxtMenuLogicAlarmA, "Alarm A : 14", "^", "^", "^", "^", "^")                                                  \
+  X(TxtMenuLogicAlarmB, "Alarm B : 1", "^", "^", "^", "^", "^")                                                   \
+  X(TxtMenuLogicLow, "0", "^", "^", "^", "^", "^")                                                                \
+  X(TxtMenuLogicHigh, "1", "^", "^", "^", "^", "^")                                                               \
+  X(TxtMenuLogicAny, "X", "^", "^", "^", "^", "^")                                                                \
+  X(TxtMenuAndOr, "AND", "^", "^", "^", "^", "^", "OR", "^", "^", "^", "^", "^")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_MENU)

@@ -12,6 +12,7 @@
 #include "remote/display_commands.h"
 #include "remote/remote_engine.h"
 #include "remote_harness.h"
+#include "settings/legacy_menu.h"
 #include "settings/settings_services.h"
 #include "support/call_recorder.h"
 
@@ -119,10 +120,24 @@ TEST_F(RecorderKeys, LayoutThicknessAndNames) {
     EXPECT_EQ(::Setup.ChannelGridIndex[203], c.thickness) << c.command;
   }
   qar_test::CallRecorder calls;
+  // PTOR stores the place and the height, then lays the logic band out: the
+  // height kept in 3 .. the chart's limit.
+  const struct {
+    const char* command;
+    uint8_t bottom;
+    uint16_t height;
+  } layouts[] = {{"PTOR B,120\n", 1, 120}, {"PTOR H,2\n", 0, 3}, {"PTOR B,252\n", 1, 250}};
+  for (const auto& c : layouts) {
+    MenuState.LegacyEditFlag = 0;
+    in.Run(c.command);
+    EXPECT_EQ(in.Error(), 0) << c.command;
+    EXPECT_EQ(::Setup.LogicGridOn, c.bottom) << c.command;
+    EXPECT_EQ(::Setup.LogicTraceHeight, c.height) << c.command;
+    EXPECT_EQ(MenuState.LegacyEditFlag, 1) << c.command;
+  }
+  ::Setup.ValidChannels.LogicChannelCount = 0;
   in.Run("PTOR B,120\n");
-  EXPECT_EQ(::Setup.LogicGridOn, 1);
-  EXPECT_EQ(::Setup.LogicTraceHeight, 120);
-  EXPECT_EQ(calls.Count("ApplyLogicTraceLayout"), 1);
+  EXPECT_EQ(::Setup.ValidChannels.LogicChannelCount, 1) << "the channel count is applied";
   in.Run("POSLOG UP,40\n");
   EXPECT_EQ(::Setup.LogicGridOn, 0);
   EXPECT_EQ(::Setup.LogicTraceHeight, 40);
@@ -137,6 +152,19 @@ TEST_F(RecorderKeys, LayoutThicknessAndNames) {
     in.Run(command);
     EXPECT_EQ(in.Error(), 0) << command;
   }
+}
+
+// PTOR from a client on the command port: the band height is kept at least 3
+// and the reply of the query that follows arrives.
+TEST(RecorderKeysLink, PtorFromAClientLaysTheLogicBandOut) {
+  InitSetupDefaults();
+  qar_test::Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 1; }));
+  EXPECT_EQ(link.Ask(c, "PTOR B,1;*IDN?\n"), qar_test::Identification() + "\n");
+  EXPECT_EQ(::Setup.LogicGridOn, 1);
+  EXPECT_EQ(::Setup.LogicTraceHeight, 3);
+  InitSetupDefaults();
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ void RefreshChartLayout() {
 }
 
 void ComputeTimeAxisGraduation() {
+  // The background's replay steps graduate the axis that the trace page
+  // labels on the interface thread: both under the channel set-up lock.
+  CriticalSectionHold hold(ChannelSetupLock);
   // No chart area published yet: nothing to graduate.
   if (ChartWidth == 0) return;
   float s = static_cast<float>(ChartRingRows()) * ChartColumnTime;

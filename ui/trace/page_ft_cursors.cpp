@@ -12,6 +12,7 @@
 #include "core/call_trace.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/measure_text.h"
 #include "core/setup_block.h"
@@ -216,7 +217,12 @@ void Page_Ft::UpdateCursorLabels() {
   char text[kLabelSize] = {};
   if (CursorMode == kTimeCursors) {
     const int d = static_cast<int>(TimeCursor[1].load()) - static_cast<int>(TimeCursor[0].load());
-    const float span = static_cast<float>(d) / 1000.0f * TraceArea.FtWidth * ColumnTime / 1000000.0f;
+    float column_time;
+    {
+      CriticalSectionHold hold(ChannelSetupLock);  // the chart layout's, from any thread
+      column_time = ColumnTime;
+    }
+    const float span = static_cast<float>(d) / 1000.0f * TraceArea.FtWidth * column_time / 1000000.0f;
     FormatTimeSpan(text, span, 0);
   } else {
     CursorChannel = static_cast<uint8_t>(TraceCursorChannel & 0xFFu);

@@ -14,6 +14,7 @@
 #include "chart/chart_render.h"
 #include "core/call_trace.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -98,13 +99,20 @@ void UpdateTimeAxisLabels() {
   Page_Ft* const page = ShownTracePage;
   if (!page) return;
   // The renderer keeps both positive; anything else would give no pixel size.
-  if (!Usable(ColumnTime) || !Usable(MajorTimeStep) || !std::isfinite(TimeAxisClockOffset)) return;
-  const double column = ColumnTime, major = MajorTimeStep, phase = TimeAxisClockOffset;
+  float column_time, major_step, clock_offset, trigger_offset;
+  {
+    // The graduation is written by whichever thread lays the chart out.
+    CriticalSectionHold hold(ChannelSetupLock);
+    column_time = ColumnTime, major_step = MajorTimeStep, clock_offset = TimeAxisClockOffset;
+    trigger_offset = TriggerTimeOffset;
+  }
+  if (!Usable(column_time) || !Usable(major_step) || !std::isfinite(clock_offset)) return;
+  const double column = column_time, major = major_step, phase = clock_offset;
   const double width = TraceArea.FtWidth;
   const double d = major / column;
   double o = phase / column;
   const double n = width / d;
-  double t = phase - static_cast<double>(TriggerTimeOffset) - major;
+  double t = phase - static_cast<double>(trigger_offset) - major;
   if (o < 0.0) {
     t += major;
     o += d;

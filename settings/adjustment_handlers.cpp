@@ -50,16 +50,9 @@ enum : uint8_t {
   kOptionLevels
 };
 
-// A position array with no slot selected on any level.
-constexpr MenuPosition FreshPosition() {
-  MenuPosition p{};
-  for (int l = 0; l < kMenuLevels; ++l) p.bytes[1 + l] = kMenuNone;
-  return p;
-}
-
 // The pages keep their position from one build to the next.
-MenuPosition AdjustmentPosition = FreshPosition();
-MenuPosition OptionPosition = FreshPosition();
+MenuPosition AdjustmentPosition = FreshMenuPosition();
+MenuPosition OptionPosition = FreshMenuPosition();
 
 constexpr const char* kUsageCounterLabels[kUsageCounterLines] = {
     "TempsTotal           : ", "TempsChargeur        : ", "TempsAcquisDirect    : ",
@@ -265,6 +258,6 @@ void ResetAdjustmentHandlersState() {
   AdjustProbeChoice = 0;
   AdjustPanelSuppressed = 0;
   std::memset(UsageCounterText, 0, sizeof UsageCounterText);
-  AdjustmentPosition = FreshPosition();
-  OptionPosition = FreshPosition();
+  AdjustmentPosition = FreshMenuPosition();
+  OptionPosition = FreshMenuPosition();
 }

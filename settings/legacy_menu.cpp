@@ -687,8 +687,7 @@ MenuPosition RunMenuPosition = {};
 void OpenRunMenu() {
   OpenMenuScreen();
   ClearMenuTree();
-  RunMenuPosition = {};
-  for (int l = 0; l < kMenuLevels; ++l) RunMenuPosition.bytes[1 + l] = kMenuNone;
+  RunMenuPosition = FreshMenuPosition();
   MenuState.Position = &RunMenuPosition;
   MenuState.MenuLevelCount = 1;
   PlaceMenuItem(0, MenuRecord(kMiRunStop));

@@ -74,6 +74,12 @@ extern const LangText* MenuLevelTitles[kMenuLevels];
 struct MenuPosition {
   uint8_t bytes[1 + kMenuLevels];
 };
+// A position at level 0 with no slot selected on any level.
+constexpr MenuPosition FreshMenuPosition() {
+  MenuPosition p{};
+  for (int l = 0; l < kMenuLevels; ++l) p.bytes[1 + l] = kMenuNone;
+  return p;
+}
 
 using MenuCallback = void (*)(uint32_t a, uint32_t b, uint32_t c);
 

@@ -193,10 +193,7 @@ void FormatLogicMask(char* out, const TriggerCondition& condition) {
 void OpenLogicChannelMenu() {
   ++LogicPage.Builds;
   OpenMenuScreen();
-  if (MenuState.Position != &LogicMenuPosition) {
-    LogicMenuPosition = {};
-    for (int l = 0; l < kMenuLevels; ++l) LogicMenuPosition.bytes[1 + l] = kMenuNone;
-  }
+  if (MenuState.Position != &LogicMenuPosition) LogicMenuPosition = FreshMenuPosition();
   MenuState.Position = &LogicMenuPosition;
   MenuState.MenuLevelCount = kLogicPageLevels;
   DrawMenuTitle(&TxtMenuLogicPageTitle);

@@ -150,7 +150,7 @@ void OnScreenOffItem(uintptr_t, uint32_t, uint32_t) {
   if (Prefs.BacklightOffMinutes < kBacklightMinMinutes) Prefs.BacklightOffMinutes = kBacklightMinMinutes;
   if (Prefs.BacklightOffMinutes > kBacklightMaxMinutes) Prefs.BacklightOffMinutes = kBacklightMaxMinutes;
   ApplyBacklightSettings();
-  SystemMenus.LegacyEditFlag = 1;
+  MenuState.LegacyEditFlag = 1;
 }
 
 void OnVersionItem(uintptr_t, uint32_t, uint32_t) {
@@ -244,7 +244,7 @@ void OnSampleLimitItem(uintptr_t, uint32_t, uint32_t) {
   if (v > kSampleLimitWrap || v < least) v = least;  // a step below 0 wraps past 10000
   if (v > kSampleLimitMax) v = kSampleLimitMax;
   Setup.FileLength = v;
-  SystemMenus.LegacyEditFlag = 1;
+  MenuState.LegacyEditFlag = 1;
 }
 
 void OnPreTriggerCountItem(uintptr_t, uint32_t, uint32_t) {
@@ -252,7 +252,7 @@ void OnPreTriggerCountItem(uintptr_t, uint32_t, uint32_t) {
   if (v > kPreTriggerCountWrap) v = 0;
   if (v > kPreTriggerCountMax) v = kPreTriggerCountMax;
   Setup.FilePreTrigger = v;
-  SystemMenus.LegacyEditFlag = 1;
+  MenuState.LegacyEditFlag = 1;
 }
 
 void OnMathFileNameItem(uintptr_t, uint32_t, uint32_t) {

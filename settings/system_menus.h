@@ -41,7 +41,6 @@ constexpr int kSystemMenuLineSize = 64;
 
 struct SystemMenuState {
   uint8_t MainMenuToggle;  // flips on every OpenMainMenu
-  uint8_t LegacyEditFlag;  // set by the items that edit a value of their own
   EditedClock Clock;
   // ---- the recording page's working values ----
   uint8_t StorageChoice;      // kStorageNone, kStorageMemory, kStorageFile

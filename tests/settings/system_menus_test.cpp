@@ -229,7 +229,7 @@ TEST_F(LegacySystemMenus, TheScreenOffDelayStaysBetweenOneAndThirtyMinutes) {
   Prefs.BacklightOffMinutes = 30;
   Step(kMiScreenOffMinutes, +1);
   EXPECT_EQ(Prefs.BacklightOffMinutes, 30);
-  EXPECT_EQ(SystemMenus.LegacyEditFlag, 1);
+  EXPECT_EQ(MenuState.LegacyEditFlag, 1);
   Prefs.BacklightOffMinutes = 1;
   Step(kMiScreenOffMinutes, -1);
   EXPECT_EQ(Prefs.BacklightOffMinutes, 1);
@@ -250,11 +250,11 @@ TEST_F(LegacySystemMenus, TheRecordingPageNumbersKeepTheirRanges) {
   for (const Case& c : {Case{5000, 1000}, Case{10, 20}, Case{65535, 20}, Case{300, 300}}) {
     SCOPED_TRACE(c.start);
     SystemMenus.SampleLimitValue = c.start;
-    SystemMenus.LegacyEditFlag = 0;
+    MenuState.LegacyEditFlag = 0;
     Step(kMiRecordSampleLimit, +1);
     EXPECT_EQ(SystemMenus.SampleLimitValue, c.result);
     EXPECT_EQ(::Setup.FileLength, c.result);
-    EXPECT_EQ(SystemMenus.LegacyEditFlag, 1);
+    EXPECT_EQ(MenuState.LegacyEditFlag, 1);
   }
   ::Setup.FileLengthMode = 1;  // millions: at least 1
   SystemMenus.SampleLimitValue = 0;

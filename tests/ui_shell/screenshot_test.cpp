@@ -216,11 +216,20 @@ TEST(ProgramWindow, TheProgramOpensItsWindowUnderADisplay) {
     if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_TRUE(started) << ReadAll(log);
+  // A loaded machine (the whole suite in parallel under the sanitizers) can
+  // take long to map the window: wait on a generous deadline, but no longer
+  // than the program lives.
   bool found = false;
-  for (int i = 0; i < 300 && started && !found; i++) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  int early_status = 0;
+  bool exited = false;
+  while (started && !found && !exited && std::chrono::steady_clock::now() < deadline) {
     found = ProcessHasWindow(pid);
-    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (found) break;
+    exited = waitpid(pid, &early_status, WNOHANG) == pid;
+    if (!exited) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  ASSERT_FALSE(exited) << "the program ended before its window was found: " << ReadAll(log);
   EXPECT_TRUE(found) << "no window titled QAR810 of process " << pid;
   kill(pid, SIGTERM);
   int status = 0;

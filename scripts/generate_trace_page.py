@@ -356,7 +356,7 @@ TOOLBAR = [
     ("Button", "Configuration\ntracé", True), ("Button", "A1", True),
     ("RepeatButton", "-", True), ("RepeatButton", "+", True), ("RepeatButton", "<", True), ("RepeatButton", ">", True),
     ("RadioButton", "/", True), ("RadioButton", "\\", True), ("Image", None, False), ("Image", None, False),
-    ("Button", "Max", True), ("Button", "Min", True), ("Button", "Zoom\nannuler", True),
+    ("Button", "Max", True), ("Button", "Min", True), ("Button", "↶ Zoom", True),
 ]
 # Template bar children: (kind, caption).
 # The template bar: the channel and colour keys, each margin's value key
@@ -374,7 +374,9 @@ PREFIX = {"Button": "btn", "RepeatButton": "rbtn", "RadioButton": "rbt"}
 
 # The two cursor keys, the two zoom keys, the display-trigger arrows and the
 # two slopes go two to a row, so that the bar fits the screen's height in
-# every situation.
+# every situation: at most ten rows of keys (a held chart or the memory
+# output with the value cursors and the measurements) in the bar's 541
+# pixels.
 TOOLBAR_PAIRS = {8: (8, 0), 9: (8, 1), 13: (13, 0), 14: (13, 1),
                  18: (18, 0), 19: (18, 1), 20: (20, 0), 21: (20, 1), 22: (22, 0), 23: (22, 1)}
 
@@ -387,7 +389,7 @@ def toolbar():
         if kind == "Image":
             children.append(Node("Image", None, place))
         elif kind == "Button":
-            children.append(button(f"btngrdBoutonFt_{i}", caption, collapsed, Height="58", Margin="6,3,6,3", **place))
+            children.append(button(f"btngrdBoutonFt_{i}", caption, collapsed, Height="48", Margin="6,3,6,3", **place))
         elif kind == "RepeatButton":
             children.append(Node("RepeatButton", f"rbtngrdBoutonFt_{i}", dict(
                 place, Content=caption, Height="48", Margin="6,3,6,3", Style="{StaticResource RepeatButtonStyleDark}"),

@@ -230,7 +230,7 @@ TEST(ProgramWindow, TheProgramOpensItsWindowUnderADisplay) {
     if (!exited) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   ASSERT_FALSE(exited) << "the program ended before its window was found: " << ReadAll(log);
-  EXPECT_TRUE(found) << "no window titled QAR810 of process " << pid;
+  EXPECT_TRUE(found) << "no window titled QAR810 of process " << pid << "; its output: " << ReadAll(log);
   kill(pid, SIGTERM);
   int status = 0;
   for (int i = 0; i < 1000 && waitpid(pid, &status, WNOHANG) != pid; i++)

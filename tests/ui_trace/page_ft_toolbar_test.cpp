@@ -6,6 +6,7 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
+#include "analysis/network_quantities.h"
 #include "core/prefs_block.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
@@ -71,6 +72,36 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
          CursorMode = 0;
        },
        {2, 6, 8, 9, 11, 13, 14, 15}, {1, 3, 4, 5, 16, 17}, false},
+      // The fullest bars: the measurement key with the display trigger, and
+      // with every value-cursor key (an analysis quantity's two bounds).
+      {"live at speed index 24 with measurements",
+       [] {
+         ::Setup.ScreenSpeedIndex = 24;
+         ::Setup.MeasurementCount = 1;
+       },
+       {0, 2, 3, 5, 6, 7, 17, 18, 19, 20, 21, 22, 23}, {1, 4, 8, 9}, true},
+      {"chart held, value cursors on an analysis quantity (no measurements in that mode)",
+       [] {
+         PlotRunning = 1;
+         ::Setup.MeasurementCount = 1;
+         CursorsShown = 1;
+         CursorMode = 1;
+         ::Setup.NetworkAnalysisMode = 1;
+         ChannelSetClear(::Setup.NetworkShownSet.Set);
+         ChannelSetAdd(::Setup.NetworkShownSet.Set, 1);
+         TraceCursorChannel = 1;
+         LiveEpaParamWords[1] = ::Setup.EpaParamWords[1] = 2;
+       },
+       {0, 2, 4, 6, 8, 9, 10, 11, 26, 27, 28}, {1, 3, 5, 7, 12, 17}, false},
+      {"memory output with value cursors and measurements",
+       [] {
+         MemoryOutputActive = 1;
+         RecordViewActive = 1;
+         ::Setup.MeasurementCount = 1;
+         CursorsShown = 1;
+         CursorMode = 1;
+       },
+       {0, 2, 6, 7, 8, 9, 10, 11, 12, 15, 28}, {1, 3, 4, 5, 13, 14, 16, 17}, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -101,7 +132,39 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
     RecordViewActive = MemoryOutputActive = 0;
     CursorsShown = 0;
     TraceDisplayMode = 0;
+    ::Setup.MeasurementCount = 0;
+    ::Setup.NetworkAnalysisMode = 0;
   }
+}
+
+// The fullest bar on screen, in both languages: every caption on its key.
+TEST_F(TraceToolbar, TheFullestBarOnScreen) {
+  StartShell();
+  for (uint8_t language : {kLangEnglish, kLangFrench}) {
+    SetCurrentLanguage(language);
+    MemoryOutputActive = 1;
+    RecordViewActive = 1;
+    ::Setup.MeasurementCount = 1;
+    CursorsShown = 1;
+    CursorMode = 1;
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    page->ApplyDisplayMode();
+    Pump();
+    const std::string png = QAR_BINARY_DIR "/ui_trace_toolbar_full_" +
+                            std::string(language == kLangEnglish ? "en" : "fr") + ".png";
+    EXPECT_TRUE(VisualHost->SavePng(png));
+    const plat::xaml::Rect bar = El(page, "grdBoutonsFt")->BoundsInRoot();
+    for (int c = 0; c < 29; c++) {
+      if (!Shown(page, c)) continue;
+      const plat::xaml::Rect b = Child(page, "grdBoutonsFt", c)->BoundsInRoot();
+      EXPECT_LE(b.y + b.height, bar.y + bar.height + 0.5f) << c;
+    }
+    MemoryOutputActive = RecordViewActive = 0;
+    CursorsShown = 0;
+    ::Setup.MeasurementCount = 0;
+  }
+  SetCurrentLanguage(kLangFrench);
 }
 
 TEST_F(TraceToolbar, MemoryModeWithTheTemplateOnPage10FoldsTheToolbar) {

@@ -351,4 +351,35 @@ TEST_F(TraceTouch, TheLogicAreaHeightFollowsTheLogicBandPlace) {
   ::Setup.LogicGridOn = 0;
 }
 
+// With the logic band above the zones, the display-trigger mark lands at the
+// same place whether or not the band had been measured before the page
+// opened: the band's own size event places it again.
+TEST_F(TraceTouch, TheTriggerMarkFollowsTheLogicBandAboveTheZones) {
+  ::Setup.ValidChannels.LogicChannelsOn = 1;
+  ::Setup.ValidChannels.LogicChannelCount = 4;
+  ::Setup.LogicTraceHeight = 16;
+  ::Setup.LogicGridOn = 0;
+  ::Setup.DisplayTriggerChannel = 0;
+  ::Setup.DisplayTriggerLevel = 0;
+  ::Setup.ScreenSpeedIndex = 24;  // a time base with the display trigger
+  LogicOutsideZones = 1;
+  const auto tip = [](Page_Ft* page) {
+    return dynamic_cast<Polyline*>(El(page, "plnTrigger"))->GetPoints()->At(2);
+  };
+  StartShell();
+  LogicAreaHeight = 0;  // nothing measured yet
+  Page_Ft* page = Show();
+  ASSERT_NE(page, nullptr);
+  Advance(100);
+  ASSERT_TRUE(El(page, "plnTrigger")->IsVisible());
+  const Point first = tip(page);
+  page = Show();  // again, the band's height now known from the start
+  ASSERT_NE(page, nullptr);
+  Advance(100);
+  const Point second = tip(page);
+  EXPECT_FLOAT_EQ(first.x, second.x);
+  EXPECT_FLOAT_EQ(first.y, second.y);
+  LogicOutsideZones = 0;
+}
+
 }  // namespace

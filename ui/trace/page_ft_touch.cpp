@@ -264,16 +264,24 @@ HRESULT Page_Ft::OnVoieGridSizeChanged(Object* sender, SizeChangedEventArgs* arg
   return kHrOk;
 }
 
-// The logic grid above (H) or below (L) the zones: its height moves the zones.
+// The logic grid above (H) or below (L) the zones: its height moves the zones,
+// and with them the display-trigger mark (the chart's own size event may have
+// placed it before the band was measured).
 HRESULT Page_Ft::OnLogicGridHSizeChanged(Object* sender, SizeChangedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0) LogicAreaHeight = Height(Element(kGrdVoieLogiqueH));
+  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0) {
+    LogicAreaHeight = Height(Element(kGrdVoieLogiqueH));
+    if (DisplayTriggerShown == 1) UpdateTriggerMark();
+  }
   return kHrOk;
 }
 
 HRESULT Page_Ft::OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 1) LogicAreaHeight = Height(Element(kGrdVoieLogiqueL));
+  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 1) {
+    LogicAreaHeight = Height(Element(kGrdVoieLogiqueL));
+    if (DisplayTriggerShown == 1) UpdateTriggerMark();
+  }
   return kHrOk;
 }
 

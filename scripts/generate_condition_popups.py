@@ -122,10 +122,16 @@ def threshold_table(name, w, shown):
                    ' Background="#00000000" BorderThickness="0"/>\n')
     lines = [f'{i}<Rectangle Grid.Row="{r}" Grid.ColumnSpan="5" Height="1" VerticalAlignment="Top" Fill="{LINE}"/>\n'
              for r in range(1, ROWS + 1)]
-    lines += [f'{i}<Rectangle Grid.RowSpan="{ROWS + 1}" Grid.Column="{c}" Width="1" HorizontalAlignment="Left"'
-              f' Fill="{LINE}"/>\n' for c in (1, 2, 3, 4)]
-    lines += [f'{i}<Rectangle Grid.RowSpan="{ROWS + 1}" Grid.Column="{c}" Width="1" HorizontalAlignment="Right"'
-              f' Fill="{LINE}" Opacity="0.4"/>\n' for c in (0, 1, 2, 3)]
+    # A threshold's heading spans its edge and value columns: the line between
+    # these two starts below the heading row.
+    def rule(c, side, extra=""):
+        span = ROWS + 1 if c in (1, 3) else ROWS
+        where = f'Grid.RowSpan="{span}"' if c in (1, 3) else f'Grid.Row="1" Grid.RowSpan="{span}"'
+        col = c if side == "Left" else c - 1
+        return (f'{i}<Rectangle {where} Grid.Column="{col}" Width="1" HorizontalAlignment="{side}"'
+                f' Fill="{LINE}"{extra}/>\n')
+    lines += [rule(c, "Left") for c in (1, 2, 3, 4)]
+    lines += [rule(c, "Right", ' Opacity="0.4"') for c in (1, 2, 3, 4)]
     out += lines
     out.append('        </Grid>\n')
     assert len(lines) == 18

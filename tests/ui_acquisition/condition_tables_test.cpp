@@ -340,3 +340,41 @@ TEST_F(ConditionTables, BothTablesKeepTheirChildrenAtTheirPositions) {
 }
 
 }  // namespace
+
+// The column headings of the threshold table, in both popups and languages:
+// each fits its cell, and no line between columns runs through its text.
+TEST_F(ConditionTables, NoColumnLineCrossesAHeadingOfTheThresholdTable) {
+  using plat::xaml::Rectangle;
+  using plat::xaml::TextBlock;
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    for (bool stop : {false, true}) {
+      SCOPED_TRACE(std::string(stop ? "stop" : "start") + (lang == kLangFrench ? " fr" : " en"));
+      OpenCombination(stop);
+      const std::string table = stop ? "grdStopTableauSeuil" : "grdStartTableauSeuil";
+      std::vector<plat::xaml::Rect> rules;  // the vertical lines
+      for (int i = 105; i <= 122; i++) {
+        auto* line = dynamic_cast<Rectangle*>(At(table.c_str(), i));
+        ASSERT_NE(line, nullptr) << i;
+        const plat::xaml::Rect r = line->BoundsInRoot();
+        if (r.width <= 1 && r.height > 0) rules.push_back(r);
+      }
+      ASSERT_EQ(rules.size(), 8u);
+      for (int i = 2; i <= 4; i++) {
+        auto* heading = dynamic_cast<TextBlock*>(At(table.c_str(), i));
+        ASSERT_NE(heading, nullptr) << i;
+        ASSERT_FALSE(heading->GetText().empty()) << i;
+        const plat::xaml::Rect box = heading->BoundsInRoot();
+        const float width = plat::xaml::MeasureText(heading->GetText(), plat::xaml::ResolveFont(heading)).width;
+        EXPECT_LE(width, box.width) << TextAt(table.c_str(), i);
+        for (const plat::xaml::Rect& r : rules) {
+          const bool across = r.Right() > box.x && r.x < box.x + width;
+          const bool beside = r.Bottom() > box.y && r.y < box.Bottom();
+          EXPECT_FALSE(across && beside) << TextAt(table.c_str(), i) << " crossed at x=" << r.x;
+        }
+      }
+      CloseOnTop();
+    }
+  }
+  SetCurrentLanguage(kLangFrench);
+}

@@ -22,8 +22,8 @@ layout:
                   cells, then the rules
     grdPageDamier 0 the checkerboard picture
     grdAjustage   0 recovery key, 1 its caption, 2 calibration key, 3 status,
-                  4 demonstration box, 5 close key
-    grdEtalonnage 0 caption, 1 progress bar
+                  4 demonstration box, 5 close key, 6 title
+    grdEtalonnage 0 caption, 1 progress bar, 2 title
     grdReglage    0..2 pictures, 3 minus, 4 plus, 5 value, 6 OK
 
     python3 scripts/generate_service_screens.py          # writes the layouts
@@ -73,6 +73,12 @@ def arc(cx, cy, r, start, end, steps=12):
         a = math.radians(start + (end - start) * i / steps)
         pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
     return "M " + " L ".join(pts)
+
+
+def title(place=""):
+    """A window's title in its top bar."""
+    return (f'<TextBlock Grid.Row="0"{place} Text="" {TITLE_FONT} FontSize="22" Foreground="{TEXT}"'
+            ' Margin="20,0,20,0" VerticalAlignment="Center"/>\n')
 
 
 def cell(place, size=13, weight="", align="Center", colour="#FF000000", text=""):
@@ -252,6 +258,7 @@ def wnd_ajustage():
         f' VerticalAlignment="Center" {BOX}/>\n')                                          # 4
     add(f'      <Button x:Name="btngrdAjustage_4" {at(4, 1)} Width="140" Height="64" HorizontalAlignment="Right"'
         f' Margin="0,0,20,14" {KEY}>\n        {CLOSE_CROSS}\n      </Button>\n')          # 5
+    add("      " + title(' Grid.ColumnSpan="2"'))                                         # 6
     add("    </Grid>\n")
     add(WINDOW_TAIL)
     return "".join(out)
@@ -266,6 +273,7 @@ def wnd_etalonnage():
         ' HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')                    # 0
     add('      <ProgressBar Grid.Row="2" Height="22" Margin="30,0,30,24" Minimum="0" Maximum="20" Value="0"'
         ' Foreground="#FF3C9FFF" Background="#FF10141A" BorderBrush="#FF9AA8B6" BorderThickness="1"/>\n')  # 1
+    add("      " + title())                                                               # 2
     add("    </Grid>\n")
     add(WINDOW_TAIL)
     return "".join(out)

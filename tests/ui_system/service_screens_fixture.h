@@ -98,6 +98,25 @@ class ServiceScreenTest : public SystemWindowTest {
     if (TopId() != kWndErreur) return "<no error window>";
     return plat::Utf16ToCp1252(UiDriver::Text(Find<plat::xaml::TextBlock>(Top(), "txtErreur").get()));
   }
+  // A window's title: child i of its grid reads the text and sits, whole,
+  // in the window's top bar (the first child of the grid's parent).
+  static void ExpectTitle(plat::xaml::Grid* grid, int i, const std::string& text) {
+    ASSERT_NE(grid, nullptr);
+    auto* title = dynamic_cast<plat::xaml::TextBlock*>(grid->Children().At(size_t(i)));
+    ASSERT_NE(title, nullptr) << i;
+    EXPECT_EQ(plat::Utf16ToCp1252(title->GetText()), text);
+    EXPECT_TRUE(title->IsVisibleInTree());
+    auto* frame = dynamic_cast<plat::xaml::Panel*>(grid->Parent());
+    ASSERT_NE(frame, nullptr);
+    const plat::xaml::Rect bar = frame->Children().At(0)->BoundsInRoot();
+    const plat::xaml::Rect box = title->BoundsInRoot();
+    const plat::xaml::Size ink = plat::xaml::MeasureText(title->GetText(), plat::xaml::ResolveFont(title));
+    EXPECT_GE(box.x, bar.x);
+    EXPECT_LE(box.x + ink.width, bar.Right());
+    EXPECT_GE(box.y, bar.y);
+    EXPECT_LE(box.Bottom(), bar.Bottom());
+    EXPECT_LE(ink.height, bar.height);
+  }
   void CloseTop(const char* key) {
     ASSERT_TRUE(Tap(Find<Button>(Top(), key).get())) << key;
     Advance(5);

@@ -183,6 +183,7 @@ TEST_F(CalibrationWindow, TheLayoutShowsItsControls) {
                                     });
     EXPECT_EQ(TextAt("grdAjustage", 1),
               lang == kLangFrench ? "Récupération des coefficients usine" : "Recover the factory coefficients");
+    ExpectTitle(G("grdAjustage"), 6, lang == kLangFrench ? "Ajustage électrique" : "Electronic calibration");
     SavePng(lang == kLangFrench ? "ui_wnd_ajustage_fr.png" : "ui_wnd_ajustage_en.png");
     TapIn("btngrdAjustage_4");
     Advance(500);

@@ -145,6 +145,7 @@ TEST_F(AdjustmentRun, TheLayoutShowsItsControls) {
     Advance(2000);
     qar_test::ExpectLayout(Top(), {{"grdEtalonnage", nullptr, -1, qar_test::IsKind<plat::xaml::Grid>}});
     EXPECT_EQ(TopTextAt("grdEtalonnage", 0), lang == kLangFrench ? "Etalonnage en cours…" : "Calibrating…");
+    ExpectTitle(InTop<plat::xaml::Grid>("grdEtalonnage").get(), 2, lang == kLangFrench ? "Etalonnage" : "Calibration");
     SavePng(lang == kLangFrench ? "ui_wnd_etalonnage_fr.png" : "ui_wnd_etalonnage_en.png");
     EndOfRun();
     TakePosted();

@@ -13,6 +13,7 @@
 #include "core/service_files.h"
 #include "core/texts/service_texts.h"
 #include "core/texts/shell_texts.h"
+#include "core/texts/system_texts.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/grid.h"
@@ -33,6 +34,7 @@ constexpr int kCalibrationKey = 2;
 constexpr int kCalibrationStatus = 3;
 constexpr int kDemoBox = 4;
 constexpr int kCloseKey = 5;
+constexpr int kTitle = 6;
 // The question, this window and the window that opened it.
 constexpr int kServicePopups = 3;
 
@@ -75,6 +77,7 @@ void Wnd_Ajustage::AttachHandlers() {
 HRESULT Wnd_Ajustage::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   plat::xaml::Grid* g = grdAjustage_.get();
+  SetChildText(g, kTitle, GetLangText(TxtElectricalAdjustment));
   SetChildText(g, kRecoverCaption, GetLangText(TxtRecoverFactoryCoefficients));
   char time_text[kTimeTextSize], date_text[kDateTextSize];
   FormatDateTime(ClockTimeFromSystemTime(CalibrationFileTime), time_text, date_text, 0);

@@ -22,6 +22,7 @@ namespace {
 // Children of grdEtalonnage.
 constexpr int kCaption = 0;
 constexpr int kProgressBar = 1;
+constexpr int kTitle = 2;
 constexpr uint32_t kProgressPeriodMs = 1000;
 
 // The bar's count (user-interface thread).
@@ -51,6 +52,7 @@ const ElementBinding Wnd_Etalonnage::kElements[1] = {
 HRESULT Wnd_Etalonnage::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   plat::xaml::Grid* g = grdEtalonnage_.get();
+  SetChildText(g, kTitle, GetLangText(TxtCalibrationWord));
   SetChildText(g, kCaption, GetLangText(TxtCalibrating));
   CalibrationWindowInstance = UserControlRef(this);
   StopWindowTimer(kTimerEtalonnage);

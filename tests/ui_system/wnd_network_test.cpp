@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/lang_text.h"
+#include "platform/xaml/text_block.h"
 #include "system_window_fixture.h"
 
 namespace {
@@ -40,6 +41,17 @@ class NetworkWindow : public qar_test::SystemWindowTest {
   std::string MacText() {
     return plat::Utf16ToCp1252(UiDriver::Text(In<plat::xaml::Grid>("grdNetwork")->Children().At(4)));
   }
+  // An address key's two cells: its name and its address.
+  plat::xaml::TextBlock* Cell(const char* key, int i) {
+    auto* cells = dynamic_cast<plat::xaml::Panel*>(In<Button>(key)->GetContentElement());
+    return cells ? dynamic_cast<plat::xaml::TextBlock*>(cells->Children().At(size_t(i))) : nullptr;
+  }
+  // An address key's caption: the name and the address, parted by a tab.
+  std::string Caption(const char* key) {
+    auto *name = Cell(key, 0), *address = Cell(key, 1);
+    if (!name || !address) return "<no cells>";
+    return plat::Utf16ToCp1252(name->GetText() + u"\t" + address->GetText());
+  }
   // Types the address on the keypad opened by the key.
   void TypeAddress(const char* key, const std::string& address) {
     EXPECT_TRUE(TapIn(key).empty());
@@ -50,9 +62,9 @@ class NetworkWindow : public qar_test::SystemWindowTest {
 
 TEST_F(NetworkWindow, TheEthernetAddressesShowWithThreeDigitsAPart) {
   Open(kWndNetwork, 0);
-  EXPECT_EQ(TextOf("btngrdIP_0"), "Adresse IP\t192.168.001.005");
-  EXPECT_EQ(TextOf("btngrdIP_1"), "Masque \t255.255.255.000");
-  EXPECT_EQ(TextOf("btngrdIP_2"), "Passerelle\t192.168.001.001");
+  EXPECT_EQ(Caption("btngrdIP_0"), "Adresse IP\t192.168.001.005");
+  EXPECT_EQ(Caption("btngrdIP_1"), "Masque \t255.255.255.000");
+  EXPECT_EQ(Caption("btngrdIP_2"), "Passerelle\t192.168.001.001");
   EXPECT_EQ(TextOf("chkgrdNetwork_0"), "DHCP");
   EXPECT_FALSE(CheckedBox("chkgrdNetwork_0"));
   EXPECT_FALSE(Shown("btngrdIP_3"));
@@ -81,17 +93,17 @@ TEST_F(NetworkWindow, AnAddressIsCheckedRebuiltWrittenAndApplied) {
     ASSERT_TRUE(Tap(Find<Button>(Top(), "btnInfoExit").get()));
     Advance(5);
     EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndNetwork});
-    EXPECT_EQ(TextOf("btngrdIP_0"), "Adresse IP\t192.168.001.005");
+    EXPECT_EQ(Caption("btngrdIP_0"), "Adresse IP\t192.168.001.005");
   }
   // Leading zeros are taken, and the address is written without them.
   TypeAddress("btngrdIP_0", "192.168.001.010");
   EXPECT_EQ(Value("IpAddress"), "192.168.1.10");
   EXPECT_EQ(plat::net::AdapterRebindCount(), rebinds + 1);
   EXPECT_EQ(plat::net::LastRebindAdapter(), u"AX88772B1");
-  EXPECT_EQ(TextOf("btngrdIP_0"), "Adresse IP\t192.168.001.010");
+  EXPECT_EQ(Caption("btngrdIP_0"), "Adresse IP\t192.168.001.010");
   TypeAddress("btngrdIP_1", "255.255.0.0");
   EXPECT_EQ(Value("SubNetMask"), "255.255.0.0");
-  EXPECT_EQ(TextOf("btngrdIP_1"), "Masque \t255.255.000.000");
+  EXPECT_EQ(Caption("btngrdIP_1"), "Masque \t255.255.000.000");
   TypeAddress("btngrdIP_2", "10.0.0.254");
   EXPECT_EQ(Value("DefaultGateway"), "10.0.0.254");
   EXPECT_EQ(plat::net::AdapterRebindCount(), rebinds + 3);
@@ -159,7 +171,7 @@ TEST_F(NetworkWindow, TheLayoutShowsItsControls) {
                                           {"rbtgrdEthernet_1", "grdEthernet", 1, qar_test::IsKind<RadioButton>},
                                       });
       EXPECT_EQ(In<RadioButton>("rbtgrdEthernet_0")->GetGroupName(), "grpEthernet");
-      EXPECT_EQ(TextOf(wifi ? "btngrdIP_3" : "btngrdIP_0"),
+      EXPECT_EQ(wifi ? TextOf("btngrdIP_3") : Caption("btngrdIP_0"),
                 lang == kLangFrench ? (wifi ? "Réseaux Wi-Fi" : "Adresse IP\t192.168.001.005")
                                     : (wifi ? "Wi-Fi networks" : "IP address\t192.168.001.005"));
       SavePng(std::string("ui_wnd_network_") + (wifi ? "wifi_" : "ethernet_") + (lang == kLangFrench ? "fr" : "en") +
@@ -168,6 +180,37 @@ TEST_F(NetworkWindow, TheLayoutShowsItsControls) {
       Advance(5);
     }
   }
+}
+
+// In every language the addresses start at one x, clear of every name,
+// and each name and address fits its cell.
+TEST_F(NetworkWindow, TheAddressesLineUpInOneColumnInEveryLanguage) {
+  const char* keys[] = {"btngrdIP_0", "btngrdIP_1", "btngrdIP_2"};
+  for (uint8_t lang = 0; lang < kLanguageCount; lang++) {
+    SCOPED_TRACE(int(lang));
+    SetCurrentLanguage(lang);
+    Open(kWndNetwork, 0);
+    float column = -1;
+    for (const char* key : keys) {
+      SCOPED_TRACE(key);
+      plat::xaml::TextBlock *name = Cell(key, 0), *address = Cell(key, 1);
+      ASSERT_NE(name, nullptr);
+      ASSERT_NE(address, nullptr);
+      EXPECT_FALSE(name->GetText().empty());
+      EXPECT_FALSE(address->GetText().empty());
+      const plat::xaml::Rect name_box = name->BoundsInRoot(), address_box = address->BoundsInRoot();
+      const float name_width = plat::xaml::MeasureText(name->GetText(), plat::xaml::ResolveFont(name)).width;
+      const float address_width = plat::xaml::MeasureText(address->GetText(), plat::xaml::ResolveFont(address)).width;
+      EXPECT_LE(name_box.x + name_width + 12, address_box.x) << Caption(key);
+      EXPECT_LE(address_width, address_box.width) << Caption(key);
+      EXPECT_LE(address_box.Right(), In<Button>(key)->BoundsInRoot().Right());
+      if (column < 0) column = address_box.x;
+      EXPECT_EQ(address_box.x, column);
+    }
+    TapIn("btngrdNetwork_2");
+    Advance(5);
+  }
+  SetCurrentLanguage(kLangFrench);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // window and writes nothing.
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/lang_text.h"
@@ -16,6 +17,7 @@
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/grid.h"
+#include "platform/xaml/panel.h"
 #include "platform/xaml/radio_button.h"
 #include "remote/network_config.h"
 #include "remote/wifi.h"
@@ -55,6 +57,18 @@ const AddressField kFields[kAddressKeys] = {
     {TxtSubnetMask, "%s \t%03d.%03d.%03d.%03d", 4, WriteSubnetMask},
     {TxtGateway, "%s\t%03d.%03d.%03d.%03d", 8, WriteDefaultGateway},
 };
+
+// An address key shows its caption in the two columns of its content: the
+// name up to the tab, the address after it, so that the addresses line up
+// whatever the names' widths.
+void SetAddressCaption(plat::xaml::Button* key, const char* caption) {
+  auto* cells = key ? dynamic_cast<plat::xaml::Panel*>(key->GetContentElement()) : nullptr;
+  if (!cells) return;
+  const char* tab = std::strchr(caption, '\t');
+  const std::string name = tab ? std::string(caption, tab) : std::string(caption);
+  SetChildText(cells, 0, name.c_str());
+  SetChildText(cells, 1, tab ? tab + 1 : "");
+}
 
 }  // namespace
 
@@ -125,7 +139,7 @@ void Wnd_Network::RefreshAddressTexts() {
       const AddressField& f = kFields[i];
       const uint8_t* b = &NetworkAddressBytes[f.first_byte];
       std::snprintf(text, sizeof text, f.caption, GetLangText(f.legend), b[0], b[1], b[2], b[3]);
-      SetChildText(grdIP_.get(), i, text);
+      SetAddressCaption(btngrdIP_[i].get(), text);
     }
   } else {
     for (int i = 0; i < kAddressKeys; i++) ShowChild(grdIP_.get(), i, 0);
@@ -189,7 +203,7 @@ HRESULT Wnd_Network::OnButtonClick(Object* sender, RoutedEventArgs* args) {
   char start[40];
   std::snprintf(start, sizeof start, "%03d.%03d.%03d.%03d", b[0], b[1], b[2], b[3]);
   PrepareNumPad(GetLangText(kFields[i].legend), start);
-  HRESULT (Wnd_Network::*handlers[kAddressKeys])
+  HRESULT(Wnd_Network::*handlers[kAddressKeys])
   (Object*, BoolChangedEventArgs*) = {&Wnd_Network::OnIpEntered, &Wnd_Network::OnMaskEntered,
                                       &Wnd_Network::OnGatewayEntered};
   return AttachResult(OpenWindowForResult(kWndNum), handlers[i]) ? kHrOk : kHrFail;

@@ -3,11 +3,17 @@
 // countdown, the adjustment key refused during a run, the brightness and
 // Modbus windows, and the start-screen key that shows the screen test when
 // its marker is on the USB disk.
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "acquisition/buzzer.h"
 #include "config_page_fixture.h"
+#include "core/texts/system_texts.h"
+#include "platform/os/codepage.h"
 #include "platform/xaml/check_box.h"
+#include "platform/xaml/grid.h"
+#include "platform/xaml/text_block.h"
 #include "ui/shell/window_timers.h"
 
 namespace {
@@ -116,6 +122,38 @@ TEST_F(OptionsWindow, TheLockAsksThenClicksNineTimesAndLocksAtTenSeconds) {
   Advance(500);
   EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndVerrouillage});
   EXPECT_FALSE(WindowTimerRunning(kTimerLockCountdown));
+}
+
+// The lock question reads in every language on the lines its text breaks
+// into: no line is wider than the question's box, so none wraps.
+TEST_F(OptionsWindow, EveryLineOfTheLockQuestionFitsItsBox) {
+  for (uint8_t lang = 0; lang < kLanguageCount; lang++) {
+    SCOPED_TRACE(int(lang));
+    SetCurrentLanguage(lang);
+    OpenIt();
+    TapItem("btngrdSuppl_1");
+    ASSERT_EQ(TopId(), kWndAttention);
+    auto grid = InTop<plat::xaml::Grid>("grdAttention");
+    ASSERT_NE(grid, nullptr);
+    auto* question = dynamic_cast<plat::xaml::TextBlock*>(grid->Children().At(0));
+    ASSERT_NE(question, nullptr);
+    const std::u16string text = question->GetText();
+    EXPECT_EQ(plat::Utf16ToCp1252(text), GetLangText(TxtLockWarning));
+    const plat::xaml::FontSpec font = plat::xaml::ResolveFont(question);
+    const float box = question->BoundsInRoot().width;
+    size_t lines = 0;
+    for (size_t start = 0; start <= text.size(); lines++) {
+      const size_t end = std::min(text.find(u'\n', start), text.size());
+      const std::u16string line = text.substr(start, end - start);
+      EXPECT_LE(plat::xaml::MeasureText(line, font).width, box) << plat::Utf16ToUtf8(line);
+      start = end + 1;
+    }
+    const float line_height = plat::xaml::MeasureText(u"X", font).height;
+    EXPECT_LT(question->BoundsInRoot().height, (lines + 0.5f) * line_height) << "a line wrapped";
+    DropTop();
+    DropTop();
+  }
+  SetCurrentLanguage(kLangFrench);
 }
 
 TEST_F(OptionsWindow, Pictures) {

@@ -212,7 +212,7 @@ def connector_panel():
         y = 2 if top else 116
         p += (f'        <TextBlock Text="{pin}" Width="24" TextAlignment="Center" HorizontalAlignment="Left" '
               f'VerticalAlignment="Top" Margin="{x},{y},0,0" {TEXT_FONT} FontSize="15" Foreground="#FFB8C2CC"/>\n')
-    p += (f'        <TextBlock Text="?broches" HorizontalAlignment="Left" VerticalAlignment="Top" Margin="12,142,0,0" '
+    p += (f'        <TextBlock Text="broches" HorizontalAlignment="Left" VerticalAlignment="Top" Margin="12,142,0,0" '
           f'{SMALL_TEXT}/>\n')
     return p + '      </Grid>\n'
 
@@ -252,14 +252,14 @@ def acquisition_voie(cls, tabs, count, what):
     """The acquired-channel popup: tabs with their counts, the period line and
     the group box, the channel boxes with the connector panel after them, the
     function boxes, then the logic box, the exit key and the functions box."""
-    boxes = [(f"chkgrdVoie_{i}", f"?Voie {i + 1}") for i in range(count)]
+    boxes = [(f"chkgrdVoie_{i}", f"Voie {i + 1}") for i in range(count)]
     out = HEADER.format(cls=cls, w=1000, h=590, what=what)
     out += '  <Grid x:Name="grdAcquisitionVoie" Background="{StaticResource BorderBackGroundBrush}">\n'
     out += ('    <Grid.ColumnDefinitions>\n      <ColumnDefinition Width="240"/>\n'
             '      <ColumnDefinition Width="*"/>\n    </Grid.ColumnDefinitions>\n')
     out += ('    <Grid.RowDefinitions>\n      <RowDefinition Height="64"/>\n      <RowDefinition Height="*"/>\n'
             '      <RowDefinition Height="74"/>\n      <RowDefinition Height="84"/>\n    </Grid.RowDefinitions>\n')
-    out += tab_column(tabs, True, "?Groupes :", 4)
+    out += tab_column(tabs, True, "Groupes", 4)
     out += '    <Grid x:Name="grdGroupeSelection" Grid.Column="1" Grid.Row="0" Margin="16,6,12,0">\n'
     out += ('      <Grid.ColumnDefinitions>\n        <ColumnDefinition Width="Auto"/>\n'
             '        <ColumnDefinition Width="*"/>\n        <ColumnDefinition Width="300"/>\n'
@@ -269,17 +269,17 @@ def acquisition_voie(cls, tabs, count, what):
     out += (f'      <TextBlock Grid.Column="1" Text="1ms" {TEXT_FONT} FontSize="22" Foreground="#FF2F8FE0" '
             'Margin="10,0,0,0" VerticalAlignment="Center"/>\n')
     out += ('      <CheckBox x:Name="chkgrdMesure_0" Grid.Column="2" VerticalAlignment="Center" '
-            f'Content="?Selectionner le groupe" Style="{{StaticResource CheckBoxGrande}}"/>\n')
+            f'Content="Sélectionner le groupe" Style="{{StaticResource CheckBoxGrande}}"/>\n')
     out += '    </Grid>\n'
     out += check_grid("grdVoieSelection", boxes, 1, "16,8,12,0", connector_panel())
-    out += check_grid("grdFonctionSelection", [(f"chkgrdFonction_{j}", f"?FA {j + 1}") for j in range(4)], 2,
+    out += check_grid("grdFonctionSelection", [(f"chkgrdFonction_{j}", f"FA{j + 1}") for j in range(4)], 2,
                       "16,8,12,0")
     out += '    <Grid x:Name="grdExit" Grid.Column="1" Grid.Row="3">\n'
     out += ('      <CheckBox x:Name="chkgrdLogique" HorizontalAlignment="Left" VerticalAlignment="Center" '
-            'Margin="24,0,0,0" Content="?Voies logiques" Style="{StaticResource CheckBoxGrande}"/>\n')
+            'Margin="24,0,0,0" Content="Voies logiques" Style="{StaticResource CheckBoxGrande}"/>\n')
     out += image_key("btnAcquisitionExit", EXIT_IMAGE, "Right", "0,0,20,0")
     out += ('      <CheckBox x:Name="chkgrdFonctions" HorizontalAlignment="Left" VerticalAlignment="Center" '
-            'Margin="290,0,0,0" Content="?Fonctions" Style="{StaticResource CheckBoxGrande}"/>\n')
+            'Margin="290,0,0,0" Content="Fonctions" Style="{StaticResource CheckBoxGrande}"/>\n')
     out += '    </Grid>\n  </Grid>\n</UserControl>\n'
     return out
 
@@ -295,7 +295,7 @@ def selection_popup(cls, root, tabs, count, what, custom):
             '      <ColumnDefinition Width="*"/>\n    </Grid.ColumnDefinitions>\n')
     out += ('    <Grid.RowDefinitions>\n      <RowDefinition Height="64"/>\n      <RowDefinition Height="*"/>\n'
             '      <RowDefinition Height="74"/>\n      <RowDefinition Height="84"/>\n    </Grid.RowDefinitions>\n')
-    out += tab_column(tabs, False, "?Groupes :", 4)
+    out += tab_column(tabs, False, "Groupes", 4)
     if custom:
         out += '    <Grid x:Name="grdTab" Grid.Column="1" Grid.Row="3" HorizontalAlignment="Left" Margin="20,0,0,0">\n'
         out += ('      <Grid.ColumnDefinitions>\n        <ColumnDefinition Width="80"/>\n'
@@ -310,14 +310,14 @@ def selection_popup(cls, root, tabs, count, what, custom):
                 f'Style="{{StaticResource {EXIT_STYLE}}}">\n        <Image Source="#309" Width="32" Height="32"/>\n'
                 '      </Button>\n    </Grid>\n')
     out += '    <Grid x:Name="grdGroupeSelection" Grid.Column="1" Grid.Row="0" Margin="16,6,12,0">\n'
-    out += (f'      <TextBlock Text="?Trop de voies selectionnées" {TEXT_FONT} FontSize="20" Foreground="#FFE05050" '
+    out += (f'      <TextBlock Text="Trop de voies sélectionnées" {TEXT_FONT} FontSize="20" Foreground="#FFE05050" '
             'HorizontalAlignment="Left" VerticalAlignment="Center" Visibility="Collapsed"/>\n')
     if custom:
         out += ('      <Button x:Name="chkgrdMesure_0" Width="300" Height="52" HorizontalAlignment="Right" '
                 f'Content="Reinitialiser les voies" Style="{{StaticResource {EXIT_STYLE}}}"/>\n')
     else:
         out += ('      <CheckBox x:Name="chkgrdMesure_0" Width="300" HorizontalAlignment="Right" VerticalAlignment="Center" '
-                'Content="?Selectionner le groupe" Style="{StaticResource CheckBoxGrande}"/>\n')
+                'Content="Sélectionner le groupe" Style="{StaticResource CheckBoxGrande}"/>\n')
     out += '    </Grid>\n'
     out += check_grid("grdVoieSelection", boxes, 1, "16,8,12,0")
     out += check_grid("grdFonctionSelection", [(f"chkgrdFonction_{j}", f"FA{j + 1}") for j in range(4)], 2,
@@ -343,10 +343,10 @@ LAYOUTS_WRITTEN = {
     "179_Wnd_ValidationVoie.xaml": validation_voie,
     "184_Wnd_ValidationVoieSingle.xaml": lambda: picker(
         "Wnd_ValidationVoieSingle", "One input: the group tabs (grdGroupeOngletVoie: caption, ten module tabs, "
-        "the special tab) and twenty cells.", TWENTY_TABS, cells(20), None, "?Groupes :"),
+        "the special tab) and twenty cells.", TWENTY_TABS, cells(20), None, "Groupes"),
     "185_Wnd_ValidationVoieSingle10Channels.xaml": lambda: picker(
         "Wnd_ValidationVoieSingle10Channels", "One input of the 10-input model: two tabs and ten cells.",
-        [("btngrdAcquisitionGroupe_0", "1-10"), (SPECIAL_TAB, "Voies Speciales")], cells(10), None, "?Groupes :"),
+        [("btngrdAcquisitionGroupe_0", "1-10"), (SPECIAL_TAB, "Voies Speciales")], cells(10), None, "Groupes"),
     "186_Wnd_ValidationVoieSingleAndFunction.xaml": lambda: picker(
         "Wnd_ValidationVoieSingleAndFunction", "One channel or function channel: the group tabs, twenty cells, "
         "four function cells.", TWENTY_TABS, cells(20), FUNCTIONS, "Groupes"),

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "acquisition/module_bus.h"
 #include "core/channel_groups.h"
@@ -26,6 +27,20 @@
 #include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
+
+// The texts shown under an element (collapsed branches skipped) that still
+// start with the layouts' "?" marker of a text the code writes.
+inline void CollectPlaceholders(const plat::xaml::UIElement* e, std::vector<std::string>* out) {
+  if (!e || e->GetVisibility() != plat::xaml::Visibility::Visible) return;
+  const std::string text = UiDriver::TextUtf8(e);
+  if (!text.empty() && text[0] == '?') out->push_back(text);
+  for (size_t i = 0; i < e->VisualChildCount(); i++) CollectPlaceholders(e->VisualChild(i), out);
+}
+inline std::vector<std::string> ShownPlaceholders(const plat::xaml::UIElement* root) {
+  std::vector<std::string> out;
+  CollectPlaceholders(root, &out);
+  return out;
+}
 
 // The text of a layout file of the resources.
 inline std::string ReadLayout(const std::string& file) {
@@ -70,6 +85,12 @@ class PickerTest : public WindowTest {
 
   // Lets the closing fade end.
   void Settle() { Advance(20); }
+
+  // The picture of the window, which shows no layout placeholder.
+  void SavePicture(const std::string& name) {
+    WindowTest::SavePicture(name);
+    EXPECT_EQ(ShownPlaceholders(window_), std::vector<std::string>{}) << name;
+  }
 
   template <class T>
   plat::xaml::Ref<T> El(const std::string& name) {

@@ -364,7 +364,7 @@ TEST_F(AcquiredChannels, TheLayoutFilesCarryTheirPicturesAndStyles) {
     ASSERT_EQ(plat::xaml::Application::Instance().CreateObject(cls, &uc), kHrOk);
     window_ = uc.get();
     EXPECT_EQ(TextOf(El<Grid>("grdGroupeSelection")->Children().At(0)), "Période d'échantillonage max. :");
-    EXPECT_EQ(Text(Box(0).get()), "?Voie 1");
+    EXPECT_EQ(Text(Box(0).get()), "Voie 1");
     const std::string xaml =
         qar_test::ReadLayout(std::string(cls) == "Wnd_AcquisitionVoie" ? "126_Wnd_AcquisitionVoie.xaml"
                                                                        : "127_Wnd_AcquisitionVoie10Channelsxaml.xaml");
@@ -373,7 +373,7 @@ TEST_F(AcquiredChannels, TheLayoutFilesCarryTheirPicturesAndStyles) {
     EXPECT_NE(xaml.find("x:Name=\"chkgrdVoie_0\""), std::string::npos);
     EXPECT_NE(xaml.find("Style=\"{StaticResource CheckBoxGeante}\""), std::string::npos);
     EXPECT_NE(xaml.find("x:Name=\"chkgrdLogique\" HorizontalAlignment=\"Left\" VerticalAlignment=\"Center\" "
-                        "Margin=\"24,0,0,0\" Content=\"?Voies logiques\" Style=\"{StaticResource CheckBoxGrande}\""),
+                        "Margin=\"24,0,0,0\" Content=\"Voies logiques\" Style=\"{StaticResource CheckBoxGrande}\""),
               std::string::npos);
     EXPECT_EQ(El<Grid>("grdVoiesLogiques")->GetVisibility(), plat::xaml::Visibility::Collapsed);
   }

@@ -139,25 +139,39 @@ TEST_F(CopyTargets, TheSpecialInputsAndTheInputsAreKeptApart) {
   EXPECT_FALSE(Box(3)->GetIsChecked());  // nothing ticked at opening
 }
 
-TEST_F(CopyTargets, TheGroupBoxTicksThePageAndABoxClickCaptionsItInFrench) {
-  SetCurrentLanguage(kLangEnglish);
-  OpenFor(5);
-  EXPECT_EQ(GroupText(), "Select the group");
-  ASSERT_TRUE(Tap(GroupBox().get()));
-  for (int i = 0; i < 20; i++) EXPECT_TRUE(Box(i)->GetIsChecked()) << i;
-  EXPECT_EQ(GroupText(), "Deselect the group");
-  EXPECT_FALSE(GroupBox()->GetIsChecked());
-  ASSERT_TRUE(Tap(Box(4).get()));
-  EXPECT_EQ(GroupText(), "Selectionner le groupe");
-  ASSERT_TRUE(Tap(Box(4).get()));
-  EXPECT_EQ(GroupText(), "Déselectionner le groupe");
-  ASSERT_TRUE(Tap(GroupBox().get()));
-  for (int i = 0; i < 20; i++) EXPECT_FALSE(Box(i)->GetIsChecked()) << i;
-  EXPECT_EQ(GroupText(), "Select the group");
-  for (int c = 0; c < 20; c++) EXPECT_FALSE(ChannelSetTest(CopyTargetSelection, uint8_t(c))) << c;
-  ASSERT_TRUE(Tap(GroupBox().get()));
-  for (int c = 0; c < 20; c++) EXPECT_TRUE(ChannelSetTest(CopyTargetSelection, uint8_t(c))) << c;
-  Cancel();
+// The group box's caption follows the page's ticks in the language, whether
+// the group box or a channel box was touched.
+TEST_F(CopyTargets, TheGroupBoxTicksThePageAndIsCaptionedInTheLanguage) {
+  const struct {
+    uint8_t language;
+    const char* select;
+    const char* deselect;
+  } cases[] = {
+      {kLangFrench, "Sélectionner le groupe", "Désélectionner le groupe"},
+      {kLangEnglish, "Select the group", "Deselect the group"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.language));
+    SetCurrentLanguage(c.language);
+    OpenFor(5);
+    EXPECT_EQ(GroupText(), c.select);
+    ASSERT_TRUE(Tap(GroupBox().get()));
+    for (int i = 0; i < 20; i++) EXPECT_TRUE(Box(i)->GetIsChecked()) << i;
+    EXPECT_EQ(GroupText(), c.deselect);
+    EXPECT_FALSE(GroupBox()->GetIsChecked());
+    ASSERT_TRUE(Tap(Box(4).get()));
+    EXPECT_EQ(GroupText(), c.select);
+    ASSERT_TRUE(Tap(Box(4).get()));
+    EXPECT_EQ(GroupText(), c.deselect);
+    ASSERT_TRUE(Tap(GroupBox().get()));
+    for (int i = 0; i < 20; i++) EXPECT_FALSE(Box(i)->GetIsChecked()) << i;
+    EXPECT_EQ(GroupText(), c.select);
+    for (int ch = 0; ch < 20; ch++) EXPECT_FALSE(ChannelSetTest(CopyTargetSelection, uint8_t(ch))) << ch;
+    ASSERT_TRUE(Tap(GroupBox().get()));
+    for (int ch = 0; ch < 20; ch++) EXPECT_TRUE(ChannelSetTest(CopyTargetSelection, uint8_t(ch))) << ch;
+    Cancel();
+    Settle();
+  }
 }
 
 TEST_F(CopyTargets, OnTheTenInputModelTheSpecialTabStaysButItsCellsAreOutOfReach) {
@@ -175,7 +189,7 @@ TEST_F(CopyTargets, OnTheTenInputModelTheSpecialTabStaysButItsCellsAreOutOfReach
   }
   ASSERT_TRUE(Tap(TabAt(0)));
   for (int i = 0; i < 10; i++) ASSERT_TRUE(Tap(Box(i).get()));
-  EXPECT_EQ(GroupText(), "Déselectionner le groupe");  // ten ticked: a full page
+  EXPECT_EQ(GroupText(), "Désélectionner le groupe");  // ten ticked: a full page
   ASSERT_TRUE(Tap(GroupBox().get()));
   for (int i : {0, 9}) ASSERT_TRUE(Tap(Box(i).get()));
   Ok();
@@ -223,6 +237,10 @@ TEST_F(CopyTargets, TheLayoutsKeepTheirContractAndAreDrawn) {
         Settle();
         OpenFor(5);
         ASSERT_TRUE(Tap(Box(6).get()));
+        // The caption a box click wrote, and the tabs' caption, in the picture's language.
+        EXPECT_EQ(GroupText(), lang == kLangFrench ? "Sélectionner le groupe" : "Select the group");
+        EXPECT_EQ(TextOf(El<Grid>("grdGroupeOngletVoie")->Children().At(0)),
+                  lang == kLangFrench ? "Groupes" : "Groups");
         SavePicture(lang == kLangFrench ? "ui_copy_targets" : "ui_copy_targets_en");
       }
     }

@@ -47,12 +47,18 @@ TEST_F(SingleChannelPicker, TheInitialChannelDecidesThePage) {
   }
 }
 
-TEST_F(SingleChannelPicker, ItsTabsFollowTheModulesAndItsCaptionIsTheLayouts) {
-  OpenWith(47);
-  for (int k = 0; k <= 10; k++) EXPECT_EQ(Enabled(Tab(k).get()), k < 3 || k == 10) << k;
-  auto* tabs = El<plat::xaml::Grid>("grdGroupeOngletVoie").get();
-  EXPECT_EQ(TextOf(tabs->Children().At(0)), "?Groupes :");
-  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_single_channel_picker.png"));
+TEST_F(SingleChannelPicker, ItsTabsFollowTheModulesUnderTheCaptionOfTheLanguage) {
+  for (uint8_t lang : {kLangEnglish, kLangFrench}) {
+    SetCurrentLanguage(lang);
+    OpenWith(47);
+    for (int k = 0; k <= 10; k++) EXPECT_EQ(Enabled(Tab(k).get()), k < 3 || k == 10) << k;
+    auto* tabs = El<plat::xaml::Grid>("grdGroupeOngletVoie").get();
+    EXPECT_EQ(TextOf(tabs->Children().At(0)), lang == kLangFrench ? "Groupes" : "Groups");
+    SavePicture(lang == kLangFrench ? "ui_single_channel_picker" : "ui_single_channel_picker_en");
+    if (lang == kLangFrench) break;
+    Exit();
+    Settle();
+  }
   ASSERT_TRUE(Tap(Tab(1).get()));
   EXPECT_EQ(SingleChannelPage, 1u);
   EXPECT_TRUE(Ticked(20).empty());
@@ -99,13 +105,16 @@ TEST_F(SingleChannelPicker, OnTheTenInputModelTheSameWindowFollowsTheModules) {
 }
 
 // Nothing opens the 10-input layout: created as the class registry would,
-// it binds, shows its own texts and its keys do nothing.
+// it binds, shows its own texts under the caption of the language and its
+// keys do nothing.
 TEST_F(PickerTest, TheTenInputSinglePickerBindsAndDoesNothing) {
   plat::xaml::Ref<plat::xaml::UserControl> uc;
   ASSERT_EQ(plat::xaml::Application::Instance().CreateObject("Wnd_ValidationVoieSingle10Channels", &uc), kHrOk);
   ASSERT_TRUE(PushWindow(uc.get(), PageGrid()->Children()) == kHrOk);
   Advance(5);
   window_ = uc.get();
+  EXPECT_EQ(TextOf(El<plat::xaml::Grid>("grdGroupeOngletVoie")->Children().At(0)), "Groupes");
+  EXPECT_EQ(qar_test::ShownPlaceholders(window_), std::vector<std::string>{});
   EXPECT_EQ(Text(Tab(0).get()), "1-10");
   EXPECT_EQ(Text(Tab(10).get()), "Voies Speciales");
   EXPECT_EQ(Text(Cell(0).get()), "A1");

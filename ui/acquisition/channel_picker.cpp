@@ -1,8 +1,6 @@
 #include "ui/acquisition/channel_picker.h"
 
-#include "core/lang_text.h"
 #include "core/setup_block.h"
-#include "core/texts/acquisition_pages_texts.h"
 #include "ui/acquisition/threshold_tests.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/popup_stack.h"
@@ -87,12 +85,17 @@ void ChannelPicker::AttachInertHandlers() {
   for (auto& cell : chkgrdVoie_) AttachClick(cell.get(), &ChannelPicker::OnNothing);
   for (auto& cell : chkgrdFonction_) AttachClick(cell.get(), &ChannelPicker::OnNothing);
   AttachClick(btnVoieSingleExit_31_.get(), &ChannelPicker::OnNothing);
-  AttachLoaded(grdAcquisitionVoie_.get(), &ChannelPicker::OnNothing);
+  AttachLoaded(grdAcquisitionVoie_.get(), &ChannelPicker::OnInertGridLoaded);
+}
+
+HRESULT ChannelPicker::OnInertGridLoaded(Object*, RoutedEventArgs*) {
+  WriteGroupsCaption(grdGroupeOngletVoie_.get());
+  return kHrOk;
 }
 
 HRESULT ChannelPicker::OnGridLoaded(Object*, RoutedEventArgs*) {
   ShownPage() = OpeningPage();
-  SetUpGroupTabs(grdGroupeOngletVoie_.get(), form_.tabs, form_.groups_caption ? GetLangText(TxtGroups) : nullptr);
+  SetUpGroupTabs(grdGroupeOngletVoie_.get(), form_.tabs);
   FillChannelGrid(ShownPage());
   if (form_.functions) FillFunctionGrid(ShownPage());
   return kHrOk;

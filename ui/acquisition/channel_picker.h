@@ -28,8 +28,7 @@ class ChannelPicker : public CustomUserControl {
  protected:
   struct Form {
     GroupTabs tabs;
-    bool functions;       // the layout has the function cells
-    bool groups_caption;  // the tab caption reads "Groupes" (else the layout's own)
+    bool functions;  // the layout has the function cells
   };
   explicit ChannelPicker(Form form) : form_(form) {}
 
@@ -44,13 +43,14 @@ class ChannelPicker : public CustomUserControl {
   virtual void StoreChoice(int channel) = 0;
 
   HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args);
+  HRESULT OnInertGridLoaded(Object* sender, RoutedEventArgs* args);
   HRESULT OnTabClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnChannelRadioClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnFunctionRadioClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnExitClick(Object* sender, RoutedEventArgs* args);
 
-  // Attaches OnNothing to every event the real picker handles (a layout
-  // that is bound but does nothing).
+  // Attaches OnNothing to every touch the real picker handles (a layout
+  // that is bound but does nothing); its load only writes the tab caption.
   void AttachInertHandlers();
 
   using GridRef = plat::xaml::Ref<plat::xaml::Grid>;

@@ -19,9 +19,6 @@ constexpr size_t kTwentyInputPart = 19;
 constexpr int kSpecialTab = int(kModulePages);
 constexpr int kGroupBoxChild = 1;
 constexpr float kTabOutOfReach = 0.15f;
-// After a box click the group box takes these captions, in every language.
-constexpr const char* kSelectGroupAfterClick = "Selectionner le groupe";
-constexpr const char* kDeselectGroupAfterClick = "Déselectionner le groupe";
 
 using plat::xaml::Grid;
 
@@ -101,12 +98,12 @@ void CopyTargetSelector::AttachHandlers() {
 }
 
 HRESULT CopyTargetSelector::OnGridLoaded(Object*, RoutedEventArgs*) {
-  ShowGroupBox(GetLangText(TxtSelectGroup));
+  ShowGroupBox(false);
   selection_ = {};
   page_ = CurrentChannel >= kSpecialInputFirst ? kSpecialInputsPage : 0;
   ShowElementPtr(grdFonctionSelection_.get(), 0);
   ShowElementPtr(grdGroupeSelection_.get(), 1);
-  SetUpGroupTabs(grdGroupeOngletVoie_.get(), layout_, GetLangText(TxtGroups));
+  SetUpGroupTabs(grdGroupeOngletVoie_.get(), layout_);
   DisableOutOfReachTabs();
   FillChannelGrid(grdVoieSelection_.get(), page_);
   return kHrOk;
@@ -169,22 +166,22 @@ int CopyTargetSelector::TickedBoxes() const {
   return ticked;
 }
 
-void CopyTargetSelector::ShowGroupBox(const char* text) {
-  SetChildText(grdGroupeSelection_.get(), kGroupBoxChild, text);
+void CopyTargetSelector::ShowGroupBox(bool page_full) {
+  SetChildText(grdGroupeSelection_.get(), kGroupBoxChild, GetLangText(page_full ? TxtDeselectGroup : TxtSelectGroup));
   SetChildChecked(grdGroupeSelection_.get(), kGroupBoxChild, 0);
 }
 
 HRESULT CopyTargetSelector::OnSelectGroupClick(Object*, RoutedEventArgs*) {
   const uint8_t tick = TickedBoxes() == BoxCount() ? 0 : 1;
   for (int i = 0; i < BoxCount(); i++) SetChildChecked(grdVoieSelection_.get(), i, tick);
-  ShowGroupBox(GetLangText(TickedBoxes() == BoxCount() ? TxtDeselectGroup : TxtSelectGroup));
+  ShowGroupBox(TickedBoxes() == BoxCount());
   SyncSelection();
   return kHrOk;
 }
 
 HRESULT CopyTargetSelector::OnBoxClick(Object*, RoutedEventArgs*) {
   SyncSelection();
-  ShowGroupBox(TickedBoxes() == BoxCount() ? kDeselectGroupAfterClick : kSelectGroupAfterClick);
+  ShowGroupBox(TickedBoxes() == BoxCount());
   return kHrOk;
 }
 

@@ -45,8 +45,10 @@ class CopyTargetSelector : public CustomUserControl {
   void DisableOutOfReachTabs();
   int BoxCount() const { return layout_ == GroupTabs::OneModule ? kTenInputCells : kModuleCells; }
   int TickedBoxes() const;
-  // The group box's caption and its untick.
-  void ShowGroupBox(const char* text);
+  // The group box's caption in the language ("Désélectionner le groupe"
+  // once every box of the page is ticked, else "Sélectionner le groupe")
+  // and its untick.
+  void ShowGroupBox(bool page_full);
 
   using GridRef = plat::xaml::Ref<plat::xaml::Grid>;
   using ButtonRef = plat::xaml::Ref<plat::xaml::Button>;

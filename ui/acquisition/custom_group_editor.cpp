@@ -111,7 +111,7 @@ HRESULT CustomGroupEditor::OnGridLoaded(Object*, RoutedEventArgs*) {
   state_.last = 1;
   ShowEditedGroup(current.GroupIndex <= 1 ? current.GroupIndex : 0);
   ShowRefusal(false);
-  SetUpGroupTabs(grdGroupeOngletVoie_.get(), layout_, GetLangText(TxtGroups));
+  SetUpGroupTabs(grdGroupeOngletVoie_.get(), layout_);
   FillChannelGrid(grdVoieSelection_.get(), 0);
   FillFunctionGrid(grdFonctionSelection_.get(), 0);
   return kHrOk;

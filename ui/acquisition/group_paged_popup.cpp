@@ -8,6 +8,7 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/texts/acquisition_pages_texts.h"
 #include "platform/os/codepage.h"
 #include "ui/shell/element_helpers.h"
 
@@ -43,8 +44,10 @@ uint32_t PageOfChannel(int channel) {
   return uint32_t((channel - kFunctionChannelFirst) / kFunctionCells);
 }
 
-void SetUpGroupTabs(plat::xaml::Grid* tabs, GroupTabs layout, const char* caption) {
-  if (caption) SetChildText(tabs, kCaptionChild, caption);
+void WriteGroupsCaption(plat::xaml::Grid* tabs) { SetChildText(tabs, kCaptionChild, GetLangText(TxtGroups)); }
+
+void SetUpGroupTabs(plat::xaml::Grid* tabs, GroupTabs layout) {
+  WriteGroupsCaption(tabs);
   if (layout == GroupTabs::OneModule) {
     ShowTab(tabs, kFirstTabChild, kFirstModuleGroup, true);
     ShowTab(tabs, kFirstTabChild + 1, kSpecialGroup, true);

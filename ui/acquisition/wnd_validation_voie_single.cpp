@@ -5,7 +5,7 @@
 // (0..203) leaves it in SingleChannelResult and closes; the exit key closes
 // and leaves SingleChannelResult as it was (-1 after the opener's reset).
 // A SingleChannelInitial that is no input (-1 included) opens module A with
-// nothing ticked. The tab caption keeps the layout's text.
+// nothing ticked.
 #include "core/channel_set.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/acquisition/channel_picker.h"
@@ -13,7 +13,7 @@
 
 class Wnd_ValidationVoieSingle final : public ChannelPicker {
  public:
-  Wnd_ValidationVoieSingle() : ChannelPicker({GroupTabs::TenModules, false, false}) {}
+  Wnd_ValidationVoieSingle() : ChannelPicker({GroupTabs::TenModules, false}) {}
 
  protected:
   int InitialChannel() const override {

@@ -1,13 +1,13 @@
 // Wnd_ValidationVoieSingle10Channels: the 10-input layout of the single
 // channel picker. Nothing opens it (window kWndValidationVoieSingle serves
-// both models); it binds its layout and its handlers do nothing, so it shows
-// the layout's own texts.
+// both models); it binds its layout, its load only writes the tab caption in
+// the language and its keys do nothing, so it shows the layout's own texts.
 #include "ui/acquisition/channel_picker.h"
 #include "ui/shell/user_control_classes.h"
 
 class Wnd_ValidationVoieSingle10Channels final : public ChannelPicker {
  public:
-  Wnd_ValidationVoieSingle10Channels() : ChannelPicker({GroupTabs::OneModule, false, false}) {}
+  Wnd_ValidationVoieSingle10Channels() : ChannelPicker({GroupTabs::OneModule, false}) {}
 
  protected:
   void AttachHandlers() override { AttachInertHandlers(); }

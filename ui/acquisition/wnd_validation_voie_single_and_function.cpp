@@ -12,7 +12,7 @@
 
 class Wnd_ValidationVoieSingleAndFunction final : public ChannelPicker {
  public:
-  Wnd_ValidationVoieSingleAndFunction() : ChannelPicker({GroupTabs::TenModules, true, true}) {}
+  Wnd_ValidationVoieSingleAndFunction() : ChannelPicker({GroupTabs::TenModules, true}) {}
 
  protected:
   int InitialChannel() const override {

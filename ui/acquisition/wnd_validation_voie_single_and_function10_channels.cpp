@@ -10,7 +10,7 @@
 
 class Wnd_ValidationVoieSingleAndFunction10Channels final : public ChannelPicker {
  public:
-  Wnd_ValidationVoieSingleAndFunction10Channels() : ChannelPicker({GroupTabs::OneModule, true, true}) {}
+  Wnd_ValidationVoieSingleAndFunction10Channels() : ChannelPicker({GroupTabs::OneModule, true}) {}
 
  protected:
   int InitialChannel() const override {

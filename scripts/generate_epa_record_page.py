@@ -76,8 +76,11 @@ def file_panel(pad):
             f'Content="&lt;" Style="{{StaticResource RepeatButtonStyleDark}}"/>\n')
     out += (f'{p}<RepeatButton x:Name="rbtngrdFichierEPA_6" Grid.Row="2" Grid.Column="4" Margin="3,3,3,3" '
             f'Content="&gt;" Style="{{StaticResource RepeatButtonStyleDark}}"/>\n')
-    out += (f'{p}<CheckBox x:Name="chkgrdFichierEPA_7" Grid.Row="2" Grid.Column="1" Margin="8,0,0,0" Content="" '
-            f'FontSize="15" VerticalAlignment="Center" Style="{{StaticResource CheckBoxGrandeDark}}"/>\n')
+    # As wide as its box and caption and a little more: its dark ground
+    # stays behind them, inside the cell.
+    out += (f'{p}<CheckBox x:Name="chkgrdFichierEPA_7" Grid.Row="2" Grid.Column="1" Margin="8,0,0,0" Padding="0,0,8,0" '
+            f'Content="" FontSize="15" HorizontalAlignment="Left" VerticalAlignment="Center" '
+            f'Style="{{StaticResource CheckBoxGrandeDark}}"/>\n')
     return out + f"{pad}</Grid>\n"
 
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/legacy_draw.h"
+#include "core/palette.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "platform/os/codepage.h"
@@ -43,6 +45,16 @@ class ChannelPopupTest : public WindowTest {
   void TearDown() override {
     EXPECT_EQ(DroppedBackgroundCalls(), 0u) << "a hand-over to the engine was dropped";
     WindowTest::TearDown();
+  }
+
+  // The factory setup made after the start-up's palette, as the instrument
+  // makes it: each channel in its palette colour (without the palette every
+  // channel colour is 0, black on the black views).
+  static void FactorySetupWithStartUpPalette() {
+    InitColourMasks();
+    InitPalette();
+    InitSetupDefaults();
+    ResetCallQueueState();
   }
 
   // ---- the setup image by offset ----

@@ -18,6 +18,7 @@
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "platform/screen/screen.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/shape.h"
 #include "ui/shell/deferred_calls.h"
@@ -43,6 +44,7 @@ class NetworkPage : public qar_test::ChannelPopupTest {
  protected:
   void SetUp() override {
     ChannelPopupTest::SetUp();
+    FactorySetupWithStartUpPalette();
     fitted_ = FittedChannelCount;
     FittedChannelCount = 40;
     Prefs.RecorderState = 0;
@@ -115,6 +117,26 @@ class NetworkPage : public qar_test::ChannelPopupTest {
   uint32_t Foreground(int child) {
     auto* text = dynamic_cast<plat::xaml::TextBlock*>(At("grdSchema", child));
     return text ? UiDriver::BrushColor(text->GetForeground()) : 0;
+  }
+  // The pixels drawn in an element's bounds in a colour word's colour, as
+  // the element's opacity leaves it on the black ground (within 3 a part).
+  static int PixelsOf(const UIElement* e, uint32_t colour) {
+    VisualHost->UpdateLayoutNow();
+    const plat::xaml::Rect b = e->BoundsInRoot();
+    const float opacity = UiDriver::Opacity(e);
+    const uint32_t argb = ColorToArgb(colour);
+    const uint32_t* frame = VisualHost->Frame();
+    int n = 0;
+    for (int y = std::max(0, int(b.y)); y < std::min(plat::screen::kHeight, int(b.y + b.height)); y++)
+      for (int x = std::max(0, int(b.x)); x < std::min(plat::screen::kWidth, int(b.x + b.width)); x++) {
+        bool near = true;
+        for (int shift : {0, 8, 16}) {
+          const float want = float((argb >> shift) & 0xFF) * opacity;
+          near = near && std::abs(float((frame[size_t(y) * plat::screen::kWidth + x] >> shift) & 0xFF) - want) <= 3;
+        }
+        n += near ? 1 : 0;
+      }
+    return n;
   }
 
   plat::xaml::UserControl* page_ = nullptr;
@@ -224,6 +246,34 @@ TEST_F(NetworkPage, TheLinesTakeThePhaseColoursAndTheNeutralItsOwn) {
   EXPECT_EQ(Stroke(4), UiDriver::BrushColor(GreyBrush.get()));
   EXPECT_EQ(Foreground(3), UiDriver::BrushColor(GreyBrush.get()));
   EXPECT_EQ(Stroke(2), 0xFFFF0000u);
+}
+
+// The factory colours of the inputs, as drawn: the labels A1..A4 under the
+// diagram's input boxes, and in single-phase the A3 and A4 readings of the
+// bargraph, each in its channel's colour on the black ground.
+TEST_F(NetworkPage, TheInputLabelsAndReadingsAreDrawnInTheChannelColours) {
+  ASSERT_EQ(::Setup.BackgroundColour & 0xFFFFFF, 0u);
+  for (int k = 0; k < 4; k++) {
+    EXPECT_NE(::Setup.ChannelColour[k] & 0xFFFFFF, 0u) << "input " << k + 1 << " is black";
+    EXPECT_EQ(UiDriver::BrushColor(ChannelBrushes[k].get()), ColorToArgb(::Setup.ChannelColour[k])) << k;
+  }
+  Show(2);
+  for (int k = 0; k < 4; k++) {
+    UIElement* label = At("grdSchema", 8 + 2 * k);
+    EXPECT_EQ(plat::Utf16ToCp1252(WideText(label)), "A" + std::to_string(k + 1));
+    EXPECT_GT(PixelsOf(label, ::Setup.ChannelColour[k]), 8) << "label A" << k + 1;
+  }
+  Show(0);
+  auto bargraph = Find<plat::xaml::UserControl>(page_, "usrBargraphEPA");
+  ASSERT_TRUE(bargraph);
+  Grid* readings = Find<Grid>(bargraph.get(), "grdValeursEPA").get();
+  ASSERT_NE(readings, nullptr);
+  for (int k = 0; k < 2; k++) {
+    UIElement* reading = readings->Children().At(size_t(7 + k));
+    ASSERT_TRUE(UiDriver::Visible(reading)) << k;
+    EXPECT_EQ(plat::Utf16ToCp1252(WideText(reading)).substr(0, 2), "A" + std::to_string(k + 3));
+    EXPECT_GT(PixelsOf(reading, ::Setup.ChannelColour[2 + k]), 8) << "reading A" << k + 3;
+  }
 }
 
 TEST_F(NetworkPage, TwoFittedInputsDisableTheThreePhaseRadioAndCommitSinglePhase) {

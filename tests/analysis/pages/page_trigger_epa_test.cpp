@@ -21,6 +21,7 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/texts/acquisition_pages_texts.h"
+#include "platform/screen/screen.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/shape.h"
@@ -48,6 +49,7 @@ class RecordPage : public qar_test::ChannelPopupTest {
  protected:
   void SetUp() override {
     ChannelPopupTest::SetUp();
+    FactorySetupWithStartUpPalette();
     fitted_ = FittedChannelCount;
     FittedChannelCount = 40;
     Prefs.RecorderState = 0;
@@ -523,6 +525,42 @@ TEST_F(RecordPage, HandlersWithoutSenderOrArgumentsChangeNothing) {
 }
 
 // ---- pictures ----
+
+// The "maximum size" box as drawn in both languages: its dark ground ends
+// just after its caption, and the panel's ground shows from there to the
+// period key.
+TEST_F(RecordPage, TheMaximumSizeBoxKeepsItsGroundBehindItsCaption) {
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(lang));
+    SetCurrentLanguage(lang);
+    Show();
+    VisualHost->UpdateLayoutNow();
+    auto* box = dynamic_cast<CheckBox*>(At("grdFichierEPA", 7));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(FileText(7), lang == kLangFrench ? "Taille maximum" : "Maximum size");
+    const plat::xaml::Rect b = box->BoundsInRoot(), key = At("grdFichierEPA", 4)->BoundsInRoot();
+    const uint32_t panel = UiDriver::BrushColor(G("grdFichierEPA")->GetBackground()) & 0xFFFFFF;
+    const uint32_t ground = UiDriver::BrushColor(box->GetBackground()) & 0xFFFFFF;
+    ASSERT_NE(panel, ground);
+    const uint32_t* frame = VisualHost->Frame();
+    auto pixel = [frame](int x, int y) { return frame[size_t(y) * plat::screen::kWidth + size_t(x)] & 0xFFFFFF; };
+    // The caption's last lit column (the text is light on the dark ground).
+    int last_lit = -1;
+    for (int y = int(b.y); y < int(b.y + b.height); y++)
+      for (int x = int(b.x + b.height); x < int(key.x); x++) {
+        const uint32_t p = pixel(x, y);
+        if ((p & 0xFF) > 0x90 && ((p >> 8) & 0xFF) > 0x90 && ((p >> 16) & 0xFF) > 0x90)
+          last_lit = std::max(last_lit, x);
+      }
+    ASSERT_GT(last_lit, 0) << "no caption drawn";
+    const int box_end = int(b.x + b.width);
+    EXPECT_GT(box_end, last_lit + 2) << "the caption is cut";
+    EXPECT_LE(box_end, last_lit + 12) << "the box runs on past its caption";
+    const int y = int(b.y + b.height / 2);
+    EXPECT_EQ(pixel(box_end - 2, y), ground);
+    for (int x = box_end + 1; x < int(key.x) - 1; x++) EXPECT_EQ(pixel(x, y), panel) << x;
+  }
+}
 
 TEST_F(RecordPage, PicturesOfThePageInFrenchAndEnglish) {
   const uint32_t kColours[7] = {0x0000FF, 0x00C000, 0xFF6000, 0x00FFFF, 0xFF00FF, 0x00A0FF, 0xC0C0C0};

@@ -30,6 +30,7 @@ class ColourPopup : public qar_test::ChannelPopupTest {
  protected:
   void SetUp() override {
     ChannelPopupTest::SetUp();
+    FactorySetupWithStartUpPalette();
     fitted_ = FittedChannelCount;
     FittedChannelCount = 40;
     const uint32_t colours[7] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808080};

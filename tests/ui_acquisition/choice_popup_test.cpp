@@ -235,7 +235,7 @@ TEST_F(ChoicePopup, AValuePastTheButtonsIsRepairedOrChecksNone) {
 
 TEST_F(ChoicePopup, AreDrawnInFrenchAndEnglish) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     const std::string suffix = lang == kLangFrench ? "_fr.png" : "_en.png";
     for (const Member& m : kMembers) {
       SCOPED_TRACE(std::string(m.name) + suffix);

@@ -114,7 +114,7 @@ TEST_F(AlarmThresholdPopup, TheWarningNamesTheTriggersOutsideTheZone) {
   SetBit(kAlarmB + kS1Set, 0);
   for (auto [lang, text] : {std::pair{kLangFrench, "Les déclencheurs sont en dehors de la zone d'acquisition"},
                             std::pair{kLangEnglish, "The triggers are outside the acquisition range"}}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenForA1();
     EXPECT_TRUE(VisibleAt("grdAlarmeS1", 4));
     EXPECT_EQ(TextAt("grdAlarmeS1", 5), text);

@@ -187,7 +187,7 @@ TEST_F(ChannelBoxes, ItIsDrawnInFrenchAndEnglish) {
   ASSERT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_channel_boxes.png"));
   Close();
   Settle();
-  SetCurrentLanguage(kLangEnglish);
+  ShowInLanguage(kLangEnglish);
   ASSERT_NE(Open(kWndValidationVoie), nullptr);
   EXPECT_EQ(Text(Box(10).get()), "Functions");
   EXPECT_EQ(Text(Box(11).get()), "Logic channels ");

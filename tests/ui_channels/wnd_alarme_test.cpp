@@ -476,7 +476,7 @@ TEST_F(AlarmWindow, EachFormIsLaidOutAndDrawn) {
   };
   const Form forms[] = {{0, 0, "single"}, {0, 1, "combination"}, {1, 0, "logic"}};
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     for (const Form& f : forms) {
       SCOPED_TRACE(f.name);
       SetMode(1);

@@ -117,7 +117,7 @@ TEST_F(SensorWindow, OkAppliesTheShownOptionAndCancelStoresNothing) {
 
 TEST_F(SensorWindow, IsDrawnInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenWith(1, 0);
     SavePicture(lang == kLangFrench ? "ui_wnd_capteur_fr" : "ui_wnd_capteur_en");
     RemoveTopWindow();

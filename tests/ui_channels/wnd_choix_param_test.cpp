@@ -118,7 +118,7 @@ TEST_F(ParameterList, AClickChoosesAndTheExitKeyHandsItOver) {
 TEST_F(ParameterList, IsDrawnInBothLanguages) {
   Parameters(9, 9);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenWith(2);
     SavePicture(lang == kLangFrench ? "ui_wnd_choix_param_fr" : "ui_wnd_choix_param_en");
     RemoveTopWindow();

@@ -83,7 +83,7 @@ TEST_F(ChannelList, IsDrawnInBothLanguages) {
   Name(0, "Tension réseau");
   Name(1, "Courant");
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenWith(1);
     SavePicture(lang == kLangFrench ? "ui_wnd_choix_voie_fr" : "ui_wnd_choix_voie_en");
     RemoveTopWindow();

@@ -65,7 +65,7 @@ TEST_F(TemplateChannels, ATickIsStoredAtOnceAndTheCrossUndoesNothing) {
 TEST_F(TemplateChannels, IsDrawnWithItsBoxesInBothLanguages) {
   std::strcpy(::Setup.ChannelNames[0], "Pression");
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenWith({0, 2});
     SavePicture(lang == kLangFrench ? "ui_wnd_copie_voie_fr" : "ui_wnd_copie_voie_en");
     RemoveTopWindow();

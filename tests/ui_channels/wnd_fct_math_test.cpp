@@ -90,7 +90,7 @@ TEST_F(MeasurementKind, AClickStoresTheKindOfTheEditedSlotOnly) {
 
 TEST_F(MeasurementKind, IsDrawnInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenOn(0, 14);
     SavePicture(lang == kLangFrench ? "ui_wnd_fct_math_fr" : "ui_wnd_fct_math_en");
     RemoveTopWindow();

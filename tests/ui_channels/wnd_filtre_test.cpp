@@ -115,7 +115,7 @@ TEST_F(FilterPopup, TheLayoutHasThePartsNamesKindsAndOrder) {
   SetSetupByte(kFilterOn, 1);
   SetSetupFloat(kFilterCutoff, 1.5f);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     Open(kWndFiltre, 0);
     qar_test::ExpectLayout(window_, {
                                         {"grdFiltre", nullptr, -1, IsKind<plat::xaml::Grid>},

@@ -226,7 +226,7 @@ TEST_F(ScalingFunctionWindow, IsDrawnInBothLanguages) {
   SetSetupFloat(kCoefC + 4 * kA3, 10.0f);
   std::memcpy(SetupBytes() + kUnits + 7 * kA3, "bar", 4);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenWith(4);
     EXPECT_EQ(plat::Utf16ToCp1252(qar_test::UiDriver::Text(In<Grid>("grdUniteFormat")->Children().At(0))),
               lang == kLangFrench ? "Unité" : "Unit");

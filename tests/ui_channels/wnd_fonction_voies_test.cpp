@@ -259,7 +259,7 @@ TEST_F(FunctionChannelWindow, IsDrawnInBothLanguages) {
   SetSetupByte(kSource2 + 0, 1);
   std::memcpy(SetupBytes() + kUnits + 7 * kFa1, "m3/h", 5);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenOn(kFa1);
     EXPECT_EQ(qar_test::UiDriver::TextUtf8(In<Grid>("grdEtiquetteX")->Children().At(1)),
               lang == kLangFrench ? "Voie X" : "Channel X");

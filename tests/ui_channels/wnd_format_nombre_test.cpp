@@ -68,7 +68,7 @@ TEST_F(NumberFormat, EachClickStoresAndPostsTheCommitAndTheRescale) {
 
 TEST_F(NumberFormat, IsDrawnInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenWith(1);
     SavePicture(lang == kLangFrench ? "ui_wnd_format_nombre_fr" : "ui_wnd_format_nombre_en");
     RemoveTopWindow();

@@ -63,7 +63,7 @@ TEST_F(PositionWindow, TheCloseKeyStoresNothingAndGivesNoResult) {
 
 TEST_F(PositionWindow, IsDrawnInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenAt(0);
     SavePicture(lang == kLangFrench ? "ui_wnd_position_voie_fr" : "ui_wnd_position_voie_en");
     RemoveTopWindow();

@@ -100,7 +100,7 @@ TEST_F(GroupSlot, IsDrawnWithItsSlotsInBothLanguages) {
   const char* names[] = {"Tension", "Courant", "Pression cuve principale 1", "Temp. four"};
   for (int c = 0; c < 20; c++) std::strcpy(::Setup.ChannelNames[c], names[c % 4]);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     ASSERT_NE(Open(kWndSelectPositionVoie), nullptr);
     SavePicture(lang == kLangFrench ? "ui_wnd_select_position_voie_fr" : "ui_wnd_select_position_voie_en");
     RemoveTopWindow();

@@ -52,7 +52,7 @@ TEST_F(TransformerPopup, TheLayoutHasThePartsNamesKindsAndOrder) {
   using qar_test::IsKind;
   SetSetupByte(kTransformerRatio, 2);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     Open(kWndTransfo, 0);
     std::vector<qar_test::LayoutElement> table = {{"grdTranfo", nullptr, -1, IsKind<plat::xaml::Grid>}};
     const char* names[] = {"rbtgrdTransfo_0", "rbtgrdTransfo_1", "rbtgrdTransfo_2", "rbtgrdTransfo_3",

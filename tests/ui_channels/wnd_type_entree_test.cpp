@@ -224,7 +224,7 @@ TEST_F(InputTypeWindow, TheLayoutHasThePartsNamesKindsAndOrder) {
   SetSetupFloat(kShunt, 0.1f);
   for (const auto& v : views) {
     SCOPED_TRACE(v.png);
-    SetCurrentLanguage(v.lang);
+    ShowInLanguage(v.lang);
     SetSetupByte(kInputType, v.type);
     Open(kWndTypeEntree, 0);
     qar_test::ExpectLayout(window_, table);

@@ -151,7 +151,7 @@ TEST_F(SpecialInputPopup, TheUnitIsTheLanguagesCutToSixCharacters) {
 TEST_F(SpecialInputPopup, TheLayoutHasThePartsNamesKindsAndOrder) {
   using qar_test::IsKind;
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     Frequency(200, 100.0f, 0.0f, 0.0f, 0.0f);
     Open(kWndVoiesSpeciales, 200);
     qar_test::ExpectLayout(window_, {

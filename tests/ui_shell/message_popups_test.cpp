@@ -136,7 +136,7 @@ TEST_F(MessagePopups, TheProgressWindowFollowsItsByteUntilAborted) {
 
 TEST_F(MessagePopups, TheWindowsAreDrawnWithTheirControlsInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     const std::string suffix = lang == kLangFrench ? "_fr" : "_en";
     SCOPED_TRACE(suffix);
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lang_text.h"
 #include "core/service_files.h"
 #include "platform/os/codepage.h"
 #include "platform/os/window.h"
@@ -45,6 +46,19 @@ class ShellTest : public ::testing::Test {
   void StartShell() {
     ASSERT_EQ(CreateApp(nullptr), kHrOk) << plat::xaml::Application::Instance().LastError();
     ASSERT_EQ(StartAppHost(), kHrOk);
+    Pump();
+  }
+
+  // The screen in a language: a page and its status bar take their texts as
+  // they load, so on a change of language the page shown is shown again (a
+  // popup open leaves with it: open the one to look at afterwards). The page
+  // is left as it is in the language it was drawn in.
+  static void ShowInLanguage(uint8_t language) {
+    const bool changed = language != CurrentLanguage();
+    SetCurrentLanguage(language);
+    const uint32_t page = CurrentPageId;
+    if (!changed || page == 0 || !PageGrid()) return;
+    ASSERT_EQ(ShowPage(page), kHrOk);
     Pump();
   }
 

@@ -13,6 +13,7 @@
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
+#include "core/texts/service_texts.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
@@ -54,7 +55,7 @@ class NumPad : public qar_test::ShellTest {
     NumPadExchange.unitGiven = 1;
     NumPadExchange.unsignedEntry = e.unsigned_entry;
     NumPadExchange.kiloMegaPrefixes = e.kilo_mega;
-    std::strcpy(NumPadExchange.legend, "Valeur");
+    std::strcpy(NumPadExchange.legend, GetLangText(TxtDrawerValue));
     std::strcpy(NumPadExchange.rangeHint, e.hint);
     results_.clear();
     pad_ = OpenWindowForResult(kWndNum);
@@ -252,13 +253,15 @@ TEST_F(NumPad, PrefixKeysFitTheirCaptionsInsideTheKey) {
     const char* unit;
     bool kilo_mega;
     bool smaller;     // the caption needs a smaller font than the layout's
+    uint8_t language;
     const char* png;  // a picture of the keypad to look at
   };
-  const Case cases[] = {{"V", false, false, nullptr},
-                        {"\xE9" "chantillons", true, true, "/ui_wnd_num_long_unit_fr.png"},
-                        {"samples", true, true, "/ui_wnd_num_long_unit_en.png"}};
+  const Case cases[] = {{"V", false, false, kLangFrench, nullptr},
+                        {"\xE9" "chantillons", true, true, kLangFrench, "/ui_wnd_num_long_unit_fr.png"},
+                        {"samples", true, true, kLangEnglish, "/ui_wnd_num_long_unit_en.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);
+    ShowInLanguage(c.language);
     Entry e{1000};
     e.unit = c.unit;
     e.unsigned_entry = true;
@@ -278,7 +281,7 @@ TEST_F(NumPad, PrefixKeysFitTheirCaptionsInsideTheKey) {
 
 TEST_F(NumPad, TheKeypadIsDrawnWithItsKeysInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     std::memset(&NumPadExchange, 0, sizeof NumPadExchange);
     Entry e{1500};
     e.hint = lang == kLangFrench ? "Min = 0, Max = 10 kV (plage)" : "Min = 0, Max = 10 kV (range)";

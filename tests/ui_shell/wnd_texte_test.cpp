@@ -6,6 +6,8 @@
 
 #include "acquisition/buzzer.h"
 #include "core/lang_text.h"
+#include "core/texts/channels_texts.h"
+#include "core/texts/common_texts.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
@@ -30,7 +32,10 @@ class TextPad : public qar_test::ShellTest {
     ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   }
   void Open(const char* start, uint32_t max_length, uint8_t masked = 0) {
-    PrepareTextKeyboard("Nom de la voie", start, max_length);
+    // The channel table's prompt, in the language shown.
+    const std::string prompt = std::string(GetLangTextItem(TxtChannelTableHeaders, 0)) + " " +
+                               GetLangText(TxtMeasureChannel) + " A1";
+    PrepareTextKeyboard(prompt.c_str(), start, max_length);
     TextPadExchange.masked = masked;
     TextPadExchange.accepted = 9;
     signals_ = 0;
@@ -179,8 +184,9 @@ TEST_F(TextPad, ASecretIsTypedAsBullets) {
 
 TEST_F(TextPad, TheKeyboardIsDrawnWithItsKeysInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
-    Open("Voie A1", 26);
+    ShowInLanguage(lang);
+    const std::string start = std::string(GetLangText(TxtMeasureChannel)) + " A1";
+    Open(start.c_str(), 26);
     const std::string file =
         std::string(QAR_BINARY_DIR) + (lang == kLangFrench ? "/ui_wnd_texte_fr.png" : "/ui_wnd_texte_en.png");
     EXPECT_TRUE(VisualHost->SavePng(file));

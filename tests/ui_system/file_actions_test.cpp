@@ -606,7 +606,7 @@ TEST_F(RecordOpening, ALongRecordNameIsCutInTheQuestion) {
 
 TEST_F(RecordOpening, TheReplayQuestionIsDrawnWithItsControls) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     const std::string suffix = lang == kLangFrench ? "_fr" : "_en";
     SCOPED_TRACE(suffix);
     OpenRecord("File_Record_0001.rec");

@@ -172,7 +172,7 @@ TEST_F(CalibrationWindow, RecoveryWithoutAFactoryFileChangesNothing) {
 
 TEST_F(CalibrationWindow, TheLayoutShowsItsControls) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     ASSERT_NE(Open(kWndAjustage, 0), nullptr);
     qar_test::ExpectLayout(window_, {
                                         {"grdAjustage", nullptr, -1, qar_test::IsKind<plat::xaml::Grid>},

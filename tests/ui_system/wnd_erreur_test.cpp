@@ -86,7 +86,7 @@ namespace {
 
 TEST_F(ErrorWindow, TheWindowIsDrawnWithItsTextAndKey) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     plat::Cp1252ToUtf16(lang == kLangFrench ? "Veuillez s\xE9lectionner un fichier" : "Please, select a file",
                         ErrorText, std::size(ErrorText));
     ASSERT_NE(Open(kWndErreur), nullptr);

@@ -328,7 +328,7 @@ TEST_F(FileWindow, TheWalkFollowsNoLinkAndStopsAtItsDepth) {
 
 TEST_F(FileWindow, TheWindowIsDrawnWithItsListsAndKeys) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     const std::string suffix = lang == kLangFrench ? "_fr" : "_en";
     SCOPED_TRACE(suffix);
     OpenIn(2, 1);

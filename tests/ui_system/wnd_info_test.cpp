@@ -78,7 +78,7 @@ namespace {
 TEST_F(InfoWindow, TheWindowIsDrawnWithItsTextAndKey) {
   InfoWindowClosable = 1;
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     plat::Cp1252ToUtf16(lang == kLangFrench ? "Relancer l'enregistreur" : "Restart the recorder ", InfoText,
                         std::size(InfoText));
     ASSERT_NE(Open(kWndInfo), nullptr);

@@ -134,7 +134,7 @@ TEST_F(ModbusWindow, TheLayoutShowsItsControls) {
   SetSetupPort(port);
   StartModbusServer();
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     Open(kWndModbus, 0);
     qar_test::ExpectLayout(window_, {
                                         {"grdModbus", nullptr, -1, qar_test::IsKind<plat::xaml::Grid>},

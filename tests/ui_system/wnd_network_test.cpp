@@ -154,7 +154,7 @@ TEST_F(NetworkWindow, TheWifiRadioShowsTheWifiAdapter) {
 TEST_F(NetworkWindow, TheLayoutShowsItsControls) {
   Fit("wifi = present\n");
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     for (uint8_t wifi : {0, 1}) {
       WifiSelected = wifi;
       Open(kWndNetwork, 0);

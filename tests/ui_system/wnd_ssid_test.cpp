@@ -227,7 +227,7 @@ TEST_F(SsidWindow, ForgettingDeletesTheConnectionsAndEmptiesTheProfileLists) {
 
 TEST_F(SsidWindow, TheLayoutShowsItsControls) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenFromNetworkWindow();
     qar_test::ExpectLayout(window_, {
                                         {"grdSSID", "grdSSID_", 0, qar_test::IsKind<plat::xaml::Grid>},

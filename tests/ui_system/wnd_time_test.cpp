@@ -332,7 +332,7 @@ TEST_F(TimeWindow, NoQueryGoesOutWhileTheWindowIsOpen) {
 
 TEST_F(TimeWindow, Pictures) {
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(language);
+    ShowInLanguage(language);
     const std::string suffix = language == kLangFrench ? "fr" : "en";
     root_.Write("flashdisk/ntp.txt", Wide("0\npool.ntp.org\n1"));
     ::Setup.Clock12Hour = language == kLangEnglish ? 1 : 0;

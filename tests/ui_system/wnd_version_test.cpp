@@ -170,7 +170,7 @@ TEST_F(VersionWindow, TheWindowIsDrawnWithItsTextsAndKeys) {
   FpgaVersion = 0x52;
   BoardRevision = 0;
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenVersion();
     SavePicture(std::string("ui_wnd_version") + (lang == kLangFrench ? "_fr" : "_en"));
     EXPECT_TRUE(UiDriver::Visible(In<Button>("btngrdVersion_2").get()));

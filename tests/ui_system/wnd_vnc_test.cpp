@@ -146,7 +146,7 @@ TEST_F(VncWindow, AnEmptyPasswordStoresTheZeroBlockAndCancelStoresNothing) {
 TEST_F(VncWindow, TheWindowShowsItsRealControls) {
   ASSERT_EQ(VncSavePassword("SECRET"), 0);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     Open(kWndVNC);
     ExpectChild<plat::xaml::TextBlock>("grdVNCPass", 0, "txtTitre");
     ExpectChild<plat::xaml::TextBox>("grdVNCPass", 1, "tbxMotPass");

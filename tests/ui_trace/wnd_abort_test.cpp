@@ -122,7 +122,7 @@ TEST_F(ProgressWindowTest, APageChangeClearsTheExchangeAndStopsTheTimer) {
 
 TEST_F(ProgressWindowTest, IsDrawnInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     ASSERT_TRUE(PostAppMessage(kMsgSaveProgress));
     Advance(5);
     window_ = Top();

@@ -129,7 +129,7 @@ TEST_F(AttentionTest, APageChangeEndsTheCountdownAndNoLaterPopupIsAnswered) {
 
 TEST_F(AttentionTest, IsDrawnInBothLanguages) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     AskWithCountdown();
     window_ = Question();
     SavePicture(lang == kLangFrench ? "ui_wnd_attention_fr" : "ui_wnd_attention_en");

@@ -214,7 +214,7 @@ TEST_F(BlockFile, IsDrawnInBothLanguages) {
   HighestBlockIndex = 3;
   SelectedBlockNumber = 2;
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenAfter(kRecordTypeMemory);
     SavePicture(lang == kLangFrench ? "ui_wnd_bloc_fichier_fr" : "ui_wnd_bloc_fichier_en");
     RemoveTopWindow();

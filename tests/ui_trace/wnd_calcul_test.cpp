@@ -208,7 +208,7 @@ TEST_F(Calculations, AKindKeyOpensTheKindWindowAndShowsItsChoice) {
 TEST_F(Calculations, IsDrawnInBothLanguages) {
   const uint8_t slots[3][2] = {{2, 0}, {2, 17}, {2, 14}};  // the stepper shown
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     ::Setup.MeasurementCount = 3;
     for (int k = 0; k < 3; k++) std::copy(std::begin(slots[k]), std::end(slots[k]), ::Setup.MeasurementSlots[k]);
     ASSERT_NE(Open(kWndCalcul, 0), nullptr);

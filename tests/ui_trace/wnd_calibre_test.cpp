@@ -259,7 +259,7 @@ TEST_F(RangeWindow, APickerWithoutAChannelLeavesTheCursorChannel) {
 TEST_F(RangeWindow, IsDrawnInBothLanguages) {
   Scale(kA3, 2.5f, -1.25f, 40);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
-    SetCurrentLanguage(lang);
+    ShowInLanguage(lang);
     OpenOn(kA3);
     SavePicture(lang == kLangFrench ? "ui_wnd_calibre_fr" : "ui_wnd_calibre_en");
     RemoveTopWindow();

@@ -5,7 +5,8 @@
 // position (X along the paper) and one dot per Y position (across the head,
 // from the offset); the legend along the margin from line 16; the X values
 // and the X channel's name inside the square's lower edge, each value
-// centred on its tick; the scales of the Y channels after the square.
+// centred on its tick (the first from line 0, the last ending with the
+// square); the scales of the Y channels after the square.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -90,11 +91,11 @@ void DrawTickLine(int32_t line) {
     for (const int32_t d : {0, 1, 4, 5}) SetBitmapDot(line, 8 * (MemoryPlotXyOffset.load() + k) + d);
 }
 
-// A text centred on a line (not before the bitmap's first line), along the
-// paper from dot.
-void DrawCentredText(int32_t line, int32_t dot, const char* text) {
-  const auto length = static_cast<int32_t>(std::strlen(text));
-  DrawBitmapText(std::max<int32_t>(line - kGlyphLines * length / 2, 0), dot, text);
+// A text centred on a line, along the paper from dot; kept between the
+// bitmap's first line and end (the lines after it hold the scales).
+void DrawCentredText(int32_t line, int32_t dot, const char* text, int32_t end) {
+  const int32_t length = kGlyphLines * static_cast<int32_t>(std::strlen(text));
+  DrawBitmapText(std::max<int32_t>(std::min(line - length / 2, end - length), 0), dot, text);
 }
 
 }  // namespace
@@ -229,6 +230,8 @@ void ComposeMemoryPlotLegend() {
   const uint8_t x_channel = Setup.XyChannelX < kTraceRowWords - 1 ? Setup.XyChannelX : 0;
   const int count = XyValueCount();
   const int32_t edge = Offset8();
+  // The last value ends with the square: the Y scales start there.
+  const int32_t square_end = kXyPlotFirstLine + size;
   for (int k = 0; k < count; ++k) {
     const int32_t line = XyValueTickLine(k, count);
     for (int32_t d = 1; d <= kValueTickDots; ++d) {
@@ -237,13 +240,13 @@ void ComposeMemoryPlotLegend() {
     }
     char value[64] = "";
     FormatRawValueCompact(value, x_channel, count > 1 ? k * 65536 / (count - 1) : 0);
-    DrawCentredText(line, edge + kValueTickDots + 1, value);
+    DrawCentredText(line, edge + kValueTickDots + 1, value, square_end);
   }
   char name[128] = "";
   FormatChannelNameWithUnit(name, x_channel);
-  DrawCentredText(kXyPlotFirstLine + size / 2, edge + kValueTickDots + 1 + 2 * kGlyphDots, name);
+  DrawCentredText(kXyPlotFirstLine + size / 2, edge + kValueTickDots + 1 + 2 * kGlyphDots, name, square_end);
   // The Y channels' scales after the square.
-  const int32_t scales = DrawPlotScales(static_cast<int16_t>(kXyPlotFirstLine + size));
+  const int32_t scales = DrawPlotScales(static_cast<int16_t>(square_end));
   const int32_t lines = std::min<int32_t>(kXyPlotFirstLine + size + scales + kFeedLines, kAnnotationBitmapLines - 1);
   AnnotationBitmapLines = static_cast<uint16_t>(lines);
   MemoryPlotEndLine = lines;

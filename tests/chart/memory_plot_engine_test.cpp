@@ -19,6 +19,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_key.h"
 #include "acquisition/scan_plan.h"
+#include "chart/channel_printouts.h"
 #include "chart/display_trigger.h"
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
@@ -279,6 +280,14 @@ TEST(MemoryPlotEngine, TheXyPlotOfACosineAgainstASineIsACircleFramedByItsValuesA
     const int first = text.front().first, last = text.back().first;
     if (k > 0 && k < 4) EXPECT_NEAR((first + last) / 2.0, tick, 8.0) << "value " << k;
   }
+  // The last value ends with the square, clear of the Y scale under it: the
+  // scale's axis 8 lines after the square, its first value (dots 0..31) and
+  // second (from dot 64) after the axis; nothing else at dots 32..63.
+  const int32_t square_end = kXyPlotFirstLine + size;
+  ASSERT_EQ(ScaleStartLine, square_end);
+  EXPECT_FALSE(BitmapDots(square_end - 48, square_end, 17, 49).empty()) << "the last value";
+  EXPECT_TRUE(BitmapDots(square_end + 2, square_end + 8, 17, 64).empty()) << "nothing after its tick before the axis";
+  EXPECT_TRUE(BitmapDots(square_end + 9, square_end + 64, 32, 64).empty()) << "nothing beside the scale's values";
   // The legend along the margin from the square's first line.
   EXPECT_FALSE(BitmapDots(kXyPlotFirstLine, kXyPlotFirstLine + 64, 800, 832).empty());
   EXPECT_TRUE(BitmapDots(0, kXyPlotFirstLine, 800, 832).empty());

@@ -4,6 +4,8 @@
 // of the paper feed, on a simulated printer.
 #include "chart/paper_drive.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/module_bus.h"
 #include "chart/paper_trace.h"
+#include "chart/printer_text.h"
 #include "core/file_access.h"
 #include "platform/hw/instrument.h"
 #include "platform/hw/printer.h"
@@ -288,6 +291,31 @@ TEST_F(PrinterFontTest, TheInstalledFontHasEveryGlyphAndAMissingOneIsReported) {
   EXPECT_EQ(dots(196), 16 * 2) << "the rule character is a two-dot line across the cell";
   EXPECT_EQ(dots(31), 0) << "below the first glyph";
   EXPECT_EQ(GlyphColumn('A', 16), 0u);
+}
+
+// The memory plot's trigger marks (the system's characters 136 and 137) are
+// arrows along the paper: a shaft over the whole cell in its middle rows and
+// the head at the column of the mark's line, the first column for the mark
+// that starts its text there, the last for the one that ends it there.
+TEST_F(PrinterFontTest, TheTriggerMarksAreArrowsToTheirLine) {
+  root_.Write("flashdisk/police.bin", Resource());
+  ASSERT_EQ(LoadPrinterFont(), 0);
+  constexpr uint32_t kMiddleRows = 0x00FFFF00u;  // rows 8..23
+  for (const auto& [c, tip] : {std::pair<uint8_t, int>{MapPrinterChar(136), 1}, {MapPrinterChar(137), 14}}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    int shaft = 0, widest = 0, widest_at = -1, nearest = kGlyphWords;
+    for (int k = 0; k < kGlyphWords; ++k) {
+      const uint32_t column = GlyphColumn(c, k);
+      EXPECT_EQ(column & ~kMiddleRows, 0u) << "column " << k << " keeps to the middle rows";
+      shaft += column != 0;
+      if (column != 0) nearest = std::min(nearest, std::abs(k - tip));
+      if (__builtin_popcount(column) > widest) widest = __builtin_popcount(column), widest_at = k;
+    }
+    EXPECT_GE(shaft, 13) << "the shaft runs along the cell";
+    EXPECT_EQ(nearest, 0) << "the point at the mark's line";
+    EXPECT_GE(widest, 4) << "a head wider than the shaft";
+    EXPECT_LE(std::abs(widest_at - tip), 4) << "the head at the point";
+  }
 }
 
 TEST_F(PrinterFontTest, ATruncatedFontPrintsBlanks) {

@@ -58,7 +58,9 @@ void OrByte(uint32_t* line, int byte, uint8_t bits) {
   line[byte / 4] |= static_cast<uint32_t>(bits) << (8 * (byte % 4));
 }
 
-void StepLineNumber() {
+// Counts the line; every 80 lines the next number is due, from its first
+// digit.
+void CountLine() {
   if (++LineNumberDigitCounter >= kLineNumberPeriod) {
     LineNumberDigitCounter = 0;
     ++PaperLineNumber;
@@ -66,13 +68,27 @@ void StepLineNumber() {
     M.digit_index = 0;
     M.digit_column = 0;
   }
+}
+
+bool NumberPending() {
   const char d = M.digits[M.digit_index];
-  if (d < '0' || d > '9') return;
-  OrByte(PrintLine, kLineNumberByte, LineNumberDigits[d - '0'][M.digit_column]);
+  return d >= '0' && d <= '9';
+}
+
+// The next column of the pending number into its byte.
+void PrintNumberColumn() {
+  OrByte(PrintLine, kLineNumberByte, LineNumberDigits[M.digits[M.digit_index] - '0'][M.digit_column]);
   if (++M.digit_column >= kDigitColumns) {
     M.digit_column = 0;
     ++M.digit_index;
   }
+}
+
+// A legend character would start on this line and the next number fall
+// on one of its columns.
+bool LegendWaitsForNumber() {
+  if (M.legend_column != 0 || M.legend_char >= kPaperLegendSize || PaperLegendText[M.legend_char] == 0) return false;
+  return LineNumberDigitCounter + kLegendColumns - 1 >= kLineNumberPeriod;
 }
 
 int PaperBands() {
@@ -136,15 +152,20 @@ void DrawThresholdTicks() {
 }
 
 void ComposePaperLine() {
-  // A memory plot's trigger mark text runs along the margin from its line;
-  // the legend waits meanwhile and goes on after it.
+  // One text at a time in the margin. A memory plot's trigger mark text runs
+  // along it from its line; a line number goes out from its line, or whole
+  // after the mark; the legend, a whole character at a time, waits for both
+  // and goes on after them.
+  CountLine();
   uint32_t mark = 0;
   if (MemoryPlotMarkColumn(&mark)) {
     PrintLine[kLegendWord] |= mark & GridPatternWord;
-  } else {
+    if (NumberPending()) M.digit_index = M.digit_column = 0;
+  } else if (NumberPending()) {
+    PrintNumberColumn();
+  } else if (!LegendWaitsForNumber()) {
     RenderLegendColumn();
   }
-  StepLineNumber();
   MergeGlyphLine();
   DrawThresholdTicks();
   MarkCursorsOnPaperLine();

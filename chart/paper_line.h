@@ -5,7 +5,9 @@
 // The margin is the head's last 32 dots (word 25 of a print line): the legend
 // glyph runs along it, one glyph column per line, ANDed with the grid pattern
 // word; every 80 lines (10 mm) the next line number follows in its byte, one
-// 8-dot digit column per line.
+// 8-dot digit column per line. The margin holds one text at a time: the
+// legend leaves the number's lines free (it starts no character that a
+// number would fall on) and a memory plot's trigger mark comes before both.
 //
 // Threads: the line composer runs on the tick thread under ChannelSetupLock;
 // the reset and the pattern routines on the caller's thread.

@@ -3,6 +3,7 @@
 // paper position channel; the pattern helpers of the band graduations.
 #include "chart/paper_line.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "chart/chart_bands.h"
 #include "chart/chart_buffers.h"
 #include "chart/drawing_buffers.h"
+#include "chart/memory_plot.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
 #include "chart/paper_drive.h"
@@ -114,6 +116,78 @@ TEST_F(PaperLine, TheLegendGlyphRunsAlongTheMarginUnderTheGridWord) {
   NextLine();
   EXPECT_EQ(PrintLine[kLegendWord], 0u) << "one character, then nothing";
   GridPatternWord = 0xFFFFFFFFu;
+}
+
+// A font whose every glyph column is told apart from the others and from a
+// line number: column k of glyph c is (c << 8) | (k + 1), with the margin's
+// last dot set (a dot of the line-number byte).
+void LoadTellTaleFont(qar_test::TempRoot& root) {
+  std::string font;
+  for (int c = kFirstGlyphCode; c < 256; ++c)
+    for (int k = 0; k < kGlyphWords; ++k) {
+      const uint32_t column = 0x80000000u | static_cast<uint32_t>(c) << 8 | static_cast<uint32_t>(k + 1);
+      for (int b = 0; b < 4; ++b) font += static_cast<char>(column >> (8 * b));
+    }
+  root.Write("flashdisk/police.bin", font);
+  ASSERT_EQ(LoadPrinterFont(), 0);
+}
+
+uint8_t NumberColumn(uint32_t number, int column) {
+  const std::string digits = std::to_string(number);
+  return LineNumberDigits[digits[static_cast<size_t>(column / 4)] - '0'][column % 4];
+}
+
+TEST_F(PaperLine, TheLegendAndTheLineNumbersTakeTurnsInTheMargin) {
+  qar_test::TempRoot root;
+  LoadTellTaleFont(root);
+  const std::string legend = "File_Record_0001 08:00:01 06 janv 2025 1000ms/div";
+  std::snprintf(PaperLegendText, kPaperLegendSize, "%s", legend.c_str());
+  std::vector<uint32_t> printed;  // the legend's columns as they went out
+  std::vector<int> printed_at;
+  for (int l = 1; l <= 1200; ++l) {
+    NextLine();
+    const uint32_t word = PrintLine[kLegendWord];
+    const auto number = static_cast<uint32_t>(l / 80);
+    const int column = l % 80;
+    if (number > 0 && column < 4 * static_cast<int>(std::to_string(number).size())) {
+      // Each number from its own line, alone in the margin.
+      ASSERT_EQ(word, static_cast<uint32_t>(NumberColumn(number, column)) << 24) << "line " << l;
+    } else if (word != 0) {
+      printed.push_back(word);
+      printed_at.push_back(l);
+    }
+  }
+  // The legend whole, in order, each character on 16 lines in a row.
+  ASSERT_EQ(printed.size(), 16 * legend.size());
+  for (size_t i = 0; i < printed.size(); ++i) {
+    const auto c = static_cast<uint8_t>(legend[i / 16]);
+    ASSERT_EQ(printed[i], GlyphColumn(c, static_cast<int>(i % 16))) << "column " << i;
+    if (i % 16 != 0) ASSERT_EQ(printed_at[i], printed_at[i - 1] + 1) << "character " << i / 16 << " cut";
+  }
+  EXPECT_GT(printed_at.back(), 80 * 10) << "the numbers made room";
+}
+
+TEST_F(PaperLine, ANumberDueUnderAPlotsTriggerMarkFollowsItWhole) {
+  qar_test::TempRoot root;
+  LoadTellTaleFont(root);
+  PaperLegendText[0] = 0;
+  MemoryPlot = MemoryPlotWork{};
+  MemoryPlotBuffer = new MemoryPlotLine[kMemoryPlotBufferLines]{};
+  MemoryPlot.MarkText[0] = 'X';
+  MemoryPlot.MarkTextLength = 1;
+  MemoryPlot.MarkTextLine = 77;  // lines 78..93 (the printed line counts from 0)
+  std::vector<uint32_t> words;
+  for (int l = 1; l <= 200; ++l) {
+    MemoryPlotPrintedLines = static_cast<uint32_t>(l - 1);
+    NextLine();
+    words.push_back(PrintLine[kLegendWord]);
+  }
+  ResetMemoryPlotState();
+  auto at = [&](int l) { return words[static_cast<size_t>(l - 1)]; };
+  for (int k = 0; k < 16; ++k) EXPECT_EQ(at(78 + k), GlyphColumn('X', k)) << "the mark at its line, column " << k;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(at(94 + k), static_cast<uint32_t>(NumberColumn(1, k)) << 24) << k;
+  EXPECT_EQ(at(98), 0u);
+  EXPECT_EQ(at(160), static_cast<uint32_t>(NumberColumn(2, 0)) << 24) << "the next one at its own line";
 }
 
 TEST_F(PaperLine, AMergedTextRowGoesOutLastLineFirst) {

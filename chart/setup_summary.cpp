@@ -29,9 +29,7 @@ constexpr int16_t kNameStep = 3;
 constexpr int16_t kTypeGap = 3;
 constexpr int16_t kCoefficientGap = 2;
 constexpr int16_t kRangeGap = 4;
-// A channel takes at most five rows (name, function, limits, the blank row
-// and the rule) and the closing part four.
-constexpr int16_t kChannelRowsMax = 5;
+// The closing part takes four rows.
 constexpr int16_t kClosingRows = 4;
 constexpr int32_t kRawFullSpan = 65536;
 
@@ -188,7 +186,8 @@ void ComposeChannelSummary(uint8_t n) {
 void ComposeSetupSummary(uint8_t style) {
   CriticalSectionHold hold(ChannelSetupLock);
   if (!AllocSummaryTextBuffer()) return;
-  StartTextPrintRows(style == 1 ? kSummaryFileWidth : kSummaryPaperWidth);
+  // The paper's rows wrap: its head prints the first characters of a row only.
+  StartTextPrintRows(style == 1 ? kSummaryFileWidth : kSummaryPaperWidth, style == 1 ? 0 : 1);
   // The header: a rule, the date, time and product, a rule.
   AddTextPrintRule();
   FormatCurrentDateTime();
@@ -207,12 +206,20 @@ void ComposeSetupSummary(uint8_t style) {
   BuildRecordChannelSet(&channels);
   for (int c = 0; c < kLabelledChannelCount; ++c) {
     if (!ChannelSetHas(channels, static_cast<uint8_t>(c))) continue;
-    if (TextWriteRow + kChannelRowsMax + kClosingRows > kSummaryRowLimit) break;
+    const int16_t first = TextWriteRow;
     ComposeChannelSummary(static_cast<uint8_t>(c));
+    if (TextWriteRow + kClosingRows > kSummaryRowLimit) {
+      // Not whole before the closing part: left out.
+      BlankTextPrintRows(first, TextWriteRow);
+      break;
+    }
   }
   NewTextPrintRow();
   AppendTextPrintLangText(TxtSummaryMode);
-  AppendTextPrintLangItem(TxtSummaryModeNames, ModeNameItem());
+  // "Mode" and the name one blank apart (the memory mode's name has its own).
+  const char* mode = GetLangTextItem(TxtSummaryModeNames, ModeNameItem());
+  if (mode[0] != ' ') Skip(1);
+  AppendTextPrintText(mode);
   NewTextPrintRow();
   // The direct, memory and file modes have no section of their own.
   if (Shared(Setup.NetworkAnalysisMode) == 1) AppendTextPrintText(kNetworkModeText);

@@ -1,11 +1,15 @@
 // The setup summary: a text block describing the configuration (header,
 // one section per recorded channel, the recorder mode), printed by the
-// caption print (style 0, rows of 128) or written as ".lst" rows of 80 bytes
-// (style 1). Composed into TextPrintBuffer through the text row writers.
+// caption print (style 0, rows of the 52 characters the head prints, a text
+// that passes them going on to the next row) or written as ".lst" rows of 80
+// bytes (style 1, texts cut at the row's end). Composed into TextPrintBuffer
+// through the text row writers.
 #pragma once
 #include <cstdint>
 
-constexpr int16_t kSummaryPaperWidth = 128;
+#include "chart/text_print.h"  // kGlyphCharsPerLine
+
+constexpr int16_t kSummaryPaperWidth = kGlyphCharsPerLine;
 constexpr int16_t kSummaryFileWidth = 80;
 constexpr uint32_t kSummaryFileRowBytes = 80;
 // The rows the summary may use: it stops before the buffer's last row, and

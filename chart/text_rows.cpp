@@ -22,6 +22,7 @@ int16_t TextWriteRow = 0;
 int16_t TextWriteColumn = 0;
 int16_t TextWriteMaxColumn = 0;
 int16_t TextWriteWidth = kRowBytes;
+uint8_t TextWriteWrap = 0;
 
 void NewTextPrintRow() {
   ++TextWriteRow;
@@ -33,11 +34,38 @@ void AddTextPrintRule() {
   NewTextPrintRow();
 }
 
+namespace {
+
+// The wrapping append: the text from the next row (without its leading
+// blanks) when it does not fit the rest of this one, a row's width at a time.
+void AppendWrapped(const char* text, int n, int width) {
+  if (TextWriteColumn > 0 && TextWriteColumn + n > width) {
+    NewTextPrintRow();
+    for (; n > 0 && *text == ' '; --n) ++text;
+  }
+  while (n > 0) {
+    const int part = std::min(n, width);
+    if (char* row = CurrentRow(); row != nullptr && TextWriteColumn >= 0)
+      std::memcpy(row + TextWriteColumn, text, static_cast<size_t>(part));
+    TextWriteColumn = static_cast<int16_t>(TextWriteColumn + part);
+    RaiseMaxColumn();
+    text += part;
+    n -= part;
+    if (n > 0) NewTextPrintRow();
+  }
+}
+
+}  // namespace
+
 uint8_t AppendTextPrintText(const char* text) {
   if (text == nullptr) text = "";
   int n = static_cast<int>(std::strlen(text) % 256);
   uint8_t result = 0;
   const int width = std::clamp<int>(TextWriteWidth, 0, kRowBytes);
+  if (TextWriteWrap != 0 && width > 0) {
+    AppendWrapped(text, n, width);
+    return 0;
+  }
   if (TextWriteColumn + n >= width) {
     n = TextWriteColumn >= width ? 0 : width - TextWriteColumn;
     result = static_cast<uint8_t>(n - 1);
@@ -62,11 +90,19 @@ void AppendTextPrintChar(char c) {
   RaiseMaxColumn();
 }
 
-void StartTextPrintRows(int16_t width) {
+void StartTextPrintRows(int16_t width, uint8_t wrap) {
   TextWriteRow = 0;
   TextWriteColumn = 0;
   TextWriteMaxColumn = 0;
   TextWriteWidth = std::clamp<int16_t>(width, 0, kRowBytes);
+  TextWriteWrap = wrap;
+}
+
+void BlankTextPrintRows(int16_t first, int16_t end) {
+  for (TextWriteRow = first; TextWriteRow < end; ++TextWriteRow)
+    if (char* row = CurrentRow()) std::memset(row, ' ', kRowBytes);
+  TextWriteRow = first;
+  TextWriteColumn = 0;
 }
 
 void ResetTextRowWriter() {

@@ -98,7 +98,7 @@ TEST_F(SetupSummary, AThermocoupleAndAFunctionChannelInAFileSummary) {
   EXPECT_NE(Row(8).find("Min."), std::string::npos);
   EXPECT_EQ(FindRow("Min."), limits) << "first match";
   // The mode and the closing rule, the last counted row.
-  const int mode = FindRow("ModeFICHIER");
+  const int mode = FindRow("Mode FICHIER");
   ASSERT_EQ(mode, 11);
   EXPECT_EQ(Row(TextRowCount - 1).substr(0, 10), std::string(10, '_'));
   EXPECT_EQ(TextRowCount, mode + 3);
@@ -132,7 +132,58 @@ TEST_F(SetupSummary, TheFileHasRowsOf80BytesEndingInCrLf) {
   }
   EXPECT_EQ(file.substr(0, 78), std::string(78, '_'));
   EXPECT_NE(file.find("Thermocouple K"), std::string::npos);
-  EXPECT_NE(file.find("ModeFICHIER"), std::string::npos);
+  EXPECT_NE(file.find("Mode FICHIER"), std::string::npos);
+}
+
+// On paper every row keeps to the 52 characters the head prints: the texts
+// that pass them go on to the next row whole (in the file they stand on one
+// row).
+TEST_F(SetupSummary, APaperSummaryKeepsEveryTextWithinThePapersWidth) {
+  ThermocoupleAndFunction();
+  char version[160] = {};
+  FormatFirmwareVersion(version);
+  std::string first_of_version = version;
+  first_of_version.erase(0, first_of_version.find_first_not_of(' '));
+  ComposeSetupSummary(0);
+  ASSERT_NE(TextPrintBuffer, nullptr);
+  for (int r = 0; r < TextRowCount; ++r) {
+    if (Row(r)[0] == '_') continue;
+    EXPECT_EQ(Row(r).substr(kSummaryPaperWidth), std::string(128 - kSummaryPaperWidth, ' ')) << "row " << r;
+  }
+  for (const std::string& text : {std::string("VELQOR QAR810 version "), first_of_version,
+                                 std::string("A1: : Four principal zone nord 1"), std::string("Thermocouple K C"),
+                                 std::string("FiltreSans"), std::string("Coefficient b-1.00"), std::string("Calibre"),
+                                 std::string("Mode FICHIER")}) {
+    SCOPED_TRACE(text);
+    EXPECT_GE(FindRow(text), 0) << "whole on one row";
+  }
+  // The mode row and the closing rule stay last.
+  EXPECT_EQ(FindRow("Mode FICHIER"), TextRowCount - 3);
+  EXPECT_EQ(Row(TextRowCount - 1).substr(0, 126), std::string(126, '_'));
+}
+
+TEST_F(SetupSummary, TheModeRowHasABlankBetweenLabelAndName) {
+  struct Case {
+    uint8_t memory, file, template_mode;
+    const char* row;
+  };
+  const Case cases[] = {
+      {0, 0, 0, "Mode DIRECT"},
+      {1, 0, 0, "Mode MEMOIRE"},  // the name's own blank, not two
+      {1, 0, 1, "Mode GABARIT"},
+      {1, 1, 1, "Mode FICHIER"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ::Setup.MemoryMode = c.memory;
+    ::Setup.FileRecording = c.file;
+    ::Setup.GoNoGoMode = c.template_mode;
+    for (const uint8_t style : {0, 1}) {
+      ComposeSetupSummary(style);
+      ASSERT_NE(TextPrintBuffer, nullptr);
+      EXPECT_EQ(Row(TextRowCount - 3).substr(0, std::strlen(c.row) + 1), std::string(c.row) + " ") << "style " << +style;
+    }
+  }
 }
 
 TEST_F(SetupSummary, InputTypeAndFilterTexts) {
@@ -183,14 +234,21 @@ TEST_F(SetupSummary, ChannelsThatDoNotFitWholeAreLeftOut) {
   // The summary still ends with its mode row and closing rule.
   EXPECT_NE(Row(TextRowCount - 3).find("Mode"), std::string::npos);
   EXPECT_EQ(Row(TextRowCount - 1), std::string(126, '_') + "  ");
-  // The last channel listed is whole: its rule closes it.
+  // The last channel listed is whole: its scaling and its limits, then the
+  // rule that closes it; nothing of the next one.
   int last = -1;
   for (int r = 0; r < TextRowCount; ++r)
     if (Row(r).find(": :") != std::string::npos) last = r;
   ASSERT_GT(last, 0);
-  EXPECT_NE(Row(last + 1).find("aX + b"), std::string::npos);
-  EXPECT_NE(Row(last + 2).find("Min."), std::string::npos);
-  EXPECT_EQ(Row(last + 3).substr(0, 126), std::string(126, '_'));
+  int rule = last + 1;
+  while (rule < TextRowCount && Row(rule)[0] != '_') ++rule;
+  ASSERT_LT(rule, TextRowCount - 3) << "before the closing part";
+  std::string section;
+  for (int r = last; r < rule; ++r) section += Row(r);
+  EXPECT_NE(section.find("aX + b"), std::string::npos);
+  EXPECT_NE(section.find("Calibre"), std::string::npos);
+  EXPECT_EQ(Row(rule + 1), std::string(128, ' '));
+  EXPECT_NE(Row(rule + 2).find("Mode"), std::string::npos);
   // Printed, the job holds every row and the blank one after them.
   StartTextPrintJob(0);
   EXPECT_EQ(TextRowsToPrint, TextRowCount + 1);

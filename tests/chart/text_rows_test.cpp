@@ -1,5 +1,6 @@
-// The text row writers: appends and their cut at the row width, the rule,
-// and that nothing is written past a row or the buffer.
+// The text row writers: appends and their cut at the row width (or their
+// wrap onto the next row), the rule, and that nothing is written past a row
+// or the buffer.
 #include "chart/text_rows.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,43 @@ TEST_F(TextRows, TextsLeaveNoTerminatorAndTheRestOfTheRowStaysBlank) {
   EXPECT_EQ(Row(0).substr(76, 52), "wxyz" + std::string(48, ' ')) << "cut at the width of 80";
   EXPECT_EQ(TextWriteMaxColumn, 80);
   EXPECT_EQ(Row(1), std::string(128, ' ')) << "the next row is untouched";
+}
+
+// Wrapping rows (the paper's 52 characters): a text that does not fit the
+// rest of the row goes on whole at the start of the next one, without its
+// leading blanks; one wider than a row runs on over the rows it needs.
+TEST_F(TextRows, WrappingRowsLoseNoText) {
+  struct Case {
+    int16_t column;
+    const char* text;
+    std::vector<std::string> rows;  // each row's first 52 characters, trailing blanks dropped
+    int16_t row_after, column_after;
+  };
+  const std::string wide(60, 'w');
+  const Case cases[] = {
+      {47, "abcde", {std::string(47, ' ') + "abcde", "", ""}, 0, 52},  // exactly fills the row: stays
+      {48, "abcde", {"", "abcde", ""}, 1, 5},                          // one too many: the next row
+      {50, "  Tension", {"", "Tension", ""}, 1, 7},                    // its leading blanks stay behind
+      {60, "x", {"", "x", ""}, 1, 1},                                  // a column past the width
+      {0, wide.c_str(), {std::string(52, 'w'), std::string(8, 'w'), ""}, 1, 8},
+      {10, wide.c_str(), {"", std::string(52, 'w'), std::string(8, 'w')}, 2, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.column);
+    SetUp();
+    StartTextPrintRows(52, 1);
+    TextWriteColumn = c.column;
+    EXPECT_EQ(AppendTextPrintText(c.text), 0);
+    EXPECT_EQ(TextWriteRow, c.row_after);
+    EXPECT_EQ(TextWriteColumn, c.column_after);
+    for (int r = 0; r < 3; ++r) {
+      std::string row = Row(r);
+      EXPECT_EQ(row.substr(52), std::string(76, ' ')) << "nothing past the width, row " << r;
+      row.erase(row.find_last_not_of(' ') + 1);
+      EXPECT_EQ(row, c.rows[r]) << "row " << r;
+    }
+  }
 }
 
 TEST_F(TextRows, ARuleLeavesTheLastTwoCharactersAndStartsANewRow) {

@@ -150,9 +150,10 @@ def plot_area():
               text(None, "", 20, TEXT, Margin="4,10,16,10", **at(col=1))], collapsed=True).grid(cols=["Auto", "Auto"]),
         arrow_button("btnPleinEcran", LEFT_ARROW, collapsed=True, Width="44", Height="44",
                      HorizontalAlignment="Right", VerticalAlignment="Top", Margin="0,4,4,0", **at(rowspan=2)),
+        slider_bar(),
     ]
     return Node("Grid", "grdXY", at(row=1, col=1, Margin="2,2,2,4"), children).grid(
-        rows=["Auto", "*"])
+        rows=["Auto", "*", "Auto"])
 
 
 # ---- the command bar ----
@@ -195,7 +196,10 @@ def command_bar():
 
 
 def slider_bar():
-    return Node("Grid", "grdSlider", at(row=1, col=1, VerticalAlignment="Bottom", Height="56", Margin="2,0,2,4",
+    """The replay position bar, in the plot area's last row: shown, it takes
+    its height from the square's row, and the page sizes the square to what
+    is left."""
+    return Node("Grid", "grdSlider", at(row=2, VerticalAlignment="Bottom", Height="56",
                                          Background="#E0232A32"), [
         Node("RepeatButton", "rbtngrdSlider_0", {"Content": "<", "Margin": "4",
                                                  "Style": "{StaticResource RepeatButtonStyleDark}"}),
@@ -227,7 +231,6 @@ def page():
         rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=2, colspan=3)),
         plot_area(),
         command_bar(),
-        slider_bar(),
         Node("QAR:Status", "usrStatusXY", at(row=0, colspan=3)),
     ]).grid(rows=["59", "*"], cols=["Auto", "*", "Auto"])
 
@@ -240,8 +243,8 @@ def layout(root):
            '    Width="1024" Height="600">',
            '  <!-- Written by scripts/generate_xy_page.py. The XY page: the folded side panel,',
            '       the side panels of the 20- and 10-input modules, the full-screen background,',
-           '       the plot area, the command bar, the replay position bar and the status bar,',
-           '       in this order. -->']
+           '       the plot area (the replay position bar in its last row), the command bar',
+           '       and the status bar, in this order. -->']
     root.write(out, 1)
     out.append("</UserControl>")
     return "\n".join(out) + "\n"

@@ -1,7 +1,8 @@
 // The XY page's replay position: the slider set from the shown part of the
 // record when the page loads (disabled at 0 when that part cannot move), a
 // value change moving the part and asking for the full redraw once, and the
-// position bar's look (the page keeps it collapsed: the test shows it).
+// position bar's look (the page keeps it collapsed: the test shows it) with
+// the plot square above it.
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
@@ -149,8 +150,21 @@ TEST_F(XySlider, ThePositionBarInBothLanguages) {
       VisualHost->UpdateLayoutNow();
       const plat::xaml::Rect bar = El(page, "grdSlider")->BoundsInRoot();
       EXPECT_LE(bar.y + bar.height, 600.0f);
+      // The square and its grid end above the bar, which covers none of them.
+      for (const char* name : {"grdVoieXY", "grdReticule"}) {
+        const plat::xaml::Rect square = El(page, name)->BoundsInRoot();
+        EXPECT_GT(square.height, 400.0f) << name;
+        EXPECT_LE(square.y + square.height, bar.y) << name;
+      }
+      EXPECT_EQ(XyPlotSide, El(page, "grdVoieXY")->GetActualHeight());
       EXPECT_EQ(AllEnabled(page, movable), true);
       EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_slider_" + suffix + (movable ? "" : "_held") + ".png"));
+      // The bar hidden again: the square takes its row back, down to the plot area's bottom.
+      ShowElementPtr(El(page, "grdSlider"), 0);
+      VisualHost->UpdateLayoutNow();
+      const plat::xaml::Rect area = El(page, "grdXY")->BoundsInRoot(), square = El(page, "grdVoieXY")->BoundsInRoot();
+      EXPECT_EQ(square.y + square.height, area.y + area.height);
+      EXPECT_EQ(XyPlotSide, square.height);
     }
   }
   PositionSliderHold = 0;

@@ -173,6 +173,13 @@ inline constexpr XyElementEntry kXyElements[kXyElementCount] = {
     {"grdMesureXY", kXyGrid},
     {"grdPlay", kXyGrid},
     {"btnPleinEcran", kXyButton},
+    {"grdSlider", kXyGrid},
+    {"rbtngrdSlider_0", kXyRepeatButton},
+    {"sldgrdSlider_1", kXySlider},
+    {"rbtngrdSlider_2", kXyRepeatButton},
+    {"btngrdSlider_3", kXyButton},
+    {"btngrdSlider_4", kXyButton},
+    {"btngrdSlider_5", kXyButton},
     {"grdBoutonsXY", kXyGrid},
     {"btngrdBoutonsXY_0", kXyButton},
     {"btngrdBoutonsXY_1", kXyButton},
@@ -187,13 +194,6 @@ inline constexpr XyElementEntry kXyElements[kXyElementCount] = {
     {"btngrdBoutonsXY_10", kXyButton},
     {"btngrdBoutonsXY_11", kXyButton},
     {"btngrdBoutonsXY_12", kXyButton},
-    {"grdSlider", kXyGrid},
-    {"rbtngrdSlider_0", kXyRepeatButton},
-    {"sldgrdSlider_1", kXySlider},
-    {"rbtngrdSlider_2", kXyRepeatButton},
-    {"btngrdSlider_3", kXyButton},
-    {"btngrdSlider_4", kXyButton},
-    {"btngrdSlider_5", kXyButton},
     {"usrStatusXY", kXyStatus},
 };
 
@@ -214,6 +214,6 @@ inline constexpr uint16_t kXyChannelButtons10[14] = {
     88, 90, 93, 95, 98, 100, 103, 105, 108, 110, 113, 115, 118, 120,
 };
 inline constexpr uint16_t kXyCommandButtons[13] = {
-    155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166, 167,
+    162, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172, 173, 174,
 };
 // clang-format on

@@ -140,18 +140,26 @@ def legend_labels(inputs):
     return [(f"A{i}", f"A{i}") for i in range(1, inputs + 1)] + [(f"FA{i}", f"FA{i}") for i in range(1, 5)]
 
 
-def cell(name, label, parts, first_row):
-    """A legend cell: 0 its background, 1 the channel name, 2 the value, 3 the unit."""
-    big = 16 if first_row else 14
+# The look of a legend's cells by the height of its pair rows: the size of the
+# channel name and value, the size of the unit, and the inset of the texts from
+# the cell's top and bottom. Both legends' cells are as wide: the taller cells
+# of the 10-input legend keep the texts' sizes and hold them off the edges.
+CELL_LOOKS = {"38": (16, 11, 1), "65": (16, 12, 12)}
+
+
+def cell(name, label, parts, look):
+    """A legend cell: 0 its background, 1 the channel name and 2 the value
+    along its top, 3 the unit in its bottom right corner."""
+    big, small, inset = look
     names = parts or (None, None, None, None)
     return Node("Grid", name, at(col=None), [
         rect(names[0], Fill="#FF1F252C", RadiusX="3", RadiusY="3"),
-        text(names[1], label, big, FontWeight="SemiBold", Margin="6,2,0,0", VerticalAlignment="Top"),
-        text(names[2], "-", big, FontWeight="SemiBold", Margin="0,2,6,0", VerticalAlignment="Top",
+        text(names[1], label, big, FontWeight="SemiBold", Margin=f"6,{inset},0,0", VerticalAlignment="Top"),
+        text(names[2], "-", big, FontWeight="SemiBold", Margin=f"0,{inset},6,0", VerticalAlignment="Top",
              HorizontalAlignment="Right"),
-        text(names[3], "", 11, DIM_TEXT, Grid_Row="1", HorizontalAlignment="Right", Margin="0,0,6,2",
+        text(names[3], "", small, DIM_TEXT, HorizontalAlignment="Right", Margin=f"0,0,6,{inset}",
              VerticalAlignment="Bottom"),
-    ]).grid(rows=["22", "*"])
+    ])
 
 
 def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pair_first, pair_suffix, cell_suffix,
@@ -181,14 +189,14 @@ def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pa
         (la, sa), (lb, sb) = labels[2 * k], labels[2 * k + 1]
         children.append(Node("Grid", f"grd{sa}{sb}_{pair_suffix(k)}", at(row=1 + k, Margin="2,2,2,2"), [
             rect(Fill="#00000000"),
-            cell(f"grd{sa}_{cell_suffix}", la, first_parts if k == 0 else None, True),
+            cell(f"grd{sa}_{cell_suffix}", la, first_parts if k == 0 else None, CELL_LOOKS[row_height]),
             button(f"btngrd{sa}_{button_suffix}", "", Background="#00000000", BorderBrush="#00000000",
                    Margin="0"),
             Node("Grid", None, {}, []),  # replaced below
             button(f"btngrd{sb}_{button_suffix}", "", Background="#00000000", BorderBrush="#00000000",
                    Margin="0", Grid_Column="1"),
         ]).grid(cols=["*", "*"]))
-        second = cell(f"grd{sb}_{cell_suffix + 1}", lb, None, True)
+        second = cell(f"grd{sb}_{cell_suffix + 1}", lb, None, CELL_LOOKS[row_height])
         second.attrs["Grid.Column"] = "1"
         second.attrs["Margin"] = "2,0,0,0"
         children[-1].children[1].attrs["Margin"] = "0,0,2,0"

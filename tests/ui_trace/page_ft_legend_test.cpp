@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/value_arrays.h"
 #include "core/prefs_block.h"
 #include "platform/screen/screen.h"
 #include "platform/xaml/image.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "support/call_recorder.h"
@@ -246,6 +249,71 @@ TEST_F(TraceLegend, ASwitchRefusedByTheBusyPageMutexKeepsTheGroup) {
 
 // Two zones, three channels, the logic band on top and live values: a PNG
 // in each language, checked by probes.
+// A legend cell with A10 in it: the frame fills the cell and the cell its
+// pair row, the name, the value and the unit lie inside it, the unit under
+// the value; a value too long to stand beside the name is drawn smaller until
+// it does, a short one at the name's size.
+class TraceLegendCell : public TraceLegend {
+ protected:
+  void CheckCellOfA10(const char* cell_name, const char* pair_name, const std::string& png) {
+    using plat::xaml::Rect;
+    ValidAndShown({9});
+    const float min = ChannelMinTable[9], max = ChannelMaxTable[9];
+    ChannelMinTable[9] = -12345.6f;
+    ChannelMaxTable[9] = 12345.6f;
+    ChannelDisplayWords[9] = 0;  // below the range: "<" and the range's bottom
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    VisualHost->UpdateLayoutNow();
+    page->UpdateChannelLegend();
+    VisualHost->UpdateLayoutNow();
+    ASSERT_EQ(ChildText(page, cell_name, 1), "A10 ");
+    const std::string value = ChildText(page, cell_name, 2);
+    ASSERT_EQ(value, "<-12345.6");
+    const auto text = [&](int child) { return Child(page, cell_name, child); };
+    const auto inside = [](const Rect& in, const Rect& out) {
+      return in.x >= out.x && in.y >= out.y && in.x + in.width <= out.x + out.width &&
+             in.y + in.height <= out.y + out.height;
+    };
+    const Rect cell = El(page, cell_name)->BoundsInRoot(), pair = El(page, pair_name)->BoundsInRoot();
+    EXPECT_EQ(cell.height, pair.height);
+    const Rect frame = text(0)->BoundsInRoot(), name = text(1)->BoundsInRoot(), shown = text(2)->BoundsInRoot(),
+               unit = text(3)->BoundsInRoot();
+    EXPECT_EQ(frame.height, cell.height);
+    for (const Rect& r : {name, shown, unit}) EXPECT_TRUE(inside(r, cell)) << r.y << "+" << r.height;
+    EXPECT_GE(unit.y + unit.height / 2, shown.y + shown.height);  // the unit's middle under the value
+    // The long value stands apart from the name, and smaller.
+    const auto ink = [&](int child) {
+      return plat::xaml::MeasureText(UiDriver::Text(text(child)), plat::xaml::ResolveFont(text(child))).width;
+    };
+    EXPECT_LT(name.x + ink(1), shown.x + shown.width - ink(2)) << value;
+    const auto size = [&](int child) { return plat::xaml::ResolveFont(text(child)).size; };
+    EXPECT_LT(size(2), size(1));
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/" + png));
+    // A short value again: back at the name's size.
+    ChannelMinTable[9] = -10.0f;
+    ChannelMaxTable[9] = 10.0f;
+    ChannelDisplayWords[9] = 30000;
+    page->UpdateChannelLegend();
+    EXPECT_EQ(size(2), size(1)) << ChildText(page, cell_name, 2);
+    ChannelMinTable[9] = min;
+    ChannelMaxTable[9] = max;
+  }
+};
+
+TEST_F(TraceLegendCell, TheTwentyInputLegend) {
+  StartShell();
+  CheckCellOfA10("grdA10_1", "grdA9A10_5", "ui_trace_legend_cells.png");
+}
+
+TEST_F(TraceLegendCell, TheTenInputLegend) {
+  ModelFlag = 1;
+  BuildDefaultGroups(true, 2);
+  StartShell();
+  CheckCellOfA10("grdA10_2", "grdA9A10_6", "ui_trace_legend_cells10.png");
+  ModelFlag = 0;
+}
+
 TEST_F(TraceLegend, ThePageWithZonesLogicBandAndLiveValues) {
   StartShell();
   for (uint8_t language : {kLangFrench, kLangEnglish}) {

@@ -214,6 +214,23 @@ TEST_F(XySidePanel, TheTenInputPanelHasFourteenCells) {
   EXPECT_FLOAT_EQ(Lamp(page, 0, "grdValeurLogique"), 0.15f);
   // The 20-input panel is left alone.
   EXPECT_EQ(ChildText(page, "grdA1_0", 1), "A1");
+  // Each cell and its frame fill the cell's share of its pair row, and its
+  // texts lie inside it.
+  VisualHost->UpdateLayoutNow();
+  for (const char* name : {"grdA1_1", "grdA2_2", "grdA9_1", "grdA10_2", "grdFA3_1", "grdFA4_2"}) {
+    SCOPED_TRACE(name);
+    const plat::xaml::Rect cell = El(page, name)->BoundsInRoot();
+    const plat::xaml::Rect row = El(page, name)->Parent()->BoundsInRoot();
+    EXPECT_EQ(cell.y, row.y);
+    EXPECT_EQ(cell.height, row.height);
+    EXPECT_GT(cell.height, 55.0f);
+    EXPECT_EQ(Child(page, name, 0)->BoundsInRoot().height, cell.height);
+    for (int t = 1; t <= 3; t++) {
+      const plat::xaml::Rect text = Child(page, name, t)->BoundsInRoot();
+      EXPECT_GE(text.y, cell.y) << t;
+      EXPECT_LE(text.y + text.height, cell.y + cell.height) << t;
+    }
+  }
   EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_page_panel10.png"));
   ModelFlag = 0;
 }

@@ -3,8 +3,8 @@
 // value change moving the part and asking for the full redraw once, and the
 // position bar's look (the page keeps it collapsed: the test shows it) with
 // the plot square above it.
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "chart/chart_buffers.h"

@@ -30,6 +30,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
+#include "ui/trace/legend_cell.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 
@@ -52,14 +53,15 @@ constexpr uint16_t kCells[24] = {
     FtIndex("grdFA1_0"), FtIndex("grdFA2_1"), FtIndex("grdFA3_0"), FtIndex("grdFA4_1"),
 };
 constexpr uint16_t kCells10[14] = {
-    FtIndex("grdA1_1"), FtIndex("grdA2_2"),  FtIndex("grdA3_1"),  FtIndex("grdA4_2"),  FtIndex("grdA5_1"),
-    FtIndex("grdA6_2"), FtIndex("grdA7_1"),  FtIndex("grdA8_2"),  FtIndex("grdA9_1"),  FtIndex("grdA10_2"),
+    FtIndex("grdA1_1"),  FtIndex("grdA2_2"),  FtIndex("grdA3_1"),  FtIndex("grdA4_2"),  FtIndex("grdA5_1"),
+    FtIndex("grdA6_2"),  FtIndex("grdA7_1"),  FtIndex("grdA8_2"),  FtIndex("grdA9_1"),  FtIndex("grdA10_2"),
     FtIndex("grdFA1_1"), FtIndex("grdFA2_2"), FtIndex("grdFA3_1"), FtIndex("grdFA4_2"),
 };
 struct LogicRow {
   uint16_t lamps, numbers, button;
 };
-constexpr LogicRow kLogicRow{FtIndex("grdValeurLogiqueDMM"), FtIndex("grdNumeroLogiqueDMM"), FtIndex("btngrdLogique_3")};
+constexpr LogicRow kLogicRow{FtIndex("grdValeurLogiqueDMM"), FtIndex("grdNumeroLogiqueDMM"),
+                             FtIndex("btngrdLogique_3")};
 constexpr LogicRow kLogicRow10{FtIndex("grdValeurLogique"), FtIndex("grdNumeroLogique"), FtIndex("btngrdLogique_4")};
 
 // A cell's texts by child index.
@@ -98,12 +100,6 @@ bool ValidChannel(const ChannelSelection& valid, int32_t ch) {
 // channels are off (the custom groups and the special inputs show all).
 bool BlankedFunctionCell(const ChannelSelection& valid, int32_t group, uint32_t slot) {
   return valid.FunctionChannelsOn == 0 && group > 2 && slot + 5 > TraceGroupRowCount;
-}
-
-void WriteCell(plat::xaml::Panel* cell, const char* name, const char* value, const char* unit) {
-  SetChildText(cell, kNameText, name);
-  SetChildText(cell, kValueText, value);
-  SetChildText(cell, kUnitText, unit);
 }
 
 // "A1 " for a channel, a single space for an empty slot.
@@ -176,21 +172,21 @@ void Page_Ft::UpdateChannelLegend() {
   for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
     plat::xaml::Panel* const cell = LegendCell(this, i);
     if (BlankedFunctionCell(valid, group, i)) {
-      WriteCell(cell, "", "", "");
+      WriteLegendCell(cell, "", "", "");
       continue;
     }
     const int32_t ch = channels[i];
     char name[kTextSize], value[kTextSize], unit[kTextSize] = {};
     CellName(name, ch);
     if (ch < 0) {
-      WriteCell(cell, " ", "", "");
+      WriteLegendCell(cell, " ", "", "");
     } else if (ValidChannel(valid, ch)) {
       const auto c = static_cast<uint8_t>(ch);
       FormatChannelCounterValue(value, c, 0, 1);
       AppendPrefixAndUnit(unit, c, c < kScaleChannelCount ? ChannelPrefixPower[c] : 0);
-      WriteCell(cell, name, value, unit);
+      WriteLegendCell(cell, name, value, unit);
     } else {
-      WriteCell(cell, name, "= Off", "-");
+      WriteLegendCell(cell, name, "= Off", "-");
     }
   }
   const LogicRow& row = ModelFlag != 0 ? kLogicRow10 : kLogicRow;
@@ -211,12 +207,12 @@ void Page_Ft::UpdateMemoryLegend() {
   for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
     plat::xaml::Panel* const cell = LegendCell(this, i);
     if (BlankedFunctionCell(valid, group, i)) {
-      WriteCell(cell, "", "", "");
+      WriteLegendCell(cell, "", "", "");
       continue;
     }
     char name[kTextSize];
     CellName(name, channels[i]);
-    WriteCell(cell, name, "-", "-");
+    WriteLegendCell(cell, name, "-", "-");
   }
 }
 
@@ -238,7 +234,7 @@ void Page_Ft::UpdateCursorLegend() {
     char name[kTextSize];
     CellName(name, ch);
     if (BlankedFunctionCell(valid, group, i)) {
-      WriteCell(cell, "", "", "");
+      WriteLegendCell(cell, "", "", "");
     } else if (ValidChannel(valid, ch)) {
       char t1[kReadoutCellSize], t2[kReadoutCellSize], unit[2 * kReadoutCellSize + 8];
       std::snprintf(t1, sizeof t1, "%s", ReadoutT1Cells[ch]);
@@ -248,9 +244,9 @@ void Page_Ft::UpdateCursorLegend() {
       std::snprintf(unit, sizeof unit, "T1 %s T2 %s", t1, t2);
       char diff[kReadoutCellSize];
       std::snprintf(diff, sizeof diff, "%s", ReadoutDiffCells[ch]);
-      WriteCell(cell, name, diff, unit);
+      WriteLegendCell(cell, name, diff, unit);
     } else {
-      WriteCell(cell, name, "-", "-");
+      WriteLegendCell(cell, name, "-", "-");
     }
   }
   if (valid.LogicChannelsOn == 1) {

@@ -15,6 +15,7 @@
 #include "ui/meter/meter_cells.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/trace/legend_cell.h"
 #include "ui/trace/page_xy.h"
 #include "ui/trace/trace_page.h"
 
@@ -60,12 +61,6 @@ uint32_t PanelCellCount() {
   return XyPanelRowCount < cells ? XyPanelRowCount : cells;
 }
 
-void WriteCell(Panel* cell, const char* label, const char* value, const char* unit) {
-  SetChildText(cell, kLabelText, label);
-  SetChildText(cell, kValueText, value);
-  SetChildText(cell, kUnitText, unit);
-}
-
 }  // namespace
 
 void Page_XY::RefreshSidePanelValues() {
@@ -87,13 +82,13 @@ void Page_XY::RefreshSidePanelValues() {
     Panel* const cell = Get<Panel>(cells[n]);
     const int32_t c = SlotChannel(channels[n]);
     if (IsBlankedFunctionPlace(valid, int32_t(group), int(n), int(XyPanelRowCount) - 4) || c < 0) {
-      WriteCell(cell, "", "", "");
+      WriteLegendCell(cell, "", "", "");
       continue;
     }
     char label[kValueTextSize], value[kValueTextSize], unit[kValueTextSize];
     std::snprintf(label, sizeof label, "%s ", ChannelLabels[c]);
     FormatMeterValueTexts(uint8_t(c), IsMeterChannelAcquired(valid, c), value, unit);
-    WriteCell(cell, label, value, unit);
+    WriteLegendCell(cell, label, value, unit);
   }
 
   const uint16_t word = LogicInputWord;

@@ -1,0 +1,45 @@
+#include "ui/trace/legend_cell.h"
+
+#include "platform/xaml/panel.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
+#include "ui/shell/element_helpers.h"
+
+namespace {
+
+using plat::xaml::TextBlock;
+
+constexpr int kNameText = 1, kValueText = 2, kUnitText = 3;
+constexpr float kNameValueGap = 4.0f;  // the least room between the name and the value
+constexpr float kSmallestValueSize = 9.0f;
+
+TextBlock* TextChild(plat::xaml::Panel* cell, int i) { return dynamic_cast<TextBlock*>(cell->Children().At(i)); }
+
+// The value at the name's size, or smaller until it fits beside the name.
+// A cell not laid out yet keeps the value as it is: the next write fits it.
+void FitValueBesideName(plat::xaml::Panel* cell) {
+  TextBlock* const name = TextChild(cell, kNameText);
+  TextBlock* const value = TextChild(cell, kValueText);
+  const float width = cell->GetActualWidth();
+  if (!name || !value || width <= 0.0f) return;
+  const plat::xaml::FontSpec name_font = plat::xaml::ResolveFont(name);
+  const float room = width - name->GetMargin().left - plat::xaml::MeasureText(name->GetText(), name_font).width -
+                     kNameValueGap - value->GetMargin().right;
+  plat::xaml::FontSpec font = plat::xaml::ResolveFont(value);
+  float size = name_font.size;
+  for (; size > kSmallestValueSize; size -= 1.0f) {
+    font.size = size;
+    if (plat::xaml::MeasureText(value->GetText(), font).width <= room) break;
+  }
+  if (value->GetFontSize() != size) value->SetFontSize(size);
+}
+
+}  // namespace
+
+void WriteLegendCell(plat::xaml::Panel* cell, const char* name, const char* value, const char* unit) {
+  if (!cell) return;
+  SetChildText(cell, kNameText, name);
+  SetChildText(cell, kValueText, value);
+  SetChildText(cell, kUnitText, unit);
+  FitValueBesideName(cell);
+}

@@ -1,0 +1,13 @@
+// A channel cell of the trace pages' numeric legends (the time-domain page's
+// and the XY page's side panels): child 0 its frame, 1 the channel name and
+// 2 the value along its top, 3 the unit in its bottom right corner.
+#pragma once
+
+namespace plat::xaml {
+class Panel;
+}
+
+// Writes a cell's three texts. A value too long to stand beside the name in
+// the cell's width is drawn smaller, down to a smallest legible size, until
+// it fits; a value that fits is drawn at the name's size.
+void WriteLegendCell(plat::xaml::Panel* cell, const char* name, const char* value, const char* unit);

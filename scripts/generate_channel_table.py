@@ -28,8 +28,10 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LAYOUT = os.path.join(TOP, "resources", "layouts", "121_Page_Voie.xaml")
 
 ROWS = 10
-# Column widths: the labels, then the eleven settings (name .. S2).
-WIDTHS = [70, 122, 134, 80, 92, 104, 70, 70, 66, 66, 76, 50]
+# Column widths: the labels, then the eleven settings (name .. S2). Each
+# header wraps between its words: the longest word of either language fits
+# its column.
+WIDTHS = [70, 122, 134, 80, 84, 104, 70, 70, 66, 66, 76, 50]
 WIDTHS[-1] = 1012 - sum(WIDTHS[:-1])
 HEADER_HEIGHT = 38
 ROW_HEIGHT = 44

@@ -16,6 +16,8 @@
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/line.h"
 #include "platform/xaml/rectangle.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/channels/page_voie.h"
 #include "ui/meter/bargraph.h"
@@ -484,6 +486,23 @@ TEST_F(ChannelTable, TheLayoutHoldsTheChildMapAndIsDrawn) {
     EXPECT_EQ(UiDriver::TextUtf8(Child(252)), lang == kLangFrench ? "Nom" : "Name");
     EXPECT_EQ(UiDriver::TextUtf8(Child(275 + 10)), lang == kLangFrench ? "Seuil S2 " : "Threshold S2 ");
     EXPECT_EQ(WideCell(kName, 0), u"Four n°1");
+    // Every word of a header fits its column: the headers wrap between words only.
+    VisualHost->UpdateLayoutNow();
+    for (int first : {252, 275})
+      for (int c = 1; c <= 11; c++) {
+        auto* header = dynamic_cast<plat::xaml::TextBlock*>(Child(first + c - 1));
+        const float room = dynamic_cast<plat::xaml::FrameworkElement*>(Child(first - 11 + c - 1))->GetActualWidth() -
+                           header->GetMargin().left - header->GetMargin().right;
+        const plat::xaml::FontSpec font = plat::xaml::ResolveFont(header);
+        const std::u16string text = header->GetText();
+        for (size_t at = 0; at < text.size();) {
+          const size_t end = std::min(text.find(u' ', at), text.size());
+          const std::u16string word = text.substr(at, end - at);
+          EXPECT_LE(plat::xaml::MeasureText(word, font).width, room)
+              << "column " << c << ": \"" << plat::Utf16ToUtf8(word) << "\"";
+          at = end + 1;
+        }
+      }
     EXPECT_EQ(dynamic_cast<plat::xaml::Ellipse*>(Child(120))->GetFill(), ChannelBrushes[0].get());
     EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(Child(90 + 2))->GetForeground(), RedBrush.get());
     SavePng(lang == kLangFrench ? "ui_page_voie_fr.png" : "ui_page_voie_en.png");

@@ -22,6 +22,7 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/status_services.h"
 #include "ui/trace/channel_zoom.h"
+#include "ui/trace/trace_keys.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -63,7 +64,13 @@ class TraceZoom : public qar_test::TracePageTest {
   static Page_Ft* Shown() { return dynamic_cast<Page_Ft*>(ShownPage()); }
   static uint32_t TopWindow() { return PopupWindowIdAt(PopupDepth); }
   bool Toolbar(Page_Ft* page, int key) { return PressBarChild(page, "grdBoutonsFt", key); }
-  static bool KeyEnabled(Page_Ft* page, int key) { return UiDriver::Enabled(Child(page, "grdBoutonsFt", key)); }
+  // Whether a toolbar key is on; a key turned off is drawn dimmed.
+  static bool KeyEnabled(Page_Ft* page, int key) {
+    const plat::xaml::UIElement* e = Child(page, "grdBoutonsFt", key);
+    const bool on = UiDriver::Enabled(e);
+    EXPECT_FLOAT_EQ(UiDriver::Opacity(e), on ? 1.0f : kTraceKeyOffOpacity) << "key " << key;
+    return on;
+  }
   void Accept() {
     Advance(100);  // the opening fade over
     CloseWindow(1);

@@ -22,6 +22,7 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/trace/channel_zoom.h"
+#include "ui/trace/trace_keys.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {
@@ -44,6 +45,12 @@ class XyCommands : public qar_test::XyPageTest {
     return ShowXy();
   }
   static plat::xaml::UIElement* Key(Page_XY* page, int i) { return Child(page, "grdBoutonsXY", i); }
+  // Whether a command key is on; a key turned off is drawn dimmed.
+  static bool KeyOn(Page_XY* page, int i) {
+    const bool on = UiDriver::Enabled(Key(page, i));
+    EXPECT_FLOAT_EQ(UiDriver::Opacity(Key(page, i)), on ? 1.0f : kTraceKeyOffOpacity) << "key " << i;
+    return on;
+  }
   static std::string CommandCaption(Page_XY* page, int i) { return KeyCaption(Key(page, i)); }
   // Closes the top popup with its result signal.
   void Accept() {
@@ -105,7 +112,7 @@ TEST_F(XyCommands, TheCursorChannelEnablesTheZoomUndoByItsZoom) {
     Accept();
     EXPECT_EQ(XyCursorChannel, uint32_t(channel));
     EXPECT_EQ(CursorMode, 1);  // value cursors: not the X channel
-    EXPECT_EQ(UiDriver::Enabled(Key(page, 12)), enabled) << channel;
+    EXPECT_EQ(KeyOn(page, 12), enabled) << channel;
   }
   // -1: the cursor channel stays.
   ASSERT_TRUE(Tap(Key(page, 8)));
@@ -129,7 +136,7 @@ TEST_F(XyCommands, TwoZoomsAndOneUndoGiveBackTheFirstScale) {
   EXPECT_EQ(ChannelZoomSaved[1], 1);
   const float once = ::Setup.ChannelDisplaySpan[1];
   EXPECT_NE(once, 10.0f);
-  EXPECT_TRUE(UiDriver::Enabled(Key(rebuilt, 12)));
+  EXPECT_TRUE(KeyOn(rebuilt, 12));
   ValueCursor[0] = 100;
   ValueCursor[1] = 400;
   ASSERT_TRUE(Press(rebuilt, 9));
@@ -142,7 +149,7 @@ TEST_F(XyCommands, TwoZoomsAndOneUndoGiveBackTheFirstScale) {
   EXPECT_EQ(::Setup.ChannelDisplayLevel[1], -5.0f);
   EXPECT_EQ(::Setup.ChannelScreenPosition[1], 0);
   EXPECT_EQ(ChannelZoomSaved[1], 0);
-  EXPECT_FALSE(UiDriver::Enabled(Key(rebuilt, 12)));
+  EXPECT_FALSE(KeyOn(rebuilt, 12));
 }
 
 TEST_F(XyCommands, TheUndoWithoutAZoomStillRefreshesAndReloads) {

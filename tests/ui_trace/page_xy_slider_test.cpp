@@ -3,6 +3,7 @@
 // value change moving the part and asking for the full redraw once, and the
 // position bar's look (the page keeps it collapsed: the test shows it) with
 // the plot square above it.
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -11,12 +12,14 @@
 #include "core/colour_word.h"
 #include "core/prefs_block.h"
 #include "core/startup.h"
+#include "platform/screen/screen.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/slider.h"
 #include "recording/recording_services.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
+#include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
 #include "ui_trace/xy_page_fixture.h"
 
@@ -46,9 +49,13 @@ class XySlider : public qar_test::XyPageTest {
     return page;
   }
   static plat::xaml::Slider* SliderOf(Page_XY* page) { return El<plat::xaml::Slider>(page, "sldgrdSlider_1"); }
+  // Whether the slider and its arrows are all on (or all off and dimmed).
   static bool AllEnabled(Page_XY* page, bool enabled) {
     bool all = true;
-    for (const char* name : kSliderParts) all = all && El<plat::xaml::Control>(page, name)->GetIsEnabled() == enabled;
+    for (const char* name : kSliderParts) {
+      const auto* part = El<plat::xaml::Control>(page, name);
+      all = all && part->GetIsEnabled() == enabled && part->GetOpacity() == (enabled ? 1.0f : kTraceKeyOffOpacity);
+    }
     return all;
   }
   static bool SurfaceIs(uint32_t argb) {
@@ -142,6 +149,7 @@ TEST_F(XySlider, ThePositionBarInBothLanguages) {
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(language);
     const std::string suffix = language == kLangEnglish ? "en" : "fr";
+    int brightest[2] = {};  // the brightest pixel of the "<" key: movable, held
     for (bool movable : {true, false}) {
       PositionSliderHold = movable ? 0 : 1;
       Page_XY* page = ShowWindow(kFree * 0.3);
@@ -159,6 +167,13 @@ TEST_F(XySlider, ThePositionBarInBothLanguages) {
       EXPECT_EQ(XyPlotSide, El(page, "grdVoieXY")->GetActualHeight());
       EXPECT_EQ(AllEnabled(page, movable), true);
       EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_slider_" + suffix + (movable ? "" : "_held") + ".png"));
+      const plat::xaml::Rect key = El(page, "rbtngrdSlider_0")->BoundsInRoot();
+      const uint32_t* frame = VisualHost->Frame();
+      for (int y = int(key.y); y < int(key.y + key.height); y++)
+        for (int x = int(key.x); x < int(key.x + key.width); x++)
+          for (int shift : {0, 8, 16})
+            brightest[movable ? 0 : 1] = std::max(brightest[movable ? 0 : 1],
+                                                  int((frame[size_t(y) * plat::screen::kWidth + x] >> shift) & 0xFF));
       // The bar hidden again: the square takes its row back, down to the plot area's bottom.
       ShowElementPtr(El(page, "grdSlider"), 0);
       VisualHost->UpdateLayoutNow();
@@ -166,6 +181,8 @@ TEST_F(XySlider, ThePositionBarInBothLanguages) {
       EXPECT_EQ(square.y + square.height, area.y + area.height);
       EXPECT_EQ(XyPlotSide, square.height);
     }
+    // The held key is drawn dimmed: its caption well below the movable one's.
+    EXPECT_LT(brightest[1], brightest[0] - 60) << brightest[0] << " " << brightest[1];
   }
   PositionSliderHold = 0;
 }

@@ -32,6 +32,7 @@
 #include "ui/shell/status_services.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/page_ft.h"
+#include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -273,8 +274,8 @@ void Page_Ft::ShowCursorButtons() {
   show(kParamMinButton, !channel_trace);
   if (!channel_trace) UpdateParamRangeButtons();
   show(kUndoChannelZoomButton, true);
-  EnableChild(toolbar, kUndoChannelZoomButton,
-              TraceCursorChannel < kChannelZoomCount && ChannelZoomSaved[TraceCursorChannel] == 1 ? 1 : 0);
+  EnableTraceBarKey(toolbar, kUndoChannelZoomButton,
+                    TraceCursorChannel < kChannelZoomCount && ChannelZoomSaved[TraceCursorChannel] == 1 ? 1 : 0);
 }
 
 void Page_Ft::UpdateCursorChannelCaption() {

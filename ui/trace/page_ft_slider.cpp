@@ -20,6 +20,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/trace/page_ft.h"
+#include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -50,7 +51,7 @@ void Page_Ft::UpdatePositionSlider() {
   const bool movable = (RecordLength - (start + length) >= 1.0 || FloatEqual(static_cast<float>(start), 0.0f) == 0) &&
                        PositionSliderHold != 1;
   const uint8_t enabled = movable ? 1 : 0;
-  for (uint16_t i : {kSldSlider1, kRbtnSlider0, kRbtnSlider2}) EnableButton(Get<plat::xaml::Control>(i), enabled);
+  for (uint16_t i : {kSldSlider1, kRbtnSlider0, kRbtnSlider2}) EnableTraceKey(Get<plat::xaml::Control>(i), enabled);
   const float value = movable ? static_cast<float>(kSliderScale * start / (RecordLength - length)) : 0.0f;
   if (slider) {
     // Only a new value raises a value change for the mark to absorb.

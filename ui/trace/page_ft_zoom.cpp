@@ -29,6 +29,7 @@
 #include "ui/shell/wnd_num.h"
 #include "ui/trace/channel_zoom.h"
 #include "ui/trace/page_ft.h"
+#include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -75,7 +76,7 @@ HRESULT Page_Ft::OnCursorChannelClosed(Object* sender, BoolChangedEventArgs* arg
   ShowCursors();
   RefreshCursorTable();
   if (CursorMode == kValueCursorMode)
-    EnableChild(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, ChannelZoomSaved[TraceCursorChannel] == 1 ? 1 : 0);
+    EnableTraceBarKey(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, ChannelZoomSaved[TraceCursorChannel] == 1 ? 1 : 0);
   return kHrOk;
 }
 
@@ -100,7 +101,7 @@ void Page_Ft::ZoomBetweenCursors() {
   const uint32_t c = TraceCursorChannel;
   if (CursorMode != kValueCursorMode || c >= kChannelZoomCount) return;
   // The first zoom of a channel keeps its window for the undo.
-  if (ChannelZoomSaved[c] == 0) EnableChild(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, 1);
+  if (ChannelZoomSaved[c] == 0) EnableTraceBarKey(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, 1);
   SaveChannelZoom(c);
   CurrentChannel = static_cast<uint8_t>(c);
   if (MemoryOutputActive == 1)
@@ -116,7 +117,7 @@ void Page_Ft::ZoomBetweenCursors() {
 }
 
 void Page_Ft::UndoChannelZoom() {
-  if (RestoreChannelZoom(TraceCursorChannel)) EnableChild(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, 0);
+  if (RestoreChannelZoom(TraceCursorChannel)) EnableTraceBarKey(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, 0);
   UpdateCursorLabels();
   ShowScaleBounds();
   ApplyChannelSettingIfIdle();

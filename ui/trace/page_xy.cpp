@@ -45,6 +45,7 @@
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/channel_zoom.h"
+#include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
 
 // ---- the page's state ----
@@ -381,12 +382,12 @@ void Page_XY::ApplyCommandBarMode() {
   if (MemoryOutputActive == 1) {
     for (int c : {kCmdXChannel, kCmdReadFile, kCmdCursors, kCmdZoomBack}) ShowCommand(c, true);
     for (int c : {kCmdTrace, kCmdClear}) ShowCommand(c, false);
-    EnableChild(bar, kCmdZoomBack, zoomed);
+    EnableTraceBarKey(bar, kCmdZoomBack, zoomed);
     ShowCursorCommands();
   } else if (RecordViewActive == 1) {
     for (int c : {kCmdCursors, kCmdCursorChannel, kCmdZoomCursors, kCmdZoomBack}) ShowCommand(c, true);
     for (int c : {kCmdTrace, kCmdClear, kCmdReadFile, kCmdRangePosition}) ShowCommand(c, false);
-    EnableChild(bar, kCmdZoomBack, zoomed);
+    EnableTraceBarKey(bar, kCmdZoomBack, zoomed);
   } else {
     for (int c : {kCmdTrace, kCmdClear}) ShowCommand(c, true);
     for (int c : {kCmdReadFile, kCmdCursors, kCmdCursorChannel, kCmdZoomCursors, kCmdRangePosition, kCmdZoomBack})

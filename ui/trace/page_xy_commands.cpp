@@ -28,6 +28,7 @@
 #include "ui/shell/user_control_classes.h"
 #include "ui/trace/channel_zoom.h"
 #include "ui/trace/page_xy.h"
+#include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
 #include "core/lang_text.h"
 #include "core/texts/trace_texts.h"
@@ -145,7 +146,7 @@ HRESULT Page_XY::OnCursorChannelChosen(Object* sender, BoolChangedEventArgs* arg
   ShowCursors();
   ApplyMeasurePanel();
   if (CursorMode == 1)
-    EnableChild(Get<Grid>(kGrdBoutonsXY), kCmdZoomBack, ChannelZoomSaved[XyCursorChannel] == 1 ? 1 : 0);
+    EnableTraceBarKey(Get<Grid>(kGrdBoutonsXY), kCmdZoomBack, ChannelZoomSaved[XyCursorChannel] == 1 ? 1 : 0);
   return kHrOk;
 }
 
@@ -154,7 +155,7 @@ HRESULT Page_XY::OnCursorChannelChosen(Object* sender, BoolChangedEventArgs* arg
 void Page_XY::ZoomCursorChannel() {
   const uint32_t ch = XyCursorChannel;
   if (ch >= kChannelZoomCount) return;
-  if (ChannelZoomSaved[ch] != 1) EnableChild(Get<Grid>(kGrdBoutonsXY), kCmdZoomBack, 1);
+  if (ChannelZoomSaved[ch] != 1) EnableTraceBarKey(Get<Grid>(kGrdBoutonsXY), kCmdZoomBack, 1);
   SaveChannelZoom(ch);
   CurrentChannel = static_cast<uint8_t>(ch);
   const bool value_cursors = CursorMode == 1;
@@ -171,7 +172,7 @@ void Page_XY::ZoomCursorChannel() {
 }
 
 void Page_XY::UndoCursorChannelZoom() {
-  if (RestoreChannelZoom(XyCursorChannel)) EnableChild(Get<Grid>(kGrdBoutonsXY), kCmdZoomBack, 0);
+  if (RestoreChannelZoom(XyCursorChannel)) EnableTraceBarKey(Get<Grid>(kGrdBoutonsXY), kCmdZoomBack, 0);
   UpdateCursorReadout();
   ApplyScaleVisibility();
   ApplyChannelSettingIfIdle();

@@ -13,6 +13,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/status.h"
 #include "ui/trace/page_xy.h"
+#include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -35,7 +36,7 @@ void Page_XY::UpdatePositionSlider() {
   const bool movable = PositionSliderHold != 1 && FreeRange() > 0.0 &&
                        (RecordLength - (start + length) >= 1.0 || FloatEqual(static_cast<float>(start), 0.0f) == 0);
   for (uint16_t i : {kSldSlider1, kRbtnSlider0, kRbtnSlider2})
-    EnableButton(Get<plat::xaml::Control>(i), movable ? 1 : 0);
+    EnableTraceKey(Get<plat::xaml::Control>(i), movable ? 1 : 0);
   // A new value raises the value change, which moves the window to it.
   if (auto* slider = Get<plat::xaml::Slider>(kSldSlider1))
     slider->SetValue(movable ? static_cast<float>(start * kSliderScale / FreeRange()) : 0.0f);

@@ -43,3 +43,7 @@ void WriteLegendCell(plat::xaml::Panel* cell, const char* name, const char* valu
   SetChildText(cell, kUnitText, unit);
   FitValueBesideName(cell);
 }
+
+void ColourLegendCell(plat::xaml::Panel* cell, plat::xaml::SolidColorBrush* brush, uint32_t colour) {
+  for (int text : {kNameText, kValueText, kUnitText}) SetChildColor(cell, text, brush, colour);
+}

@@ -3,11 +3,16 @@
 // 2 the value along its top, 3 the unit in its bottom right corner.
 #pragma once
 
+#include <cstdint>
+
 namespace plat::xaml {
 class Panel;
-}
+class SolidColorBrush;
+}  // namespace plat::xaml
 
 // Writes a cell's three texts. A value too long to stand beside the name in
 // the cell's width is drawn smaller, down to a smallest legible size, until
 // it fits; a value that fits is drawn at the name's size.
 void WriteLegendCell(plat::xaml::Panel* cell, const char* name, const char* value, const char* unit);
+// The cell's three texts in a channel's brush (colour as SetChildColor takes it).
+void ColourLegendCell(plat::xaml::Panel* cell, plat::xaml::SolidColorBrush* brush, uint32_t colour);

@@ -64,8 +64,6 @@ constexpr LogicRow kLogicRow{FtIndex("grdValeurLogiqueDMM"), FtIndex("grdNumeroL
                              FtIndex("btngrdLogique_3")};
 constexpr LogicRow kLogicRow10{FtIndex("grdValeurLogique"), FtIndex("grdNumeroLogique"), FtIndex("btngrdLogique_4")};
 
-// A cell's texts by child index.
-constexpr int kNameText = 1, kValueText = 2, kUnitText = 3;
 // The legend panels' first pair grid (20-input and 10-input modules).
 constexpr int kFirstPair = 17, kFirstPair10 = 13;
 
@@ -300,7 +298,7 @@ void Page_Ft::ColourLegendCells() {
     // An empty slot has no channel colour: its (translucent) cell takes the grey.
     plat::xaml::SolidColorBrush* brush =
         ch >= 0 && ch < kChannelBrushCount ? ChannelBrushes[ch].get() : GreyBrush.get();
-    for (int text : {kNameText, kValueText, kUnitText}) SetChildColor(cell, text, brush, 0);
+    ColourLegendCell(cell, brush, 0);
     cell->SetOpacity(ValidChannel(valid, ch) ? kCellValid : kCellInvalid);
   }
 }

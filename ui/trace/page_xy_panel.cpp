@@ -44,8 +44,6 @@ constexpr uint16_t kCells10[14] = {
     XyIndex("grdFA1_1"), XyIndex("grdFA2_2"), XyIndex("grdFA3_1"), XyIndex("grdFA4_2"),
 };
 
-// A cell's texts by child index (child 0 is its frame).
-constexpr int kLabelText = 1, kValueText = 2, kUnitText = 3;
 constexpr uint32_t kGroupCopyWaitMs = 10;
 constexpr float kLampOn = 1.0f;
 constexpr float kCellShown = 1.0f;
@@ -109,9 +107,7 @@ void Page_XY::ColourSidePanel() {
   for (uint32_t n = 0; n < count; n++) {
     Panel* const cell = Get<Panel>(cells[n]);
     const int32_t c = SlotChannel(group.Slots[n]);
-    if (c >= 0)
-      for (int child : {kLabelText, kValueText, kUnitText})
-        SetChildColor(cell, child, ChannelBrushes[c].get(), Setup.ChannelColour[c]);
+    if (c >= 0) ColourLegendCell(cell, ChannelBrushes[c].get(), Setup.ChannelColour[c]);
     if (cell) cell->SetOpacity(IsMeterChannelAcquired(valid, c) ? kCellShown : kMeterDimmed);
   }
 }

@@ -17,6 +17,11 @@ constexpr std::array<MenuBitmap, kBitmapResourceCount> BuildBitmapTable() {
 std::array<MenuBitmap, kBitmapResourceCount> MenuBitmaps = BuildBitmapTable();
 uint32_t BitmapLoadCount = 0;
 
+void ResetBitmapSizesState() {
+  MenuBitmaps = BuildBitmapTable();
+  BitmapLoadCount = 0;
+}
+
 MenuBitmap* MenuBitmapFor(uint32_t resource_id) {
   if (resource_id < kFirstBitmapResource || resource_id > kLastBitmapResource) return nullptr;
   return &MenuBitmaps[resource_id - kFirstBitmapResource];

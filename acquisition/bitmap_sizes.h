@@ -36,3 +36,5 @@ MenuBitmap* MenuBitmapFor(uint32_t resource_id);
 MenuBitmap* GetBitmapSize(MenuBitmap* entry);
 // Resource loads made by GetBitmapSize (tests).
 extern uint32_t BitmapLoadCount;
+// Every size unread again and no load counted (tests).
+void ResetBitmapSizesState();

@@ -242,6 +242,9 @@ void ComputeMemoryBlockWindow(uint8_t n, uint8_t k) {
 }
 
 void ResetFpgaPortState() {
+  // The simulated FPGA no longer serves the register image and the port: a
+  // run that attached them left its status words behind them.
+  hw::DetachAcquisitionBlocks();
   FpgaImageDroppedStores = 0;
   FpgaBusyGiveUps = 0;
   SampleSource = 0;

@@ -2,6 +2,7 @@
 #include "acquisition/frame_chain.h"
 
 #include <atomic>
+#include <cstring>
 
 #include "acquisition/alarms.h"
 #include "acquisition/background_services.h"
@@ -42,6 +43,18 @@ uint8_t RequestTickCount = 0;
 std::atomic<uint8_t> DisplayWordsFrozen = 0;
 
 namespace {
+// The display words are built apart and then stored word by word: the
+// pages, the remote replies and the REST read them, one word per channel,
+// while the tick refreshes them (the tick is their only writer).
+void PublishChannelDisplayWords() {
+  uint16_t words[kDisplayWordCount];
+  std::memcpy(words, ChannelDisplayWords, sizeof words);
+  for (int n = 0; n < kScaleInputCount; ++n) words[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
+  ComputeFunctionChannels(words);
+  for (int n = 0; n < kDisplayWordCount; ++n)
+    std::atomic_ref<uint16_t>(ChannelDisplayWords[n]).store(words[n], std::memory_order_relaxed);
+}
+
 template <typename T>
 void CountDown(std::atomic<T>& counter) {
   // Another thread may load the counter meanwhile: the step never undoes its store.
@@ -80,11 +93,7 @@ void OnAcquisitionTick5ms() {
   UpdateXyTraceIfDue();
   WriteRingFrame();
   WriteHarmonicsExportLine();
-  if (!DisplayWordsFrozen) {
-    for (int n = 0; n < kScaleInputCount; ++n)
-      ChannelDisplayWords[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
-    ComputeFunctionChannels(ChannelDisplayWords);
-  }
+  if (!DisplayWordsFrozen) PublishChannelDisplayWords();
   StepConditions();
   PollAlarms();
   CopyChannelWordsToFpga();

@@ -14,7 +14,9 @@
 constexpr int kMeasuredChannels = 204;
 
 // The latest raw word of every channel: 0..203 inputs, 204..243 function
-// channels, 244 the logic-input word.
+// channels, 244 the logic-input word. The frame chain writes them on the tick
+// thread under ChannelSetupLock, which it holds for its frame input; another
+// thread reads them under that lock.
 extern uint16_t RawChannelWords[245];
 // The logic-input word of the latest frame (bit n = logic input n + 1): entry
 // 244 of RawChannelWords.

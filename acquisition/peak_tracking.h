@@ -6,7 +6,9 @@
 // so that short peaks and short logic pulses stay visible.
 //
 // Threads: the tick thread (ProcessDisplaySamples, per frame); the replay
-// reader (UpdatePeaksIfIdle, TrackChannelPeak) on the background thread.
+// reader (UpdatePeaksIfIdle, TrackChannelPeak) on the background thread. The
+// envelopes and the column timing move with the trace ring: both sides use
+// them under ChannelSetupLock (trace_ring.h).
 #pragma once
 #include <cstdint>
 

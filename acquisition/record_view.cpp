@@ -17,6 +17,7 @@
 #include "acquisition/replay_range.h"
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
+#include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
@@ -86,6 +87,9 @@ void OpenCurrentRecordView() {
     StepReplayView();
     return;
   }
+  // The window, the view's block and the rows it redraws are the trace
+  // ring's, which the tick commits its columns to (trace_ring.h).
+  CriticalSectionHold ring(ChannelSetupLock);
   // The block as the tick thread also reads and updates it (write pointer,
   // wrap flag, trigger position) is taken under the ring's lock.
   {

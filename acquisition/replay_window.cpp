@@ -155,6 +155,86 @@ void ReadChunk(int64_t n) {
   }
 }
 
+
+// One envelope step's chunk: its words (whole scans), its scans, and whether
+// it ends before the column does.
+struct ChunkPlan {
+  int64_t words = 0;
+  int32_t scans = 0;
+  bool partial = false;
+};
+
+ChunkPlan PlanChunk() {
+  const uint8_t wps = Wps();
+  const int64_t len = BlockLength();
+  const int64_t first = static_cast<int64_t>(WindowFirstWord);
+  ChunkPlan plan;
+  int64_t e = static_cast<int64_t>(ReplayReadAddress) +
+              (static_cast<int64_t>(TraceColumnCounter) + 1) * static_cast<int64_t>(ZoomWindowWords) / Columns();
+  // A column that ends exactly at the block end ends there: only an end past
+  // it goes round to the block start.
+  if (e > static_cast<int64_t>(BlockEndAddress)) {
+    e -= len;
+    if (e < first) {
+      e = static_cast<int64_t>(BlockStartAddress);
+      plan.partial = true;
+    }
+  }
+  int64_t n = e - first;
+  if (n < 0) n += len;
+  if (n > kReplayChunkWords || n < 0) {
+    n = kReplayChunkWords;
+    plan.partial = true;
+  }
+  plan.scans = static_cast<int32_t>(n / wps);
+  plan.words = static_cast<int64_t>(plan.scans) * wps;
+  return plan;
+}
+
+// The chunk read into ReplayWordBuffer: the envelopes of its scans, and the
+// column it completes.
+void TrackChunk(const ChunkPlan& plan) {
+  const uint8_t wps = Wps();
+  const int32_t k = plan.scans;
+  const int64_t n = plan.words;
+  if (k > 0) {
+    int j = 0;
+    for (int ch = 0; ch < kPeakChannels; ++ch) {
+      if (!RecordedChannel(ch)) continue;
+      if (ch <= HighestRecordedChannel) {
+        for (int32_t i = 0; i < k; ++i)
+          TrackChannelPeak(ReplayWordBuffer[j + static_cast<int64_t>(i) * wps], static_cast<uint8_t>(ch));
+        ColumnValueWords[ch] = ReplayWordBuffer[j + static_cast<int64_t>(k - 1) * wps];
+      }
+      ++j;
+    }
+    if (CurrentBlock.BlockChannels.LogicChannelsOn && j < wps) {
+      for (int32_t i = 0; i < k; ++i) {
+        LogicColumnWord = ReplayWordBuffer[j + static_cast<int64_t>(i) * wps];
+        UpdateLogicInputWord(LogicColumnWord);
+      }
+      ColumnValueWords[kLogicWordIndex] = LogicColumnWord;
+    }
+  }
+
+  if (ViewReloadState == kReplayEnvelopeFirst) {
+    ViewReloadState = kReplayEnvelope;
+    InitChannelPeaks(ColumnValueWords);
+  } else {
+    if (ViewReloadState == kReplayEnvelope && !plan.partial) {
+      if (TraceRingHead < static_cast<int16_t>(Columns() - 1)) UpdatePeaksIfIdle();
+      ++TraceColumnCounter;
+    }
+    WindowFirstWord = WrapAddress(WindowFirstWord + static_cast<uint64_t>(n));
+    ReplayWordsDone += static_cast<uint64_t>(n);
+    if (ReplayWordsDone >= ZoomWindowWords || WindowFirstWord == ReplayDataEnd || n == 0)
+      ViewReloadState = kReplayFinish;
+    SetReplayProgress(static_cast<uint8_t>(std::min<int64_t>(TraceColumnCounter * 100 / Columns(), 100)));
+  }
+  PartialDisplay();
+  RequestServiceTick();
+}
+
 }  // namespace
 
 // ---- window clamp and column time ----
@@ -295,75 +375,38 @@ void LoadReplayColumns(uint8_t overlay) {
 // ---- the envelope pass ----
 
 void ReadReplayWindowSamples() {
-  if (LegacyScreenId != kLegacyTraceScreen) ViewReloadState = kReplayIdle;
-  if (Shared(Setup.GraphType) != 0) return;
-  const uint8_t wps = Wps();
-  const int64_t len = BlockLength();
-  const int64_t first = static_cast<int64_t>(WindowFirstWord);
-  bool partial = false;
-  int64_t e = static_cast<int64_t>(ReplayReadAddress) +
-              (static_cast<int64_t>(TraceColumnCounter) + 1) * static_cast<int64_t>(ZoomWindowWords) / Columns();
-  // A column that ends exactly at the block end ends there: only an end past
-  // it goes round to the block start.
-  if (e > static_cast<int64_t>(BlockEndAddress)) {
-    e -= len;
-    if (e < first) {
-      e = static_cast<int64_t>(BlockStartAddress);
-      partial = true;
-    }
+  // The chunk's bounds and, after its read, its envelopes and the column it
+  // completes are the trace ring's (see trace_ring.h): under its lock. The
+  // read itself fills ReplayWordBuffer alone and is done outside it, so the
+  // tick waits at most for one burst of the sample memory.
+  ChunkPlan plan;
+  {
+    CriticalSectionHold hold(ChannelSetupLock);
+    if (LegacyScreenId != kLegacyTraceScreen) ViewReloadState = kReplayIdle;
+    if (Shared(Setup.GraphType) != 0) return;
+    plan = PlanChunk();
   }
-  int64_t n = e - first;
-  if (n < 0) n += len;
-  if (n > kReplayChunkWords || n < 0) {
-    n = kReplayChunkWords;
-    partial = true;
-  }
-  const int32_t k = static_cast<int32_t>(n / wps);
-  n = static_cast<int64_t>(k) * wps;
-  ReadChunk(n);
-
-  if (k > 0) {
-    int j = 0;
-    for (int ch = 0; ch < kPeakChannels; ++ch) {
-      if (!RecordedChannel(ch)) continue;
-      if (ch <= HighestRecordedChannel) {
-        for (int32_t i = 0; i < k; ++i)
-          TrackChannelPeak(ReplayWordBuffer[j + static_cast<int64_t>(i) * wps], static_cast<uint8_t>(ch));
-        ColumnValueWords[ch] = ReplayWordBuffer[j + static_cast<int64_t>(k - 1) * wps];
-      }
-      ++j;
-    }
-    if (CurrentBlock.BlockChannels.LogicChannelsOn && j < wps) {
-      for (int32_t i = 0; i < k; ++i) {
-        LogicColumnWord = ReplayWordBuffer[j + static_cast<int64_t>(i) * wps];
-        UpdateLogicInputWord(LogicColumnWord);
-      }
-      ColumnValueWords[kLogicWordIndex] = LogicColumnWord;
-    }
-  }
-
-  if (ViewReloadState == kReplayEnvelopeFirst) {
-    ViewReloadState = kReplayEnvelope;
-    InitChannelPeaks(ColumnValueWords);
-  } else {
-    if (ViewReloadState == kReplayEnvelope && !partial) {
-      if (TraceRingHead < static_cast<int16_t>(Columns() - 1)) UpdatePeaksIfIdle();
-      ++TraceColumnCounter;
-    }
-    WindowFirstWord = WrapAddress(WindowFirstWord + static_cast<uint64_t>(n));
-    ReplayWordsDone += static_cast<uint64_t>(n);
-    if (ReplayWordsDone >= ZoomWindowWords || WindowFirstWord == ReplayDataEnd || n == 0)
-      ViewReloadState = kReplayFinish;
-    SetReplayProgress(static_cast<uint8_t>(std::min<int64_t>(TraceColumnCounter * 100 / Columns(), 100)));
-  }
-  PartialDisplay();
-  RequestServiceTick();
+  ReadChunk(plan.words);
+  CriticalSectionHold hold(ChannelSetupLock);
+  TrackChunk(plan);
 }
 
 // ---- the view steps ----
 
 void StepReplayView() {
-  switch (ViewReloadState) {
+  const uint8_t state = ViewReloadState;
+  if (state == kReplayEnvelopeFirst || state == kReplayEnvelope) {
+    if (ReplayStarting == 1) {
+      ReplayStarting = 0;
+      PostAppMessage(kMsgComputing);
+    }
+    ReadReplayWindowSamples();  // takes the ring's lock around its read
+    return;
+  }
+  // The other steps place rows and positions of the trace ring, which the
+  // tick commits its columns to: under its lock (trace_ring.h).
+  CriticalSectionHold hold(ChannelSetupLock);
+  switch (state) {
     case kReplayStart:
       ReplayStarting = 1;
       ReplayStepTick = plat::TickCount();
@@ -394,12 +437,7 @@ void StepReplayView() {
       break;
     case kReplayQuickPass:
       ReplayStarting = 1;
-      {
-        // The first column reloads the block's channel scales, which the
-        // tick converts its frames with: under the lock it holds for them.
-        CriticalSectionHold hold(ChannelSetupLock);
-        LoadReplayColumns(0);
-      }
+      LoadReplayColumns(0);  // the first column reloads the block's channel scales too
       RequestServiceTick();
       if (ReplayColumn == 0) {
         ClearOverlayWindowFlag();
@@ -419,14 +457,6 @@ void StepReplayView() {
         RefreshTraceArea(1);
       }
       break;
-    case kReplayEnvelopeFirst:
-    case kReplayEnvelope:
-      if (ReplayStarting == 1) {
-        ReplayStarting = 0;
-        PostAppMessage(kMsgComputing);
-      }
-      ReadReplayWindowSamples();
-      break;
     case kReplayFinish:
       ViewReloadState = kReplayIdle;
       TraceColumnCounter = 0;
@@ -442,6 +472,8 @@ void StepReplayView() {
 // ---- the XY graph of the window ----
 
 void RenderXyFromSampleMemory() {
+  // ColumnValueWords and the window words are the trace ring's (trace_ring.h).
+  CriticalSectionHold hold(ChannelSetupLock);
   if (ViewReloadState == kReplayStart) {
     LastDrawnColumn = 65535;
     ComputeReplaySampleRange();

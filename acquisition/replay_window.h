@@ -9,7 +9,9 @@
 // scans, at most 16,000 words per service step.
 //
 // Threads: the view steps on the background thread under MeasureMutex; the
-// quick pass on the caller's thread (UI or background).
+// quick pass on the caller's thread (UI or background). Each step and each
+// column changes the trace ring and the window words under ChannelSetupLock
+// (trace_ring.h).
 #pragma once
 #include <atomic>
 #include <cstdint>

@@ -43,7 +43,7 @@
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
 
-int32_t TimeBaseIndex = 25;
+std::atomic<int32_t> TimeBaseIndex{25};
 uint16_t LastDrawnColumn = 65535;
 uint8_t StatusRedrawFlags = 0;
 uint8_t FullScreenFlag = 0;
@@ -97,20 +97,24 @@ void ClearRunLines() { std::memset(StatusLines, 0, sizeof StatusLines); }
 // ---- the time base ----
 
 void LoadSpeedIndex() {
-  TimeBaseIndex = static_cast<int32_t>(Setup.ScreenSpeedIndex);
-  if (RecordViewActive != 0) return;
-  if (NetworkAnalysis())
-    TimeBaseIndex = kTimeBaseNetworkLowest;
-  else if (Shared(Prefs.RecorderState) != kRecorderIdle || Shared(Prefs.RunTraceState) != 0)
-    TimeBaseIndex = std::max(TimeBaseIndex, kWaitTimeBase);
+  int32_t index = static_cast<int32_t>(Setup.ScreenSpeedIndex);
+  if (RecordViewActive == 0) {
+    if (NetworkAnalysis())
+      index = kTimeBaseNetworkLowest;
+    else if (Shared(Prefs.RecorderState) != kRecorderIdle || Shared(Prefs.RunTraceState) != 0)
+      index = std::max(index, kWaitTimeBase);
+  }
+  TimeBaseIndex = index;
 }
 
 void ApplyTimeBase() {
   CriticalSectionHold hold(ChannelSetupLock);
   const int32_t low = NetworkAnalysis() ? kTimeBaseNetworkLowest : kTimeBaseLowest;
-  if (TimeBaseIndex > kTimeBaseOutOfRange) TimeBaseIndex = low;
-  if (TimeBaseIndex > kTimeBaseHighest) TimeBaseIndex = kTimeBaseHighest;
-  if (TimeBaseIndex < low) TimeBaseIndex = low;
+  int32_t index = TimeBaseIndex;
+  if (index > kTimeBaseOutOfRange) index = low;
+  if (index > kTimeBaseHighest) index = kTimeBaseHighest;
+  if (index < low) index = low;
+  TimeBaseIndex = index;
 
   const bool chart_free = PlotRunning == 0 && ChartSubMode == 0;
   if (Shared(Setup.NetworkModeRequest) == 1) {
@@ -231,6 +235,7 @@ void ToggleFullScreen() {
 }
 
 void TogglePlot() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the ring and the column timing are the tick's too
   if (SampleSource != 0) ReplayReloadFlag = 1;
   SnapshotChannelCalibration();
   if (PlotRunning != 1) {
@@ -289,7 +294,8 @@ void PrepareLiveTraceView() {
 }
 
 void DrawWaitStatus() {
-  TimeBaseIndex = std::max(TimeBaseIndex, kWaitTimeBase);
+  CriticalSectionHold hold(ChannelSetupLock);  // the ring is started afresh under the tick's lock
+  TimeBaseIndex = std::max(TimeBaseIndex.load(), kWaitTimeBase);
   ResetChartScroll();
   ApplyTimeBase();
   PostTriggerCountdown = 0;

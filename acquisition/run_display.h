@@ -5,17 +5,22 @@
 // for the plot toggle and for the record view.
 //
 // Threads: the UI thread (pages, run key) and the background thread (remote
-// commands, the service tick), without a lock; RunToggleBusy tells the chart
-// that ApplyRunDisplaySettings is under way.
+// commands, the service tick). What the tick's trace columns also use (the
+// ring and its positions, the plot flag, the trace source) changes under
+// ChannelSetupLock (trace_ring.h); RunToggleBusy tells the chart that
+// ApplyRunDisplaySettings is under way.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "acquisition/trace_sources.h"
 #include "core/setup_records.h"
 
 // Index into SamplePeriodTable of the time per division of the live chart
-// (10 divisions span it): 25..38, from 23 in power-network analysis.
-extern int32_t TimeBaseIndex;
+// (10 divisions span it): 25..38, from 23 in power-network analysis. The tick
+// takes it for its column interval while the pages and the remote commands
+// change it: each writer stores its final value once.
+extern std::atomic<int32_t> TimeBaseIndex;
 extern uint16_t LastDrawnColumn;   // 65535 = none: the next point starts a new line
 extern uint8_t StatusRedrawFlags;  // bit 0 file progress, bit 1 record information
 extern uint8_t FullScreenFlag;

@@ -4,6 +4,17 @@
 // Two positions are kept: TraceRingHead (run_display.h), the row the column
 // writer fills next, and TraceRingNewest (chart/display_trigger.h), the row
 // it wrote last, which the chart's drawing pass and display trigger follow.
+//
+// Owner and lock: the rows, TraceRingHead, TraceRingWrapped and
+// TraceColumnCounter, together with what moves with them (the column
+// envelopes of peak_tracking.h, the column timing, ColumnValueWords and the
+// view's window words of replay_window.h) are changed and read under
+// ChannelSetupLock. The tick thread holds it for its whole frame input, so
+// the live columns are committed under it; the record view's steps on the
+// background thread, the quick pass and the XY rendering of a window take it
+// for each step or column they place, and the chart's drawing pass takes it
+// to draw the new rows. Only the envelope pass's read of its chunk of samples
+// (ReplayWordBuffer, the background's alone) is done outside it.
 #pragma once
 #include <cstdint>
 

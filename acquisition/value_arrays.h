@@ -6,6 +6,7 @@
 // read whole; a reader that copies in pieces may see the values of two
 // frames. All start as zeros.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -22,7 +23,12 @@ constexpr int kBinaryReadValueCount = 256;  // 0..243 channels, 244..255 DI1..DI
 
 // Each channel's current place in its display range, 0..65535, refreshed
 // every 5 ms (inputs from their latest raw word, then the function channels).
+// The tick thread is the only writer and stores each word whole; another
+// thread reads a word through std::atomic_ref (ReadChannelDisplayWord).
 extern uint16_t ChannelDisplayWords[kDisplayWordCount];
+inline uint16_t ReadChannelDisplayWord(int channel) {
+  return std::atomic_ref<uint16_t>(ChannelDisplayWords[channel]).load(std::memory_order_relaxed);
+}
 
 // 216 floats in the processor's byte order, sent unchanged on port 8181:
 // 0..199 the physical value of the input's display word (the range limits

@@ -21,6 +21,7 @@
 #include "chart/display_trigger.h"
 #include "core/channel_set.h"
 #include "core/colour_word.h"
+#include "core/engine_locks.h"
 #include "core/legacy_draw.h"
 #include "core/main_window.h"
 #include "core/setup_block.h"
@@ -315,6 +316,7 @@ void ResetChartTimeBase() {
 }
 
 void ResetChartScroll() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick commits its columns to the ring
   TraceRingNewest = 0;
   TraceRingHead = 0;
   TraceRingWrapped = 0;

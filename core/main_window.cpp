@@ -116,7 +116,7 @@ void OnAppMessage(uint32_t code, intptr_t text) {
     case kMsgPaperRecordingStarted:
     case kMsgPrintingStarted:
     case kMsgRunKey: RefreshStatusZones(); break;
-    case kMsgRemoteCommandError: ShowRemoteCommandError(); break;
+    case kMsgRemoteCommandError: ShowRemoteCommandError(narrow); break;
     case kMsgSaveProgress: ShowSaveProgress(); break;
     case kMsgCopyProgress: ShowCopyProgress(); break;
     case kMsgPlotProgress: ShowPlotProgress(); break;

@@ -15,6 +15,8 @@
 extern std::atomic<uint8_t> RecordViewActive;    // the trace view shows recorded data
 extern std::atomic<uint8_t> MemoryOutputActive;  // the acquisition memory is shown
 void LoadTestRecordFile();
+// Both flags 0: the live chart is shown (tests).
+void ResetRecordViewFlags();
 
 // The go/no-go template: ApplyGoNoGoTemplateSetting (run by ApplySetup), the
 // checks of the memory path (CheckTemplateWindow every 5 ms) and the block

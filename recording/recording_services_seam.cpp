@@ -8,3 +8,8 @@ std::atomic<uint8_t> RecordViewActive = 0;
 std::atomic<uint8_t> MemoryOutputActive = 0;
 
 void LoadTestRecordFile() { NoteSeamCall("LoadTestRecordFile"); }
+
+void ResetRecordViewFlags() {
+  RecordViewActive = 0;
+  MemoryOutputActive = 0;
+}

@@ -70,7 +70,7 @@ void EndReception(bool refused) {
   g.receiving = 0;
   if (refused) {
     SetRemoteError(kChecksumError);
-    PostMain(kMsgRemoteCommandError);
+    PostRemoteCommandError();
   }
   SetupReceiveActive = 0;
   CommandRingRead.store(CommandRingWrite.load(std::memory_order_acquire), std::memory_order_release);

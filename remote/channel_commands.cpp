@@ -26,6 +26,7 @@
 #include "chart/channel_value_text.h"
 #include "chart/chart_services.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
@@ -224,6 +225,7 @@ void OnRemoteQueryChannel() {
 }
 void OnRemoteQueryChannelItem() {
   BeginItem();
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick writes the raw words
   if (Ch() < kLabelledChannelCount) FormatChannelRawText(Ch(), ReplyItemText);
 }
 
@@ -558,6 +560,7 @@ void OnRemoteQueryChannelSampPeriod() {
 void OnRemoteQueryRdc() { ReplyWithEntry(kEntryRdcItem); }
 void OnRemoteQueryRdcItem() {
   BeginItem();
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick writes the raw words
   for (int c = 0; c < kLabelledChannelCount; ++c) {
     if (!ChannelSetHas(Setup.ValidChannels, static_cast<uint8_t>(c))) continue;
     if (RemoteReadMode == 0) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/main_window.h"
 #include "platform/os/window.h"
 #include "remote/binary_blocks.h"
 #include "remote/command_handlers.h"
@@ -417,7 +418,7 @@ void ReportError(const CommandNode* node) {
   PathLevel = 0;
   CommandEcho[r.echo] = 0;
   SetEventStatusBits(RemoteErrorCode == kSendBufferFull ? kEventQueryError : kEventCommandError);
-  plat::PostMessage(MainWindow, plat::WM_USER, 4, 0);
+  PostRemoteCommandError();
 }
 
 // RemoteDispatch: one message.
@@ -469,6 +470,11 @@ void RemoteDispatch() {
 }
 
 }  // namespace
+
+void PostRemoteCommandError() {
+  CommandEcho[kCommandEchoSize - 1] = 0;
+  plat::PostTextMessage(MainWindow, plat::WM_USER, kMsgRemoteCommandError, CommandEcho);
+}
 
 void SetRemoteError(uint8_t code) { RemoteErrorCode = code; }
 

@@ -42,9 +42,13 @@ extern float ParamFloat[4];                   // reals, by position
 extern uint8_t ParamIndex;                    // parameter position being parsed or printed
 extern uint8_t MatchedNode;                   // index of the matched command entry
 extern uint8_t PathLevel;                     // header levels the next message of the line inherits
-extern char CommandEcho[kCommandEchoSize];    // first 39 characters of the current message
+extern char CommandEcho[kCommandEchoSize];    // first 39 characters of the current message (background only)
 extern std::atomic<uint8_t> RemoteErrorCode;  // error of the current message
 extern uint8_t LastRemoteError;               // error of the previous non-empty message
+// Main-window message 4 (the status bar's command error) with a copy of
+// CommandEcho: the interpreter goes on filling the echo with the next
+// message meanwhile.
+void PostRemoteCommandError();
 
 // ---- reply ----
 // Number format of the reply values: bits 0-6 a width n, bit 7 fixed-point

@@ -7,6 +7,7 @@
 namespace {
 
 TEST(BitmapSizes, ASizeIsReadOnceAndAMissingPictureIsTriedAgain) {
+  ResetBitmapSizesState();  // the status zone of an earlier test may have read the logo
   MenuBitmap* logo = MenuBitmapFor(195);
   ASSERT_NE(logo, nullptr);
   EXPECT_EQ(logo->ResourceId, 195u);

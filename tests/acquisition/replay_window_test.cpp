@@ -6,17 +6,25 @@
 #include "acquisition/replay_window.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 #include "acq_support.h"
 #include "acquisition/acquisition_config.h"
 #include "acquisition/memory_blocks.h"
+#include "acquisition/frame_chain.h"
 #include "acquisition/module_bus.h"
+#include "acquisition/peak_tracking.h"
 #include "acquisition/record_view_steps.h"
 #include "acquisition/replay_range.h"
+#include "acquisition/trace_columns.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
+#include "core/engine_locks.h"
 #include "core/realtime_save.h"
 #include "core/startup.h"
 #include "core/text_export.h"
@@ -276,6 +284,59 @@ TEST_F(ReplayWindowTest, TheXyGraphOfTheWindowIsRenderedAThousandScansPerCall) {
   EXPECT_EQ(ReplayProgress, kReplayProgressDone);
   EXPECT_EQ(ReplayWordsDone, 0u);
   AnalogChannelCount = fitted;
+}
+
+// The tick commits its columns to the trace ring under ChannelSetupLock,
+// which it holds for its whole frame input. A view step on the background
+// thread places no row and no position while the tick holds it (the
+// envelope pass reads its chunk meanwhile), and a whole pass stepped beside
+// a running tick ends as it does alone (under ThreadSanitizer: without a
+// race on the ring, its positions or the envelopes).
+TEST_F(ReplayWindowTest, TheViewStepsChangeTheRingOnlyWhileTheTickLeavesIt) {
+  RingBlock(50000, [](uint64_t i) { return static_cast<uint16_t>(1000 + i / 50); });
+  RedrawReplay();
+  MarkViewReload();
+  const auto step_while_the_tick_holds_the_ring = [](const std::function<void()>& while_waiting) {
+    ChannelSetupLock.Enter();
+    std::atomic<bool> done{false};
+    std::thread background([&] {
+      StepReplayView();
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(done);
+    while_waiting();
+    ChannelSetupLock.Leave();
+    background.join();
+  };
+  TraceRingHead = 321;
+  step_while_the_tick_holds_the_ring([] { EXPECT_EQ(TraceRingHead, 321); });
+  EXPECT_EQ(TraceRingHead, 0);  // the start of the pass
+  EXPECT_EQ(ViewReloadState, kReplayEnvelopeFirst);
+  step_while_the_tick_holds_the_ring([] { EXPECT_EQ(ViewReloadState, kReplayEnvelopeFirst); });
+  EXPECT_EQ(ViewReloadState, kReplayEnvelope);  // the first chunk started the envelopes
+  const int32_t columns = TraceColumnCounter;
+  step_while_the_tick_holds_the_ring([columns] { EXPECT_EQ(TraceColumnCounter, columns); });
+  EXPECT_EQ(TraceColumnCounter, columns + 1);
+
+  // The rest of the pass on the background thread, beside the tick's frames.
+  std::atomic<bool> done{false};
+  std::thread background([&] {
+    for (int steps = 0; ViewReloadState != kReplayIdle && steps < 5000; ++steps) StepReplayView();
+    done = true;
+  });
+  uint32_t frames = 0;
+  while (!done) {
+    CriticalSectionHold hold(ChannelSetupLock);
+    ++DisplayFrameCounter;
+    ProcessDisplaySamples();
+    ++frames;
+  }
+  background.join();
+  EXPECT_GT(frames, 0u);
+  EXPECT_EQ(ViewReloadState, kReplayIdle);
+  EXPECT_EQ(ReplayViewComplete, 1);
+  EXPECT_EQ(ReplayProgress, kReplayProgressDone);
 }
 
 TEST_F(ReplayWindowTest, SynchronisedReadsGiveUpWhenTheMemoryStaysBusy) {

@@ -1,7 +1,8 @@
 // Puts the recording's state back to its start values between tests: the
 // record file and the ring file closed, the rings released, the state bytes
 // of the real-time recording, the run key, the end of acquisition, the export,
-// the markers and the alarms cleared, the paper drive and its traces stopped.
+// the markers and the alarms cleared, the paper drive and its traces stopped,
+// the text jobs of the paper path and the record view's flags cleared.
 #pragma once
 #include "acquisition/alarms.h"
 #include "acquisition/frame_chain.h"
@@ -14,6 +15,7 @@
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
+#include "chart/text_print.h"
 #include "core/file_access.h"
 #include "core/realtime_save.h"
 #include "core/text_export.h"
@@ -21,9 +23,11 @@
 #include "recording/file_copy.h"
 #include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
+#include "recording/record_loading.h"
 #include "recording/record_header.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
+#include "recording/record_view_menu.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 
@@ -33,6 +37,7 @@ inline void ResetRecordingState() {
   ResetRunKeyState();
   ResetFileAccessState();
   ResetRealtimeFileState();
+  ResetRecordLoadingState();  // the replay file (a live record view follows the one written)
   ResetRealtimeSaveState();
   ResetRecordRunState();
   ResetRecordNamingState();
@@ -50,11 +55,11 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
-  // Flags of the replay window, the run display and the recording services'
-  // stand-in, which have no reset of their own yet.
-  ReplayReloadFlag = 0;
-  ReplayViewComplete = 0;
-  PendingGraphType = 0;
+  ResetTextPrintState();  // the print mode and a text job of the paper path
+  ResetRecordViewMenuState();
+  ResetRecordViewFlags();
+  ResetReplayWindowState();
+  ResetRunDisplayState();
 }
 
 }  // namespace qar_test

@@ -280,13 +280,13 @@ TEST_F(StatusBar, TheRemoteZoneShowsRemoteControlAndCommandErrors) {
   // A command error: its text and the command, until local operation.
   RemoteErrorCode = 3;
   std::strcpy(CommandEcho, "TRIG:MODE 9");
-  OnAppMessage(kMsgRemoteCommandError, 0);
+  PostRemoteCommandError();
+  std::strcpy(CommandEcho, "NEXT");  // the interpreter goes on with the next message
   Pump();
   EXPECT_TRUE(Shown(43));
   EXPECT_TRUE(Shown(44));
   EXPECT_EQ(TextOf(44), "Prohibited argument\nTRIG:MODE 9");
   EXPECT_FLOAT_EQ(Child(41)->GetOpacity(), 1.0f);
-  EXPECT_EQ(CommandEcho[0], '\0');
   EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_status_remote_error.png"));
   RemoteErrorCode = 40;  // beyond the table
   OnAppMessage(kMsgRemoteCommandError, 0);
@@ -308,12 +308,10 @@ TEST_F(StatusBar, TheRemoteZoneShowsRemoteControlAndCommandErrors) {
 TEST_F(StatusBar, NoStatusBarBetweenAPageChangeAndTheNextLoad) {
   ReleasePages();
   RemoteActiveFlag = 1;
-  std::strcpy(CommandEcho, "X");
   RefreshStatusZones();
-  ShowRemoteCommandError();
+  ShowRemoteCommandError("X");  // dropped with its text
   UpdateStatusViewRange();
   EXPECT_FALSE(StatusControl);
-  EXPECT_EQ(CommandEcho[0], '\0');  // the error is dropped with its text
 }
 
 TEST_F(StatusBar, TheViewRangeMarksTheViewedPartOfTheRecord) {

@@ -495,7 +495,7 @@ void Status::UpdateLocalRemoteZone() {
   if (!remote) ShowChildren({kRemoteErrorIcon, kRemoteErrorText}, false);
 }
 
-void Status::ShowRemoteCommandError() {
+void Status::ShowRemoteCommandError(const char* echo) {
   const uint8_t code = RemoteErrorCode;
   char first[32];
   if (code < std::size(kRemoteErrorTexts))
@@ -503,8 +503,7 @@ void Status::ShowRemoteCommandError() {
   else
     std::snprintf(first, sizeof first, "Error %u", code);
   char message[kRemoteMessageMax + 1];
-  std::snprintf(message, sizeof message, "%s\n%s", first, CommandEcho);
-  CommandEcho[0] = '\0';
+  std::snprintf(message, sizeof message, "%s\n%s", first, echo ? echo : "");
   SetChildOpacity(grdStatus_.get(), kRemoteZone, 1.0f);
   ShowChild(grdStatus_.get(), kRemoteErrorIcon, 1);
   SetChildText(grdStatus_.get(), kRemoteErrorText, message);
@@ -638,12 +637,8 @@ void RefreshStatusZones() {
   }
 }
 
-void ShowRemoteCommandError() {
-  if (Status* status = CurrentStatus()) {
-    status->ShowRemoteCommandError();
-    return;
-  }
-  CommandEcho[0] = '\0';
+void ShowRemoteCommandError(const char* echo) {
+  if (Status* status = CurrentStatus()) status->ShowRemoteCommandError(echo);
 }
 
 void UpdateStatusViewRange() {

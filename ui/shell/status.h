@@ -47,7 +47,7 @@ class Status final : public CustomUserControl {
   void UpdateClock();
   void UpdateBatteryGauge();
   void UpdateLocalRemoteZone();
-  void ShowRemoteCommandError();
+  void ShowRemoteCommandError(const char* echo);
   void UpdateViewRange();
 
   // Callback of timer 2 (the current status bar).

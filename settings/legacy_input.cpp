@@ -364,6 +364,8 @@ void OpenPlotConfigPage() {
   }
   ClearNetworkRecordFlags();
   MenuState.Position = &run_page;
+  // The level is the page's alone: nothing of the page shown before stays.
+  ClearMenuLevel(CurrentMenuLevel());
   SelectMenuSlot(2);
   MenuState.MenuReturnCallback = nullptr;  // the run page's return (LeaveRunMenu)
   PlaceMenuItem(0, MenuRecord(kMiReturn));

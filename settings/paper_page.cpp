@@ -138,6 +138,9 @@ void OpenLegacyPaperPage() {
 void OpenPaperGridPage() {
   // Slot 0 keeps what the caller put there ("Retour").
   static constexpr MenuRecordId kRadios[] = {kMiPaperGridNone, kMiPaperGrid5, kMiPaperGrid10, kMiPaperGridDiv};
+  const MenuItem* back = MenuSlotItem(0);
+  ClearMenuLevel(CurrentMenuLevel());
+  PlaceMenuItem(0, back);
   uint8_t slot = 1;
   for (MenuRecordId id : kRadios) PlaceMenuItem(slot++, MenuRecord(id));
   PlaceMenuItem(slot, Setup.GraticuleMode != 0 ? MenuRecord(kMiPaperLineWidth) : nullptr);

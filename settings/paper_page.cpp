@@ -157,6 +157,14 @@ void OnPaperModeItem(uintptr_t, uint32_t, uint32_t) {
   AfterChartModeChange();
 }
 
+void OnPaperXyModeChoice(uintptr_t, uint32_t, uint32_t) {
+  if (PostWarnIfRunning()) {
+    Setup.XyOutput = Setup.XyOutput == 0 ? 1 : 0;
+    return;
+  }
+  AfterChartModeChange();
+}
+
 void OnPrintPeriodItem(uintptr_t, uint32_t, uint32_t) {
   NotifyQuantityMenu();
   RefreshPrintPeriodCaption();

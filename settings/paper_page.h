@@ -42,6 +42,8 @@ void OpenPaperGridPage();
 
 // ---- the item handlers ----
 void OnPaperModeItem(uintptr_t item, uint32_t index, uint32_t index4);
+// The same for the paper XY choice (XyOutput), which no item names.
+void OnPaperXyModeChoice(uintptr_t item, uint32_t index, uint32_t index4);
 void OnPrintPeriodItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnPaperClockItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnPulsesPerMmItem(uintptr_t item, uint32_t index, uint32_t index4);

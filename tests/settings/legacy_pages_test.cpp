@@ -208,6 +208,15 @@ TEST_F(LegacyPages, PaperModeAndGraphKeysAreRefusedWhileRunning) {
   Press(kMiPaperXy);
   EXPECT_EQ(::Setup.GraphType, 1);
   EXPECT_EQ(::Setup.XyOutput, 1);
+  // The paper XY choice's own handler (no item names it) behaves the same.
+  Prefs.RecorderState = 1;
+  ::Setup.XyOutput = 0;  // as a toggle leaves it
+  OnPaperXyModeChoice(0, 0, 0);
+  EXPECT_EQ(::Setup.XyOutput, 1);
+  Prefs.RecorderState = 0;
+  ::Setup.XyOutput = 0;
+  OnPaperXyModeChoice(0, 0, 0);
+  EXPECT_EQ(::Setup.GraphType, 0);  // memory mode: the graph follows
 }
 
 TEST_F(LegacyPages, TheExternalPaperClockAndItsPulsesPerMillimetre) {

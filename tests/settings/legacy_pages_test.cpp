@@ -23,6 +23,7 @@
 #include "legacy_menu_fixture.h"
 #include "recording/record_loading.h"
 #include "recording/recording_services.h"
+#include "remote/network_config.h"
 #include "settings/legacy_page_values.h"
 #include "settings/mode_page.h"
 #include "settings/numeric_entry.h"
@@ -293,6 +294,69 @@ TEST_F(LegacyPages, TheGridPageFromThePlotConfiguration) {
   EXPECT_EQ(Slots(),
             (std::vector<const MenuItem*>{MenuRecord(kMiReturn), MenuRecord(kMiPlotPaper), MenuRecord(kMiPlotCursor),
                                           MenuRecord(kMiPlotBound), MenuRecord(kMiPlotStart)}));
+}
+
+// ---- the records of the setup-files, network and channel pages ----
+
+TEST_F(LegacyPages, TheSetupFilesAndNetworkItemsEditTheirValues) {
+  LegacyInputMode = kInputMenu;
+  LegacyScreenId = kLegacyScreenMainMenu;
+  MenuLevelTitles[0] = &TxtMenuConfiguration;
+  PlaceMenuItem(0, MenuRecord(kMiSetupFileKind));
+  PlaceMenuItem(1, MenuRecord(kMiSetupFileNumber));
+  PlaceMenuItem(2, MenuRecord(kMiBenchMode2));
+  PlaceMenuItem(3, MenuRecord(kMiSetupFileName));
+  RefreshMenuPage();
+  Press(kMiSetupFileKind);
+  EXPECT_EQ(SetupFilesPage.FileKind, 1);
+  EXPECT_NE(Panel().find("Fichiertexte"), std::string::npos) << Panel();
+  Press(kMiSetupFileNumber);
+  Plus();
+  EXPECT_EQ(SetupFilesPage.FileNumber, 2);
+  Prefs.RecorderState = 1;  // the bench mode waits for the run to stop
+  Press(kMiBenchMode2);
+  EXPECT_EQ(PostedErrors(), std::vector<std::string>{kStopFirst});
+  Prefs.RecorderState = 0;
+  Press(kMiSetupFileName);  // the name goes through the text entry
+  EXPECT_EQ(LegacyInputMode, kInputTextEntry);
+  EXPECT_EQ(TextEntry.Target, SetupFilesPage.FileName);
+  CloseTextEntry();
+
+  // The network address: DHCP, the bytes, and "Charger" back to the registry's.
+  WriteEnableDhcp();
+  WriteIpAddress("192.168.1.10");
+  LoadNetworkSettings();
+  const uint8_t dhcp = DhcpEnabled;
+  ClearMenuLevel(0);
+  LegacyInputMode = kInputMenu;
+  PlaceMenuItem(0, MenuRecord(kMiNetDhcp));
+  PlaceMenuItem(1, MenuRecord(static_cast<MenuRecordId>(kMiNetAddressFirst + 3)));
+  PlaceMenuItem(2, MenuRecord(kMiNetLoad));
+  RefreshMenuPage();
+  Press(kMiNetDhcp);
+  EXPECT_EQ(DhcpEnabled, dhcp ? 0 : 1);
+  Press(static_cast<MenuRecordId>(kMiNetAddressFirst + 3));
+  MenuState.MenuEditStep = 250;
+  Plus();
+  EXPECT_EQ(NetworkAddressBytes[3], 255);  // held at the byte's top
+  MenuState.MenuEditStep = 1;
+  Press(kMiNetLoad);
+  EXPECT_EQ(NetworkAddressBytes[3], 10);
+  EXPECT_EQ(DhcpEnabled, dhcp);
+}
+
+TEST_F(LegacyPages, TheChannelChoicesAreRewrittenWithTheChannelIdentifiers) {
+  MenuLevelTitles[0] = &TxtMenuChannel;
+  PlaceMenuItem(0, MenuRecord(kMiChanChoice));
+  LegacyChannelPage.ChannelChoice = 3;
+  PaintMenu();
+  EXPECT_STREQ(MenuState.PanelText[0], "VoieVoieA4");
+  BuildChannelChoiceList(200);  // K1..K4, then the function channels
+  LegacyChannelPage.ChannelChoice = 4;
+  SetCurrentLanguage(kLangEnglish);
+  PaintMenu();
+  EXPECT_STREQ(MenuState.PanelText[0], "ChannelChannelFA1");
+  SetCurrentLanguage(kLangFrench);
 }
 
 // ---- the run menu's speed item ----

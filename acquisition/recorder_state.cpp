@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "acquisition/acquisition_config.h"
 #include "acquisition/block_descriptor.h"
@@ -571,4 +572,16 @@ void ResetRecorderState() {
   MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
   ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
   EndOfAcquisitionState = 0;
+  SampleDividerCount = 0;
+  SampleDividerReload = 1;
+  std::memset(SampleWords, 0, sizeof SampleWords);
+  LogicSampleWord = 0;
+  FileTriggerScan = 0;
+  LiveRecordView = 0;  // a live record view of the last run would keep the ring from the next
+  RecordViewAfterTrigger = 0;
+  FrameDrawMode = 0;
+  ChartColumnTime = 5000.0f;
+  CapturedSweepShown = 0;
+  LiveViewLimit = 10000.0f;
+  RunToggleBusy = 0;
 }

@@ -163,10 +163,19 @@ void LoadRunOptionFlag() {
   if (NetworkAnalysis() || Shared(Setup.GraphType) != 0 || FullScreenFlag == 1) RunMeasurementFlag = 0;
 }
 
+// The column counter is the trace ring's (trace_ring.h): the pages clear it
+// under the lock the tick holds for its frame input.
+namespace {
+void ClearTraceColumnCounter() {
+  CriticalSectionHold hold(ChannelSetupLock);
+  TraceColumnCounter = 0;
+}
+}  // namespace
+
 void ResetTraceScreen(uint8_t /*mode*/) {
   ReleaseFileLists();
   LegacyScreenId = kLegacyTraceScreen;
-  TraceColumnCounter = 0;
+  ClearTraceColumnCounter();
   if (NetworkAnalysis()) ApplyTimeBase();
   if (Shared(Setup.GraphType) != 2 && Shared(Setup.GraphType) != 3) RefreshChartLayout();
 }
@@ -263,6 +272,7 @@ void TogglePlot() {
 // (TraceRingHead is the one it fills next). Afterwards the newest row is the
 // last one and the writer goes on over the oldest, row 0.
 void UnrollTraceRing() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick commits its columns to the ring
   const int n = TraceColumnCount > 0 && TraceColumnCount <= kTraceRingRows ? TraceColumnCount : kTraceRingRows;
   const int h = std::clamp<int>(TraceRingNewest, 0, n - 1);
   static uint16_t scratch[kTraceRingRows][kTraceRowWords];
@@ -304,7 +314,7 @@ void DrawWaitStatus() {
 }
 
 void RedrawTraceView() {
-  TraceColumnCounter = 0;
+  ClearTraceColumnCounter();
   if (Shared(Setup.GraphType) != 0) {
     DrawRecordWindowIndicator();
     RedrawTraceWindow();
@@ -317,7 +327,7 @@ void RedrawTraceView() {
 
 void RedrawAfterValueChange() {
   if (RecordViewActive == 0)
-    TraceColumnCounter = 0;
+    ClearTraceColumnCounter();
   else
     RedrawReplay();
   if (Shared(Setup.GraphType) != 1) RedrawChart();

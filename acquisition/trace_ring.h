@@ -12,8 +12,9 @@
 // ChannelSetupLock. The tick thread holds it for its whole frame input, so
 // the live columns are committed under it; the record view's steps on the
 // background thread, the quick pass and the XY rendering of a window take it
-// for each step or column they place, and the chart's drawing pass takes it
-// to draw the new rows. Only the envelope pass's read of its chunk of samples
+// for each step or column they place, the display trigger's arming, restore
+// and settings and the pages' resets of the ring take it for their change,
+// and the chart's drawing pass takes it to draw the new rows. Only the envelope pass's read of its chunk of samples
 // (ReplayWordBuffer, the background's alone) is done outside it.
 #pragma once
 #include <cstdint>

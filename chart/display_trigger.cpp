@@ -15,6 +15,7 @@
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -65,7 +66,11 @@ void AddCaptureChannel(uint8_t ch) {
 
 }  // namespace
 
+// The settings, the arming and the sweep's restore run on the UI and the
+// background threads; they place the ring's positions, which the tick's
+// columns follow: under the lock the tick holds for its frame input.
 void ApplyDisplayTriggerSettings() {
+  CriticalSectionHold hold(ChannelSetupLock);
   LoadDisplayTriggerSettings();
   const uint8_t ch = TriggerWorking.Channel < kScaleChannelCount ? TriggerWorking.Channel : 0;
   const float bottom = ChannelMinTable[ch];
@@ -77,6 +82,7 @@ void ApplyDisplayTriggerSettings() {
 }
 
 void ArmDisplayTrigger() {
+  CriticalSectionHold hold(ChannelSetupLock);
   TraceRingNewest = 0;
   TraceRingHead = 0;
   ChartTriggerState = kChartTriggerArmed;
@@ -239,6 +245,7 @@ void ShowTriggeredSweep() {
 }
 
 void RestoreSweepBackup() {
+  CriticalSectionHold hold(ChannelSetupLock);
   if (CapturedSweepShown == 0) return;
   CapturedSweepShown = 0;
   std::memcpy(TraceRing, TraceRingCopy, sizeof TraceRing);
@@ -248,6 +255,7 @@ void RestoreSweepBackup() {
 }
 
 void DisarmDisplayTrigger() {
+  CriticalSectionHold hold(ChannelSetupLock);
   if (ChartTriggerState == kChartTriggerIdle) return;
   ChartTriggerState = kChartTriggerIdle;
   // The capture of the FPGA stops.

@@ -369,6 +369,9 @@ void BeginMemoryPlot() {
   }
   if (!(MemoryPlot.SamplesPerLine > 0.0f)) MemoryPlot.SamplesPerLine = 1.0f;
   MemoryPlot.LineCount = static_cast<uint32_t>(std::max(total / MemoryPlot.SamplesPerLine, 1.0));
+  // On the screen's time scale the plot is its length whatever the record's
+  // sample count: the quotient through the float step may fall a line short.
+  if (MemoryPlotScreenTime == 1 && MemoryPlotLength > 0) MemoryPlot.LineCount = static_cast<uint32_t>(MemoryPlotLength);
   ComposePlotLegendLine();
   MemoryPlot.MarkLine = -1;
   if (MemoryPlot.RecordView) RenderMemoryPlotMarks();

@@ -305,4 +305,7 @@ void ResetPrintAnnotationsState() {
   AnnotationBitmapLine = AnnotationBitmapLines = 0;
   AnnotationBitmapMode = ClosingPrintDone = ClosingPrintCancelled = AnnotationDirectText = 0;
   AnnotationChannelCount = 0;
+  std::memset(AnnotationChannelList, 0, sizeof AnnotationChannelList);
+  std::memset(BandStartPercent, 0, sizeof BandStartPercent);
+  std::memset(BandEndPercent, 0, sizeof BandEndPercent);
 }

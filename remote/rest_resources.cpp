@@ -291,7 +291,7 @@ void WriteValues(JsonBody& o) {
     AddName(o, Setup.ChannelNames[c], sizeof Setup.ChannelNames[c]);
     // The display word is already the channel's place in its range: one
     // conversion gives the physical value the snapshot and Modbus serve.
-    o.Real("value", RawToPhysical(static_cast<float>(ChannelDisplayWords[c]), c));
+    o.Real("value", RawToPhysical(static_cast<float>(ReadChannelDisplayWord(c)), c));
     o.CloseObject();
   }
   o.CloseArray();

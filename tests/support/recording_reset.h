@@ -12,9 +12,13 @@
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
+#include "chart/channel_printouts.h"
+#include "chart/chart_columns.h"
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
+#include "chart/paper_line.h"
 #include "chart/paper_trace.h"
+#include "chart/print_annotations.h"
 #include "chart/text_print.h"
 #include "core/file_access.h"
 #include "core/realtime_save.h"
@@ -55,6 +59,10 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
+  ResetPaperLineModuleState();
+  ResetPrintAnnotationsState();   // the closing print's labels, its bitmap and the bands
+  ResetChannelPrintoutsState();   // the scale's start line and the XY frame
+  ResetChartColumnsState();       // the chart's drawing position and orientation
   ResetTextPrintState();  // the print mode and a text job of the paper path
   ResetRecordViewMenuState();
   ResetRecordViewFlags();

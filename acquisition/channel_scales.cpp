@@ -424,3 +424,18 @@ void ApplyAllChannelSettings() {
   AcquisitionEnabled = 1;
   RecomputeThresholdMarksAll();
 }
+
+void ResetChannelScalesState() {
+  for (float* t : {ChannelMinTable, ChannelMaxTable, TraceMinTable, TraceMaxTable, WorkingDisplaySpan, WorkingDisplayLevel})
+    std::memset(t, 0, sizeof(float) * kScaleChannelCount);
+  std::memset(ChannelFormatMode, 0, sizeof ChannelFormatMode);
+  std::memset(ChannelPrefixPower, 0, sizeof ChannelPrefixPower);
+  std::memset(ChannelDecimals, 0, sizeof ChannelDecimals);
+  std::memset(ChannelRangeIndex, 0, sizeof ChannelRangeIndex);
+  for (float* t : {ChannelInputGain, ChannelInputOffset, ChannelWordGain, ChannelWordOffset, RecordWordGain,
+                   RecordWordOffset, ChannelRangeCentre})
+    std::memset(t, 0, sizeof(float) * kScaleInputCount);
+  std::memset(ChannelZeroWord, 0, sizeof ChannelZeroWord);
+  std::memset(ChannelResistanceRange, 0, sizeof ChannelResistanceRange);
+  std::memset(ChannelScaleSlots, 0, sizeof ChannelScaleSlots);
+}

@@ -122,3 +122,6 @@ uint16_t RawToDisplayWord(uint8_t channel, uint16_t word);
 uint16_t RawToDisplayWordWithSource(uint8_t channel, uint16_t word, uint8_t from_record);
 // A displayed value back to a channel word (display trigger levels).
 uint16_t ValueToRawWord(uint8_t channel, float displayed);
+
+// Every table back to its start (zeros), as before the first set-up applied (tests).
+void ResetChannelScalesState();

@@ -39,6 +39,7 @@ class ChannelPopupTest : public WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
+    ResetChannelScalesState();  // the ranges an earlier set-up computed bound the periods offered
     InitSetupDefaults();
     ResetCallQueueState();
   }

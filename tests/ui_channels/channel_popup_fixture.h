@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/channel_scales.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
 #include "core/setup_block.h"

@@ -254,6 +254,7 @@ FileTimes TimesOf(const struct stat& st, int fd, const std::string& host) {
 uint32_t AttrsOf(const std::string& host, const struct stat& st) {
   uint32_t a = 0;
   if (S_ISDIR(st.st_mode)) a |= kAttrDirectory;
+  else if (!S_ISREG(st.st_mode)) a |= kAttrDevice;
   if (!(st.st_mode & S_IWUSR)) a |= kAttrReadOnly;
   auto it = g_extra_attrs.find(host);
   if (it != g_extra_attrs.end()) a |= it->second;
@@ -312,7 +313,9 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
   }
   struct stat st;
   const bool exists = ::stat(r->host.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) {
+  // Only regular files are opened: a folder, a FIFO, a socket or a device
+  // under a file's name is refused (opening a FIFO would wait for a writer).
+  if (exists && !S_ISREG(st.st_mode)) {
     Fail(kErrAccessDenied);
     return kInvalidFile;
   }
@@ -336,11 +339,20 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
     Fail(kErrFileExists);
     return kInvalidFile;
   }
-  const int fd = ::open(r->host.c_str(), flags | O_CLOEXEC, 0644);
+  // Without waiting, so that a FIFO put there since the look above cannot
+  // hold the file layer; what was opened is checked once more.
+  const int fd = ::open(r->host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
     Fail(errno == ENOENT && creates ? kErrPathNotFound : ErrnoToError(errno));
     return kInvalidFile;
   }
+  struct stat opened;
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    Fail(kErrAccessDenied);
+    return kInvalidFile;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   const std::string real = RealPathOf(r->host);
   if (!exists) g_extra_attrs.erase(real);
   const FileHandle h = g_next_handle++;

@@ -834,6 +834,7 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
     return kInvalidFind;
   }
   FindState fs;
+  const std::string volume_real = RealPathOf(VolumeHostFolder(r->volume));
   while (dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
     if (n == "." || n == "..") continue;
@@ -843,7 +844,7 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
     const std::string host = dir + "/" + n;
     if (::stat(host.c_str(), &st) != 0) continue;  // dangling link
     const std::string real = RealPathOf(host);
-    if (real.empty() || !Inside(real, RealPathOf(VolumeHostFolder(r->volume)))) continue;
+    if (real.empty() || !Inside(real, volume_real)) continue;
     FindData fd;
     fd.name = wn;
     {

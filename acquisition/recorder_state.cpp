@@ -572,4 +572,5 @@ void ResetRecorderState() {
   ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
   EndOfAcquisitionState = 0;
   LiveRecordView = 0;
+  FrameDrawMode = 0;
 }

@@ -211,6 +211,44 @@ TEST(RecordingEngine, ASetupChangeDuringARunIsRefusedAndTheRecordKeepsEveryScan)
   }
 }
 
+// A card that fills during a run ends it with a readable record; a second
+// run and a setup store on the full card are refused with error 14, and no
+// file is left behind.
+TEST(RecordingEngine, ASecondRunAndAStoreOnAFullCardAnswerTheirError) {
+  EngineOptions o;
+  o.frames = true;
+  EngineHarness engine(o);
+  ::Setup.ValidChannels = qar_test::ChannelsOf({0, 1, 2, 3}, 4);
+  ApplySetup();
+  CommandClient client(engine);
+  plat::VolumeFault filling;
+  filling.full_after_bytes = 200000;
+  plat::SetVolumeFault(plat::Volume::SdCard, filling);
+  client.Send("RECORD ON");
+  EXPECT_EQ(client.Error(), ":ERROR  0\n");
+  engine.AdvanceMs(30000);  // 5 words a scan: the card is full after about 20 s
+  ASSERT_EQ(client.Ask("RECORD ?"), ":RECORD OFF\n");
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(kRecord, false), kRecordReadOk);
+  EXPECT_GT(reader.Image().scan_count, 10000u);
+  reader.Close();
+
+  plat::VolumeFault full;
+  full.free_bytes = 0;
+  full.full_after_bytes = 0;
+  plat::SetVolumeFault(plat::Volume::SdCard, full);
+  const std::set<std::string> before = FilesOnTheCard(engine);
+  client.Send("RECORD ON");
+  EXPECT_EQ(client.Error(), ":ERROR 14\n");
+  EXPECT_EQ(client.Ask("RECORD ?"), ":RECORD OFF\n");
+  client.Send("STORE 'kept'");
+  EXPECT_EQ(client.Error(), ":ERROR 14\n");
+  EXPECT_EQ(FilesOnTheCard(engine), before);
+  plat::ClearVolumeFaults();
+  client.Send("STORE 'kept'");
+  EXPECT_EQ(client.Error(), ":ERROR  0\n");
+}
+
 // Whatever setup a run starts from, it writes a record its own reader takes,
 // its channels' settings inside their limits, or it does not start and says
 // why: random images (started at once, on the internal clock at 1 ms), and

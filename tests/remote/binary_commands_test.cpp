@@ -19,6 +19,7 @@
 #include "remote/binary_blocks.h"
 #include "remote/command_handlers.h"
 #include "remote_harness.h"
+#include "support/recording_reset.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -48,6 +49,8 @@ std::string Frame(const SetupBlock& image, int sum_offset = 0, uint32_t total = 
 class BinaryCommands : public ::testing::Test {
  protected:
   BinaryCommands() {
+    qar_test::ResetRecordingState();  // no run: an upload is taken
+    std::memset(&Prefs, 0, sizeof Prefs);
     InitSetupDefaults();
     ResetBinaryBlockState();
     ResetBinaryCommandState();

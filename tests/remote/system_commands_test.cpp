@@ -20,6 +20,7 @@
 #include "remote/remote_status.h"
 #include "remote_harness.h"
 #include "support/call_recorder.h"
+#include "support/recording_reset.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"
 
@@ -30,8 +31,9 @@ using qar_test::Interpreter;
 class SystemCommands : public ::testing::Test {
  protected:
   void SetUp() override {
+    qar_test::ResetRecordingState();  // no run: recalls and stores are taken
+    std::memset(&Prefs, 0, sizeof Prefs);
     InitSetupDefaults();
-    Prefs.RecorderState = 0;
     CurrentPageId = 0;
   }
   void TearDown() override {

@@ -11,6 +11,7 @@
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/settings_texts.h"
 #include "recording/realtime_file.h"
+#include "recording/record_naming.h"
 #include "settings/duration_text.h"
 #include "settings/settings_services.h"
 
@@ -72,8 +73,10 @@ void FormatSamplesPerChannel(char* out) {
   if (Setup.MemorySpeedExt == 1) return;
   float t = v * 1000.0f;
   if (unit == kUnitMillions) t *= 1000.0f;
+  // The duration at the sampling period in force, in the acquisition pages'
+  // words ("2 j 8 h"): a compound "2.08J" would read as 2.08 days.
   char duration[64];
-  FormatDurationText(duration, t * GetSamplePeriod(ActiveSamplePeriodIndex));
+  FormatDuration(static_cast<double>(t) * GetSamplePeriod(ActivePeriodIndex()) / 1000.0, duration, sizeof duration);
   std::strcat(out, "  (");
   std::strcat(out, duration);
   std::strcat(out, ")");

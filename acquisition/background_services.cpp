@@ -26,6 +26,11 @@ uint16_t RawMaximum[244];
 
 namespace {
 
+constexpr int kTrackedInputs = 204;
+// Set by a restart of an input's extremes (the thread of the setting), cleared
+// by its next reading (tick thread).
+std::atomic<uint8_t> g_waiting_reading[kTrackedInputs];
+
 constexpr SequenceStep kBackgroundServices[] = {
     {"ReapplyConditions", ReapplyConditions},
     {"CycleModuleReadings", CycleModuleReadings},
@@ -87,7 +92,8 @@ uint8_t IsPrinterUnavailable() { return plat::hw::PrinterFitted() ? 0 : 1; }
 void TrackRawMinMax() {
   // Whole-word loads and stores: the multimeter page's Reset Min/Max refills
   // the same words from the user-interface thread.
-  for (int n = 0; n < 204; n++) {
+  for (int n = 0; n < kTrackedInputs; n++) {
+    if (g_waiting_reading[n].load(std::memory_order_acquire) != 0) continue;
     const uint16_t w = RawChannelWords[n];
     std::atomic_ref<uint16_t> high(RawMaximum[n]), low(RawMinimum[n]);
     if (w > high.load(std::memory_order_relaxed)) high.store(w, std::memory_order_relaxed);
@@ -101,6 +107,23 @@ void ResetRawExtremes() {
     RawMinimum[n] = 65535;
     RawMaximum[n] = 0;
   }
+  for (auto& w : g_waiting_reading) w.store(0, std::memory_order_relaxed);
+}
+
+void RestartRawExtremes(uint8_t channel) {
+  if (channel >= kTrackedInputs) return;
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick tracks them under it
+  g_waiting_reading[channel].store(1, std::memory_order_release);
+  std::atomic_ref<uint16_t>(RawMinimum[channel]).store(65535, std::memory_order_relaxed);
+  std::atomic_ref<uint16_t>(RawMaximum[channel]).store(0, std::memory_order_relaxed);
+}
+
+void NoteChannelReading(uint8_t channel) {
+  if (channel < kTrackedInputs) g_waiting_reading[channel].store(0, std::memory_order_release);
+}
+
+bool RawExtremesWaiting(uint8_t channel) {
+  return channel < kTrackedInputs && g_waiting_reading[channel].load(std::memory_order_acquire) != 0;
 }
 
 void ResetBackgroundServicesState() { PaperStopRequest = 0; }

@@ -22,6 +22,7 @@
 #include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
 #include "recording/record_header.h"
+#include "recording/record_loading.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
@@ -50,6 +51,7 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
+  ResetRecordLoadingState();  // a record replayed lets go of its file
   // Flags of the replay window, the run display and the recording services'
   // stand-in, which have no reset of their own yet.
   ReplayReloadFlag = 0;

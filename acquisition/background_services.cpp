@@ -27,8 +27,10 @@ uint16_t RawMaximum[244];
 namespace {
 
 constexpr int kTrackedInputs = 204;
-// Set by a restart of an input's extremes (the thread of the setting), cleared
-// by its next reading (tick thread).
+// A restart asked for by the thread of a setting, done by the tick thread,
+// which alone tracks the extremes; then the input waits for its next reading
+// (also the tick thread's).
+std::atomic<uint8_t> g_restart_asked[kTrackedInputs];
 std::atomic<uint8_t> g_waiting_reading[kTrackedInputs];
 
 constexpr SequenceStep kBackgroundServices[] = {
@@ -93,9 +95,14 @@ void TrackRawMinMax() {
   // Whole-word loads and stores: the multimeter page's Reset Min/Max refills
   // the same words from the user-interface thread.
   for (int n = 0; n < kTrackedInputs; n++) {
-    if (g_waiting_reading[n].load(std::memory_order_acquire) != 0) continue;
-    const uint16_t w = RawChannelWords[n];
     std::atomic_ref<uint16_t> high(RawMaximum[n]), low(RawMinimum[n]);
+    if (g_restart_asked[n].exchange(0, std::memory_order_acq_rel) != 0) {
+      g_waiting_reading[n].store(1, std::memory_order_relaxed);
+      low.store(65535, std::memory_order_relaxed);
+      high.store(0, std::memory_order_relaxed);
+    }
+    if (g_waiting_reading[n].load(std::memory_order_relaxed) != 0) continue;
+    const uint16_t w = RawChannelWords[n];
     if (w > high.load(std::memory_order_relaxed)) high.store(w, std::memory_order_relaxed);
     if (w < low.load(std::memory_order_relaxed)) low.store(w, std::memory_order_relaxed);
   }
@@ -107,23 +114,23 @@ void ResetRawExtremes() {
     RawMinimum[n] = 65535;
     RawMaximum[n] = 0;
   }
-  for (auto& w : g_waiting_reading) w.store(0, std::memory_order_relaxed);
+  for (int n = 0; n < kTrackedInputs; n++) {
+    g_restart_asked[n].store(0, std::memory_order_relaxed);
+    g_waiting_reading[n].store(0, std::memory_order_relaxed);
+  }
 }
 
 void RestartRawExtremes(uint8_t channel) {
-  if (channel >= kTrackedInputs) return;
-  CriticalSectionHold hold(ChannelSetupLock);  // the tick tracks them under it
-  g_waiting_reading[channel].store(1, std::memory_order_release);
-  std::atomic_ref<uint16_t>(RawMinimum[channel]).store(65535, std::memory_order_relaxed);
-  std::atomic_ref<uint16_t>(RawMaximum[channel]).store(0, std::memory_order_relaxed);
+  if (channel < kTrackedInputs) g_restart_asked[channel].store(1, std::memory_order_release);
 }
 
 void NoteChannelReading(uint8_t channel) {
-  if (channel < kTrackedInputs) g_waiting_reading[channel].store(0, std::memory_order_release);
+  if (channel < kTrackedInputs) g_waiting_reading[channel].store(0, std::memory_order_relaxed);
 }
 
 bool RawExtremesWaiting(uint8_t channel) {
-  return channel < kTrackedInputs && g_waiting_reading[channel].load(std::memory_order_acquire) != 0;
+  return channel < kTrackedInputs && (g_restart_asked[channel].load(std::memory_order_acquire) != 0 ||
+                                      g_waiting_reading[channel].load(std::memory_order_relaxed) != 0);
 }
 
 void ResetBackgroundServicesState() { PaperStopRequest = 0; }

@@ -40,9 +40,10 @@ uint8_t IsPrinterUnavailable();
 void TrackRawMinMax();
 // Minima 65535 and maxima 0 for all 244 channels (start-up).
 void ResetRawExtremes();
-// The extremes of one input start again (minimum 65535, maximum 0) and wait
-// for its next reading: its raw words change meaning (a new word scale) or
-// it has just been switched into the scan, its word still the one of before.
+// The extremes of one input start again (minimum 65535, maximum 0, at the
+// tick's next tracking) and wait for its next reading: its raw words change
+// meaning (a new word scale) or it has just been switched into the scan, its
+// word still the one of before.
 void RestartRawExtremes(uint8_t channel);
 // A new reading of a measured input (the frame input's conversion): its
 // extremes, when they wait, track from this word on.

@@ -149,7 +149,7 @@ void BuildRecordInfoText(char* out) {
   GetRecordedChannels(&set, &logic, max_rate);
   uint32_t count = ChannelSetCountAll(set) + (logic ? 1 : 0);
   if (count == 0) count = 1;  // an empty set records channel 0
-  const float period = GetSamplePeriod(ActiveSamplePeriodIndex);
+  const float period = GetSamplePeriod(ActivePeriodIndex());
   char line[kRecordInfoLineSize];
   char duration[64];
   if (!fast && Setup.FileRecording == 0 && (Setup.MemoryMode != 0 || Setup.SaveToFileOn == 0)) {

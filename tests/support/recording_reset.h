@@ -57,6 +57,8 @@ inline void ResetRecordingState() {
   ReplayReloadFlag = 0;
   ReplayViewComplete = 0;
   PendingGraphType = 0;
+  MemoryOutputActive = 0;
+  RecordViewActive = 0;
 }
 
 }  // namespace qar_test

@@ -220,8 +220,8 @@ TEST_F(StartPopup, TheDateWarningAndTheStartTestReadTheSameClockInAnyTimeZone) {
   ASSERT_TRUE(plat::SetUtcTime(Time(2026, 3, 14, 10, 20, 30)));
   struct Case {
     uint8_t hour, second;
-    bool past;
-  } cases[] = {{10, 29, true}, {11, 30, false}, {10, 30, false}};
+    bool past, reached;
+  } cases[] = {{10, 29, true, true}, {11, 30, false, false}, {10, 30, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.hour) * 100 + c.second);
     SetSetupByte(Start(kMode), 2);
@@ -231,7 +231,7 @@ TEST_F(StartPopup, TheDateWarningAndTheStartTestReadTheSameClockInAnyTimeZone) {
     OpenStart();
     EXPECT_EQ(Visible("grdStartDatebefore"), c.past);
     // The engine starts a run on a date once the clock has reached it.
-    EXPECT_EQ(DateTimeReached(0) == 1, c.past || c.second == 30);
+    EXPECT_EQ(DateTimeReached(0) == 1, c.reached);
   }
   plat::UseRealClock();
   plat::SetTimeZone(plat::TimeZoneInfo{});

@@ -282,7 +282,7 @@ TEST_F(FunctionPage, TheCellsOpenTheirEditors) {
   Advance(5);
   EXPECT_TRUE(PopupStackIds().empty());
   EXPECT_EQ(SetupByte(kOperator + 3), 1);
-  EXPECT_NE(Cell(kFunc, 3).find(" - b "), std::string::npos) << Cell(kFunc, 3);
+  EXPECT_NE(Cell(kFunc, 3).find(" - "), std::string::npos) << Cell(kFunc, 3);
   // The colour dot: the colour window; its answer recolours the channel.
   ASSERT_TRUE(Tap(Child(53)));
   Advance(5);

@@ -69,6 +69,11 @@ const char* TimePerDivisionText(int32_t speed_index) {
 
 bool Usable(float quantity) { return std::isfinite(quantity) && quantity != 0.0f; }
 
+void ShowEveryLabel(Grid* axis) {
+  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
+  for (int i = 0; i < labels; i++) ShowChild(axis, i, 1);
+}
+
 }  // namespace
 
 void Page_Ft::UpdateTimeBaseCaption() {
@@ -85,7 +90,7 @@ void Page_Ft::UpdateTimeBaseCaption() {
     // The labels the live caption collapsed come back with their times: a
     // record view reached without a trigger (a record read, a run stopped)
     // would show the one label of the caption otherwise.
-    ShowAllTimeAxisLabels();
+    ShowEveryLabel(axis);
     UpdateTimeAxisLabels();
   } else {
     LoadSpeedIndex();
@@ -162,9 +167,7 @@ void UpdateTimeAxisLabels() {
 
 void Page_Ft::ShowAllTimeAxisLabels() {
   NoteCall("TracePage", "Page_Ft::ShowAllTimeAxisLabels");
-  auto* const axis = Get<Grid>(kGrdEchelleXFt);
-  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
-  for (int i = 0; i < labels; i++) ShowChild(axis, i, 1);
+  ShowEveryLabel(Get<Grid>(kGrdEchelleXFt));
 }
 
 void Page_Ft::UpdateTriggerCaption() {

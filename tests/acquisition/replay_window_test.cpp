@@ -20,7 +20,6 @@
 #include "core/realtime_save.h"
 #include "core/startup.h"
 #include "core/text_export.h"
-#include "platform/hw/sample_memory.h"
 #include "settings/settings_services.h"
 #include "support/display_side_reset.h"
 
@@ -31,9 +30,6 @@ class ReplayWindowTest : public ::testing::Test {
   void SetUp() override {
     acq_test::ResetAcquisitionControl();
     qar_test::ResetDisplaySide();
-    // The status words are the image's own, not those of a simulated sample
-    // memory an earlier engine left serving it.
-    plat::hw::DetachAcquisitionBlocks();
     LegacyScreenId = 11;
     Prefs.ZoomStart = 0.0;
     Prefs.ZoomLength = RecordLength;

@@ -51,14 +51,16 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
-  ResetRecordLoadingState();  // a record replayed lets go of its file
+  // A record replayed lets go of its file; the replay cache of a record
+  // shown after a run.
+  ResetRecordLoadingState();
   // Flags of the replay window, the run display and the recording services'
   // stand-in, which have no reset of their own yet.
   ReplayReloadFlag = 0;
   ReplayViewComplete = 0;
+  RecordViewActive = 0;
   PendingGraphType = 0;
   MemoryOutputActive = 0;
-  RecordViewActive = 0;
 }
 
 }  // namespace qar_test

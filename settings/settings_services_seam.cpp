@@ -3,6 +3,4 @@
 #include "settings/legacy_input.h"
 #include "settings/settings_services.h"
 
-void PostTimeBaseRefresh() { NoteSeamCall("PostTimeBaseRefresh"); }
-
 void OpenModePage() { NoteSeamCall("OpenModePage"); }

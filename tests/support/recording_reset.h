@@ -22,8 +22,11 @@
 #include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
 #include "recording/record_header.h"
+#include "recording/record_loading.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
+#include "recording/record_view_menu.h"
+#include "recording/replay_cursors.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 
@@ -50,9 +53,12 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
-  // Flags of the replay window, the run display and the recording services'
-  // stand-in, which have no reset of their own yet.
-  ReplayReloadFlag = 0;
+  ResetRecordViewMenuState();  // the record-view flags
+  ResetReplayCursorsState();
+  ResetTestRecordState();
+  ResetRecordLoadingState();  // the replayed file and its read cache
+  // Flags of the replay window and the run display, which have no reset of
+  // their own.
   ReplayViewComplete = 0;
   PendingGraphType = 0;
 }

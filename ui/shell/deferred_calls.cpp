@@ -63,7 +63,7 @@ void DeferredSaveSetupAs() {
 
 void DeferredLoadSetupFile() {
   ClearReplaySelection();
-  RecordLoadedFlag = 0;
+  RecordLoaded = 0;
   LoadSetupFile(PathBuffer);
   ApplyPaletteBrushes();
   LoadGroupsFromSetup();

@@ -156,7 +156,6 @@
   X(TxtMsgCannotOpen, "Impossible d'ouvrir", "Cannot open", "?", "?", "?", "?")                                   \
   X(TxtMsgAttentionThe, "Attention : la", "Warning: the", "?", "?", "?", "?")                                    \
   X(TxtMenuAdjustType, "Type :", "Type:", "?", "?", "?", "?")                                                     \
-  X(TxtMenuNetworkChannels, "VOIES RESEAU", "NETWORK CHANNELS", "?", "?", "?", "?")                                \
   X(TxtMenuAdjustSaving, "Sauvegarde :", "Saving:", "?", "?", "?", "?")                                           \
   X(TxtMenuAdjustKinds, "Gain", "Gain", "?", "?", "?", "?", "PWM", "^", "^", "^", "^", "^", "Capteur", "Sensor",    \
     "?", "?", "?", "?", "Pt100", "^", "^", "^", "^", "^")                                                         \

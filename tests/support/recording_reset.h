@@ -56,10 +56,11 @@ inline void ResetRecordingState() {
   ResetRecordViewMenuState();  // the record-view flags
   ResetReplayCursorsState();
   ResetTestRecordState();
-  ResetRecordLoadingState();  // the replayed file and its read cache
+  ResetRecordLoadingState();  // the replay cache of a record shown after a run
   // Flags of the replay window and the run display, which have no reset of
   // their own.
   ReplayViewComplete = 0;
+  RecordViewActive = 0;
   PendingGraphType = 0;
 }
 

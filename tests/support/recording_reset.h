@@ -32,6 +32,7 @@
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/record_view_menu.h"
+#include "recording/replay_cursors.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 
@@ -64,8 +65,9 @@ inline void ResetRecordingState() {
   ResetChannelPrintoutsState();   // the scale's start line and the XY frame
   ResetChartColumnsState();       // the chart's drawing position and orientation
   ResetTextPrintState();  // the print mode and a text job of the paper path
-  ResetRecordViewMenuState();
-  ResetRecordViewFlags();
+  ResetRecordViewMenuState();  // the record-view flags
+  ResetReplayCursorsState();
+  ResetTestRecordState();
   ResetReplayWindowState();
   ResetRunDisplayState();
 }

@@ -18,6 +18,7 @@
 #include "acquisition/run_conditions.h"
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
+#include "acquisition/text_markers.h"
 #include "acquisition/record_view_texts.h"
 #include "chart/channel_printouts.h"
 #include "chart/chart_render.h"
@@ -227,6 +228,7 @@ void EndPlot() {
     Shared(Prefs.PaperRunning) = 0;
   }
   MemoryPlot.PaperStateSaved = 0;
+  CursorPrintFlag = 0;  // the cursor marks were this plot's
   MemoryPlotState = kStateIdle;
   PostAppMessage(kMsgRemoveTopPopup);
   // Outside the lock: the drive's start waits for the head.
@@ -277,6 +279,7 @@ void StartMemoryPlotStep() {
   ClearNetworkRecordFlags();
   ClearOemRemoteState();
   RewindTextMarker();
+  RewindPrintedMarkers();
   MemoryPlot = MemoryPlotWork{};
   if (Setup.MemoryMode == 0 && Setup.SaveToFileOn == 1 && Setup.ShowRecordAfterEndOn == 1) {
     MemoryPlot.PaperStateSaved = 1;

@@ -55,6 +55,8 @@ inline void ResetRecordingState() {
   ReplayReloadFlag = 0;
   ReplayViewComplete = 0;
   PendingGraphType = 0;
+  RecordViewActive = 0;
+  MemoryOutputActive = 0;
 }
 
 }  // namespace qar_test

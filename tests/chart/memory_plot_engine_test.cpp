@@ -270,7 +270,8 @@ TEST(MemoryPlotEngine, ARecordPrintsWithItsTwoCursorsAndItsTextMarker) {
       static_cast<double>(MemoryPlot.TotalSamples);
   ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 0; }, 120000));
   EXPECT_EQ(CursorPrintFlag, 0) << "the marks were this plot's";
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  // The cursor readouts follow as the closing print, then the paper feeds out.
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 60000));
   const std::vector<std::string> strips = hw::PrinterStrips();
   ASSERT_GE(strips.size(), strips_before + 1);
   hw::PrinterStripImage plot;

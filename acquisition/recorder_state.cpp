@@ -571,4 +571,8 @@ void ResetRecorderState() {
   MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
   ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
   EndOfAcquisitionState = 0;
+  // The chart scrolls again, no record view drawing in place.
+  FrameDrawMode = 0;
+  LiveRecordView = 0;
+  RecordViewAfterTrigger = 0;
 }

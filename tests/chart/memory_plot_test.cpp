@@ -267,6 +267,21 @@ TEST_F(MemoryPlotTest, AScreenTimePlotTurnsTheScreensGraduationIntoPlotLines) {
   EXPECT_FLOAT_EQ(MemoryPlot.MajorStepLines, 240.0f);
   EXPECT_FLOAT_EQ(MemoryPlot.MinorStepLines, 60.0f);
   EXPECT_FLOAT_EQ(MemoryPlot.SamplesPerLine, 1000.0f / 2400.0f);
+  EXPECT_EQ(MemoryPlot.LineCount, 2400u);
+  FreePrintBitmap();
+  ResetMemoryPlotState();
+  // Whatever the record's length, the plot spans the screen's length: the
+  // f32 samples per line must not cost it its last line.
+  for (uint64_t total : {1013u, 1019u, 7u}) {
+    SCOPED_TRACE(total);
+    PlotRamp(std::min<uint64_t>(total, kTraceRingRows), 1.0f);
+    MemoryPlot.TotalSamples = total;
+    MemoryPlotLength = 2400;
+    BeginMemoryPlot();
+    EXPECT_EQ(MemoryPlot.LineCount, 2400u);
+    FreePrintBitmap();
+    ResetMemoryPlotState();
+  }
   MemoryPlotScreenTime = 0;
   MajorTimeStep = MinorTimeStep = 1.0f;
   ChartColumnTime = 0.0f;

@@ -16,6 +16,7 @@
 #include "core/prefs_block.h"
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/radio_button.h"
+#include "platform/xaml/visual_host.h"
 #include "record_view_fixture.h"
 #include "recording/recording_services.h"
 #include "settings/display_texts.h"
@@ -202,23 +203,29 @@ TEST_F(RecordTimeAxis, ARecordAtOneMillisecondReadsTheTimesOfItsScans) {
   StartShell();
   ValidAndShown({0, 1});
   ::Setup.GraphType = 0;
-  Page_Ft* page = Show();
-  ASSERT_NE(page, nullptr);
-  OpenRecord([&] { return PressBarChild(page, "grdBoutonsFt", ft_toolbar::kReadFile); });
-  ASSERT_EQ(CurrentPageId.load(), kPageFt);
-  page = dynamic_cast<Page_Ft*>(ShownPage());
-  ASSERT_NE(page, nullptr);
-  for (int i = 0; i < 20; i++) {
-    Advance(100);
-    RunBackgroundCalls();
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    SetCurrentLanguage(language);
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    OpenRecord([&] { return PressBarChild(page, "grdBoutonsFt", ft_toolbar::kReadFile); });
+    ASSERT_EQ(CurrentPageId.load(), kPageFt);
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 20; i++) {
+      Advance(100);
+      RunBackgroundCalls();
+    }
+    ASSERT_EQ(RecordLoaded, 1);
+    EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 1000.0f) << "the record's period";
+    const std::string suffix = language == kLangEnglish ? "en" : "fr";
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_ft_record_axis_" + suffix + ".png"));
+    // Two seconds on the screen, the trigger at its middle: a second before
+    // it at the left edge of the first division, then one every 200 ms.
+    EXPECT_FLOAT_EQ(TriggerTimeOffset, 1.0e6f);
+    const char* want[] = {"-1s", "-800ms", "-600ms", "-400ms", "-200ms", "0s", "200ms", "400ms", "600ms", "800ms"};
+    for (int i = 0; i < 10; i++) EXPECT_EQ(Label(page, i), want[i]) << i;
   }
-  ASSERT_EQ(RecordLoaded, 1);
-  // Two seconds on the screen, the trigger at its middle: a second before
-  // it at the left edge of the first division, then one every 200 ms.
-  EXPECT_FLOAT_EQ(TriggerTimeOffset, 1.0e6f);
-  const char* want[] = {"-1s", "-800ms", "-600ms", "-400ms", "-200ms", "0s", "200ms", "400ms", "600ms", "800ms"};
-  for (int i = 0; i < 10; i++) EXPECT_EQ(Label(page, i), want[i]) << i;
-  EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 1000.0f) << "the record's period";
 }
 
 }  // namespace

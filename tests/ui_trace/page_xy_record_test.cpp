@@ -65,7 +65,16 @@ TEST_F(XyRecordView, TheXyViewOfALoadedRecordDrawsItsCurve) {
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SCOPED_TRACE(int(language));
     SetCurrentLanguage(language);
-    Page_XY* page = ShowXy();
+    // The home page's memory output key shows the XY page with its "read
+    // file" key.
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    Pump();
+    auto record_keys = Find<plat::xaml::Grid>(ShownPage(), "grdRecord");
+    ASSERT_TRUE(record_keys);
+    ASSERT_TRUE(Tap(record_keys->Children().At(1)));
+    Pump();
+    RunBackgroundCalls();
+    Page_XY* page = dynamic_cast<Page_XY*>(ShownPage());
     ASSERT_NE(page, nullptr);
     OpenRecord([&] { return Tap(Child(page, "grdBoutonsXY", 5)); });
     ASSERT_EQ(CurrentPageId.load(), kPageXY);

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "acquisition/channel_scales.h"
+#include "acquisition/input_types.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_window.h"
 #include "acquisition/block_descriptor.h"
@@ -202,6 +204,14 @@ class RecordTimeAxis : public qar_test::RecordViewTest<qar_test::TracePageTest> 
 TEST_F(RecordTimeAxis, ARecordAtOneMillisecondReadsTheTimesOfItsScans) {
   StartShell();
   ValidAndShown({0, 1});
+  // Both channels over the record's swing, the time scale under the chart.
+  for (uint8_t c : {0, 1}) {
+    ::Setup.ChannelType[c] = kInputVoltage;
+    ::Setup.ChannelDisplayLevel[c] = 0.0f;
+    ::Setup.ChannelDisplaySpan[c] = 10.0f;
+    UpdateChannelScaleRange(c);
+  }
+  ::Setup.ParameterTablesShown = 1;
   ::Setup.GraphType = 0;
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SCOPED_TRACE(int(language));

@@ -20,7 +20,6 @@
 #include "core/realtime_save.h"
 #include "core/startup.h"
 #include "core/text_export.h"
-#include "recording/record_loading.h"
 #include "settings/settings_services.h"
 #include "support/display_side_reset.h"
 
@@ -31,8 +30,6 @@ class ReplayWindowTest : public ::testing::Test {
   void SetUp() override {
     acq_test::ResetAcquisitionControl();
     qar_test::ResetDisplaySide();
-    // No record file of an earlier view behind the file source.
-    ResetRecordLoadingState();
     LegacyScreenId = 11;
     Prefs.ZoomStart = 0.0;
     Prefs.ZoomLength = RecordLength;

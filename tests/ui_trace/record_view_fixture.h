@@ -85,7 +85,9 @@ class RecordViewTest : public Base {
     std::strcpy(Prefs.FolderText57B, "\\FolderREC\\");
   }
   void TearDown() override {
-    ResetRecordLoadingState();  // the replay lets go of its file
+    // The replay lets go of its file, the record view and the memory output
+    // end.
+    ResetRecordingState();
     Base::TearDown();
   }
   static plat::xaml::UserControl* Top() { return PopupControls[PopupDepth].get(); }

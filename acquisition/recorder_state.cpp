@@ -60,7 +60,7 @@ ClockTime RunClock;
 ClockTime RunStartTime;
 std::atomic<uint8_t> LiveRecordView = 0;
 uint8_t RecordViewAfterTrigger = 0;
-uint8_t FrameDrawMode = 0;
+std::atomic<uint8_t> FrameDrawMode = 0;
 std::atomic<float> ChartColumnTime{5000.0f};
 uint8_t CapturedSweepShown = 0;
 float LiveViewLimit = 10000.0f;
@@ -77,7 +77,7 @@ uint8_t BlockSlot = 0;
 uint8_t BlockOverlay = 0;
 uint8_t OverlayBlockSlot = 0;
 uint8_t SelectedBlockNumber = 0;
-uint8_t RecordLoaded = 0;
+std::atomic<uint8_t> RecordLoaded = 0;
 
 namespace {
 

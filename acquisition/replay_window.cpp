@@ -39,7 +39,7 @@
 #include "settings/settings_services.h"
 
 std::atomic<uint8_t> WaitingForReadFlag = 0;
-uint8_t ReplayViewComplete = 0;
+std::atomic<uint8_t> ReplayViewComplete = 0;
 uint64_t WindowFirstWord = 0;
 uint64_t WindowWords = 0;
 uint64_t VisibleScans = 0;

@@ -27,6 +27,7 @@
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
+#include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/texts/recording_texts.h"
@@ -35,7 +36,7 @@
 #include "platform/os/sync.h"
 #include "recording/float_compare.h"
 #include "recording/recording_services.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 #include "settings/channel_identity.h"
 #include "settings/screen_scale.h"
 #include "settings/settings_services.h"
@@ -204,6 +205,8 @@ uint16_t ScaleToScreenU16(int16_t value, uint8_t q) {
 }
 
 // ---- actions ----
+
+void PostTimeBaseRefresh() { PostAppMessage(kMsgTimeBaseCaption); }
 
 void RefreshTimeBaseLabel() {
   if (TextEntryActive.load() != 0) return;

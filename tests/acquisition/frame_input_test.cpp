@@ -102,7 +102,7 @@ class FrameInput : public ::testing::Test {
     ModelFlag = 0;
     SimulationMode = 0;
     AcquisitionEnabled = 1;
-    TestRecordLoaded = 0;
+    ResetTestRecordState();
     FrameInputStats = {};
     FrameCount = 0;
     std::memset(MeasuredWords, 0, sizeof MeasuredWords);
@@ -113,7 +113,7 @@ class FrameInput : public ::testing::Test {
   void TearDown() override {
     AcquisitionEnabled = 0;
     SimulationMode = 0;
-    TestRecordLoaded = 0;
+    ResetTestRecordState();
     FpgaMissingFlag = 0;
     hw::ConfigureFromText("", {});
   }
@@ -224,11 +224,7 @@ TEST_F(FrameInput, SimulationMakesFiveFramesPerTickAndReadsNoFifo) {
   EXPECT_EQ(FrameInputStats.simulated_frames, 5u);
   EXPECT_EQ(FrameInputStats.frames_read, 0u);
   EXPECT_EQ(WordsWaiting(), 5u * hw::kFrameWords);
-  // With a test record loaded the FIFO is read, and every word is the test source's.
-  TestRecordLoaded = 1;
-  PollFpgaFifo();
-  EXPECT_EQ(FrameInputStats.frames_read, 5u);
-  EXPECT_EQ(MeasuredWords[0], TestSourceValue());
+  // (With a test record loaded the FIFO is read: tests/recording/test_record_test.cpp.)
 }
 
 TEST_F(FrameInput, NothingIsReadBeforeTheAcquisitionIsEnabled) {

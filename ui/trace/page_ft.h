@@ -165,9 +165,6 @@ class Page_Ft final : public CustomUserControl {
   // The synthetic test curve in the curve of TemplateViewChannel.
   void DrawTemplateTestCurve();
 
-  // ---- operations of the page's other parts (stand-ins until built) ----
-  void LayoutCursorTable();
-
  private:
   void AttachHandlers() override;
   HRESULT SetUp(HRESULT bound) override;

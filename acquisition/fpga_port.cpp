@@ -84,6 +84,7 @@ void SetFpgaStatusWord32(int n, uint32_t value) {
 void AllocateFpgaStatusBlock() { std::memset(&FpgaStatusBlock, 0, sizeof FpgaStatusBlock); }
 void AllocateFpgaMemPort() { std::memset(&FpgaMemPort, 0, sizeof FpgaMemPort); }
 void AttachFpgaSampleMemory() { hw::AttachAcquisitionBlocks(&FpgaStatusBlock, &FpgaMemPort); }
+void DetachFpgaSampleMemory() { hw::DetachAcquisitionBlocks(); }
 
 // ---- sample-memory access ----
 
@@ -104,6 +105,12 @@ uint16_t FpgaRead(uint32_t address) {
   FpgaPortLock lock;
   FpgaSetReadAddressLocked(address);
   return FpgaReadData();
+}
+
+void FpgaWriteWordAt(uint32_t address, uint16_t value) {
+  FpgaPortLock lock;
+  hw::StorePortWriteAddress(FpgaMemPort, address);
+  hw::StorePortWriteData(FpgaMemPort, value);
 }
 
 void FpgaWriteNext(uint16_t value) {

@@ -7,6 +7,7 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/display_trigger.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/fpga_table.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
@@ -244,7 +245,18 @@ void ShowTriggeredSweep() {
   ArmDisplayTrigger();
 }
 
+namespace {
+
+bool CapturedSweepOnScreen() {
+  CriticalSectionHold hold(ChannelSetupLock);
+  return CapturedSweepShown != 0;
+}
+
+}  // namespace
+
 void RestoreSweepBackup() {
+  if (!CapturedSweepOnScreen()) return;
+  UploadPendingFpgaTable();  // outside the ring's lock, as in DisarmDisplayTrigger
   CriticalSectionHold hold(ChannelSetupLock);
   if (CapturedSweepShown == 0) return;
   CapturedSweepShown = 0;
@@ -255,6 +267,9 @@ void RestoreSweepBackup() {
 }
 
 void DisarmDisplayTrigger() {
+  // The deferred table goes to the FPGA before the ring's lock is taken: the
+  // memory reads take the FPGA's lock first, then the ring's.
+  UploadPendingFpgaTable();
   CriticalSectionHold hold(ChannelSetupLock);
   if (ChartTriggerState == kChartTriggerIdle) return;
   ChartTriggerState = kChartTriggerIdle;

@@ -105,11 +105,16 @@ struct CursorPaperMark {
   uint32_t Line;   // plot line of the time cursor
 };
 extern CursorPaperMark CursorPaperMarks[2];
-// Cleared as a memory plot starts; the cursor print-out sets it while it
-// marks the cursors on the paper.
+// 1 while the plot being printed carries the cursor marks: cleared as a
+// memory plot starts and ends, set by ComputeCursorSampleIndexes when the
+// cursors are printed with the chart (Prefs.PrintCursors).
 extern std::atomic<uint8_t> CursorPrintFlag;
-// From the cursors and the memory plot's line count (MemoryPlot.LineCount).
+// From the cursors and the memory plot's line count (MemoryPlot.LineCount):
+// a time cursor's line is its share of the trace width of the plot's lines.
 void ComputeCursorSampleIndexes();
+// The cursor marks of the plot line being composed (PrintLine): the two
+// value cursors' dots, or the whole line on a time cursor's line.
+void MarkCursorsOnPaperLine();
 
 // Tests: the cursors and texts as at start.
 void ResetReplayCursorsState();

@@ -255,6 +255,12 @@ TEST_F(TraceLegend, ASwitchRefusedByTheBusyPageMutexKeepsTheGroup) {
 // it does, a short one at the name's size.
 class TraceLegendCell : public TraceLegend {
  protected:
+  // The number formats of the channels' ranges, not those another test's
+  // ranges left.
+  void SetUp() override {
+    TraceLegend::SetUp();
+    ResetChannelScalesState();
+  }
   void CheckCellOfA10(const char* cell_name, const char* pair_name, const std::string& png) {
     using plat::xaml::Rect;
     ValidAndShown({9});

@@ -61,6 +61,9 @@ class FileActions : public FileWindow {
     ResetFileCopyState();
   }
   void TearDown() override {
+    // A worker the test left running (an unusable record's check, say)
+    // would finish in the next test and change what that test reads.
+    if (std::shared_ptr<plat::Thread> worker = LastFileWorker()) EXPECT_TRUE(worker->Join(10000));
     plat::ClearVolumeFaults();
     ResetFileCopyState();
     FileWindow::TearDown();

@@ -307,7 +307,7 @@ HRESULT Page_VisualisationEPA::OnGridLoaded(Object* sender, RoutedEventArgs* arg
   ApplyViewColours();
   RefreshScopeScreens();
   FillParameterTable();
-  ShowFullScreen(FullScreenFlag == 1);
+  ShowFullScreen(ViewFullScreen == 1);
   if (ScopeShown() == 1) MeasureScopeArea();
   StopEpaTimers(State.WaveTimerId, State.ValuesTimerId);
   AttachTraceSurface();
@@ -764,7 +764,7 @@ void Page_VisualisationEPA::ShowFullScreen(bool full) {
 }
 
 void Page_VisualisationEPA::EndFullScreen() {
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   ShowFullScreen(false);
 }
 
@@ -801,7 +801,7 @@ HRESULT Page_VisualisationEPA::OnHarmonicsPress(Object* sender, MouseEventArgs* 
   auto* element = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!element || !args) return kHrInvalidArg;
   args->handled = true;
-  if (FullScreenFlag == 1) {
+  if (ViewFullScreen == 1) {
     EndFullScreen();
     return kHrOk;
   }

@@ -250,7 +250,7 @@ void Wnd_ConfEcranEPA::ShowHarmonicOptions() {
 HRESULT Wnd_ConfEcranEPA::OnFullScreenClick(Object* sender, RoutedEventArgs* args) {
   auto* box = dynamic_cast<plat::xaml::CheckBox*>(sender);
   if (!box || !args) return kHrInvalidArg;
-  FullScreenFlag = Ticked(box);  // not part of the setup: nothing to commit
+  ViewFullScreen = Ticked(box);  // not part of the setup: nothing to commit
   return kHrOk;
 }
 

@@ -11,9 +11,13 @@
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
+#include "chart/channel_printouts.h"
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
+#include "chart/paper_line.h"
 #include "chart/paper_trace.h"
+#include "chart/print_annotations.h"
+#include "chart/text_print.h"
 #include "core/file_access.h"
 #include "core/realtime_save.h"
 #include "core/text_export.h"
@@ -50,6 +54,11 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
+  ResetPaperLineState();
+  ResetPaperLineModuleState();
+  ResetTextPrintState();
+  ResetPrintAnnotationsState();
+  ResetChannelPrintoutsState();
   // Flags of the replay window, the run display and the recording services'
   // stand-in, which have no reset of their own yet.
   ReplayReloadFlag = 0;

@@ -36,7 +36,7 @@ class XyCommands : public qar_test::XyPageTest {
     ResetReplayCursorsState();
     MemoryOutputActive = 0;
     RecordViewActive = 0;
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     ModelFlag = 0;
     std::fill(std::begin(ChannelZoomSaved), std::end(ChannelZoomSaved), uint8_t(0));
   }
@@ -176,12 +176,12 @@ TEST_F(XyCommands, FullScreenAndItsLeaveKey) {
     ModelFlag = model;
     Page_XY* page = ShowXy();
     ASSERT_TRUE(Tap(Key(page, 11)));
-    EXPECT_EQ(FullScreenFlag, 1);
+    EXPECT_EQ(ViewFullScreen, 1);
     EXPECT_FALSE(UiDriver::Visible(El(page, "usrStatusXY")));
     EXPECT_FALSE(UiDriver::Visible(El(page, "grdBoutonsXY")));
     EXPECT_EQ(UiDriver::Visible(El(page, "backgroundDMM")), model == 0) << int(model);
     ASSERT_TRUE(Tap(El(page, "btnPleinEcran")));
-    EXPECT_EQ(FullScreenFlag, 0);
+    EXPECT_EQ(ViewFullScreen, 0);
     EXPECT_TRUE(UiDriver::Visible(El(page, "grdBoutonsXY")));
     EXPECT_TRUE(UiDriver::Visible(El(page, "usrStatusXY")));
     EXPECT_FALSE(UiDriver::Visible(El(page, "btnPleinEcran")));

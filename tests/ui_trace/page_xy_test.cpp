@@ -65,7 +65,7 @@ class XyPage : public qar_test::ShellTest {
   void TearDown() override {
     ShellTest::TearDown();
     ResetXyPageState();
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     MemoryOutputActive = 0;
     RecordViewActive = 0;
     ResetChartBuffersState();
@@ -295,10 +295,11 @@ TEST_F(XyPage, TheLoadFollowsTheModelTheFullScreenAndTheRecorder) {
   EXPECT_FALSE(El(page, "grdBargraph")->IsVisible());
   ::Setup.RunDisplayMode = 1;
 
-  // Full screen: no status bar, no command bar, the leave key alone. (The
-  // live view's run reset ends full screen: it holds in the memory output.)
+  // Full screen: no status bar, no command bar, the leave key alone, in the
+  // memory output and in the live view alike (the live view's run reset
+  // clears the chart's own full-screen byte, not the pages' state).
   MemoryOutputActive = 1;
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   page = Show();
   EXPECT_FALSE(El(page, "usrStatusXY")->IsVisible());
   EXPECT_FALSE(El(page, "grdBoutonsXY")->IsVisible());
@@ -307,7 +308,11 @@ TEST_F(XyPage, TheLoadFollowsTheModelTheFullScreenAndTheRecorder) {
   EXPECT_FALSE(El(page, "backgroundDMM")->IsVisible());
   MemoryOutputActive = 0;
   page = Show();
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 1);
+  EXPECT_FALSE(El(page, "usrStatusXY")->IsVisible());
+  EXPECT_TRUE(UiDriver::Visible(El(page, "btnPleinEcran")));
+  ViewFullScreen = 0;
+  page = Show();
   EXPECT_TRUE(El(page, "usrStatusXY")->IsVisible());
   EXPECT_FALSE(El(page, "btnPleinEcran")->IsVisible());
 

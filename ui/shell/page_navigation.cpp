@@ -34,6 +34,7 @@
 #include "ui/shell/window_timers.h"
 
 std::atomic<uint32_t> CurrentPageId = 0;
+std::atomic<uint8_t> ViewFullScreen = 0;
 uint8_t TracePageSecondMode = 0;
 
 namespace {
@@ -152,5 +153,6 @@ HRESULT AddPageToGrid(plat::xaml::UIElement* page, plat::xaml::UIElementCollecti
 
 void ResetPageNavigation() {
   CurrentPageId = 0;
+  ViewFullScreen = 0;
   TracePageSecondMode = 0;
 }

@@ -141,6 +141,13 @@ void ApplyPaletteBrushes() {
   for (const FixedBrush& b : kFixedBrushes) SetBrushColor(b.colour, b.brush->get());
 }
 
+void SetTraceBrushColour(uint16_t slot) {
+  if (slot < kTraceBrushLogicBase)
+    SetBrushColor(SetupWordAt(kChannelColourTable + 4 * size_t(slot)), ChannelBrushes[slot].get());
+  else if (slot - kTraceBrushLogicBase < kLogicBrushCount)
+    SetBrushColor(Setup.LogicColours[slot - kTraceBrushLogicBase], LogicBrushes[slot - kTraceBrushLogicBase].get());
+}
+
 void ClearCurvePoints() {
   for (int n = 0; n < kClearedCurveCount; n++)
     if (CurvePoints[n]) CurvePoints[n]->Clear();

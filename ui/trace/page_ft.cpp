@@ -35,6 +35,7 @@
 #include "platform/xaml/text_block.h"
 #include "recording/gonogo_template.h"
 #include "recording/recording_services.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/shared_xaml_objects.h"
@@ -247,7 +248,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   ChartBandQuery = &PrepareCurvePoints;  // the renderer's zones are this page's
   ApplyZoneCount();
 
-  if (FullScreenFlag == 1) {
+  if (ViewFullScreen == 1) {
     show(kUsrStatusFt, false);
     show(kGrdBoutonsFt, false);
     show(kBtnPleinEcranFt, true);
@@ -260,7 +261,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     show(kUsrStatusFt, true);
     UpdateStatusIcons(Get<plat::xaml::UserControl>(kUsrStatusFt));
     show(kBtnPleinEcranFt, false);
-    SetFullScreen(FullScreenFlag);
+    SetFullScreen(ViewFullScreen);
     ApplyDisplayMode();
     const uint8_t state = SharedField(Shared(Prefs.RecorderState));
     show(kGrdBoutonsFt, state == kRecorderIdle || state == kRecorderTriggered || state == kRecorderEnding);

@@ -115,7 +115,7 @@ HRESULT Page_Ft::OnToolbarButtonClick(Object* sender, RoutedEventArgs* args) {
       break;
     case kTimeBase: OpenForResult(kWndVitesseReticule, &Page_Ft::OnTimeBaseClosed); break;
     case kFullScreen:
-      FullScreenFlag = 1;
+      ViewFullScreen = 1;
       show(kUsrStatusFt, 0);
       show(kGrdBoutonsFt, 0);
       show(kBtnPleinEcranFt, 1);
@@ -229,7 +229,7 @@ HRESULT Page_Ft::OnScreenConfigClosed(Object* sender, BoolChangedEventArgs* args
     return kHrOk;
   }
   const auto show = [this](uint16_t i, uint8_t on) { ShowElementPtr(Element(i), on); };
-  if (FullScreenFlag != 0) {
+  if (ViewFullScreen != 0) {
     show(kUsrStatusFt, 0);
     show(kGrdBoutonsFt, 0);
     show(kBtnPleinEcranFt, 1);

@@ -6,6 +6,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
+#include "chart/chart_columns.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "core/call_trace.h"
@@ -16,6 +17,7 @@
 #include "platform/xaml/grid.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
@@ -41,6 +43,11 @@ void Page_Ft::OnRefreshTimer() {
   const plat::xaml::Ref<Page_Ft> page(ShownTracePage.load());
   if (!page) return;
   UpdateMeasurementPanel();
+  if (ChartRedrawRequest.load() != 0) {
+    // A whole redraw asked by another thread; the redraw clears the request.
+    CriticalSectionHold hold(ChannelSetupLock);
+    RedrawTraceView();
+  }
   if (MemoryOutputActive == 0) page->RunChartStep();
   if (ComputingShown == 1) page->UpdateComputingProgress();
   // An update the full call queue refused stays armed for the next tick: the
@@ -72,7 +79,7 @@ void Page_Ft::OnRefreshTimer() {
   if (PendingTraceRefresh == 1) {
     if (TraceDisplayMode != 1)
       RequestTraceRefresh();
-    else if (FullScreenFlag != 1)
+    else if (ViewFullScreen != 1)
       ShowPage(kPageFt);
     else
       RedrawTraceView();

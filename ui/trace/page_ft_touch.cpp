@@ -149,7 +149,7 @@ HRESULT Page_Ft::OnMeasureLineMouseMove(Object* sender, MouseEventArgs* args) {
 // ---- the chart: cursors and the display-trigger mark ----
 
 void Page_Ft::LeaveFullScreenByTouch() {
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   ShowElementPtr(Element(kUsrStatusFt), 1);
   SetFullScreen(0);
   ShowElementPtr(Element(kGrdBoutonsFt), 1);
@@ -202,7 +202,7 @@ void Page_Ft::MoveDisplayTriggerByTouch(Point p) {
 
 HRESULT Page_Ft::OnChartMouseDown(Object* sender, MouseEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (FullScreenFlag != 0) {
+  if (ViewFullScreen != 0) {
     LeaveFullScreenByTouch();
     return kHrOk;
   }

@@ -34,6 +34,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "settings/display_texts.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/element_helpers.h"
@@ -313,7 +314,7 @@ HRESULT Page_XY::OnLoaded() {
 // Full screen: only the leave key; otherwise the status bar, and the command
 // bar unless an acquisition runs.
 void Page_XY::ShowFullScreenForm() {
-  if (FullScreenFlag == 1) {
+  if (ViewFullScreen == 1) {
     ShowElementPtr(Element(kUsrStatusXY), 0);
     ShowElementPtr(Element(kGrdBoutonsXY), 0);
     ShowElementPtr(Element(kBtnPleinEcran), 1);

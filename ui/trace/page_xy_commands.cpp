@@ -236,7 +236,7 @@ HRESULT Page_XY::OnCommandButtonClick(Object* sender, RoutedEventArgs* args) {
 // ---- full-screen display ----
 
 void Page_XY::EnterFullScreen() {
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   ShowElementPtr(Element(kUsrStatusXY), 0);
   ShowElementPtr(Element(kGrdBoutonsXY), 0);
   ShowElementPtr(Element(kBtnPleinEcran), 1);
@@ -247,7 +247,7 @@ void Page_XY::EnterFullScreen() {
 }
 
 void Page_XY::LeaveFullScreen() {
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   ShowElementPtr(Element(kUsrStatusXY), 1);
   ShowElementPtr(Element(kGrdBoutonsXY), 1);
   ShowElementPtr(Element(kBtnPleinEcran), 0);

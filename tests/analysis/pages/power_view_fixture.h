@@ -63,7 +63,7 @@ class PowerViewTest : public MeterTest {
   }
   void TearDown() override {
     ::Setup.NetworkAnalysisMode = 0;
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     ResetPowerViewState();
     ResetHarmonicAnalysisState();
     ResetBargraphEpaState();

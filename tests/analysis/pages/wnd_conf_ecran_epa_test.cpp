@@ -193,14 +193,14 @@ TEST_F(ScreenPopup, EachChoiceIsStoredAtOnceAndCommitted) {
   // Full screen is no setting: nothing committed.
   Open(2);
   ASSERT_TRUE(TapOn("chkgrdEcranPleinEPA_0"));
-  EXPECT_EQ(FullScreenFlag, 1);
+  EXPECT_EQ(ViewFullScreen, 1);
   EXPECT_EQ(::Setup.NetworkSettings.NetworkByte528B, 1);
   EXPECT_EQ(::Setup.NetworkSettings.NetworkByte528C, 1);
   EXPECT_EQ(::Setup.NetworkSettings.NetworkByte528D, 1);
   EXPECT_EQ(::Setup.NetworkSettings.HarmonicsDisplayOn, 1);
   EXPECT_EQ(Commits(), 0);
   ASSERT_TRUE(TapOn("chkgrdEcranPleinEPA_0"));
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 0);
 
   struct Case {
     uint8_t type;

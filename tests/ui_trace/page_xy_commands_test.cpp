@@ -341,8 +341,10 @@ TEST_F(XyCommands, GroupPagingWrapsAndWaitsForThePage) {
   EXPECT_EQ(seen.back(), first);
   ASSERT_TRUE(Tap(El(page, "btngrdLeft")));
   EXPECT_EQ(XyGroupId, seen[seen.size() - 2]);
-  // The page's mutex held elsewhere: neither the page nor the current group moves.
+  // The page's mutex held elsewhere: the current group moves on, the page
+  // keeps showing the group it had (title too) until it reloads.
   const uint32_t shown = XyGroupId;
+  const std::string title = ChildText(page, "grdPageNavigation_0", 1);
   std::atomic<bool> held{false}, done{false};
   std::thread holder([&] {
     XyPageMutex()->Lock();
@@ -356,8 +358,9 @@ TEST_F(XyCommands, GroupPagingWrapsAndWaitsForThePage) {
   done = true;
   holder.join();
   EXPECT_EQ(XyGroupId, shown);
+  EXPECT_EQ(ChildText(page, "grdPageNavigation_0", 1), title);
   GetCurrentGroup(&g);
-  EXPECT_EQ(g.GroupIndex, shown);
+  EXPECT_EQ(g.GroupIndex, seen.back()) << "the group after the shown one";
 }
 
 TEST_F(XyCommands, TheComputingMessageNeedsTheLoadedPage) {

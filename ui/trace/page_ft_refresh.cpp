@@ -50,9 +50,10 @@ void Page_Ft::OnRefreshTimer() {
   }
   if (MemoryOutputActive == 0) page->RunChartStep();
   if (ComputingShown == 1) page->UpdateComputingProgress();
-  // An update the full call queue refused stays armed for the next tick: the
-  // chart was blanked and waits for it.
-  if (ZoomUpdatePending == 1 && ++ZoomUpdateTicks > kZoomUpdateDelay && PostBackgroundCall(DeferredUpdateZoomWindow)) {
+  // The update goes on the eleventh tick; one the full call queue refuses is
+  // dropped with its flag.
+  if (ZoomUpdatePending == 1 && ++ZoomUpdateTicks > kZoomUpdateDelay) {
+    PostBackgroundCall(DeferredUpdateZoomWindow);
     ZoomUpdateTicks = 0;
     ZoomUpdatePending = 0;
   }

@@ -290,13 +290,13 @@ HRESULT Page_XY::OnChannelButtonClick(Object* sender, RoutedEventArgs* args) {
   return kHrOk;
 }
 
-// The group is stepped only once the page's copy may follow it: a wait that
-// times out leaves the whole interface on the group it showed.
+// The current group steps first; a wait for the page's mutex that times out
+// leaves it moved while the page shows the previous group until it reloads.
 HRESULT Page_XY::StepGroup(int (*step)(ChannelGroup*)) {
-  plat::Mutex* const mutex = XyPageMutex();
-  if (!mutex || !mutex->Lock(kGroupPagingWaitMs)) return kHrInvalidArg;
   ChannelGroup group{};
   step(&group);
+  plat::Mutex* const mutex = XyPageMutex();
+  if (!mutex || !mutex->Lock(kGroupPagingWaitMs)) return kHrInvalidArg;
   std::copy(std::begin(group.Slots), std::end(group.Slots), std::begin(XyGroupChannels));
   XyGroupId = group.GroupIndex;
   if (!mutex->Unlock()) return kHrInvalidArg;

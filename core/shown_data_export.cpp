@@ -18,6 +18,8 @@
 #include "acquisition/text_markers.h"
 #include "acquisition/trace_ring.h"
 #include "analysis/network_view.h"
+#include "chart/setup_summary.h"
+#include "chart/text_print.h"
 #include "core/background.h"
 #include "core/channel_set.h"
 #include "core/file_access.h"
@@ -276,6 +278,11 @@ void TextExportStep() {
     case 3: FinishTextExport(); break;
     default: break;
   }
+}
+
+void WriteTextExport(uint8_t style) {
+  if (TextJobPending.load() != 0 || TextJobPrinting.load() != 0) return;
+  ComposeSetupSummary(style);
 }
 
 void CancelExport() {

@@ -26,6 +26,10 @@ void StartTextExportChecked();
 // Opens the save file named in PathBuffer (an existing one is refused with
 // "Le fichier existe déjà") and arms the export.
 void PrepareTextExport();
+// The composition of the plot page's text (the plot configuration page and
+// its dot-density item): the setup summary composed in the style (1 the file
+// rows) into the text print buffer, unless a text print job holds it.
+void WriteTextExport(uint8_t style);
 // One step of the export (every background pass).
 void TextExportStep();
 // Cancel routine of the save progress popup: AbortRequested = 1, state 3.

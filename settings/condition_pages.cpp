@@ -11,6 +11,7 @@
 #include "core/value_format.h"
 #include "settings/duration_text.h"
 #include "settings/legacy_menu.h"
+#include "settings/paper_page.h"
 #include "settings/settings_services.h"
 
 ConditionPageState ConditionPage = {};
@@ -64,7 +65,7 @@ void FormatConditionSummary(const TriggerCondition& c, uint8_t slope_period_inde
     Put(out, cap, GetLangText(TxtSummarySlope));
     Put(out, cap, " ");
     char period[32];
-    FormatDurationText(period, GetSamplePeriod(slope_period_index));
+    FormatSpeedValue(period, slope_period_index);
     Put(out, cap, period);
     Put(out, cap, " ");
     int shown = 0;

@@ -4,10 +4,13 @@
 #include <cstring>
 
 #include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "acquisition/tick.h"
 #include "analysis/measurement_readout.h"
+#include "analysis/network_view.h"
 #include "chart/chart_buffers.h"
+#include "chart/memory_plot.h"
 #include "core/battery.h"
 #include "core/call_trace.h"
 #include "core/file_access.h"
@@ -16,13 +19,17 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
+#include "core/text_export.h"
 #include "recording/file_copy.h"
+#include "recording/record_loading.h"
 #include "recording/recording_services.h"
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
+#include "settings/display_texts.h"
 #include "settings/legacy_menu.h"
 #include "settings/logic_handlers.h"
 #include "settings/message_records.h"
+#include "settings/paper_page.h"
 #include "settings/paper_speed.h"
 #include "settings/run_guards.h"
 #include "settings/settings_services.h"
@@ -41,6 +48,7 @@ constexpr int16_t kButtonDoubleWidthPixels = 410;
 constexpr int16_t kButtonHalfScreenOffset = 200;
 constexpr uint16_t kPowerOffSaveMillivolts = 9500;
 constexpr uint8_t kLevelChangeLimit = 2;
+constexpr int16_t kLegacyTouchZoneWidth = 37;
 
 const MainScreenButton kButtons[kMainScreenButtonCount] = {
     {1, 0, 0, 0, &MenuRecords[kMiMainMode]},
@@ -59,12 +67,22 @@ void EmptyHook() {}
 
 bool InTopBand(int16_t y) { return y < kMenuPanelTop + kMenuTopBand && y >= 0; }
 
+// The panel line under a touch that shows a level (lines 0 and 1 are the
+// title), or -1.
+int PanelLineAt(int16_t x, int16_t y) {
+  if (x < MenuPanelLeft() - 5 || x > MenuColumn() + 4) return -1;
+  if (y < kMenuPanelTop + kMenuTopBand) return -1;
+  const int line = (y - kMenuPanelTop) / kMenuLineHeight;
+  if (line < 2 || line >= kMenuPanelLines || MenuState.LineLevelMap[line] == 0) return -1;
+  return line;
+}
+
 // The menu touch of input modes 2, 3 and 9.
 void MenuTouch(uint8_t direction) {
   TitleBarTouch();
   if (LegacyScreenId != kLegacyScreenTrace) {
     LogicBandTouch();
-    NoteCall("MenuTouch", "ChannelListTouch");
+    ChannelListTouch();
   }
   SoftKeyTouch(direction);
 }
@@ -157,7 +175,7 @@ void DispatchLegacyInput(uint8_t direction) {
       break;
     case kInputTextEntry:
       MenuTouch(direction);
-      if (!ZoomWindowOpen) NoteCall("DispatchLegacyInput", "TextEntryTouch");
+      if (!ZoomWindowOpen) TextEntryTouch();
       break;
     case kInputFileManager: NoteCall("DispatchLegacyInput", "FileManagerInput"); break;
     case kInputPause: ToggleFullScreen(); break;
@@ -191,8 +209,8 @@ void SoftKeyTouch(uint8_t direction) {
 }
 
 void TitleBarTouch() {
-  NoteCall("TitleBarTouch", "CheckLegacyTouchZone");
-  NoteCall("TitleBarTouch", "HandleToolbarTouch");
+  CheckLegacyTouchZone();
+  HandleToolbarTouch();
   CornerTouch();
   if (!(LegacyTouchX > 0 && LegacyTouchX < MenuPanelLeft()) || !InTopBand(LegacyTouchY)) return;
   if (LegacyTouchY < kMenuPanelTop + kMenuTopBand / 2) {
@@ -207,14 +225,10 @@ void CornerTouch() {
 }
 
 void PanelTouch() {
-  if (LegacyTouchX < MenuPanelLeft() - 5 || LegacyTouchX > MenuColumn() + 4) return;
-  if (LegacyTouchY < kMenuPanelTop + kMenuTopBand) return;
-  const int line = (LegacyTouchY - kMenuPanelTop) / kMenuLineHeight;
-  if (line < 2 || line >= kMenuPanelLines) return;
-  const uint8_t entry = MenuState.LineLevelMap[line];
-  if (entry == 0) return;
+  const int line = PanelLineAt(LegacyTouchX, LegacyTouchY);
+  if (line < 0) return;
   RestoreMenuLevel();
-  SetMenuLevel(static_cast<uint8_t>(entry - 1));
+  SetMenuLevel(static_cast<uint8_t>(MenuState.LineLevelMap[line] - 1));
   MenuState.SoftKeySelection = kMenuNone;
   RefreshMenuPage();
   RedrawMenu();
@@ -227,6 +241,31 @@ void TraceAreaTouch() {
   if (column <= 0) return;
   const int fifth = LegacyTouchX * 5 / column;
   LegacyInput.TraceFifth = static_cast<int8_t>(fifth > 4 ? 4 : fifth);
+}
+
+void ChannelListTouch() {
+  // The level change is the panel touch's, which follows.
+  if (LegacyScreenId == kLegacyScreenChannelList && PanelLineAt(LegacyTouchX, LegacyTouchY) >= 0) PaintMenu();
+}
+
+void CheckLegacyTouchZone() {
+  if (!LegacyInput.KeyboardLockShown) return;
+  const int left = MenuPanelLeft();
+  if (LegacyTouchX < left - kLegacyTouchZoneWidth || LegacyTouchX >= left || !InTopBand(LegacyTouchY)) return;
+  LegacyInput.KeyboardLockShown = 0;
+  PostUnknownError();
+  RedrawMenu();
+}
+
+void HandleToolbarTouch() {
+  static constexpr MenuRecordId kToolbar[] = {kMiMainMode,          kMiMainConfiguration, kMiMainChannel,
+                                              kMiMainValidChannels, kMiMainLiveView,      kMiMainTrigger,
+                                              kMiMainMemoryOutput};
+  constexpr int kCells = sizeof kToolbar / sizeof kToolbar[0];
+  const int left = MenuPanelLeft(), right = MenuColumn();
+  if (LegacyTouchX < left || LegacyTouchX >= right || !InTopBand(LegacyTouchY) || right <= left) return;
+  const int cell = (LegacyTouchX - left) * kCells / (right - left);
+  CallItemHandler(MenuRecord(kToolbar[cell]), static_cast<uint32_t>(cell), static_cast<uint32_t>(cell) * 4);
 }
 
 int HitTestLegacyButtons() {
@@ -274,7 +313,22 @@ uint8_t DrawMenuSoftKey(uint8_t slot, uint8_t position) {
 }
 
 void DrawSoftKeyFrame(uint8_t, uint8_t, uint8_t, uint8_t, const MenuBitmap*) { EmptyHook(); }
-void DrawKeyboardLockBanner() { EmptyHook(); }
+void DrawKeyboardLockBanner() {
+  LegacyInput.KeyboardLockShown = 1;
+  EmptyHook();
+}
+
+void LayOutMenuSoftKeys() {
+  std::memset(MenuState.MenuKeyMap, kMenuNone, sizeof MenuState.MenuKeyMap);
+  uint8_t position = 0;
+  for (uint8_t slot = 0; slot < kMenuSlots && position < kSoftKeyPositions; ++slot) {
+    const MenuItem* item = MenuSlotItem(slot);
+    if (item == nullptr || (item->TypeByte & kMenuInert) || MenuItemTypeOf(*item) == kCustomDraw) continue;
+    MenuState.MenuKeyMap[position] = slot;
+    const uint8_t span = DrawMenuSoftKey(slot, position);
+    position = static_cast<uint8_t>(position + (span ? span : 1));
+  }
+}
 
 // ---- the legacy power-off question ----
 void AskLegacyPowerOff() {
@@ -287,8 +341,11 @@ void AskLegacyPowerOff() {
 void OpenTraceConfigMenu() {
   MenuState.RunMenuMode = 0;
   if (RecordViewActive == 0) {
-    if (Setup.GraphType == 1) NoteCall("OpenTraceConfigMenu", "XyRedrawRequest");
-    if (Setup.NetworkAnalysisMode == 1) NoteCall("OpenTraceConfigMenu", "NetworkRedrawRequest");
+    if (Setup.GraphType == 1) RequestTraceRefresh();  // the XY view is drawn again
+    if (Shared(Setup.NetworkAnalysisMode) == 1) {
+      NetworkView.ViewHold = 0;  // the network view is drawn again
+      EmptyNetworkHook();
+    }
   }
   OpenPlotConfigPage();
 }
@@ -307,6 +364,8 @@ void OpenPlotConfigPage() {
   }
   ClearNetworkRecordFlags();
   MenuState.Position = &run_page;
+  // The level is the page's alone: nothing of the page shown before stays.
+  ClearMenuLevel(CurrentMenuLevel());
   SelectMenuSlot(2);
   MenuState.MenuReturnCallback = nullptr;  // the run page's return (LeaveRunMenu)
   PlaceMenuItem(0, MenuRecord(kMiReturn));
@@ -323,7 +382,7 @@ void OpenPlotConfigPage() {
     PlaceMenuItem(3, MenuRecord(kMiPlotBound));
   }
   if (!LegacyInput.PrintPageFlag) PlaceMenuItem(6, MenuRecord(kMiPlotStart));
-  NoteCall("OpenPlotConfigPage", "WriteTextExport", 1);
+  WriteTextExport(1);
 }
 
 void TogglePlotCursorItem() { Prefs.PrintCursors = Prefs.PrintCursors == 0 ? 1 : 0; }
@@ -331,17 +390,31 @@ void TogglePlotBoundItem() { Setup.ChartBoundaryOn = Setup.ChartBoundaryOn == 0 
 
 void OnDotsPerMmItem() {
   EmptyHook();
-  if (LegacyScreenId != kLegacyScreenNetworkAddress) NoteCall("OnDotsPerMmItem", "WriteTextExport", 1);
+  if (LegacyScreenId != kLegacyScreenNetworkAddress) WriteTextExport(1);
 }
 
 void OpenPlotGridItem() {
   MenuState.MenuReturnCallback = ReturnToPlotConfigPage;
   PlaceMenuItem(0, MenuRecord(kMiReturn));
   LegacyInput.PageState = 1;
+  OpenPaperGridPage();
 }
 
 void EnterPrintPageMode() {
   LegacyInput.PrintInProgress = 1;
+  if (Setup.XyOutput == 1) {
+    if (MemoryPlot.TotalSamples != 0) {
+      if (LegacyInput.ViewShown[0] == 0) {
+        LegacyInput.ViewShown[0] = LegacyInput.ViewShown[1] = 1;
+        SelectDisplayedChannels();
+        PresentChartRegions();
+      }
+    } else {
+      LegacyInput.ViewShown[0] = 1;
+    }
+  }
+  if (RecordViewActive != 0 && ProgressiveReplayPending == 0 && LegacyInput.ViewShown[0] == 0 && Setup.XyOutput == 0)
+    LegacyInput.ViewShown[0] = LegacyInput.ViewShown[1] = 1;
   LegacyInputMode = kInputAdjustment;
 }
 
@@ -358,7 +431,7 @@ void OnRecordLoadStopItem() { ShowRecordedDataView(); }
 
 void ToggleLoadConfigurationItem() {
   Prefs.LoadRecordSetup = Prefs.LoadRecordSetup == 0 ? 1 : 0;
-  NoteCall("ToggleLoadConfigurationItem", "RecordLoaderFlag", Prefs.LoadRecordSetup);
+  LoadWithConfiguration = Prefs.LoadRecordSetup;
 }
 
 void ResetMathFileItem() {

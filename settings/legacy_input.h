@@ -33,7 +33,8 @@ struct LegacyInputState {
   uint8_t MathViewFlag;
   uint8_t ModeByte;  // the legacy screen byte the math file reset sets
   uint8_t ViewShown[2];
-  int8_t TraceFifth;  // the fifth of the trace area last touched, -1 none
+  uint8_t KeyboardLockShown;  // the keyboard-lock banner is up (the legacy touch zone answers)
+  int8_t TraceFifth;          // the fifth of the trace area last touched, -1 none
 };
 extern LegacyInputState LegacyInput;
 void ResetLegacyInputState();
@@ -50,6 +51,16 @@ void TitleBarTouch();
 void CornerTouch();
 void PanelTouch();
 void TraceAreaTouch();
+// On the channel-list page (screen 8), a touch on a panel line that shows a
+// level repaints the panel (the panel touch then makes it current).
+void ChannelListTouch();
+// The legacy touch zone: while the keyboard-lock banner shows, a touch in the
+// 37 pixels left of the text area posts the "Erreur Inconnu " popup and
+// repaints.
+void CheckLegacyTouchZone();
+// The legacy toolbar: the top band from the panel's left edge to the menu
+// column, one equal cell per main-menu item; a touch runs the item's handler.
+void HandleToolbarTouch();
 // The first main-screen button whose box strictly holds the touch runs its
 // item's handler with (y, index, index x 4); the index, or -1 for none.
 int HitTestLegacyButtons();
@@ -60,6 +71,10 @@ int HitTestLegacyButtons();
 uint8_t DrawMenuSoftKey(uint8_t slot, uint8_t position);
 void DrawSoftKeyFrame(uint8_t first, uint8_t span, uint8_t lines, uint8_t selected, const MenuBitmap* icon);
 void DrawKeyboardLockBanner();
+// The soft keys of the current level: each slot with a key (not empty, not
+// inert, not a CustomDraw line) takes the next key positions its key covers,
+// MenuKeyMap names the slot behind each position (255 none).
+void LayOutMenuSoftKeys();
 
 // ---- the legacy power-off question ----
 void AskLegacyPowerOff();

@@ -16,6 +16,7 @@
 #include "recording/legacy_file_manager.h"
 #include "remote/remote_status.h"
 #include "settings/display_texts.h"
+#include "settings/legacy_input.h"
 #include "settings/numeric_entry.h"
 
 std::atomic<uint8_t> LegacyScreenId = 0;
@@ -380,7 +381,7 @@ void DrawMenuFrame() { EmptyHook(); }
 void RefreshMenuPage() {
   MenuState.SoftKeyLineMarker = kMenuNone;
   NoteCall("RefreshMenuPage", "BuildNetworkChannelsMenuPage");
-  EmptyHook();
+  LayOutMenuSoftKeys();
 }
 
 void BeginMenuLine() {

@@ -14,6 +14,7 @@
 enum : uint8_t {
   kLegacyScreenBuilding = 0,  // a page is being built: soft keys are ignored
   kLegacyScreenMainMenu = 1,
+  kLegacyScreenPaper = 3,    // the paper page (an id no other page uses)
   kLegacyScreenChannel = 4,  // single-channel page
   kLegacyScreenLogicChannels = 5,
   kLegacyScreenMain = 6,
@@ -106,7 +107,7 @@ struct LegacyMenuState {
   uint8_t LegacyPanelWord;
   uint8_t LegacyDrawFlags[2];
   uint8_t LegacyEditFlag;  // the legacy edit flag: set by handlers after a setting changed
-  uint32_t PaintCount;  // PaintMenu passes (tests)
+  uint32_t PaintCount;     // PaintMenu passes (tests)
 };
 extern LegacyMenuState MenuState;
 // The position array pages without their own use.

@@ -218,12 +218,12 @@ enum MenuRecordId : uint16_t {
   kMiAdjustKindNoOptions,  // the same without "Pt100" (no optional inputs)
   kMiAdjustScope,          // "Voies Valides" / "Voie Unique"
   kMiAdjustChannel,
-  kMiAdjustProbe,          // "PT1"
-  kMiAdjustRange,          // "0mV" .. "500 V"
-  kMiAdjustResistance,     // "R:" 100 .. 2000 ohms
-  kMiAdjustLoad,           // "Charger"
-  kMiAdjustReadCounters,   // "Lire compteur"
-  kMiAdjustSave,           // "Sauve"
+  kMiAdjustProbe,         // "PT1"
+  kMiAdjustRange,         // "0mV" .. "500 V"
+  kMiAdjustResistance,    // "R:" 100 .. 2000 ohms
+  kMiAdjustLoad,          // "Charger"
+  kMiAdjustReadCounters,  // "Lire compteur"
+  kMiAdjustSave,          // "Sauve"
   kMiOptionBattery,
   kMiOptionMinimumBacklight,
   kMiOptionResistance,
@@ -309,10 +309,135 @@ enum MenuRecordId : uint16_t {
   kMiLogicPatternUp,
   kMiLogicPatternDown,
   kMiLogicPatternLine,
+  // the setup files and the configuration level
+  kMiSetupReset,     // "Reset" "Configuration"
+  kMiSetupSave,      // "Sauver" "sur disque"
+  kMiSetupFileKind,  // "Fichier" "binaire" / "texte"
+  kMiSetupRecover,   // "Récupérer" "sur disque"
+  kMiBenchNormal,    // the three bench radios (labels " ")
+  kMiBenchMode1,
+  kMiBenchMode2,
+  kMiSetupFileNumber,  // "Numéro fichier"
+  kMiSetupLoad,        // "Charger"
+  kMiSetupFileName,    // "Sauve", the 144-character name
+  kMiSetupDelete,      // "Effacer"
+  kMiPrintStop,        // "Arrêt" of the configuration print-out
+  // the network settings: DHCP, the address, mask and gateway bytes
+  kMiNetDhcp,
+  kMiNetAddressFirst,
+  kMiNetAddressLast = kMiNetAddressFirst + 11,
+  kMiNetLoad,
+  // the network analysis pages
+  kMiNetOscilloscope,
+  kMiNetHarmonic,
+  kMiNetParameters,  // "Affichage" "paramètres"
+  kMiNetFresnel,     // "Diagramme" "de Fresnel"
+  kMiNetEnergyReset,
+  kMiNetColour,
+  kMiNetScreenCopy,
+  kMiNetDisplayFirst,  // the four display-mode radios
+  kMiNetDisplayLast = kMiNetDisplayFirst + 3,
+  kMiNetParameterCount,
+  kMiNetReset,
+  kMiNetQuantity,  // "Tension" ..
+  kMiNetForm,      // "rms" ..
+  kMiNetPower,     // "P" ..
+  kMiNetPhase,     // "U1" ..
+  kMiNetChannel,   // "Voie "
+  kMiNetShown,     // "Affichage " "Off"
+  kMiNetParameterColour,
+  kMiNetRange,
+  kMiNetMinimum,
+  kMiNetMaximum,
+  kMiNetInit,
+  kMiNetRatio,         // "Rapport"
+  kMiNetPrimary,       // "Primaire"
+  kMiNetSecondary,     // "Secondaire"
+  kMiNetPerThousand,   // "/1000"
+  kMiNetSensorOutput,  // " mV" / " mA"
+  kMiNetClamp,         // "Pince"
+  // the legacy channel page
+  kMiChanViewSelector,  // "Voies"
+  kMiChanKey,           // the channel keys
+  kMiChanFunctionValid,
+  kMiChanChoice,  // the 30-channel choice
+  kMiChanCalibration,
+  kMiChanInputType,
+  kMiChanThermocouple,
+  kMiChanCompensated,
+  kMiChanTemperatureUnit,
+  kMiChanDirect,
+  kMiChanRms,
+  kMiChanThreshold,
+  kMiChanShunt,
+  kMiChanShuntOff,
+  kMiChanResistance,
+  kMiChanScaleNone,
+  kMiChanScaleUnit,
+  kMiChanScaleCalculation,
+  kMiChanCalculationType,
+  kMiChanNumberFormat,
+  kMiChanUnitText,  // the page places a copy aimed at the channel's unit
+  kMiChanNameText,  // the page places a copy aimed at the channel's name
+  kMiChanSensor010,
+  kMiChanSensor420,
+  kMiChanRpm,
+  kMiChanCopyTarget,
+  kMiChanCopy,
+  kMiChanUp,
+  kMiChanDown,
+  kMiChanZeroReset,
+  kMiChanRange,
+  kMiChanPosition,
+  kMiChanPositionMax,
+  kMiChanPositionCentre,
+  kMiChanPositionMin,
+  kMiChanZeroLimit,
+  kMiChanThresholdS1,
+  kMiChanThresholdS2,
+  kMiChanDrawS1,
+  kMiChanDrawS2,
+  kMiChanZero,
+  kMiChanPixel,
+  kMiChanHeight,
+  // the record view
+  kMiViewClock,
+  kMiViewOtherChannels,
+  kMiViewCursorMode,
+  kMiViewCursorChoice,  // "Curseur" "1"
+  kMiViewScroll,
+  kMiViewChannel,
+  kMiViewZoomIn,
+  kMiViewZoomOut,
+  kMiViewZoomCursors,
+  kMiViewFullPage,
+  // the legacy paper page, its grid page and the time-base item
+  kMiPaperMode,
+  kMiPaperSpeedLine,
+  kMiPaperSpeedValueSlow,  // the speeds of one unit below index 10
+  kMiPaperSpeedValueFast,  // the mm/s speeds
+  kMiPaperSpeedUnit,
+  kMiPaperPrintPeriod,  // "Vitesse " of the numeric chart
+  kMiPaperClock,        // "Interne" / "Externe"
+  kMiPaperPulses,       // "Impulsion" "/mm"
+  kMiPaperXy,
+  kMiPaperFt,
+  kMiPaperXyFormat,
+  kMiPaperButton,  // "Papier"
+  kMiPaperGridNone,
+  kMiPaperGrid5,
+  kMiPaperGrid10,
+  kMiPaperGridDiv,
+  kMiPaperLineWidth,  // "Fin" / "Large"
+  kMiTimeBase,        // "Base de temps"
+  // the acquisition page's information lines
+  kMiInfoSaveLine,
+  kMiInfoPlotEndLine,
+  kMiInfoAfterEndLine,
   kMenuRecordCount
 };
 
 // The records, one table; builders compare slot contents with a record's
-// address. Records that no routine places are not carried.
+// address.
 extern const MenuItem MenuRecords[kMenuRecordCount];
 inline const MenuItem* MenuRecord(MenuRecordId id) { return &MenuRecords[id]; }

@@ -9,14 +9,23 @@
 #include "core/setup_block.h"
 #include "core/texts/all_texts.h"
 #include "recording/record_view_menu.h"
+#include "recording/replay_zoom.h"
+#include "remote/network_config.h"
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
+#include "settings/channel_handlers.h"
 #include "settings/condition_pages.h"
+#include "settings/config_handlers.h"
 #include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
+#include "settings/legacy_page_values.h"
 #include "settings/logic_handlers.h"
 #include "settings/math_file.h"
 #include "settings/menu_items.h"
+#include "settings/mode_page.h"
+#include "settings/numeric_entry.h"
+#include "settings/paper_page.h"
+#include "settings/recording_capacity.h"
 #include "settings/system_menus.h"
 #include "settings/text_entry.h"
 
@@ -96,6 +105,21 @@ void OnLogicAny(uintptr_t, uint32_t, uint32_t) { LogicPatternKeyAny(); }
 void OnLogicPrevious(uintptr_t, uint32_t, uint32_t) { LogicPatternPrevious(); }
 void OnLogicNext(uintptr_t, uint32_t, uint32_t) { LogicPatternNext(); }
 void OnLogicPatternLine(uintptr_t, uint32_t, uint32_t) { DrawLogicPatternLine(); }
+void OnCoefficientLeft(uintptr_t, uint32_t, uint32_t) { MoveNumberEditorCursor(-1); }
+void OnCoefficientRight(uintptr_t, uint32_t, uint32_t) { MoveNumberEditorCursor(+1); }
+void OnBench(uintptr_t item, uint32_t, uint32_t) { SetBenchMode(reinterpret_cast<const MenuItem*>(item)->Parameter); }
+void OnNetworkLoad(uintptr_t, uint32_t, uint32_t) { LoadNetworkSettings(); }
+void OnViewClock(uintptr_t, uint32_t, uint32_t) { OnClockItem(); }
+void OnViewOtherChannels(uintptr_t, uint32_t, uint32_t) { OnOtherChannelsItem(); }
+void OnViewCursorMode(uintptr_t, uint32_t, uint32_t) { OnCursorModeItem(static_cast<uint16_t>(MenuState.LastKeyCode)); }
+void OnViewCursorChoice(uintptr_t, uint32_t, uint32_t) { OnCursorChoiceItem(); }
+void OnViewScroll(uintptr_t, uint32_t, uint32_t) { OnScrollItem(); }
+void OnViewChannel(uintptr_t, uint32_t, uint32_t) { OnCursorChannelItem(); }
+void OnViewZoomIn(uintptr_t, uint32_t, uint32_t) { ZoomInStep(); }
+void OnViewZoomOut(uintptr_t, uint32_t, uint32_t) { ZoomOutStep(); }
+void OnViewZoomCursors(uintptr_t, uint32_t, uint32_t) { ZoomToTimeCursors(); }
+void OnViewFullPage(uintptr_t, uint32_t, uint32_t) { ShowWholeRecord(); }
+void OnMainPaper(uintptr_t, uint32_t, uint32_t) { OpenLegacyPaperPage(); }
 
 // The adjustment page's plain lists: the ranges (index 0 is the zero) and
 // the resistance points.
@@ -104,6 +128,16 @@ constexpr LangText kAdjustRanges =
                    "10 V", "20 V", "50 V", "100 V", "200 V", "500 V">();
 constexpr LangText kAdjustOhms = MultiFieldText<"100", " 200", " 1000", " 2000">();
 constexpr LangText kAdjustProbes = MultiFieldText<"PT1", "PT2">();
+// The plain lists of the channel page, the paper page and the network pages
+// (the shunt values end in the ohm byte).
+constexpr LangText kThermocoupleLetters = MultiFieldText<"J", "K", "T", "S", "B", "E", "N", "C", "L", "R">();
+constexpr LangText kTemperatureUnits = MultiFieldText<"Celsius", "Fahrenheit", "Kelvin">();
+constexpr LangText kShuntValues = MultiFieldText<"1 m\x92", "10 m\x92", "100 m\x92", "1\x92", "10\x92", "50\x92">();
+constexpr LangText kViewSelectorChoices = MultiFieldText<"1", "2">();
+constexpr LangText kSlowSpeedValues = MultiFieldText<"1", "2", "5", "10", "20">();
+constexpr LangText kFastSpeedValues = MultiFieldText<"1", "2", "5", "10", "20", "25", "50", "100", "200">();
+constexpr LangText kSpeedUnits = MultiFieldText<"mm/h", "mm/min", "mm/s">();
+constexpr LangText kXyFormats = MultiFieldText<"100x100", "200x200", "250x250">();
 
 // Working values of pages that edit copies: the colour editor's three
 // percentages and its colour choice, the template page's block and offsets,
@@ -121,9 +155,9 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Button(OnBackLocal, &TxtMenuBack, &TxtMenuLocal, Icon(kBitmapBack)),
     Button(OnReturn, &TxtMenuBack, nullptr, Icon(kBitmapBack)),
     // the main menu and the main-screen buttons
-    Button(nullptr, &TxtMenuMode),
+    Button(OnMainModeItem, &TxtMenuMode),
     Button(nullptr, &TxtMenuConfiguration),
-    Button(nullptr, &TxtMenuPaper),
+    Button(OnMainPaper, &TxtMenuPaper),
     Button(OnMainChannelItem, &TxtMenuChannel),
     Button(nullptr, &TxtMenuValidChannels),
     Button(OnLiveViewItem, &TxtMenuLiveView),
@@ -132,11 +166,11 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Button(nullptr, &TxtMenuRecording),
     Button(nullptr, &TxtMenuFeed),
     // the mode page
-    Button(nullptr, &TxtMenuMode, &TxtMenuModeDirect, Icon(kBitmapPlot)),
-    Button(nullptr, &TxtMenuMode, &TxtMenuModeMemory),
-    Button(nullptr, &TxtMenuMode, &TxtMenuModeTemplate),
-    Button(nullptr, &TxtMenuMode, &TxtMenuModeFile),
-    Button(nullptr, &TxtMenuAnalysisCaps, &TxtMenuNetworksCaps),
+    Button(OnModeDirectItem, &TxtMenuMode, &TxtMenuModeDirect, Icon(kBitmapPlot)),
+    Button(OnModeMemoryItem, &TxtMenuMode, &TxtMenuModeMemory),
+    Button(OnModeTemplateItem, &TxtMenuMode, &TxtMenuModeTemplate),
+    Button(OnModeFileItem, &TxtMenuMode, &TxtMenuModeFile),
+    Button(OnModeNetworkItem, &TxtMenuAnalysisCaps, &TxtMenuNetworksCaps),
     Button(nullptr, &TxtMenuAnalysis, &TxtMenuFft),
     // the run menus
     Button(nullptr, &TxtMenuStop, nullptr, Icon(kBitmapCancel)),
@@ -157,7 +191,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Button(nullptr, &TxtMenuScreenCopy, &TxtMenuBmpFile, Icon(kBitmapFile)),
     Button(nullptr, &TxtMenuSaveData, &TxtMenuOnDisk, Icon(kBitmapStorage)),
     Button(OnTraceConfig, &TxtMenuConfiguration, &TxtMenuTraceLower),
-    Item(kUInt8Value, nullptr, 128, &TxtMenuSpeed, nullptr),
+    Item(kUInt8Value, &PaperPage.RunSpeed, 128, &TxtMenuSpeed, &RunSpeedCaptionText, OnRunSpeedItem),
     Button(nullptr, &TxtMenuTrigger, nullptr, Icon(kBitmapTrigger)),
     Button(nullptr, &TxtMenuAuto, &TxtMenuSet),
     // the display trigger submenu
@@ -234,9 +268,9 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kCoefficientField, nullptr, 0, &TxtMenuCoefficientA, nullptr),
     Item(kCoefficientField, nullptr, 0, &TxtMenuCoefficientB, nullptr),
     Item(kCoefficientField, nullptr, 0, &TxtMenuCoefficientC, nullptr),
-    Item(kCustomDraw, nullptr, 0, nullptr, nullptr),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapUp)),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawNumberEditorLine),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnCoefficientLeft, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnCoefficientRight, Icon(kBitmapDown)),
     // the go/no-go template
     Button(nullptr, &TxtMenuColour, nullptr, Icon(kBitmapColour)),
     Button(nullptr, &TxtMenuShow, &TxtMenuTheTemplate),
@@ -371,4 +405,144 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kIconButton, nullptr, 0, nullptr, nullptr, OnLogicPrevious, Icon(kBitmapUp)),
     Item(kIconButton, nullptr, 0, nullptr, nullptr, OnLogicNext, Icon(kBitmapDown)),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnLogicPatternLine),
+    // the setup files and the configuration level
+    Button(nullptr, &TxtMenuReset, &TxtMenuConfiguration, Icon(kBitmapReset)),
+    Button(nullptr, &TxtMenuSaveVerb, &TxtMenuOnDisk, Icon(kBitmapStorage)),
+    Item(kChoiceColumn, &SetupFilesPage.FileKind, 2, &TxtMenuFileWord, &TxtMenuFileKinds),
+    Button(nullptr, &TxtMenuRecover, &TxtMenuOnDisk, Icon(kBitmapFile)),
+    Item(kRadioItem, &Setup.BenchMode, 0, &TxtMenuBlank, nullptr, OnBench),
+    Item(kRadioItem, &Setup.BenchMode, 1, &TxtMenuBlank, nullptr, OnBench),
+    Item(kRadioItem, &Setup.BenchMode, 2, &TxtMenuBlank, nullptr, OnBench),
+    Item(kUInt8Value, &SetupFilesPage.FileNumber, 2, &TxtMenuFileNumber, nullptr),
+    Button(nullptr, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
+    Item(kTextField, SetupFilesPage.FileName, kSetupFileNameLength, &TxtMenuSave, nullptr, OnTextEntry,
+         Icon(kBitmapTextEdit)),
+    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Button(nullptr, &TxtMenuStop, nullptr, Icon(kBitmapCancel)),
+    // the network settings
+    Item(kChoiceColumn, &DhcpEnabled, 2, &TxtDhcp, &TxtMenuWithoutWith),
+    Item(kUInt8Value, &NetworkAddressBytes[0], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[1], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[2], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[3], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[4], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[5], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[6], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[7], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[8], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[9], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[10], 3, nullptr, nullptr),
+    Item(kUInt8Value, &NetworkAddressBytes[11], 3, nullptr, nullptr),
+    Button(OnNetworkLoad, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
+    // the network analysis pages
+    Button(nullptr, &TxtMenuOscilloscope),
+    Button(nullptr, &TxtMenuHarmonic),
+    Button(nullptr, &TxtMenuDisplay, &TxtMenuParameters),
+    Button(nullptr, &TxtMenuDiagram, &TxtMenuOfFresnel),
+    Button(nullptr, &TxtMenuEnergyReset, nullptr, Icon(kBitmapReset)),
+    Button(nullptr, &TxtMenuColour, nullptr, Icon(kBitmapColour)),
+    Button(nullptr, &TxtMenuScreenCopy, &TxtMenuBmpFile, Icon(kBitmapFile)),
+    Item(kRadioItem, &NetworkPage.DisplayMode, 0, &TxtMenuOscilloscope, nullptr),
+    Item(kRadioItem, &NetworkPage.DisplayMode, 1, &TxtMenuHarmonic, nullptr),
+    Item(kRadioItem, &NetworkPage.DisplayMode, 2, &TxtMenuParameters, &TxtMenuDisplay),
+    Item(kRadioItem, &NetworkPage.DisplayMode, 3, &TxtMenuOfFresnel, &TxtMenuDiagram),
+    Item(kUInt8Value, &NetworkPage.ParameterCount, 2, &TxtMenuParameterCount, nullptr),
+    Button(nullptr, &TxtMenuReset, nullptr, Icon(kBitmapReset)),
+    Item(kChoiceValue, &NetworkPage.Quantity, 9, nullptr, &TxtMenuQuantities),
+    Item(kChoiceValue, &NetworkPage.Form, 7, nullptr, &TxtMenuQuantityForms),
+    Item(kChoiceValue, &NetworkPage.Power, 3, nullptr, &TxtMenuPowerKinds),
+    Item(kChoiceValue, &NetworkPage.Phase, 6, nullptr, &TxtMenuPhases),
+    Item(kChoiceValue, &NetworkPage.Channel, kChannelChoiceEntries, &TxtMenuChannelSpaced, &ChannelChoiceList),
+    Item(kChoiceColumn, &NetworkPage.Shown, 2, &TxtMenuDisplaySpaced, &TxtMenuOffOn),
+    Button(nullptr, &TxtMenuColour, nullptr, Icon(kBitmapColour)),
+    Button(nullptr, &TxtMenuRange),
+    Button(nullptr, &TxtMenuMinimum),
+    Button(nullptr, &TxtMenuMaximum),
+    Button(nullptr, &TxtMenuInit, nullptr, Icon(kBitmapReset)),
+    Item(kFixedPoint16, &NetworkPage.Ratio, 0x15, &TxtMenuRatio, nullptr),
+    Item(kFixedPoint16, &NetworkPage.Primary, 0x15, &TxtMenuPrimary, nullptr),
+    Item(kFixedPoint16, &NetworkPage.Secondary, 0x15, &TxtMenuSecondary, nullptr),
+    Item(kChoiceColumn, &NetworkPage.PerThousand, 2, &TxtMenuPerThousand, &TxtMenuOffOn),
+    Item(kChoiceColumn, &NetworkPage.SensorOutput, 2, nullptr, &TxtMenuSensorOutputs),
+    Item(kChoiceColumn, &NetworkPage.Clamp, 2, &TxtMenuClamp, &TxtMenuOffOn),
+    // the legacy channel page
+    Item(kChoiceColumnPlain, &ChannelViewSelector, 2, &TxtMenuChannels, &kViewSelectorChoices),
+    Item(kChannelLabelKey, &Setup.ValidChannels, 2, nullptr, nullptr),
+    Item(kChoiceColumn, &LegacyChannelPage.FunctionValid, 2, &TxtMenuFunctionValid, &TxtMenuNoYes),
+    Item(kChoiceValue, &LegacyChannelPage.ChannelChoice, kChannelChoiceEntries, &TxtMenuChannel, &ChannelChoiceList),
+    Button(nullptr, &TxtMenuCalibration, &TxtMenuSensorLower),
+    Item(kChoiceValue, &LegacyChannelPage.InputType, 5, nullptr, &TxtMenuInputTypes),
+    Item(kChoiceColumnPlain, &LegacyChannelPage.Thermocouple, 9, nullptr, &kThermocoupleLetters),
+    Item(kChoiceColumn, &LegacyChannelPage.Compensated, 2, nullptr, &TxtColdJunctionChoices),
+    Item(kChoiceValuePlain, &LegacyChannelPage.TemperatureUnit, 3, &TxtMenuUnit, &kTemperatureUnits),
+    Item(kRadioItem, &LegacyChannelPage.Coupling, 0, &TxtMenuDirect, nullptr),
+    Item(kRadioItem, &LegacyChannelPage.Coupling, 1, &TxtRms, nullptr),
+    Item(kFixedPoint16, &LegacyChannelPage.Threshold, 0x4D, &TxtMenuThreshold, &TxtMenuVoltUnit),
+    Item(kChoiceColumnPlain, &LegacyChannelPage.Shunt, 6, &TxtMenuShunt, &kShuntValues),
+    Item(kChoiceColumn, &LegacyChannelPage.ShuntOff, 2, nullptr, &TxtMenuNoShunt),
+    Item(kFixedPoint16, &LegacyChannelPage.Resistance, 0x16, &TxtMenuResistance, &TxtMenuOhmUnit),
+    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 0, &TxtMenuWithoutWith, nullptr),
+    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 1, &TxtMenuUnitChange, &TxtMenuUnit),
+    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 2, &TxtMenuCalculation, nullptr),
+    Item(kChoiceValue, &LegacyChannelPage.CalculationType, 7, nullptr, &TxtSummaryScalings),
+    Item(kChoiceValue, &LegacyChannelPage.NumberFormat, 3, &TxtMenuFormat, &TxtNumberFormatList),
+    Item(kTextField, Setup.ChannelUserUnits[0], 6, &TxtMenuUnit, &TxtMenuModify, OnTextEntry, Icon(kBitmapTextEdit)),
+    Item(kTextField, Setup.ChannelNames[0], 26, &TxtMenuName, &TxtMenuModify, OnTextEntry, Icon(kBitmapTextEdit)),
+    Button(nullptr, &TxtMenuSensorPreset, &TxtMenu010V),
+    Button(nullptr, &TxtMenuSensorPreset, &TxtMenu420mA),
+    Button(nullptr, &TxtMenuRpm),
+    Item(kChoiceValue, &CopyTargetChannel, kChannelChoiceEntries, &TxtMenuCopyToChannel, &ChannelChoiceList),
+    Button(nullptr, &TxtMenuCopy, &TxtMenuChannelSpaced),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
+    Button(nullptr, &TxtMenuZeroReset, nullptr, Icon(kBitmapReset)),
+    Item(kRangeField, nullptr, 0, &TxtMenuRange, nullptr),
+    Item(kInt8Value, &LegacyChannelPage.Position, 4, &TxtMenuPosition, nullptr),
+    Button(nullptr, &TxtMenuPosition, &TxtMenuPositionMax),
+    Button(nullptr, &TxtMenuPosition, &TxtMenuPositionCentre),
+    Button(nullptr, &TxtMenuPosition, &TxtMenuPositionMin),
+    Item(kLimitField, nullptr, 0, &TxtMenuZero, nullptr),
+    Item(kLimitField, nullptr, 1, &TxtMenuThresholdS1, nullptr),
+    Item(kLimitField, nullptr, 2, &TxtMenuThresholdS2, nullptr),
+    Item(kTwoStateSwitch, &Setup.ChannelThresholdFlags[0][0], 2, &TxtMenuDrawS1, &TxtMenuNoYes),
+    Item(kTwoStateSwitch, &Setup.ChannelThresholdFlags[0][1], 2, &TxtMenuDrawS2, &TxtMenuNoYes),
+    Item(kChoiceColumnKeyOnly, &LegacyChannelPage.ZeroFlag, 2, &TxtMenuZero, &TxtMenuNoYes),
+    Item(kUInt8Value, &LegacyChannelPage.Thickness, 1, &TxtMenuPixel, nullptr),
+    Item(kUInt8Value, &LegacyChannelPage.HeightMm, 3, &TxtMenuBlank, &TxtMenuMm),
+    // the record view
+    Button(OnViewClock, &TxtMenuClock, &TxtMenuRel),
+    Button(OnViewOtherChannels, &TxtMenuOthers, &TxtMenuChannel),
+    Button(OnViewCursorMode, nullptr),
+    Button(OnViewCursorChoice, &TxtMenuCursor, &TxtMenuOne),
+    Button(OnViewScroll, &TxtMenuScrolling),
+    Button(OnViewChannel, &TxtMenuChannel),
+    Button(OnViewZoomIn, &TxtMenuZoomIn),
+    Button(OnViewZoomOut, &TxtMenuZoomOut),
+    Button(OnViewZoomCursors, &TxtMenuZoomBetween, &TxtMenuCursorLower),
+    Button(OnViewFullPage, &TxtMenuFullPage),
+    // the legacy paper page, its grid page and the time-base item
+    Item(kChoiceColumn, &Setup.DirectPlotOn, 2, &TxtMenuMode, &TxtMenuChartModes, OnPaperModeItem),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawPaperSpeedLine),
+    Item(kChoiceColumnPlain, &PaperPage.SpeedValue, 5, nullptr, &kSlowSpeedValues),
+    Item(kChoiceColumnPlain, &PaperPage.SpeedValue, 9, nullptr, &kFastSpeedValues),
+    Item(kChoiceColumnPlain, &PaperPage.SpeedUnit, 3, nullptr, &kSpeedUnits),
+    // the item steps the low byte of the 32-bit index
+    Item(kUInt8Value, reinterpret_cast<uint8_t*>(&Setup) + offsetof(SetupBlock, TextSpeedIndex), 128, &TxtMenuSpeed,
+         &PrintPeriodCaptionText, OnPrintPeriodItem),
+    Item(kChoiceColumn, &Setup.ExternalSpeedOn, 2, nullptr, &TxtMenuClockSources, OnPaperClockItem),
+    Item(kFixedPoint16, &Setup.PulsesPerMmTenths, 0x15, &TxtMenuPulses, &TxtMenuPerMm, OnPulsesPerMmItem),
+    Button(OnPaperXyItem, &TxtMenuXy),
+    Button(OnPaperFtItem, &TxtMenuFt),
+    Item(kChoiceColumnPlain, &Setup.XyFormat, 3, nullptr, &kXyFormats),
+    Button(OnPaperButtonItem, &TxtMenuPaper),
+    Item(kRadioItem, &Setup.GraticuleMode, 0, &TxtMenuGridNone, &TxtMenuGrid, OnPaperGridItem),
+    Item(kRadioItem, &Setup.GraticuleMode, 1, &TxtMenuGrid5, &TxtMenuGrid, OnPaperGridItem),
+    Item(kRadioItem, &Setup.GraticuleMode, 2, &TxtMenuGrid10, &TxtMenuGrid, OnPaperGridItem),
+    Item(kRadioItem, &Setup.GraticuleMode, 3, &TxtMenuGridDiv, &TxtMenuGrid, OnPaperGridItem),
+    Item(kChoiceColumn, &Setup.GraticuleOn, 2, nullptr, &TxtMenuLineWidths, OnPaperGridItem),
+    Item(kChoiceColumn, &Setup.SetupByte4E8F, 2, &TxtMenuTimeBase, &TxtMenuTimeBaseChoices, OnTimeBaseItem),
+    // the acquisition page's information lines
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawRecordSaveLine),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawRecordPlotEndLine),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawRecordAfterEndLine),
 };

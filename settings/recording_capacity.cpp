@@ -7,11 +7,16 @@
 #include "acquisition/sample_periods.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
+#include "core/legacy_draw.h"
 #include "core/setup_block.h"
 #include "core/texts/acquisition_pages_texts.h"
+#include "core/texts/menu_texts.h"
 #include "core/texts/settings_texts.h"
 #include "recording/realtime_file.h"
+#include "recording/record_naming.h"
 #include "settings/duration_text.h"
+#include "settings/legacy_menu.h"
+#include "settings/paper_page.h"
 #include "settings/settings_services.h"
 
 namespace {
@@ -104,3 +109,180 @@ void GetRecordedChannels(ChannelSelection* out, uint8_t* logic_on, uint32_t max_
 uint8_t FitsRecordRate(uint8_t period_index, uint32_t max_rate) {
   return RatePerSecond(RecordChannelCount(), GetSamplePeriod(period_index)) <= max_rate ? 1 : 0;
 }
+
+// ---- the legacy acquisition page's information ----
+RecordInfoState RecordInfo;
+
+namespace {
+
+constexpr uint32_t kPointsPerK = 1000;
+constexpr int kTimeBarWidth = 500;  // the time bar across the information area
+
+void AppendLine(char* out, const char* line) {
+  const size_t n = std::strlen(out);
+  std::snprintf(out + n, kRecordInfoTextSize - n, "%s\n", line);
+}
+
+bool RecordsToFile() {
+  return (Setup.MemoryMode != 0 && Setup.FileRecording == 1) || (Setup.MemoryMode == 0 && Setup.SaveToFileOn == 1);
+}
+
+}  // namespace
+
+void ResetRecordInfoState() {
+  RecordInfo = {};
+  RecordInfo.TriggerMarkX = -1;
+}
+
+void BuildRecordInfoText(char* out) {
+  out[0] = '\0';
+  const bool to_file = RecordsToFile();
+  const uint32_t max_rate = to_file ? GetMaxFileSampleRate() : kMaxRecordRate;
+  const bool internal_clock = Setup.MemorySpeedExt == 0;
+  const bool writes_file = Setup.FileRecording == 1 || Setup.SaveToFileOn == 1;
+  const bool fast =
+      FitsRecordRate(static_cast<uint8_t>(Setup.MemorySamplingIndex), max_rate) == 0 && internal_clock && writes_file;
+  ChannelSelection set;
+  uint8_t logic = 0;
+  GetRecordedChannels(&set, &logic, max_rate);
+  uint32_t count = ChannelSetCountAll(set) + (logic ? 1 : 0);
+  if (count == 0) count = 1;  // an empty set records channel 0
+  const float period = GetSamplePeriod(ActiveSamplePeriodIndex);
+  char line[kRecordInfoLineSize];
+  char duration[64];
+  if (!fast && Setup.FileRecording == 0 && (Setup.MemoryMode != 0 || Setup.SaveToFileOn == 0)) {
+    const uint8_t blocks = Setup.MemoryBlockMode > 31 ? 31 : Setup.MemoryBlockMode;
+    const uint32_t points = FpgaMemorySize / (1u << blocks) / count;
+    std::snprintf(line, sizeof line, "%5uK%s", points / kPointsPerK, GetLangText(TxtInfoPointsPerChannel));
+    AppendLine(out, line);
+    if (internal_clock) {
+      const double total = static_cast<double>(points) * period;
+      FormatDurationText(duration, total);
+      std::snprintf(line, sizeof line, "%s %s", GetLangText(TxtInfoAcquisitionTime), duration);
+      AppendLine(out, line);
+      if (Setup.MemoryMode == 0) {
+        const double pre = total * Setup.PreTriggerSetting / 100.0;
+        FormatDurationText(duration, pre < 0 ? -pre : pre);
+        std::snprintf(line, sizeof line, "%s %s%s", GetLangText(TxtInfoTrigger), pre < 0 ? "-" : "", duration);
+        AppendLine(out, line);
+      }
+    }
+  }
+  const bool direct = Setup.MemoryMode == 0;
+  const bool plain_memory = Setup.MemoryMode != 0 && Setup.FileRecording == 0 && Setup.GoNoGoMode == 0;
+  if ((direct || plain_memory) && Setup.PreTriggerSetting >= 1) {
+    std::snprintf(line, sizeof line, "%s %s", GetLangText(TxtInfoInhibit),
+                  GetLangTextItem(TxtMenuNoYes, Setup.FillPreTriggerFirst ? 1 : 0));
+    AppendLine(out, line);
+  }
+  if (Setup.FileRecording == 1 && !fast && Setup.FileNameMode != 1) {
+    FormatDurationText(duration, static_cast<double>(Setup.FilePreTrigger) * period * 1000.0);
+    std::snprintf(line, sizeof line, "%s : %s", GetLangText(TxtInfoTrigger), duration);
+    AppendLine(out, line);
+  }
+}
+
+void DrawRecordInfoArea() { SetTextCursorX(static_cast<int16_t>(LegacyText.left_margin)); }
+
+void ClearRecordInfoArea() {
+  RecordInfo.Text[0] = '\0';
+  RecordInfo.ChannelList[0] = '\0';
+  RecordInfo.TriggerMarkX = -1;
+}
+
+const char* DrawRecordedChannelList(const ChannelSelection& set, uint8_t with_logic) {
+  char* out = RecordInfo.ChannelList;
+  out[0] = '\0';
+  size_t n = 0;
+  const int last = set.FunctionChannelsOn ? kLabelledChannelCount : kInputChannelCount;
+  for (int ch = 0; ch < last; ++ch) {
+    if (!ChannelSetTest(set.Set, static_cast<uint8_t>(ch))) continue;
+    char id[kChannelLabelSize + 1];
+    FormatChannelId(id, static_cast<uint8_t>(ch));
+    n += std::snprintf(out + n, sizeof RecordInfo.ChannelList - n, "%s ", id);
+    if (n >= sizeof RecordInfo.ChannelList) return out;
+  }
+  if (with_logic) std::snprintf(out + n, sizeof RecordInfo.ChannelList - n, "+%s", GetLangText(TxtInfoLogicShort));
+  return out;
+}
+
+void DrawAcquisitionInfo() {
+  DrawRecordInfoArea();
+  ClearRecordInfoArea();
+  char* out = RecordInfo.Text;
+  BuildRecordInfoText(out);
+  char line[kRecordInfoLineSize + kRecordChannelListSize];
+  if (Setup.MemoryMode != 0 && Setup.GoNoGoMode == 1) {
+    std::snprintf(line, sizeof line, "%s %s", GetLangText(TxtInfoTemplateChannels),
+                  DrawRecordedChannelList(Setup.ChannelSelection4E9C, 0));
+    AppendLine(out, line);
+  }
+  if (GetRecordSaveState() == 2) {
+    std::snprintf(line, sizeof line, "%s %s", GetLangText(TxtInfoExtraChannels),
+                  DrawRecordedChannelList(Setup.RingChannels, 0));
+    AppendLine(out, line);
+  }
+  ChannelSelection set;
+  uint8_t logic = 0;
+  GetRecordedChannels(&set, &logic, RecordsToFile() ? GetMaxFileSampleRate() : kMaxRecordRate);
+  std::snprintf(line, sizeof line, "%s %s", GetLangText(TxtInfoRecordedChannels), DrawRecordedChannelList(set, logic));
+  AppendLine(out, line);
+  // The time bar: the trigger mark at the pre-trigger share of the block.
+  int pre = Setup.PreTriggerSetting;
+  if (pre < 0) pre = 0;
+  if (pre > 100) pre = 100;
+  RecordInfo.TriggerMarkX = static_cast<int16_t>(LegacyText.left_margin + kTimeBarWidth * pre / 100);
+}
+
+void DrawRecordSaveLine(uintptr_t, uint32_t, uint32_t) {
+  BeginMenuLine();
+  char period[32];
+  FormatSpeedValue(period, static_cast<uint8_t>(Setup.MemorySamplingIndex));
+  int n = std::snprintf(RecordInfo.SaveLine, sizeof RecordInfo.SaveLine, "%s %s %s", GetLangText(TxtMenuStorage),
+                        GetLangText(TxtMenuSamplePeriod), period);
+  if (Shared(Setup.NetworkAnalysisMode) == 1 && n < kRecordInfoLineSize) {
+    char harmonic[32];
+    FormatSpeedValue(harmonic, static_cast<uint8_t>(Setup.TextSpeedIndex));
+    n += std::snprintf(RecordInfo.SaveLine + n, sizeof RecordInfo.SaveLine - n, "    (+%s %s)",
+                       GetLangText(TxtInfoHarmonicFile), harmonic);
+  }
+  if (n < kRecordInfoLineSize) {
+    const uint8_t exponent = Setup.MemoryBlockMode > 8 ? 8 : Setup.MemoryBlockMode;
+    std::snprintf(RecordInfo.SaveLine + n, sizeof RecordInfo.SaveLine - n, " %s %d", GetLangText(TxtMenuBlocks),
+                  1 << exponent);
+  }
+}
+
+void DrawRecordPlotEndLine(uintptr_t, uint32_t, uint32_t) {
+  BeginMenuLine();
+  const struct {
+    uint8_t on;
+    const LangText* text;
+  } steps[] = {{Setup.SaveAfterAcquisition, &TxtInfoSaveFile},
+               {Setup.ShowRecordAfterEndOn, &TxtInfoPlot},
+               {Setup.SaveMemoryOn, &TxtInfoRestart}};
+  char* out = RecordInfo.PlotEndLine;
+  out[0] = '\0';
+  size_t n = 0;
+  for (const auto& step : steps) {
+    if (!step.on) continue;
+    n += std::snprintf(out + n, sizeof RecordInfo.PlotEndLine - n, "%s%s", n ? GetLangText(TxtInfoThen) : "",
+                       GetLangText(*step.text));
+    if (n >= sizeof RecordInfo.PlotEndLine) break;
+  }
+}
+
+void DrawRecordAfterEndLine(uintptr_t, uint32_t, uint32_t) {
+  BeginMenuLine();
+  const uint8_t choice = Setup.RearmMode > 2 ? 2 : Setup.RearmMode;
+  int n = std::snprintf(RecordInfo.AfterEndLine, sizeof RecordInfo.AfterEndLine, "%s",
+                        GetLangTextItem(TxtMenuAfterEndChoices, choice));
+  if (choice == 2)
+    std::snprintf(RecordInfo.AfterEndLine + n, sizeof RecordInfo.AfterEndLine - n, ": %2d", Setup.RearmSetupCount);
+}
+
+namespace {
+struct InfoStartValues {
+  InfoStartValues() { ResetRecordInfoState(); }
+} const kInfoStartValues;
+}  // namespace

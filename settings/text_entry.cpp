@@ -7,6 +7,7 @@
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "settings/display_texts.h"
+#include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
 #include "settings/message_records.h"
 
@@ -20,6 +21,7 @@ constexpr int kCharsetSize = kTextCharsetRows * kTextCharsetColumns;
 static_assert(kCharsetSize == kTextCharsetSize);
 constexpr int kPageLineChars = 30;
 constexpr uint8_t kMode0Confirm = 0;
+constexpr int kTextEntryTitleLines = 2;
 
 char& CursorChar() { return TextEntry.Buffer[TextEntry.Cursor]; }
 
@@ -181,6 +183,15 @@ void TextEntryKey(uint32_t code) {
   } else if (code >= 32 && code <= 255) {
     TypeAtCursor(static_cast<char>(code));
   }
+}
+
+void TextEntryTouch() {
+  const int left = MenuPanelLeft(), width = MenuColumn() - left;
+  const int top = kMenuPanelTop + (kTextEntryTitleLines + TextEntry.PageLines + 1) * kMenuLineHeight;
+  const int x = LegacyTouchX - left, y = LegacyTouchY - top;
+  if (width <= 0 || x < 0 || y < 0 || x >= width) return;
+  const int row = y / kMenuLineHeight, column = x * kTextCharsetColumns / width;
+  if (row < kTextCharsetRows) TextEntryTouchCell(static_cast<uint8_t>(row), static_cast<uint8_t>(column));
 }
 
 void TextEntryTouchCell(uint8_t row, uint8_t column) {

@@ -52,5 +52,10 @@ void TextEntrySpace();
 void TextEntryKey(uint32_t code);
 // A touch on grid cell (row, column) types its character.
 void TextEntryTouchCell(uint8_t row, uint8_t column);
+// The last legacy touch on the grid: the cell under it, as TextEntryTouchCell.
+// The grid lies across the panel (18 equal columns from its left edge to the
+// menu column), one line height a row, one line below the title and the
+// text's lines.
+void TextEntryTouch();
 // Index of c in TextCharset, -1 when the table does not hold it.
 int TextCharsetIndex(char c);

@@ -247,6 +247,122 @@
   X(TxtMenuLogicLow, "0", "^", "^", "^", "^", "^")                                                                \
   X(TxtMenuLogicHigh, "1", "^", "^", "^", "^", "^")                                                               \
   X(TxtMenuLogicAny, "X", "^", "^", "^", "^", "^")                                                                \
-  X(TxtMenuAndOr, "AND", "^", "^", "^", "^", "^", "OR", "^", "^", "^", "^", "^")
+  X(TxtMenuAndOr, "AND", "^", "^", "^", "^", "^", "OR", "^", "^", "^", "^", "^")                                  \
+  /* the setup files and the configuration level */                                                               \
+  X(TxtMenuSaveVerb, "Sauver", "Save", "Speichern", "Guardar", "Salvare", "Spara")                                \
+  X(TxtMenuRecover, "Récupérer", "Recover", "Laden", "Recuperar", "Recuperare", "Hämta")                          \
+  X(TxtMenuFileWord, "Fichier", "File", "Datei", "Fichero", "File", "Fil")                                        \
+  X(TxtMenuFileKinds, "binaire", "binary", "binär", "binario", "binario", "binär", "texte", "text", "Text",       \
+    "texto", "testo", "text")                                                                                     \
+  X(TxtMenuFileNumber, "Numéro fichier", "File number", "Dateinummer", "Número fichero", "Numero file",           \
+    "Filnummer")                                                                                                  \
+  /* the network settings */                                                                                      \
+  X(TxtMenuMask, "Masque", "Mask", "Maske", "Máscara", "Maschera", "Mask")                                        \
+  X(TxtMenuGateway, "Passerelle", "Gateway", "Gateway", "Pasarela", "Gateway", "Gateway")                         \
+  /* the network analysis pages */                                                                                \
+  X(TxtMenuNetworkChannels, "VOIES RESEAU", "NETWORK CHANNELS", "?", "?", "?", "?")                               \
+  X(TxtMenuOscilloscope, "Oscilloscope", "Oscilloscope", "Oszilloskop", "Osciloscopio", "Oscilloscopio",          \
+    "Oscilloskop")                                                                                                \
+  X(TxtMenuHarmonic, "Harmonique", "Harmonic", "Oberwelle", "Armónico", "Armonica", "Överton")                    \
+  X(TxtMenuParameters, "paramètres", "parameters", "?", "?", "?", "?")                                            \
+  X(TxtMenuDiagram, "Diagramme", "Diagram", "Diagramm", "Diagrama", "Diagramma", "Diagram")                       \
+  X(TxtMenuOfFresnel, "de Fresnel", "Fresnel", "Fresnel", "de Fresnel", "di Fresnel", "Fresnel")                  \
+  X(TxtMenuEnergyReset, "Initialisation\nmesure énergie", "Reset\nenergy", "?", "?", "?", "?")                    \
+  X(TxtMenuNetworkDisplays, "Oscilloscope", "Oscilloscope", "?", "?", "?", "?", "Harmonique", "Harmonic", "?",    \
+    "?", "?", "?", "Paramètres", "Parameters", "?", "?", "?", "?", "Fresnel", "Fresnel", "?", "?", "?", "?")      \
+  X(TxtMenuParameterCount, "Nombre paramètres", "Parameter count", "?", "?", "?", "?")                            \
+  X(TxtMenuQuantities, "Tension", "Voltage", "?", "?", "?", "?", "Courant", "Current", "?", "?", "?", "?",        \
+    "Puissance", "Power", "?", "?", "?", "?", "Energie", "Energy", "?", "?", "?", "?", "Cos phi", "Cos phi", "?", \
+    "?", "?", "?", "Fréquence", "Frequency", "?", "?", "?", "?", "Harmonique", "Harmonic", "?", "?", "?", "?",    \
+    "Voie", "Channel", "?", "?", "?", "?", "V.Log", "Logic", "?", "?", "?", "?")                                  \
+  X(TxtMenuQuantityForms, "rms", "rms", "?", "?", "?", "?", "dc", "dc", "?", "?", "?", "?", "crête", "peak", "?", \
+    "?", "?", "?", "facteur crête", "crest factor", "?", "?", "?", "?", "THD", "THD", "?", "?", "?", "?",         \
+    "distorsion", "distortion", "?", "?", "?", "?", "fondamental", "fundamental", "?", "?", "?", "?")             \
+  X(TxtMenuPowerKinds, "P", "^", "^", "^", "^", "^", "Q", "^", "^", "^", "^", "^", "S", "^", "^", "^", "^", "^")  \
+  X(TxtMenuPhases, "U1", "^", "^", "^", "^", "^", "U2", "^", "^", "^", "^", "^", "U3", "^", "^", "^", "^", "^",   \
+    "U12", "^", "^", "^", "^", "^", "U23", "^", "^", "^", "^", "^", "U31", "^", "^", "^", "^", "^")               \
+  X(TxtMenuChannelSpaced, "Voie ", "Channel ", "Kanal ", "Canal ", "Canale ", "Kanal ")                           \
+  X(TxtMenuDisplaySpaced, "Affichage ", "Display ", "?", "?", "?", "?")                                           \
+  X(TxtMenuRange, "Calibre", "Range", "Bereich", "Rango", "Portata", "Område")                                    \
+  X(TxtMenuMinimum, "Minimum", "Minimum", "Minimum", "Mínimo", "Minimo", "Minimum")                               \
+  X(TxtMenuInit, "Init.", "Init.", "?", "?", "?", "?")                                                            \
+  X(TxtMenuRatio, "Rapport", "Ratio", "Verhältnis", "Relación", "Rapporto", "Omsättning")                         \
+  X(TxtMenuPrimary, "Primaire", "Primary", "Primär", "Primario", "Primario", "Primär")                            \
+  X(TxtMenuSecondary, "Secondaire", "Secondary", "Sekundär", "Secundario", "Secondario", "Sekundär")              \
+  X(TxtMenuPerThousand, "/1000", "^", "^", "^", "^", "^")                                                         \
+  X(TxtMenuSensorOutputs, " mV", "^", "^", "^", "^", "^", " mA", "^", "^", "^", "^", "^")                         \
+  X(TxtMenuClamp, "Pince", "Clamp", "Zange", "Pinza", "Pinza", "Tång")                                            \
+  /* the legacy channel page */                                                                                   \
+  X(TxtMenuChannels, "Voies", "Channels", "Kanäle", "Canales", "Canali", "Kanaler")                               \
+  X(TxtMenuFunctionValid, "Fonc valid", "Func. on", "?", "?", "?", "?")                                           \
+  X(TxtMenuCalibration, "Calibration", "Calibration", "?", "?", "?", "?")                                         \
+  X(TxtMenuSensorLower, "capteur", "sensor", "?", "?", "?", "?")                                                  \
+  X(TxtMenuUnit, "Unité", "Unit", "Einheit", "Unidad", "Unità", "Enhet")                                          \
+  X(TxtMenuThreshold, "Seuil", "Threshold", "Schwelle", "Umbral", "Soglia", "Tröskel")                            \
+  X(TxtMenuVoltUnit, " V", "^", "^", "^", "^", "^")                                                               \
+  X(TxtMenuShunt, "shunt", "shunt", "Shunt", "shunt", "shunt", "shunt")                                           \
+  X(TxtMenuNoShunt, "Sans", "Disabled", "?", "?", "?", "?")                                                       \
+  X(TxtMenuResistance, "R", "^", "^", "^", "^", "^")                                                              \
+  X(TxtMenuOhmUnit, " \x92", "^", "^", "^", "^", "^")                                                             \
+  X(TxtMenuCalculation, "Calcul", "Calculation", "?", "?", "?", "?")                                              \
+  X(TxtMenuUnitChange, "Changement ", "Change ", "?", "?", "?", "?")                                              \
+  X(TxtMenuSensorPreset, "Capteur", "Sensor", "Sensor", "Sensor", "Sensore", "Givare")                            \
+  X(TxtMenu420mA, "4-20mA", "^", "^", "^", "^", "^")                                                              \
+  X(TxtMenu010V, "0-10V", "^", "^", "^", "^", "^")                                                                \
+  X(TxtMenuRpm, "tr/min", "rpm", "U/min", "rpm", "g/min", "v/min")                                                \
+  X(TxtMenuCopyToChannel, "Copier \nvers voie", "Copy \nto channel", "?", "?", "?", "?")                          \
+  X(TxtMenuZeroReset, "Raz zéro", "Zero reset", "?", "?", "?", "?")                                               \
+  X(TxtMenuPosition, "Position", "Position", "Position", "Posición", "Posizione", "Position")                     \
+  X(TxtMenuPositionMax, "Max", "^", "^", "^", "^", "^")                                                           \
+  X(TxtMenuPositionCentre, "Centre", "Centre", "Mitte", "Centro", "Centro", "Mitten")                             \
+  X(TxtMenuPositionMin, "Min", "^", "^", "^", "^", "^")                                                           \
+  X(TxtMenuZero, "Zéro", "Zero", "Null", "Cero", "Zero", "Noll")                                                  \
+  X(TxtMenuThresholdS2, "Seuil S2 ", "Threshold S2 ", "?", "?", "?", "?")                                         \
+  X(TxtMenuDrawS1, "Tracé seuil S1 ", "Draw threshold S1 ", "?", "?", "?", "?")                                   \
+  X(TxtMenuDrawS2, "Tracé seuil S2", "Draw threshold S2", "?", "?", "?", "?")                                     \
+  X(TxtMenuPixel, "Pixel", "Pixel", "Pixel", "Píxel", "Pixel", "Pixel")                                           \
+  X(TxtMenuInputTypes, "Tension", "Voltage", "?", "?", "?", "?", "Courant", "Current", "?", "?", "?", "?",        \
+    "Thermocouple", "Thermocouple", "?", "?", "?", "?", "PT100", "^", "^", "^", "^", "^", "Résistance",           \
+    "Resistance", "?", "?", "?", "?")                                                                             \
+  /* the legacy record view */                                                                                    \
+  X(TxtMenuRel, "Rel", "Rel", "^", "^", "^", "^")                                                                 \
+  X(TxtMenuOthers, "Autres", "Others", "?", "?", "?", "?")                                                        \
+  X(TxtMenuOne, "1", "^", "^", "^", "^", "^")                                                                     \
+  X(TxtMenuScrolling, "Défilement", "Scrolling", "?", "?", "?", "?")                                              \
+  X(TxtMenuZoomIn, "Zoom +", "^", "^", "^", "^", "^")                                                             \
+  X(TxtMenuZoomOut, "Zoom -", "^", "^", "^", "^", "^")                                                            \
+  X(TxtMenuZoomBetween, "Zoom entre", "Zoom between", "?", "?", "?", "?")                                         \
+  X(TxtMenuCursorLower, "curseur", "cursors", "?", "?", "?", "?")                                                 \
+  X(TxtMenuFullPage, "Pleine page", "Full page", "?", "?", "?", "?")                                              \
+  /* the legacy paper page */                                                                                     \
+  X(TxtMenuChartModes, "F(t)", "^", "^", "^", "^", "^", "Numérique", "Numeric", "?", "?", "?", "?")               \
+  X(TxtMenuPaperSpeed, "Vitesse papier", "Paper speed", "?", "?", "?", "?")                                       \
+  X(TxtMenuExternalPaper, " externe (VL16)", " external (VL16)", "?", "?", "?", "?")                              \
+  X(TxtMenuPerMm, "/mm", "^", "^", "^", "^", "^")                                                                 \
+  X(TxtMenuPulses, "Impulsion", "Pulses", "?", "?", "?", "?")                                                     \
+  X(TxtMenuSpeedUnits, "mm/min", "^", "^", "^", "^", "^", "mm/s", "^", "^", "^", "^", "^")                        \
+  X(TxtMenuFt, "F(t)", "^", "^", "^", "^", "^")                                                                   \
+  X(TxtMenuGridNone, "Sans", "None", "?", "?", "?", "?")                                                          \
+  X(TxtMenuGrid5, "5 mm", "^", "^", "^", "^", "^")                                                                \
+  X(TxtMenuGrid10, "10 mm", "^", "^", "^", "^", "^")                                                              \
+  X(TxtMenuGridDiv, "DIV", "^", "^", "^", "^", "^")                                                               \
+  X(TxtMenuLineWidths, "Fin", "Fine", "?", "?", "?", "?", "Large", "Wide", "?", "?", "?", "?")                    \
+  X(TxtMenuTimeBase, "Base de temps", "Time base", "Zeitbasis", "Base de tiempo", "Base dei tempi", "Tidbas")     \
+  X(TxtMenuTimeBaseChoices, "Manuel", "Manual", "?", "?", "?", "?", "Papier", "Paper", "?", "?", "?", "?")        \
+  /* the record-page information */                                                                               \
+  X(TxtInfoPointsPerChannel, "points/voie", "points/channel", "?", "?", "?", "?")                                 \
+  X(TxtInfoAcquisitionTime, "Temps acquisition", "Recording time", "?", "?", "?", "?")                            \
+  X(TxtInfoTrigger, "Déclencheur", "Trigger", "?", "?", "?", "?")                                                 \
+  X(TxtInfoInhibit, "Inhibition des déclencheurs en pré-déclenchement", "Triggers inhibited during pre-trigger",  \
+    "?", "?", "?", "?")                                                                                           \
+  X(TxtInfoTemplateChannels, "voie gabarit", "template channel", "?", "?", "?", "?")                              \
+  X(TxtInfoExtraChannels, "Voies suppl", "Extra channels", "?", "?", "?", "?")                                    \
+  X(TxtInfoRecordedChannels, "Voies acquis", "Recorded channels", "?", "?", "?", "?")                             \
+  X(TxtInfoLogicShort, "VL", "ChL", "?", "?", "?", "?")                                                           \
+  X(TxtInfoHarmonicFile, "Fichier harmonique", "Harmonics file", "?", "?", "?", "?")                              \
+  X(TxtInfoSaveFile, "Sauver fichier ", "Save file ", "?", "?", "?", "?")                                         \
+  X(TxtInfoThen, " puis ", " then ", "?", "?", "?", "?")                                                          \
+  X(TxtInfoPlot, "Tracer", "Plot", "?", "?", "?", "?")                                                            \
+  X(TxtInfoRestart, "Relancer", "Restart", "?", "?", "?", "?")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_MENU)

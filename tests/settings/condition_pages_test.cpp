@@ -50,7 +50,7 @@ TEST_F(ConditionPages, TheSlopeSummaryNamesItsPeriod) {
   condition_.Combination = 2;
   for (uint8_t ch = 0; ch < 7; ++ch) Test(0, ch, false, 1.0f);
   const std::string s = Summary();
-  EXPECT_EQ(s.rfind("Pente ", 0), 0u) << s;
+  EXPECT_EQ(s.rfind("Pente 2ms ", 0), 0u) << s;  // the slope period, index 20
   EXPECT_NE(s.find("A1 1; A2 1; A3; A4; A5; A6etc"), std::string::npos) << s;
 }
 

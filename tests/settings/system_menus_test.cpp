@@ -240,14 +240,15 @@ TEST_F(LegacySystemMenus, TheScreenOffDelayStaysBetweenOneAndThirtyMinutes) {
 }
 
 TEST_F(LegacySystemMenus, TheRecordingPageNumbersKeepTheirRanges) {
-  // The sample limit: between the pre-trigger value and 1000 (thousands).
+  // The sample limit: a step of one unit, then between the pre-trigger value
+  // and 1000 (thousands).
   ::Setup.FileLengthMode = 0;
   ::Setup.FilePreTrigger = 20;
   struct Case {
     uint16_t start;
     uint16_t result;
   };
-  for (const Case& c : {Case{5000, 1000}, Case{10, 20}, Case{65535, 20}, Case{300, 300}}) {
+  for (const Case& c : {Case{5000, 1000}, Case{10, 20}, Case{65535, 20}, Case{300, 301}}) {
     SCOPED_TRACE(c.start);
     SystemMenus.SampleLimitValue = c.start;
     MenuState.LegacyEditFlag = 0;

@@ -1,0 +1,43 @@
+#include "settings/legacy_page_values.h"
+
+#include <cstring>
+
+#include "core/channel_set.h"
+
+ChannelPageValues LegacyChannelPage;
+SetupFilesValues SetupFilesPage;
+NetworkPageValues NetworkPage;
+char ChannelChoiceBytes[kChannelChoiceEntries * kChannelChoiceEntryBytes];
+const LangText ChannelChoiceList{ChannelChoiceBytes, sizeof ChannelChoiceBytes - 1};
+
+void BuildChannelChoiceList(uint8_t first) {
+  std::memset(ChannelChoiceBytes, 0, sizeof ChannelChoiceBytes);
+  char* p = ChannelChoiceBytes;
+  for (int k = 0; k < kChannelChoiceEntries; ++k) {
+    // The identifier and its NUL, then five repeat markers: the same text in
+    // every language.
+    const int channel = first + k;
+    char id[kChannelLabelSize + 1] = "";
+    if (channel < kLabelledChannelCount) FormatChannelId(id, static_cast<uint8_t>(channel));
+    const size_t n = std::strlen(id);
+    std::memcpy(p, id, n + 1);
+    p += n + 1;
+    for (int l = 1; l < kLanguageCount; ++l) *p++ = '^';
+  }
+}
+
+void ResetLegacyPageValues() {
+  LegacyChannelPage = {};
+  LegacyChannelPage.Thickness = 1;
+  LegacyChannelPage.HeightMm = 4;
+  SetupFilesPage = {};
+  SetupFilesPage.FileNumber = 1;
+  NetworkPage = {};
+  BuildChannelChoiceList(0);
+}
+
+namespace {
+struct StartValues {
+  StartValues() { ResetLegacyPageValues(); }
+} const kStartValues;
+}  // namespace

@@ -30,6 +30,8 @@
 #include "settings/paper_speed.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/trace_brushes.h"
+#include "ui/shell/view_full_screen.h"
 
 uint8_t RemoteKeyLock = 0;
 

@@ -43,6 +43,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 
 namespace {

@@ -31,6 +31,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_utilities.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/chart_colours.h"
 
 namespace {

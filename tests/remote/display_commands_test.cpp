@@ -18,6 +18,7 @@
 #include "support/call_recorder.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/page_navigation.h"
+#include "ui/shell/view_full_screen.h"
 
 namespace {
 

@@ -71,11 +71,13 @@ TEST_F(SlopePopup, OpensOnTheRowsChannelWithItsCaptionsAndPeriod) {
   EXPECT_NE(TextAt("grdPente", 2).find("1.5"), std::string::npos) << TextAt("grdPente", 2);
   EXPECT_TRUE(PeriodChecked(5));
   EXPECT_EQ(CheckedPeriods(), 1);
+  SavePng("ui_wnd_pente_fr.png");
   CloseAll();
   SetCurrentLanguage(kLangEnglish);
   OpenFor();
   EXPECT_EQ(TextAt("grdPente", 1), "Slope (or) active");
   EXPECT_EQ(TextAt("grdPente", 22), "?1 heure");
+  SavePng("ui_wnd_pente_en.png");
 }
 
 TEST_F(SlopePopup, ThePeriodButtonsStoreTheStartConditionsPeriodIndex) {

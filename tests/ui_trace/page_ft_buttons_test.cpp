@@ -21,6 +21,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {

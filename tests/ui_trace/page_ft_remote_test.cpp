@@ -27,6 +27,7 @@
 #include "support/remote_session.h"
 #include "trace_page_fixture.h"
 #include "ui/shell/ui_utilities.h"
+#include "ui/shell/view_full_screen.h"
 
 namespace {
 

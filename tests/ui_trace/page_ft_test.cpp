@@ -42,6 +42,7 @@
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
 #include "ui_shell/shell_fixture.h"

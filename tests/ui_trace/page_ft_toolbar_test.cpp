@@ -14,6 +14,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {

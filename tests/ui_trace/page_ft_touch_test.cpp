@@ -19,6 +19,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/trace_page.h"
 #include "ui_trace/trace_page_fixture.h"
 

@@ -21,6 +21,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/channel_zoom.h"
 #include "ui/trace/trace_keys.h"
 #include "ui_trace/xy_page_fixture.h"

@@ -10,6 +10,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {

@@ -74,12 +74,6 @@ void DetachMessageWindowClosed(void* sender, WindowClosedHandler handler);
 // (ui/shell/ui_dispatch.h); false when there is no main window to post to.
 bool PostUiCall(void (*call)());
 
-// 1 while the view pages (the trace pages, the power view) hide their status
-// bar and show a transparent exit key over the page; not saved. Written by
-// their full-screen keys and exit keys, the power view's screen popup and the
-// remote screen command; read by the pages at load (page_navigation.cpp).
-extern std::atomic<uint8_t> ViewFullScreen;
-
 // ---- status bar (ui/shell/status.h) ----
 // Of the status bar that loaded last; nothing between a page change and the
 // load of the next page's status bar.
@@ -105,9 +99,3 @@ extern uint32_t* TraceSurfacePixels;
 void InvalidateTraceSurface();
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
-// The shared brush of one trace takes its colour word from the setup at once
-// (a channel colour set by a remote command), so every element painted with
-// it changes: slots 0..243 are the channels' brushes, 244 + n the brush of
-// logic channel n. Any thread may run it, as ApplyPaletteBrushes.
-constexpr uint16_t kTraceBrushLogicBase = 244;
-void SetTraceBrushColour(uint16_t slot);

@@ -31,6 +31,7 @@
 #include "ui/shell/ui_dispatch.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/user_control_registry.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 
 std::atomic<uint32_t> CurrentPageId = 0;

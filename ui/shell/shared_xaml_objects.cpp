@@ -6,6 +6,7 @@
 #include "analysis/network_defaults.h"
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
+#include "ui/shell/trace_brushes.h"
 #include "ui/shell/ui_utilities.h"
 
 using plat::xaml::PointCollection;

@@ -71,8 +71,8 @@ void CreateCurvePolylines();
 // Creates the brushes and the rotate transforms; no colour is set here.
 void CreateSharedXamlObjects();
 // ApplyPaletteBrushes (app_shell.h) gives every shared brush its colour from
-// the setup or its fixed value, SetTraceBrushColour (app_shell.h) one trace's
-// brush. Any thread may run them: they change brush colours only.
+// the setup or its fixed value. Any thread may run it: it changes brush
+// colours only.
 // Empties CurvePoints 0..9 and LegendPoints 0..15.
 void ClearCurvePoints();
 // Forgets them (tests).

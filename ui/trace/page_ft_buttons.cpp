@@ -27,6 +27,7 @@
 #include "ui/shell/status.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 

@@ -10,8 +10,8 @@
 #include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
-#include "core/engine_locks.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -26,6 +26,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/ui_utilities.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 

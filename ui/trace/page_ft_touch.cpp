@@ -21,6 +21,7 @@
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 

@@ -13,8 +13,8 @@
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/text_block.h"
 #include "recording/replay_cursors.h"
-#include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_xy.h"
 
 float XyMeasureLineY = 300.0f;

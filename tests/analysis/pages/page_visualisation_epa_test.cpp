@@ -37,6 +37,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 
 namespace {

@@ -27,6 +27,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_meter/meter_fixture.h"
 
 namespace qar_test {

@@ -17,6 +17,7 @@
 #include "platform/xaml/text_block.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/colour_exchange.h"
 
 namespace {

@@ -36,6 +36,13 @@ using qar_test::EngineOptions;
 using qar_test::RemoteSession;
 namespace hw = plat::hw;
 
+// The instrument these tests describe (a printer, steady signals) is
+// powered off afterwards: the next test finds the default one.
+class LivePeers : public ::testing::Test {
+ protected:
+  void TearDown() override { qar_test::PowerOnInstrument(); }
+};
+
 bool WaitFor(EngineHarness& engine, const std::function<bool()>& done, int ms = 20000) {
   for (int t = 0; t < ms && !done(); t += 5) engine.AdvanceMs(5);
   return done();
@@ -77,7 +84,7 @@ float ValueAt(const std::string& block, int n) {
 
 // "RDCBINARY" and its query give the 1,024 bytes of the live values, nothing
 // else: the same block through a raw socket and through PyVISA.
-TEST(LivePeers, TheBinaryReadIsTheLiveValuesOfEveryChannel) {
+TEST_F(LivePeers, TheBinaryReadIsTheLiveValuesOfEveryChannel) {
   EngineHarness engine(SteadySignals());
   ::Setup.ValidChannels.Set = {};
   for (uint8_t ch : {0, 1, 2}) ChannelSetAdd(::Setup.ValidChannels.Set, ch);
@@ -105,7 +112,7 @@ TEST(LivePeers, TheBinaryReadIsTheLiveValuesOfEveryChannel) {
 
 // A setup upload that never comes ends after 1,000 steps of the acquisition
 // tick: the instrument is in local state, and text commands run again.
-TEST(LivePeers, ASilentSetupUploadEndsAfterAThousandTicks) {
+TEST_F(LivePeers, ASilentSetupUploadEndsAfterAThousandTicks) {
   EngineOptions o;
   o.frames = true;
   EngineHarness engine(o);
@@ -171,7 +178,7 @@ int RowsWithDots(const hw::PrinterStripImage& p, int a, int b) {
 // "RECORD MEMTRIG" starts a chart recording that waits for its start
 // condition: it prints A1's trace until "RECORD OFF". A waiting recording
 // that "RECORD OFF" stops prints nothing.
-TEST(LivePeers, MemtrigStartsAWaitingChartRecordingOnThePaper) {
+TEST_F(LivePeers, MemtrigStartsAWaitingChartRecordingOnThePaper) {
   EngineHarness engine(WithPrinter());
   ASSERT_EQ(IsPrinterUnavailable(), 0);
   PrepareWaitingRecording();
@@ -236,7 +243,7 @@ size_t RecordFiles(EngineHarness& engine) {
 // memory recording key's stop clears a paper fault, so that the next chart
 // recording prints; and the chart recording key waits while the end of the
 // last recording is about to start the next by itself.
-TEST(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
+TEST_F(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
   EngineHarness engine(WithPrinter());
   ASSERT_EQ(IsPrinterUnavailable(), 0);
   PrepareWaitingRecording();

@@ -42,7 +42,7 @@
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
-#include "remote/oem_recording.h"
+#include "remote/oem_edition.h"
 #include "remote/remote_status.h"
 #include "settings/run_menu.h"
 #include "settings/settings_services.h"
@@ -132,6 +132,17 @@ void HandleRunKey() {
   RunStartRefused = 0;
   RunViewMode = Setup.RunDisplayMode;
   if (RunViewMode == 1 && Setup.RunDisplayModeB == 0) RunViewMode = 2;
+  // A scan of no word is no record: a run with nothing to record does not
+  // start (a record of no channel would be refused by its own reader).
+  if (Setup.MemoryMode != 0) {
+    ChannelSelection recorded{};
+    if (BuildRecordChannelSet(&recorded) == 0) {
+      PostAppTextMessage(kMsgErrorText, GetLangText(TxtNoChannelToRecord));
+      PendingToneSequence = kToneRunKeyError;
+      PostAppMessage(kMsgRunKey);
+      return;
+    }
+  }
   if (Setup.FileRecording == 1) {
     if (CheckFileRecordAllowed() != 0) {
       PostAppMessage(kMsgDiskTooSlow);
@@ -147,7 +158,9 @@ void HandleRunKey() {
       return;
     }
   }
-  if (LegacyScreenId == 11 && RecordViewActive == 1 && Setup.MemoryMode == 0) {
+  if (LegacyScreenId == kLegacyScreenTrace && RecordViewActive == 1 && Setup.MemoryMode == 0) {
+    // A direct recording started from a record view: the live run display.
+    ResetRunState();
     RecordViewActive = Shared(Prefs.RecorderState) != 0 ? 1 : 0;
   }
   ResetRunStateIfFileList();

@@ -10,6 +10,7 @@
 
 #include "acquisition/acquisition_config.h"
 #include "acquisition/channel_scales.h"
+#include "acquisition/clock_time.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/trace_parameters.h"
 #include "analysis/network_defaults.h"
@@ -205,9 +206,11 @@ void Limit(T* v, T lo, T hi) {
 struct ConditionDate {
   int year, month, day;
 };
+// Of the instrument's clock, which the start and stop tests read too.
 ConditionDate Today() {
-  const plat::SystemTime t = plat::GetLocalTime();
-  return {t.year - 2000, t.month, t.day};
+  ClockTime t;
+  GetSystemClockTime(&t);
+  return {t.ClockYear - 100, t.ClockMonth + 1, t.ClockDay};
 }
 
 void RaiseDateToToday(RunCondition* c, const ConditionDate& today) {
@@ -463,6 +466,9 @@ void CheckSetup() {
     ClampFilterCutoff(static_cast<uint8_t>(ch));
   }
   for (int ch = kInputChannels; ch < kAllChannels; ++ch) {
+    // A function channel's reference position has an input's limits: a
+    // record carries it as it stands.
+    Limit<int8_t>(&S.ChannelScreenPosition[ch], -100, 100);
     LoadChannelDisplayRange(static_cast<uint8_t>(ch));
     StoreChannelDisplayRange(static_cast<uint8_t>(ch));
   }

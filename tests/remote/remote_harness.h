@@ -14,6 +14,7 @@
 #include "remote/common_commands.h"
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
+#include "remote/version_banner.h"
 #include "support/command_port.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"

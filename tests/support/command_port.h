@@ -18,6 +18,7 @@
 #include "remote/command_parser.h"
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
+#include "remote/version_banner.h"
 
 namespace qar_test {
 
@@ -30,6 +31,7 @@ inline void TickCountdowns(uint32_t ms) {
 }
 
 inline void ResetRemoteSide() {
+  BuildVersionBanner();  // the identification's banner, as start-up builds it
   ResetRemoteInterpreter();
   ResetBinaryBlockState();
   ResetRemoteStatus();

@@ -29,12 +29,14 @@
 #include "platform/hw/adc.h"
 #include "platform/hw/gpio.h"
 #include "platform/hw/instrument.h"
+#include "platform/hw/sample_memory.h"
 #include "platform/os/clock.h"
 #include "platform/os/process.h"
 #include "platform/os/thread.h"
 #include "platform/os/window.h"
 #include "remote/network_servers.h"
 #include "remote/remote_link.h"
+#include "remote/version_banner.h"
 #include "settings/settings_services.h"
 #include "support/recording_reset.h"
 #include "support/shell_test_support.h"
@@ -85,6 +87,7 @@ inline void ResetEngineState() {
   std::strcpy(MakerNameText, "VELQOR");
   std::strcpy(ModelNameText, "QAR810");
   std::strcpy(ProductBannerText, "VELQOR QAR810 version ");
+  BuildVersionBanner();
   SetCurrentLanguage(kLangFrench);
   SimulationMode = 0;
   ResetFpgaInitState();
@@ -155,6 +158,7 @@ class EngineHarness {
   }
   ~EngineHarness() {
     Stop();
+    plat::hw::DetachAcquisitionBlocks();  // the FPGA no longer answers through the engine's blocks
     MainWindow = nullptr;
     window_.reset();
     ResetEngineState();  // the next test starts from the same state, harness or not

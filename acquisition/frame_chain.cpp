@@ -35,7 +35,7 @@ uint64_t FrameCount = 0;
 uint32_t DisplayFrameCounter = 0;
 uint32_t Tick5msCount = 0;
 std::atomic<uint8_t> ValueRefreshCountdown = 0;
-std::atomic<uint16_t> RemoteSetupTicks = 0;
+std::atomic<uint16_t> SetupReceiveCountdown = 0;
 std::atomic<uint16_t> RecordFileTicks = 0;
 std::atomic<uint32_t> FileProgressTicks = 0;
 uint16_t UsageTickCount = 0;
@@ -88,7 +88,7 @@ void OnAcquisitionTick5ms() {
   CountDown(ValueRefreshCountdown);
   CountDown(ModuleReadingTicks);
   CountDownBacklight();  // -1 while positive, then the repair of the countdown
-  CountDown(RemoteSetupTicks);
+  CountDown(SetupReceiveCountdown);
   CountDown(RecordFileTicks);
   UpdateXyTraceIfDue();
   WriteRingFrame();

@@ -37,7 +37,7 @@ extern uint32_t Tick5msCount;                       // +1 per 5 ms step
 extern std::atomic<uint8_t> ValueRefreshCountdown;  // -1 per step while non-zero (the trace page sets 50)
 // (ModuleReadingTicks of the module readings, acquisition/module_bus.h, also
 // counts down here.)
-extern std::atomic<uint16_t> RemoteSetupTicks;   // -1 per step while non-zero (remote setup transfer)
+extern std::atomic<uint16_t> SetupReceiveCountdown;  // -1 per step while non-zero (a remote setup upload)
 extern std::atomic<uint16_t> RecordFileTicks;    // -1 per step while non-zero (record file creation)
 extern std::atomic<uint32_t> FileProgressTicks;  // -1 per step while non-zero (file progress texts)
 extern uint16_t UsageTickCount;                  // +1 per step, 0 after reaching 200 (once a second)

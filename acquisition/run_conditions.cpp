@@ -115,6 +115,7 @@ void StartRecording(uint8_t which) {
   }
   if (which == 0) {
     Shared(Prefs.RunTraceState) = 1;
+    PaperWaitsForStart = 0;
     AcquisitionTriggerFlag = 1;
     ReapplyConditionsFlag = 1;
     RequestBackgroundServices();

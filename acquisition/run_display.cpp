@@ -22,6 +22,7 @@
 #include "acquisition/trace_ring.h"
 #include "analysis/network_defaults.h"
 #include "analysis/network_view.h"
+#include "chart/chart_columns.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
 #include "chart/display_trigger.h"
@@ -46,7 +47,7 @@
 std::atomic<int32_t> TimeBaseIndex{25};
 uint16_t LastDrawnColumn = 65535;
 uint8_t StatusRedrawFlags = 0;
-uint8_t FullScreenFlag = 0;
+std::atomic<uint8_t> FullScreenFlag = 0;
 uint16_t LegacyMenuScreen = 0;
 uint8_t PlotRunning = 0;
 uint8_t RecordCursorView = 0;
@@ -234,7 +235,7 @@ void RequestTraceRefresh() {
 }
 
 void ToggleFullScreen() {
-  FullScreenFlag = static_cast<uint8_t>((FullScreenFlag ^ 1) & 1);
+  FullScreenFlag = static_cast<uint8_t>((FullScreenFlag.load() ^ 1) & 1);
   if (FullScreenFlag == 1 && RunViewMode == 1) RunViewMode = 0;
   if (RecordViewActive != 0) return;
   if (FullScreenFlag == 1)
@@ -260,6 +261,7 @@ void TogglePlot() {
       CurrentBlock.BlockSamplePeriod = ChartSubMode != 0 ? 0.0f : ChartColumnTime.load();
     }
   } else {
+    ChartRedrawRequest = 0;
     PlotRunning = 0;
     ResetChartScroll();
   }
@@ -315,6 +317,7 @@ void DrawWaitStatus() {
 
 void RedrawTraceView() {
   ClearTraceColumnCounter();
+  ChartRedrawRequest = 0;
   if (Shared(Setup.GraphType) != 0) {
     DrawRecordWindowIndicator();
     RedrawTraceWindow();

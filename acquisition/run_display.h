@@ -23,7 +23,10 @@
 extern std::atomic<int32_t> TimeBaseIndex;
 extern uint16_t LastDrawnColumn;   // 65535 = none: the next point starts a new line
 extern uint8_t StatusRedrawFlags;  // bit 0 file progress, bit 1 record information
-extern uint8_t FullScreenFlag;
+// 1 while the view page covers the whole screen (no status bar, a clear exit
+// key over the view): written by the pages' full-screen keys and popups and
+// by the remote screen command (background thread), read by the pages.
+extern std::atomic<uint8_t> FullScreenFlag;
 extern uint16_t LegacyMenuScreen;
 extern uint8_t PlotRunning;
 extern uint8_t RecordCursorView;

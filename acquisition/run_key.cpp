@@ -53,7 +53,8 @@ uint8_t RunEndPending = 0;
 uint8_t PaperFeedEnding = 0;
 uint8_t RunMenuRefreshPending = 0;
 uint8_t RunStartRefused = 0;
-uint8_t OemRemoteActive = 0;
+std::atomic<uint8_t> OemRemoteActive = 0;
+std::atomic<uint8_t> PaperWaitsForStart = 0;
 
 uint8_t RingFileOpen = 0;
 uint32_t RingFileHandle = 0;
@@ -223,6 +224,8 @@ void StartPaperRecording() {
   ClearOemRemoteState();
   if (Setup.SaveToFileOn == 1 && !OemRemoteActive) StartFileRecording();
   Shared(Prefs.RunTraceState) = 2;
+  const uint8_t start_mode = Setup.StartCondition.Mode;
+  PaperWaitsForStart = start_mode != 0 && start_mode != 3 && Setup.SaveToFileOn == 0 ? 1 : 0;
   PostAppMessage(kMsgPaperRecordingStarted);
   PrintMode = Setup.DirectPlotOn == 0 ? 1 : 3;
   StampRunClockAndSignal();
@@ -243,6 +246,7 @@ void StartPaperRecording() {
 
 void StartPrintingWhenReady() {
   ClearTextMarkerPending();
+  PaperWaitsForStart = 0;  // printing or stopped: nothing waits any more
   if (IsPrinterUnavailable()) {
     Shared(Prefs.RunTraceState) = 0;
     return;
@@ -280,6 +284,12 @@ void AdvancePaperState() {
   }
 }
 
+void TriggerFromRemote() {
+  // The tick evaluates the start condition under this lock.
+  CriticalSectionHold hold(ChannelSetupLock);
+  if (Shared(Prefs.RunTraceState) == 2) OnStartConditionMet();
+}
+
 void StopPaperIfRecording() {
   if (Shared(Prefs.RunTraceState) == 0) return;
   PendingPrint = 0;
@@ -289,6 +299,7 @@ void StopPaperIfRecording() {
 void StopPaperRecording() {
   SetAcqControlBit(kAcqPaperEnd, true);
   Shared(Prefs.RunTraceState) = 0;
+  PaperWaitsForStart = 0;
   StopPaperDrive();
   FreePrintBitmap();
   FreeTextPrintBuffers();
@@ -532,5 +543,6 @@ void ResetRunKeyState() {
   RunMenuRefreshPending = 0;
   RunStartRefused = 0;
   OemRemoteActive = 0;
+  PaperWaitsForStart = 0;
   RingFramesDropped = 0;
 }

@@ -34,9 +34,15 @@ extern uint8_t PaperFeedEnding;
 extern uint8_t RunMenuRefreshPending;
 // 1 when the last run-key start was refused for lack of disk space.
 extern uint8_t RunStartRefused;
-// Set once the OEM remote recording commands have been used: then no record
-// file is started or finished by the run key or the paper recording.
-extern uint8_t OemRemoteActive;
+// Set by every remote recorder-key command before it acts (the keys of the
+// chart and memory recordings and the chart freeze), never cleared: from
+// then on the paper recording neither starts nor finishes a record file (the
+// memory recording key does both itself).
+extern std::atomic<uint8_t> OemRemoteActive;
+// 1 while a chart recording started under a start condition (a trigger, a
+// delay or a date) without saving to disk waits for that condition; 0 once
+// it has started or stopped.
+extern std::atomic<uint8_t> PaperWaitsForStart;
 
 // ---- the run key and the direct recording ----
 void HandleRunKey();
@@ -48,6 +54,10 @@ void StartPrintingWhenReady();
 void StopPaperRecording();
 void StopPaperIfRecording();
 void AdvancePaperState();
+// The start condition of a waiting chart recording met from the remote side:
+// the recording starts as when the condition itself is met. A recording
+// already started has had its trigger.
+void TriggerFromRemote();
 void EndPaperFeed();
 // 0 when the stop condition's mode is 0 or the start condition's is 0 or 3,
 // else the setup's re-arm mode.

@@ -30,6 +30,7 @@
 #include "settings/display_texts.h"
 #include "ui/shell/app_shell.h"
 
+std::atomic<uint8_t> ChartRedrawRequest{0};
 uint16_t ColumnPos = 0;
 uint8_t VerticalChartMode = 0;
 uint8_t XyGraphActive = 0;
@@ -395,6 +396,7 @@ void RedrawChart() {
 }
 
 void ResetChartColumnsState() {
+  ChartRedrawRequest = 0;
   ColumnPos = LastColumnPos = 0;
   VerticalChartMode = XyGraphActive = LogicBandShown = LogicLaneCount = 0;
   ColumnTime = 1.0f;

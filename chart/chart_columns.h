@@ -10,6 +10,7 @@
 //
 // Threads: the UI thread only (background and tick threads request redraws).
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "acquisition/trace_ring.h"
@@ -21,6 +22,11 @@ constexpr int kColumnHistorySlots = 8;
 constexpr int kChartChannelCount = 244;
 // A pass draws at most this many rows.
 constexpr int kMaxRowsPerPass = 10000;
+
+// 1: the whole chart is drawn again at the trace page's next refresh tick
+// (RedrawTraceView, which clears it). Set from other threads (a remote page
+// command); the chart's freeze clears it too.
+extern std::atomic<uint8_t> ChartRedrawRequest;
 
 // Chart geometry and modes (set by the layout step, chart_layout.h).
 extern uint8_t VerticalChartMode;

@@ -37,6 +37,7 @@ std::atomic<uint8_t> TextJobPending{0};
 std::atomic<uint8_t> TextJobPrinting{0};
 uint8_t TextJobRestore = 0;
 uint8_t MarkerTextJob = 0;
+MarkerTextCounters PaperMarkerText;
 ChannelSelection PrintChannelSet = {};
 std::atomic<uint32_t> ValuePrintTicks{0};
 
@@ -469,6 +470,13 @@ void PrintMarkerText(const char* text, uint32_t length) {
   GlyphLinesPending = kGlyphHeight;
 }
 
+void RestartPaperMarkerText() {
+  CriticalSectionHold hold(ChannelSetupLock);
+  PaperMarkerText.character = 0;
+  PaperMarkerText.row = 0;
+  PaperMarkerText.restart = 1;
+}
+
 void PrintPendingEndText() {
   // The closing-text hook never has a text: nothing starts.
 }
@@ -482,5 +490,6 @@ void ResetTextPrintState() {
   PrintChannelSet = {};
   ValuePrintTicks = 0;
   T = TextPrintModule{};
+  PaperMarkerText = MarkerTextCounters{};
   ResetTextRowWriter();
 }

@@ -81,6 +81,17 @@ void PrintChannelValues(uint8_t style);
 void TickPeriodicValuePrint();
 // The text marker of the paper margin.
 void PrintMarkerText(const char* text, uint32_t length);
+// The marker text of the paper print-out as the trace print reaches it: the
+// character and the glyph row it prints next, and the restart flag (1: the
+// text starts again). Changed under ChannelSetupLock.
+struct MarkerTextCounters {
+  uint16_t character = 0;
+  uint16_t row = 0;
+  uint8_t restart = 0;
+};
+extern MarkerTextCounters PaperMarkerText;
+// Both counters 0 and the restart flag 1 (the remote marker command "MARQ 4").
+void RestartPaperMarkerText();
 void PrintPendingEndText();
 
 // ---- the renderers of one glyph dot row (the line composer's modes) ----

@@ -6,6 +6,7 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/frame_chain.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
 #include "acquisition/run_display.h"
@@ -16,7 +17,6 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
-#include "platform/os/clock.h"
 #include "platform/os/window.h"
 #include "recording/record_format.h"
 #include "recording/record_header.h"
@@ -41,8 +41,7 @@ constexpr uint32_t kInputChannels = 204;
 struct BinaryBlockState {
   // Setup reception.
   uint8_t receiving = 0;
-  uint32_t start = 0;     // ring index where the image starts
-  uint32_t deadline = 0;  // tick count by which it must be complete
+  uint32_t start = 0;  // ring index where the image starts
   // Packet transfer.
   uint32_t last_packet = 0;
   uint64_t packet_start = 0;
@@ -146,13 +145,13 @@ void BeginSetupReception() {
   g.start = rd;
   CommandRingRead.store(rd, std::memory_order_release);
   ConsumePendingCommand();
-  g.deadline = plat::TickCount() + kSetupReceiveTimeoutMs;
+  SetupReceiveCountdown = kSetupReceiveTicks;
 }
 
 void ReceiveSetupBlock() {
   if (g.receiving == 0) return;
   CommandRingRead.store(g.start, std::memory_order_release);
-  if (static_cast<int32_t>(plat::TickCount() - g.deadline) >= 0) {
+  if (SetupReceiveCountdown.load() == 0) {
     GoToLocal();
     EndReception(true);
     return;
@@ -265,6 +264,7 @@ bool FillAcquisitionPacket() {
 
 void ResetBinaryBlockState() {
   g = BinaryBlockState{};
+  SetupReceiveCountdown = 0;
   RemoteReadMode = 0;
   PacketNumber = 0;
   PacketSize = 0;

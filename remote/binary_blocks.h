@@ -7,8 +7,9 @@
 #include <cstdint>
 
 constexpr uint32_t kBlockFrameSize = 6;
-// The time a setup image has to arrive after "SENDSETup".
-constexpr uint32_t kSetupReceiveTimeoutMs = 5000;
+// The time a setup image has to arrive after "SENDSETup": 5 ms steps of the
+// acquisition tick (5 s), counted down in SetupReceiveCountdown.
+constexpr uint16_t kSetupReceiveTicks = 1000;
 constexpr uint32_t kDefaultPacketSize = 1000;
 constexpr uint32_t kPacketHeaderSize = 12;
 

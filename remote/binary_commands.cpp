@@ -2,6 +2,7 @@
 // setup image both ways, the current block description, the live values and
 // the acquisition memory by packets; and the memory read-out settings.
 #include <algorithm>
+#include <cstring>
 
 #include "acquisition/acquisition_config.h"
 #include "acquisition/block_descriptor.h"
@@ -47,6 +48,21 @@ void ReplyWithBlockItem(uint8_t entry) {
   ReplyFormat = 0;
 }
 
+// A live value array as the tick thread left it: copied whole under its
+// lock, so that every value is of one frame, then sent framed or raw.
+template <size_t N>
+void SendLiveValues(const float (&values)[N], bool framed) {
+  float copy[N];
+  {
+    plat::ShortLockHold hold(LiveValuesLock);
+    std::memcpy(copy, values, sizeof copy);
+  }
+  if (framed)
+    SendBinaryBlock(copy, sizeof copy);
+  else
+    SendRawBlock(copy, sizeof copy);
+}
+
 }  // namespace
 
 void ResetBinaryCommandState() { g = BinaryCommandState{}; }
@@ -67,17 +83,25 @@ void OnRemoteQueryReadCurren() {
 void OnRemoteQueryReadCurrenItem() { ReplyFormat = 0; }
 
 void OnRemoteQueryReadMem() {
-  SendBinaryBlock(ValueSnapshot, sizeof ValueSnapshot);
+  SendLiveValues(ValueSnapshot, true);
   ReplyWithBlockItem(kEntryReadMemItem);
 }
 void OnRemoteQueryReadMemItem() { ReplyFormat = 0; }
 
 // The cyclic read-out is the block alone: no reply entry at all.
 void OnRemoteQueryReadCyclique() {
-  SendRawBlock(ValueSnapshot, sizeof ValueSnapshot);
+  SendLiveValues(ValueSnapshot, false);
   ReplyListCount = 0;
 }
 void OnRemoteQueryReadCycliqueItem() { ReplyFormat = 0; }
+
+// The 1,024 bytes of every channel's live value as a raw block; it takes no
+// parameter, so it answers in local state too, and its query does the same.
+void OnRemoteSetRdcBinary() { SendLiveValues(BinaryReadValues, false); }
+void OnRemoteQueryRdcBinary() {
+  SendLiveValues(BinaryReadValues, false);
+  ReplyListCount = 0;
+}
 
 // ---- the acquisition memory by packets ----
 // The packet size is bounded by the block buffer; the number is any.

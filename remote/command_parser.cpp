@@ -92,6 +92,27 @@ void Fetch() {
   }
 }
 
+// Whether the unread bytes of the ring hold a command separator.
+bool RingHoldsSeparator() {
+  const uint32_t w = CommandRingWrite.load(std::memory_order_acquire);
+  for (uint32_t rd = CommandRingRead.load(std::memory_order_relaxed); rd != w;
+       rd = rd + 1 >= kCommandRingSize ? 0 : rd + 1) {
+    const uint8_t b = CommandRing[rd];
+    if (b == '\r' || b == '\n' || b == ';') return true;
+  }
+  return false;
+}
+
+// A large receive counts as one command however many it holds: those it
+// did not count are still whole in the ring. When the count has run out and
+// one is there, it is counted now (true).
+bool CountUncountedCommand() {
+  if (!RingHoldsSeparator()) return false;
+  uint32_t none = 0;
+  PendingCommandCount.compare_exchange_strong(none, 1);
+  return true;
+}
+
 void AdvanceRead() {
   const uint32_t rd = CommandRingRead.load(std::memory_order_relaxed) + 1;
   CommandRingRead.store(rd >= kCommandRingSize ? 0 : rd, std::memory_order_release);
@@ -505,7 +526,7 @@ void RemoteCommandStep() {
   // channel set-up was busy): else that command would be dropped as a local one.
   TakeRemoteConnectRequest();
   ReceiveSetupBlock();
-  if (PendingCommandCount.load() == 0) {
+  if (PendingCommandCount.load() == 0 && (SetupReceiveActive || !CountUncountedCommand())) {
     // A ring full of bytes without a single separator can never become a
     // command: it is dropped (too long word) so the link can receive again.
     if (!SetupReceiveActive && CommandRingFree() == 0) {
@@ -525,7 +546,7 @@ void RemoteCommandStep() {
     g_empty_message = false;
     if (SetupReceiveActive) return;
     RemoteDispatch();
-    if (!g_empty_message || PendingCommandCount.load() == 0) return;
+    if (!g_empty_message || (PendingCommandCount.load() == 0 && !CountUncountedCommand())) return;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/trace_parameters.h"
+#include "chart/chart_columns.h"
 #include "chart/chart_services.h"
 #include "core/legacy_draw.h"
 #include "core/main_window.h"
@@ -25,11 +26,12 @@
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
 #include "remote/period_conversion.h"
-#include "remote/remote_engine.h"
 #include "settings/display_handlers.h"
 #include "settings/paper_speed.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/trace_brushes.h"
+#include "ui/shell/view_full_screen.h"
 
 uint8_t RemoteKeyLock = 0;
 
@@ -65,7 +67,7 @@ constexpr uint32_t kTextSpeedLockedIndex = 28;
 // External paper pulses per millimetre, tenths, of "SPEed:EXT".
 constexpr uint16_t kDefaultPulsesTenths = 160;
 // Logic channels: their colour and name slots follow the 244 channels.
-constexpr uint16_t kLogicSlotBase = 244;
+constexpr uint16_t kLogicSlotBase = kTraceBrushLogicBase;
 constexpr uint32_t kLogicNameLength = 20;
 
 void ReplyWord(uint32_t word, uint8_t format = 3) {
@@ -158,6 +160,8 @@ void OnRemoteSetScreen() {
 }
 void OnRemoteQueryScreen() { ReplyWord(Shared(Setup.GraphType)); }
 
+// The view page shown again takes its full-screen state; the query answers
+// the chart's own full-screen byte.
 void OnRemoteSetScreenFt() {
   Setup.ParameterTablesShown = static_cast<uint8_t>(ParamInt[0]);
   ViewFullScreen = static_cast<uint8_t>(ParamInt[1]);
@@ -428,9 +432,6 @@ void OnRemoteQueryChartDate() { ReplyWord(Setup.ChartDateOn); }
 void OnRemoteSetChartBoundary() { Setup.ChartBoundaryOn = static_cast<uint8_t>(ParamInt[0]); }
 void OnRemoteQueryChartBoundary() { ReplyWord(Setup.ChartBoundaryOn); }
 
-// "RDCBINary" itself only names its sub-commands.
-void OnRemoteSetRdcBinary() {}
-void OnRemoteQueryRdcBinary() { ReplyListCount = 0; }
 void OnRemoteSetRdcBinaryBmp() { Setup.ScreenshotFormat = static_cast<uint8_t>(ParamInt[0]); }
 void OnRemoteQueryRdcBinaryBmp() { ReplyWord(Setup.ScreenshotFormat); }
 void OnRemoteSetRdcBinaryType() {

@@ -1,8 +1,5 @@
-// What the remote run commands need of the memory plot, the XY chart format
-// and the paper recording's start condition.
-//
-// The memory plot owns StartMemoryPlot and ResetXyFormat (chart/memory_plot.h);
-// the paper run's start condition is still a stand-in (plot_services_seam.cpp).
+// What the remote run commands need of the memory plot and the XY chart
+// format (their owner is the memory plot, chart/memory_plot.h).
 #pragma once
 #include <cstdint>
 
@@ -14,8 +11,3 @@ void StartMemoryPlot();
 // The XY format of the chart as a value (100, 200 or 250); the memory plot's
 // square back to its 800 dots.
 int32_t ResetXyFormat();
-// 1 while a paper recording waits for its start condition (started under a
-// start condition without saving to disk).
-extern uint8_t PaperWaitsForStart;
-// The start condition of a waiting paper recording, met by the remote side.
-void TriggerFromRemote();

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "acquisition/alarms.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "chart/chart_services.h"
+#include "chart/text_print.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
@@ -22,7 +24,6 @@
 #include "remote/command_table.h"
 #include "remote/display_commands.h"
 #include "remote/plot_services.h"
-#include "remote/remote_engine.h"
 #include "settings/config_handlers.h"
 #include "settings/logic_handlers.h"
 #include "settings/paper_speed.h"
@@ -45,24 +46,26 @@ constexpr uint8_t kKeyStart = 0;
 constexpr uint8_t kKeyStop = 1;
 
 constexpr uint8_t kFastestPaperSpeed = 18;
-constexpr uint8_t kInputChannelCount = 204;
+constexpr uint8_t kThicknessChannelEnd = 205;  // channels 0..204
 constexpr uint8_t kMaxThicknessSteps = 3;
 constexpr uint8_t kRecordStemLength = 12;
 
 bool OnLiveChart() { return LegacyScreenId == kLegacyTraceScreen; }
 bool ChartFrozen() { return PlotRunning != 0; }
 
-// The common step of the recording and freeze keys: no record file is
-// opened by the chart start, and nothing happens while a memory plot runs.
+// The common step of the recording and freeze keys: from now on the paper
+// recording opens and finishes no record file, and nothing happens while a
+// memory plot runs.
 bool KeyMayAct() {
-  RecordFileStopRequest = 1;
+  OemRemoteActive = 1;
   return MemoryPlotState == 0;
 }
 
 // The chart recording key (direct mode only).
 void PaperRecordControl(uint8_t a) {
   if (Setup.MemoryMode != 0) return;
-  if (Shared(Prefs.RunTraceState) == kTraceIdle && PrintStartPending == 1) return;
+  // A recording that the end of the last one restarts by itself.
+  if (Shared(Prefs.RunTraceState) == kTraceIdle && PendingPrint == 1) return;
   if (Shared(Prefs.RunTraceState) == kTracePrinting && a != kKeyStart) {
     if (Shared(Prefs.RecorderState) == kRecorderIdle || Shared(Prefs.RecorderState) == kRecorderEnding)
       StopPaperIfRecording();
@@ -103,10 +106,10 @@ void MemoryRecordControl(uint8_t a) {
   }
   if (Shared(Prefs.RunTraceState) == kTraceRecording) {
     Shared(Prefs.RunTraceState) = kTraceIdle;
-    PrintStartPending = 0;
+    PendingPrint = 0;
   }
   RequestAcquisitionStop();
-  PaperFaultCancel = 0;
+  PaperFaultBits = 0;
 }
 
 // The chart freeze key: f 0 resumes, 1 freezes. Away from the live chart the
@@ -190,11 +193,11 @@ void OnRemoteSetPtor() {
   ApplyLogicTraceLayout();
 }
 
-// Thickness 0, 1 or 2 of every input channel: min(3, max(w, 1)) - 1.
+// Thickness 0, 1 or 2 of channels 0..204: min(3, max(w, 1)) - 1.
 void OnRemoteSetEpai() {
   uint32_t w = ParamInt[0] < 1 ? 1 : ParamInt[0];
   if (w > kMaxThicknessSteps) w = kMaxThicknessSteps;
-  for (uint8_t ch = 0; ch < kInputChannelCount; ++ch) Setup.ChannelGridIndex[ch] = static_cast<uint8_t>(w - 1);
+  for (uint8_t ch = 0; ch < kThicknessChannelEnd; ++ch) Setup.ChannelGridIndex[ch] = static_cast<uint8_t>(w - 1);
 }
 
 void OnRemoteSetNameFile() {

@@ -71,6 +71,11 @@ void StoreReceivedBytes(const uint8_t* bytes, uint32_t count) {
     }
   }
   CommandRingWrite.store(w, std::memory_order_release);
+  if (count > kLargeReceiveBytes) {
+    CommandLineFlag = 1;
+    PendingCommandCount.store(1);
+    return;
+  }
   if (separators == 0) return;
   CommandLineFlag = 1;
   uint32_t n = PendingCommandCount.load();

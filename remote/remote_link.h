@@ -15,6 +15,9 @@ struct TriggerCondition;
 constexpr uint16_t kRemotePort = 23;
 constexpr uint32_t kCommandRingSize = 50001;  // index 50,000 is followed by 0
 constexpr uint32_t kRemoteReceiveSize = 8192;
+// A receive of more bytes than this counts as one command, whatever it
+// holds: the interpreter then runs for a binary block without a separator.
+constexpr uint32_t kLargeReceiveBytes = 5000;
 constexpr uint32_t kRemoteReplySize = 20001;
 constexpr uint32_t kRemoteBlockSize = 50000;
 constexpr int kRemoteThreadPriority = 252;
@@ -36,8 +39,9 @@ uint32_t CommandRingUsed();
 uint32_t CommandRingFree();
 // One command consumed: the count goes down by one, never below zero.
 void ConsumePendingCommand();
-// Stores received bytes at CommandRingWrite (the caller made sure there is
-// room) and counts every CR, LF and ";" as a command.
+// Stores the bytes of one receive at CommandRingWrite (the caller made sure
+// there is room) and counts every CR, LF and ";" as a command; a receive of
+// more than kLargeReceiveBytes leaves the count at exactly 1.
 void StoreReceivedBytes(const uint8_t* bytes, uint32_t count);
 // At a change of client: the bytes of an unfinished command after the last
 // separator are dropped, so they never join the next client's input.

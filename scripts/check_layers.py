@@ -19,6 +19,8 @@ UI_INSIDE_ENGINE = ("analysis/pages/",)
 # The user interface's faces towards the engine.
 ENGINE_FACES = {
     "ui/shell/app_shell.h",
+    "ui/shell/trace_brushes.h",
+    "ui/shell/view_full_screen.h",
 }
 # Crossings that were there before this check: each goes when its page's own
 # work gives the engine a face for it. Add none.

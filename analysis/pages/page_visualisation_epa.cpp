@@ -43,6 +43,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 
 namespace {
@@ -307,7 +308,7 @@ HRESULT Page_VisualisationEPA::OnGridLoaded(Object* sender, RoutedEventArgs* arg
   ApplyViewColours();
   RefreshScopeScreens();
   FillParameterTable();
-  ShowFullScreen(FullScreenFlag == 1);
+  ShowFullScreen(ViewFullScreen == 1);
   if (ScopeShown() == 1) MeasureScopeArea();
   StopEpaTimers(State.WaveTimerId, State.ValuesTimerId);
   AttachTraceSurface();
@@ -764,7 +765,7 @@ void Page_VisualisationEPA::ShowFullScreen(bool full) {
 }
 
 void Page_VisualisationEPA::EndFullScreen() {
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   ShowFullScreen(false);
 }
 
@@ -801,7 +802,7 @@ HRESULT Page_VisualisationEPA::OnHarmonicsPress(Object* sender, MouseEventArgs* 
   auto* element = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!element || !args) return kHrInvalidArg;
   args->handled = true;
-  if (FullScreenFlag == 1) {
+  if (ViewFullScreen == 1) {
     EndFullScreen();
     return kHrOk;
   }

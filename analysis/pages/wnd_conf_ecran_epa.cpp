@@ -31,6 +31,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_utilities.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/chart_colours.h"
 
 namespace {
@@ -250,7 +251,7 @@ void Wnd_ConfEcranEPA::ShowHarmonicOptions() {
 HRESULT Wnd_ConfEcranEPA::OnFullScreenClick(Object* sender, RoutedEventArgs* args) {
   auto* box = dynamic_cast<plat::xaml::CheckBox*>(sender);
   if (!box || !args) return kHrInvalidArg;
-  FullScreenFlag = Ticked(box);  // not part of the setup: nothing to commit
+  ViewFullScreen = Ticked(box);  // not part of the setup: nothing to commit
   return kHrOk;
 }
 

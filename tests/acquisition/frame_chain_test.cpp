@@ -73,14 +73,14 @@ TEST_F(FrameChain, EveryFifthFrameRunsTheFiveMillisecondStep) {
 TEST_F(FrameChain, CountdownsStopAtZero) {
   ValueRefreshCountdown = 3;
   ModuleReadingTicks = 1;
-  RemoteSetupTicks = 2;
+  SetupReceiveCountdown = 2;
   RecordFileTicks = 2;
   FileProgressTicks = 2;
   BacklightCountdown = 10;
   for (int i = 0; i < 2; ++i) OnAcquisitionTick5ms();
   EXPECT_EQ(ValueRefreshCountdown, 1);
   EXPECT_EQ(ModuleReadingTicks, 0);
-  EXPECT_EQ(RemoteSetupTicks, 0);
+  EXPECT_EQ(SetupReceiveCountdown, 0);
   EXPECT_EQ(RecordFileTicks, 0);
   EXPECT_EQ(FileProgressTicks, 0u);
   EXPECT_EQ(BacklightCountdown, 8);

@@ -149,14 +149,18 @@ TEST_F(BinaryCommands, AnUploadDuringARunIsRefusedAndTheRunGoesOn) {
   EXPECT_EQ(std::string(::Setup.ChartTitle, 5), "AFTER");
 }
 
+// The 5 s are 1,000 steps of the acquisition tick, not the clock's time.
 TEST_F(BinaryCommands, SilentUploadReturnsToLocal) {
   in.Feed("SENDSETUP\n");
   RemoteCommandStep();
   EXPECT_EQ(SetupReceiveActive.load(), 1);
-  plat::AdvanceClock(4900);
+  plat::AdvanceClock(60000);
   RemoteCommandStep();
-  EXPECT_EQ(SetupReceiveActive.load(), 1);
-  plat::AdvanceClock(200);
+  EXPECT_EQ(SetupReceiveActive.load(), 1) << "no tick has counted";
+  qar_test::TickCountdowns(4995);
+  RemoteCommandStep();
+  EXPECT_EQ(SetupReceiveActive.load(), 1) << "999 ticks";
+  qar_test::TickCountdowns(5);
   RemoteCommandStep();
   EXPECT_EQ(SetupReceiveActive.load(), 0);
   EXPECT_EQ(RemoteActiveFlag.load(), 0);

@@ -9,6 +9,7 @@
 
 #include "core/setup_block.h"
 #include "recording/value_texts.h"
+#include "remote/binary_blocks.h"
 #include "remote/command_table.h"
 #include "remote/common_commands.h"
 #include "remote_harness.h"
@@ -336,6 +337,9 @@ TEST(RemoteParser, InterpreterFuzz) {
     in.TakeReply();
   }
   RemoteActiveFlag = 1;
+  // A block a mutation asked for ("RDCBIN") leaves the reply without its
+  // line end until the transfer ends.
+  ResetBlockTransfer();
   EXPECT_EQ(in.Run("*OPC?\n"), "\n");
 }
 

@@ -13,11 +13,12 @@
 #include "core/setup_rules.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
-#include "remote/remote_engine.h"
 #include "remote_harness.h"
 #include "settings/settings_services.h"
 #include "support/call_recorder.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/page_navigation.h"
+#include "ui/shell/view_full_screen.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ class DisplayCommands : public ::testing::Test {
     in.messages.Take();
   }
   void TearDown() override {
+    ResetRunDisplayState();
+    ResetPageNavigation();
     LegacyScreenId = 0;
     RecordViewActive = 0;
     PlotRunning = 0;
@@ -243,9 +246,19 @@ TEST_F(DisplayCommands, ChartOptionsAndDirectPlot) {
   EXPECT_EQ(::Setup.ScreenshotFormat, 1);
   in.Run("RDCBINARY:TYPE NAME,NONUMBER,MINMAX\n");
   EXPECT_EQ(in.Run("RDCBINARY:TYPE ?\n"), ":RDCBINARY:TYPE NAme,NOnumber,MINMAX\n");
+  // The full-screen state the view pages read, and the page shown again;
+  // the query answers the chart's own full-screen byte.
+  in.messages.Take();
   in.Run("SCREEN:FT BOUNON,FULLON\n");
   EXPECT_EQ(::Setup.ParameterTablesShown, 1);
-  EXPECT_EQ(ViewFullScreen, 1);
+  EXPECT_EQ(ViewFullScreen.load(), 1);
+  EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{kMsgShowDisplayPage});
+  EXPECT_EQ(in.Run("SCREEN:FT ?\n"), ":SCREEN:FT BOUNON,FULLOFF\n");
+  ToggleFullScreen();
+  EXPECT_EQ(in.Run("SCREEN:FT ?\n"), ":SCREEN:FT BOUNON,FULLON\n");
+  in.Run("SCREEN:FT BOUNOFF,FULLOFF\n");
+  EXPECT_EQ(ViewFullScreen.load(), 0);
+  EXPECT_EQ(FullScreenFlag.load(), 1) << "the chart's byte is not the view's";
 
   // Memory mode refuses the direct plot, set and query.
   ::Setup.MemoryMode = 1;

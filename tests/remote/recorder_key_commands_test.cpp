@@ -4,13 +4,14 @@
 
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
+#include "acquisition/run_key.h"
 #include "chart/chart_services.h"
+#include "chart/text_print.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "recording/recording_services.h"
 #include "remote/display_commands.h"
-#include "remote/remote_engine.h"
 #include "remote_harness.h"
 #include "settings/legacy_menu.h"
 #include "settings/settings_services.h"
@@ -32,9 +33,12 @@ class RecorderKeys : public ::testing::Test {
     RecordViewActive = 0;
     MemoryPlotState = 0;
     MemoryPlotProgress = 0;
-    RecordFileStopRequest = 0;
+    ResetRunKeyState();
+    ResetTextPrintState();
   }
   void TearDown() override {
+    ResetRunKeyState();
+    ResetTextPrintState();
     LegacyScreenId = 0;
     PlotRunning = 0;
     MemoryPlotState = 0;
@@ -48,7 +52,7 @@ TEST_F(RecorderKeys, FreezeKeyOnTheLiveChart) {
   in.Run("FREEZE ON\n");
   EXPECT_EQ(in.Error(), 0);
   EXPECT_EQ(PlotRunning, 1);
-  EXPECT_EQ(RecordFileStopRequest, 1);
+  EXPECT_EQ(OemRemoteActive.load(), 1) << "the chart start opens no record file from now on";
   in.Run("FREEZE ON\n");
   EXPECT_EQ(PlotRunning, 1) << "already frozen";
   in.Run("FREEZE OFF\n");
@@ -114,12 +118,13 @@ TEST_F(RecorderKeys, LayoutThicknessAndNames) {
     const char* command;
     uint8_t thickness;
   } cases[] = {{"EPAI 0\n", 0}, {"EPAI 1\n", 0}, {"EPAI 2\n", 1}, {"EPAI 9\n", 2}};
+  ::Setup.ChannelGridIndex[205] = 7;
   for (const auto& c : cases) {
     in.Run(c.command);
     EXPECT_EQ(::Setup.ChannelGridIndex[0], c.thickness) << c.command;
-    EXPECT_EQ(::Setup.ChannelGridIndex[203], c.thickness) << c.command;
+    EXPECT_EQ(::Setup.ChannelGridIndex[204], c.thickness) << c.command << " (the first function channel too)";
+    EXPECT_EQ(::Setup.ChannelGridIndex[205], 7) << c.command << " (past the channels it sets)";
   }
-  qar_test::CallRecorder calls;
   // PTOR stores the place and the height, then lays the logic band out: the
   // height kept in 3 .. the chart's limit.
   const struct {
@@ -143,9 +148,15 @@ TEST_F(RecorderKeys, LayoutThicknessAndNames) {
   EXPECT_EQ(::Setup.LogicTraceHeight, 40);
   in.Run("NAMEFILE 'run:7/a'\n");
   EXPECT_EQ(std::string(::Setup.RecordFileStem), "run_7_a_____");
-  in.Run("MARQ 4\n");
+  // The paper's marker text starts again only with 4.
+  PaperMarkerText = MarkerTextCounters{7, 3, 0};
   in.Run("MARQ 2\n");
-  EXPECT_EQ(calls.Count("RestartPaperMarkerText"), 1);
+  EXPECT_EQ(PaperMarkerText.restart, 0);
+  EXPECT_EQ(PaperMarkerText.character, 7);
+  in.Run("MARQ 4\n");
+  EXPECT_EQ(PaperMarkerText.character, 0);
+  EXPECT_EQ(PaperMarkerText.row, 0);
+  EXPECT_EQ(PaperMarkerText.restart, 1);
   for (const char* command :
        {"NOMLOG 1,NAME,'x'\n", "PARM ON,3\n", "PCOU OFF,1\n", "PTEX 2,3\n", "PLAR PK,4\n", "TX 1,'t'\n", "CO G\n",
         "WS L1,2,'w'\n", "AR\n", "LINE\n", "TEXT 1,'t'\n", "TXTMARQ 'm'\n"}) {

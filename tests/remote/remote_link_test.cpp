@@ -125,6 +125,38 @@ TEST(RemoteLink, CrLfCountsTwoCommandsAndLfOne) {
   EXPECT_EQ(got, "0\n0\n");
 }
 
+// A receive of more than 5,000 bytes counts as one command, whatever it
+// holds; the commands it did not count are still answered, one per pass.
+TEST(RemoteLink, ALargeReceiveCountsAsOneCommand) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  std::string queries;
+  for (int i = 0; i < 10; ++i) queries += "*TST?" + std::string(594, ' ') + "\n";
+  ASSERT_EQ(queries.size(), 6000u);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {{"no separator", std::string(6000, ' ')}, {"ten separators", queries}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    const uint32_t before = CommandRingWrite.load();
+    ASSERT_EQ(plat::net::Send(c, k.bytes.data(), k.bytes.size(), 2000), 6000);
+    ASSERT_TRUE(link.WaitFor([&] { return CommandRingWrite.load() == before + 6000; }, 10000, 0));
+    EXPECT_EQ(PendingCommandCount.load(), 1u);
+    EXPECT_EQ(CommandLineFlag.load(), 1);
+    // The interpreter runs for it: the blanks are one empty message.
+    ASSERT_TRUE(link.WaitFor([] { return CommandRingUsed() == 0 || PendingCommandCount.load() == 0; }));
+  }
+  std::string got;
+  ASSERT_TRUE(link.WaitFor([&] {
+    Link::Poll(c, &got);
+    return got.size() >= 20;
+  }));
+  EXPECT_EQ(got, "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
+  EXPECT_EQ(CommandRingUsed(), 0u);
+}
+
 TEST(RemoteLink, AReplyLackingItsLineEndGetsOne) {
   Link link;
   plat::net::Socket c = link.Connect();
@@ -166,8 +198,8 @@ TEST(RemoteLink, ABlockGoesOutWholeAfterTheReply) {
 }
 
 // Commands that arrive faster than the interpreter runs wait in the
-// connection once the ring is full: none is overwritten or lost, and the
-// pending count goes past 255 without wrapping.
+// connection once the ring is full: none is overwritten or lost, also those
+// that large receives counted as one.
 TEST(RemoteLink, AFullRingHoldsTheReceiverInsteadOfOverwriting) {
   Link link;
   plat::net::Socket c = link.Connect();
@@ -179,7 +211,6 @@ TEST(RemoteLink, AFullRingHoldsTheReceiverInsteadOfOverwriting) {
   std::thread writer([&] { plat::net::Send(c, burst.data(), burst.size(), 20000); });
   ASSERT_TRUE(link.WaitFor([] { return CommandRingFree() == 0; }, 10000, 0));
   EXPECT_EQ(CommandRingUsed(), kCommandRingSize - 1);
-  EXPECT_EQ(PendingCommandCount.load(), (kCommandRingSize - 1) / 6);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(CommandRing), 6), "*IST?\n");
   std::string got;
   ASSERT_TRUE(link.WaitFor(

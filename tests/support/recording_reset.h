@@ -60,6 +60,7 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
+  ResetPaperLineState();
   ResetPaperLineModuleState();
   ResetPrintAnnotationsState();   // the closing print's labels, its bitmap and the bands
   ResetChannelPrintoutsState();   // the scale's start line and the XY frame

@@ -77,6 +77,17 @@ TEST_F(ConditionSummary, ASlopeShowsItsPeriodThreeCellsFurther) {
   EXPECT_EQ(cell.back(), '/');
   EXPECT_EQ(Text("grdStart", 5), "10 ms (100 Hz)");
   EXPECT_EQ(Text("grdStart", 6), "");  // S2 does not take part in slopes
+  // Three slopes fill the row; a channel after them that is only an S2
+  // member still ends it with "...".
+  for (uint8_t c : {2, 3}) SetBit(kStartTrigger + kTested, c);
+  SetBit(kStartTrigger + kTested + kSelection, 4);
+  Page()->ShowStartSummary();
+  EXPECT_EQ(Text("grdStart", 10).rfind(" ou  A4 ", 0), 0u) << Text("grdStart", 10);
+  EXPECT_EQ(Text("grdStart", 14), "...");
+  // Without it the row ends after the third slope.
+  ClearChannels(kStartTrigger + kTested + kSelection);
+  Page()->ShowStartSummary();
+  EXPECT_EQ(Text("grdStart", 14), "");
 }
 
 TEST_F(ConditionSummary, AFourthEntryEndsTheRowAndLeavesTheWarning) {

@@ -132,14 +132,16 @@ TEST_F(AlarmThresholdPopup, TheWarningNamesTheTriggersOutsideTheZone) {
   }
 }
 
-TEST_F(AlarmThresholdPopup, TheKeypadTakesTheAlarmsChannelAndItsUnit) {
+// The keypad names the alarm's channel; the current channel stays the one
+// the pages chose (the start and stop popup's keypad takes its channel).
+TEST_F(AlarmThresholdPopup, TheKeypadNamesTheAlarmsChannelAndLeavesTheCurrentOne) {
   SetSetupFloat(kThresholds + 4, -1.5f);
   OpenForA1();
   EXPECT_NE(TextOf("btngrdAlarmeS2_1").find("V"), std::string::npos) << TextOf("btngrdAlarmeS2_1");
   CurrentChannel = 17;  // left by another page
   TapIn("btngrdAlarmeS2_1");
   ASSERT_NE(Keypad(), nullptr);
-  EXPECT_EQ(CurrentChannel, 0);
+  EXPECT_EQ(CurrentChannel, 17);
   EXPECT_EQ(KeypadLegend(), "Seuil S2 Voie A1");
   EXPECT_STREQ(NumPadExchange.signText, "-");
   EXPECT_DOUBLE_EQ(NumPadExchange.value, 1.5);

@@ -121,7 +121,9 @@ TEST_F(InputTypeWindow, TheWiringClickStoresAndShowsTheLeadResistanceKey) {
   Close();
 }
 
-TEST_F(InputTypeWindow, TheLeadResistanceIsTypedAndHeldToThirtyOhms) {
+// The window stores the lead resistance as typed; the channel check that
+// the opener then runs holds it to 30 ohms, or resets one above 1,000 ohms.
+TEST_F(InputTypeWindow, TheLeadResistanceIsStoredAsTypedAndTheChannelCheckLimitsIt) {
   const uint8_t c = 0;
   SetSetupByte(kInputType + c, 7);  // PT1000
   SetSetupByte(kWiring + c, 0);
@@ -131,11 +133,12 @@ TEST_F(InputTypeWindow, TheLeadResistanceIsTypedAndHeldToThirtyOhms) {
     const char* typed;
     float stored;
     const char16_t* shown;
+    float checked;
   } cases[] = {
-      {"1.5", 150.0f, u"1.50 \u03A9"},
-      {"45", 3000.0f, u"30.00 \u03A9"},  // held, not reset to 0 by the channel check
-      {"1001", 3000.0f, u"30.00 \u03A9"},
-      {"0", 0.0f, u"0.00 \u03A9"},
+      {"1.5", 150.0f, u"1.50 \u03A9", 150.0f},
+      {"45", 4500.0f, u"45.00 \u03A9", 3000.0f},
+      {"1001", 100100.0f, u"1001.00 \u03A9", 0.0f},
+      {"0", 0.0f, u"0.00 \u03A9", 0.0f},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.typed);
@@ -148,9 +151,9 @@ TEST_F(InputTypeWindow, TheLeadResistanceIsTypedAndHeldToThirtyOhms) {
     EXPECT_EQ(RunPosted(), ChannelChange());
     EXPECT_FLOAT_EQ(SetupFloat(kLeadResistance), k.stored);
     EXPECT_EQ(WideTextOf("btngrdPT100_5"), k.shown);
-    // What the opener's result then does keeps it.
+    // What the opener's result then does.
     CheckChannelFieldsIn(c, &::Setup);
-    EXPECT_FLOAT_EQ(SetupFloat(kLeadResistance), k.stored);
+    EXPECT_FLOAT_EQ(SetupFloat(kLeadResistance), k.checked);
   }
   TapIn("btngrdPT100_5");
   Keys({"9", "cancel"});

@@ -236,16 +236,21 @@ TEST_F(NumPad, TheHintLineShowsThePreTriggerDuration) {
   EXPECT_EQ(hint(), "5 j 18 h");
 }
 
-TEST_F(NumPad, ADisplayOfAHundredCharactersIsRefusedNotReadAsZero) {
-  Open({0, "+", ""});
-  for (int i = 0; i < 100; i++) Keys({"9"});
-  Keys({kOk});
-  EXPECT_TRUE(results_.empty()) << "OK stored a value";
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndNum});
-  Keys({kDeleteLeft, kDeleteLeft});  // shorter again: a number
-  Keys({kOk});
-  ASSERT_EQ(results_.size(), 1u);
-  EXPECT_GT(results_[0], 1e90);
+// A display of 100 characters or more (the sign and the digits) reads as 0,
+// and OK gives that 0; one character fewer is the number again.
+TEST_F(NumPad, ADisplayOfAHundredCharactersReadsAsZero) {
+  for (const int digits : {120, 99, 98}) {
+    SCOPED_TRACE(digits);
+    Open({0, "+", ""});
+    for (int i = 0; i < digits; i++) Keys({"9"});
+    Keys({kOk});
+    ASSERT_EQ(results_.size(), 1u);
+    if (digits + 1 >= 100)
+      EXPECT_EQ(results_[0], 0.0);
+    else
+      EXPECT_GT(results_[0], 1e90);
+    Advance(500);  // the keypad fades out
+  }
 }
 
 TEST_F(NumPad, PrefixKeysFitTheirCaptionsInsideTheKey) {

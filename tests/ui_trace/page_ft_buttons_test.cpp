@@ -21,6 +21,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ class TraceButtons : public qar_test::TracePageTest {
   void TearDown() override {
     // The run and view state the buttons change, which outlives a page.
     PlotRunning = 0;
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     RecordViewActive = MemoryOutputActive = 0;
     CursorsShown = 0;
     CursorMode = 0;
@@ -220,13 +221,13 @@ TEST_F(TraceButtons, DisplayModeFreezeAndFullScreen) {
   // Full screen from the partial display leaves the refresh to the timer.
   PendingTraceRefresh = 0;
   ASSERT_TRUE(Toolbar(page, 6));
-  EXPECT_EQ(FullScreenFlag, 1);
+  EXPECT_EQ(ViewFullScreen, 1);
   EXPECT_EQ(PendingTraceRefresh, 1u);
   EXPECT_FALSE(Visible(page, "grdBoutonsFt"));
   EXPECT_FALSE(Visible(page, "usrStatusFt"));
   EXPECT_TRUE(Visible(page, "btnPleinEcranFt"));
   EXPECT_TRUE(Visible(page, "backgroundDMM"));
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
 
   // Zoom in and out.
   ResetCallQueueState();

@@ -223,9 +223,10 @@ TEST_F(TraceLegend, DuringATriggeredRunCloserPressesAreIgnored) {
   }
 }
 
-// A page mutex held elsewhere refuses the switch: the group table goes back
-// to the group the page shows.
-TEST_F(TraceLegend, ASwitchRefusedByTheBusyPageMutexKeepsTheGroup) {
+// A page mutex held elsewhere refuses the switch: the group table has moved
+// on while the page keeps the group it shows, and the next press moves one
+// group further.
+TEST_F(TraceLegend, ASwitchRefusedByTheBusyPageMutexLeavesTheTableMoved) {
   StartShell();
   Page_Ft* page = Show();
   std::atomic<bool> held{false}, done{false};
@@ -239,10 +240,11 @@ TEST_F(TraceLegend, ASwitchRefusedByTheBusyPageMutexKeepsTheGroup) {
   EXPECT_EQ(page->SwitchChannelGroup(true), kHrInvalidArg);
   done = true;
   holder.join();
-  EXPECT_EQ(CurrentGroupIndex(), 3u);
+  EXPECT_EQ(CurrentGroupIndex(), 4u);
   EXPECT_EQ(TracePageGroup.group, 3);
   EXPECT_EQ(page->SwitchChannelGroup(true), kHrNotImpl);
-  EXPECT_EQ(CurrentGroupIndex(), 4u);
+  EXPECT_EQ(CurrentGroupIndex(), 0u);  // past the last module group, the first
+  EXPECT_EQ(TracePageGroup.group, 0);
 }
 
 // ---- the page as the user sees it ----

@@ -135,20 +135,21 @@ TEST_F(TraceSlider, ADragBlanksOnceAndRedrawsElevenTicksAfterTheFirstMove) {
   RunBackgroundCalls();
 }
 
-// A full call queue refuses the deferred update: it stays armed and goes
-// at the next tick that finds room.
-TEST_F(TraceSlider, ARefusedZoomUpdateStaysArmed) {
+// A full call queue refuses the deferred update: it is lost with its flag,
+// and no later tick posts it.
+TEST_F(TraceSlider, ARefusedZoomUpdateIsLost) {
   Page_Ft* page = ShowRecord();
   ASSERT_NE(page, nullptr);
   ZoomUpdatePending = 1;
   ZoomUpdateTicks = 10;
   for (int i = 0; i < kCallQueueSlots; i++) PostBackgroundCall([] {});
   Page_Ft::OnRefreshTimer();
-  EXPECT_EQ(ZoomUpdatePending, 1);
-  RunBackgroundCalls();
-  Page_Ft::OnRefreshTimer();
   EXPECT_EQ(ZoomUpdatePending, 0);
-  EXPECT_EQ(ZoomUpdatesQueued(), 1);
+  EXPECT_EQ(ZoomUpdateTicks, 0);
+  EXPECT_EQ(ZoomUpdatesQueued(), 0);
+  RunBackgroundCalls();
+  for (int i = 0; i < 12; i++) Page_Ft::OnRefreshTimer();
+  EXPECT_EQ(ZoomUpdatesQueued(), 0);
   RunBackgroundCalls();
 }
 

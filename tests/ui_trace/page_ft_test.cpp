@@ -42,6 +42,7 @@
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
 #include "ui_shell/shell_fixture.h"
@@ -347,9 +348,9 @@ TEST_F(TracePage, TheCaptionsAreTheLanguagesOwn) {
   }
   // The load's own caption joins the two words; the toolbar layout, which a
   // full-screen load leaves out, puts them on two lines.
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   EXPECT_EQ(ChildText(Show(), "grdBoutonsFt", 1), u"Display full");
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   // Child 15 follows the memory blocks: a file alone, or a block or a file.
   SetCurrentLanguage(kLangFrench);
   TraceDisplayMode = 0;
@@ -390,7 +391,7 @@ TEST_F(TracePage, TheSetUpFollowsTheModelTheModesAndTheGroup) {
   Prefs.RecorderState = kRecorderIdle;
 
   // Full screen: no status bar nor toolbar; partial display leaves the refresh to the timer.
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   TraceDisplayMode = 1;
   PendingTraceRefresh = 0;
   page = Show();
@@ -399,7 +400,7 @@ TEST_F(TracePage, TheSetUpFollowsTheModelTheModesAndTheGroup) {
   EXPECT_TRUE(El(page, "btnPleinEcranFt")->IsVisible());
   EXPECT_TRUE(El(page, "backgroundDMM")->IsVisible());
   EXPECT_EQ(PendingTraceRefresh, 1u);
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   TraceDisplayMode = 0;
   PendingTraceRefresh = 0;
 

@@ -14,6 +14,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -223,7 +224,7 @@ TEST_F(TraceToolbar, TheZoneCountFollowsTheDisplayedChannels) {
 
 TEST_F(TraceToolbar, FullScreenAndBack) {
   StartShell();
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   Page_Ft* page = Show();
   page->SetFullScreen(1);
   EXPECT_EQ(El(page, "grdBoutonsFt")->GetMargin().top, 59.0f);
@@ -234,7 +235,7 @@ TEST_F(TraceToolbar, FullScreenAndBack) {
   EXPECT_FALSE(UiDriver::Visible(El(page, "grdBoutonsFt")));
   // The full-screen button brings back the status bar and the toolbar.
   ASSERT_TRUE(Tap(El(page, "btnPleinEcranFt")));
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 0);
   EXPECT_TRUE(UiDriver::Visible(El(page, "usrStatusFt")));
   EXPECT_TRUE(UiDriver::Visible(El(page, "grdBoutonsFt")));
   EXPECT_FALSE(El(page, "btnPleinEcranFt")->IsVisible());

@@ -19,6 +19,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/trace_page.h"
 #include "ui_trace/trace_page_fixture.h"
 
@@ -47,7 +48,7 @@ class TraceTouch : public qar_test::TracePageTest {
     TimeCursor[1] = 200;
     ValueCursor[0] = 333;
     ValueCursor[1] = 666;
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     PlotRunning = 0;
     ::Setup.ScreenSpeedIndex = 0;
   }
@@ -175,11 +176,11 @@ TEST_F(TraceTouch, TheChartUnderAFinger) {
        }},
       {"a press in full screen only brings the view back; the next moves a cursor", true,
        [](TraceTouch& t, Page_Ft* page) {
-         FullScreenFlag = 1;
+         ViewFullScreen = 1;
          page->SetFullScreen(1);
          t.Pump();
          t.TouchAt(AtPerMille(page, 530));
-         EXPECT_EQ(FullScreenFlag, 0);
+         EXPECT_EQ(ViewFullScreen, 0);
          EXPECT_TRUE(El(page, "usrStatusFt")->IsVisible());
          EXPECT_TRUE(El(page, "grdBoutonsFt")->IsVisible());
          EXPECT_FALSE(El(page, "btnPleinEcranFt")->IsVisible());

@@ -21,6 +21,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/channel_zoom.h"
 #include "ui/trace/trace_keys.h"
 #include "ui_trace/xy_page_fixture.h"
@@ -36,7 +37,7 @@ class XyCommands : public qar_test::XyPageTest {
     ResetReplayCursorsState();
     MemoryOutputActive = 0;
     RecordViewActive = 0;
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     ModelFlag = 0;
     std::fill(std::begin(ChannelZoomSaved), std::end(ChannelZoomSaved), uint8_t(0));
   }
@@ -176,12 +177,12 @@ TEST_F(XyCommands, FullScreenAndItsLeaveKey) {
     ModelFlag = model;
     Page_XY* page = ShowXy();
     ASSERT_TRUE(Tap(Key(page, 11)));
-    EXPECT_EQ(FullScreenFlag, 1);
+    EXPECT_EQ(ViewFullScreen, 1);
     EXPECT_FALSE(UiDriver::Visible(El(page, "usrStatusXY")));
     EXPECT_FALSE(UiDriver::Visible(El(page, "grdBoutonsXY")));
     EXPECT_EQ(UiDriver::Visible(El(page, "backgroundDMM")), model == 0) << int(model);
     ASSERT_TRUE(Tap(El(page, "btnPleinEcran")));
-    EXPECT_EQ(FullScreenFlag, 0);
+    EXPECT_EQ(ViewFullScreen, 0);
     EXPECT_TRUE(UiDriver::Visible(El(page, "grdBoutonsXY")));
     EXPECT_TRUE(UiDriver::Visible(El(page, "usrStatusXY")));
     EXPECT_FALSE(UiDriver::Visible(El(page, "btnPleinEcran")));
@@ -341,8 +342,10 @@ TEST_F(XyCommands, GroupPagingWrapsAndWaitsForThePage) {
   EXPECT_EQ(seen.back(), first);
   ASSERT_TRUE(Tap(El(page, "btngrdLeft")));
   EXPECT_EQ(XyGroupId, seen[seen.size() - 2]);
-  // The page's mutex held elsewhere: neither the page nor the current group moves.
+  // The page's mutex held elsewhere: the current group moves on, the page
+  // keeps showing the group it had (title too) until it reloads.
   const uint32_t shown = XyGroupId;
+  const std::string title = ChildText(page, "grdPageNavigation_0", 1);
   std::atomic<bool> held{false}, done{false};
   std::thread holder([&] {
     XyPageMutex()->Lock();
@@ -356,8 +359,9 @@ TEST_F(XyCommands, GroupPagingWrapsAndWaitsForThePage) {
   done = true;
   holder.join();
   EXPECT_EQ(XyGroupId, shown);
+  EXPECT_EQ(ChildText(page, "grdPageNavigation_0", 1), title);
   GetCurrentGroup(&g);
-  EXPECT_EQ(g.GroupIndex, shown);
+  EXPECT_EQ(g.GroupIndex, seen.back()) << "the group after the shown one";
 }
 
 TEST_F(XyCommands, TheComputingMessageNeedsTheLoadedPage) {

@@ -10,6 +10,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ class XyCursors : public qar_test::XyPageTest {
     XyPageTest::TearDown();
     ResetReplayCursorsState();
     MemoryOutputActive = 0;
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
   }
   // The page on the recorded data with the cursors shown (command 7).
   Page_XY* ShowWithCursors() {
@@ -177,11 +178,11 @@ TEST_F(XyCursors, ATouchInFullScreenOnlyLeavesIt) {
   StartShell();
   Page_XY* page = ShowWithCursors();
   ASSERT_TRUE(Tap(Child(page, "grdBoutonsXY", 11)));
-  EXPECT_EQ(FullScreenFlag, 1);
+  EXPECT_EQ(ViewFullScreen, 1);
   EXPECT_FALSE(UiDriver::Visible(El(page, "grdBoutonsXY")));
   EXPECT_TRUE(UiDriver::Visible(El(page, "btnPleinEcran")));
   TapAt(page, XyPlotSide * 0.7f, 40);
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 0);
   EXPECT_EQ(TimeCursor[0], 100);
   EXPECT_EQ(TimeCursor[1], 200);
   EXPECT_TRUE(UiDriver::Visible(El(page, "grdBoutonsXY")));

@@ -22,11 +22,11 @@
 #include "chart/chart_render.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
+#include "core/colour_word.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/startup.h"
-#include "core/colour_word.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/grid.h"
@@ -42,6 +42,7 @@
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
 #include "ui_shell/shell_fixture.h"
@@ -65,7 +66,7 @@ class XyPage : public qar_test::ShellTest {
   void TearDown() override {
     ShellTest::TearDown();
     ResetXyPageState();
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     MemoryOutputActive = 0;
     RecordViewActive = 0;
     ResetChartBuffersState();
@@ -295,10 +296,11 @@ TEST_F(XyPage, TheLoadFollowsTheModelTheFullScreenAndTheRecorder) {
   EXPECT_FALSE(El(page, "grdBargraph")->IsVisible());
   ::Setup.RunDisplayMode = 1;
 
-  // Full screen: no status bar, no command bar, the leave key alone. (The
-  // live view's run reset ends full screen: it holds in the memory output.)
+  // Full screen: no status bar, no command bar, the leave key alone, in the
+  // memory output and in the live view alike (the live view's run reset
+  // clears the chart's own full-screen byte, not the pages' state).
   MemoryOutputActive = 1;
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   page = Show();
   EXPECT_FALSE(El(page, "usrStatusXY")->IsVisible());
   EXPECT_FALSE(El(page, "grdBoutonsXY")->IsVisible());
@@ -307,7 +309,11 @@ TEST_F(XyPage, TheLoadFollowsTheModelTheFullScreenAndTheRecorder) {
   EXPECT_FALSE(El(page, "backgroundDMM")->IsVisible());
   MemoryOutputActive = 0;
   page = Show();
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 1);
+  EXPECT_FALSE(El(page, "usrStatusXY")->IsVisible());
+  EXPECT_TRUE(UiDriver::Visible(El(page, "btnPleinEcran")));
+  ViewFullScreen = 0;
+  page = Show();
   EXPECT_TRUE(El(page, "usrStatusXY")->IsVisible());
   EXPECT_FALSE(El(page, "btnPleinEcran")->IsVisible());
 

@@ -293,14 +293,13 @@ TEST_F(ScreenSetup, InNetworkAnalysisTheShownParametersLessTheLogicEntryLimitThe
   ::Setup.NetworkAnalysisMode = 0;
 }
 
-TEST_F(ScreenSetup, ThePositionKeysEditTheSlotPickedAtThisOpening) {
+TEST_F(ScreenSetup, ThePositionKeysEditThePickedSlot) {
   NameChannel(2, "Pression cuve");
   CustomGroup({{0, -1}, {2, -1}});  // slot 1 holds A3, on the automatic screen
   ::Setup.GridLayout.GridCount = 2;
-  SelectedGroupSlot = 1;  // a pick of an earlier opening
+  // Nothing picked yet: the keys do nothing.
   ASSERT_NE(FromFtToolbar(0), nullptr);
   ASSERT_TRUE(ShownIn("grdPosEcran"));
-  EXPECT_EQ(SelectedGroupSlot, -1);
   EXPECT_TRUE(TapIn("rbtngrdPosEcran_2").empty());
   EXPECT_EQ(ScreenSetupGroup.Diagrams[1], -1);
   EXPECT_EQ(ChildTextIn("grdPosEcran", 2), "");
@@ -328,6 +327,20 @@ TEST_F(ScreenSetup, ThePositionKeysEditTheSlotPickedAtThisOpening) {
   EXPECT_EQ(g.Diagrams[1], 1);
   EXPECT_EQ(::Setup.CustomGroup1.Diagrams[1], 1);
   EXPECT_EQ(ScreenSetupGroup.Diagrams[1], 1);
+
+  // The pick holds at the next opening: the keys move that slot again,
+  // while the captions show their opening texts until a new pick.
+  CloseAllWindows();
+  Advance(500);
+  ASSERT_NE(FromFtToolbar(0), nullptr);
+  EXPECT_EQ(SelectedGroupSlot, 1);
+  EXPECT_NE(TextIn("btnSelectionVoie"), "A3 : Pression cuve");
+  EXPECT_EQ(ChildTextIn("grdPosEcran", 2), "");
+  TapIn("rbtngrdPosEcran_1");
+  EXPECT_EQ(ChildTextIn("grdPosEcran", 2), "1");
+  EXPECT_EQ(ScreenSetupGroup.Diagrams[1], 0);
+  GetCurrentGroup(&g);
+  EXPECT_EQ(g.Diagrams[1], 0);
 }
 
 TEST_F(ScreenSetup, ThePositionBoxIsForACustomGroupOfTheChartOnly) {
@@ -375,12 +388,16 @@ TEST_F(ScreenSetup, ABackgroundColourRebuildsTheTracePage) {
   ASSERT_EQ(TopId(), kWndCouleur);
   ColourExchange = 0xFF123456;  // as the picker hands it back
   CloseTopWithResult();
-  EXPECT_EQ(RunPosted().front(), "CommitConfig");  // before the page's own
+  const std::vector<std::string> posted = RunPosted();
   EXPECT_EQ(reinterpret_cast<uint32_t&>(SB(kBackground)), ColorToArgb(0x123456u) & 0xFFFFFFu);
   EXPECT_EQ(BackgroundBrush->GetColor().argb, 0xFF123456u);
   EXPECT_EQ(CurrentPageId, kPageFt);
   EXPECT_NE(ShownPage(), before.get());
   EXPECT_EQ(TopId(), 0u);
+  // The window committed in line: what was posted is the new page's own.
+  ASSERT_EQ(ShowPage(kPageFt), kHrOk);
+  Pump();
+  EXPECT_EQ(posted, RunPosted());
 
   // The grid colour recolours its brush and leaves the page as it is.
   ASSERT_NE(FromFtToolbar(0), nullptr);

@@ -151,11 +151,12 @@ bool ShowCombination(Cells& cells, const ConditionTexts& texts, const TriggerCon
     const uint8_t c = uint8_t(ch);
     for (uint8_t s = 0; s < 2; ++s) {
       if (!ChannelSetHas(t.SlotChannels[s], c)) continue;
-      if (t.Combination == kCombineSlopes && s == 1) continue;
+      // The row's end comes first: a later S2 member gives "..." in slopes too.
       if (p > kLastEntryCell) {
         cells.Print(p, "...");
         return false;
       }
+      if (t.Combination == kCombineSlopes && s == 1) continue;
       char connector[16] = "";
       if (!first)
         std::snprintf(connector, sizeof connector, " %s ",

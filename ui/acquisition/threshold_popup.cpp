@@ -76,7 +76,7 @@ void ThresholdPopup::OpenValueKeypad(uint8_t n) {
   FormatLegend(n, x.legend, sizeof x.legend);
   std::snprintf(x.signText, sizeof x.signText, "%s", value < 0 ? "-" : "+");
   x.value = std::fabs(double(value));
-  CurrentChannel = ch;
+  if (KeypadOnEditedChannel()) CurrentChannel = ch;
   result_.Open(this, kWndNum, n == 0 ? &ThresholdPopup::OnS1ValueEntered : &ThresholdPopup::OnS2ValueEntered);
 }
 

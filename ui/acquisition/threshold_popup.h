@@ -41,6 +41,10 @@ class ThresholdPopup : public CustomUserControl {
   virtual HRESULT StoreDirection(uint8_t n, int i) = 0;
   // The keypad's prompt for threshold n.
   virtual void FormatLegend(uint8_t n, char* legend, size_t size) const = 0;
+  // Whether the keypad is opened on the edited channel (CurrentChannel set
+  // to it, so that it shows that channel's unit) or leaves CurrentChannel
+  // as it finds it.
+  virtual bool KeypadOnEditedChannel() const { return true; }
 
   // The warning image and text of a panel: shown with the text, or
   // collapsed with an empty text.

@@ -111,14 +111,14 @@ void Wnd_Pente::AttachHandlers() {
   AttachLoaded(grid_.get(), &P::OnGridLoaded);
 }
 
-// Every period button takes its label in the current language, the last
-// one ("1 heure") as well.
+// The period buttons take their labels in the current language, all but
+// the last, which keeps the text of the layout.
 HRESULT Wnd_Pente::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   plat::xaml::Grid* g = grid_.get();
   SetChildText(g, kEnableBox, GetLangText(TxtSlopeAny), GetLangText(TxtActiveOne));
   SetChildText(heading_.get(), kHeadingCaption, GetLangTextItem(MeasurementKindNames, kPeriodMeasureName));
-  for (int child = kFirstPeriod; child <= kLastPeriod; child++)
+  for (int child = kFirstPeriod; child < kLastPeriod; child++)
     SetChildText(g, child, GetLangTextItem(TxtPeriodLabels, uint8_t(child + kPeriodOfChild - kPeriodLabelFirstIndex)));
   SetChildChecked(g, kEnableBox, ChannelSetTest(EditedCondition().Trigger.SlotChannels[0], Channel()));
   ShowSlopeValue();

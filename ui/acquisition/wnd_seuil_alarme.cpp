@@ -48,6 +48,8 @@ class Wnd_SeuilAlarme final : public ThresholdPopup {
   void Refresh() override;
   HRESULT StoreDirection(uint8_t n, int i) override;
   void FormatLegend(uint8_t n, char* legend, size_t size) const override;
+  // The alarm's keypad leaves the current channel to the page that set it.
+  bool KeypadOnEditedChannel() const override { return false; }
 
  private:
   static const ElementBinding kElements[12];

@@ -37,8 +37,7 @@ constexpr int kThreeWires = 1;
 constexpr int kLeadResistanceKey = 2;
 constexpr int kShuntCaption = 0;
 constexpr int kShuntKey = 1;
-// The lead resistance of a two-wire probe: 0..30.00 ohms, stored in hundredths.
-constexpr double kLeadResistanceMaxOhm = 30.0;
+// The lead resistance of a two-wire probe, typed in ohms, stored in hundredths.
 constexpr char kOhmUnit[] = "ohm";
 constexpr char16_t kOhmSign[] = u"\u03A9";
 
@@ -328,10 +327,7 @@ HRESULT Wnd_TypeEntree::OnWireResistanceEntered(Object* sender, BoolChangedEvent
   if (const HRESULT hr = TakeKeypadValue(sender, args, &v); HrFailed(hr)) return hr;
   uint8_t ch;
   if (!Edited(&ch)) return kHrFail;
-  // Held to what the channel check keeps (at most 3000 hundredths), so a
-  // larger entry is stored as the largest, never reset to 0.
-  if (!(v >= 0.0)) v = 0.0;
-  if (v > kLeadResistanceMaxOhm) v = kLeadResistanceMaxOhm;
+  // Stored as typed: the channel check the opener runs then limits it.
   SetConfigFloatLocked(&Setup.ChannelLeadResistance[ch], v * 100.0);
   UpdateWiringChoice();
   PostChannelChange();

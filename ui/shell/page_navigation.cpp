@@ -31,9 +31,11 @@
 #include "ui/shell/ui_dispatch.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/user_control_registry.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 
 std::atomic<uint32_t> CurrentPageId = 0;
+std::atomic<uint8_t> ViewFullScreen = 0;
 uint8_t TracePageSecondMode = 0;
 
 namespace {
@@ -152,5 +154,6 @@ HRESULT AddPageToGrid(plat::xaml::UIElement* page, plat::xaml::UIElementCollecti
 
 void ResetPageNavigation() {
   CurrentPageId = 0;
+  ViewFullScreen = 0;
   TracePageSecondMode = 0;
 }

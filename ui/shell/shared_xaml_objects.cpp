@@ -6,6 +6,7 @@
 #include "analysis/network_defaults.h"
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
+#include "ui/shell/trace_brushes.h"
 #include "ui/shell/ui_utilities.h"
 
 using plat::xaml::PointCollection;
@@ -139,6 +140,13 @@ void ApplyPaletteBrushes() {
   SetBrushColor(EpaParamColour(0), QuantityBrushes[0].get());
   for (const SetupBrush& b : kSetupBrushes) SetBrushColor(SetupWordAt(b.setup_offset), b.brush->get());
   for (const FixedBrush& b : kFixedBrushes) SetBrushColor(b.colour, b.brush->get());
+}
+
+void SetTraceBrushColour(uint16_t slot) {
+  if (slot < kTraceBrushLogicBase)
+    SetBrushColor(SetupWordAt(kChannelColourTable + 4 * size_t(slot)), ChannelBrushes[slot].get());
+  else if (slot - kTraceBrushLogicBase < kLogicBrushCount)
+    SetBrushColor(Setup.LogicColours[slot - kTraceBrushLogicBase], LogicBrushes[slot - kTraceBrushLogicBase].get());
 }
 
 void ClearCurvePoints() {

@@ -55,7 +55,7 @@ constexpr int kDisplayChild = 20;  // of grdNum
 constexpr int kHintText = 1;       // of grdMinMax
 constexpr int kLegendText = 1;     // of grdLegende
 constexpr size_t kDisplayMax = 199;
-constexpr size_t kReadableDisplay = 100;  // a longer display is no number
+constexpr size_t kReadableDisplay = 100;  // a display this long reads as 0
 constexpr char kOhm[] = "ohm";
 constexpr char16_t kOhmSign = u'\u03A9';
 
@@ -137,7 +137,6 @@ class Wnd_Num final : public CustomUserControl {
   HRESULT SignKey(size_t caret);
 
   uint8_t numberBlank_ = 0;  // the number part left blank: a new number begun
-  bool bad_entry_ = false;   // the display is too long to be a number
 
   plat::xaml::Ref<plat::xaml::Grid> grdNum_, grdLegende_, grdNumUnite_, grdMinMax_;
   plat::xaml::Ref<plat::xaml::TextBlock> lblTexte_;
@@ -300,9 +299,11 @@ void Wnd_Num::ReadEntry() {
     CopyText(X.text, plat::Utf16ToCp1252(display).c_str());
     return;
   }
-  // A display this long is no number: refused as a bad entry (OK stores nothing).
-  bad_entry_ = display.size() >= kReadableDisplay;
-  if (bad_entry_) return;
+  // A display this long is read as 0.
+  if (display.size() >= kReadableDisplay) {
+    X.value = 0.0;
+    return;
+  }
   std::string copy = plat::Utf16ToCp1252(display);
   if (const size_t comma = copy.find(','); comma != std::string::npos) copy[comma] = '.';
   size_t from = 0;
@@ -444,7 +445,6 @@ HRESULT Wnd_Num::OnKeyClick(Object* sender, MouseEventArgs* args) {
       if (c + UnitLength() < d.size()) SetDisplay(d, c + 1);
       break;
     case kKeyOk:
-      if (bad_entry_) return kHrFail;
       X.value *= X.multiplier;
       if (X.signText[0] == '-') X.value = -X.value;
       ResetNumPadExchange();

@@ -40,6 +40,7 @@
 #include "ui/shell/status.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
 
@@ -246,7 +247,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   ChartBandQuery = &PrepareCurvePoints;  // the renderer's zones are this page's
   ApplyZoneCount();
 
-  if (FullScreenFlag == 1) {
+  if (ViewFullScreen == 1) {
     show(kUsrStatusFt, false);
     show(kGrdBoutonsFt, false);
     show(kBtnPleinEcranFt, true);
@@ -259,7 +260,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     show(kUsrStatusFt, true);
     UpdateStatusIcons(Get<plat::xaml::UserControl>(kUsrStatusFt));
     show(kBtnPleinEcranFt, false);
-    SetFullScreen(FullScreenFlag);
+    SetFullScreen(ViewFullScreen);
     ApplyDisplayMode();
     const uint8_t state = SharedField(Shared(Prefs.RecorderState));
     show(kGrdBoutonsFt, state == kRecorderIdle || state == kRecorderTriggered || state == kRecorderEnding);

@@ -27,6 +27,7 @@
 #include "ui/shell/status.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 
@@ -115,7 +116,7 @@ HRESULT Page_Ft::OnToolbarButtonClick(Object* sender, RoutedEventArgs* args) {
       break;
     case kTimeBase: OpenForResult(kWndVitesseReticule, &Page_Ft::OnTimeBaseClosed); break;
     case kFullScreen:
-      FullScreenFlag = 1;
+      ViewFullScreen = 1;
       show(kUsrStatusFt, 0);
       show(kGrdBoutonsFt, 0);
       show(kBtnPleinEcranFt, 1);
@@ -224,7 +225,7 @@ HRESULT Page_Ft::OnScreenConfigClosed(Object* sender, BoolChangedEventArgs* args
     return kHrOk;
   }
   const auto show = [this](uint16_t i, uint8_t on) { ShowElementPtr(Element(i), on); };
-  if (FullScreenFlag != 0) {
+  if (ViewFullScreen != 0) {
     show(kUsrStatusFt, 0);
     show(kGrdBoutonsFt, 0);
     show(kBtnPleinEcranFt, 1);

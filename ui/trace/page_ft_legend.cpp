@@ -358,16 +358,10 @@ HRESULT Page_Ft::SwitchChannelGroup(bool next) {
   else
     PrevChannelGroup(&new_group);
 
+  // A busy page copy leaves the group table moved while the page shows the
+  // old group: the next press moves one group further.
   plat::Mutex* const mutex = TracePageMutex();
-  if (!mutex || !mutex->Lock(kSwitchWaitMs)) {
-    // The page keeps the old group: the group table goes back to it.
-    ChannelGroup back{};
-    if (next)
-      PrevChannelGroup(&back);
-    else
-      NextChannelGroup(&back);
-    return leave(kHrInvalidArg);
-  }
+  if (!mutex || !mutex->Lock(kSwitchWaitMs)) return leave(kHrInvalidArg);
   for (int s = 0; s < kGroupSlotCount; s++) {
     TracePageGroup.channel[s] = new_group.Slots[s];
     TracePageGroup.shown[s] = new_group.SlotFlags[s];

@@ -6,6 +6,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
+#include "chart/chart_columns.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "core/call_trace.h"
@@ -18,6 +19,7 @@
 #include "recording/service_tick.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
@@ -41,11 +43,17 @@ void Page_Ft::OnRefreshTimer() {
   const plat::xaml::Ref<Page_Ft> page(ShownTracePage.load());
   if (!page) return;
   UpdateMeasurementPanel();
+  if (ChartRedrawRequest.load() != 0) {
+    // A whole redraw asked by another thread; the redraw clears the request.
+    CriticalSectionHold hold(ChannelSetupLock);
+    RedrawTraceView();
+  }
   if (MemoryOutputActive == 0) page->RunChartStep();
   if (ComputingShown == 1) page->UpdateComputingProgress();
-  // An update the full call queue refused stays armed for the next tick: the
-  // chart was blanked and waits for it.
-  if (ZoomUpdatePending == 1 && ++ZoomUpdateTicks > kZoomUpdateDelay && PostBackgroundCall(DeferredUpdateZoomWindow)) {
+  // The update goes on the eleventh tick; one the full call queue refuses is
+  // dropped with its flag.
+  if (ZoomUpdatePending == 1 && ++ZoomUpdateTicks > kZoomUpdateDelay) {
+    PostBackgroundCall(DeferredUpdateZoomWindow);
     ZoomUpdateTicks = 0;
     ZoomUpdatePending = 0;
   }
@@ -72,7 +80,7 @@ void Page_Ft::OnRefreshTimer() {
   if (PendingTraceRefresh == 1) {
     if (TraceDisplayMode != 1)
       RequestTraceRefresh();
-    else if (FullScreenFlag != 1)
+    else if (ViewFullScreen != 1)
       ShowPage(kPageFt);
     else
       RedrawTraceView();

@@ -10,8 +10,8 @@
 #include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
-#include "core/engine_locks.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -26,6 +26,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/ui_utilities.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 
@@ -162,7 +163,7 @@ void Page_Ft::ShowToolbarButtons() {
   for (int i : {kZoomOut, kZoomIn}) ShowToolbarChild(i, enabled && CursorsShown != 0 && CursorMode == 0);
   for (int i : {kPlotSetup, kDisplayMode}) ShowToolbarChild(i, false);
   if (RunMeasurementFlag != 0) ShowToolbarChild(kMeasurements, enabled);
-  ShowElementPtr(Element(kGrdSlider), RecordViewActive == 1 && FullScreenFlag == 0 ? 1 : 0);
+  ShowElementPtr(Element(kGrdSlider), RecordViewActive == 1 && ViewFullScreen == 0 ? 1 : 0);
   for (uint16_t i : {kBtnSlider3, kBtnSlider4}) ShowElementPtr(Element(i), enabled ? 1 : 0);
 }
 
@@ -180,7 +181,7 @@ void Page_Ft::SetFullScreen(uint8_t on) {
 
 // Leaves full screen: the status bar and the toolbar come back.
 HRESULT Page_Ft::OnPleinEcranClick(Object* sender, RoutedEventArgs* args) {
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   ShowElementPtr(Element(kUsrStatusFt), 1);
   SetFullScreen(0);
   ShowElementPtr(Element(kGrdBoutonsFt), 1);

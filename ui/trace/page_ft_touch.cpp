@@ -21,6 +21,7 @@
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 
@@ -149,7 +150,7 @@ HRESULT Page_Ft::OnMeasureLineMouseMove(Object* sender, MouseEventArgs* args) {
 // ---- the chart: cursors and the display-trigger mark ----
 
 void Page_Ft::LeaveFullScreenByTouch() {
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   ShowElementPtr(Element(kUsrStatusFt), 1);
   SetFullScreen(0);
   ShowElementPtr(Element(kGrdBoutonsFt), 1);
@@ -202,7 +203,7 @@ void Page_Ft::MoveDisplayTriggerByTouch(Point p) {
 
 HRESULT Page_Ft::OnChartMouseDown(Object* sender, MouseEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (FullScreenFlag != 0) {
+  if (ViewFullScreen != 0) {
     LeaveFullScreenByTouch();
     return kHrOk;
   }

@@ -43,6 +43,7 @@
 #include "ui/shell/status.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/channel_zoom.h"
 #include "ui/trace/trace_keys.h"
@@ -313,7 +314,7 @@ HRESULT Page_XY::OnLoaded() {
 // Full screen: only the leave key; otherwise the status bar, and the command
 // bar unless an acquisition runs.
 void Page_XY::ShowFullScreenForm() {
-  if (FullScreenFlag == 1) {
+  if (ViewFullScreen == 1) {
     ShowElementPtr(Element(kUsrStatusXY), 0);
     ShowElementPtr(Element(kGrdBoutonsXY), 0);
     ShowElementPtr(Element(kBtnPleinEcran), 1);

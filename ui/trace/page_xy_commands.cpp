@@ -8,12 +8,14 @@
 #include "chart/chart_buffers.h"
 #include "core/call_trace.h"
 #include "core/channel_groups.h"
+#include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
+#include "core/texts/trace_texts.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/grid.h"
-#include "recording/replay_cursors.h"
 #include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
 #include "recording/replay_zoom.h"
 #include "settings/display_handlers.h"
 #include "settings/run_guards.h"
@@ -26,12 +28,11 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/status.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/channel_zoom.h"
 #include "ui/trace/page_xy.h"
 #include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
-#include "core/lang_text.h"
-#include "core/texts/trace_texts.h"
 
 namespace {
 
@@ -236,7 +237,7 @@ HRESULT Page_XY::OnCommandButtonClick(Object* sender, RoutedEventArgs* args) {
 // ---- full-screen display ----
 
 void Page_XY::EnterFullScreen() {
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   ShowElementPtr(Element(kUsrStatusXY), 0);
   ShowElementPtr(Element(kGrdBoutonsXY), 0);
   ShowElementPtr(Element(kBtnPleinEcran), 1);
@@ -247,7 +248,7 @@ void Page_XY::EnterFullScreen() {
 }
 
 void Page_XY::LeaveFullScreen() {
-  FullScreenFlag = 0;
+  ViewFullScreen = 0;
   ShowElementPtr(Element(kUsrStatusXY), 1);
   ShowElementPtr(Element(kGrdBoutonsXY), 1);
   ShowElementPtr(Element(kBtnPleinEcran), 0);
@@ -290,13 +291,13 @@ HRESULT Page_XY::OnChannelButtonClick(Object* sender, RoutedEventArgs* args) {
   return kHrOk;
 }
 
-// The group is stepped only once the page's copy may follow it: a wait that
-// times out leaves the whole interface on the group it showed.
+// The current group steps first; a wait for the page's mutex that times out
+// leaves it moved while the page shows the previous group until it reloads.
 HRESULT Page_XY::StepGroup(int (*step)(ChannelGroup*)) {
-  plat::Mutex* const mutex = XyPageMutex();
-  if (!mutex || !mutex->Lock(kGroupPagingWaitMs)) return kHrInvalidArg;
   ChannelGroup group{};
   step(&group);
+  plat::Mutex* const mutex = XyPageMutex();
+  if (!mutex || !mutex->Lock(kGroupPagingWaitMs)) return kHrInvalidArg;
   std::copy(std::begin(group.Slots), std::end(group.Slots), std::begin(XyGroupChannels));
   XyGroupId = group.GroupIndex;
   if (!mutex->Unlock()) return kHrInvalidArg;

@@ -14,6 +14,7 @@
 #include "platform/xaml/text_block.h"
 #include "recording/replay_cursors.h"
 #include "ui/shell/element_helpers.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/page_xy.h"
 
 float XyMeasureLineY = 300.0f;
@@ -179,7 +180,7 @@ void Page_XY::MoveActiveCursorTo(float x, float y) {
 
 HRESULT Page_XY::OnPlotPointerDown(Object* sender, MouseEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (FullScreenFlag == 1) {
+  if (ViewFullScreen == 1) {
     LeaveFullScreen();
     return kHrOk;
   }

@@ -220,10 +220,9 @@ void Wnd_ConfEcran::AttachHandlers() {
 
 HRESULT Wnd_ConfEcran::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
+  // SelectedGroupSlot keeps the slot of an earlier opening: the position
+  // keys move it again, while the captions show their opening texts.
   GetCurrentGroup(&ScreenSetupGroup);
-  // A slot picked at an earlier opening (perhaps of the other custom group)
-  // is not the one the captions show: the position keys wait for a new pick.
-  SelectedGroupSlot = -1;
   const uint8_t graph = Shared(Setup.GraphType);
   ShowElementPtr(grdPosEcran_.get(), ScreenSetupGroup.GroupIndex <= 1 && graph == 0 ? 1 : 0);
   SetChildText(grdMesure_.get(), kFirst, GetLangText(TxtScreenNumericValues));
@@ -527,13 +526,17 @@ HRESULT Wnd_ConfEcran::OnColourClick(Object* sender, RoutedEventArgs* args) {
   return kHrOk;
 }
 
-// A new background shows on a trace page built anew (after the commit is
-// posted, as for the other colours).
+// A new background is committed at once, here, and shows on a trace page
+// built anew; the other colours' commit is posted.
 HRESULT Wnd_ConfEcran::TakeColour(Object* sender, BoolChangedEventArgs* args, int key) {
   if (const HRESULT hr = result_.Take(sender, args); hr != kHrOk) return hr;
   TakeChartColour(key);
-  Commit();
-  if (key == kChartBackgroundColour) ShowPage(Shared(Setup.GraphType) == kGraphXy ? kPageXY : kPageFt);
+  if (key != kChartBackgroundColour) {
+    Commit();
+    return kHrOk;
+  }
+  CommitConfig();
+  ShowPage(Shared(Setup.GraphType) == kGraphXy ? kPageXY : kPageFt);
   return kHrOk;
 }
 

@@ -37,6 +37,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 
 namespace {
@@ -89,12 +90,12 @@ TEST_F(PowerView, TheStatusBarsPowerKeyShowsThePageAndItsKeysLeaveIt) {
 }
 
 TEST_F(PowerView, TheFullScreenExitKeyShowsTheStatusBarAgain) {
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   Show(0);
   EXPECT_FALSE(Visible("usrStatusVisuEPA"));
   ASSERT_TRUE(Visible("btnPleinEcranVisuEPA"));
   ASSERT_TRUE(Tap(E<Button>("btnPleinEcranVisuEPA")));
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 0);
   EXPECT_TRUE(Visible("usrStatusVisuEPA"));
   EXPECT_FALSE(Visible("btnPleinEcranVisuEPA"));
 }
@@ -575,14 +576,14 @@ TEST_F(PowerView, ATouchOrADragOnTheGraphMovesTheCursorAndStoresTheRank) {
 
 TEST_F(PowerView, InFullScreenATouchOnTheGraphOnlyLeavesFullScreen) {
   ::Setup.NetworkSettings.HarmonicsRank = 9;
-  FullScreenFlag = 1;
+  ViewFullScreen = 1;
   FlagsOfCode(8);
   Show(2);
   ResetCallQueueState();
   const plat::xaml::Rect g = E("grdHistogramme")->BoundsInRoot();
   Press(g.x + g.width / 2, g.y + g.height / 2);
   Release(g.x + g.width / 2, g.y + g.height / 2);
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 0);
   EXPECT_TRUE(Visible("usrStatusVisuEPA"));
   EXPECT_FALSE(Visible("btnPleinEcranVisuEPA"));
   EXPECT_EQ(::Setup.NetworkSettings.HarmonicsRank, 9);

@@ -27,6 +27,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui_meter/meter_fixture.h"
 
 namespace qar_test {
@@ -63,7 +64,7 @@ class PowerViewTest : public MeterTest {
   }
   void TearDown() override {
     ::Setup.NetworkAnalysisMode = 0;
-    FullScreenFlag = 0;
+    ViewFullScreen = 0;
     ResetPowerViewState();
     ResetHarmonicAnalysisState();
     ResetBargraphEpaState();

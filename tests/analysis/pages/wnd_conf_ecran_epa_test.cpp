@@ -17,6 +17,7 @@
 #include "platform/xaml/text_block.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/view_full_screen.h"
 #include "ui/trace/colour_exchange.h"
 
 namespace {
@@ -193,14 +194,14 @@ TEST_F(ScreenPopup, EachChoiceIsStoredAtOnceAndCommitted) {
   // Full screen is no setting: nothing committed.
   Open(2);
   ASSERT_TRUE(TapOn("chkgrdEcranPleinEPA_0"));
-  EXPECT_EQ(FullScreenFlag, 1);
+  EXPECT_EQ(ViewFullScreen, 1);
   EXPECT_EQ(::Setup.NetworkSettings.NetworkByte528B, 1);
   EXPECT_EQ(::Setup.NetworkSettings.NetworkByte528C, 1);
   EXPECT_EQ(::Setup.NetworkSettings.NetworkByte528D, 1);
   EXPECT_EQ(::Setup.NetworkSettings.HarmonicsDisplayOn, 1);
   EXPECT_EQ(Commits(), 0);
   ASSERT_TRUE(TapOn("chkgrdEcranPleinEPA_0"));
-  EXPECT_EQ(FullScreenFlag, 0);
+  EXPECT_EQ(ViewFullScreen, 0);
 
   struct Case {
     uint8_t type;

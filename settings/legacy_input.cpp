@@ -22,6 +22,7 @@
 #include "core/text_export.h"
 #include "recording/file_copy.h"
 #include "recording/record_loading.h"
+#include "recording/record_view_menu.h"
 #include "recording/recording_services.h"
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
@@ -180,7 +181,7 @@ void DispatchLegacyInput(uint8_t direction) {
     case kInputFileManager: NoteCall("DispatchLegacyInput", "FileManagerInput"); break;
     case kInputPause: ToggleFullScreen(); break;
     case kInputTrace:
-      NoteCall("DispatchLegacyInput", "HandleMemoryViewKey");
+      HandleMemoryViewKey(direction ? kViewPressBack : kViewPress);
       TraceAreaTouch();
       CommonTail(direction);
       break;

@@ -138,6 +138,9 @@ constexpr LangText kSlowSpeedValues = MultiFieldText<"1", "2", "5", "10", "20">(
 constexpr LangText kFastSpeedValues = MultiFieldText<"1", "2", "5", "10", "20", "25", "50", "100", "200">();
 constexpr LangText kSpeedUnits = MultiFieldText<"mm/h", "mm/min", "mm/s">();
 constexpr LangText kXyFormats = MultiFieldText<"100x100", "200x200", "250x250">();
+// The record view's clock (relative, absolute) and its two time cursors.
+constexpr LangText kClockChoices = MultiFieldText<"Rel", "Abs">();
+constexpr LangText kCursorChoices = MultiFieldText<"1", "2">();
 
 // Working values of pages that edit copies: the colour editor's three
 // percentages and its colour choice, the template page's block and offsets,
@@ -510,12 +513,13 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kUInt8Value, &LegacyChannelPage.Thickness, 1, &TxtMenuPixel, nullptr),
     Item(kUInt8Value, &LegacyChannelPage.HeightMm, 3, &TxtMenuBlank, &TxtMenuMm),
     // the record view
-    Button(OnViewClock, &TxtMenuClock, &TxtMenuRel),
+    Item(kChoiceColumnPlain, &Setup.TimeAxisMode, 2, &TxtMenuClock, &kClockChoices, OnViewClock),
     Button(OnViewOtherChannels, &TxtMenuOthers, &TxtMenuChannel),
-    Button(OnViewCursorMode, nullptr),
-    Button(OnViewCursorChoice, &TxtMenuCursor, &TxtMenuOne),
-    Button(OnViewScroll, &TxtMenuScrolling),
-    Button(OnViewChannel, &TxtMenuChannel),
+    Item(kChoiceColumn, &CursorModeChoice, 3, nullptr, &TxtMenuCursorModes, OnViewCursorMode),
+    Item(kChoiceColumnPlain, &SavedTimeCursor, 2, &TxtMenuCursor, &kCursorChoices, OnViewCursorChoice),
+    Button(OnViewScroll, &TxtMenuScrolling, &ScrollStepCaption),
+    Item(kChoiceValue, &CursorChannelChoice, kChannelChoiceEntries, &TxtMenuChannel, &ChannelChoiceList,
+         OnViewChannel),
     Button(OnViewZoomIn, &TxtMenuZoomIn),
     Button(OnViewZoomOut, &TxtMenuZoomOut),
     Button(OnViewZoomCursors, &TxtMenuZoomBetween, &TxtMenuCursorLower),

@@ -325,15 +325,18 @@
     "Thermocouple", "Thermocouple", "?", "?", "?", "?", "PT100", "^", "^", "^", "^", "^", "Résistance",           \
     "Resistance", "?", "?", "?", "?")                                                                             \
   /* the legacy record view */                                                                                    \
-  X(TxtMenuRel, "Rel", "Rel", "^", "^", "^", "^")                                                                 \
   X(TxtMenuOthers, "Autres", "Others", "?", "?", "?", "?")                                                        \
-  X(TxtMenuOne, "1", "^", "^", "^", "^", "^")                                                                     \
   X(TxtMenuScrolling, "Défilement", "Scrolling", "?", "?", "?", "?")                                              \
   X(TxtMenuZoomIn, "Zoom +", "^", "^", "^", "^", "^")                                                             \
   X(TxtMenuZoomOut, "Zoom -", "^", "^", "^", "^", "^")                                                            \
   X(TxtMenuZoomBetween, "Zoom entre", "Zoom between", "?", "?", "?", "?")                                         \
   X(TxtMenuCursorLower, "curseur", "cursors", "?", "?", "?", "?")                                                 \
   X(TxtMenuFullPage, "Pleine page", "Full page", "?", "?", "?", "?")                                              \
+  X(TxtMenuScrollSteps, "1 pixel", "^", "^", "^", "^", "^", "1 division", "^", "^", "^", "^", "^", "5 divisions",  \
+    "^", "^", "^", "^", "^", "1 page", "^", "^", "^", "^", "^")                                                     \
+  X(TxtMenuCursorModes, "Temps", "Time", "Zeit", "Tiempo", "Tempo", "Tid", "Tension", "Voltage", "Spannung",      \
+    "Tensión", "Tensione", "Spänning",                                                                           \
+    "Défilement", "Scrolling", "?", "?", "?", "?")                                                                \
   /* the legacy paper page */                                                                                     \
   X(TxtMenuChartModes, "F(t)", "^", "^", "^", "^", "^", "Numérique", "Numeric", "?", "?", "?", "?")               \
   X(TxtMenuPaperSpeed, "Vitesse papier", "Paper speed", "?", "?", "?", "?")                                       \

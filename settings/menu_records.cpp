@@ -8,6 +8,7 @@
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/texts/all_texts.h"
+#include "recording/legacy_file_manager.h"
 #include "recording/record_view_menu.h"
 #include "recording/replay_zoom.h"
 #include "remote/network_config.h"
@@ -144,10 +145,9 @@ constexpr LangText kCursorChoices = MultiFieldText<"1", "2">();
 
 // Working values of pages that edit copies: the colour editor's three
 // percentages and its colour choice, the template page's block and offsets,
-// and the folder name being created.
+// (the folder name being created is the file manager's).
 uint8_t ColourEditorValues[4] = {};
 uint8_t TemplatePageValues[6] = {};
-char NewFolderName[17] = {};
 
 }  // namespace
 
@@ -287,18 +287,19 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kChannelSwitch, &Setup.ChannelSelection4E9C, 0, &TxtMenuChannel, &TxtMenuOffOn),
     Button(nullptr, &TxtMenuModify),
     // the legacy file manager
-    Item(kChoiceColumn, &Prefs.OtherVolume, 2, nullptr, &TxtMenuMedium),
-    Item(kTextField, NewFolderName, 16, &TxtMenuCreate, &TxtMenuDirectory, OnTextEntry, Icon(kBitmapTextEdit)),
-    Button(nullptr, &TxtMenuDirectory, nullptr, Icon(kBitmapFile)),
-    Button(nullptr, &TxtMenuGoTo),
-    Button(nullptr, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
-    Button(nullptr, &TxtMenuCopy),
-    Button(nullptr, &TxtMenuPaste, &TxtMenuTheFile),
-    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapUp)),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
-    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
-    Button(nullptr, &TxtMenuEmptyFolder),
+    Item(kChoiceColumn, &FileManager.VolumeChoice, 2, nullptr, &TxtMenuMedium, OnFilesMediumItem),
+    Item(kTextField, NewFolderName, 16, &TxtMenuCreate, &TxtMenuDirectory, OnFilesCreateFolderItem,
+         Icon(kBitmapTextEdit)),
+    Button(OnFilesFolderItem, &TxtMenuDirectory, nullptr, Icon(kBitmapFile)),
+    Button(OnFilesGoToItem, &TxtMenuGoTo),
+    Button(OnFilesLoadItem, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
+    Button(OnFilesCopyItem, &TxtMenuCopy),
+    Button(OnFilesPasteItem, &TxtMenuPaste, &TxtMenuTheFile),
+    Button(OnFilesDeleteItem, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnFilesUpItem, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnFilesDownItem, Icon(kBitmapDown)),
+    Button(OnFilesConfirmDeleteItem, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Button(OnFilesEmptyFolderItem, &TxtMenuEmptyFolder),
     // the legacy adjustment page and the service options menu
     Item(kChoiceColumn, &AdjustMode, 4, nullptr, &TxtMenuAdjustKinds, OnAdjustChoice),
     Item(kChoiceColumn, &AdjustMode, 3, nullptr, &TxtMenuAdjustKinds, OnAdjustChoice),

@@ -37,6 +37,9 @@
     "Registro imposible\n la velocidad de transferencia al disco es demasiado alta",                               \
     "Registrazione impossibile\n la velocità di trasferimento su disco è troppo alta",                             \
     "Inspelning omöjlig\n överföringshastigheten till disken är för hög")                                          \
+  X(TxtFilesNone, "Pas de fichier", "No file", "Keine Datei", "Ningún fichero", "Nessun file", "Ingen fil")       \
+  X(TxtFilesConfirm, "Confirmer", "Confirm", "Bestätigen", "Confirmar", "Confermare", "Bekräfta")                 \
+  X(TxtFilesAttention, "Attention : ", "Warning: ", "Achtung: ", "Atención: ", "Attenzione: ", "Varning: ")        \
   X(TxtNoReplayData, "Il n'y a pas", "There is none", "Nicht vorhanden", "No hay", "Non c'è", "Det finns inga")      \
   X(TxtPaperError, "Erreur papier", "Paper error", "Papierfehler", "Error de papel", "Errore carta", "Pappersfel") \
   X(TxtCloseTheDoor, "Fermer la porte", "Close the door", "Klappe schließen", "Cerrar la puerta",                  \

@@ -275,6 +275,9 @@ uint32_t CopyFolderRecursive(const char* folder, char* out, uint32_t out_size, u
   if (h == plat::kInvalidFind) return 0;
   uint32_t result = 0;
   do {
+    // A link to a folder is not followed: it may lead back into a folder the
+    // walk is already inside, and the copy would never end.
+    if ((entry.attributes & plat::kAttrDirectory) && (entry.attributes & plat::kAttrReparsePoint)) continue;
     char full[kCopyPathSize];
     const std::string name = plat::Utf16ToCp1252(entry.name);
     if (std::snprintf(full, sizeof full, "%s\\%s", folder, name.c_str()) >= static_cast<int>(sizeof full)) continue;

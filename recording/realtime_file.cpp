@@ -41,7 +41,7 @@ ClockTime RecordStartClock;
 
 namespace {
 
-constexpr uint32_t kRingWords = 4000000;
+constexpr uint32_t kRingWords = kRealtimeRingWords;
 constexpr uint64_t kMinFreeBytes = 1000;
 constexpr uint8_t kFileErrorTone = 3;
 

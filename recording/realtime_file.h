@@ -22,6 +22,10 @@
 
 #include "acquisition/clock_time.h"
 
+// Words the real-time ring holds at most: the words counted for the file (and
+// a marker's position) run ahead of those written by no more.
+constexpr uint32_t kRealtimeRingWords = 4000000;
+
 // 1 when the record view should show the record once the recording has ended.
 extern uint8_t RecordViewPending;
 // Sample bytes written to the record file.

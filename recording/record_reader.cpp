@@ -1,8 +1,29 @@
 #include "recording/record_reader.h"
 
+#include <cstring>
+
 #include "core/channel_set.h"
 #include "core/file_access.h"
+#include "recording/realtime_file.h"
 #include "recording/record_header.h"
+
+namespace {
+
+// A marker as the trailer writer leaves it: its always-zero fields zero, its
+// text padded with NULs to the end of its field, and its position among the
+// record's sample words (a run that failed may have counted up to a ring of
+// words it could not write). A trailer read from the wrong place (a file cut
+// by whole scans) shows scan words or the shifted bytes of the next marker
+// in these fields.
+bool WrittenMarker(const TextMarker& m, uint64_t sample_words) {
+  if (m.Flags != 0 || m.Terminator != 0) return false;
+  if (m.Position > sample_words + kRealtimeRingWords) return false;
+  for (size_t i = strnlen(m.Text, sizeof m.Text); i < sizeof m.Text; ++i)
+    if (m.Text[i] != 0) return false;
+  return true;
+}
+
+}  // namespace
 
 RecordFileReader::RecordFileReader() : image_(std::make_unique<RecordFileImage>()) {}
 
@@ -97,9 +118,9 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
 
   // The trailer: whole markers that end the file. A trailer is appended
   // behind whole scans, so data that ends inside a scan, a size that is no
-  // whole number of markers or a marker whose always-zero fields are not
-  // zero means the file was cut or damaged: the trailer does not sit where
-  // the header says, and reading it would take scan bytes for markers.
+  // whole number of markers or a marker that is not as the writer leaves it
+  // means the file was cut or damaged: the trailer does not sit where the
+  // header says, and reading it would take scan bytes for markers.
   if (hd.TrailerSize % kTextMarkerSize != 0) return Refuse(kRecordReadUnusable);
   const uint32_t markers = hd.TrailerSize / kTextMarkerSize;
   if (markers > 0) {
@@ -108,7 +129,7 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
     if (!ReadAt(im.file_size - hd.TrailerSize, im.markers.data(), markers * kTextMarkerSize))
       return Refuse(kRecordReadUnusable);
     for (const TextMarker& m : im.markers)
-      if (m.Flags != 0 || m.Terminator != 0) return Refuse(kRecordReadUnusable);
+      if (!WrittenMarker(m, im.sample_count)) return Refuse(kRecordReadUnusable);
   }
   return kRecordReadOk;
 }

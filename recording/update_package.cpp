@@ -24,12 +24,6 @@ constexpr uint32_t kTrailerSearchEnd = 5;
 constexpr uint32_t kEntrySlack = 20;  // bytes between the last entry and "CHK="
 constexpr size_t kMaxEntryName = 64;
 
-struct Entry {
-  std::string name;
-  uint32_t offset;  // of the data in the package
-  uint32_t length;
-};
-
 // The position of "CHK=" (searched from each start position to the end of the
 // data or a NUL byte; the first found wins), or -1.
 int64_t FindTrailer(const uint8_t* data, uint32_t size) {
@@ -76,10 +70,10 @@ bool TakeText(const uint8_t* data, uint32_t limit, uint32_t* pos, std::string* o
 }
 
 // Every entry of the package, or false when one is not sound.
-bool ReadEntries(const uint8_t* data, uint32_t trailer, std::vector<Entry>* entries) {
+bool ReadEntries(const uint8_t* data, uint32_t trailer, std::vector<UpdateEntry>* entries) {
   uint32_t pos = 0;
   while (pos + kEntrySlack < trailer) {
-    Entry e;
+    UpdateEntry e;
     std::string digits;
     if (!TakeText(data, trailer, &pos, &e.name) || !PlainFileName(e.name)) return false;
     if (!TakeText(data, trailer, &pos, &digits) || digits.empty() || digits.size() > 10) return false;
@@ -106,34 +100,85 @@ bool WriteWhole(const std::string& path, const uint8_t* data, uint32_t length) {
   return plat::CloseFile(h) && ok;
 }
 
-void RemoveStaging(const std::string& folder, const std::vector<Entry>& entries) {
-  for (const Entry& e : entries) plat::DeleteFile(std::string_view(folder + e.name));
-  plat::RemoveDirectory(std::string_view(folder.substr(0, folder.size() - 1)));
+bool SameName(std::string_view a, std::string_view b) {
+  return plat::EqualsNoCase(plat::Cp1252ToUtf16(a), plat::Cp1252ToUtf16(b));
 }
 
-// The files written beside the application folder, then moved over the old
-// ones; false (and no file moved) when one could not be written whole.
-bool Unpack(const uint8_t* data, const std::vector<Entry>& entries) {
+// Every target checked before anything is written: each name once (the
+// volume does not tell case apart), none naming the install's own folders or
+// the package's copy, and no target that is a folder.
+bool TargetsSound(const std::vector<UpdateEntry>& entries, const std::string& package_copy) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string& name = entries[i].name;
+    if (SameName(name, kUpdateStagingFolder) || SameName(name, kUpdateBackupFolder) || SameName(name, package_copy))
+      return false;
+    for (size_t j = 0; j < i; ++j)
+      if (SameName(name, entries[j].name)) return false;
+    const uint32_t attributes = plat::GetFileAttributes(std::string_view(std::string(BasePath) + name));
+    if (attributes != plat::kAttrInvalid && (attributes & plat::kAttrDirectory) != 0) return false;
+  }
+  return true;
+}
+
+void RemoveFolder(const char* folder) {
+  const std::u16string path = plat::Cp1252ToUtf16(std::string(BasePath) + folder);
+  if (plat::GetFileAttributes(path) != plat::kAttrInvalid) plat::DeleteTree(path);
+}
+
+// The files written into the staging folder, then moved in place one by one,
+// each old file kept in the backup folder until every new one is in place.
+// False when one cannot be written or moved: the files moved so far go back,
+// and the application folder is as it was.
+bool Unpack(const uint8_t* data, const std::vector<UpdateEntry>& entries) {
   const std::string base = BasePath;
   const std::string staging = base + kUpdateStagingFolder + "\\";
-  RemoveStaging(staging, entries);  // what a broken install left
-  if (!plat::CreateDirectory(std::string_view(base + kUpdateStagingFolder)) &&
-      !plat::DirectoryExists(std::string_view(base + kUpdateStagingFolder)))
-    return false;
-  for (const Entry& e : entries) {
-    if (!WriteWhole(staging + e.name, data + e.offset, e.length)) {
-      RemoveStaging(staging, entries);
-      return false;
+  const std::string backup = base + kUpdateBackupFolder + "\\";
+  RemoveFolder(kUpdateStagingFolder);  // what a broken install left
+  RemoveFolder(kUpdateBackupFolder);
+  bool ok = plat::CreateDirectory(std::string_view(base + kUpdateStagingFolder)) &&
+            plat::CreateDirectory(std::string_view(base + kUpdateBackupFolder));
+  for (size_t i = 0; ok && i < entries.size(); ++i)
+    ok = WriteWhole(staging + entries[i].name, data + entries[i].offset, entries[i].length);
+  // Moved: 1 the old file is in the backup folder, 2 the new one is in place too.
+  std::vector<uint8_t> moved(entries.size(), 0);
+  for (size_t i = 0; ok && i < entries.size(); ++i) {
+    const std::string target = base + entries[i].name;
+    if (plat::GetFileAttributes(std::string_view(target)) != plat::kAttrInvalid) {
+      ok = plat::MoveFile(std::string_view(target), std::string_view(backup + entries[i].name));
+      if (!ok) break;
+      moved[i] = 1;
+    }
+    ok = plat::ReplaceFile(std::string_view(staging + entries[i].name), std::string_view(target));
+    if (ok) moved[i] = 2;
+  }
+  bool restored = true;
+  if (!ok) {
+    for (size_t i = entries.size(); i-- > 0;) {
+      const std::string target = base + entries[i].name;
+      const bool had_old = plat::GetFileAttributes(std::string_view(backup + entries[i].name)) != plat::kAttrInvalid;
+      if (moved[i] == 2) restored = plat::DeleteFile(std::string_view(target)) && restored;
+      if (moved[i] != 0 && had_old)
+        restored = plat::MoveFile(std::string_view(backup + entries[i].name), std::string_view(target)) && restored;
     }
   }
-  bool ok = true;
-  for (const Entry& e : entries)
-    ok = plat::ReplaceFile(std::string_view(staging + e.name), std::string_view(base + e.name)) && ok;
-  RemoveStaging(staging, entries);
+  RemoveFolder(kUpdateStagingFolder);
+  // An old file that could not be put back stays in the backup folder.
+  if (restored) RemoveFolder(kUpdateBackupFolder);
   return ok;
 }
 
 }  // namespace
+
+bool ReadUpdatePackage(const uint8_t* data, uint32_t size, std::vector<UpdateEntry>* entries) {
+  entries->clear();
+  const int64_t trailer = FindTrailer(data, size);
+  if (trailer < 0 || !SumMatches(data, size, static_cast<uint32_t>(trailer))) return false;
+  if (!ReadEntries(data, static_cast<uint32_t>(trailer), entries)) {
+    entries->clear();
+    return false;
+  }
+  return true;
+}
 
 uint8_t FindUpdatePackage(char* name, uint32_t size) {
   plat::FindData entry;
@@ -149,6 +194,7 @@ uint32_t InstallUpdatePackage() {
   if (FindUpdatePackage(name, sizeof name) == 0) return 1;
   const std::string source = std::string("\\USB HD\\") + name;
   const std::string copy = std::string(BasePath) + name;
+  // Only a regular file opens (a pipe or a device is refused at once).
   const plat::FileHandle probe = plat::OpenFile(std::string_view(source), plat::OpenMode::ReadShared);
   if (probe == plat::kInvalidFile) return 1;
   const int64_t full_size = plat::FileSize(probe);
@@ -159,19 +205,16 @@ uint32_t InstallUpdatePackage() {
   if (!buffer) return 1;
   if (!plat::CopyFile(std::string_view(source), std::string_view(copy), false)) return 1;
   const plat::FileHandle h = plat::OpenFile(std::string_view(copy), plat::OpenMode::ReadShared);
-  if (h == plat::kInvalidFile) return 1;
   uint32_t read = 0;
-  const bool read_ok = plat::ReadFile(h, buffer.get(), size, &read);
-  plat::CloseFile(h);
-  if (!read_ok) return 1;
-  size = read;
-  const int64_t trailer = FindTrailer(buffer.get(), size);
-  if (trailer < 0 || !SumMatches(buffer.get(), size, static_cast<uint32_t>(trailer))) return 1;
-  std::vector<Entry> entries;
-  if (!ReadEntries(buffer.get(), static_cast<uint32_t>(trailer), &entries)) return 1;
-  if (!Unpack(buffer.get(), entries)) return 1;
+  bool ok = h != plat::kInvalidFile && plat::ReadFile(h, buffer.get(), size, &read);
+  if (h != plat::kInvalidFile) plat::CloseFile(h);
+  std::vector<UpdateEntry> entries;
+  ok = ok && ReadUpdatePackage(buffer.get(), read, &entries) && TargetsSound(entries, name) &&
+       Unpack(buffer.get(), entries);
+  // The copy goes whether the package was installed or refused: a refused
+  // one must not fill the internal flash.
   plat::DeleteFile(std::string_view(copy));
-  return 0;
+  return ok ? 0 : 1;
 }
 
 void RunUpdateInstall() {

@@ -8,26 +8,43 @@
 // of every byte before it plus kUpdateChecksumOffset. "CHK=" begins within the
 // last 19 bytes of the file.
 //
-// An install writes nothing unless the whole package is sound: every name a
-// plain file name, every length inside the package; the files are written to
-// a folder of their own and moved in place only when all are whole.
+// An install is all or nothing. It writes nothing unless the whole package is
+// sound: every name a plain file name that appears once, every length inside
+// the package, no target that is a folder. The files are written to a folder
+// of their own and moved in place only when all are whole; each old file is
+// kept aside until every new one is in place, and put back when a move
+// fails. The package's copy on the internal flash goes either way.
 //
 // Threads: the background thread (posted by the version window).
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // The package file on the USB disk (the first match is used).
 constexpr const char* kUpdatePackagePattern = "\\USB HD\\VersionQAR810_710*";
 // Added to the byte sum in the trailer; the package builder uses the same.
 constexpr uint32_t kUpdateChecksumOffset = 0x5AC3u;
-// Where the unpacked files wait until every one is whole.
+// Where the unpacked files wait until every one is whole, and where the old
+// files wait until every new one is in place.
 constexpr const char* kUpdateStagingFolder = "UpdateStaging";
+constexpr const char* kUpdateBackupFolder = "UpdateBackup";
+
+// One file of a package: its name and where its data lies in the package.
+struct UpdateEntry {
+  std::string name;
+  uint32_t offset;
+  uint32_t length;
+};
 
 // Set by RunUpdateInstall when the install failed; the version window clears
 // it before it starts one.
 extern std::atomic<uint8_t> UpdateFailed;
 
+// The entries of a package image: false (and none) when the trailer or the
+// sum is wrong or an entry is not sound. Every entry lies inside the data.
+bool ReadUpdatePackage(const uint8_t* data, uint32_t size, std::vector<UpdateEntry>* entries);
 // 0 when the package passed its sum test and every file is in place, 1 otherwise.
 uint32_t InstallUpdatePackage();
 // The version window's update step: UpdateFailed = 1 when the install failed.

@@ -13,6 +13,7 @@
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
+#include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "remote/rest_server.h"
@@ -335,11 +336,22 @@ std::string RestHostName(const char* header) {
   return std::string(p, n < kHostNameMax ? n : kHostNameMax);
 }
 
-uint32_t RestWalkFolder(const std::u16string& folder, const std::string& address, json_t* array) {
+namespace {
+
+// Budget of one listing: entries left to add and the tick count it began at.
+struct ListingBudget {
+  uint32_t entries_left = kFileListEntryMax;
+  uint32_t start_ms = plat::TickCount();
+  bool Spent() const { return entries_left == 0 || plat::TickCount() - start_ms >= kFileListTimeMaxMs; }
+};
+
+uint32_t WalkFolder(const std::u16string& folder, const std::string& address, json_t* array, ListingBudget& budget) {
   plat::FindData entry;
   const plat::FindHandle find = plat::FindFirstFile(folder + u"\\*", &entry);
   if (find == plat::kInvalidFind) return plat::GetLastError();
   do {
+    if (budget.Spent()) break;
+    --budget.entries_left;
     json_t* o = json_object();
     const std::string name = plat::Utf16ToUtf8(entry.name);
     SetUtf8(o, "text", name);
@@ -348,7 +360,10 @@ uint32_t RestWalkFolder(const std::u16string& folder, const std::string& address
       json_t* items = json_array();
       const std::u16string sub = folder + u"\\" + entry.name;
       // Paths are bounded as on the instrument: a deeper folder lists empty.
-      if (sub.size() + 2 <= kMaxPathChars) RestWalkFolder(sub, address + name + "/", items);
+      // A link to a folder lists empty too: it may lead back into a folder
+      // the walk is already inside.
+      if (sub.size() + 2 <= kMaxPathChars && (entry.attributes & plat::kAttrReparsePoint) == 0)
+        WalkFolder(sub, address + name + "/", items, budget);
       json_object_set_new(o, "items", items);
     } else {
       SetUtf8(o, "url", address + name);
@@ -359,6 +374,13 @@ uint32_t RestWalkFolder(const std::u16string& folder, const std::string& address
   const uint32_t error = plat::GetLastError();
   plat::FindClose(find);
   return error;
+}
+
+}  // namespace
+
+uint32_t RestWalkFolder(const std::u16string& folder, const std::string& address, json_t* array) {
+  ListingBudget budget;
+  return WalkFolder(folder, address, array, budget);
 }
 
 json_t* BuildFileListJson(const std::string& host) {

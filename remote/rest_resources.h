@@ -34,9 +34,14 @@ std::string BuildConfigBody();
 // The host name of the request's "Host: " line, without its port; empty when
 // the head has none.
 std::string RestHostName(const char* header);
+// A listing stops adding entries after this many, or this long after it
+// began; the client gets what was listed by then.
+constexpr uint32_t kFileListEntryMax = 20000;
+constexpr uint32_t kFileListTimeMaxMs = 2000;
 // Appends one object per entry of the folder (a wide instrument path) to the
-// array, folders with their own entries under "items"; returns the last
-// error code of the enumeration.
+// array, folders with their own entries under "items" (a link to a folder
+// with none: it is not followed); returns the last error code of the
+// enumeration. At most kFileListEntryMax entries, for kFileListTimeMaxMs.
 uint32_t RestWalkFolder(const std::u16string& folder, const std::string& address, json_t* array);
 // The picture of a file entry by its name: ".rec", ".cnf", ".bmp" (matched
 // with case), else the plain file picture.

@@ -312,7 +312,9 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
   }
   struct stat st;
   const bool exists = ::stat(r->host.c_str(), &st) == 0;
-  if (exists && S_ISDIR(st.st_mode)) {
+  // Only regular files open: a pipe or a device would block the caller or
+  // never end.
+  if (exists && !S_ISREG(st.st_mode)) {
     Fail(kErrAccessDenied);
     return kInvalidFile;
   }
@@ -336,11 +338,20 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
     Fail(kErrFileExists);
     return kInvalidFile;
   }
-  const int fd = ::open(r->host.c_str(), flags | O_CLOEXEC, 0644);
+  // Opened without waiting, and checked again: the entry may have been
+  // replaced by a pipe since the test above.
+  const int fd = ::open(r->host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) {
     Fail(errno == ENOENT && creates ? kErrPathNotFound : ErrnoToError(errno));
     return kInvalidFile;
   }
+  struct stat opened;
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(fd);
+    Fail(kErrAccessDenied);
+    return kInvalidFile;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   const std::string real = RealPathOf(r->host);
   if (!exists) g_extra_attrs.erase(real);
   const FileHandle h = g_next_handle++;
@@ -822,6 +833,7 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
     return kInvalidFind;
   }
   FindState fs;
+  const std::string volume_real = RealPathOf(VolumeHostFolder(r->volume));
   while (dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
     if (n == "." || n == "..") continue;
@@ -831,7 +843,7 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
     const std::string host = dir + "/" + n;
     if (::stat(host.c_str(), &st) != 0) continue;  // dangling link
     const std::string real = RealPathOf(host);
-    if (real.empty() || !Inside(real, RealPathOf(VolumeHostFolder(r->volume)))) continue;
+    if (real.empty() || !Inside(real, volume_real)) continue;
     FindData fd;
     fd.name = wn;
     {

@@ -2,9 +2,12 @@
 
 #include <cairo.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/xaml/layout_manager.h"
 
@@ -35,9 +38,79 @@ uint32_t Premultiply(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   return (uint32_t(a) << 24) | (m(r) << 16) | (m(g) << 8) | m(b);
 }
 
+// The largest width or height a picture may have (as a writeable bitmap).
+constexpr uint64_t kMaxSide = 16384;
+
+uint32_t Be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+
+// The chunks of a PNG file, checked against the file before the library
+// reads it: every chunk inside the file up to IEND, IHDR first with a size
+// inside kMaxSide, and enough compressed data for the rows it declares
+// (deflate gives at most 1,032 bytes per byte, so fewer compressed bytes can
+// only be a damaged file).
+bool PngChunksSound(const uint8_t* p, size_t size) {
+  constexpr uint64_t kSignature = 8, kChunkFrame = 12, kHeaderLength = 13, kDeflateRatio = 1032;
+  if (size < kSignature + kChunkFrame + kHeaderLength) return false;
+  uint64_t pos = kSignature;
+  uint64_t raw_bytes = 0, compressed = 0;
+  bool first = true;
+  while (true) {
+    if (size - pos < kChunkFrame) return false;
+    const uint64_t length = Be32(p + pos);
+    if (length > 0x7FFFFFFFu || length > size - pos - kChunkFrame) return false;
+    const uint8_t* type = p + pos + 4;
+    const uint8_t* body = p + pos + 8;
+    if (first) {
+      if (std::memcmp(type, "IHDR", 4) != 0 || length != kHeaderLength) return false;
+      const uint64_t width = Be32(body), height = Be32(body + 4);
+      if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
+      const uint64_t depth = body[8];
+      uint64_t samples = 0;
+      switch (body[9]) {
+        case 0: case 3: samples = 1; break;
+        case 4: samples = 2; break;
+        case 2: samples = 3; break;
+        case 6: samples = 4; break;
+        default: return false;
+      }
+      if (depth == 0 || depth > 16) return false;
+      raw_bytes = height * ((width * samples * depth + 7) / 8 + 1);
+      first = false;
+    } else if (std::memcmp(type, "IDAT", 4) == 0) {
+      compressed += length;
+    } else if (std::memcmp(type, "IEND", 4) == 0) {
+      return compressed > 0 && compressed * kDeflateRatio >= raw_bytes;
+    }
+    pos += kChunkFrame + length;
+  }
+}
+
+// The whole content of a regular file; false for anything else (a folder, a
+// pipe or a device would block or never end) and when it cannot be read.
+bool ReadRegularFile(const std::string& host_path, std::vector<char>* bytes) {
+  const int fd = ::open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (ok) {
+    bytes->resize(size_t(st.st_size));
+    size_t got = 0;
+    while (got < bytes->size()) {
+      const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += size_t(n);
+    }
+    bytes->resize(got);
+  }
+  ::close(fd);
+  return ok;
+}
+
 }  // namespace
 
 bool DecodePng(const void* data, size_t size, std::vector<uint32_t>* out, int* w, int* h) {
+  if (!PngChunksSound(static_cast<const uint8_t*>(data), size)) return false;
   PngReader r{static_cast<const uint8_t*>(data), size, 0};
   cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadPng, &r);
   bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
@@ -47,7 +120,7 @@ bool DecodePng(const void* data, size_t size, std::vector<uint32_t>* out, int* w
     const int stride = cairo_image_surface_get_stride(s);
     const cairo_format_t fmt = cairo_image_surface_get_format(s);
     const uint8_t* px = cairo_image_surface_get_data(s);
-    ok = px && (fmt == CAIRO_FORMAT_ARGB32 || fmt == CAIRO_FORMAT_RGB24);
+    ok = px && iw > 0 && ih > 0 && (fmt == CAIRO_FORMAT_ARGB32 || fmt == CAIRO_FORMAT_RGB24);
     if (ok) {
       out->assign(size_t(iw) * ih, 0);
       for (int y = 0; y < ih; y++) {
@@ -63,32 +136,36 @@ bool DecodePng(const void* data, size_t size, std::vector<uint32_t>* out, int* w
 }
 
 // Uncompressed BMP: 24 and 32 bits, and 8, 4 and 1 bits with a palette;
-// bottom-up or top-down rows.
+// bottom-up or top-down rows. Every size and offset of the header is checked
+// against the file in 64-bit arithmetic before a byte is read through it.
 bool DecodeBmp(const void* data, size_t size, std::vector<uint32_t>* out, int* w, int* h) {
+  constexpr uint64_t kFileHeader = 14, kInfoHeader = 40;
   const uint8_t* p = static_cast<const uint8_t*>(data);
-  if (size < 54 || p[0] != 'B' || p[1] != 'M') return false;
-  const uint32_t off = Rd32(p + 10);
-  const uint32_t hdr = Rd32(p + 14);
-  if (hdr < 40 || 14 + hdr > size) return false;
-  const int32_t iw = static_cast<int32_t>(Rd32(p + 18));
-  int32_t ih = static_cast<int32_t>(Rd32(p + 22));
+  const uint64_t file = size;
+  if (file < kFileHeader + kInfoHeader || p[0] != 'B' || p[1] != 'M') return false;
+  const uint64_t off = Rd32(p + 10);
+  const uint64_t hdr = Rd32(p + 14);
+  if (hdr < kInfoHeader || kFileHeader + hdr > file) return false;
+  const int64_t iw = static_cast<int32_t>(Rd32(p + 18));
+  int64_t ih = static_cast<int32_t>(Rd32(p + 22));
   const uint32_t bpp = Rd16(p + 28);
   const uint32_t comp = Rd32(p + 30);
-  uint32_t colours = Rd32(p + 46);
+  uint64_t colours = Rd32(p + 46);
   const bool top_down = ih < 0;
   if (top_down) ih = -ih;
-  if (iw <= 0 || ih <= 0 || iw > 16384 || ih > 16384) return false;
+  if (iw <= 0 || ih <= 0 || uint64_t(iw) > kMaxSide || uint64_t(ih) > kMaxSide) return false;
   if (!(comp == 0 || (comp == 3 && bpp == 32))) return false;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
-  if (bpp <= 8 && colours == 0) colours = 1u << bpp;
-  const uint8_t* pal = p + 14 + hdr;
-  if (bpp <= 8 && (colours > 256 || 14 + hdr + colours * 4 > size)) return false;
-  const size_t stride = ((size_t(iw) * bpp + 31) / 32) * 4;
-  if (off > size || size - off < stride * size_t(ih)) return false;
-  out->assign(size_t(iw) * ih, 0);
-  for (int y = 0; y < ih; y++) {
-    const uint8_t* row = p + off + stride * size_t(top_down ? y : ih - 1 - y);
-    for (int x = 0; x < iw; x++) {
+  if (bpp <= 8 && colours == 0) colours = uint64_t{1} << bpp;
+  const uint64_t palette = kFileHeader + hdr;
+  if (bpp <= 8 && (colours > 256 || palette + colours * 4 > file)) return false;
+  const uint8_t* pal = p + palette;
+  const uint64_t stride = ((uint64_t(iw) * bpp + 31) / 32) * 4;
+  if (off > file || file - off < stride * uint64_t(ih)) return false;
+  std::vector<uint32_t> px(size_t(iw) * size_t(ih), 0);
+  for (int64_t y = 0; y < ih; y++) {
+    const uint8_t* row = p + off + stride * uint64_t(top_down ? y : ih - 1 - y);
+    for (int64_t x = 0; x < iw; x++) {
       uint32_t v = 0;
       switch (bpp) {
         case 32: v = Premultiply(comp == 3 || row[x * 4 + 3] != 0 ? row[x * 4 + 3] : 255, row[x * 4 + 2], row[x * 4 + 1], row[x * 4]);
@@ -96,17 +173,18 @@ bool DecodeBmp(const void* data, size_t size, std::vector<uint32_t>* out, int* w
           break;
         case 24: v = Premultiply(255, row[x * 3 + 2], row[x * 3 + 1], row[x * 3]); break;
         default: {
-          const uint32_t bit = uint32_t(x) * bpp;
+          const uint64_t bit = uint64_t(x) * bpp;
           const uint32_t idx = (row[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
           if (idx >= colours) return false;
           v = Premultiply(255, pal[idx * 4 + 2], pal[idx * 4 + 1], pal[idx * 4]);
         }
       }
-      (*out)[size_t(y) * iw + x] = v;
+      px[size_t(y) * size_t(iw) + size_t(x)] = v;
     }
   }
-  *w = iw;
-  *h = ih;
+  *out = std::move(px);
+  *w = int(iw);
+  *h = int(ih);
   return true;
 }
 
@@ -132,15 +210,15 @@ HRESULT BitmapImage::LoadMemory(const void* data, size_t size) {
 }
 
 HRESULT BitmapImage::LoadFile(const std::string& host_path) {
-  std::ifstream f(host_path, std::ios::binary);
-  pending_.clear();
-  if (!f) {
+  std::vector<char> bytes;
+  const bool read = ReadRegularFile(host_path, &bytes);
+  pending_.clear();  // host_path may be this very text
+  if (!read) {
     loaded_ = true;
     pixels_.clear();
     w_ = h_ = 0;
     return kFail;
   }
-  std::vector<char> bytes((std::istreambuf_iterator<char>(f)), {});
   return LoadMemory(bytes.data(), bytes.size());
 }
 

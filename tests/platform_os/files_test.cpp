@@ -1,5 +1,6 @@
 #include "platform/os/files.h"
 
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -179,6 +180,25 @@ TEST(Files, OpenModesAndSharing) {
   // A create in a folder that does not exist fails.
   EXPECT_EQ(plat::OpenFile(std::string_view("\\flashdisk\\nofolder\\a.bin"), OpenMode::CreateAlways),
             plat::kInvalidFile);
+  EXPECT_EQ(plat::OpenFileCount(), 0);
+}
+
+// A pipe or a device in a volume's place of a file opens in no mode: a read
+// or a write on it would wait for a peer that never comes.
+TEST(Files, OnlyRegularFilesOpen) {
+  TempRoot root;
+  using plat::OpenMode;
+  ASSERT_EQ(::mkfifo(root.Host("flashdisk/pipe.cnf").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", root.Host("flashdisk/zero.bin").c_str()), 0);  // outside: refused anyway
+  for (OpenMode mode : {OpenMode::ReadShared, OpenMode::ReadExclusive, OpenMode::ReadWriteExisting,
+                        OpenMode::ReadWriteOpenAlways, OpenMode::CreateAlways}) {
+    EXPECT_EQ(plat::OpenFile(std::string_view("\\flashdisk\\pipe.cnf"), mode), plat::kInvalidFile);
+    EXPECT_EQ(plat::GetLastError(), plat::kErrAccessDenied);
+    EXPECT_EQ(plat::OpenFile(std::string_view("\\flashdisk\\zero.bin"), mode), plat::kInvalidFile);
+  }
+  // Nor does a copy from it start.
+  EXPECT_FALSE(plat::CopyFile(std::string_view("\\flashdisk\\pipe.cnf"), std::string_view("\\flashdisk\\copy.cnf"), false));
+  EXPECT_FALSE(root.Exists("flashdisk/copy.cnf"));
   EXPECT_EQ(plat::OpenFileCount(), 0);
 }
 

@@ -5,6 +5,7 @@
 // file.
 #include "recording/file_copy.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -123,6 +124,29 @@ TEST_F(FileCopy, AFolderTreeIsCopiedAndAnExistingFileSkipped) {
   EXPECT_EQ(root_.Read("usbhd/Runs/Sub/Deeper/three.txt"), "333");
   EXPECT_TRUE(messages_.Errors().empty());
   EXPECT_EQ(messages_.Codes(), (std::vector<uint32_t>{kMsgCopyProgress, kMsgRemoveTopPopup}));
+}
+
+// Links that lead back into the tree (two to their own folder, one to the
+// folder above) are not followed: the copy ends, with every real file and
+// nothing of the links; a link to a file is copied as the file.
+TEST_F(FileCopy, AFolderWithLoopingLinksIsCopiedOnceAndEnds) {
+  root_.Write("sdcard/Runs/one.rec", "1111");
+  root_.Write("sdcard/Runs/Sub/two.rec", "2222");
+  for (const char* link : {"sdcard/Runs/again", "sdcard/Runs/more"})
+    std::filesystem::create_directory_symlink(".", root_.Host(link));
+  std::filesystem::create_directory_symlink("..", root_.Host("sdcard/Runs/Sub/up"));
+  std::filesystem::create_symlink("one.rec", root_.Host("sdcard/Runs/same.rec"));
+  Select("\\SD card\\Runs", false);
+  CopyRecordFileToUsb();
+  const std::vector<int> steps = RunCopy(1000);
+  EXPECT_EQ(CopyState, kCopyIdle);
+  EXPECT_LT(steps.size(), 20u);
+  EXPECT_EQ(root_.Read("usbhd/Runs/one.rec"), "1111");
+  EXPECT_EQ(root_.Read("usbhd/Runs/same.rec"), "1111");
+  EXPECT_EQ(root_.Read("usbhd/Runs/Sub/two.rec"), "2222");
+  for (const char* link : {"usbhd/Runs/again", "usbhd/Runs/more", "usbhd/Runs/Sub/up"}) EXPECT_FALSE(root_.Exists(link));
+  EXPECT_TRUE(messages_.Errors().empty());
+  EXPECT_EQ(plat::OpenFileCount(), 0);
 }
 
 TEST_F(FileCopy, TheFolderWalkNumbersItemsDepthFirst) {

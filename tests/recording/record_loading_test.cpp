@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -168,6 +169,82 @@ TEST_F(RecordLoading, DamagedRecordsAreRefusedWithTheirState) {
   std::strcpy(PathBuffer, "\\SD card\\FolderREC\\none.rec");
   EXPECT_EQ(CheckRecordFile(), 1);
   EXPECT_EQ(RecordFileState, 1);
+}
+
+// Records of the recording path with markers (added during the run, with
+// texts and without), of 1 and 3 words per scan, cut at their end by every
+// whole number of scans up to past their trailer (and by lengths that end
+// inside a scan): each is refused by the reader, by the check and by the full
+// load, the shown block stays as it was and the file on the card is not
+// touched; the whole record loads with its markers.
+TEST_F(RecordLoading, ARecordCutByAnyLengthIsRefused) {
+  struct Run {
+    std::initializer_list<int> channels;
+    uint8_t logic;
+    unsigned words;
+  };
+  const Run runs[] = {{{0}, 0, 1}, {{0, 5}, 2, 3}};
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.words);
+    root_.Write(kHostRecord, "");
+    plat::DeleteFile(std::string_view(kFirstRecord));
+    FreeTextMarkers();
+    Record(run.channels, run.logic);
+    StartRun();
+    Trigger();
+    for (const char* text : {"valve open", "", "pump 2 on"}) {
+      Frames(100);
+      Flush();
+      std::memset(Prefs.NextMarkerText, 0, sizeof Prefs.NextMarkerText);
+      std::memcpy(Prefs.NextMarkerText, text, std::strlen(text));
+      AddTextMarker();
+    }
+    Frames(50);
+    StopRun();
+    const Bytes good = root_.Read(kHostRecord);
+    ASSERT_EQ(Get32(good, 60), 3 * kTextMarkerSize);
+    ASSERT_EQ(Check(good), 0);
+    FreeTextMarkers();  // the run's own list: the load reads the file's
+    std::strcpy(PathBuffer, kOther);
+    StartRecordReplay();
+    ASSERT_EQ(RecordFileState, 0);
+    ASSERT_EQ(TextMarkerCount, 3u);
+    EXPECT_STREQ(TextMarkerList[2].Text, "pump 2 on");
+    EXPECT_EQ(TextMarkerList[2].Position, 300u * run.words);
+    ResetRecordLoadingState();
+
+    const size_t scan = 2 * run.words;
+    std::vector<size_t> cuts = {1, scan + 1, 3 * kTextMarkerSize - 1};
+    for (size_t cut = scan; cut <= 3 * kTextMarkerSize + 3 * scan; cut += scan) cuts.push_back(cut);
+    for (size_t cut : cuts) {
+      root_.Write(kHostOther, good.substr(0, good.size() - cut));
+      RecordFileReader reader;
+      ASSERT_EQ(reader.Open(kOther, false), kRecordReadUnusable) << "cut by " << cut;
+    }
+    // The page's check of a few of them keeps the shown block.
+    BlockDescriptor before{};
+    std::memset(&before, 0x5A, sizeof before);
+    for (size_t cut : {size_t{1}, scan, size_t{kTextMarkerSize}, size_t{3 * kTextMarkerSize}, 3 * kTextMarkerSize + scan}) {
+      CurrentBlock = before;
+      const Bytes file = good.substr(0, good.size() - cut);
+      EXPECT_EQ(Check(file), 1) << "cut by " << cut;
+      EXPECT_EQ(RecordFileState, 1) << "cut by " << cut;
+      EXPECT_EQ(std::memcmp(&CurrentBlock, &before, sizeof before), 0) << "cut by " << cut;
+      EXPECT_EQ(root_.Read(kHostOther), file);
+      EXPECT_EQ(plat::OpenFileCount(), 0);
+    }
+    // One scan short, loaded for replay: reported, nothing shown.
+    messages_.Clear();
+    root_.Write(kHostOther, good.substr(0, good.size() - 2 * run.words));
+    std::strcpy(PathBuffer, kOther);
+    StartRecordReplay();
+    EXPECT_EQ(RecordFileState, 1);
+    EXPECT_EQ(SampleSource, 0);
+    const std::vector<uint32_t> codes = messages_.Codes();
+    EXPECT_NE(std::find(codes.begin(), codes.end(), kMsgUnknownError), codes.end());
+    ResetRecordLoadingState();
+    RecordFileState = 0;
+  }
 }
 
 TEST_F(RecordLoading, AFailedFullLoadIsReportedAndShowsNothing) {

@@ -1,15 +1,23 @@
 // The software update package: a package made by the test's own builder
 // (written from the package format, sharing nothing with the reader) is
 // unpacked into the application folder; a wrong sum, a name that would leave
-// the folder, a length past the package or a failing write leave every file
-// as it was; the trailer and the slack before it are taken where the format
-// puts them.
+// the folder, a length past the package, a failing write, a target that
+// cannot be replaced, a move that fails half way and a pipe named as the
+// package leave every file as it was and nothing of the package on the flash;
+// the trailer and the slack before it are taken where the format puts them.
 #include "recording/update_package.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -46,7 +54,14 @@ class UpdatePackage : public ::testing::Test {
     RunUpdateInstall();
     EXPECT_EQ(UpdateFailed, 1);
     EXPECT_EQ(AppFiles(), before);
+    ExpectNothingLeftBehind();
+  }
+  // Neither the install's folders nor the package's copy stay on the flash.
+  void ExpectNothingLeftBehind() {
     EXPECT_FALSE(root_.Exists("flashdisk/UpdateStaging"));
+    EXPECT_FALSE(root_.Exists("flashdisk/UpdateBackup"));
+    for (const auto& e : std::filesystem::directory_iterator(root_.Host("flashdisk")))
+      EXPECT_NE(e.path().filename().string().rfind("VersionQAR", 0), 0u) << e.path();
   }
 
   qar_test::TempRoot root_{true};
@@ -142,6 +157,78 @@ TEST_F(UpdatePackage, AFailingWriteReportsFailureAndKeepsTheOldFiles) {
   EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
   EXPECT_FALSE(root_.Exists("flashdisk/qar810.dat"));
   EXPECT_FALSE(root_.Exists("flashdisk/UpdateStaging"));
+}
+
+// Packages whose unpacked files cannot all be put in place: each is refused
+// before the first file moves, whatever comes first in the package.
+TEST_F(UpdatePackage, APackageWithATargetThatCannotBeReplacedChangesNothing) {
+  root_.Write("flashdisk/Fonts/readme.txt", "a folder of the application");
+  // Entries long enough to be taken (an entry within 20 bytes of the trailer is not).
+  const std::string x(40, 'x');
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"a target that is a folder", BuildPackage({{"police.bin", "new font"}, {"Fonts", x}})},
+      {"a name twice", BuildPackage({{"police.bin", "new font"}, {"police.bin", x}})},
+      {"a name twice but for its case", BuildPackage({{"police.bin", "new font"}, {"POLICE.BIN", x}})},
+      {"named like the staging folder", BuildPackage({{"police.bin", "new font"}, {"UpdateStaging", x}})},
+      {"named like the folder of the old files", BuildPackage({{"police.bin", "new font"}, {"updatebackup", x}})},
+      {"named like the package's own copy",
+       BuildPackage({{"police.bin", "new font"}, {"VersionQAR810_710_3.02.bin", x}})},
+  };
+  for (const auto& [what, package] : cases) {
+    SCOPED_TRACE(what);
+    Offer(package);
+    ExpectRefusedUntouched();
+    EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
+    EXPECT_EQ(root_.Read("flashdisk/Fonts/readme.txt"), "a folder of the application");
+    UpdateFailed = 0;
+  }
+}
+
+// A move that fails after others have been made (a target the program holds
+// open): the files already moved go back, the old ones are all in place.
+TEST_F(UpdatePackage, AMoveThatFailsPutsBackEveryFileAlreadyMoved) {
+  root_.Write("flashdisk/qar810.dat", "old data");
+  Offer(BuildPackage({{"new.txt", "a new file"}, {"police.bin", "new font"}, {"qar810.dat", "new data"}}));
+  const plat::FileHandle held = plat::OpenFile(std::string_view("\\FlashDisk\\qar810.dat"), plat::OpenMode::ReadShared);
+  ASSERT_NE(held, plat::kInvalidFile);
+  ExpectRefusedUntouched();
+  plat::CloseFile(held);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
+  EXPECT_EQ(root_.Read("flashdisk/qar810.dat"), "old data");
+  EXPECT_FALSE(root_.Exists("flashdisk/new.txt"));
+  // Once the file is free the same package installs.
+  UpdateFailed = 0;
+  RunUpdateInstall();
+  EXPECT_EQ(UpdateFailed, 0);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.dat"), "new data");
+  EXPECT_EQ(root_.Read("flashdisk/new.txt"), "a new file");
+  ExpectNothingLeftBehind();
+}
+
+// A pipe named as the package is refused at once (reading it would wait for
+// a writer that never comes).
+TEST_F(UpdatePackage, APipeNamedAsThePackageIsRefusedAtOnce) {
+  const std::string pipe = root_.Host("usbhd/VersionQAR810_710_3.02.bin");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::atomic<bool> done{false};
+  std::thread install([&] {
+    RunUpdateInstall();
+    done = true;
+  });
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  const bool ended = done;
+  // Let a stuck install go: writers open and close the pipe until it ends.
+  while (!done) {
+    const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  install.join();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(UpdateFailed, 1);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
+  ExpectNothingLeftBehind();
 }
 
 TEST_F(UpdatePackage, WithoutAPackageOrUsbDiskNothingIsInstalled) {

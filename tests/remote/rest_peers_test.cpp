@@ -1,6 +1,9 @@
 // The REST resources through real peers: curl makes the requests, Python's
 // json module reads the bodies (as strict UTF-8).
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -168,6 +171,55 @@ TEST(RestPeers, FileListOfAMissingCardIsEmpty) {
   const HttpReply r = server.Curl("/filelist");
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.body, "[]");
+}
+
+// Links on the card that lead back into the tree (two to their own folder,
+// one to the card's root) are listed as empty folders, never walked: the list
+// ends, and clients that leave in the middle of a request do not hold the
+// server.
+TEST(RestPeers, LoopingLinksOnTheCardEndTheListAndTheServerStaysResponsive) {
+  RestServer server;
+  server.root.Write("sdcard/FolderREC/File_Record_0001.rec", "r");
+  for (const char* link : {"sdcard/FolderREC/a", "sdcard/FolderREC/b"})
+    std::filesystem::create_directory_symlink(".", server.root.Host(link));
+  std::filesystem::create_directory_symlink("..", server.root.Host("sdcard/FolderREC/up"));
+  // Clients that ask for the list and leave at once.
+  for (int i = 0; i < 5; i++) {
+    plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+    ASSERT_TRUE(c.Valid());
+    const std::string request = "GET /filelist HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    EXPECT_EQ(plat::net::Send(c, request.data(), request.size(), 2000), static_cast<int>(request.size()));
+  }
+  const HttpReply r = server.Curl("/filelist");
+  ASSERT_EQ(r.status, 200);
+  EXPECT_LT(r.body.size(), 2000u);
+  EXPECT_EQ(RestServer::PythonJson(r, "'[(e[\"text\"], len(e.get(\"items\", []))) for e in d[0][\"items\"]]'"),
+            "[('a', 0), ('b', 0), ('File_Record_0001.rec', 0), ('up', 0)]\n");
+  const HttpReply values = server.Curl("/values");
+  EXPECT_EQ(values.status, 200);
+  EXPECT_EQ(RestServer::PythonJson(values, "'len(d)'"), "244\n");
+  // The card is as it was.
+  EXPECT_EQ(server.root.Read("sdcard/FolderREC/File_Record_0001.rec"), "r");
+  EXPECT_TRUE(std::filesystem::is_symlink(server.root.Host("sdcard/FolderREC/a")));
+}
+
+// A card with more entries than a list holds: the list stops at its bound and
+// is sent whole. (The program clock stands still: only the entry bound acts.)
+TEST(RestPeers, AListStopsAtItsEntryBound) {
+  qar_test::VirtualClock clock;
+  RestServer server;
+  const std::string folder = server.root.Host("sdcard/Many");
+  std::filesystem::create_directories(folder);
+  for (uint32_t i = 0; i < kFileListEntryMax + 50; i++) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/f%05u.txt", i);
+    std::ofstream(folder + name).put('x');
+  }
+  const HttpReply r = server.Curl("/filelist");
+  ASSERT_EQ(r.status, 200);
+  EXPECT_EQ(r.Header("Content-Length"), std::to_string(r.body.size()));
+  // The folder's own entry and every file but the last 51.
+  EXPECT_EQ(RestServer::PythonJson(r, "'len(d)' 'len(d[0][\"items\"])'"), "1\n" + std::to_string(kFileListEntryMax - 1) + "\n");
 }
 
 TEST(RestPeers, FileConfigDownloadsTheSetupImage) {

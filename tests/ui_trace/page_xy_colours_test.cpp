@@ -161,21 +161,81 @@ TEST_F(XyColours, ThePictureIsLookedForOnTheBrowsedVolumeOnly) {
   EXPECT_TRUE(MissingFileShown());
 }
 
-TEST_F(XyColours, AFileThatIsNoPictureOrAFolderShowsNothing) {
+TEST_F(XyColours, AFolderOrAFileThatIsNoPictureIsReportedAsMissing) {
   root_.Write("sdcard/Grilles/notes.bmp", "not a bitmap at all");
   root_.Write("sdcard/Grilles/dossier.bmp/x.txt", "x");
   StartShell();
-  // A file that cannot be read as a picture: hidden, with no message.
-  Picture("\\Grilles\\", "notes.bmp");
+  // A folder of that name, no name at all, or a file that is no picture.
+  for (const char* file : {"dossier.bmp", "", "notes.bmp"}) {
+    Picture("\\Grilles\\", file);
+    Page_XY* page = Load();
+    EXPECT_TRUE(MissingFileShown()) << file;
+    EXPECT_FALSE(UiDriver::Visible(El(page, "imgXYBMP"))) << file;
+  }
+}
+
+// Damaged pictures whose header sizes point outside the file (a header size
+// that wraps a 32-bit sum, a height of INT_MIN, a PNG chunk past the end):
+// each is refused and told as a missing one, at every load, and the page
+// goes on drawing; the file stays as it was.
+TEST_F(XyColours, ADamagedPictureIsReportedAndThePageGoesOn) {
+  // An 8-bit picture with its palette, 2,174 bytes, its header size 0xFFFFFFF2.
+  std::string pal8(14 + 40 + 1024 + 1096, '\0');
+  pal8[0] = 'B';
+  pal8[1] = 'M';
+  auto put = [](std::string& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; i++) b[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  put(pal8, 2, static_cast<uint32_t>(pal8.size()));
+  put(pal8, 10, 14 + 40 + 1024);
+  put(pal8, 14, 0xFFFFFFF2u);
+  put(pal8, 18, 40);
+  put(pal8, 22, 27);
+  pal8[26] = 1;
+  pal8[28] = 8;
+  std::string one_bit = pal8;
+  one_bit[28] = 1;
+  put(one_bit, 14, 0xFFFFFFFFu);
+  std::string int_min = TargetBmp(16, 16);
+  put(int_min, 22, 0x80000000u);
+  const std::string good = TargetBmp(16, 16);
+  std::string png(8, '\0');
+  const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::memcpy(png.data(), signature, 8);
+  png += std::string("\x7F\xFF\xFF\xF0IHDR", 8) + std::string(13, '\x01');
+  struct Case {
+    const char* file;
+    std::string bytes;
+  } const cases[] = {{"wrap8.bmp", pal8}, {"wrap1.bmp", one_bit}, {"intmin.bmp", int_min}, {"cut.png", png}};
+  ASSERT_EQ(pal8.size(), 2174u);
+  for (const Case& c : cases) root_.Write(std::string("sdcard/Grilles/") + c.file, c.bytes);
+  root_.Write("sdcard/Grilles/cible.bmp", good);
+  StartShell();
+  for (const Case& c : cases) {
+    Picture("\\Grilles\\", c.file);
+    for (int load = 0; load < 2; load++) {
+      Page_XY* page = Load();
+      ASSERT_NE(page, nullptr) << c.file;
+      EXPECT_EQ(CurrentPageId, kPageXY) << c.file;
+      EXPECT_TRUE(MissingFileShown()) << c.file;
+      EXPECT_FALSE(UiDriver::Visible(El(page, "imgXYBMP"))) << c.file;
+      for (int i = 0; i < 3; i++) Advance(56);  // the page keeps drawing
+    }
+    EXPECT_EQ(root_.Read(std::string("sdcard/Grilles/") + c.file), c.bytes) << c.file;
+  }
+  SetCurrentLanguage(kLangEnglish);
+  Load();
+  EXPECT_TRUE(MissingFileShown());
+  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_picture_damaged_en.png"));
+  SetCurrentLanguage(kLangFrench);
+  Load();
+  EXPECT_TRUE(MissingFileShown());
+  EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_picture_damaged_fr.png"));
+  // A sound picture afterwards is shown.
+  Picture("\\Grilles\\", "cible.bmp");
   Page_XY* page = Load();
   EXPECT_TRUE(PopupStackIds().empty());
-  EXPECT_FALSE(UiDriver::Visible(El(page, "imgXYBMP")));
-  // A folder of that name, or no name at all, is no file.
-  for (const char* file : {"dossier.bmp", ""}) {
-    Picture("\\Grilles\\", file);
-    page = Load();
-    EXPECT_TRUE(MissingFileShown()) << file;
-  }
+  EXPECT_TRUE(UiDriver::Visible(El(page, "imgXYBMP")));
 }
 
 TEST_F(XyColours, APathBeyondItsLengthOrUnterminatedFieldsAreReadSafely) {

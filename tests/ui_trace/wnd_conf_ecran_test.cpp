@@ -155,8 +155,14 @@ TEST_F(ScreenSetup, OpensWithTheCaptionsAndTheStoredChoices) {
   SetCurrentLanguage(kLangEnglish);
   ::Setup.GraphType = 1;
   ::Setup.SetupByte4E87 = 1;
-  // A picture that is there: the XY page loads without its missing-file error.
-  root_.Write("sdcard/Images/GRILLE.BMP", "BM");
+  // A picture that is there (a 1 x 1 white bitmap): the XY page loads without
+  // its missing-file error.
+  std::string bmp(58, '\0');
+  const unsigned char head[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
+                                1,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0};
+  std::memcpy(bmp.data(), head, sizeof head);
+  std::memset(bmp.data() + 54, 0xFF, 3);
+  root_.Write("sdcard/Images/GRILLE.BMP", bmp);
   std::strcpy(Prefs.ChartImageFolder, "\\Images\\");
   std::strcpy(Prefs.ChartImageFile, "GRILLE.BMP");
   Prefs.ChartImageOn = 1;

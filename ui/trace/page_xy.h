@@ -111,7 +111,8 @@ class Page_XY final : public CustomUserControl {
   // ---- colours and measurement panel (ui/trace/page_xy_colours.cpp) ----
   // The plot's background, graticule and computing-message colours, and the
   // user's picture under the graticule when the screen set-up asks for it
-  // ("Fichier manquant" when no such file is on the browsed volume).
+  // ("Fichier manquant" when no such file is on the browsed volume, or the
+  // file is no picture that can be read).
   void ApplyPlotColours();
   // With the numeric values on, outside the memory output: the panel at its
   // dragged place, a text per valid channel of the label slots.

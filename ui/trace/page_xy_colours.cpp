@@ -77,16 +77,17 @@ void Page_XY::ApplyPlotColours() {
     ShowElementPtr(picture, 0);
     return;
   }
+  // A file that is not there and a file that is no picture the platform
+  // reads (damaged, cut, or of sizes the file cannot hold) are told alike.
   const std::u16string path = CustomGraticulePath();
-  if (!FileThere(path)) {
+  if (!FileThere(path) || SetImageFromFile(picture, path.c_str()) != kHrOk) {
     ShowElementPtr(picture, 0);
     // Posted: the page being built is not on the screen yet, and a window
     // opened now would go with the page it replaces.
     PostAppTextMessage(kMsgErrorText, GetLangText(TxtCoverMissingFile));
     return;
   }
-  // A file that is no picture the platform reads: no picture, and no message.
-  ShowElementPtr(picture, SetImageFromFile(picture, path.c_str()) == kHrOk ? 1 : 0);
+  ShowElementPtr(picture, 1);
 }
 
 void Page_XY::ApplyMeasurePanel() {

@@ -262,10 +262,12 @@ bool SameFile(const char* a, const char* b) {
 // After the folder name's text entry: the folder made in the current folder.
 void FinishFolderCreation(uint32_t, uint32_t, uint32_t) {
   CloseTextEntry();
+  MenuState.MenuReturnCallback = ReturnFromFileManager;
   FileManagerCreateFolder();
 }
 void LeaveFolderCreation(uint32_t, uint32_t, uint32_t) {
   CloseTextEntry();
+  MenuState.MenuReturnCallback = ReturnFromFileManager;
   ShowScreen();
 }
 
@@ -668,10 +670,13 @@ void FileManagerMediumChanged() {
 void AskFileOverwrite(const char* path, void (*repeat)()) {
   std::snprintf(FileManager.OverwritePath, sizeof FileManager.OverwritePath, "%s", path);
   FileManager.OverwriteRepeat = repeat;
+  FileManager.OverwriteSavedReturn = MenuState.MenuReturnCallback;
   AskMenuConfirmation([](uint32_t, uint32_t, uint32_t) { ValidateFileOverwrite(); }, 5);
   MenuState.MenuReturnCallback = [](uint32_t, uint32_t, uint32_t) {
     FileManager.OverwritePath[0] = 0;
+    MenuState.MenuReturnCallback = FileManager.OverwriteSavedReturn;
     RestoreMenuLevel();
+    RefreshMenuPage();
     RedrawMenu();
   };
   RefreshMenuPage();
@@ -683,8 +688,11 @@ void ValidateFileOverwrite() {
   if (FileManager.OverwritePath[0] == 0) return;
   FileDelete(FileManager.OverwritePath);
   FileManager.OverwritePath[0] = 0;
+  MenuState.MenuReturnCallback = FileManager.OverwriteSavedReturn;
   RestoreMenuLevel();
+  RefreshMenuPage();
   if (FileManager.OverwriteRepeat) FileManager.OverwriteRepeat();
+  RedrawMenu();
 }
 
 uint8_t DeleteFolderRecursive(const char16_t* path) {

@@ -81,6 +81,7 @@ struct LegacyFileManagerState {
   // The file "Valider" replaces and the save it repeats then.
   char OverwritePath[kPathBufferSize];
   void (*OverwriteRepeat)();
+  void (*OverwriteSavedReturn)(uint32_t, uint32_t, uint32_t);  // the page's "Retour" meanwhile
   // What the screen shows (the legacy drawing draws nothing).
   char Rows[kFileManagerRows][kFileRowTextSize];
   char FolderFiles[kFolderFilesShown][kFileRowTextSize];

@@ -14,6 +14,7 @@
 #include "settings/paper_page.h"
 #include "settings/paper_speed.h"
 #include "settings/recording_capacity.h"
+#include "ui/shell/call_queue.h"
 
 namespace qar_test {
 
@@ -28,6 +29,7 @@ class LegacyPages : public LegacyMenuFixture {
     ResetNumericEditors();
     ResetLegacyPageValues();
     ResetRecordInfoState();
+    ResetCallQueueState();
     MaxPaperSpeedIndex = 18;
   }
   void TearDown() override {
@@ -37,6 +39,7 @@ class LegacyPages : public LegacyMenuFixture {
     ResetNumericEditors();
     ResetLegacyPageValues();
     ResetRecordInfoState();
+    ResetCallQueueState();  // the pages' handlers post the commit of the setup
     LegacyMenuFixture::TearDown();
   }
   static void Touch(int x, int y) {

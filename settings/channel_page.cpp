@@ -20,7 +20,7 @@
 #include "settings/message_records.h"
 #include "settings/run_guards.h"
 #include "settings/text_entry.h"
-#include "ui/channels/current_channel.h"
+#include "ui/shell/app_shell.h"
 
 ChannelPageState ChannelScreen = {};
 uint8_t ChannelZeroFlags[244] = {};

@@ -32,7 +32,7 @@
 #include "settings/paper_speed.h"
 #include "settings/run_guards.h"
 #include "settings/text_entry.h"
-#include "ui/channels/current_channel.h"
+#include "ui/shell/app_shell.h"
 
 uint8_t PendingRunAction = 0;
 uint8_t NumericDisplayMode = 0;

@@ -90,6 +90,8 @@ uint8_t GetCurrentVolume() {
   return 1;
 }
 
+uint8_t* CurrentVolumeByte() { return VolumeByteOfContext(Prefs.FileContext); }
+
 char* GetCurrentFolder(uint32_t* capacity) {
   const FolderSlot slot = FolderOfContext(Prefs.FileContext);
   if (capacity) *capacity = slot.capacity;

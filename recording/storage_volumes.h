@@ -43,6 +43,8 @@ void ShowNoMediaPopup();
 // The volume (0 or 1) of the current file context; a USB choice becomes the
 // SD card (and is stored so) when no USB disk is present.
 uint8_t GetCurrentVolume();
+// The volume byte of the current file context (the medium a page chose).
+uint8_t* CurrentVolumeByte();
 // The folder string of the current file context, and its capacity in bytes.
 char* GetCurrentFolder(uint32_t* capacity = nullptr);
 // EnsureCurrentFolder, then out = volume root + folder ("\SD card\FolderREC\");

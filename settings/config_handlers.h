@@ -42,5 +42,42 @@ void ClearStatusLines();
 // Hooks still called by the setup saving, the file loads and the bench change.
 void NotifyConfigChanged();
 void NotifyFileLoaded();
+// The "Numéro fichier" item's hook: nothing to do.
+void NotifyFileNumberChanged();
+
+// ---- the configuration level of the legacy menus ----
+// The level of MenuSlotTable that holds the configuration items.
+extern uint8_t ConfigurationLevel;
+// The legacy configuration page (title "Configuration"): "Reset"
+// "Configuration", "Sauver" "sur disque", "Récupérer" "sur disque"; its
+// return routine is NotifyConfigChanged.
+void OpenConfigurationPage();
+// Unless a run is going on or no medium is present: the configuration level
+// cleared and the list of setup files opened, which opens again after each
+// load (OnRecoverListDone).
+void RecoverFromDisk();
+void OnRecoverListDone();
+// 1 when slot 1 of the configuration level holds "Numéro fichier".
+uint8_t IsPrintMenuShown();
+// "Sauver" "sur disque": the configuration level becomes "Retour", "Numéro
+// fichier" and the name item "Sauve", whose text entry saves the setup under
+// the name in the setup files' folder (an existing file asks first).
+void OpenSetupNameEntry();
+// On the trace screen: the date and time texts refreshed and, when the time
+// text changed since the last call, kept and written (the legacy text layer
+// draws nothing).
+void DrawModeClockText();
+// The time text DrawModeClockText last wrote and how often it wrote one.
+extern char ModeClockText[16];
+extern uint32_t ModeClockWrites;
+
+// The items' handlers (records in MenuRecords).
+void OnSetupResetItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnSetupSaveItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnSetupRecoverItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnSetupFileNumberItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnSetupFileNameItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnPrintStopItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnSetupDeleteItem(uintptr_t item, uint32_t index, uint32_t index4);
 
 void ResetConfigHandlersState();

@@ -12,7 +12,6 @@
 #include "chart/chart_buffers.h"
 #include "chart/memory_plot.h"
 #include "core/battery.h"
-#include "core/call_trace.h"
 #include "core/file_access.h"
 #include "core/legacy_draw.h"
 #include "core/main_window.h"
@@ -21,7 +20,9 @@
 #include "core/startup.h"
 #include "core/text_export.h"
 #include "recording/file_copy.h"
+#include "recording/legacy_file_manager.h"
 #include "recording/record_loading.h"
+#include "recording/record_view_menu.h"
 #include "recording/recording_services.h"
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
@@ -177,10 +178,10 @@ void DispatchLegacyInput(uint8_t direction) {
       MenuTouch(direction);
       if (!ZoomWindowOpen) TextEntryTouch();
       break;
-    case kInputFileManager: NoteCall("DispatchLegacyInput", "FileManagerInput"); break;
+    case kInputFileManager: HandleFileManagerInput(direction); break;
     case kInputPause: ToggleFullScreen(); break;
     case kInputTrace:
-      NoteCall("DispatchLegacyInput", "HandleMemoryViewKey");
+      HandleMemoryViewKey(direction ? kViewPressBack : kViewPress);
       TraceAreaTouch();
       CommonTail(direction);
       break;

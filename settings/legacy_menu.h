@@ -28,6 +28,7 @@ enum : uint8_t {
   kLegacyScreenOptions = 14,
   kLegacyScreenMainButtons = 15,  // soft keys are ignored
   kLegacyScreenNetworkChannels = 16,
+  kLegacyScreenFileManager = 17,  // the legacy file manager (an id no other page uses)
   kLegacyScreenReplay = 18,
   kLegacyScreenModePage = 19,
 };

@@ -434,6 +434,44 @@ enum MenuRecordId : uint16_t {
   kMiInfoSaveLine,
   kMiInfoPlotEndLine,
   kMiInfoAfterEndLine,
+  // the run-menu pages' further items
+  kMiRunFt,
+  kMiRunReset,
+  kMiRunXChannel,  // "VoieX"
+  kMiRunYChannel,  // "VoieY"
+  kMiRunTraceOn,   // "Tracé" "Oui"
+  kMiRunCustomGrid,
+  kMiRunLoadFile,  // "Charger" "fichier"
+  kMiRunBlock,
+  kMiOptionBoundKind,  // "Borne" "Simple" / "Double"
+  // the function channel items
+  kMiFuncSourceA,
+  kMiFuncSourceB,
+  kMiFuncOperator,
+  kMiFuncKind,
+  kMiFuncCalculation,
+  // the chart annotation and diagram items (no page places them)
+  kMiAnnotNumbers,
+  kMiAnnotNames,
+  kMiAnnotBound,
+  kMiAnnotClock,
+  kMiAnnotType,
+  kMiAnnotTitleText,
+  kMiAnnotMarkerText,
+  kMiAnnotWrite,
+  kMiAnnotPicturePlot,
+  kMiAnnotPictureLine,
+  kMiAnnotPictureName,
+  kMiDiagramCount,
+  kMiDiagramHeight,
+  kMiDiagramStart,
+  kMiDiagramChange,
+  kMiDiagramSeparateLogic,
+  // the legacy recording page's lines and the supplementary channels' page
+  kMiRecordStartLine,
+  kMiRecordStopLine,
+  kMiRecordTriggerLine,
+  kMiRecordExtraChannelsPage,
   kMenuRecordCount
 };
 

@@ -8,12 +8,14 @@
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "core/texts/all_texts.h"
+#include "recording/legacy_file_manager.h"
 #include "recording/record_view_menu.h"
 #include "recording/replay_zoom.h"
 #include "remote/network_config.h"
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
 #include "settings/channel_handlers.h"
+#include "settings/channel_page.h"
 #include "settings/condition_pages.h"
 #include "settings/config_handlers.h"
 #include "settings/legacy_input.h"
@@ -26,6 +28,8 @@
 #include "settings/numeric_entry.h"
 #include "settings/paper_page.h"
 #include "settings/recording_capacity.h"
+#include "settings/run_menu_pages.h"
+#include "settings/display_handlers.h"
 #include "settings/system_menus.h"
 #include "settings/text_entry.h"
 
@@ -120,6 +124,7 @@ void OnViewZoomOut(uintptr_t, uint32_t, uint32_t) { ZoomOutStep(); }
 void OnViewZoomCursors(uintptr_t, uint32_t, uint32_t) { ZoomToTimeCursors(); }
 void OnViewFullPage(uintptr_t, uint32_t, uint32_t) { ShowWholeRecord(); }
 void OnMainPaper(uintptr_t, uint32_t, uint32_t) { OpenLegacyPaperPage(); }
+void OnMainRecordingItem(uintptr_t, uint32_t, uint32_t) { OpenRecordingPage(); }
 
 // The adjustment page's plain lists: the ranges (index 0 is the zero) and
 // the resistance points.
@@ -138,13 +143,16 @@ constexpr LangText kSlowSpeedValues = MultiFieldText<"1", "2", "5", "10", "20">(
 constexpr LangText kFastSpeedValues = MultiFieldText<"1", "2", "5", "10", "20", "25", "50", "100", "200">();
 constexpr LangText kSpeedUnits = MultiFieldText<"mm/h", "mm/min", "mm/s">();
 constexpr LangText kXyFormats = MultiFieldText<"100x100", "200x200", "250x250">();
+// The record view's clock (relative, absolute) and its two time cursors.
+constexpr LangText kClockChoices = MultiFieldText<"Rel", "Abs">();
+constexpr LangText kCursorChoices = MultiFieldText<"1", "2">();
+constexpr LangText kOperators = MultiFieldText<"+", "-", "x", "/">();
 
 // Working values of pages that edit copies: the colour editor's three
 // percentages and its colour choice, the template page's block and offsets,
-// and the folder name being created.
+// (the folder name being created is the file manager's).
 uint8_t ColourEditorValues[4] = {};
 uint8_t TemplatePageValues[6] = {};
-char NewFolderName[17] = {};
 
 }  // namespace
 
@@ -163,7 +171,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Button(OnLiveViewItem, &TxtMenuLiveView),
     Button(nullptr, &TxtMenuTrigger, nullptr, Icon(kBitmapTrigger)),
     Button(nullptr, &TxtMenuOutput, &TxtMenuMemory),
-    Button(nullptr, &TxtMenuRecording),
+    Button(OnMainRecordingItem, &TxtMenuRecording),
     Button(nullptr, &TxtMenuFeed),
     // the mode page
     Button(OnModeDirectItem, &TxtMenuMode, &TxtMenuModeDirect, Icon(kBitmapPlot)),
@@ -177,34 +185,35 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Button(nullptr, &TxtMenuPlot, &TxtMenuTrigger),
     Button(nullptr, &TxtMenuMemoryItem, &TxtMenuTrigger),
     Button(nullptr, &TxtMenuForce, &TxtMenuTrigger),
-    Button(nullptr, &TxtMenuXy),
-    Button(nullptr, &TxtMenuNumeric),
+    Button(OnRunXyItem, &TxtMenuXy),
+    Button(OnRunNumericItem, &TxtMenuNumeric),
     Button(OnFullScreen, &TxtMenuFullScreen),
-    Button(nullptr, &TxtMenuModification, &TxtMenuDiagrams),
-    Button(nullptr, &TxtMenuColour, nullptr, Icon(kBitmapColour)),
-    Button(nullptr, &TxtMenuOption, &TxtMenuGraphic),
-    Button(nullptr, &TxtMenuScreen),
+    Button(OnRunDiagramsItem, &TxtMenuModification, &TxtMenuDiagrams),
+    Button(OnRunColourItem, &TxtMenuColour, nullptr, Icon(kBitmapColour)),
+    Button(OnRunGraphOptionsItem, &TxtMenuOption, &TxtMenuGraphic),
+    Button(OnRunScreenItem, &TxtMenuScreen),
     Button(nullptr, &TxtMenuRestart, &TxtMenuRestart),
     Button(nullptr, &TxtMenuStopStop, &TxtMenuStopStop),
     Button(OnTimeCursors, &TxtMenuCursor, &TxtMenuTime),
     Button(OnValueCursors, &TxtMenuCursor, &TxtMenuVoltage),
-    Button(nullptr, &TxtMenuScreenCopy, &TxtMenuBmpFile, Icon(kBitmapFile)),
+    Button(OnRunScreenCopyItem, &TxtMenuScreenCopy, &TxtMenuBmpFile, Icon(kBitmapFile)),
     Button(nullptr, &TxtMenuSaveData, &TxtMenuOnDisk, Icon(kBitmapStorage)),
     Button(OnTraceConfig, &TxtMenuConfiguration, &TxtMenuTraceLower),
     Item(kUInt8Value, &PaperPage.RunSpeed, 128, &TxtMenuSpeed, &RunSpeedCaptionText, OnRunSpeedItem),
-    Button(nullptr, &TxtMenuTrigger, nullptr, Icon(kBitmapTrigger)),
-    Button(nullptr, &TxtMenuAuto, &TxtMenuSet),
+    Button(OnRunTriggerItem, &TxtMenuTrigger, nullptr, Icon(kBitmapTrigger)),
+    Button(OnRunAutoSetItem, &TxtMenuAuto, &TxtMenuSet),
     // the display trigger submenu
-    Item(kChoiceValue, &Setup.DisplayTriggerChannel, 30, &TxtMenuTriggerInput, nullptr),
-    MenuItem{
-        nullptr, &Setup.DisplayTriggerEdge, kIconChoice, 4, 0, &TxtMenuEdge, {.icons = kEdgeIcons}, nullptr, kKey1},
-    Item(kInt8Value, &Setup.DisplayTriggerLevel, 3, &TxtMenuLevel, nullptr),
-    Item(kInt8Value, &Setup.DisplayTriggerPosition, 2, &TxtMenuTriggerPosition, &TxtMenuDivUnit),
-    // the graphic options
-    Item(kChoiceValue, &Setup.ChartBoundaryOn, 2, &TxtMenuBound, &TxtMenuSimple),
-    Item(kRadioItem, &Setup.RunDisplayMode, 1, &TxtMenuNumericLower, &TxtMenuDisplay),
-    Item(kRadioItem, &Setup.RunDisplayMode, 0, &TxtMenuWindow, &TxtMenuNew),
-    Item(kChoiceColumnPlain, nullptr, 2, &TxtMenuClock, nullptr),
+    Item(kChoiceValue, &Setup.DisplayTriggerChannel, kChannelChoiceEntries, &TxtMenuTriggerInput, &ChannelChoiceList,
+         OnTriggerInputItem),
+    MenuItem{OnTriggerEdgeItem, &Setup.DisplayTriggerEdge, kIconChoice, 4, 0, &TxtMenuEdge, {.icons = kEdgeIcons},
+             nullptr, kKey1},
+    Item(kInt8Value, &Setup.DisplayTriggerLevel, 3, &TxtMenuLevel, nullptr, OnTriggerLevelItem),
+    Item(kInt8Value, &Setup.DisplayTriggerPosition, 2, &TxtMenuTriggerPosition, &TxtMenuDivUnit, OnTriggerLevelItem),
+    // the graphic options (the radios toggle their own byte)
+    Item(kChoiceValue, &Setup.ParameterTablesShown, 2, &TxtMenuBound, &TxtMenuWithoutWith, OnRunBoundItem),
+    Item(kRadioItem, &Setup.RunDisplayMode, 1, &TxtMenuNumericLower, &TxtMenuDisplay, OnNumericDisplayItem),
+    Item(kRadioItem, &Setup.RunDisplayModeB, 1, &TxtMenuWindow, &TxtMenuNew, OnNewWindowItem),
+    Item(kChoiceColumnPlain, &Setup.TimeAxisMode, 2, &TxtMenuClock, &kClockChoices),
     Button(nullptr, &TxtMenuMathCalc),
     // the plot configuration page
     Button(nullptr, &TxtMenuPaper),
@@ -245,7 +254,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Button(nullptr, &TxtMenuGrid, nullptr, Icon(kBitmapColour)),
     Button(nullptr, &TxtMenuCursor, nullptr, Icon(kBitmapColour)),
     Button(nullptr, &TxtMenuAnnotation, nullptr, Icon(kBitmapColour)),
-    Item(kChoiceColumn, &Setup.SetupByte4E87, 2, &TxtMenuPoint, nullptr),
+    Item(kChoiceColumn, &Setup.SetupByte4E87, 2, &TxtMenuPoint, &TxtMenuPointStyles, OnRunPointStyleItem),
     Item(kUInt8Value, &ColourEditorValues[0], 3, &TxtMenuBlue, &TxtMenuPercent),
     Item(kUInt8Value, &ColourEditorValues[1], 3, &TxtMenuGreen, &TxtMenuPercent),
     Item(kUInt8Value, &ColourEditorValues[2], 3, &TxtMenuRed, &TxtMenuPercent),
@@ -284,18 +293,19 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kChannelSwitch, &Setup.ChannelSelection4E9C, 0, &TxtMenuChannel, &TxtMenuOffOn),
     Button(nullptr, &TxtMenuModify),
     // the legacy file manager
-    Item(kChoiceColumn, &Prefs.OtherVolume, 2, nullptr, &TxtMenuMedium),
-    Item(kTextField, NewFolderName, 16, &TxtMenuCreate, &TxtMenuDirectory, OnTextEntry, Icon(kBitmapTextEdit)),
-    Button(nullptr, &TxtMenuDirectory, nullptr, Icon(kBitmapFile)),
-    Button(nullptr, &TxtMenuGoTo),
-    Button(nullptr, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
-    Button(nullptr, &TxtMenuCopy),
-    Button(nullptr, &TxtMenuPaste, &TxtMenuTheFile),
-    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapUp)),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
-    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
-    Button(nullptr, &TxtMenuEmptyFolder),
+    Item(kChoiceColumn, &FileManager.VolumeChoice, 2, nullptr, &TxtMenuMedium, OnFilesMediumItem),
+    Item(kTextField, NewFolderName, 16, &TxtMenuCreate, &TxtMenuDirectory, OnFilesCreateFolderItem,
+         Icon(kBitmapTextEdit)),
+    Button(OnFilesFolderItem, &TxtMenuDirectory, nullptr, Icon(kBitmapFile)),
+    Button(OnFilesGoToItem, &TxtMenuGoTo),
+    Button(OnFilesLoadItem, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
+    Button(OnFilesCopyItem, &TxtMenuCopy),
+    Button(OnFilesPasteItem, &TxtMenuPaste, &TxtMenuTheFile),
+    Button(OnFilesDeleteItem, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnFilesUpItem, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnFilesDownItem, Icon(kBitmapDown)),
+    Button(OnFilesConfirmDeleteItem, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Button(OnFilesEmptyFolderItem, &TxtMenuEmptyFolder),
     // the legacy adjustment page and the service options menu
     Item(kChoiceColumn, &AdjustMode, 4, nullptr, &TxtMenuAdjustKinds, OnAdjustChoice),
     Item(kChoiceColumn, &AdjustMode, 3, nullptr, &TxtMenuAdjustKinds, OnAdjustChoice),
@@ -337,8 +347,8 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kChoiceColumn, &Setup.StartCondition.Mode, 4, &TxtMenuStartLabel, &TxtMenuStartChoices, OnStartChoiceItem),
     Item(kChoiceColumn, &Setup.RearmMode, 3, nullptr, &TxtMenuAfterEndChoices),
     Item(kUInt8Value, &Setup.RearmSetupCount, 2, &TxtMenuConfiguration, nullptr, OnStartChoiceItem),
-    Item(kRadioItem, &SystemMenus.StorageChoice, kStorageNone, &TxtMenuNoSaving, nullptr),
-    Item(kRadioItem, &SystemMenus.StorageChoice, kStorageMemory, &TxtMenuMemoryItem, nullptr),
+    Item(kRadioItem, &SystemMenus.StorageChoice, kStorageNone, &TxtMenuNoSaving, nullptr, OnStorageItem),
+    Item(kRadioItem, &SystemMenus.StorageChoice, kStorageMemory, &TxtMenuMemoryItem, nullptr, OnStorageItem),
     Item(kRadioItem, &SystemMenus.StorageChoice, kStorageFile, &TxtMenuModeFile, nullptr, OnStorageFileItem),
     Item(kChoiceColumn, &Setup.MemorySpeedExt, 2, nullptr, &TxtMenuClockSources),
     Item(kChoiceColumnPlain, &SystemMenus.PeriodValueChoice, kPeriodValueChoices, nullptr, &TxtMenuPeriodValues),
@@ -360,7 +370,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kUInt8Value, reinterpret_cast<uint8_t*>(&Setup) + offsetof(SetupBlock, FilePreTrigger), 3, nullptr,
          &TxtMenuKiloSamples, OnPreTriggerCountItem),
     Item(kChoiceColumn, &Setup.RingSaveOn, 2, nullptr, &TxtMenuWithoutWith),
-    Item(kChannelSwitch, &Setup.RingChannels, 0, &TxtMenuChannel, &TxtMenuOffOn),
+    Item(kChannelSwitch, &Setup.RingChannels, 0, &TxtMenuChannel, &TxtMenuOffOn, OnExtraChannelKeyItem),
     Item(kTextField, Setup.RecordFileStem, 12, &TxtMenuModeFile, nullptr, OnTextEntry, Icon(kBitmapTextEdit)),
     Button(nullptr, &TxtMenuDirectory, nullptr, Icon(kBitmapFile)),
     Item(kChoiceColumn, &Prefs.SaveMeasurementFile, 2, &TxtMenuSaveMathFile, &TxtMenuNoYes),
@@ -406,19 +416,19 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kIconButton, nullptr, 0, nullptr, nullptr, OnLogicNext, Icon(kBitmapDown)),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnLogicPatternLine),
     // the setup files and the configuration level
-    Button(nullptr, &TxtMenuReset, &TxtMenuConfiguration, Icon(kBitmapReset)),
-    Button(nullptr, &TxtMenuSaveVerb, &TxtMenuOnDisk, Icon(kBitmapStorage)),
+    Button(OnSetupResetItem, &TxtMenuReset, &TxtMenuConfiguration, Icon(kBitmapReset)),
+    Button(OnSetupSaveItem, &TxtMenuSaveVerb, &TxtMenuOnDisk, Icon(kBitmapStorage)),
     Item(kChoiceColumn, &SetupFilesPage.FileKind, 2, &TxtMenuFileWord, &TxtMenuFileKinds),
-    Button(nullptr, &TxtMenuRecover, &TxtMenuOnDisk, Icon(kBitmapFile)),
+    Button(OnSetupRecoverItem, &TxtMenuRecover, &TxtMenuOnDisk, Icon(kBitmapFile)),
     Item(kRadioItem, &Setup.BenchMode, 0, &TxtMenuBlank, nullptr, OnBench),
     Item(kRadioItem, &Setup.BenchMode, 1, &TxtMenuBlank, nullptr, OnBench),
     Item(kRadioItem, &Setup.BenchMode, 2, &TxtMenuBlank, nullptr, OnBench),
-    Item(kUInt8Value, &SetupFilesPage.FileNumber, 2, &TxtMenuFileNumber, nullptr),
+    Item(kUInt8Value, &SetupFilesPage.FileNumber, 2, &TxtMenuFileNumber, nullptr, OnSetupFileNumberItem),
     Button(nullptr, &TxtMenuLoad, nullptr, Icon(kBitmapStorage)),
-    Item(kTextField, SetupFilesPage.FileName, kSetupFileNameLength, &TxtMenuSave, nullptr, OnTextEntry,
+    Item(kTextField, SetupFilesPage.FileName, kSetupFileNameLength, &TxtMenuSave, nullptr, OnSetupFileNameItem,
          Icon(kBitmapTextEdit)),
-    Button(nullptr, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
-    Button(nullptr, &TxtMenuStop, nullptr, Icon(kBitmapCancel)),
+    Button(OnSetupDeleteItem, &TxtMenuDelete, nullptr, Icon(kBitmapReset)),
+    Button(OnPrintStopItem, &TxtMenuStop, nullptr, Icon(kBitmapCancel)),
     // the network settings
     Item(kChoiceColumn, &DhcpEnabled, 2, &TxtDhcp, &TxtMenuWithoutWith),
     Item(kUInt8Value, &NetworkAddressBytes[0], 3, nullptr, nullptr),
@@ -466,56 +476,70 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kChoiceColumn, &NetworkPage.SensorOutput, 2, nullptr, &TxtMenuSensorOutputs),
     Item(kChoiceColumn, &NetworkPage.Clamp, 2, &TxtMenuClamp, &TxtMenuOffOn),
     // the legacy channel page
-    Item(kChoiceColumnPlain, &ChannelViewSelector, 2, &TxtMenuChannels, &kViewSelectorChoices),
-    Item(kChannelLabelKey, &Setup.ValidChannels, 2, nullptr, nullptr),
-    Item(kChoiceColumn, &LegacyChannelPage.FunctionValid, 2, &TxtMenuFunctionValid, &TxtMenuNoYes),
-    Item(kChoiceValue, &LegacyChannelPage.ChannelChoice, kChannelChoiceEntries, &TxtMenuChannel, &ChannelChoiceList),
-    Button(nullptr, &TxtMenuCalibration, &TxtMenuSensorLower),
-    Item(kChoiceValue, &LegacyChannelPage.InputType, 5, nullptr, &TxtMenuInputTypes),
-    Item(kChoiceColumnPlain, &LegacyChannelPage.Thermocouple, 9, nullptr, &kThermocoupleLetters),
-    Item(kChoiceColumn, &LegacyChannelPage.Compensated, 2, nullptr, &TxtColdJunctionChoices),
-    Item(kChoiceValuePlain, &LegacyChannelPage.TemperatureUnit, 3, &TxtMenuUnit, &kTemperatureUnits),
-    Item(kRadioItem, &LegacyChannelPage.Coupling, 0, &TxtMenuDirect, nullptr),
-    Item(kRadioItem, &LegacyChannelPage.Coupling, 1, &TxtRms, nullptr),
-    Item(kFixedPoint16, &LegacyChannelPage.Threshold, 0x4D, &TxtMenuThreshold, &TxtMenuVoltUnit),
+    Item(kChoiceColumnPlain, &ChannelViewSelector, 2, &TxtMenuChannels, &kViewSelectorChoices,
+         OnChannelViewSelectorItem),
+    Item(kChannelLabelKey, &Setup.ValidChannels, 1, nullptr, nullptr, OnChannelKeyItem),
+    Item(kChoiceColumn, &LegacyChannelPage.FunctionValid, 2, &TxtMenuFunctionValid, &TxtMenuNoYes,
+         OnChannelFunctionValidItem),
+    Item(kChoiceValue, &LegacyChannelPage.ChannelChoice, kChannelChoiceEntries, &TxtMenuChannel, &ChannelChoiceList,
+         OnChannelChoiceItem),
+    Button(OnChannelCalibrationItem, &TxtMenuCalibration, &TxtMenuSensorLower),
+    Item(kChoiceValue, &LegacyChannelPage.InputType, 5, nullptr, &TxtMenuInputTypes, OnChannelInputTypeItem),
+    Item(kChoiceColumnPlain, &LegacyChannelPage.Thermocouple, 9, nullptr, &kThermocoupleLetters,
+         OnChannelThermocoupleItem),
+    Item(kChoiceColumn, &LegacyChannelPage.Compensated, 2, nullptr, &TxtColdJunctionChoices, OnChannelThermocoupleItem),
+    Item(kChoiceValuePlain, &LegacyChannelPage.TemperatureUnit, 3, &TxtMenuUnit, &kTemperatureUnits,
+         OnChannelThermocoupleItem),
+    Item(kRadioItem, &LegacyChannelPage.Coupling, 0, &TxtMenuDirect, nullptr, OnChannelCouplingItem),
+    Item(kRadioItem, &LegacyChannelPage.Coupling, 1, &TxtRms, nullptr, OnChannelCouplingItem),
+    Item(kFixedPoint16, &LegacyChannelPage.Threshold, 0x4D, &TxtMenuThreshold, &TxtMenuVoltUnit,
+         OnChannelThresholdItem),
     Item(kChoiceColumnPlain, &LegacyChannelPage.Shunt, 6, &TxtMenuShunt, &kShuntValues),
     Item(kChoiceColumn, &LegacyChannelPage.ShuntOff, 2, nullptr, &TxtMenuNoShunt),
-    Item(kFixedPoint16, &LegacyChannelPage.Resistance, 0x16, &TxtMenuResistance, &TxtMenuOhmUnit),
-    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 0, &TxtMenuWithoutWith, nullptr),
-    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 1, &TxtMenuUnitChange, &TxtMenuUnit),
-    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 2, &TxtMenuCalculation, nullptr),
-    Item(kChoiceValue, &LegacyChannelPage.CalculationType, 7, nullptr, &TxtSummaryScalings),
-    Item(kChoiceValue, &LegacyChannelPage.NumberFormat, 3, &TxtMenuFormat, &TxtNumberFormatList),
-    Item(kTextField, Setup.ChannelUserUnits[0], 6, &TxtMenuUnit, &TxtMenuModify, OnTextEntry, Icon(kBitmapTextEdit)),
-    Item(kTextField, Setup.ChannelNames[0], 26, &TxtMenuName, &TxtMenuModify, OnTextEntry, Icon(kBitmapTextEdit)),
-    Button(nullptr, &TxtMenuSensorPreset, &TxtMenu010V),
-    Button(nullptr, &TxtMenuSensorPreset, &TxtMenu420mA),
-    Button(nullptr, &TxtMenuRpm),
-    Item(kChoiceValue, &CopyTargetChannel, kChannelChoiceEntries, &TxtMenuCopyToChannel, &ChannelChoiceList),
-    Button(nullptr, &TxtMenuCopy, &TxtMenuChannelSpaced),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapUp)),
-    Item(kIconButton, nullptr, 0, nullptr, nullptr, nullptr, Icon(kBitmapDown)),
-    Button(nullptr, &TxtMenuZeroReset, nullptr, Icon(kBitmapReset)),
-    Item(kRangeField, nullptr, 0, &TxtMenuRange, nullptr),
-    Item(kInt8Value, &LegacyChannelPage.Position, 4, &TxtMenuPosition, nullptr),
-    Button(nullptr, &TxtMenuPosition, &TxtMenuPositionMax),
-    Button(nullptr, &TxtMenuPosition, &TxtMenuPositionCentre),
-    Button(nullptr, &TxtMenuPosition, &TxtMenuPositionMin),
+    Item(kFixedPoint16, &LegacyChannelPage.Resistance, 0x16, &TxtMenuResistance, &TxtMenuOhmUnit,
+         OnChannelResistanceItem),
+    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 0, &TxtMenuWithoutWith, nullptr, OnChannelScalingItem),
+    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 1, &TxtMenuUnitChange, &TxtMenuUnit, OnChannelScalingItem),
+    Item(kRadioItem, &LegacyChannelPage.ScalingMode, 2, &TxtMenuCalculation, nullptr, OnChannelScalingItem),
+    Item(kChoiceValue, &LegacyChannelPage.CalculationType, 7, nullptr, &TxtSummaryScalings, OnChannelScalingItem),
+    Item(kChoiceValue, &LegacyChannelPage.NumberFormat, 3, &TxtMenuFormat, &TxtNumberFormatList, OnChannelScalingItem),
+    Item(kTextField, Setup.ChannelUserUnits[0], 6, &TxtMenuUnit, &TxtMenuModify, OnChannelUnitItem,
+         Icon(kBitmapTextEdit)),
+    Item(kTextField, Setup.ChannelNames[0], 26, &TxtMenuName, &TxtMenuModify, OnChannelNameItem,
+         Icon(kBitmapTextEdit)),
+    Button(OnChannelPreset010Item, &TxtMenuSensorPreset, &TxtMenu010V),
+    Button(OnChannelPreset420Item, &TxtMenuSensorPreset, &TxtMenu420mA),
+    Button(OnChannelRpmItem, &TxtMenuRpm),
+    Item(kChoiceValue, &CopyTargetChannel, kChannelChoiceEntries, &TxtMenuCopyToChannel, &ChannelChoiceList,
+         OnChannelCopyTargetItem),
+    Button(OnChannelCopyItem, &TxtMenuCopy, &TxtMenuChannelSpaced),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnChannelUpItem, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnChannelDownItem, Icon(kBitmapDown)),
+    Button(OnChannelZeroResetItem, &TxtMenuZeroReset, nullptr, Icon(kBitmapReset)),
+    Item(kRangeField, nullptr, 0, &TxtMenuRange, nullptr, OnChannelRangeItem),
+    Item(kInt8Value, &LegacyChannelPage.Position, 4, &TxtMenuPosition, nullptr, OnChannelPositionItem),
+    Button(OnChannelPositionItem, &TxtMenuPosition, &TxtMenuPositionMax),
+    Button(OnChannelPositionItem, &TxtMenuPosition, &TxtMenuPositionCentre),
+    Button(OnChannelPositionItem, &TxtMenuPosition, &TxtMenuPositionMin),
     Item(kLimitField, nullptr, 0, &TxtMenuZero, nullptr),
     Item(kLimitField, nullptr, 1, &TxtMenuThresholdS1, nullptr),
     Item(kLimitField, nullptr, 2, &TxtMenuThresholdS2, nullptr),
-    Item(kTwoStateSwitch, &Setup.ChannelThresholdFlags[0][0], 2, &TxtMenuDrawS1, &TxtMenuNoYes),
-    Item(kTwoStateSwitch, &Setup.ChannelThresholdFlags[0][1], 2, &TxtMenuDrawS2, &TxtMenuNoYes),
-    Item(kChoiceColumnKeyOnly, &LegacyChannelPage.ZeroFlag, 2, &TxtMenuZero, &TxtMenuNoYes),
-    Item(kUInt8Value, &LegacyChannelPage.Thickness, 1, &TxtMenuPixel, nullptr),
-    Item(kUInt8Value, &LegacyChannelPage.HeightMm, 3, &TxtMenuBlank, &TxtMenuMm),
+    // the page places copies aimed at the shown channel's entries
+    Item(kTwoStateSwitch, &Setup.ChannelThresholdFlags[0][0], 2, &TxtMenuDrawS1, &TxtMenuNoYes,
+         OnChannelDrawThresholdItem),
+    Item(kTwoStateSwitch, &Setup.ChannelThresholdFlags[0][1], 2, &TxtMenuDrawS2, &TxtMenuNoYes,
+         OnChannelDrawThresholdItem),
+    Item(kChoiceColumnKeyOnly, &LegacyChannelPage.ZeroFlag, 2, &TxtMenuZero, &TxtMenuNoYes, OnChannelZeroItem),
+    Item(kUInt8Value, &LegacyChannelPage.Thickness, 1, &TxtMenuPixel, nullptr, OnChannelPixelItem),
+    Item(kUInt8Value, &LegacyChannelPage.HeightMm, 3, &TxtMenuBlank, &TxtMenuMm, OnChannelHeightItem),
     // the record view
-    Button(OnViewClock, &TxtMenuClock, &TxtMenuRel),
+    Item(kChoiceColumnPlain, &Setup.TimeAxisMode, 2, &TxtMenuClock, &kClockChoices, OnViewClock),
     Button(OnViewOtherChannels, &TxtMenuOthers, &TxtMenuChannel),
-    Button(OnViewCursorMode, nullptr),
-    Button(OnViewCursorChoice, &TxtMenuCursor, &TxtMenuOne),
-    Button(OnViewScroll, &TxtMenuScrolling),
-    Button(OnViewChannel, &TxtMenuChannel),
+    Item(kChoiceColumn, &CursorModeChoice, 3, nullptr, &TxtMenuCursorModes, OnViewCursorMode),
+    Item(kChoiceColumnPlain, &SavedTimeCursor, 2, &TxtMenuCursor, &kCursorChoices, OnViewCursorChoice),
+    Button(OnViewScroll, &TxtMenuScrolling, &ScrollStepCaption),
+    Item(kChoiceValue, &CursorChannelChoice, kChannelChoiceEntries, &TxtMenuChannel, &ChannelChoiceList,
+         OnViewChannel),
     Button(OnViewZoomIn, &TxtMenuZoomIn),
     Button(OnViewZoomOut, &TxtMenuZoomOut),
     Button(OnViewZoomCursors, &TxtMenuZoomBetween, &TxtMenuCursorLower),
@@ -545,4 +569,46 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawRecordSaveLine),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawRecordPlotEndLine),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawRecordAfterEndLine),
+    // the run-menu pages' further items
+    Button(OnRunFtItem, &TxtMenuFt),
+    Button(OnRunResetItem, &TxtMenuReset, nullptr, Icon(kBitmapReset)),
+    Item(kChoiceValue, &RunMenuPage.XChannel, kChannelChoiceEntries, &TxtMenuChannelX, &ChannelChoiceList,
+         OnRunChannelXyItem),
+    Item(kChoiceValue, &RunMenuPage.YChannel, kChannelChoiceEntries, &TxtMenuChannelY, &ChannelChoiceList,
+         OnRunChannelXyItem),
+    Item(kChoiceColumn, &RunMenuPage.TraceOn, 2, &TxtMenuTraceWord, &TxtMenuNoYes, OnRunTraceOnItem),
+    Item(kChoiceColumn, &Prefs.ChartImageOn, 2, &TxtMenuCustomGrid, &TxtMenuWithoutWith, OnRunCustomGridItem),
+    Button(OnRunLoadFileItem, &TxtMenuLoad, &TxtMenuFileLower, Icon(kBitmapStorage)),
+    Button(OnRunBlockItem, &TxtMenuBlock),
+    Item(kChoiceValue, &Setup.ScaleLabelsShown, 2, &TxtMenuBound, &TxtMenuSimple, OnRunBoundItem),
+    // the function channel items
+    Item(kChoiceValue, &RunMenuPage.SourceA, kChannelChoiceEntries, &TxtMenuChannelSpaced, &ChannelChoiceList,
+         OnFunctionSourceItem),
+    Item(kChoiceValue, &RunMenuPage.SourceB, kChannelChoiceEntries, &TxtMenuChannelSpaced, &ChannelChoiceList,
+         OnFunctionSourceItem),
+    Item(kChoiceColumnPlain, &RunMenuPage.Operator, 4, nullptr, &kOperators, OnFunctionOperatorItem),
+    Item(kChoiceColumn, &RunMenuPage.Kind, 2, nullptr, &TxtMenuFunctionKinds, OnFunctionKindItem),
+    Item(kChoiceColumn, &RunMenuPage.Calculation, 4, nullptr, &TxtMenuFunctionCalculations, OnFunctionKindItem),
+    // the chart annotation and diagram items
+    Item(kChoiceColumn, &Setup.BinaryReadOption, 2, &TxtMenuChannelNumbers, &TxtMenuNoYes),
+    Item(kChoiceColumn, &Setup.BinaryReadOption2, 2, &TxtMenuChannelNames, &TxtMenuNoYes),
+    Item(kChoiceColumn, &Setup.ChartBoundaryOn, 2, &TxtMenuBound, &TxtMenuNoYes),
+    Item(kChoiceColumn, &Setup.ChartDateOn, 2, &TxtMenuClock, &TxtMenuClockKinds),
+    Item(kChoiceValue, &Setup.BinaryReadType, 5, &TxtMenuAnnotationType, &TxtMenuAnnotationTypes),
+    Item(kTextField, Setup.ChartTitle, 124, &TxtMenuModify, nullptr, OnAnnotationTextItem, Icon(kBitmapTextEdit)),
+    Item(kTextField, Prefs.NextMarkerText, 124, &TxtMenuModify, nullptr, OnAnnotationTextItem, Icon(kBitmapTextEdit)),
+    Button(OnAnnotationWriteItem, &TxtMenuWrite),
+    Item(kChoiceColumn, &Setup.ScreenshotFormat, 2, &TxtMenuPlotBmp, &TxtMenuWithoutWith, OnPicturePlotItem),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawPictureFileLine),
+    Item(kCustomDraw, nullptr, 1, nullptr, nullptr, DrawPictureFileLine),
+    Item(kUInt8Value, &RunMenuPage.DiagramCount, 3, &TxtMenuDiagramCount, nullptr, OnDiagramCountItem),
+    Item(kInt16Value, &RunMenuPage.DiagramHeight, 3, &TxtMenuHeight, &TxtMenuMm, OnDiagramHeightItem),
+    Item(kInt16Value, &RunMenuPage.DiagramStart, 3, &TxtMenuStart, &TxtMenuMm, OnDiagramEmptyItem),
+    Button(OnDiagramEmptyItem, &TxtMenuChange, &TxtMenuDiagramsLower),
+    Button([](uintptr_t, uint32_t, uint32_t) { ToggleSeparateLogicTraces(); }, &TxtMenuSeparateLogic),
+    // the legacy recording page's lines and the supplementary channels' page
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawStartLine),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawStopLine),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawTriggerLine),
+    Button(OnExtraChannelsPageItem, &TxtMenuExtraChannels),
 };

@@ -31,6 +31,10 @@
 SystemMenuState SystemMenus;
 
 namespace {
+bool KeepStorageChoice = false;  // a rebuild after a storage radio keeps the radio's value
+}  // namespace
+
+namespace {
 
 constexpr uint32_t kTriggerIconResource = 214;
 constexpr uint8_t kToneClockSet = 9;
@@ -216,14 +220,30 @@ void OnLiveViewItem(uintptr_t, uint32_t, uint32_t) { ResetRunState(); }
 void OnStartChoiceItem(uintptr_t, uint32_t, uint32_t) {
   ClampConditionFields();
   if (LegacyScreenId == kRecordingPageScreen) {
+    const uint8_t level = CurrentMenuLevel();
+    OpenRecordingPage();
+    SetMenuLevel(level);
     RefreshMenuPage();
-    RedrawMenu();
   }
 }
 
-void OnStorageFileItem(uintptr_t, uint32_t, uint32_t) {
+void OnStorageFileItem(uintptr_t item, uint32_t index, uint32_t index4) {
   Setup.SaveToFileOn = Setup.SaveToFileOn ? 0 : 1;
   Setup.SaveOnRunKey = Setup.SaveToFileOn;
+  OnStorageItem(item, index, index4);
+}
+
+void OnStorageItem(uintptr_t item, uint32_t index, uint32_t index4) {
+  StoreRadioValue(item, index, index4);
+  // The blocks or the record file's name follow the storage.
+  if (LegacyScreenId == kRecordingPageScreen) {
+    const uint8_t level = CurrentMenuLevel();
+    KeepStorageChoice = true;
+    OpenRecordingPage();
+    KeepStorageChoice = false;
+    SetMenuLevel(level);
+    RefreshMenuPage();
+  }
 }
 
 void OnResetBlocksItem(uintptr_t, uint32_t, uint32_t) { ResetBlocksIfIdle(); }
@@ -257,6 +277,166 @@ void OnPreTriggerCountItem(uintptr_t, uint32_t, uint32_t) {
 
 void OnMathFileNameItem(uintptr_t, uint32_t, uint32_t) {
   if (OpenTextEntryForItem()) TextEntry.CloseHook = SaveMathFileOnClose;
+}
+
+// ---- the recording page ----
+namespace {
+MenuPosition RecordingPosition = {};
+MenuPosition ExtraChannelsPosition = {};
+MenuItem ExtraChannelKeys[kExtraChannelKeys] = {};
+constexpr uint8_t kExtraKeysPerLevel = 6;  // beside "Retour"
+constexpr uint8_t kRearmChangeSetup = 2;
+
+void PlaceAt(uint8_t level, uint8_t& slot, MenuRecordId id) {
+  MenuSlotTable[MenuSlotIndex(level, slot++)] = MenuRecord(id);
+}
+
+// The working values of the page from the setup.
+void LoadRecordingValues() {
+  if (!KeepStorageChoice)
+    SystemMenus.StorageChoice =
+      Setup.SaveOnRunKey == 0 ? kStorageNone : Setup.SaveToFileOn ? kStorageFile : kStorageMemory;
+  SystemMenus.SampleLimitValue = static_cast<uint16_t>(Setup.FileLength);
+}
+}  // namespace
+
+void OpenRecordingPage() {
+  if (Shared(Setup.NetworkAnalysisMode) == 1 || Setup.MemoryMode != 0) return;
+  OpenMenuScreen();
+  ClearMenuTree();
+  RecordingPosition = FreshMenuPosition();
+  MenuState.Position = &RecordingPosition;
+  LegacyScreenId = kRecordingPageScreen;
+  MenuState.MenuReturnCallback = [](uint32_t, uint32_t, uint32_t) { OpenMainMenu(); };
+  if (Shared(Setup.NetworkModeRequest) == 1) {
+    // FFT mode: the page's title alone.
+    MenuState.MenuLevelCount = 1;
+    MenuLevelTitles[0] = &TxtMenuRecording;
+    RefreshMenuPage();
+    RedrawMenu();
+    return;
+  }
+  LoadRecordingValues();
+  MenuState.MenuLevelCount = kRecordLevelCount;
+  uint8_t slot = 0;
+  MenuLevelTitles[kRecordLevelStart] = &TxtMenuStartLabel;
+  PlaceAt(kRecordLevelStart, slot, kMiRecordStart);
+  PlaceAt(kRecordLevelStart, slot, kMiRecordStartLine);
+  slot = 0;
+  MenuLevelTitles[kRecordLevelStop] = &TxtMenuStop;
+  PlaceAt(kRecordLevelStop, slot, kMiRecordStopLine);
+  slot = 0;
+  MenuLevelTitles[kRecordLevelTrigger] = &TxtMenuTriggerSource;
+  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerDirect);
+  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerSource);
+  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerManual);
+  PlaceAt(kRecordLevelTrigger, slot, kMiRecordPreTrigger);
+  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerInhibit);
+  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerLine);
+  slot = 0;
+  MenuLevelTitles[kRecordLevelAfterEnd] = &TxtMenuAfterPlotEnd;
+  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordAfterEnd);
+  if (Setup.RearmMode == kRearmChangeSetup) PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordAfterEndSetup);
+  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordRestart);
+  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordSaveFile);
+  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordPlotAfter);
+  slot = 0;
+  MenuLevelTitles[kRecordLevelStorage] = &TxtMenuStorage;
+  PlaceAt(kRecordLevelStorage, slot, kMiRecordNoSaving);
+  PlaceAt(kRecordLevelStorage, slot, kMiRecordMemory);
+  PlaceAt(kRecordLevelStorage, slot, kMiRecordFile);
+  PlaceAt(kRecordLevelStorage, slot, kMiRecordStorageLine);
+  slot = 0;
+  MenuLevelTitles[kRecordLevelPeriod] = &TxtMenuSamplePeriod;
+  PlaceAt(kRecordLevelPeriod, slot, kMiRecordClockSource);
+  if (Setup.MemorySpeedExt != 1) {
+    PlaceAt(kRecordLevelPeriod, slot, kMiRecordPeriodValue);
+    PlaceAt(kRecordLevelPeriod, slot, kMiRecordPeriodUnit);
+  }
+  PlaceAt(kRecordLevelPeriod, slot, kMiRecordPeriodLine);
+  slot = 0;
+  if (SystemMenus.StorageChoice == kStorageFile) {
+    MenuLevelTitles[kRecordLevelBlocksOrFile] = &TxtMenuModeFile;
+    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordFileName);
+    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordFolder);
+    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordRealTimeLine);
+  } else {
+    MenuLevelTitles[kRecordLevelBlocksOrFile] = &TxtMenuBlocks;
+    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordBlocks);
+    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordResetBlocks);
+    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordBlocksLine);
+  }
+  slot = 0;
+  MenuLevelTitles[kRecordLevelExtra] = &TxtMenuExtraChannels;
+  PlaceAt(kRecordLevelExtra, slot, kMiRecordExtraChannelsOn);
+  PlaceAt(kRecordLevelExtra, slot, kMiRecordExtraChannelsPage);
+  MenuAfterPaintHook = DrawAcquisitionInfo;
+  RefreshMenuPage();
+  RedrawMenu();
+}
+
+void OpenExtraChannelsPage() {
+  ClearMenuTree();
+  ExtraChannelsPosition = FreshMenuPosition();
+  MenuState.Position = &ExtraChannelsPosition;
+  MenuAfterPaintHook = nullptr;
+  // "Retour" in slot 0 of every level, the channel keys in slots 1..6.
+  const uint8_t levels = static_cast<uint8_t>((kExtraChannelKeys + kExtraKeysPerLevel - 1) / kExtraKeysPerLevel);
+  MenuState.MenuLevelCount = levels;
+  for (uint8_t level = 0; level < levels; ++level) {
+    MenuSlotTable[MenuSlotIndex(level, 0)] = MenuRecord(kMiReturn);
+    MenuLevelTitles[level] = &TxtMenuExtraChannels;
+  }
+  for (uint8_t k = 0; k < kExtraChannelKeys; ++k) {
+    const uint8_t level = k / kExtraKeysPerLevel, slot = static_cast<uint8_t>(1 + k % kExtraKeysPerLevel);
+    // The key shows channel parameter + slot - 2: channel k.
+    ExtraChannelKeys[k] = *MenuRecord(kMiRecordExtraChannel);
+    ExtraChannelKeys[k].Parameter = static_cast<uint8_t>(k - slot + 2);
+    MenuSlotTable[MenuSlotIndex(level, slot)] = &ExtraChannelKeys[k];
+  }
+  MenuState.MenuReturnCallback = [](uint32_t, uint32_t, uint32_t) { OpenRecordingPage(); };
+  RefreshMenuPage();
+  RedrawMenu();
+}
+
+void DrawStartLine(uintptr_t, uint32_t, uint32_t) {
+  BeginMenuLine();
+  char pre[16];
+  std::snprintf(pre, sizeof pre, "%-2d%%", Setup.PreTriggerSetting);
+  std::snprintf(SystemMenus.StartLine, kSystemMenuLineSize, "%s%s %s %s", GetLangText(TxtMenuStartLabel),
+                GetLangTextItem(TxtMenuStartChoices, Setup.StartCondition.Mode < 4 ? Setup.StartCondition.Mode : 0),
+                GetLangText(TxtMenuPreTriggerLong), pre);
+}
+
+void DrawStopLine(uintptr_t, uint32_t, uint32_t) {
+  BeginMenuLine();
+  std::snprintf(SystemMenus.StopLine, kSystemMenuLineSize, "%s %s", GetLangText(TxtMenuStop),
+                GetLangTextItem(TxtMenuStartChoices, Setup.StopCondition.Mode < 4 ? Setup.StopCondition.Mode : 0));
+}
+
+void DrawTriggerLine(uintptr_t, uint32_t, uint32_t) {
+  BeginMenuLine();
+  static constexpr const LangText* kModes[] = {&TxtMenuDirect, &TxtMenuTriggerSource, &TxtMenuManual};
+  const uint8_t mode = Setup.MemoryTriggerMode < 3 ? Setup.MemoryTriggerMode : 0;
+  std::snprintf(SystemMenus.TriggerLine, kSystemMenuLineSize, "%s %s %s %-2d%%", GetLangText(TxtMenuTriggerSource),
+                GetLangText(*kModes[mode]), GetLangText(TxtMenuPreTriggerShort), Setup.PreTriggerSetting);
+}
+
+void OnExtraChannelsPageItem(uintptr_t, uint32_t, uint32_t) { OpenExtraChannelsPage(); }
+
+void OnExtraChannelKeyItem(uintptr_t item, uint32_t, uint32_t) {
+  const MenuItem* key = ItemOf(item);
+  const uint8_t slot = SelectedMenuSlot();
+  if (key == nullptr || slot == kMenuNone) return;
+  const int channel = key->Parameter + slot - 2;
+  if (channel < 0 || channel >= kInputChannelCount) return;
+  ChannelSelection& set = Setup.RingChannels;
+  const uint8_t c = static_cast<uint8_t>(channel);
+  if (ChannelSetTest(set.Set, c))
+    ChannelSetRemove(set.Set, c);
+  else
+    ChannelSetAdd(set.Set, c);
+  RedrawMenu();
 }
 
 void DrawStorageLine(uintptr_t, uint32_t, uint32_t) {

@@ -57,6 +57,9 @@ struct SystemMenuState {
   char PeriodLine[kSystemMenuLineSize];
   char BlocksLine[kSystemMenuLineSize];
   char RealTimeLine[kSystemMenuLineSize];
+  char StartLine[kSystemMenuLineSize];
+  char StopLine[kSystemMenuLineSize];
+  char TriggerLine[kSystemMenuLineSize];
 };
 extern SystemMenuState SystemMenus;
 // Tests: the state as at start.
@@ -94,7 +97,40 @@ void FormatPaperSpeedText(char* out);
 constexpr int kStartStopTimeSize = 40;
 void FormatStartStopTime(char* out, uint8_t short_form, const uint8_t time[6]);
 
+// ---- the legacy recording page (screen 8) ----
+// The levels of the page, in order.
+enum : uint8_t {
+  kRecordLevelStart = 0,
+  kRecordLevelStop = 1,
+  kRecordLevelTrigger = 2,
+  kRecordLevelAfterEnd = 3,
+  kRecordLevelStorage = 4,
+  kRecordLevelPeriod = 5,
+  kRecordLevelBlocksOrFile = 6,
+  kRecordLevelExtra = 7,
+  kRecordLevelCount = 8,
+};
+// The page of the chart recording: nothing in network-analysis mode or in
+// memory mode, a title alone in FFT mode; otherwise the start, stop and
+// trigger lines, "Après fin tracé", the storage radios, the clock and the
+// period, the blocks (storage in memory) or the record file's name (storage
+// in a file), the supplementary channels; the acquisition information is its
+// after-paint hook. The working values come from the setup.
+void OpenRecordingPage();
+// "Voies supplémentaire": twenty channel keys on the supplementary channels
+// (Setup.RingChannels), six a level beside "Retour", which goes back to the
+// recording page.
+void OpenExtraChannelsPage();
+constexpr int kExtraChannelKeys = 20;
+
 // ---- the item handlers (records in MenuRecords) ----
+// The start, stop and trigger lines of the recording page.
+void DrawStartLine(uintptr_t item, uint32_t index, uint32_t index4);
+void DrawStopLine(uintptr_t item, uint32_t index, uint32_t index4);
+void DrawTriggerLine(uintptr_t item, uint32_t index, uint32_t index4);
+void OnExtraChannelsPageItem(uintptr_t item, uint32_t index, uint32_t index4);
+// A channel key of "Voies supplémentaire": the channel on or off.
+void OnExtraChannelKeyItem(uintptr_t item, uint32_t index, uint32_t index4);
 // Screen-off switch and delay: the delay kept in 1..30, the countdown armed
 // again (ApplyBacklightSettings), the edit flag set.
 void OnScreenOffItem(uintptr_t item, uint32_t index, uint32_t index4);
@@ -126,6 +162,9 @@ void OnStartChoiceItem(uintptr_t item, uint32_t index, uint32_t index4);
 // "FICHIER": the plot-save-to-file choice toggles and the run key's save
 // choice follows it.
 void OnStorageFileItem(uintptr_t item, uint32_t index, uint32_t index4);
+// The storage radios: the value stored; on the recording page the page is
+// built again for it.
+void OnStorageItem(uintptr_t item, uint32_t index, uint32_t index4);
 // "RAZ" "blocs": ResetBlocksIfIdle.
 void OnResetBlocksItem(uintptr_t item, uint32_t index, uint32_t index4);
 // A radio item that stores its value (the trigger mode radios).

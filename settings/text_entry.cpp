@@ -85,6 +85,7 @@ bool OpenTextEntry(uint8_t mode) {
   TextEntry.CloseHook = nullptr;
   const uint8_t saved_selection = SelectedMenuSlot();
   SaveAndClearMenuLevel();
+  TextEntry.SavedReturn = MenuState.MenuReturnCallback;
   MenuState.MenuReturnCallback = ReturnToMenu;
   PlaceMenuItem(0, MenuRecord(kMiReturn));
   PlaceMenuItem(3, MenuRecord(kMiTextSpace));
@@ -113,6 +114,7 @@ bool OpenTextEntryForItem() { return OpenTextEntry(1); }
 void CloseTextEntry() {
   if (!TextEntry.Open) return;
   RestoreMenuLevel();
+  if (MenuState.MenuReturnCallback == ReturnToMenu) MenuState.MenuReturnCallback = TextEntry.SavedReturn;
   if (TextEntry.Target) {
     if (TextEntry.NameItem && !NameIsSafe()) {
       CurrentMessageBox = MessageRecord(kMsgRecBadFileName);  // posted by the redraw; the name stays

@@ -24,6 +24,8 @@ struct TextEntryState {
   // Run once the edited text has been stored (the item that opened the page
   // sets it after OpenTextEntry; null: none).
   void (*CloseHook)();
+  // The page's "Retour" routine while the entry holds it, given back on close.
+  void (*SavedReturn)(uint32_t, uint32_t, uint32_t);
 };
 extern TextEntryState TextEntry;
 void ResetTextEntryState();

@@ -325,15 +325,18 @@
     "Thermocouple", "Thermocouple", "?", "?", "?", "?", "PT100", "^", "^", "^", "^", "^", "Résistance",           \
     "Resistance", "?", "?", "?", "?")                                                                             \
   /* the legacy record view */                                                                                    \
-  X(TxtMenuRel, "Rel", "Rel", "^", "^", "^", "^")                                                                 \
   X(TxtMenuOthers, "Autres", "Others", "?", "?", "?", "?")                                                        \
-  X(TxtMenuOne, "1", "^", "^", "^", "^", "^")                                                                     \
   X(TxtMenuScrolling, "Défilement", "Scrolling", "?", "?", "?", "?")                                              \
   X(TxtMenuZoomIn, "Zoom +", "^", "^", "^", "^", "^")                                                             \
   X(TxtMenuZoomOut, "Zoom -", "^", "^", "^", "^", "^")                                                            \
   X(TxtMenuZoomBetween, "Zoom entre", "Zoom between", "?", "?", "?", "?")                                         \
   X(TxtMenuCursorLower, "curseur", "cursors", "?", "?", "?", "?")                                                 \
   X(TxtMenuFullPage, "Pleine page", "Full page", "?", "?", "?", "?")                                              \
+  X(TxtMenuScrollSteps, "1 pixel", "^", "^", "^", "^", "^", "1 division", "^", "^", "^", "^", "^", "5 divisions",  \
+    "^", "^", "^", "^", "^", "1 page", "^", "^", "^", "^", "^")                                                     \
+  X(TxtMenuCursorModes, "Temps", "Time", "Zeit", "Tiempo", "Tempo", "Tid", "Tension", "Voltage", "Spannung",      \
+    "Tensión", "Tensione", "Spänning",                                                                           \
+    "Défilement", "Scrolling", "?", "?", "?", "?")                                                                \
   /* the legacy paper page */                                                                                     \
   X(TxtMenuChartModes, "F(t)", "^", "^", "^", "^", "^", "Numérique", "Numeric", "?", "?", "?", "?")               \
   X(TxtMenuPaperSpeed, "Vitesse papier", "Paper speed", "?", "?", "?", "?")                                       \
@@ -363,6 +366,32 @@
   X(TxtInfoSaveFile, "Sauver fichier ", "Save file ", "?", "?", "?", "?")                                         \
   X(TxtInfoThen, " puis ", " then ", "?", "?", "?", "?")                                                          \
   X(TxtInfoPlot, "Tracer", "Plot", "?", "?", "?", "?")                                                            \
-  X(TxtInfoRestart, "Relancer", "Restart", "?", "?", "?", "?")
+  X(TxtInfoRestart, "Relancer", "Restart", "?", "?", "?", "?")                                                    \
+  /* the run-menu pages, the function, annotation and diagram items */                                         \
+  X(TxtMenuChannelX, "VoieX", "ChannelX", "KanalX", "CanalX", "CanaleX", "KanalX")                                \
+  X(TxtMenuChannelY, "VoieY", "ChannelY", "KanalY", "CanalY", "CanaleY", "KanalY")                                \
+  X(TxtMenuTraceWord, "Tracé", "Plot", "?", "?", "?", "?")                                                        \
+  X(TxtMenuCustomGrid, "Réticule perso", "Own grid", "?", "?", "?", "?")                                          \
+  X(TxtMenuFileLower, "fichier", "file", "?", "?", "?", "?")                                                      \
+  X(TxtMenuBlock, "Bloc", "Block", "?", "?", "?", "?")                                                            \
+  X(TxtMenuPointStyles, "Point", "Dot", "?", "?", "?", "?", "Ligne", "Line", "?", "?", "?", "?")                  \
+  X(TxtMenuFunctionKinds, "Entre voies", "Between channels", "?", "?", "?", "?", "Calcul", "Calculation", "?",    \
+    "?", "?", "?")                                                                                              \
+  X(TxtMenuFunctionCalculations, "RMS", "^", "^", "^", "^", "^", "Fréq", "Freq", "?", "?", "?", "?", "Filtre",   \
+    "Filter", "?", "?", "?", "?", "Phase1/2", "^", "^", "^", "^", "^")                                          \
+  X(TxtMenuChannelNumbers, "Numéro voies", "Channel numbers", "?", "?", "?", "?")                                 \
+  X(TxtMenuChannelNames, "Nom des voies", "Channel names", "?", "?", "?", "?")                                    \
+  X(TxtMenuClockKinds, "Absolue", "Absolute", "?", "?", "?", "?", "Relative", "Relative", "?", "?", "?", "?")     \
+  X(TxtMenuAnnotationType, "Type d'annotation", "Annotation type", "?", "?", "?", "?")                            \
+  X(TxtMenuAnnotationTypes, "Aucune annotation", "No annotation", "?", "?", "?", "?", "Valeur", "Value", "?",    \
+    "?", "?", "?", "Calibre", "Range", "?", "?", "?", "?", "Echelle\n(/cm)", "Scale\n(/cm)", "?", "?", "?", "?", \
+    "Min/Max", "^", "^", "^", "^", "^")                                                                         \
+  X(TxtMenuWrite, "Ecrire", "Write", "?", "?", "?", "?")                                                          \
+  X(TxtMenuPlotBmp, "Tracer un fichier bmp", "Plot a bmp file", "?", "?", "?", "?")                               \
+  X(TxtMenuDiagramCount, "Nb diagramme", "Diagrams", "?", "?", "?", "?")                                          \
+  X(TxtMenuHeight, "Hauteur", "Height", "Höhe", "Altura", "Altezza", "Höjd")                                      \
+  X(TxtMenuChange, "Change", "Change", "?", "?", "?", "?")                                                        \
+  X(TxtMenuDiagramsLower, "diagrammes", "diagrams", "?", "?", "?", "?")                                           \
+  X(TxtMenuSeparateLogic, "Voies logiques séparées", "Separate logic channels", "?", "?", "?", "?")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_MENU)

@@ -37,6 +37,9 @@
     "Registro imposible\n la velocidad de transferencia al disco es demasiado alta",                               \
     "Registrazione impossibile\n la velocità di trasferimento su disco è troppo alta",                             \
     "Inspelning omöjlig\n överföringshastigheten till disken är för hög")                                          \
+  X(TxtFilesNone, "Pas de fichier", "No file", "Keine Datei", "Ningún fichero", "Nessun file", "Ingen fil")       \
+  X(TxtFilesConfirm, "Confirmer", "Confirm", "Bestätigen", "Confirmar", "Confermare", "Bekräfta")                 \
+  X(TxtFilesAttention, "Attention : ", "Warning: ", "Achtung: ", "Atención: ", "Attenzione: ", "Varning: ")        \
   X(TxtNoChannelToRecord, "Enregistrement impossible\n aucune voie à enregistrer",                                  \
     "Recording impossible\n no channel to record", "Aufzeichnung unmöglich\n kein Kanal aufzuzeichnen",             \
     "Registro imposible\n ningún canal que registrar", "Registrazione impossibile\n nessun canale da registrare",   \

@@ -315,6 +315,7 @@ TEST_F(LegacySystemMenus, RecordingPageKeys) {
 }
 
 TEST_F(LegacySystemMenus, TheStartChoiceShowsTheRecordingPageAgain) {
+  ::Setup.MemoryMode = 0;  // the page of the chart recording
   ::Setup.StartCondition.Mode = 3;
   LegacyInputMode = kInputMenu;
   LegacyScreenId = kLegacyScreenChannelList;

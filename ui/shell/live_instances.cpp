@@ -6,6 +6,7 @@
 #include "ui/trace/trace_page.h"
 
 UserControlRef DmmPage;
+UserControlRef PageDmmInstance;
 UserControlRef StatusControl;
 UserControlRef BargraphInstance;
 UserControlRef BargraphDmm10Instance;
@@ -26,6 +27,7 @@ namespace {
 // page's comes between the configuration page's and the cover page's).
 UserControlRef* const kCounted[] = {
     &DmmPage,
+    &PageDmmInstance,
     &StatusControl,
     &BargraphInstance,
     &BargraphDmm10Instance,

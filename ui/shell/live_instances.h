@@ -9,6 +9,7 @@
 using UserControlRef = plat::xaml::Ref<plat::xaml::UserControl>;
 
 extern UserControlRef DmmPage;                    // Page_DMM810
+extern UserControlRef PageDmmInstance;            // Page_DMM
 extern UserControlRef StatusControl;              // Status: the status bar that loaded last
 extern UserControlRef BargraphInstance;           // Bargraph
 extern UserControlRef BargraphDmm10Instance;      // BargraphDMM10Channels
@@ -28,7 +29,7 @@ class Page_XY;
 
 // Every live-instance reference, for the page change to keep and restore.
 struct LiveInstanceSet {
-  UserControlRef counted[13];
+  UserControlRef counted[14];
   plat::xaml::UserControl* damier = nullptr;
   Page_Ft* trace_page = nullptr;
   Page_XY* xy_page = nullptr;

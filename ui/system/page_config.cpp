@@ -293,7 +293,6 @@ class Page_Config final : public CustomUserControl {
   plat::xaml::Ref<plat::xaml::RepeatButton> rbtngrdMisc_[2];
   ControlRef usrBargraphConfig_, usrBargraph10ChannelsConfig_, usrBargraphEPAConfig_, usrStatusConfig_;
   PopupResult result_;
-  plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> bargraph_result_;
   static const ElementBinding kElements[31];
 };
 
@@ -491,8 +490,7 @@ void Page_Config::OpenLanguageWindow() {
   if (auto* status = dynamic_cast<Status*>(usrStatusConfig_.get()); status && status->WindowClosedDelegate())
     window->IsEnabledChanged.Add(status->WindowClosedDelegate());
   if (auto* bargraph = dynamic_cast<Bargraph*>(BargraphInstance.get())) {
-    bargraph_result_ = MakeXamlDelegate(bargraph, &Bargraph::OnSettingsPopupClosed);
-    window->IsEnabledChanged.Add(bargraph_result_.get());
+    window->IsEnabledChanged.Add(bargraph->SettingsPopupDelegate());
   }
 }
 

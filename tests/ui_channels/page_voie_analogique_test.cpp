@@ -27,6 +27,7 @@
 #include "platform/xaml/path.h"
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/repeat_button.h"
+#include "support/text_contrast.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
@@ -1121,6 +1122,16 @@ TEST_F(ChannelPage, TheInputAndFormulaAreasAreDrawn) {
     const std::u16string probe = lang == kLangFrench ? u"PT100 2 fils\n1.50 Ω" : u"PT100 2 wires\n1.50 Ω";
     EXPECT_EQ(InputText(4), probe);
     EXPECT_TRUE(InputShown(1));
+    // A5's own dark blue: its name and its scale read on the black all the same.
+    VisualHost->UpdateLayoutNow();
+    for (const auto& [grid, child] : {std::pair<const char*, int>{"grdPersoVoie", 1},
+                                      {"grdStatusVoie", 2},
+                                      {"grdStatusVoie", 3},
+                                      {"grdStatusVoie", 4}}) {
+      const qar_test::TextReading r =
+          qar_test::ReadText(VisualHost->Frame(), Panel(grid)->Children().At(size_t(child))->BoundsInRoot());
+      EXPECT_GE(r.contrast, 4.5) << grid << " " << child << ": " << std::hex << r.text << " on " << r.ground;
+    }
     SavePng(std::string("ui_page_voie_analogique_pt100") + suffix);
     SetSetupByte(kInputType + 1, 3);
     SetSetupByte(kColdJunction + 1, 1);

@@ -19,6 +19,7 @@
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/shape.h"
+#include "support/text_contrast.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/trace/colour_exchange.h"
@@ -259,6 +260,14 @@ TEST_F(LogicChannelPage, TheLayoutDrawsTheConnectorAndItsLegend) {
     EXPECT_TRUE(IsKind<plat::xaml::RepeatButton>(Child("grdPersoVoieLogique", 1)));
     EXPECT_TRUE(IsKind<plat::xaml::TextBox>(Child("grdPersoVoieLogique", 4)));
     EXPECT_EQ(page_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr) << "the placeholder layout";
+    // Every acquired input's name reads on the table's ground, in the
+    // palette's dark blue of input 5 as in the others.
+    VisualHost->UpdateLayoutNow();
+    for (int i = 0; i < 16; i++) {
+      if (Child("grdLogique", i)->EffectiveOpacity() < 1.0f || TextAt("grdLogique", i).empty()) continue;
+      const qar_test::TextReading r = qar_test::ReadText(VisualHost->Frame(), Child("grdLogique", i)->BoundsInRoot());
+      EXPECT_GE(r.contrast, 4.5) << "input " << i + 1 << ": " << std::hex << r.text << " on " << r.ground;
+    }
     SavePng(lang == kLangFrench ? "ui_page_voie_logique_fr.png" : "ui_page_voie_logique_en.png");
   }
 }

@@ -71,11 +71,8 @@ TEST_F(CalibrationWindow, ShowsTheCalibrationDateAndSwitchesTheDemonstrationMode
   LoadCalibrationFile(0);
   ASSERT_NE(Open(kWndAjustage, 0), nullptr);
   EXPECT_EQ(TextAt("grdAjustage", 1), "Récupération des coefficients usine");
-  char time_text[kTimeTextSize], date_text[kDateTextSize];
-  FormatDateTime(ClockTimeFromSystemTime(At(2023, 6, 7, 8, 9, 10)), time_text, date_text, 0);
-  EXPECT_EQ(TextAt("grdAjustage", 3),
-            std::string("Etalonnage Total\nDate de calibration ") + time_text + " " + date_text);
-  EXPECT_NE(std::string(time_text).find("08:09:10"), std::string::npos) << time_text;
+  // The date in numbers, day first in the French order.
+  EXPECT_EQ(TextAt("grdAjustage", 3), "Etalonnage Total\nDate de calibration 08:09:10 07/06/2023");
   EXPECT_EQ(TextOf("chkgrdSuppl_0"), "Mode démo");
   EXPECT_FALSE(BoxChecked("chkgrdSuppl_0"));
 
@@ -171,9 +168,15 @@ TEST_F(CalibrationWindow, RecoveryWithoutAFactoryFileChangesNothing) {
 }
 
 TEST_F(CalibrationWindow, TheLayoutShowsItsControls) {
+  WriteCalibration(0, Words(51000), At(2025, 12, 28, 9, 30, 0));
+  LoadCalibrationFile(0);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     ShowInLanguage(lang);
+    ::Setup.DateFormat = lang == kLangEnglish ? 1 : 0;  // the month first in English
     ASSERT_NE(Open(kWndAjustage, 0), nullptr);
+    EXPECT_EQ(TextAt("grdAjustage", 3), lang == kLangFrench
+                                            ? "Etalonnage Total\nDate de calibration 09:30:00 28/12/2025"
+                                            : "Calibration Total\nCalibration date 09:30:00 12/28/2025");
     qar_test::ExpectLayout(window_, {
                                         {"grdAjustage", nullptr, -1, qar_test::IsKind<plat::xaml::Grid>},
                                         {"btngrdAjustage_0", "grdAjustage", 0, qar_test::IsKind<Button>},

@@ -1,9 +1,12 @@
 #include "ui/trace/legend_cell.h"
 
+#include "platform/xaml/brush.h"
 #include "platform/xaml/panel.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_layout.h"
 #include "ui/shell/element_helpers.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 
 namespace {
 
@@ -34,6 +37,16 @@ void FitValueBesideName(plat::xaml::Panel* cell) {
   if (value->GetFontSize() != size) value->SetFontSize(size);
 }
 
+// The colour the cell stands on: the first solid background from the cell up,
+// the pages' black without one.
+uint32_t GroundOf(const plat::xaml::UIElement* e) {
+  for (; e; e = e->Parent())
+    if (auto* panel = dynamic_cast<const plat::xaml::Panel*>(e))
+      if (auto* solid = dynamic_cast<const plat::xaml::SolidColorBrush*>(panel->GetBackground()))
+        if (solid->GetColor().A() == 0xFF) return solid->GetColor().argb;
+  return kTextGroundArgb;
+}
+
 }  // namespace
 
 void WriteLegendCell(plat::xaml::Panel* cell, const char* name, const char* value, const char* unit) {
@@ -45,5 +58,8 @@ void WriteLegendCell(plat::xaml::Panel* cell, const char* name, const char* valu
 }
 
 void ColourLegendCell(plat::xaml::Panel* cell, plat::xaml::SolidColorBrush* brush, uint32_t colour) {
-  for (int text : {kNameText, kValueText, kUnitText}) SetChildColor(cell, text, brush, colour);
+  // The texts read on the cell's ground whatever the channel's colour; the
+  // colour itself stays on the traces and the line samples.
+  plat::xaml::SolidColorBrush* text = TextBrushFor(brush, GroundOf(cell));
+  for (int i : {kNameText, kValueText, kUnitText}) SetChildColor(cell, i, text, colour);
 }

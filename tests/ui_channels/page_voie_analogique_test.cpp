@@ -32,6 +32,7 @@
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/colour_exchange.h"
@@ -1037,11 +1038,14 @@ TEST_F(ChannelPage, TheColourKeyRecoloursTheChannelEverywhereOnThePage) {
   plat::xaml::SolidColorBrush* brush = ChannelBrushes[1].get();
   EXPECT_EQ(UiDriver::BrushColor(brush), 0xFF123456u);
   Grid* g = Panel("grdPersoVoie");
-  EXPECT_EQ(dynamic_cast<plat::xaml::TextBox*>(g->Children().At(1))->GetForeground(), brush);
+  // The marks take the dark colour itself, the texts its readable form.
   EXPECT_EQ(dynamic_cast<plat::xaml::Path*>(g->Children().At(5))->GetStroke(), brush);
   EXPECT_EQ(dynamic_cast<plat::xaml::Path*>(StatusChild(kS1Mark))->GetStroke(), brush);
-  EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kTop))->GetForeground(), brush);
-  EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kNote))->GetForeground(), brush);
+  const uint32_t readable = ReadableTextColour(0xFF123456u, kTextGroundArgb);
+  EXPECT_EQ(UiDriver::BrushColor(dynamic_cast<plat::xaml::TextBox*>(g->Children().At(1))->GetForeground()), readable);
+  EXPECT_EQ(UiDriver::BrushColor(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kTop))->GetForeground()), readable);
+  EXPECT_EQ(UiDriver::BrushColor(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kNote))->GetForeground()), readable);
+  EXPECT_GE(qar_test::Contrast(readable, kTextGroundArgb), 4.5);
 }
 
 TEST_F(ChannelPage, ARunRefusesTheInputFunctionAndCopyKeysButNotTheHeader) {

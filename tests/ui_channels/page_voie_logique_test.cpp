@@ -21,6 +21,7 @@
 #include "platform/xaml/shape.h"
 #include "support/text_contrast.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/trace/colour_exchange.h"
 
@@ -206,10 +207,13 @@ TEST_F(LogicChannelPage, TheColourWindowRecoloursTheInputsBrush) {
   std::memcpy(&stored, SetupBytes() + kLogicColours + 4 * 4, 4);
   EXPECT_EQ(stored, 0x563412u);  // the colour word: red in the low byte
   EXPECT_EQ(UiDriver::BrushColor(LogicBrushes[4].get()), 0xFF123456u);
-  EXPECT_EQ(ForegroundAt("grdLogique", 4), LogicBrushes[4].get());
+  // The names take the dark colour's readable form.
+  const uint32_t readable = ReadableTextColour(0xFF123456u, kTextGroundArgb);
+  EXPECT_GE(qar_test::Contrast(readable, kTextGroundArgb), 4.5);
+  EXPECT_EQ(UiDriver::BrushColor(ForegroundAt("grdLogique", 4)), readable);
   auto* box = dynamic_cast<plat::xaml::TextBox*>(Child("grdPersoVoieLogique", 4));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->GetForeground(), LogicBrushes[4].get());
+  EXPECT_EQ(UiDriver::BrushColor(box->GetForeground()), readable);
   EXPECT_EQ(box->GetBackground(), BackgroundBrush.get());
 }
 

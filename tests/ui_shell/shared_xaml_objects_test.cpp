@@ -81,7 +81,7 @@ TEST_F(SharedObjects, TextsInAChannelColourReadOnTheirGround) {
       EXPECT_EQ(r, c.colour);
       continue;
     }
-    EXPECT_LT(qar_test::Contrast(r, c.ground), 5.0) << "moved no further than needed";
+    EXPECT_LT(qar_test::Contrast(r, c.ground), 5.5) << "moved no further than needed";
     // The strongest component of the colour stays the strongest.
     const int rc = (r >> 16) & 0xFF, gc = (r >> 8) & 0xFF, bc = r & 0xFF;
     if ((c.colour & 0xFF) > ((c.colour >> 8) & 0xFF)) {

@@ -296,6 +296,8 @@ TEST_F(NumPad, TheKeypadIsDrawnWithItsKeysInBothLanguages) {
     EXPECT_EQ(pad_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr);
     EXPECT_EQ(plat::Utf16ToUtf8(Find<Button>(pad_, "btngrdNumUnite_0")->GetContentText()), "kV");
     EXPECT_EQ(plat::Utf16ToUtf8(Find<Button>(pad_, "btngrdNum_7")->GetContentText()), "7");
+    EXPECT_EQ(plat::Utf16ToUtf8(Find<Button>(pad_, "btngrdNum_10")->GetContentText()), lang == kLangFrench ? "," : ".");
+    EXPECT_EQ(Display(), lang == kLangFrench ? "+1,5kV" : "+1.5kV");
     Keys({kCancel});
     Advance(5);
   }

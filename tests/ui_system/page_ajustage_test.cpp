@@ -316,7 +316,7 @@ TEST_F(AdjustmentPage, TheFullServiceReportFitsItsWindow) {
     TapKey("btngrdAjust_18");
     ASSERT_EQ(TopId(), kWndInfo);
     EXPECT_NE(InfoShown().find("T10 = filtre:29.0"), std::string::npos) << InfoShown();
-    Host()->UpdateLayoutNow();
+    VisualHost->UpdateLayoutNow();
     const plat::xaml::Rect window = Top()->BoundsInRoot();
     const plat::xaml::Rect text = Find<plat::xaml::TextBlock>(Top(), "txtInfo")->BoundsInRoot();
     const plat::xaml::Rect key = Find<Button>(Top(), "btnInfoExit")->BoundsInRoot();

@@ -168,10 +168,10 @@ TEST_F(CalibrationWindow, RecoveryWithoutAFactoryFileChangesNothing) {
 }
 
 TEST_F(CalibrationWindow, TheLayoutShowsItsControls) {
-  WriteCalibration(0, Words(51000), At(2025, 12, 28, 9, 30, 0));
-  LoadCalibrationFile(0);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     ShowInLanguage(lang);
+    WriteCalibration(0, Words(51000), At(2025, 12, 28, 9, 30, 0));
+    LoadCalibrationFile(0);
     ::Setup.DateFormat = lang == kLangEnglish ? 1 : 0;  // the month first in English
     ASSERT_NE(Open(kWndAjustage, 0), nullptr);
     EXPECT_EQ(TextAt("grdAjustage", 3), lang == kLangFrench

@@ -24,6 +24,7 @@
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -146,7 +147,12 @@ TEST_F(TraceLegend, CellsTakeTheirChannelsColourAndEmptyOnesAreTranslucent) {
   } rows[] = {{"grdA1_0", 1.0f}, {"grdA2_1", 0.25f}, {"grdA3_0", 1.0f}, {"grdA4_1", 0.25f}, {"grdA5_0", 0.25f}};
   for (const Row& r : rows) EXPECT_FLOAT_EQ(El(page, r.cell)->GetOpacity(), r.opacity) << r.cell;
   auto* name = dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA3_0", 1));
-  EXPECT_EQ(name->GetForeground(), ChannelBrushes[2].get());
+  // The channel's colour, made readable on the cell's ground where it is not.
+  auto* ground = dynamic_cast<plat::xaml::Shape*>(Child(page, "grdA3_0", 0));
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(name->GetForeground(), TextBrushFor(ChannelBrushes[2].get(), UiDriver::BrushColor(ground->GetFill())));
+  EXPECT_GE(qar_test::Contrast(UiDriver::BrushColor(name->GetForeground()), UiDriver::BrushColor(ground->GetFill())),
+            4.5);
   // An empty slot adds channel 255 to the displayed ones.
   EXPECT_TRUE(ChannelSetTest(::Setup.XyChannels.Set, 255));
 }

@@ -182,7 +182,7 @@ uint32_t ReadableTextColour(uint32_t argb, uint32_t ground_argb) {
   double low = 0.0, high = 1.0;  // the least move that reads, to 1/256
   for (int i = 0; i < 8; i++) {
     const double mid = (low + high) / 2;
-    (ContrastRatio(Toward(argb, target, mid), ground_argb) >= kLeastTextContrast ? high : low) = mid;
+    (ContrastRatio(Toward(argb, target, mid), ground_argb) >= kAimedTextContrast ? high : low) = mid;
   }
   return Toward(argb, target, high);
 }

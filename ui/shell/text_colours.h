@@ -10,6 +10,9 @@ class SolidColorBrush;
 
 constexpr uint32_t kTextGroundArgb = 0xFF000000;  // the pages' black
 constexpr double kLeastTextContrast = 4.5;
+// A moved colour aims a little higher, so that the smoothed edges of small
+// glyphs still read at the least contrast.
+constexpr double kAimedTextContrast = 5.0;
 // The contrast ratio of two colours (0xAARRGGBB, alpha ignored): 1 to 21.
 double ContrastRatio(uint32_t argb, uint32_t ground_argb);
 // The colour itself when a text in it reads on the ground (kLeastTextContrast);

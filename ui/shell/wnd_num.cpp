@@ -202,6 +202,9 @@ HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   bool prefix_column = false, exp_key = false;
   if (X.textEntry == 0) {
     ShowElementPtr(btngrdNum_[kKeyPoint].get(), X.integerEntry == 0 ? 1 : 0);
+    // The key shows the mark it types in a number.
+    if (btngrdNum_[kKeyPoint])
+      SetContentText(btngrdNum_[kKeyPoint].get(), CurrentLanguage() == kLangFrench ? u"," : u".");
     TakeChannelUnit();
     if (X.plainUnit != 1) {
       prefix_column = true;

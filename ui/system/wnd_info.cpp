@@ -19,7 +19,7 @@ namespace {
 // Children of grdInfo.
 constexpr int kMessageText = 0;
 constexpr int kOkKey = 2;
-constexpr float kSmallestFont = 14.0f;
+constexpr float kSmallestFont = 11.0f;
 constexpr float kBorder = 2.0f;  // the window's border, each side
 
 // A long message (the service report's module lines) takes a smaller font

@@ -15,7 +15,6 @@
 #include "recording/replay_cursors.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
-#include "ui/shell/text_colours.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 
@@ -66,7 +65,7 @@ void Page_Ft::ShowMeasurementPanel() {
   for (int i = 0; i < kPanelLines; i++) {
     if (i < Setup.MeasurementCount) {
       const uint8_t ch = Setup.MeasurementSlots[i][0];
-      SetChildColor(panel, i, ch < kChannelBrushCount ? TextBrushFor(ChannelBrushes[ch].get()) : nullptr, 0);
+      SetChildColor(panel, i, ch < kChannelBrushCount ? ChannelBrushes[ch].get() : nullptr, 0);
       ShowChild(panel, i, 1);
     } else {
       ShowChild(panel, i, 0);

@@ -24,7 +24,6 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
-#include "ui/shell/text_colours.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
@@ -229,11 +228,11 @@ void Page_Ft::FillBoundLabels() {
     char text[kTextSize];
     FormatChannelValueText(static_cast<uint16_t>(ch), UpperBound(ch), unit, text, sizeof text);
     SetChildText(max_grid, position, text);
-    SetChildColor(max_grid, position, TextBrushFor(brush), 0);
+    SetChildColor(max_grid, position, brush, 0);
     ShowChild(max_grid, position, 1);
     FormatChannelValueText(static_cast<uint16_t>(ch), LowerBound(ch), unit, text, sizeof text);
     SetChildText(min_grid, position, text);
-    SetChildColor(min_grid, position, TextBrushFor(brush), 0);
+    SetChildColor(min_grid, position, brush, 0);
     ShowChild(min_grid, position, 1);
     placed++;
     position++;
@@ -258,10 +257,10 @@ void Page_Ft::FillQuantityBoundLabels() {
     FormatChannelRangeBounds(lower, upper, static_cast<uint8_t>(q), 1);
     SolidColorBrush* const brush = QuantityBrush(q);
     SetChildText(max_grid, position, upper);
-    SetChildColor(max_grid, position, TextBrushFor(brush), 0);
+    SetChildColor(max_grid, position, brush, 0);
     ShowChild(max_grid, position, 1);
     SetChildText(min_grid, position, lower);
-    SetChildColor(min_grid, position, TextBrushFor(brush), 0);
+    SetChildColor(min_grid, position, brush, 0);
     ShowChild(min_grid, position, 1);
     placed++;
     position++;
@@ -409,7 +408,7 @@ void Page_Ft::SetChannelScaleCaption(int32_t ch, plat::xaml::Panel* zone, int ce
   ShowChild(zone, cell, 1);
   SetChildFontSize(zone, cell, longest < kShortLabel ? kCaptionFont : kSmallFont);
   SetChildText(zone, cell, text);
-  SetChildColor(zone, cell, TextBrushFor(ChannelBrush(ch)), 0);
+  SetChildColor(zone, cell, ChannelBrush(ch), 0);
 }
 
 void Page_Ft::SetQuantityScaleCaption(int q, plat::xaml::Panel* zone, int cell) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -103,6 +104,17 @@ int ReadNtpSettings() {
   int32_t zone = 0;
   const bool zone_read = ParseInt(Line(text, 2), &zone);
   SetNtpServerName(Word(Line(text, 1)).c_str());
+  // A zone no clock has (outside -12..+14 h) makes the settings unusable:
+  // the synchronisation stays off until the date window sets a zone again;
+  // the file is left as it is.
+  const bool zone_given = !Word(Line(text, 2)).empty();
+  if (zone_given && (!zone_read || !NtpZoneValid(zone))) {
+    std::fprintf(stderr, "%s: the zone \"%s\" h is outside %d..+%d h; time synchronisation is off\n", kNtpSettingsPath,
+                 Word(Line(text, 2)).c_str(), static_cast<int>(kNtpMinZoneHours), static_cast<int>(kNtpMaxZoneHours));
+    SetNtpZoneHours(0);
+    NtpEnabled = 0;
+    return 0;
+  }
   SetNtpZoneHours(zone_read ? zone : 0);
   NtpEnabled = enabled != 0 ? 1 : 0;
   return 1;

@@ -23,8 +23,9 @@ extern int32_t NtpZoneHours;
 void SetNtpServerName(const char* name);
 void SetNtpZoneHours(int32_t hours);
 
-// 1 when the file was read; else 0 and NtpEnabled = 0. A longer server name
-// is cut to 49 characters.
+// 1 when the file was read; else 0 and NtpEnabled = 0 (also for a zone
+// outside -12..+14 h, which then reads 0). A longer server name is cut to 49
+// characters.
 int ReadNtpSettings();
 // 1 when the three settings were written (the old file stays whole on a
 // failure), else 0.

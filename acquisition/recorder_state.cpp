@@ -571,4 +571,6 @@ void ResetRecorderState() {
   MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
   ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
   EndOfAcquisitionState = 0;
+  LiveRecordView = 0;
+  FrameDrawMode = 0;
 }

@@ -131,6 +131,17 @@ void HandleRunKey() {
   RunStartRefused = 0;
   RunViewMode = Setup.RunDisplayMode;
   if (RunViewMode == 1 && Setup.RunDisplayModeB == 0) RunViewMode = 2;
+  // A scan of no word is no record: a run with nothing to record does not
+  // start (a record of no channel would be refused by its own reader).
+  if (Setup.MemoryMode != 0) {
+    ChannelSelection recorded{};
+    if (BuildRecordChannelSet(&recorded) == 0) {
+      PostAppTextMessage(kMsgErrorText, GetLangText(TxtNoChannelToRecord));
+      PendingToneSequence = kToneRunKeyError;
+      PostAppMessage(kMsgRunKey);
+      return;
+    }
+  }
   if (Setup.FileRecording == 1) {
     if (CheckFileRecordAllowed() != 0) {
       PostAppMessage(kMsgDiskTooSlow);

@@ -3,7 +3,23 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "remote/modbus_server.h"
+#include "remote/remote_link.h"
+#include "remote/rest_server.h"
+#include "remote/snapshot_server.h"
+
 namespace {
+// The fixed server ports the offset is added to (the Modbus port is the
+// setup's; its server checks it with the offset when it starts).
+constexpr uint16_t kOffsetPorts[] = {kRemotePort, kModbusDefaultPort, kRestPort, kLiveValuesPort};
+constexpr int kHighestPort = 65535;
+
+int HighestOffsetPort() {
+  int highest = 0;
+  for (uint16_t p : kOffsetPorts) highest = p > highest ? p : highest;
+  return highest;
+}
+
 bool ToInt(const char* s, int lo, int hi, int* out) {
   if (!s || !*s) return false;
   char* end = nullptr;
@@ -54,8 +70,11 @@ bool ParseHostOptions(int argc, char** argv, HostOptions* o, std::string* err) {
       o->listen = v;
     } else if (a == "--port-offset") {
       if (!value(&v)) return false;
-      if (!ToInt(v, 0, 60000, &o->port_offset)) {
-        *err = "--port-offset takes a number 0..60000";
+      // Every server port plus the offset must stay a TCP port.
+      const int highest = HighestOffsetPort();
+      if (!ToInt(v, 0, kHighestPort - highest, &o->port_offset)) {
+        *err = "--port-offset takes a number 0.." + std::to_string(kHighestPort - highest) + ": port " +
+               std::to_string(highest) + " plus the offset must stay at most " + std::to_string(kHighestPort);
         return false;
       }
     } else if (a == "--ntp-port") {

@@ -47,17 +47,17 @@ std::string Run(const std::string& command) {
 
 // ---- the client process ----
 
-// Prints "requests average_us p99_us".
+// Prints "requests average_us p99_us max_us".
 void Report(std::vector<double>& latencies_us) {
   if (latencies_us.empty()) {
-    std::printf("0 0 0\n");
+    std::printf("0 0 0 0\n");
     return;
   }
   std::sort(latencies_us.begin(), latencies_us.end());
   double sum = 0;
   for (double v : latencies_us) sum += v;
-  std::printf("%zu %.2f %.2f\n", latencies_us.size(), sum / latencies_us.size(),
-              latencies_us[latencies_us.size() * 99 / 100]);
+  std::printf("%zu %.2f %.2f %.2f\n", latencies_us.size(), sum / latencies_us.size(),
+              latencies_us[latencies_us.size() * 99 / 100], latencies_us.back());
 }
 
 int ModbusClient(int port, double seconds) {
@@ -105,23 +105,44 @@ int SnapshotClient(int port, double seconds) {
 
 constexpr double kLoadSeconds = 2.0;
 
-void SetCounters(benchmark::State& state, double requests, double seconds, double avg_us, double p99_us) {
+void SetCounters(benchmark::State& state, double requests, double seconds, double avg_us, double p99_us,
+                 double max_us) {
   state.counters["requests_per_s"] = requests / seconds;
   state.counters["latency_avg_us"] = avg_us;
   state.counters["latency_p99_us"] = p99_us;
+  state.counters["latency_max_us"] = max_us;
 }
 
-// Runs the client loop in a second process and takes its report.
-void ClientLoad(benchmark::State& state, const char* kind, uint16_t port) {
+std::string ClientCommand(const char* kind, uint16_t port, double seconds) {
+  return g_self + " --client " + kind + " " + std::to_string(port) + " " + std::to_string(seconds);
+}
+
+// Runs the client loop in a second process and takes its report. With
+// `rivals`, that many further client processes poll the same server without
+// a pause meanwhile (each on its own connection): the counters are those of
+// the measured client, whose worst answer time shows whether the server
+// serves its clients in turn.
+void ClientLoad(benchmark::State& state, const char* kind, uint16_t port, int rivals = 0) {
   for (auto _ : state) {
-    const std::string out =
-        Run(g_self + " --client " + kind + " " + std::to_string(port) + " " + std::to_string(kLoadSeconds));
-    double requests = 0, avg = 0, p99 = 0;
-    if (std::sscanf(out.c_str(), "%lf %lf %lf", &requests, &avg, &p99) != 3 || requests == 0) {
+    std::vector<FILE*> others;
+    for (int i = 0; i < rivals; ++i)
+      others.push_back(::popen((ClientCommand(kind, port, kLoadSeconds + 1.0) + " 2>&1").c_str(), "r"));
+    if (rivals > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));  // they connect first
+    const std::string out = Run(ClientCommand(kind, port, kLoadSeconds));
+    double rival_requests = 0;
+    for (FILE* p : others) {
+      char line[128] = {};
+      double n = 0;
+      if (p && std::fgets(line, sizeof line, p) && std::sscanf(line, "%lf", &n) == 1) rival_requests += n;
+      if (p) ::pclose(p);
+    }
+    double requests = 0, avg = 0, p99 = 0, max = 0;
+    if (std::sscanf(out.c_str(), "%lf %lf %lf %lf", &requests, &avg, &p99, &max) != 4 || requests == 0) {
       state.SkipWithError(("client failed: " + out).c_str());
       return;
     }
-    SetCounters(state, requests, kLoadSeconds, avg, p99);
+    SetCounters(state, requests, kLoadSeconds, avg, p99, max);
+    if (rivals > 0) state.counters["rival_requests_per_s"] = rival_requests / (kLoadSeconds + 1.0);
   }
 }
 
@@ -184,14 +205,15 @@ void BM_RestValuesWithWrk(benchmark::State& state) {
 }
 BENCHMARK(BM_RestValuesWithWrk)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Arg: the clients that poll the same server meanwhile without a pause.
 void BM_SnapshotGetLoop(benchmark::State& state) {
   const auto thread = StartServer(state, LiveValuesListen, kLiveValuesPort, "LiveValuesThread", LiveValuesThread);
   if (!thread) return;
-  ClientLoad(state, "snapshot", LiveValuesListenPort());
+  ClientLoad(state, "snapshot", LiveValuesListenPort(), static_cast<int>(state.range(0)));
   StopLiveValuesServer();
   UseFreeServerPorts(false);
 }
-BENCHMARK(BM_SnapshotGetLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotGetLoop)->Arg(0)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ModbusReadLoop(benchmark::State& state) {
   UseFreeServerPorts(true);
@@ -201,11 +223,11 @@ void BM_ModbusReadLoop(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 2000 && ModbusListenPort() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ClientLoad(state, "modbus", ModbusListenPort());
+  ClientLoad(state, "modbus", ModbusListenPort(), static_cast<int>(state.range(0)));
   EndModbusServer();
   UseFreeServerPorts(false);
 }
-BENCHMARK(BM_ModbusReadLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModbusReadLoop)->Arg(0)->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,21 +15,24 @@
 #include "core/setup_rules.h"
 #include "platform/os/files.h"
 #include "recording/recording_services.h"
+#include "settings/run_guards.h"
 #include "settings/settings_services.h"
 
 std::atomic<uint8_t> SetupFileStartState{kSetupFileTaken};
+std::atomic<uint8_t> PrefsFileStartState{kSetupFileTaken};
 
 namespace {
 
 constexpr uint16_t kSetupLoadedMarker = 0x1234;
 constexpr int kRefusedCopyNames = 99;  // ".refused", ".refused2" .. ".refused99"
 
-// What the start-up found of the application's setup file.
-struct SetupFileState {
+// What the start-up found of one of the application's files.
+struct AppFileState {
   char refused_copy[kPathBufferSize] = "";  // name of the kept copy
   bool save_blocked = false;                // the refused file is still in place: never overwritten
 };
-SetupFileState g_setup_file;
+AppFileState g_setup_file;
+AppFileState g_prefs_file;
 
 // Reads exactly len bytes from an open file.
 bool ReadExactly(uint32_t h, void* buf, uint32_t len) {
@@ -74,7 +77,8 @@ SetupImageResult TakeSetupImage(uint32_t* h) {
   }
 }
 
-// Opens, takes and applies a setup file (LoadSetupFile's work).
+// Opens, takes and applies a setup file (LoadSetupFile's work, the run
+// guard aside).
 SetupImageResult LoadSetupImage(const char* path) {
   CriticalSectionHold hold(ChannelSetupLock);  // the image is taken and checked whole
   uint32_t h = 0;
@@ -108,9 +112,9 @@ bool SetupPathAllowed(const char* path) {
   return std::strstr(path, "..") == nullptr;
 }
 
-// The refused setup at path goes to the first free name path + ".refused",
+// The refused file at path goes to the first free name path + ".refused",
 // ".refused2", ...; false when none could be used.
-bool KeepRefusedSetup(const char* path) {
+bool KeepRefusedFile(const char* path, AppFileState* state) {
   char copy[kPathBufferSize];
   for (int n = 1; n <= kRefusedCopyNames; ++n) {
     if (n == 1)
@@ -120,25 +124,46 @@ bool KeepRefusedSetup(const char* path) {
     if (plat::GetFileAttributes(copy) != plat::kAttrInvalid) continue;
     if (!plat::MoveFile(path, copy)) return false;
     const char* name = std::strrchr(copy, '\\');
-    std::snprintf(g_setup_file.refused_copy, sizeof g_setup_file.refused_copy, "%s", name ? name + 1 : copy);
+    std::snprintf(state->refused_copy, sizeof state->refused_copy, "%s", name ? name + 1 : copy);
     return true;
   }
   return false;
 }
 
+// A refused file that stays where it is: this run's saves leave it untouched.
+void KeepInPlace(const char* path, AppFileState* state) {
+  state->save_blocked = true;
+  const char* name = std::strrchr(path, '\\');
+  std::snprintf(state->refused_copy, sizeof state->refused_copy, "%s", name ? name + 1 : path);
+}
+
+// What is at an application file's path: missing, a regular file, or
+// something no file can be read from or saved to (a folder, a FIFO, a link
+// leading out of the volume).
+enum class AppFileKind { kMissing, kFile, kNotAFile };
+AppFileKind KindOfAppFile(const char* path) {
+  const uint32_t attributes = plat::GetFileAttributes(path);
+  const uint32_t error = plat::GetLastError();
+  if (attributes == plat::kAttrInvalid && (error == plat::kErrFileNotFound || error == plat::kErrPathNotFound))
+    return AppFileKind::kMissing;
+  if (attributes == plat::kAttrInvalid || (attributes & (plat::kAttrDirectory | plat::kAttrDevice)) != 0)
+    return AppFileKind::kNotAFile;
+  return AppFileKind::kFile;
+}
+
 // Takes the application's setup file at path, or the factory setup; tells
 // what it found in SetupFileStartState.
 void LoadApplicationSetup(const char* path) {
-  const uint32_t attributes = plat::GetFileAttributes(path);
-  const uint32_t error = plat::GetLastError();
-  if (attributes == plat::kAttrInvalid && (error == plat::kErrFileNotFound || error == plat::kErrPathNotFound)) {
+  const AppFileKind kind = KindOfAppFile(path);
+  if (kind == AppFileKind::kMissing) {
     SetupFileStartState = kSetupFileMissing;
     InitSetupDefaults();
     return;
   }
-  if (attributes == plat::kAttrInvalid || (attributes & plat::kAttrDirectory) != 0) {
+  if (kind == AppFileKind::kNotAFile) {
     std::fprintf(stderr, "Setup file %s is not a regular file: the factory setup is used and cannot be saved\n", path);
     SetupFileStartState = kSetupFileNotAFile;
+    g_setup_file.save_blocked = true;
     InitSetupDefaults();
     return;
   }
@@ -149,16 +174,50 @@ void LoadApplicationSetup(const char* path) {
   }
   // A file that could not be read is left where it is (a later start may
   // read it); one that was read and refused is moved aside.
-  if (result == SetupImageResult::kUnreadable || !KeepRefusedSetup(path)) {
-    // Kept where it is: this run's saves leave it untouched.
-    g_setup_file.save_blocked = true;
-    const char* name = std::strrchr(path, '\\');
-    std::snprintf(g_setup_file.refused_copy, sizeof g_setup_file.refused_copy, "%s", name ? name + 1 : path);
-  }
+  if (result == SetupImageResult::kUnreadable || !KeepRefusedFile(path, &g_setup_file)) KeepInPlace(path, &g_setup_file);
   std::fprintf(stderr, "Setup file %s refused: kept as %s; the factory setup is used\n", path,
                g_setup_file.refused_copy);
   SetupFileStartState = kSetupFileRefused;
   InitSetupDefaults();
+}
+
+// Reads the application's preferences file at path into Prefs: up to 1,920
+// bytes, Brightness 31 when fewer were read. A file of another size is
+// damaged: what it holds is taken all the same, and it is moved aside
+// before a save can replace it; one that cannot be read or is no file is
+// left where it is and never overwritten during the run.
+void LoadApplicationPrefs(const char* path) {
+  const AppFileKind kind = KindOfAppFile(path);
+  if (kind == AppFileKind::kMissing) {
+    PrefsFileStartState = kSetupFileMissing;
+    return;
+  }
+  if (kind == AppFileKind::kNotAFile) {
+    std::fprintf(stderr, "Preferences file %s is not a regular file: it cannot be read or saved\n", path);
+    PrefsFileStartState = kSetupFileNotAFile;
+    g_prefs_file.save_blocked = true;
+    return;
+  }
+  uint32_t h = 0;
+  if (FileOpen(path, 1, &h) != 0) {
+    KeepInPlace(path, &g_prefs_file);
+    PrefsFileStartState = kSetupFileRefused;
+    return;
+  }
+  const uint64_t size = FileGetSize(h);
+  uint32_t count = 0;
+  const bool read = FileRead(h, &Prefs, sizeof Prefs, &count) == 0;
+  // A short file keeps what it holds; the brightness is then restored.
+  if (!read || count < sizeof Prefs) Prefs.Brightness = 31;
+  FileClose(&h);
+  if (read && size == sizeof Prefs) {
+    PrefsFileStartState = kSetupFileTaken;
+    return;
+  }
+  if (!read || !KeepRefusedFile(path, &g_prefs_file)) KeepInPlace(path, &g_prefs_file);
+  std::fprintf(stderr, "Preferences file %s is damaged (%llu bytes): kept as %s\n", path,
+               static_cast<unsigned long long>(size == UINT64_MAX ? 0 : size), g_prefs_file.refused_copy);
+  PrefsFileStartState = kSetupFileRefused;
 }
 
 }  // namespace
@@ -177,27 +236,29 @@ void GetFileStem(char* dst, const char* path) {
   std::memcpy(dst, stem, std::strlen(stem) + 1);
 }
 
-uint32_t LoadSetupFile(const char* path) { return LoadSetupImage(path) == SetupImageResult::kTaken ? 0 : 1; }
+uint32_t LoadSetupFile(const char* path) {
+  if (PostWarnIfRecording()) return kSetupLoadBusy;
+  return LoadSetupImage(path) == SetupImageResult::kTaken ? kSetupLoadTaken : kSetupLoadRefused;
+}
 
 void LoadConfigFiles() {
   char path[kPathBufferSize];
   AppFilePath(path, kSetupFileName);
-  g_setup_file = SetupFileState{};
+  g_setup_file = AppFileState{};
   LoadApplicationSetup(path);
   AppFilePath(path, kPrefsFileName);
-  uint32_t h = 0;
-  if (FileOpen(path, 1, &h) != 0) return;
-  uint32_t count = 0;
-  // A short file keeps what it holds; the brightness is then restored.
-  if (FileRead(h, &Prefs, sizeof Prefs, &count) != 0 || count < sizeof Prefs) Prefs.Brightness = 31;
-  FileClose(&h);
+  g_prefs_file = AppFileState{};
+  LoadApplicationPrefs(path);
 }
 
 const char* RefusedSetupCopyName() { return g_setup_file.refused_copy; }
+const char* RefusedPrefsCopyName() { return g_prefs_file.refused_copy; }
 
 void ResetSetupFileState() {
-  g_setup_file = SetupFileState{};
+  g_setup_file = AppFileState{};
+  g_prefs_file = AppFileState{};
   SetupFileStartState = kSetupFileTaken;
+  PrefsFileStartState = kSetupFileTaken;
 }
 
 namespace {
@@ -228,6 +289,10 @@ uint32_t SaveSetupFile() {
 }
 
 uint32_t SavePrefsFile() {
+  if (g_prefs_file.save_blocked) {
+    plat::SetLastError(plat::kErrAccessDenied);
+    return plat::kErrAccessDenied;
+  }
   char path[kPathBufferSize];
   AppFilePath(path, kPrefsFileName);
   return SaveLiveImage(path, &Prefs, sizeof Prefs);

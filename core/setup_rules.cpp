@@ -463,6 +463,9 @@ void CheckSetup() {
     ClampFilterCutoff(static_cast<uint8_t>(ch));
   }
   for (int ch = kInputChannels; ch < kAllChannels; ++ch) {
+    // A function channel's reference position has an input's limits: a
+    // record carries it as it stands.
+    Limit<int8_t>(&S.ChannelScreenPosition[ch], -100, 100);
     LoadChannelDisplayRange(static_cast<uint8_t>(ch));
     StoreChannelDisplayRange(static_cast<uint8_t>(ch));
   }

@@ -485,7 +485,11 @@ void OnRemoteSetRecord() {
     const uint8_t state = Shared(Prefs.RecorderState);
     switch (r) {
       case kRecordOn:
-        if (state == kRecorderIdle) HandleRunKey();
+        if (state != kRecorderIdle) break;
+        HandleRunKey();
+        // A run the instrument refused to start (a full or failing card, no
+        // channel to record, a disk too slow) is told, not answered as done.
+        if (Shared(Prefs.RecorderState) == kRecorderIdle) SetRemoteError(kContextError);
         break;
       case kRecordTrig:
         if (state == kRecorderPreparing || state == kRecorderArmed) ForceTrigger();

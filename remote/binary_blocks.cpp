@@ -24,6 +24,7 @@
 #include "remote/command_parser.h"
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
+#include "settings/run_guards.h"
 #include "ui/shell/app_shell.h"
 
 uint8_t RemoteReadMode = 0;
@@ -173,6 +174,14 @@ void ReceiveSetupBlock() {
   uint16_t sum = 0;
   std::memcpy(&sum, g_image + 4, sizeof sum);
   const bool good = ByteSum(g_image + kBlockFrameSize, kSetupBlockSize) == sum;
+  // During a run the image is taken off the link but not applied (error 14):
+  // the running record keeps the setup it was started with.
+  if (good && PostWarnIfRecording()) {
+    EndReception(false);
+    SetRemoteError(kContextError);
+    PostMain(kMsgRemoteCommandError);
+    return;
+  }
   if (good) ApplyReceivedSetup();
   EndReception(!good);
 }

@@ -10,6 +10,7 @@
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
 #include "remote/remote_status.h"
+#include "settings/run_guards.h"
 
 namespace {
 
@@ -54,7 +55,15 @@ void OnRemoteQueryOptQ() { ReplyWithEntry(kEntryOpt); }
 // ---- remote and local state, factory setup ----
 void OnRemoteSetRem() { GoToRemote(); }
 void OnRemoteSetLoc() { GoToLocal(); }
-void OnRemoteSetRst() { InitSetupDefaults(); }
+// The factory setup is not taken during a run (error 14): the running record
+// keeps the setup it was started with.
+void OnRemoteSetRst() {
+  if (PostWarnIfRecording()) {
+    SetRemoteError(kContextError);
+    return;
+  }
+  InitSetupDefaults();
+}
 
 // ---- status byte and service request enable ----
 void OnRemoteQueryStb() { ReplyValue(StatusByte, 3); }

@@ -65,22 +65,46 @@ void RefreshDiscreteInputs(uint8_t* bits) {
   modbus_set_bits_from_bytes(bits, kModbusFirstServed, kModbusLogicInputs, logic);
 }
 
-// Answers the requests of one client until it leaves, a reply fails, the
-// server is to stop (the request that finds the stop is not answered), or it
-// idles while another client waits. A request must come whole: the library
-// waits at most its byte time-out for each further byte.
-void ServeClient(modbus_t* ctx, modbus_mapping_t* map, plat::net::Socket& client) {
-  uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH] = {};
-  const int header = modbus_get_header_length(ctx);
-  for (;;) {
-    if (!WaitForClientBytes(Sockets(), client)) return;
-    int length;
-    {
-      plat::BlockingRegion blocking;
-      length = modbus_receive(ctx, query);
+constexpr int kMbapHeaderSize = 7;             // transaction, protocol, length, unit
+constexpr int kMbapLengthBefore = 6;           // the bytes the length field does not count
+constexpr int kModbusReplySendTimeoutMs = 500;  // a reply the client does not take ends it
+
+// One Modbus TCP client of a serving cycle. Requests are framed by the
+// length of their MBAP header, across reads, so that a request that comes in
+// pieces holds nobody up; each whole request is answered from the cycle's
+// tables, the requested range refreshed just before the reply.
+class ModbusConnection final : public ServedConnection {
+ public:
+  ModbusConnection(modbus_t* ctx, modbus_mapping_t* map) : ctx_(ctx), map_(map) {}
+
+  bool OnReadable(plat::net::Socket& client) override {
+    if (!configured_) {
+      plat::net::SetSendTimeout(client, kModbusReplySendTimeoutMs);
+      configured_ = true;
     }
-    if (length < 0 || Ending()) return;
-    if (length == 0) continue;
+    const int n = plat::net::Recv(client, buffer_ + held_, sizeof buffer_ - held_, 0);
+    if (n == plat::net::kTimeout) return true;
+    if (n <= 0) return false;
+    held_ += n;
+    while (held_ >= kMbapHeaderSize) {
+      const int length = BigEndian16(buffer_ + 4);
+      // A length no request can have: this is no Modbus TCP client.
+      if (length < 2 || length > MODBUS_TCP_MAX_ADU_LENGTH - kMbapLengthBefore) return false;
+      const int whole = kMbapLengthBefore + length;
+      if (held_ < whole) break;  // the rest is still on its way
+      if (Ending() || !Answer(client, whole)) return false;  // a request that finds the stop is not answered
+      std::memmove(buffer_, buffer_ + whole, static_cast<size_t>(held_ - whole));
+      held_ -= whole;
+    }
+    return true;
+  }
+
+ private:
+  // Answers the request at the start of the buffer (whole bytes long).
+  bool Answer(plat::net::Socket& client, int whole) {
+    uint8_t query[MODBUS_TCP_MAX_ADU_LENGTH] = {};  // what a short request lacks reads as 0
+    std::memcpy(query, buffer_, static_cast<size_t>(whole));
+    const int header = modbus_get_header_length(ctx_);
     const uint8_t function = query[header];
     const int address = BigEndian16(query + header + 1);
     const int count = BigEndian16(query + header + 3);
@@ -90,25 +114,34 @@ void ServeClient(modbus_t* ctx, modbus_mapping_t* map, plat::net::Socket& client
           address + count > kModbusInputRegisterCount)
         exception = MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
       else
-        RefreshInputRegisters(map->tab_input_registers, address, count);
+        RefreshInputRegisters(map_->tab_input_registers, address, count);
     } else if (function == MODBUS_FC_READ_DISCRETE_INPUTS) {
       if (address < kModbusFirstServed || address > kModbusDiscreteInputCount || count > kModbusDiscreteInputCount)
         exception = MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS;
       else
-        RefreshDiscreteInputs(map->tab_input_bits);
+        RefreshDiscreteInputs(map_->tab_input_bits);
     } else {
       exception = MODBUS_EXCEPTION_ILLEGAL_FUNCTION;
     }
     plat::BlockingRegion blocking;
-    if (exception != 0) {
-      modbus_reply_exception(ctx, query, static_cast<unsigned>(exception));
-      continue;
-    }
-    // The library checks the range against the tables once more (a range
-    // past a table's end gets exception 2, a count over its limit 3).
-    if (modbus_reply(ctx, query, length, map) < 0) return;
+    modbus_set_socket(ctx_, client.NativeHandle());
+    int sent;
+    if (exception != 0)
+      sent = modbus_reply_exception(ctx_, query, static_cast<unsigned>(exception));
+    else
+      // The library checks the range against the tables once more (a range
+      // past a table's end gets exception 2, a count over its limit 3).
+      sent = modbus_reply(ctx_, query, whole, map_);
+    modbus_set_socket(ctx_, -1);  // the socket is closed by its owner
+    return sent >= 0;
   }
-}
+
+  modbus_t* ctx_;
+  modbus_mapping_t* map_;
+  uint8_t buffer_[MODBUS_TCP_MAX_ADU_LENGTH] = {};
+  int held_ = 0;
+  bool configured_ = false;
+};
 
 void ReportInvalidPort(uint32_t port) {
   std::fprintf(stderr, "Modbus server: port %u is not a usable TCP port; the server stays stopped\n",
@@ -162,12 +195,9 @@ bool ServeModbusCycle() {
     return false;
   }
   if (ListenForCycle(port)) {
-    if (const ServerSocketRef client = Sockets().AcceptClient()) {
-      modbus_set_socket(ctx, client->NativeHandle());
-      ServeClient(ctx, map, *client);
-      modbus_set_socket(ctx, -1);  // the socket is closed by its owner below
-      Sockets().EndClient(client);
-    }
+    // The cycle's clients, served in turn until the last one has left.
+    const ServingRound round{[ctx, map] { return std::make_unique<ModbusConnection>(ctx, map); }, Ending};
+    ServeClientsInTurn(Sockets(), round);
   } else if (!Ending()) {
     WakeEvent().Wait(kListenRetryMs);
   }

@@ -1,9 +1,10 @@
 // The Modbus TCP server: the live channel values as input registers (two per
 // value, IEEE-754 single precision, high word first) and the twelve logic
 // inputs as discrete inputs; every other request gets an exception reply.
-// One client per serving cycle; after a client leaves the next cycle serves
-// the next one, on the setup's current port (the listener is opened anew only
-// when that port changed). Nothing here changes the instrument.
+// A serving cycle serves the clients that connect, in turn (network_servers.h),
+// until the last one has left; the next cycle then listens on the setup's
+// current port (the listener is opened anew only when that port changed).
+// Nothing here changes the instrument.
 //
 // StartModbusServer and StopModbusServer (core/startup.h) are defined here:
 // the start refuses a port outside 1..65535 with an error window instead of

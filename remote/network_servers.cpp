@@ -1,6 +1,9 @@
 #include "remote/network_servers.h"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <chrono>
 
 #include "platform/os/clock.h"
 #include "remote/modbus_server.h"
@@ -68,48 +71,51 @@ uint32_t ServerSockets::RunThread(std::atomic<uint8_t>& run_flag, void (*serve_o
   return 0;
 }
 
+ServerSocketRef ServerSockets::Register(plat::net::Socket accepted) {
+  auto client = std::make_shared<plat::net::Socket>(std::move(accepted));
+  plat::MutexLock lock(lock_);
+  clients_.push_back(client);
+  if (stop_) client->Shutdown();
+  return client;
+}
+
 ServerSocketRef ServerSockets::AcceptClient() {
-  ServerSocketRef listener;
-  {
-    plat::MutexLock lock(lock_);
-    listener = listener_;
-  }
+  const ServerSocketRef listener = ListenerRef();
   if (!listener) return nullptr;
   plat::net::Socket accepted = plat::net::Accept(*listener, -1);
   if (!accepted.Valid()) {
     if (!stop_) plat::Sleep(10);  // a failing accept is not retried at full speed
     return nullptr;
   }
-  auto client = std::make_shared<plat::net::Socket>(std::move(accepted));
+  return Register(std::move(accepted));
+}
+
+ServerSocketRef ServerSockets::AcceptWaitingClient() {
+  const ServerSocketRef listener = ListenerRef();
+  if (!listener) return nullptr;
+  plat::net::Socket accepted = plat::net::Accept(*listener, 0);
+  return accepted.Valid() ? Register(std::move(accepted)) : nullptr;
+}
+
+ServerSocketRef ServerSockets::ListenerRef() const {
   plat::MutexLock lock(lock_);
-  client_ = client;
-  if (stop_) client->Shutdown();
-  return client;
+  return listener_;
 }
 
 bool ServerSockets::HasClient() const {
   plat::MutexLock lock(lock_);
-  return client_ != nullptr;
-}
-
-bool ServerSockets::ClientWaiting() const {
-  ServerSocketRef listener;
-  {
-    plat::MutexLock lock(lock_);
-    listener = listener_;
-  }
-  return listener && plat::net::Readable(*listener, 0);
+  return !clients_.empty();
 }
 
 void ServerSockets::EndClient(const ServerSocketRef& client) {
   plat::MutexLock lock(lock_);
-  if (client_ == client) client_.reset();
+  clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
   if (client) client->Close();
 }
 
 void ServerSockets::ShutdownClient() {
   plat::MutexLock lock(lock_);
-  if (client_) client_->Shutdown();
+  for (const ServerSocketRef& c : clients_) c->Shutdown();
 }
 
 void ServerSockets::Stop() {
@@ -118,19 +124,85 @@ void ServerSockets::Stop() {
     plat::MutexLock lock(lock_);
     stop_ = true;
     if (listener_) listener_->Shutdown();
-    if (client_) client_->Shutdown();
+    for (const ServerSocketRef& c : clients_) c->Shutdown();
     thread = std::move(thread_);
   }
   while (thread && !thread->Join(1000)) ShutdownClient();
   CloseListener();
 }
 
-bool WaitForClientBytes(ServerSockets& sockets, plat::net::Socket& client) {
-  for (int idle = 0;; idle += kServerIdleSliceMs) {
-    if (plat::net::Readable(client, kServerIdleSliceMs)) return true;
-    if (sockets.Stopping()) return false;
-    if (idle >= kServerIdleGiveWayMs && sockets.ClientWaiting()) return false;
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+struct TurnClient {
+  ServerSocketRef socket;
+  std::unique_ptr<ServedConnection> connection;
+  SteadyClock::time_point last_heard;
+};
+
+// With every slot taken and a client waiting: the connection idle longest
+// gives way, once it has been idle long enough. True when one went.
+bool GiveWay(ServerSockets& sockets, std::vector<TurnClient>* clients, SteadyClock::time_point now) {
+  auto idlest = clients->end();
+  for (auto it = clients->begin(); it != clients->end(); ++it)
+    if (idlest == clients->end() || it->last_heard < idlest->last_heard) idlest = it;
+  if (idlest == clients->end() || now - idlest->last_heard < std::chrono::milliseconds(kServerIdleGiveWayMs))
+    return false;
+  sockets.EndClient(idlest->socket);
+  clients->erase(idlest);
+  return true;
+}
+
+}  // namespace
+
+void ServeClientsInTurn(ServerSockets& sockets, const ServingRound& round) {
+  std::vector<TurnClient> clients;
+  bool had_client = false;
+  while (!sockets.Stopping()) {
+    if (clients.empty() && (had_client || round.closing())) break;
+    // The listener is looked at while a client may still be taken.
+    const ServerSocketRef listener = round.closing() ? nullptr : sockets.ListenerRef();
+    if (!listener && clients.empty()) break;
+    const bool room = clients.size() < kServerClientSlots;
+    std::array<plat::net::Socket*, kServerClientSlots + 1> waited{};
+    std::array<bool, kServerClientSlots + 1> ready{};
+    for (size_t i = 0; i < clients.size(); ++i) waited[i] = clients[i].socket.get();
+    waited[clients.size()] = room ? listener.get() : nullptr;
+    if (plat::net::WaitReadable(waited.data(), clients.size() + 1, kServerIdleSliceMs, ready.data()) < 0) {
+      plat::Sleep(10);  // a failing wait is not retried at full speed
+      continue;
+    }
+    const bool listener_ready = ready[clients.size()];
+    const SteadyClock::time_point now = SteadyClock::now();
+    // One read of each client that has something, in connection order.
+    std::vector<TurnClient> kept;
+    kept.reserve(clients.size() + 1);
+    for (size_t i = 0; i < clients.size(); ++i) {
+      TurnClient& c = clients[i];
+      bool keep = true;
+      if (ready[i]) {
+        keep = !round.closing() && c.connection->OnReadable(*c.socket);
+        c.last_heard = now;
+      }
+      if (keep)
+        kept.push_back(std::move(c));
+      else
+        sockets.EndClient(c.socket);
+    }
+    clients.swap(kept);
+    if (!listener || round.closing()) continue;
+    // A waiting client is taken into a free slot, or into the slot of the
+    // connection that has idled longest.
+    const bool take = room ? listener_ready
+                           : plat::net::Readable(*listener, 0) && GiveWay(sockets, &clients, now);
+    if (!take) continue;
+    if (ServerSocketRef client = sockets.AcceptWaitingClient()) {
+      clients.push_back(TurnClient{client, round.open(), now});
+      had_client = true;
+    }
   }
+  for (const TurnClient& c : clients) sockets.EndClient(c.socket);
 }
 
 void UseFreeServerPorts(bool on) { g_free_ports = on; }

@@ -5,7 +5,9 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/os/socket.h"
 #include "platform/os/sync.h"
@@ -13,7 +15,7 @@
 
 using ServerSocketRef = std::shared_ptr<plat::net::Socket>;
 
-// The listening socket and the client of a server. The serving thread takes
+// The listening socket and the clients of a server. The serving thread takes
 // references under the lock and uses them outside it; another thread ends a
 // wait by shutting a socket down under the lock (a blocked call returns at
 // once), and each descriptor closes with its last reference, so no close
@@ -43,12 +45,14 @@ class ServerSockets {
   void Rearm() { stop_ = false; }
   // Waits (without time-out) for a client; null when the accept failed.
   ServerSocketRef AcceptClient();
+  // Takes a client that waits in the backlog now; null when none does.
+  ServerSocketRef AcceptWaitingClient();
+  // The listener, for a wait on it beside the clients (null while none).
+  ServerSocketRef ListenerRef() const;
   bool HasClient() const;
-  // True when another client waits in the listener's backlog.
-  bool ClientWaiting() const;
   // Forgets the client and closes it.
   void EndClient(const ServerSocketRef& client);
-  // Shuts the current client down: its pending read returns.
+  // Shuts every current client down: its pending read returns.
   void ShutdownClient();
   // Ends the serving thread: stop, both sockets shut down, the thread
   // waited for, the listener forgotten.
@@ -56,22 +60,53 @@ class ServerSockets {
 
  private:
   mutable plat::Mutex lock_;
+  ServerSocketRef Register(plat::net::Socket accepted);
+
   ServerSocketRef listener_;
-  ServerSocketRef client_;
+  std::vector<ServerSocketRef> clients_;
   std::shared_ptr<plat::Thread> thread_;
   std::atomic<bool> stop_{false};
   uint16_t port_ = 0;
 };
 
-// A client that has sent nothing for this long (real time) while another
-// waits in the backlog gives way to it (snapshot and Modbus servers).
+// ---- serving clients in turn (the snapshot and Modbus servers) ----
+//
+// Value readers and Modbus masters commonly share a device: one serving
+// thread keeps up to kServerClientSlots connections and answers them in
+// turn, one read of each readable client per turn, so a client that polls
+// without pause keeps no other waiting for more than a turn. More clients
+// wait in the listener's backlog; while one waits and every slot is taken,
+// the client idle longest, once it has sent nothing for kServerIdleGiveWayMs,
+// gives way to it.
+constexpr size_t kServerClientSlots = 16;
 constexpr int kServerIdleGiveWayMs = 2000;
-// Looks at the client in slices this long (real time) while it is idle.
+// The wait for activity is cut into slices this long (real time), so that a
+// stop is seen.
 constexpr int kServerIdleSliceMs = 50;
 
-// Waits for the client's next bytes. False when it has been idle for
-// kServerIdleGiveWayMs while another client waits, or the server stops.
-bool WaitForClientBytes(ServerSockets& sockets, plat::net::Socket& client);
+// What a server does with one of its connections.
+class ServedConnection {
+ public:
+  virtual ~ServedConnection() = default;
+  // The client's socket is readable: read once and answer what came whole.
+  // False ends the connection (the client left, broke the protocol or did
+  // not take its answer).
+  virtual bool OnReadable(plat::net::Socket& client) = 0;
+};
+
+struct ServingRound {
+  // A new connection's state.
+  std::function<std::unique_ptr<ServedConnection>()> open;
+  // True once the server is to stop: no new client is taken, and each
+  // connected client is closed, unanswered, at its next request.
+  std::function<bool()> closing;
+};
+
+// Serves the listener's clients in turn from the calling thread: waits for a
+// first client, then serves every connection until the last one has left, the
+// server stops (every connection ends at once) or it closes and its clients
+// are gone.
+void ServeClientsInTurn(ServerSockets& sockets, const ServingRound& round);
 
 // While on, each server listens on a free port of the listen address instead
 // of its instrument port (8080, 8181, the setup's Modbus port); the Modbus

@@ -3,6 +3,7 @@
 #include "remote/ntp_client.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 
@@ -10,6 +11,7 @@
 #include "core/call_trace.h"
 #include "platform/os/codepage.h"
 #include "platform/os/notifications.h"
+#include "platform/os/registry.h"
 #include "platform/os/socket.h"
 
 NtpClientState NtpClient;
@@ -57,7 +59,37 @@ bool IsAnswer(const uint8_t* reply, int size, const uint8_t* request) {
   return std::memcmp(reply + kOriginateOffset, request + kTransmitOffset, 8) == 0;
 }
 
+thread_local NtpOutcome t_last_outcome = NtpOutcome::kNoAnswer;
+
+int Refuse(NtpOutcome outcome) {
+  t_last_outcome = outcome;
+  return 0;
+}
+
+// The local time a clock chip year range allows, as seconds since 1970.
+double ChipRangeStart() {
+  plat::SystemTime t;
+  t.year = kClockChipFirstYear;
+  return static_cast<double>(plat::SystemTimeToMs(t)) / 1000.0;
+}
+double ChipRangeEnd() {
+  plat::SystemTime t;
+  t.year = kClockChipLastYear + 1;
+  return static_cast<double>(plat::SystemTimeToMs(t)) / 1000.0;
+}
+
 }  // namespace
+
+bool NtpZoneValid(int32_t hours) { return hours >= kNtpMinZoneHours && hours <= kNtpMaxZoneHours; }
+
+uint32_t NtpMaxStepSeconds() {
+  uint32_t seconds = kNtpDefaultMaxStepSeconds;
+  if (plat::registry::GetDword(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue, &seconds) != 0)
+    seconds = kNtpDefaultMaxStepSeconds;
+  return seconds;
+}
+
+NtpOutcome LastNtpOutcome() { return t_last_outcome; }
 
 double ReadNtpTimestamp(const uint8_t* p) {
   return static_cast<double>(ReadBig32(p)) - kNtpUnixEpochSeconds + ReadBig32(p + 4) / kFractionScale;
@@ -131,9 +163,30 @@ int NtpRequestTime(const char* server, double* offset) {
 
 int NtpSetClock(plat::SystemTime* record, const char* server, int32_t zone_hours) {
   NoteCall("call", "NtpSetClock", zone_hours);  // the NTP threads' queries, for tests
+  if (!NtpZoneValid(zone_hours)) {
+    std::fprintf(stderr, "Time server: the zone %d h is outside %d..+%d h; the clock is left alone\n",
+                 static_cast<int>(zone_hours), static_cast<int>(kNtpMinZoneHours), static_cast<int>(kNtpMaxZoneHours));
+    return Refuse(NtpOutcome::kBadZone);
+  }
   double offset = 0;
-  if (!NtpRequestTime(server, &offset)) return 0;
-  const double now = CurrentUnixSeconds() + offset + zone_hours * 3600.0;
+  if (!NtpRequestTime(server, &offset)) return Refuse(NtpOutcome::kNoAnswer);
+  const double before = CurrentUnixSeconds();
+  const double step = offset + zone_hours * 3600.0;
+  const double now = before + step;
+  // A time the clock chip cannot keep, or one far from the instrument's own
+  // clock (a server gone wrong, or a reply that is no honest one), is not set.
+  if (!(now >= ChipRangeStart() && now < ChipRangeEnd())) {
+    const NtpCalendar c = UnixSecondsToCalendar(std::isfinite(now) ? now : 0);
+    std::fprintf(stderr, "Time server %s: the time %04d-%02d-%02d is outside the clock's years %d..%d; not set\n",
+                 server, c.year, c.month, c.day, kClockChipFirstYear, kClockChipLastYear);
+    return Refuse(NtpOutcome::kOutOfRange);
+  }
+  const uint32_t window = NtpMaxStepSeconds();
+  if (window != 0 && std::fabs(step) > window) {
+    std::fprintf(stderr, "Time server %s: the time is %.0f s from the instrument's clock, more than %u s; not set\n",
+                 server, step, static_cast<unsigned>(window));
+    return Refuse(NtpOutcome::kTooFar);
+  }
   const NtpCalendar c = UnixSecondsToCalendar(now);
   plat::SystemTime t;
   t.year = static_cast<uint16_t>(c.year);
@@ -144,10 +197,11 @@ int NtpSetClock(plat::SystemTime* record, const char* server, int32_t zone_hours
   const double whole = std::floor(c.second);
   t.second = static_cast<uint16_t>(whole);
   t.milliseconds = static_cast<uint16_t>((c.second - whole) * 1000);
+  if (!plat::SetUtcTime(t)) return Refuse(NtpOutcome::kClockRefused);
   if (record) *record = t;
-  if (!plat::SetUtcTime(t)) return 0;
   ClearAppNotifications("repllog.exe");
   GetSystemClockTime(&CurrentClockTime);
+  t_last_outcome = NtpOutcome::kSet;
   return 1;
 }
 

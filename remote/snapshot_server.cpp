@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 
 #include "acquisition/value_arrays.h"
 #include "platform/os/socket.h"
@@ -11,14 +12,40 @@ std::atomic<uint8_t> LiveValuesRun = 0;
 
 namespace {
 
-// LiveValuesSocket and the client being served.
+// LiveValuesSocket and the clients being served.
 ServerSockets& Sockets() {
   static auto* s = new ServerSockets;
   return *s;
 }
 
-uint8_t g_request[64];
-float g_reply[kSnapshotValueCount];
+// One snapshot client: its framing of "GET" across reads.
+class SnapshotConnection final : public ServedConnection {
+ public:
+  bool OnReadable(plat::net::Socket& client) override {
+    uint8_t request[64];
+    const int n = plat::net::Recv(client, request, sizeof request, 0);
+    if (n == plat::net::kTimeout) return true;
+    if (n <= 0) return false;
+    for (int gets = FrameSnapshotRequests(&state_, request, static_cast<size_t>(n)); gets > 0; --gets) {
+      float reply[kSnapshotValueCount];
+      {
+        plat::ShortLockHold hold(LiveValuesLock);
+        std::memcpy(reply, ValueSnapshot, sizeof reply);
+      }
+      if (plat::net::Send(client, reply, sizeof reply, kLiveValuesSendTimeoutMs) != static_cast<int>(sizeof reply))
+        return false;
+    }
+    return true;
+  }
+
+ private:
+  SnapshotRequestState state_;
+};
+
+const ServingRound& SnapshotRound() {
+  static const ServingRound round{[] { return std::make_unique<SnapshotConnection>(); }, [] { return false; }};
+  return round;
+}
 
 }  // namespace
 
@@ -28,27 +55,7 @@ int LiveValuesListen(uint16_t port) { return Sockets().Listen(port, 1) != 0 ? 0 
 
 uint32_t LiveValuesThread() { return Sockets().RunThread(LiveValuesRun, LiveValuesServe); }
 
-void LiveValuesServe() {
-  const ServerSocketRef client = Sockets().AcceptClient();
-  if (!client) return;
-  SnapshotRequestState state;
-  while (WaitForClientBytes(Sockets(), *client)) {
-    const int n = plat::net::Recv(*client, g_request, sizeof g_request, 0);
-    if (n == plat::net::kTimeout) continue;
-    if (n <= 0) break;
-    bool taken = true;
-    for (int gets = FrameSnapshotRequests(&state, g_request, static_cast<size_t>(n)); gets > 0 && taken; --gets) {
-      {
-        plat::ShortLockHold hold(LiveValuesLock);
-        std::memcpy(g_reply, ValueSnapshot, sizeof g_reply);
-      }
-      taken = plat::net::Send(*client, g_reply, sizeof g_reply, kLiveValuesSendTimeoutMs) ==
-              static_cast<int>(sizeof g_reply);
-    }
-    if (!taken) break;
-  }
-  Sockets().EndClient(client);
-}
+void LiveValuesServe() { ServeClientsInTurn(Sockets(), SnapshotRound()); }
 
 int FrameSnapshotRequests(SnapshotRequestState* state, const uint8_t* bytes, size_t count) {
   static constexpr char kGet[] = "GET";
@@ -71,5 +78,4 @@ uint16_t LiveValuesListenPort() { return Sockets().Port(); }
 void StopLiveValuesServer() {
   Sockets().Stop();
   LiveValuesRun = 0;
-  std::memset(g_request, 0, sizeof g_request);
 }

@@ -1,7 +1,8 @@
 // The value snapshot server on port 8181: a client sends the three bytes
 // "GET" and receives the 864 bytes of ValueSnapshot (216 floats, little
 // endian) as they are at that moment; it may ask again on the same
-// connection. One client at a time; nothing is formatted and nothing changes.
+// connection. The clients connected are served in turn (network_servers.h);
+// nothing is formatted and nothing changes.
 #pragma once
 #include <atomic>
 #include <cstddef>
@@ -12,8 +13,9 @@ constexpr int kLiveValuesThreadPriority = 251;
 
 extern std::atomic<uint8_t> LiveValuesRun;  // set by the thread; it serves while set
 
-// A reply the client does not take within this time ends its connection.
-constexpr int kLiveValuesSendTimeoutMs = 2000;
+// A reply the client does not take within this time ends its connection
+// (the other clients wait meanwhile).
+constexpr int kLiveValuesSendTimeoutMs = 500;
 
 // The framing of a connection's requests: "GET" may come in pieces over
 // several reads, and bytes that cannot start or continue a "GET" are
@@ -31,8 +33,9 @@ void LiveValuesNoOp();
 int LiveValuesListen(uint16_t port);
 // The thread procedure: serves one connection after the other.
 uint32_t LiveValuesThread();
-// Accepts one connection and answers each "GET" until the client leaves, a
-// reply is not taken, or the client idles while another one waits.
+// Serves the clients that connect, in turn, until the last one has left:
+// each "GET" is answered; a client that leaves or does not take a reply is
+// let go, and an idle one gives way when every slot is taken and another waits.
 void LiveValuesServe();
 
 // ---- the host's control (tests, a clean stop) ----

@@ -19,6 +19,7 @@
 #include "acquisition/run_display.h"
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
+#include "core/file_access.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/service_files.h"
@@ -113,20 +114,37 @@ void OnRemoteQueryHours() { ReplyValues3(DisplayHour, DisplayMinute, DisplaySeco
 
 // ---- setup files on the SD card ----
 // The name is one file name inside "\SD card\": a name that could reach
-// another folder or volume is refused and touches no file.
+// another folder or volume is refused and touches no file. Neither command
+// is taken during a run (error 14); a file that cannot be recalled (missing,
+// damaged, of no setup size) is error 3, and so is a name that is taken
+// already (nothing is overwritten); a store the card cannot take (full, a
+// write error) is error 14, with no file left behind.
 void OnRemoteSetRecall() {
   if (!IsSafeFileName(ParamText)) {
     SetRemoteError(kProhibitedArgument);
     return;
   }
-  RecallSetupFromCard(ParamText);
+  switch (RecallSetupFromCard(ParamText)) {
+    case kSetupLoadTaken: break;
+    case kSetupLoadBusy: SetRemoteError(kContextError); break;
+    default: SetRemoteError(kProhibitedArgument); break;
+  }
 }
 void OnRemoteSetStore() {
   if (!IsSafeFileName(ParamText)) {
     SetRemoteError(kProhibitedArgument);
     return;
   }
-  StoreSetupOnCard(ParamText);
+  if (StoreSetupOnCard(ParamText) != 0) {
+    SetRemoteError(kContextError);  // a run goes on: nothing was saved
+    return;
+  }
+  switch (RecordFileState) {
+    case kFileStateOpen: break;
+    case kFileStateExists:
+    case kFileStateNameError: SetRemoteError(kProhibitedArgument); break;
+    default: SetRemoteError(kContextError); break;
+  }
 }
 
 // ---- print-outs and markers ----

@@ -39,6 +39,12 @@ uint8_t PostWarnIfRunning() {
   return 1;
 }
 
+uint8_t PostWarnIfRecording() {
+  if (!IsRecorderRunning() && !AcquisitionOrFileBusy()) return 0;
+  PostStopFirstWarning();
+  return 1;
+}
+
 uint8_t IsMenuActionBlocked() {
   if (IsNetworkChangeBlocked() != 0) return 1;
   return PostWarnIfRunning();

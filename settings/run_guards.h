@@ -18,6 +18,11 @@ void PostStopFirstWarning();
 uint8_t IsRecorderRunning();
 // Any thread: when IsRecorderRunning, posts the stop-first text and answers 1.
 uint8_t PostWarnIfRunning();
+// Any thread: the guard of a change of the whole setup (a recalled file, a
+// received image, the factory setup). While a run goes on or a record file is
+// still being written, posts the stop-first text and answers 1: the running
+// record was made with the setup as it stands.
+uint8_t PostWarnIfRecording();
 // The power-analysis guard's answer (which posts its own warning), else the
 // answer of PostWarnIfRunning.
 uint8_t IsMenuActionBlocked();

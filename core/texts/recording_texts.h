@@ -37,6 +37,10 @@
     "Registro imposible\n la velocidad de transferencia al disco es demasiado alta",                               \
     "Registrazione impossibile\n la velocità di trasferimento su disco è troppo alta",                             \
     "Inspelning omöjlig\n överföringshastigheten till disken är för hög")                                          \
+  X(TxtNoChannelToRecord, "Enregistrement impossible\n aucune voie à enregistrer",                                  \
+    "Recording impossible\n no channel to record", "Aufzeichnung unmöglich\n kein Kanal aufzuzeichnen",             \
+    "Registro imposible\n ningún canal que registrar", "Registrazione impossibile\n nessun canale da registrare",   \
+    "Inspelning omöjlig\n ingen kanal att spela in")                                                               \
   X(TxtNoReplayData, "Il n'y a pas", "There is none", "Nicht vorhanden", "No hay", "Non c'è", "Det finns inga")      \
   X(TxtPaperError, "Erreur papier", "Paper error", "Papierfehler", "Error de papel", "Errore carta", "Pappersfel") \
   X(TxtCloseTheDoor, "Fermer la porte", "Close the door", "Klappe schließen", "Cerrar la puerta",                  \

@@ -21,6 +21,11 @@
   X(TxtCoverSetupNotAFile, "qar810.cnf n'est pas un fichier", "qar810.cnf is not a file",                             \
     "qar810.cnf ist keine Datei", "qar810.cnf no es un fichero", "qar810.cnf non è un file",                          \
     "qar810.cnf är ingen fil")                                                                                        \
+  X(TxtCoverPrefsRefused, "Préf. refusées, copie :", "Preferences refused, kept as:", "Einst. abgelehnt, Kopie:",     \
+    "Prefer. rechazadas, copia:", "Prefer. rifiutate, copia:", "Inställn. avvisade, kopia:")                          \
+  X(TxtCoverPrefsNotAFile, "qar810.bbb n'est pas un fichier", "qar810.bbb is not a file",                             \
+    "qar810.bbb ist keine Datei", "qar810.bbb no es un fichero", "qar810.bbb non è un file",                          \
+    "qar810.bbb är ingen fil")                                                                                        \
   X(TxtStatusMainMenu, "Menu\nprincipal", "Main\nmenu", "Haupt-\nmenü", "Menú\nprincipal", "Menu\nprincipale",        \
     "Huvud-\nmeny")                                                                                                   \
   X(TxtStatusScreenshotSaved, "La copie d'écran se trouve dans le fichier", "The screenshot is in the file",          \

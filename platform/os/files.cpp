@@ -254,6 +254,7 @@ FileTimes TimesOf(const struct stat& st, int fd, const std::string& host) {
 uint32_t AttrsOf(const std::string& host, const struct stat& st) {
   uint32_t a = 0;
   if (S_ISDIR(st.st_mode)) a |= kAttrDirectory;
+  else if (!S_ISREG(st.st_mode)) a |= kAttrDevice;
   if (!(st.st_mode & S_IWUSR)) a |= kAttrReadOnly;
   auto it = g_extra_attrs.find(host);
   if (it != g_extra_attrs.end()) a |= it->second;
@@ -312,8 +313,8 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
   }
   struct stat st;
   const bool exists = ::stat(r->host.c_str(), &st) == 0;
-  // Only regular files open: a pipe or a device would block the caller or
-  // never end.
+  // Only regular files are opened: a folder, a FIFO, a socket or a device
+  // under a file's name is refused (opening a FIFO would wait for a writer).
   if (exists && !S_ISREG(st.st_mode)) {
     Fail(kErrAccessDenied);
     return kInvalidFile;
@@ -338,9 +339,9 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
     Fail(kErrFileExists);
     return kInvalidFile;
   }
-  // Opened without waiting, and checked again: the entry may have been
-  // replaced by a pipe since the test above.
-  const int fd = ::open(r->host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  // Without waiting, so that a FIFO put there since the look above cannot
+  // hold the file layer; what was opened is checked once more.
+  const int fd = ::open(r->host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
     Fail(errno == ENOENT && creates ? kErrPathNotFound : ErrnoToError(errno));
     return kInvalidFile;

@@ -110,6 +110,8 @@ constexpr uint32_t kAttrReadOnly = 0x01;
 constexpr uint32_t kAttrHidden = 0x02;
 constexpr uint32_t kAttrDirectory = 0x10;
 constexpr uint32_t kAttrArchive = 0x20;
+// Neither a folder nor a regular file (a FIFO, a socket, a device): never opened.
+constexpr uint32_t kAttrDevice = 0x40;
 constexpr uint32_t kAttrNormal = 0x80;
 // A listed entry that is a link (to a file or a folder of its volume).
 constexpr uint32_t kAttrReparsePoint = 0x400;

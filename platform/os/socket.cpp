@@ -7,12 +7,14 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 #include "platform/os/thread.h"
 
@@ -235,6 +237,27 @@ bool SetNoDelay(Socket& s, bool on) {
 
 bool Readable(Socket& s, int timeout_ms) {
   return s.Valid() && WaitFd(s.NativeHandle(), POLLIN, timeout_ms) == 1;
+}
+
+int WaitReadable(Socket* const* sockets, size_t count, int timeout_ms, bool* ready) {
+  std::vector<pollfd> fds(count);
+  for (size_t i = 0; i < count; ++i) {
+    fds[i] = pollfd{sockets[i] && sockets[i]->Valid() ? sockets[i]->NativeHandle() : -1, POLLIN, 0};
+    ready[i] = false;
+  }
+  BlockingRegion region;
+  for (;;) {
+    const int r = ::poll(fds.data(), static_cast<nfds_t>(count), timeout_ms);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return kError;
+    for (size_t i = 0; i < count; ++i) ready[i] = fds[i].fd >= 0 && fds[i].revents != 0;
+    return r;
+  }
+}
+
+bool SetSendTimeout(Socket& s, int timeout_ms) {
+  timeval tv{timeout_ms / 1000, (timeout_ms % 1000) * 1000};
+  return s.Valid() && ::setsockopt(s.NativeHandle(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv) == 0;
 }
 
 Socket UdpOpen(uint16_t local_host_port) {

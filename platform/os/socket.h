@@ -65,6 +65,13 @@ bool SetNoDelay(Socket& s, bool on);
 // listener: a connection waiting to be accepted), within timeout_ms (real
 // time; 0 looks without waiting).
 bool Readable(Socket& s, int timeout_ms);
+// Waits (real time; -1 forever) until one of the sockets is readable as
+// Readable says; ready[i] tells which. The number of readable sockets, 0 on
+// time-out, kError on a failure. An invalid socket is never ready.
+int WaitReadable(Socket* const* sockets, size_t count, int timeout_ms, bool* ready);
+// A blocking send on the socket (also one a library makes) gives up after
+// this long without room.
+bool SetSendTimeout(Socket& s, int timeout_ms);
 
 Socket UdpOpen(uint16_t local_host_port = 0);
 int SendTo(Socket& s, const std::string& host, uint16_t port, const void* buf, size_t len);

@@ -83,6 +83,14 @@ TEST_F(NtpSettings, FilesAsTheyMayBeFound) {
       {"empty server line", Wide("1\n\n0"), 1, 1, "", 0},
       {"no number on the first line", Wide("on\nntp.lan\n1"), 0, 0, "", 0},
       {"empty file", "", 0, 0, "", 0},
+      // The zones of the world run from -12 to +14 h: another one leaves
+      // the synchronisation off (and the file as it is).
+      {"the last zone east", Wide("1\nntp.lan\n14"), 1, 1, "ntp.lan", 14},
+      {"one hour past the last zone", Wide("1\nntp.lan\n15"), 0, 0, "ntp.lan", 0},
+      {"one hour past the first zone", Wide("1\nntp.lan\n-13"), 0, 0, "ntp.lan", 0},
+      {"a million hours", Wide("1\nntp.lan\n1000000"), 0, 0, "ntp.lan", 0},
+      {"a zone that is no number", Wide("1\nntp.lan\n2h"), 0, 0, "ntp.lan", 0},
+      {"a zone past 32 bits", Wide("1\nntp.lan\n99999999999"), 0, 0, "ntp.lan", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,6 +101,7 @@ TEST_F(NtpSettings, FilesAsTheyMayBeFound) {
     EXPECT_EQ(NtpEnabled, c.enabled);
     EXPECT_STREQ(NtpServerName, c.server);
     EXPECT_EQ(NtpZoneHours, c.zone);
+    EXPECT_EQ(root_.Read("flashdisk/ntp.txt"), c.bytes);
   }
 }
 

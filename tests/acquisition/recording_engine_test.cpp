@@ -3,19 +3,30 @@
 // starts it and the stop key ends it. And an hour of recording at the fastest
 // file rate, step by step, that loses no scan.
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "acquisition/fpga_port.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_key.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_files.h"
 #include "core/setup_rules.h"
 #include "platform/hw/instrument.h"
+#include "platform/os/codepage.h"
+#include "platform/os/files.h"
+#include "platform/os/socket.h"
 #include "recording/realtime_file.h"
 #include "recording/record_reader.h"
 #include "recording/record_run_state.h"
+#include "remote/remote_link.h"
 #include "support/engine_harness.h"
 #include "support/recording_fixture.h"
 
@@ -27,6 +38,15 @@ using qar_test::EngineOptions;
 constexpr const char* kRecord = "\\SD card\\FolderREC\\File_Record_0001.rec";
 
 uint64_t FileSize(EngineHarness& engine) { return engine.root().Read("sdcard/FolderREC/File_Record_0001.rec").size(); }
+
+// The files on the SD card, in every folder (host paths).
+std::set<std::string> FilesOnTheCard(EngineHarness& engine) {
+  std::set<std::string> files;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(engine.root().Host("sdcard"), ec))
+    if (e.is_regular_file()) files.insert(e.path().string());
+  return files;
+}
 
 TEST(RecordingEngine, TheRunKeyRecordsTheSimulatedSignalsUntilTheStopKey) {
   EngineOptions o;
@@ -86,6 +106,216 @@ TEST(RecordingEngine, TheRunKeyRecordsTheSimulatedSignalsUntilTheStopKey) {
   EXPECT_EQ(w[1], RawChannelWords[1]);
   // The start time of the recording in the patched header.
   EXPECT_EQ(image.header.StartTime[5], RecordStartClock.ClockYear - 100);
+}
+
+// A client on the running engine's command port: each line is answered
+// within the background passes that virtual time runs.
+class CommandClient {
+ public:
+  explicit CommandClient(EngineHarness& engine) : engine_(engine) {
+    for (int i = 0; i < 100 && RemoteListenPort() == 0; ++i) engine_.AdvanceMs(10);
+    socket_ = plat::net::TcpConnect("127.0.0.1", RemoteListenPort(), 2000);
+    EXPECT_TRUE(socket_.Valid());
+    engine_.AdvanceMs(100);  // the remote state is entered on a background pass
+  }
+  void Send(const std::string& line) {
+    const std::string text = line + "\n";
+    EXPECT_EQ(plat::net::Send(socket_, text.data(), text.size(), 2000), static_cast<int>(text.size()));
+    engine_.AdvanceMs(60);
+  }
+  // The reply line to a query.
+  std::string Ask(const std::string& query) {
+    Send(query);
+    std::string got;
+    for (int i = 0; i < 200 && got.find('\n') == std::string::npos; ++i) {
+      char buf[256];
+      const int n = plat::net::Recv(socket_, buf, sizeof buf, 5);
+      if (n > 0) got.append(buf, static_cast<size_t>(n));
+      if (n <= 0) engine_.AdvanceMs(20);
+    }
+    return got;
+  }
+  std::string Error() { return Ask("ERR ?"); }
+
+ private:
+  EngineHarness& engine_;
+  plat::net::Socket socket_;
+};
+
+std::string RandomSetupImage(uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::string image(sizeof(SetupBlock), '\0');
+  for (char& c : image) c = static_cast<char>(rng());
+  const int16_t version = 50;
+  std::memcpy(image.data(), &version, sizeof version);
+  return image;
+}
+
+// A recall, a factory setup or a setup upload during a 60-input run at 1 ms
+// would change what the running record is made of: each is refused (error
+// 14), and the record goes on to its stop with every scan and its header
+// completed. After the run the same recall is taken, and refused files
+// answer their error.
+TEST(RecordingEngine, ASetupChangeDuringARunIsRefusedAndTheRecordKeepsEveryScan) {
+  EngineOptions o;
+  o.frames = true;
+  EngineHarness engine(o);
+  std::vector<int> channels;
+  for (int ch = 0; ch < 60; ++ch) channels.push_back(ch);
+  ::Setup.ValidChannels = qar_test::ChannelsOf({}, 4);
+  for (int ch : channels) ::Setup.ValidChannels.Set.Words[ch / 32] |= 1u << (ch % 32);
+  ApplySetup();
+  ASSERT_EQ(StoreSetupOnCard("sound"), 0u);
+  const std::string damaged = RandomSetupImage(3);
+  engine.root().Write("sdcard/damaged.cnf", damaged);
+  engine.root().Write("sdcard/cut.cnf", damaged.substr(0, 6900));
+  engine.AdvanceMs(100);
+
+  CommandClient client(engine);
+  client.Send("RECORD ON");
+  EXPECT_EQ(client.Error(), ":ERROR  0\n");
+  engine.AdvanceMs(1000);
+  ASSERT_EQ(client.Ask("RECORD ?"), ":RECORD WAIT END\n");
+  for (const char* change : {"RECALL 'damaged'", "RECALL 'sound'", "*RST", "STORE 'during'"}) {
+    client.Send(change);
+    EXPECT_EQ(client.Error(), ":ERROR 14\n") << change;
+    EXPECT_EQ(client.Ask("RECORD ?"), ":RECORD WAIT END\n") << change;
+  }
+  const uint64_t before = FileSize(engine);
+  engine.AdvanceMs(1000);
+  EXPECT_GT(FileSize(engine), before + 61 * 2 * 500) << "the record goes on growing";
+  client.Send("RECORD OFF");
+  engine.AdvanceMs(300);
+  ASSERT_EQ(client.Ask("RECORD ?"), ":RECORD OFF\n");
+  EXPECT_EQ(FileRecordState, 0);
+
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(kRecord, false), kRecordReadOk);
+  EXPECT_EQ(reader.Image().words_per_scan, 61);
+  EXPECT_GE(reader.Image().scan_count, 2000u);
+  EXPECT_EQ(reader.Image().header.StartTime[5], RecordStartClock.ClockYear - 100);  // the header completed
+  reader.Close();
+  EXPECT_FALSE(engine.root().Exists("sdcard/during.cnf"));
+
+  // Idle again: the damaged setup is taken (and repaired), the cut one and a
+  // missing one answer error 3.
+  client.Send("RECALL 'damaged'");
+  EXPECT_EQ(client.Error(), ":ERROR  0\n");
+  for (int ch = 0; ch < 244; ++ch) {
+    EXPECT_GE(::Setup.ChannelScreenPosition[ch], -100) << ch;
+    EXPECT_LE(::Setup.ChannelScreenPosition[ch], 100) << ch;
+  }
+  for (const char* refused : {"RECALL 'cut'", "RECALL 'missing'"}) {
+    client.Send(refused);
+    EXPECT_EQ(client.Error(), ":ERROR  3\n") << refused;
+  }
+}
+
+// A card that fills during a run ends it with a readable record; a second
+// run and a setup store on the full card are refused with error 14, and no
+// file is left behind.
+TEST(RecordingEngine, ASecondRunAndAStoreOnAFullCardAnswerTheirError) {
+  EngineOptions o;
+  o.frames = true;
+  EngineHarness engine(o);
+  ::Setup.ValidChannels = qar_test::ChannelsOf({0, 1, 2, 3}, 4);
+  ApplySetup();
+  CommandClient client(engine);
+  plat::VolumeFault filling;
+  filling.full_after_bytes = 200000;
+  plat::SetVolumeFault(plat::Volume::SdCard, filling);
+  client.Send("RECORD ON");
+  EXPECT_EQ(client.Error(), ":ERROR  0\n");
+  engine.AdvanceMs(30000);  // 5 words a scan: the card is full after about 20 s
+  ASSERT_EQ(client.Ask("RECORD ?"), ":RECORD OFF\n");
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(kRecord, false), kRecordReadOk);
+  EXPECT_GT(reader.Image().scan_count, 10000u);
+  reader.Close();
+
+  plat::VolumeFault full;
+  full.free_bytes = 0;
+  full.full_after_bytes = 0;
+  plat::SetVolumeFault(plat::Volume::SdCard, full);
+  const std::set<std::string> before = FilesOnTheCard(engine);
+  client.Send("RECORD ON");
+  EXPECT_EQ(client.Error(), ":ERROR 14\n");
+  EXPECT_EQ(client.Ask("RECORD ?"), ":RECORD OFF\n");
+  client.Send("STORE 'kept'");
+  EXPECT_EQ(client.Error(), ":ERROR 14\n");
+  EXPECT_EQ(FilesOnTheCard(engine), before);
+  plat::ClearVolumeFaults();
+  client.Send("STORE 'kept'");
+  EXPECT_EQ(client.Error(), ":ERROR  0\n");
+}
+
+// Whatever setup a run starts from, it writes a record its own reader takes,
+// its channels' settings inside their limits, or it does not start and says
+// why: random images (started at once, on the internal clock at 1 ms), and
+// one of all zeros (no channel to record).
+TEST(RecordingEngine, ARunFromAnySetupWritesARecordItsReaderTakes) {
+  EngineOptions o;
+  o.frames = true;
+  EngineHarness engine(o);
+  CommandClient client(engine);
+  std::vector<std::string> images;
+  for (uint32_t seed = 1; seed <= 5; ++seed) images.push_back(RandomSetupImage(seed));
+  std::string zeros(sizeof(SetupBlock), '\0');
+  const int16_t version = 50;
+  std::memcpy(zeros.data(), &version, sizeof version);
+  images.push_back(zeros);
+  int recorded = 0;
+  for (size_t i = 0; i < images.size(); ++i) {
+    SCOPED_TRACE("image " + std::to_string(i));
+    const std::string name = "image" + std::to_string(i);
+    engine.root().Write("sdcard/" + name + ".cnf", images[i]);
+    client.Send("RECALL '" + name + "'");
+    ASSERT_EQ(client.Error(), ":ERROR  0\n");
+    // The run starts at once and takes a scan every millisecond, so that the
+    // record holds scans whatever else the image says.
+    ::Setup.StartCondition.Mode = 3;
+    ::Setup.MemorySamplingIndex = 19;
+    ::Setup.MemorySpeedExt = 0;  // the simulated instrument has no external clock
+    ApplySetup();
+    engine.ClearPosted();
+    const std::set<std::string> files_before = FilesOnTheCard(engine);
+    client.Send("RECORD ON");
+    const std::string error = client.Error();
+    engine.AdvanceMs(500);
+    client.Send("RECORD OFF");
+    engine.AdvanceMs(500);
+    ASSERT_EQ(client.Ask("RECORD ?"), ":RECORD OFF\n");
+    std::set<std::string> made = FilesOnTheCard(engine);
+    for (const std::string& f : files_before) made.erase(f);
+    if (error != ":ERROR  0\n") {
+      // Not started: the user is told, no record is left.
+      EXPECT_EQ(error, ":ERROR 14\n");
+      EXPECT_TRUE(engine.WasPosted(plat::WM_USER, kMsgErrorText));
+      EXPECT_TRUE(made.empty());
+      continue;
+    }
+    ASSERT_EQ(made.size(), 1u);
+    ++recorded;
+    // A text record (the setup's file format 1) is no binary record to read back.
+    const std::string host = *made.begin();
+    if (host.size() < 4 || host.substr(host.size() - 4) != ".rec") continue;
+    // The record's instrument path: its host path below the SD card.
+    const std::string card = engine.root().Host("sdcard");
+    std::string path = "\\SD card" + plat::Utf8ToCp1252(host.substr(card.size()));
+    for (char& c : path)
+      if (c == '/') c = '\\';
+    RecordFileReader reader;
+    ASSERT_EQ(reader.Open(path.c_str(), false), kRecordReadOk) << path;
+    const RecordFileImage& image = reader.Image();
+    for (uint32_t e = 0; e < image.entry_count; ++e) {
+      EXPECT_GE(image.entries[e].ScreenPosition, -100) << "channel " << int{image.entry_channel[e]};
+      EXPECT_LE(image.entries[e].ScreenPosition, 100) << "channel " << int{image.entry_channel[e]};
+    }
+  }
+  EXPECT_GE(recorded, 1);
+  // The all-zero image records nothing: its run is refused with the reason.
+  ChannelSelection left{};
+  EXPECT_EQ(BuildRecordChannelSet(&left), 0);
 }
 
 // One hour of 60 inputs at 1 ms (the fastest file rate of this instrument:

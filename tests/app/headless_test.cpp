@@ -14,6 +14,7 @@
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -150,6 +151,41 @@ TEST_F(Headless, UsbMarkerOrMissingFpgaKeepThePower) {
   r = RunAndSignal(dir_, {"--fpga", "absent"}, SIGTERM);
   EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
   EXPECT_EQ(r.stderr_text.find("power latch released"), std::string::npos);
+}
+
+// A FIFO where the setup file belongs does not hold the start: the program
+// runs on the factory setup, says so, leaves the FIFO alone and ends on SIGTERM.
+TEST_F(Headless, AFifoAsTheSetupFileNeitherBlocksTheStartNorTheEnd) {
+  std::filesystem::create_directories(dir_ + "/data/flashdisk");
+  const std::string fifo = dir_ + "/data/flashdisk/qar810.cnf";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM);
+  EXPECT_FALSE(r.signalled);
+  EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
+  EXPECT_NE(r.stderr_text.find("is not a regular file"), std::string::npos) << r.stderr_text;
+  EXPECT_NE(r.stderr_text.find("power latch released"), std::string::npos) << r.stderr_text;
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// A port offset that would carry a server past port 65535 is refused before
+// anything starts, with a message that says which offsets are possible.
+TEST_F(Headless, APortOffsetPastTheLastPortIsRefused) {
+  for (const char* offset : {"57355", "60000", "-1"}) {
+    const std::string command = std::string(QAR_BINARY_DIR) + "/qar810 --headless --root " + dir_ +
+                                "/data --port-offset " + offset + " 2>&1; echo exit=$?";
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+      char buf[512];
+      size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+      ::pclose(p);
+    }
+    EXPECT_NE(out.find("--port-offset takes a number 0..57354: port 8181 plus the offset must stay at most 65535"),
+              std::string::npos)
+        << offset << ": " << out;
+    EXPECT_NE(out.find("exit=2"), std::string::npos) << offset << ": " << out;
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/data/flashdisk")) << "nothing was started";
+  }
 }
 
 // A fast run on the external sampling clock (20 kHz from the hardware file):

@@ -2,6 +2,8 @@
 // and what a full or failing volume leaves behind.
 #include "core/setup_files.h"
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,8 @@
 
 #include "core/setup_convert.h"
 #include "platform/os/files.h"
+#include "recording/record_run_state.h"
+#include "support/message_log.h"
 #include "setup_fixture.h"
 
 namespace {
@@ -158,6 +162,104 @@ TEST_F(SetupFiles, ShortPreferencesFileKeepsTheRest) {
   EXPECT_EQ(Prefs.InvertedBargraph, 1);
   EXPECT_EQ(Prefs.Brightness, 31);
   EXPECT_STREQ(Prefs.BrowseFolder, "\\kept\\");
+}
+
+// A preferences file of another size is damaged: what it holds is taken, and
+// the file is kept aside before the shutdown save writes a whole one.
+TEST_F(SetupFiles, ADamagedPreferencesFileIsKeptAsideAndTold) {
+  std::string whole(1920, '\0');
+  whole[0] = 1;
+  whole[0x2a] = 9;
+  const std::pair<const char*, std::string> cases[] = {
+      {"short", whole.substr(0, 100)},
+      {"long", whole + std::string(80, '\x55')},
+      {"empty", std::string()},
+  };
+  for (const auto& [what, bytes] : cases) {
+    std::filesystem::remove(root_.Host("flashdisk/qar810.bbb.refused"));
+    root_.Write("flashdisk/qar810.bbb", bytes);
+    std::memset(&Prefs, 0, sizeof Prefs);
+    LoadConfigFiles();
+    EXPECT_EQ(PrefsFileStartState.load(), kSetupFileRefused) << what;
+    EXPECT_STREQ(RefusedPrefsCopyName(), "qar810.bbb.refused") << what;
+    EXPECT_EQ(root_.Read("flashdisk/qar810.bbb.refused"), bytes) << what;
+    EXPECT_EQ(Prefs.Language, bytes.empty() ? 0 : 1) << what;
+    EXPECT_EQ(Prefs.Brightness, bytes.size() >= 1920 ? 9 : 31) << what;
+    EXPECT_EQ(SaveConfigFiles(), 0u) << what;
+    EXPECT_EQ(root_.Read("flashdisk/qar810.bbb").size(), 1920u) << what;
+    EXPECT_EQ(root_.Read("flashdisk/qar810.bbb.refused"), bytes) << what;
+  }
+  // A whole file is taken with nothing to tell.
+  LoadConfigFiles();
+  EXPECT_EQ(PrefsFileStartState.load(), kSetupFileTaken);
+  // One that cannot be read stays where it is, and is not saved over.
+  root_.Write("flashdisk/qar810.bbb", whole);
+  plat::VolumeFault fault;
+  fault.fail_reads = true;
+  plat::SetVolumeFault(plat::Volume::FlashDisk, fault);
+  LoadConfigFiles();
+  plat::ClearVolumeFaults();
+  EXPECT_EQ(PrefsFileStartState.load(), kSetupFileRefused);
+  EXPECT_STREQ(RefusedPrefsCopyName(), "qar810.bbb");
+  EXPECT_NE(SavePrefsFile(), 0u);
+  EXPECT_EQ(root_.Read("flashdisk/qar810.bbb"), whole);
+}
+
+// A FIFO (or a folder) under the name of either application file is no file:
+// the start does not wait on it, the factory setup and the start-up
+// preferences are used, and neither save replaces it.
+TEST_F(SetupFiles, AFifoOrAFolderAsAnApplicationFileIsLeftAlone) {
+  for (const char* name : {"qar810.cnf", "qar810.bbb"}) {
+    for (const bool fifo : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (fifo ? " fifo" : " folder"));
+      std::filesystem::remove_all(root_.Host("flashdisk"));
+      std::filesystem::create_directories(root_.Host("flashdisk"));
+      const std::string host = root_.Host(std::string("flashdisk/") + name);
+      if (fifo)
+        ASSERT_EQ(::mkfifo(host.c_str(), 0644), 0);
+      else
+        std::filesystem::create_directories(host);
+      std::memset(&Prefs, 0, sizeof Prefs);
+      Prefs.Brightness = 31;
+      LoadConfigFiles();  // returns: a FIFO is never opened
+      const bool setup = std::string(name) == "qar810.cnf";
+      EXPECT_EQ((setup ? SetupFileStartState : PrefsFileStartState).load(), kSetupFileNotAFile);
+      EXPECT_EQ((setup ? PrefsFileStartState : SetupFileStartState).load(), kSetupFileMissing);
+      EXPECT_EQ(::Setup.ChannelRange[0], 9);
+      EXPECT_EQ(Prefs.Brightness, 31);
+      SaveConfigFiles();
+      EXPECT_EQ(std::filesystem::is_fifo(host), fifo);
+      EXPECT_EQ(std::filesystem::is_directory(host), !fifo);
+      // Opening it as a file is refused at once, for reading and for writing.
+      uint32_t h = 0;
+      EXPECT_NE(FileOpen((std::string("\\flashdisk\\") + name).c_str(), 1, &h), 0u);
+      EXPECT_NE(FileOpen((std::string("\\flashdisk\\") + name).c_str(), 2, &h), 0u);
+    }
+  }
+}
+
+// While a run goes on (or its record is still being written) no setup file
+// is loaded: the stop-first warning goes to the main window.
+TEST_F(SetupFiles, NoSetupIsLoadedDuringARun) {
+  root_.Write("sdcard/s.cnf", ImageOfSize(34008, 50));
+  qar_test::MessageLog messages;
+  struct Case {
+    uint8_t recorder, trace, file;
+  } const cases[] = {{3, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 2}};
+  for (const Case& c : cases) {
+    ::Setup.ChannelRange[0] = 4;
+    Prefs.RecorderState = c.recorder;
+    Prefs.RunTraceState = c.trace;
+    FileRecordState = c.file;
+    EXPECT_EQ(LoadSetupFile("\\SD card\\s.cnf"), kSetupLoadBusy);
+    EXPECT_EQ(::Setup.ChannelRange[0], 4);
+    EXPECT_EQ(messages.Codes(), std::vector<uint32_t>{kMsgErrorText});
+    messages.Clear();
+  }
+  Prefs.RecorderState = Prefs.RunTraceState = 0;
+  FileRecordState = 0;
+  EXPECT_EQ(LoadSetupFile("\\SD card\\s.cnf"), kSetupLoadTaken);
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
 }
 
 TEST_F(SetupFiles, ShutdownSaveAndStartUpLoadRoundTrip) {

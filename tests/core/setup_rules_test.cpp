@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,51 @@ TEST_F(SetupCheck, CheckIsIdempotent) {
     CheckSetup();
     EXPECT_EQ(FirstDifference(Image(), image), -1) << "round " << round;
     EXPECT_EQ(FirstDifference(PrefsImage(), prefs), -1) << "round " << round;
+  }
+}
+
+// Whatever the image, every field a rule names ends inside the rule's
+// limits, and the per-channel limits hold for every channel a record can
+// carry, the function channels included.
+TEST_F(SetupCheck, EveryRuledFieldEndsInsideItsLimits) {
+  std::mt19937 rng(50);
+  const auto in_rules = [](std::span<const ByteFieldRule> rules, const char* table) {
+    for (const ByteFieldRule& r : rules) {
+      if (r.min == r.max) continue;  // a channel-index rule (below)
+      for (int i = 0; i < r.count; ++i)
+        ASSERT_TRUE(r.field[i] >= r.min && r.field[i] <= r.max)
+            << table << " field at +0x" << std::hex << (r.field - reinterpret_cast<uint8_t*>(&::Setup)) << std::dec
+            << "[" << i << "] = " << int{r.field[i]};
+    }
+  };
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    auto* raw = reinterpret_cast<uint8_t*>(&::Setup);
+    for (size_t i = 0; i < sizeof ::Setup; ++i) raw[i] = static_cast<uint8_t>(rng());
+    ::Setup.SetupVersion = 50;
+    CheckSetup();
+    in_rules(MainByteRules(), "main");
+    in_rules(ConditionByteRules(), "condition");
+    in_rules(PrefsByteRules(), "preferences");
+    for (const WordFieldRule& r : WordRules())
+      EXPECT_TRUE(*r.field >= r.min && *r.field <= r.max) << *r.field;
+    EXPECT_LE(::Setup.DisplayTriggerChannel, 203);
+    EXPECT_LE(::Setup.XyChannelX, 243);
+    EXPECT_LE(::Setup.XyChannelY, 243);
+    for (int ch = 0; ch < 244; ++ch) {
+      ASSERT_GE(::Setup.ChannelScreenPosition[ch], -100) << "channel " << ch;
+      ASSERT_LE(::Setup.ChannelScreenPosition[ch], 100) << "channel " << ch;
+      ASSERT_TRUE(std::isfinite(::Setup.ChannelCoeffA[ch]) && std::isfinite(::Setup.ChannelCoeffD[ch])) << ch;
+    }
+    for (int ch = 0; ch < 204; ++ch) {
+      ASSERT_GE(::Setup.ChannelOffset[ch], -999) << ch;
+      ASSERT_LE(::Setup.ChannelOffset[ch], 999) << ch;
+      ASSERT_LT(::Setup.ChannelSamplePeriod[ch], 8) << ch;
+    }
+    for (int slot = 0; slot < 40; ++slot) {
+      for (const uint8_t source : {::Setup.FunctionSourceA[slot], ::Setup.FunctionSourceB[slot]})
+        ASSERT_TRUE(source < 204 || source - 204 < slot) << "slot " << slot << " source " << int{source};
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "remote/binary_blocks.h"
 #include "remote/command_handlers.h"
 #include "remote_harness.h"
+#include "support/recording_reset.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -48,6 +49,8 @@ std::string Frame(const SetupBlock& image, int sum_offset = 0, uint32_t total = 
 class BinaryCommands : public ::testing::Test {
  protected:
   BinaryCommands() {
+    qar_test::ResetRecordingState();  // no run: an upload is taken
+    std::memset(&Prefs, 0, sizeof Prefs);
     InitSetupDefaults();
     ResetBinaryBlockState();
     ResetBinaryCommandState();
@@ -125,6 +128,25 @@ TEST_F(BinaryCommands, BadUploadsLeaveTheSetup) {
     EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR 15\n") << c.what;
     EXPECT_EQ(RemoteActiveFlag.load(), 1) << c.what;
   }
+}
+
+// During a run the image is taken off the link but not applied: the run
+// and its setup go on, the client gets error 14, text commands work again.
+TEST_F(BinaryCommands, AnUploadDuringARunIsRefusedAndTheRunGoesOn) {
+  Prefs.RecorderState = 3;
+  in.messages.Take();
+  in.Feed("SENDSETUP\n" + Frame(Titled("DURING")));
+  Receive();
+  EXPECT_NE(std::string(::Setup.ChartTitle, 6), "DURING");
+  EXPECT_EQ(Prefs.RecorderState, 3);
+  EXPECT_EQ(SetupReceiveActive.load(), 0);
+  EXPECT_EQ(CommandRingUsed(), 0u);
+  EXPECT_EQ(in.messages.Take(), (std::vector<uintptr_t>{16, 4}));
+  EXPECT_EQ(in.Run("ERR ?\n"), ":ERROR 14\n");
+  Prefs.RecorderState = 0;
+  in.Feed("SENDSETUP\n" + Frame(Titled("AFTER")));
+  Receive();
+  EXPECT_EQ(std::string(::Setup.ChartTitle, 5), "AFTER");
 }
 
 TEST_F(BinaryCommands, SilentUploadReturnsToLocal) {

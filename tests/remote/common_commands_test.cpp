@@ -11,6 +11,7 @@
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "remote_harness.h"
+#include "support/recording_reset.h"
 
 namespace {
 
@@ -139,6 +140,8 @@ TEST(CommonCommands, RemoteAndLocalStatePostMessagesTwoAndThree) {
 }
 
 TEST(CommonCommands, ResetRestoresTheFactorySetup) {
+  qar_test::ResetRecordingState();  // no run: the factory setup is taken
+  std::memset(&Prefs, 0, sizeof Prefs);
   Interpreter in(false);
   std::memset(&::Setup, 0xA5, sizeof ::Setup);
   InitSetupDefaults();

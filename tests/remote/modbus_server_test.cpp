@@ -2,9 +2,12 @@
 // own process), and hand-made frames where the timing of a stop matters.
 #include "remote/modbus_server.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "acquisition/value_arrays.h"
@@ -183,21 +186,83 @@ TEST(ModbusServer, AClientCanReconnectAndTheServerStopsAndStartsAgain) {
   EXPECT_EQ(server.Pymodbus("floats:8:1"), "0.5\n");
 }
 
-TEST(ModbusServer, ASecondClientWaitsUntilTheFirstLeaves) {
+// Masters share the server: while one keeps its connection open, or polls
+// without a pause, every other client is answered on its own connection.
+TEST(ModbusServer, ClientsAreServedInTurnWhileOnePollsWithoutAPause) {
   ModbusServer server;
   ASSERT_EQ(server.Start(), 1u);
+  SetValue(0, 0.25f);
   plat::net::Socket first = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
   EXPECT_EQ(Request(first, 2, 8, 1), std::string("\x02\x01\x00", 3));
   plat::net::Socket second = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
-  ASSERT_TRUE(second.Valid());
-  const uint8_t frame[12] = {0, 9, 0, 0, 0, 6, 1, 2, 0, 8, 0, 1};
-  ASSERT_EQ(plat::net::Send(second, frame, sizeof frame, 2000), 12);
-  char b;
-  EXPECT_EQ(plat::net::Recv(second, &b, 1, 50), plat::net::kTimeout);
-  first.Close();
-  // The waiting client is served by the next cycle, on the same listener.
-  char reply[16];
-  EXPECT_EQ(plat::net::Recv(second, reply, sizeof reply, 5000), 10);
+  EXPECT_EQ(Request(second, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
+  EXPECT_EQ(Request(first, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
+
+  // A pymodbus master polls 50 values without a pause on its connection.
+  const std::string command =
+      qar_test::PythonPeer("modbus_client.py") + " " + std::to_string(server.port()) + " poll:8:100:4 2>&1";
+  FILE* poller = ::popen(command.c_str(), "r");
+  ASSERT_NE(poller, nullptr);
+  char line[256] = {};
+  ASSERT_NE(std::fgets(line, sizeof line, poller), nullptr);
+  ASSERT_STREQ(line, "polling\n");
+  // Meanwhile: mbpoll and pymodbus one after the other, a client that polls
+  // ten times a second on a kept connection, and the two first ones.
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(MbpollValues(server.Mbpoll("-r 8 -c 1 -t 3:float -B")), std::vector<std::string>{"[8]: 0.25"}) << i;
+    EXPECT_EQ(server.Pymodbus("floats:8:1 inputs:8:2"), "0.25\n00\n") << i;
+  }
+  plat::net::Socket steady = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(Request(steady, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6)) << i;
+    EXPECT_EQ(Request(i % 2 ? first : second, 2, 8, 1), std::string("\x02\x01\x00", 3)) << i;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::string rest;
+  while (std::fgets(line, sizeof line, poller)) rest += line;
+  ::pclose(poller);
+  int polled = 0, errors = -1;
+  ASSERT_EQ(std::sscanf(rest.c_str(), "polled %d errors %d", &polled, &errors), 2) << rest;
+  EXPECT_GT(polled, 10);
+  EXPECT_EQ(errors, 0);
+}
+
+// A request may come in pieces: the other clients are answered meanwhile,
+// and the whole request is answered once its last byte came.
+TEST(ModbusServer, ARequestInPiecesHoldsNobodyUp) {
+  ModbusServer server;
+  ASSERT_EQ(server.Start(), 1u);
+  SetValue(0, 2.0f);
+  plat::net::Socket slow = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+  const uint8_t frame[12] = {0, 7, 0, 0, 0, 6, 1, 4, 0, 8, 0, 2};
+  ASSERT_EQ(plat::net::Send(slow, frame, 5, 2000), 5);
+  plat::net::Socket other = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
+  EXPECT_EQ(Request(other, 4, 8, 2), std::string("\x04\x04\x40\x00\x00\x00", 6));
+  ASSERT_EQ(plat::net::Send(slow, frame + 5, 7, 2000), 7);
+  char reply[32];
+  ASSERT_EQ(plat::net::Recv(slow, reply, sizeof reply, 5000), 13);
+  EXPECT_EQ(std::string(reply, 2), std::string("\x00\x07", 2));  // its transaction
+  EXPECT_EQ(std::string(reply + 7, 6), std::string("\x04\x04\x40\x00\x00\x00", 6));
+  // Two requests in one send are both answered, in order.
+  uint8_t two[24];
+  std::memcpy(two, frame, 12);
+  std::memcpy(two + 12, frame, 12);
+  two[1] = 1;
+  two[13] = 2;
+  ASSERT_EQ(plat::net::Send(other, two, sizeof two, 2000), 24);
+  std::string got;
+  while (got.size() < 26) {
+    const int n = plat::net::Recv(other, reply, sizeof reply, 5000);
+    ASSERT_GT(n, 0);
+    got.append(reply, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(got[1], 1);
+  EXPECT_EQ(got[14], 2);
+  // A header whose length no request has is no Modbus client: it is let go.
+  const uint8_t bad[8] = {0, 1, 0, 0, 0x10, 0, 1, 4};
+  ASSERT_EQ(plat::net::Send(other, bad, sizeof bad, 2000), 8);
+  EXPECT_EQ(plat::net::Recv(other, reply, sizeof reply, 5000), plat::net::kClosed);
+  EXPECT_EQ(server.Pymodbus("floats:8:1"), "2.0\n");
 }
 
 TEST(ModbusServer, AStoppedServersClientKeepsItsConnectionUntilItsNextRequest) {
@@ -276,7 +341,8 @@ TEST(ModbusServer, APortChangedToAnInvalidOneWhileRunningStopsTheServerWithTheEr
 namespace {
 
 // A client that connects and sends nothing, or sends half a request, never
-// holds the server: a client waiting behind it is served once it has idled.
+// holds the server: another client is answered meanwhile, and the idle one
+// keeps its connection for its own requests.
 TEST(ModbusServer, AnIdleOrHalfSentClientGivesWayToTheNextOne) {
   ModbusServer server;
   ASSERT_EQ(server.Start(), 1u);
@@ -291,7 +357,8 @@ TEST(ModbusServer, AnIdleOrHalfSentClientGivesWayToTheNextOne) {
     // The first client is still connected, but the second gets its answer.
     EXPECT_EQ(Request(second, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
     char b;
-    EXPECT_NE(plat::net::Recv(idle, &b, 1, 5000), 1);  // closed, without an answer
+    EXPECT_EQ(plat::net::Recv(idle, &b, 1, 100), plat::net::kTimeout);  // nothing was answered
+    if (sent.empty()) EXPECT_EQ(Request(idle, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
   }
 }
 

@@ -12,7 +12,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <climits>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/os/notifications.h"
+#include "platform/os/registry.h"
 #include "platform/os/socket.h"
 #include "support/peer_process.h"
 #include "support/system_time.h"
@@ -76,6 +79,9 @@ class Responder {
 
 constexpr double kServerTime = 1704067200.5;  // 2024-01-01 00:00:00.5 UTC
 
+// The instrument's clock before a query: an hour before the server's time.
+const plat::SystemTime kInstrumentTime = qar_test::Time(2023, 12, 31, 23, 0, 0);
+
 class NtpClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,9 +89,11 @@ class NtpClientTest : public ::testing::Test {
     plat::ResetInstrumentClock();
     plat::ResetUserNotifications();
     plat::UseVirtualClock();
+    ASSERT_TRUE(plat::SetUtcTime(kInstrumentTime));
     NtpClient.reply_timeout_ms = 3000;
   }
   void TearDown() override {
+    plat::registry::DeleteValue(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue);
     plat::UseRealClock();
     plat::ResetInstrumentClock();
     plat::ResetUserNotifications();
@@ -190,6 +198,78 @@ TEST_F(NtpClientTest, AReplyThatIsNoAnswerToTheRequestLeavesTheClockAlone) {
     EXPECT_EQ(record.year, 1999);
   }
   EXPECT_EQ(plat::SystemTimeToMs(plat::GetUtcTime()), plat::SystemTimeToMs(before));
+}
+
+// A hostile or broken server: a time the clock chip cannot hold (1900, the
+// end of the NTP era in 2036, past 2099) or one too far from the
+// instrument's own clock is not set; the sanity window is the registry's.
+TEST_F(NtpClientTest, ATimeOutsideTheChipOrTheSanityWindowIsNotSet) {
+  const double now = CurrentUnixSeconds();
+  constexpr double kDay = 86400;
+  struct Case {
+    const char* what;
+    double server;                 // the server's time, seconds since 1970
+    std::optional<uint32_t> window;  // the registry's MaxStepSeconds
+    NtpOutcome outcome;
+  };
+  const Case cases[] = {
+      {"1900", -kNtpUnixEpochSeconds + 0.5, std::nullopt, NtpOutcome::kOutOfRange},
+      {"1900 without a window", -kNtpUnixEpochSeconds + 0.5, 0u, NtpOutcome::kOutOfRange},
+      {"the last second of the era (2036)", 4294967295.5 - kNtpUnixEpochSeconds, std::nullopt, NtpOutcome::kTooFar},
+      {"2036 without a window", 4294967295.5 - kNtpUnixEpochSeconds, 0u, NtpOutcome::kSet},
+      {"1999", 946684799.5, 0u, NtpOutcome::kOutOfRange},
+      {"a year ahead", now + 366 * kDay, std::nullopt, NtpOutcome::kTooFar},
+      {"a year ahead in a wider window", now + 366 * kDay, 400 * 86400u, NtpOutcome::kSet},
+      {"a day and a minute behind", now - kDay - 60, std::nullopt, NtpOutcome::kTooFar},
+      {"half a day ahead", now + kDay / 2, std::nullopt, NtpOutcome::kSet},
+      {"two minutes off in a window of a minute", now + 120, 60u, NtpOutcome::kTooFar},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(plat::SetUtcTime(kInstrumentTime));
+    if (c.window)
+      plat::registry::SetDword(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue, *c.window);
+    else
+      plat::registry::DeleteValue(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue);
+    Responder server("good", c.server, c.server);
+    ASSERT_NE(server.port, 0);
+    NtpClient.server_port = server.port;
+    plat::SystemTime record = qar_test::Time(1999, 9, 9, 9, 9, 9);
+    const int set = NtpSetClock(&record, "127.0.0.1", 0);
+    EXPECT_EQ(LastNtpOutcome(), c.outcome);
+    EXPECT_EQ(set, c.outcome == NtpOutcome::kSet ? 1 : 0);
+    std::vector<uint8_t> t1, t2, t3;
+    EXPECT_TRUE(server.Request(&t1, &t2, &t3));
+    const double clock = CurrentUnixSeconds();
+    if (c.outcome == NtpOutcome::kSet) {
+      EXPECT_NEAR(clock, c.server, 0.01);
+    } else {
+      EXPECT_EQ(clock, now) << "the clock is left alone";
+      EXPECT_EQ(record.year, 1999);
+    }
+  }
+}
+
+// A zone no clock has is refused before anything is asked; the first and
+// the last zone are taken.
+TEST_F(NtpClientTest, AZoneOutsideTheWorldsZonesIsRefusedWithoutAQuery) {
+  plat::net::Socket peer = plat::net::UdpOpen(0);
+  ASSERT_TRUE(peer.Valid());
+  NtpClient.server_port = plat::net::LocalPort(peer);
+  for (const int32_t zone : {15, -13, 1000000, INT32_MIN}) {
+    EXPECT_EQ(NtpSetClock(nullptr, "127.0.0.1", zone), 0) << zone;
+    EXPECT_EQ(LastNtpOutcome(), NtpOutcome::kBadZone) << zone;
+  }
+  char b[64];
+  EXPECT_EQ(plat::net::RecvFrom(peer, b, sizeof b, 200), plat::net::kTimeout) << "no request was sent";
+  for (const int32_t zone : {14, -12}) {
+    ASSERT_TRUE(plat::SetUtcTime(kInstrumentTime));
+    Responder server("good", kServerTime, kServerTime);
+    NtpClient.server_port = server.port;
+    plat::SystemTime record;
+    ASSERT_EQ(NtpSetClock(&record, "127.0.0.1", zone), 1) << zone;
+    EXPECT_EQ(record.hour, zone > 0 ? 14 : 12) << zone;
+  }
 }
 
 TEST_F(NtpClientTest, ANameIsLookedUpAndADottedAddressIsNot) {
@@ -319,6 +399,17 @@ TEST(NtpRealServer, ChronyAnswersAndTheOffsetIsThatOfTheHostClock) {
   }
   ASSERT_EQ(answered, 1);
   EXPECT_LT(std::fabs(offset), 0.1);
+  // Its time is taken; an instrument clock two days off keeps its own time,
+  // the window of a day allowing no such step.
+  plat::SystemTime record;
+  EXPECT_EQ(NtpSetClock(&record, "127.0.0.1", 0), 1);
+  EXPECT_EQ(LastNtpOutcome(), NtpOutcome::kSet);
+  const int64_t host = plat::SystemTimeToMs(plat::GetUtcTime());
+  ASSERT_TRUE(plat::SetUtcTime(plat::MsToSystemTime(host - 2 * 86400000LL)));
+  EXPECT_EQ(NtpSetClock(&record, "127.0.0.1", 0), 0);
+  EXPECT_EQ(LastNtpOutcome(), NtpOutcome::kTooFar);
+  EXPECT_NEAR(static_cast<double>(plat::SystemTimeToMs(plat::GetUtcTime()) - host), -2 * 86400000.0, 2000.0);
+  plat::ResetInstrumentClock();
   ResetNtpClientState();
 }
 

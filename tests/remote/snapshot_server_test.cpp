@@ -1,6 +1,7 @@
 // The value snapshot server with a socket client on loopback.
 #include "remote/snapshot_server.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <sys/socket.h>
 #include <thread>
+#include <vector>
 
 #include "acquisition/value_arrays.h"
 #include "platform/os/socket.h"
@@ -95,17 +97,72 @@ TEST(SnapshotServer, OtherBytesGetNothing) {
   EXPECT_EQ(Finish(c), SnapshotBytes());
 }
 
-TEST(SnapshotServer, OneClientAtATime) {
+// Value readers share the server: while one keeps its connection, or asks
+// without a pause, every other client gets its answers on its own connection.
+TEST(SnapshotServer, ClientsAreServedInTurnWhileOneAsksWithoutAPause) {
   SnapshotServer server;
+  ValueSnapshot[1] = 4.5f;
   plat::net::Socket first = server.Connect();
   Send(first, "GET");
-  EXPECT_EQ(Read(first, 864).size(), 864u);
+  EXPECT_EQ(Read(first, 864), SnapshotBytes());
   plat::net::Socket second = server.Connect();
   Send(second, "GET");
-  char b;
-  EXPECT_EQ(plat::net::Recv(second, &b, 1, 50), plat::net::kTimeout);
-  first.Close();
   EXPECT_EQ(Read(second, 864), SnapshotBytes());
+
+  std::atomic<bool> polling{true};
+  std::atomic<int> polled{0}, broken{0};
+  std::thread greedy([&] {
+    plat::net::Socket c = server.Connect();
+    while (polling) {
+      Send(c, "GET");
+      if (Read(c, 864).size() == 864)
+        ++polled;
+      else
+        ++broken;
+    }
+  });
+  ASSERT_TRUE(WaitUntil([&] { return polled > 10; }));
+  // One connection after the other, a reader asking ten times a second on
+  // its kept connection, and the first two.
+  for (int i = 0; i < 40; ++i) {
+    plat::net::Socket c = server.Connect();
+    Send(c, "GET");
+    EXPECT_EQ(Read(c, 864), SnapshotBytes()) << i;
+  }
+  plat::net::Socket steady = server.Connect();
+  for (int i = 0; i < 10; ++i) {
+    Send(steady, "GET");
+    EXPECT_EQ(Read(steady, 864), SnapshotBytes()) << i;
+    plat::net::Socket& again = i % 2 ? first : second;
+    Send(again, "GET");
+    EXPECT_EQ(Read(again, 864), SnapshotBytes()) << i;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  polling = false;
+  greedy.join();
+  EXPECT_EQ(broken, 0);
+}
+
+// More clients than the server keeps at a time: the ones beyond wait in the
+// backlog until an idle connection gives way.
+TEST(SnapshotServer, AnIdleConnectionGivesWayWhenEverySlotIsTaken) {
+  SnapshotServer server;
+  std::vector<plat::net::Socket> idle;
+  for (size_t i = 0; i < kServerClientSlots; ++i) {
+    idle.push_back(server.Connect());
+    Send(idle.back(), "GET");
+    ASSERT_EQ(Read(idle.back(), 864).size(), 864u) << i;
+  }
+  plat::net::Socket late = server.Connect();
+  Send(late, "GET");
+  EXPECT_EQ(Read(late, 864), SnapshotBytes());
+  // One of the idle ones was let go for it.
+  int closed = 0;
+  for (plat::net::Socket& c : idle) {
+    char b;
+    closed += plat::net::Recv(c, &b, 1, 0) == plat::net::kClosed;
+  }
+  EXPECT_EQ(closed, 1);
 }
 
 TEST(SnapshotServer, StopEndsTheClientAndTheListener) {

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "acquisition/auto_adjust.h"
 #include "acquisition/clock_time.h"
@@ -14,10 +15,12 @@
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "platform/os/clock.h"
+#include "platform/os/files.h"
 #include "platform/os/process.h"
 #include "remote/remote_status.h"
 #include "remote_harness.h"
 #include "support/call_recorder.h"
+#include "support/recording_reset.h"
 #include "support/temp_root.h"
 #include "ui/shell/app_shell.h"
 
@@ -28,8 +31,9 @@ using qar_test::Interpreter;
 class SystemCommands : public ::testing::Test {
  protected:
   void SetUp() override {
+    qar_test::ResetRecordingState();  // no run: recalls and stores are taken
+    std::memset(&Prefs, 0, sizeof Prefs);
     InitSetupDefaults();
-    Prefs.RecorderState = 0;
     CurrentPageId = 0;
   }
   void TearDown() override {
@@ -85,6 +89,77 @@ TEST_F(SystemCommands, StoreAndRecallOnTheCard) {
   }
   EXPECT_EQ(root_.Read("flashdisk/x.cnf"), "keep");
   EXPECT_FALSE(root_.Exists("sdcard/a"));
+}
+
+// A setup file that cannot be recalled, and a store the card cannot take,
+// answer an error: the instrument's setup and the card's files are left
+// as they were.
+TEST_F(SystemCommands, FailedRecallsAndStoresAnswerTheirError) {
+  ::Setup.ChannelRange[0] = 4;
+  in.Run("STORE 'good'\n");
+  ASSERT_EQ(in.Error(), 0);
+  const std::string good = root_.Read("sdcard/good.cnf");
+  root_.Write("sdcard/cut.cnf", good.substr(0, 6900));  // read as the oldest layout, which refuses it
+  root_.Write("sdcard/odd.cnf", good + "x");
+  std::string other = good;
+  other[0] = 49;  // another layout version
+  root_.Write("sdcard/v49.cnf", other);
+  ::Setup.ChannelRange[0] = 7;
+  const std::pair<const char*, uint8_t> recalls[] = {
+      {"RECALL 'cut'\n", kProhibitedArgument},
+      {"RECALL 'odd'\n", kProhibitedArgument},
+      {"RECALL 'missing'\n", kProhibitedArgument},
+      {"RECALL 'v49'\n", kProhibitedArgument},
+  };
+  for (const auto& [command, error] : recalls) {
+    in.Run(command);
+    EXPECT_EQ(in.Error(), error) << command;
+    EXPECT_EQ(::Setup.ChannelRange[0], 7) << command;
+  }
+  // A name that is taken is not overwritten.
+  in.Run("STORE 'good'\n");
+  EXPECT_EQ(in.Error(), kProhibitedArgument);
+  EXPECT_EQ(root_.Read("sdcard/good.cnf"), good);
+  // A full card and a failing one: no file is left behind.
+  plat::VolumeFault full;
+  full.free_bytes = 0;
+  full.full_after_bytes = 0;
+  plat::VolumeFault failing;
+  failing.fail_writes = true;
+  for (const plat::VolumeFault& fault : {full, failing}) {
+    plat::SetVolumeFault(plat::Volume::SdCard, fault);
+    in.Run("STORE 'lost'\n");
+    EXPECT_EQ(in.Error(), kContextError);
+    plat::ClearVolumeFaults();
+    EXPECT_FALSE(root_.Exists("sdcard/lost.cnf"));
+  }
+  in.Run("STORE 'kept'\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(root_.Read("sdcard/kept.cnf").size(), 34008u);
+}
+
+// During a run the setup as a whole stays as the running record was made
+// with: a recall, a store and the factory setup are refused with error 14 and
+// the stop-first warning (code 16), and nothing is read or written.
+TEST_F(SystemCommands, WholeSetupChangesAreRefusedDuringARun) {
+  in.Run("STORE 'before'\n");
+  ASSERT_EQ(in.Error(), 0);
+  ::Setup.ChannelRange[0] = 5;
+  in.messages.Take();
+  for (const uint8_t state : {1, 3, 4}) {
+    Prefs.RecorderState = state;
+    for (const char* command : {"RECALL 'before'\n", "*RST\n", "STORE 'during'\n"}) {
+      in.Run(command);
+      EXPECT_EQ(in.Error(), kContextError) << command << " in state " << int{state};
+      EXPECT_EQ(in.messages.Take(), (std::vector<uintptr_t>{16, 4})) << command;  // stop first; the error
+      EXPECT_EQ(::Setup.ChannelRange[0], 5) << command;
+    }
+  }
+  EXPECT_FALSE(root_.Exists("sdcard/during.cnf"));
+  Prefs.RecorderState = 0;
+  in.Run("RECALL 'before'\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(::Setup.ChannelRange[0], 9);
 }
 
 TEST_F(SystemCommands, StatusTextsAndDiskFull) {

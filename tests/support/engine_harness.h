@@ -29,6 +29,7 @@
 #include "platform/hw/adc.h"
 #include "platform/hw/gpio.h"
 #include "platform/hw/instrument.h"
+#include "platform/hw/sample_memory.h"
 #include "platform/os/clock.h"
 #include "platform/os/process.h"
 #include "platform/os/thread.h"
@@ -155,6 +156,7 @@ class EngineHarness {
   }
   ~EngineHarness() {
     Stop();
+    plat::hw::DetachAcquisitionBlocks();  // the FPGA no longer answers through the engine's blocks
     MainWindow = nullptr;
     window_.reset();
     ResetEngineState();  // the next test starts from the same state, harness or not

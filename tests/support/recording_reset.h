@@ -22,6 +22,7 @@
 #include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
 #include "recording/record_header.h"
+#include "recording/record_loading.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
@@ -50,10 +51,12 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
+  ResetRecordLoadingState();  // the replay cache of a record shown after a run
   // Flags of the replay window, the run display and the recording services'
   // stand-in, which have no reset of their own yet.
   ReplayReloadFlag = 0;
   ReplayViewComplete = 0;
+  RecordViewActive = 0;
   PendingGraphType = 0;
 }
 

@@ -158,6 +158,32 @@ TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
   ResetSetupFileState();
 }
 
+// A damaged preferences file (another size than 1,920 bytes) is kept aside
+// and told as the setup file is; a preferences path that is no file is told.
+TEST_F(ShellTest, TheStartUpReportTellsOfADamagedPreferencesFile) {
+  for (const auto& [language, report] :
+       {std::pair<uint8_t, const char*>{0, "Pr\xc3\xa9" "f. refus\xc3\xa9" "es, copie : qar810.bbb.refused"},
+        {1, "Preferences refused, kept as: qar810.bbb.refused"}}) {
+    std::filesystem::remove(root_.Host("flashdisk/qar810.bbb.refused"));
+    std::string prefs(100, '\0');
+    prefs[0] = static_cast<char>(language);  // the file's own language is taken
+    root_.Write("flashdisk/qar810.bbb", prefs);
+    LoadConfigFiles();
+    ResetShellStandIn();
+    StartShell();
+    EXPECT_EQ(ChildText(PageGrid(), 14), report);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_cover_prefs_refused_" + std::to_string(language) + ".png"));
+  }
+  std::filesystem::remove(root_.Host("flashdisk/qar810.bbb"));
+  std::filesystem::create_directories(root_.Host("flashdisk/qar810.bbb"));
+  LoadConfigFiles();
+  ResetShellStandIn();
+  Prefs.Language = 1;
+  StartShell();
+  EXPECT_EQ(ChildText(PageGrid(), 14), "qar810.bbb is not a file");
+  ResetSetupFileState();
+}
+
 // The program's own start-up on a new data root: the simulated unit leaves
 // the factory calibrated, so the cover shows its serial number and no report;
 // a unit without its calibration, or with a damaged file, shows the report.

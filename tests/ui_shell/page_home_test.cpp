@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
+#include "recording/record_run_state.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/content_control.h"
@@ -34,6 +37,7 @@ class HomePage : public qar_test::ShellTest {
     ::Setup.FileRecording = 1;
     ::Setup.MemorySamplingIndex = 30;  // slow enough for any channel set
     ::Setup.ValidChannels.FunctionChannelsOn = 1;
+    ::Setup.ValidChannels.Set.Words[0] = 1;  // input A1 is recorded
     StartShell();
     Home();
   }
@@ -156,6 +160,28 @@ TEST_F(HomePage, ARecordKeyRefusedByTheSamplingCheckStartsNothing) {
   EXPECT_EQ(ErrorWindowText(), "La fréquence d'échantillonage d'enregistrement est trop élevée");
   EXPECT_EQ(Prefs.RecorderState, 0);
   EXPECT_EQ(RecordViewActive, 0);
+}
+
+// A run with nothing to record does not start: the error window says why,
+// in the user's language.
+TEST_F(HomePage, TheRecordKeyWithNoChannelToRecordStartsNothing) {
+  for (const auto& [language, text] :
+       {std::pair<uint8_t, const char*>{kLangFrench, "Enregistrement impossible\n aucune voie à enregistrer"},
+        {kLangEnglish, "Recording impossible\n no channel to record"}}) {
+    SCOPED_TRACE(text);
+    SetCurrentLanguage(language);
+    ::Setup.ValidChannels = {};
+    Home();
+    ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+    Advance(5);
+    EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndErreur});
+    EXPECT_EQ(ErrorWindowText(), text);
+    EXPECT_EQ(Prefs.RecorderState, 0);
+    EXPECT_EQ(FileRecordState, 0);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_no_channel_to_record_" + std::to_string(language) + ".png"));
+    Advance(500);
+  }
+  SetCurrentLanguage(kLangFrench);
 }
 
 TEST_F(HomePage, TheRecordKeyStartsARunOnTheTracePage) {

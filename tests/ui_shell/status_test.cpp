@@ -59,6 +59,7 @@ class StatusBar : public qar_test::ShellTest {
     RemoteKeyLock = 0;
     ResetAlarmsState();
     NtpEnabled = 0;
+    MemoryOutputActive = 0;  // no memory shown: the live status keys
     ::Setup.MemoryMode = 1;
     ::Setup.FileRecording = 1;
     AppConfig.BatteryCheckOn = 1;

@@ -62,6 +62,9 @@ void DeferredSaveSetupAs() {
 }
 
 void DeferredLoadSetupFile() {
+  // During a run the load is refused with the stop-first warning and the
+  // shown record stays as it is.
+  if (PostWarnIfRecording()) return;
   ClearReplaySelection();
   RecordLoadedFlag = 0;
   LoadSetupFile(PathBuffer);

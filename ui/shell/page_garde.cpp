@@ -119,12 +119,23 @@ void Page_Garde::ShowStartupReport() {
     std::snprintf(part, sizeof part, "%s", GetLangText(TxtCoverLowBatteryStop));
     AppendPart(&report, part);
   }
-  // A setup file the start-up could not take: where the user's bytes went.
-  if (SetupFileStartState == kSetupFileRefused) {
-    std::snprintf(part, sizeof part, "%s %s", GetLangText(TxtCoverSetupRefused), RefusedSetupCopyName());
-    AppendPart(&report, part);
-  } else if (SetupFileStartState == kSetupFileNotAFile) {
-    std::snprintf(part, sizeof part, "%s", GetLangText(TxtCoverSetupNotAFile));
+  // An application file the start-up could not take: where the user's bytes went.
+  struct AppFileReport {
+    uint8_t state;
+    const char* copy;
+    const LangText& refused;
+    const LangText& not_a_file;
+  } const files[] = {
+      {SetupFileStartState, RefusedSetupCopyName(), TxtCoverSetupRefused, TxtCoverSetupNotAFile},
+      {PrefsFileStartState, RefusedPrefsCopyName(), TxtCoverPrefsRefused, TxtCoverPrefsNotAFile},
+  };
+  for (const AppFileReport& f : files) {
+    if (f.state == kSetupFileRefused)
+      std::snprintf(part, sizeof part, "%s %s", GetLangText(f.refused), f.copy);
+    else if (f.state == kSetupFileNotAFile)
+      std::snprintf(part, sizeof part, "%s", GetLangText(f.not_a_file));
+    else
+      continue;
     AppendPart(&report, part);
   }
   if (AppConfig.ForceSimulation == 1) {

@@ -8,10 +8,14 @@ Each check prints one line:
   fc3 / fc6 / fc1   holding register read / register write / coil read
   fc4:ADDR:N / fc2:ADDR:N  a read whose answer may be an exception
   reconnect         closes and opens a new connection
+  poll:ADDR:N:SECONDS  prints "polling", then reads N input registers from
+                    ADDR on this connection without a pause for SECONDS and
+                    prints "polled K errors E" (answers, failed requests)
 An exception answer prints "exception N".
 """
 import struct
 import sys
+import time
 
 from pymodbus.client import ModbusTcpClient
 
@@ -48,6 +52,17 @@ def main():
             print(answer(client.write_register(8, 1, slave=1), lambda r: "written"))
         elif kind == "fc1":
             print(answer(client.read_coils(8, 2, slave=1), lambda r: "coils"))
+        elif kind == "poll":
+            print("polling", flush=True)
+            polled = errors = 0
+            end = time.monotonic() + a[2]
+            while time.monotonic() < end:
+                r = client.read_input_registers(a[0], a[1], slave=1)
+                if r.isError():
+                    errors += 1
+                else:
+                    polled += 1
+            print("polled %d errors %d" % (polled, errors))
         elif kind == "reconnect":
             client.close()
             client = ModbusTcpClient("127.0.0.1", port=port, timeout=5)

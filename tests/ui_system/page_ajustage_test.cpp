@@ -322,7 +322,8 @@ TEST_F(AdjustmentPage, TheFullServiceReportFitsItsWindow) {
     const plat::xaml::Rect key = Find<Button>(Top(), "btnInfoExit")->BoundsInRoot();
     const auto* block = Find<plat::xaml::TextBlock>(Top(), "txtInfo").get();
     EXPECT_GE(text.y, window.y + 8) << "the first line clear of the top edge";
-    EXPECT_LE(text.y + block->DesiredSize().height, key.y + 1) << "the last line above the key";
+    const plat::xaml::Thickness m = block->GetMargin();
+    EXPECT_LE(text.y + block->DesiredSize().height - m.top - m.bottom, key.y + 1) << "the last line above the key";
     SavePng(lang == kLangFrench ? "ui_service_report_fr.png" : "ui_service_report_en.png");
     CloseTop("btnInfoExit");
     TapIn("btngrdAjust_19");

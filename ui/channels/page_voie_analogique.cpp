@@ -491,7 +491,7 @@ void Page_VoieAnalogique::UpdateStatusPanel() {
     SetChildStroke(g, kStatusMark + i, brush, 0);
   }
   ShowInputNote(ch);
-  SetChildColor(g, kStatusNote, brush, 0);
+  SetChildColor(g, kStatusNote, TextBrushFor(brush), 0);
   SetChildColor(g, kStatusMessage, brush, 0);
   UpdateStatusScale();
 }

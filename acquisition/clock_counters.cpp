@@ -3,7 +3,7 @@
 #include "acquisition/clock_time.h"
 #include "acquisition/recorder_state.h"
 #include "core/setup_block.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 
 uint8_t ElapsedTicks = 0;
 uint8_t ElapsedSeconds = 0;

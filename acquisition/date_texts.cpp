@@ -6,7 +6,7 @@
 #include "core/setup_block.h"
 #include "core/texts/acquisition_texts.h"
 #include "platform/os/clock.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 
 ClockTime CurrentClockTime;
 char TimeText[kTimeTextSize] = {};

@@ -25,7 +25,7 @@ FpgaMemPortImage FpgaMemPort;
 uint32_t FpgaImageDroppedStores = 0;
 uint32_t FpgaBusyGiveUps = 0;
 
-uint8_t SampleSource = 0;
+std::atomic<uint8_t> SampleSource = 0;
 std::atomic<uint64_t> FpgaWriteAddress = 0;
 uint16_t AcqControlShadow = 0;
 uint16_t AcqModeShadow = 0;

@@ -70,8 +70,10 @@ void AttachFpgaSampleMemory();
 
 // ---- engine state kept beside the blocks ----
 // Where recorded samples are read: 0 the sample memory through the port, 1 the
-// real-time ring, 2 the open record file.
-extern uint8_t SampleSource;
+// real-time ring, 2 the open record file. Written by the end of a file
+// recording and the record view of a run (background thread) and by a
+// record's replay, read by the drawing on either thread.
+extern std::atomic<uint8_t> SampleSource;
 extern std::atomic<uint64_t> FpgaWriteAddress;
 extern uint16_t AcqControlShadow;
 extern uint16_t AcqModeShadow;

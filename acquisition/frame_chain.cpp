@@ -27,7 +27,7 @@
 #include "core/realtime_save.h"
 #include "core/service_files.h"
 #include "recording/replay_check.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 #include "settings/screen_scale.h"
 
 uint64_t FrameCount = 0;

@@ -31,7 +31,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "recording/replay_samples.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 #include "settings/display_texts.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"

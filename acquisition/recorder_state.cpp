@@ -36,6 +36,7 @@
 #include "platform/os/clock.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
+#include "recording/service_tick.h"
 #include "remote/remote_status.h"
 #include "settings/settings_services.h"
 #include "ui/trace/trace_page.h"
@@ -60,7 +61,7 @@ ClockTime RunClock;
 ClockTime RunStartTime;
 std::atomic<uint8_t> LiveRecordView = 0;
 uint8_t RecordViewAfterTrigger = 0;
-uint8_t FrameDrawMode = 0;
+std::atomic<uint8_t> FrameDrawMode = 0;
 std::atomic<float> ChartColumnTime{5000.0f};
 uint8_t CapturedSweepShown = 0;
 float LiveViewLimit = 10000.0f;
@@ -77,7 +78,7 @@ uint8_t BlockSlot = 0;
 uint8_t BlockOverlay = 0;
 uint8_t OverlayBlockSlot = 0;
 uint8_t SelectedBlockNumber = 0;
-uint8_t RecordLoaded = 0;
+std::atomic<uint8_t> RecordLoaded = 0;
 
 namespace {
 
@@ -130,6 +131,7 @@ void StartAcquisition() {
   StampRunClock();
   DrawModeBanner();
   LiveRecordView = 0;
+  PostTriggerViewOpen = 0;  // a record view of the last run opened after its trigger is over
   TraceDisplayMode = 0;
   if ((Setup.SaveToFileOn == 1 && Setup.MemorySpeedExt == 0) || Setup.FileRecording == 1) StartFileRecording();
   SelectNextMemoryBlock();

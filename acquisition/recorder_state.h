@@ -57,7 +57,10 @@ extern ClockTime RunClock;                   // clock reading of the last stamp
 extern ClockTime RunStartTime;               // its copy for the record header and the block
 extern std::atomic<uint8_t> LiveRecordView;  // the record view follows the run live
 extern uint8_t RecordViewAfterTrigger;       // the record view opens once the trigger has come
-extern uint8_t FrameDrawMode;                // the chart draws straight into the visible buffer
+// The chart shows a still picture with a graduated time axis (a record view,
+// or the home page's record key once the trigger has been seen): it draws
+// straight into the visible buffer and rounds its major time step.
+extern std::atomic<uint8_t> FrameDrawMode;
 extern std::atomic<float> ChartColumnTime;               // microseconds per chart column
 extern uint8_t CapturedSweepShown;
 extern float LiveViewLimit;            // column time from which the record view is live
@@ -76,7 +79,7 @@ extern uint8_t BlockSlot;            // descriptor slot of the current block
 extern uint8_t BlockOverlay;
 extern uint8_t OverlayBlockSlot;
 extern uint8_t SelectedBlockNumber;
-extern uint8_t RecordLoaded;  // a record (new block or read file) is available
+extern std::atomic<uint8_t> RecordLoaded;  // a record (new block or read file) is available
 
 // ---- operations ----
 // The run key's start/stop action.

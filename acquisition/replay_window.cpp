@@ -37,7 +37,7 @@
 #include "settings/settings_services.h"
 
 std::atomic<uint8_t> WaitingForReadFlag = 0;
-uint8_t ReplayViewComplete = 0;
+std::atomic<uint8_t> ReplayViewComplete = 0;
 uint64_t WindowFirstWord = 0;
 uint64_t WindowWords = 0;
 uint64_t VisibleScans = 0;
@@ -179,8 +179,10 @@ void UpdateReplayWindow() {
   // A block of no length places the trigger at its start.
   const int64_t len = BlockLength();
   const float span = len != 0 ? static_cast<float>(len) : 1.0f;
-  TriggerTimeOffset =
-      static_cast<float>(((t / span) * scale - Prefs.ZoomStart) / w * TraceWidthColumns * ChartSamplePeriod);
+  // The trigger's place in the window times the window's time: the trace
+  // ring's rows at ChartColumnTime each (the screen time the graduation
+  // divides), in microseconds.
+  TriggerTimeOffset = static_cast<float>(((t / span) * scale - Prefs.ZoomStart) / w * Columns() * ChartColumnTime);
   ComputeTimeAxisGraduation();
   if (Setup.TimeAxisMode == 1 && !FloatEqual(period, 0.0f)) return;
   auto phase = [](float step) {

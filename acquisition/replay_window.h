@@ -31,8 +31,11 @@ constexpr uint64_t kProgressiveReplayScans = 10000;
 
 // Progress of the quick column pass in percent; main-window code 24 clears it.
 extern std::atomic<uint8_t> WaitingForReadFlag;
-// 1 once the replay view has shown the whole record (cleared by the run key).
-extern uint8_t ReplayViewComplete;
+// 1 when the replay picture is complete: RedrawReplay then does nothing. Also
+// the replay's redraw hold: leaving the memory output and cancelling a record
+// opening set it, so the view beneath is not redrawn; a zoom change, a record
+// replay, a new run and ClearReplaySelection clear it.
+extern std::atomic<uint8_t> ReplayViewComplete;
 
 extern uint64_t ZoomWindowWords;
 extern uint64_t ReplayReadAddress;

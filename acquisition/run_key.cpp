@@ -42,7 +42,7 @@
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
-#include "remote/oem_recording.h"
+#include "remote/oem_edition.h"
 #include "remote/remote_status.h"
 #include "settings/run_menu.h"
 #include "settings/settings_services.h"
@@ -157,7 +157,9 @@ void HandleRunKey() {
       return;
     }
   }
-  if (LegacyScreenId == 11 && RecordViewActive == 1 && Setup.MemoryMode == 0) {
+  if (LegacyScreenId == kLegacyScreenTrace && RecordViewActive == 1 && Setup.MemoryMode == 0) {
+    // A direct recording started from a record view: the live run display.
+    ResetRunState();
     RecordViewActive = Shared(Prefs.RecorderState) != 0 ? 1 : 0;
   }
   ResetRunStateIfFileList();

@@ -13,6 +13,7 @@ uint8_t IsNetworkChangeBlocked();
 // Recomputes the automatic measurements of every MeasurementSlots entry and
 // redraws them; removed: the list has just lost an entry.
 void RefreshAllMeasurements(uint8_t removed = 0);
-// The network channel menu of the power-analysis mode.
+// The network channel menu of the power-analysis mode (the legacy page
+// "VOIES RESEAU"): its position and level count prepared, then the page opened.
 void EnterNetworkChannelsMenu();
 void OpenNetworkChannelsMenu();

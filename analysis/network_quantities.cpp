@@ -2,6 +2,7 @@
 #include "analysis/network_quantities.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -162,6 +163,11 @@ void CorrectLimits(float& min, float& max) {
 }
 
 }  // namespace
+
+uint16_t NetworkValueWord(int n) {
+  if (n < 0 || n >= kNetworkValueWordCount) return 0;
+  return std::atomic_ref<uint16_t>(NetworkValues.Rms[n]).load(std::memory_order_relaxed);
+}
 
 void ResetNetworkQuantityState() {
   NetworkValues = {};

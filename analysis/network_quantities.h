@@ -45,6 +45,11 @@ struct NetworkValueTables {
 };
 extern NetworkValueTables NetworkValues;
 
+// The measured rms words of U1, I1, U2, I2, U3, I3 (n = analysis channel 0..5:
+// NetworkValues.Rms[n]), read whole without a lock; 0 for another n.
+constexpr int kNetworkValueWordCount = 6;
+uint16_t NetworkValueWord(int n);
+
 // Zeroes the measurement tables and the quantity results (tests).
 void ResetNetworkQuantityState();
 

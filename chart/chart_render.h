@@ -8,10 +8,6 @@
 #pragma once
 #include <cstdint>
 
-// Microseconds per sample of the chart and the width of the trace area in
-// columns (the time-axis graduation's inputs).
-extern float ChartSamplePeriod;
-extern uint16_t TraceWidthColumns;
 // The major and minor time steps of the time axis (microseconds).
 extern float MajorTimeStep;
 extern float MinorTimeStep;

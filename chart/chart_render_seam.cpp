@@ -5,8 +5,5 @@
 #include "chart/chart_render.h"
 #include "core/call_trace.h"
 
-float ChartSamplePeriod = 1.0f;
-uint16_t TraceWidthColumns = 1000;
-
 void DrawTraceColumns() {}
 

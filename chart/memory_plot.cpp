@@ -40,7 +40,7 @@
 #include "recording/replay_cursors.h"
 #include "recording/time_texts.h"
 #include "settings/display_texts.h"
-#include "remote/oem_recording.h"
+#include "remote/oem_edition.h"
 #include "settings/paper_speed.h"
 
 std::atomic<uint8_t> MemoryPlotState = 0;

@@ -25,6 +25,7 @@
 #include "core/file_access.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
+#include "core/measure_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -312,8 +313,23 @@ void FormatExportValues(char* line) {
   for (unsigned ch = 0; ch < kRecordChannelCount; ++ch) {
     if (!ChannelSetTest(RecordChannels.Set, ch)) continue;
     const uint8_t source = ch < kRecordInputChannelCount ? SourceOf(ch) : static_cast<uint8_t>(ch);
-    if (source == kNoSource) continue;
     char text[kValueTextSize] = {};
+    if (source == kNoSource) {
+      // A power-network parameter: its sample times its scale in the record's
+      // analysis block, in the parameter's number format and without unit.
+      // The text has no mark in front: it goes whole.
+      if (ch >= kNetworkQuantityCount) continue;
+      const float value = float(int16_t(ExportLineValues[ch])) * NetworkBlock.Quantities[ch].Scale;
+      FormatSwitches no_unit;
+      no_unit.unit_text_off = true;
+      FormatMeasureValueAndUnit(text, uint8_t(ch), value, 0, no_unit);
+      LocaliseDecimalSeparator(text, CurrentLanguage());
+      if (std::strlen(line) + std::strlen(text) + 2 < cap) {
+        std::strcat(line, text);
+        std::strcat(line, "\t");
+      }
+      continue;
+    }
     FormatCounterValue(text, source, ExportLineValues[ch], 1, 1, sw);
     // The prefix m as an exponent; no blanks.
     size_t n = std::strlen(text);

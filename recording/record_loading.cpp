@@ -9,6 +9,7 @@
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "acquisition/text_markers.h"
 #include "core/channel_set.h"
@@ -179,6 +180,7 @@ void ClearReplaySelection() {
   SampleSource = 0;
   ReplayFileName[0] = 0;
   ReplayReloadFlag = 0;
+  ReplayViewComplete = 0;  // the redraw hold of a left memory output
 }
 
 uint64_t ReplayCacheSeekCount() {
@@ -264,6 +266,7 @@ uint8_t CheckRecordFile() {
 
 void AskLoadRecordFile() {
   ReplayReloadFlag = 0;
+  ReplayViewComplete = 0;
   RecordLoadQuestion = kNoRecordQuestion;
   const auto kept = std::make_unique<BlockDescriptor>(CurrentBlock);
   const uint8_t kept_wps = WordsPerScan;
@@ -298,7 +301,10 @@ void FinishRecordLoad() {
 
 void StartRecordReplay() {
   RecordFromFile = 1;
+  // Both the last run's record (its view would load the file again) and the
+  // redraw hold of a left memory output are forgotten.
   ReplayReloadFlag = 0;
+  ReplayViewComplete = 0;
   ViewReloadState = 0;
   const int64_t kept_scans = RecordScanCount;
   const int64_t kept_samples = RecordSampleCount;

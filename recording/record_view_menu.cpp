@@ -15,6 +15,8 @@
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
 
+std::atomic<uint8_t> RecordViewActive = 0;
+std::atomic<uint8_t> MemoryOutputActive = 0;
 uint8_t ReplayReloadFlag = 0;
 uint8_t RecordFileLoadRequest = 0;
 uint8_t CursorRedrawFlag = 0;
@@ -144,6 +146,8 @@ void OnCursorChannelItem() {
 }
 
 void ResetRecordViewMenuState() {
+  RecordViewActive = 0;
+  MemoryOutputActive = 0;
   ReplayReloadFlag = RecordFileLoadRequest = CursorRedrawFlag = RecordMenuFlag = 0;
   SavedTimeCursor = ScrollStep = ChannelPage = RecordViewScreenMode = 0;
 }

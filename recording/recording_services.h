@@ -14,7 +14,8 @@
 
 extern std::atomic<uint8_t> RecordViewActive;    // the trace view shows recorded data
 extern std::atomic<uint8_t> MemoryOutputActive;  // the acquisition memory is shown
-void LoadTestRecordFile();
+// LoadTestRecordFile, the start-up's test record.
+#include "recording/test_source.h"
 
 // The go/no-go template: ApplyGoNoGoTemplateSetting (run by ApplySetup), the
 // checks of the memory path (CheckTemplateWindow every 5 ms) and the block

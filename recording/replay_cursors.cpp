@@ -100,11 +100,6 @@ void KeepCursorColumns() {
   CursorColumnT2 = static_cast<uint16_t>(std::clamp(CursorColumn(1), 0.0, 1023.0));
 }
 
-double CursorColumnDelta() {
-  const double d = static_cast<double>(TimeCursor[1]) - TimeCursor[0];
-  return XyPage() ? d : d * TraceArea.FtWidth / 1000.0;
-}
-
 bool RecordedChannel(uint8_t c) { return c >= kFirstFunctionChannel || ChannelSetTest(CurrentBlock.BlockChannels, c); }
 
 ChannelSelection ShownChannels() {
@@ -215,8 +210,16 @@ ChannelSelection SampleCursorValues(uint8_t cursor, int16_t* entry, uint8_t* pos
       if (row < 0) ok = false;
     }
     CursorRingRow = static_cast<int16_t>(row);
-    // The ring holds display words already (the function channels included).
-    if (ok) std::memcpy(words, TraceRing[row], sizeof words);
+    // The ring holds the inputs' raw words: each becomes its display word as
+    // the chart's column drawing makes it, and the function channels are
+    // computed from those, so that the values read are the curve's.
+    if (ok) {
+      const uint16_t* ring = TraceRing[row];
+      for (uint8_t c = 0; c < kFirstFunctionChannel; ++c)
+        words[c] = ring[c] == kNoPoint ? kNoPoint : RawToDisplayWordWithSource(c, ring[c], PlotRunning);
+      words[kLogicTraceWord] = ring[kLogicTraceWord];
+      ComputeFunctionChannels(words);
+    }
   }
   const ChannelSelection shown = ShownChannels();
   for (int c = 0; c < kReadoutChannels; ++c, ++*entry) {
@@ -347,8 +350,10 @@ void FormatCursorTimeText(char* out, uint8_t n) {
   }
 }
 
+double CursorTimeDifference() { return (CursorColumn(1) - CursorColumn(0)) * ColumnTime; }
+
 void FormatCursorDeltaTime(char* time, char* freq) {
-  const double d = CursorColumnDelta() * ColumnTime;
+  const double d = CursorTimeDifference();
   CursorDeltaTime = static_cast<float>(d);
   time[0] = freq[0] = 0;
   if (CurrentBlock.BlockSamplePeriod == 0.0f && RecordViewActive == 1) {

@@ -77,6 +77,10 @@ void FillTraceBackground();
 
 // The time of cursor n (0 T1, 1 T2) relative to the trigger or as date and time.
 void FormatCursorTimeText(char* out, uint8_t n);
+// T2 - T1 in microseconds: the columns of the two cursor times (chart columns
+// on the XY page, whole columns of the trace width on the trace page) apart,
+// so that it is the difference of the two times the texts show.
+double CursorTimeDifference();
 // T2 - T1 as a time text (" T=...") and a frequency text ("Fr=...").
 void FormatCursorDeltaTime(char* time, char* freq);
 // "V1=" or "V2=" and CursorChannel's value at value cursor n.

@@ -10,6 +10,7 @@
 #include "remote/command_parser.h"
 #include "remote/command_table.h"
 #include "remote/remote_status.h"
+#include "remote/version_banner.h"
 #include "settings/run_guards.h"
 
 namespace {
@@ -33,9 +34,7 @@ void FollowEnableMask(uint32_t mask, uint32_t pending, uint32_t old, uint8_t sum
 }  // namespace
 
 void FormatIdentification(char* out, unsigned size) {
-  char version[96] = {};
-  FormatFirmwareVersion(version);
-  std::snprintf(out, size, "%s%s (N:%05d)", ProductBannerText, version, AppConfig.SerialNumber);
+  std::snprintf(out, size, "%s (N:%05d)", VersionBanner, AppConfig.SerialNumber);
 }
 
 // ---- identification and options ----

@@ -22,5 +22,7 @@
 #include "remote/network_config.h"
 // InitWlan and the rest of the Wi-Fi back end.
 #include "remote/wifi.h"
-void BuildVersionBanner();
-void RunPendingOemCommand();
+// BuildVersionBanner, the start-up's version banner.
+#include "remote/version_banner.h"
+// RunPendingOemCommand: the customer edition's step, which this system is not.
+#include "remote/oem_edition.h"

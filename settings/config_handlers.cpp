@@ -9,7 +9,7 @@
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "core/texts/settings_texts.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 #include "settings/run_guards.h"
 #include "ui/shell/app_shell.h"
 #include "settings/message_records.h"

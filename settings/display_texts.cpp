@@ -27,15 +27,17 @@
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
+#include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/texts/recording_texts.h"
+#include "core/texts/shell_texts.h"
 #include "core/value_format.h"
 #include "platform/os/clock.h"
 #include "platform/os/sync.h"
 #include "recording/float_compare.h"
 #include "recording/recording_services.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 #include "settings/channel_identity.h"
 #include "settings/screen_scale.h"
 #include "settings/settings_services.h"
@@ -123,6 +125,23 @@ void FormatDurationText(char* dst, double t_us) {
   std::snprintf(dst, 32, "%s%s", negative ? "-" : "", trimmed);
 }
 
+int FormatDuration(double ms, char* out, size_t size) {
+  if (!out || size == 0) return 0;
+  out[0] = '\0';
+  constexpr double kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const auto whole = [](double v) { return int(std::trunc(v)); };
+  if (ms > kDay)
+    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kDay), GetLangText(TxtDurationDays),
+                         whole(std::fmod(ms, kDay) / kHour), GetLangText(TxtDurationHours));
+  if (ms > kHour)
+    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kHour), GetLangText(TxtDurationHours),
+                         whole(std::fmod(ms, kHour) / kMinute), GetLangText(TxtDurationMinutes));
+  if (ms > kMinute)
+    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kMinute), GetLangText(TxtDurationMinutes),
+                         whole(std::fmod(ms, kMinute) / kSecond), GetLangText(TxtDurationSeconds));
+  return std::snprintf(out, size, "%.3lf %s", ms / kSecond, GetLangText(TxtDurationSeconds));
+}
+
 void FormatTimeValue(char* dst, float t) {
   if (CurrentBlock.BlockSamplePeriod == 0.0f && RecordViewActive == 1)
     FormatExponentValue(dst, t);
@@ -204,6 +223,8 @@ uint16_t ScaleToScreenU16(int16_t value, uint8_t q) {
 }
 
 // ---- actions ----
+
+void PostTimeBaseRefresh() { PostAppMessage(kMsgTimeBaseCaption); }
 
 void RefreshTimeBaseLabel() {
   if (TextEntryActive.load() != 0) return;

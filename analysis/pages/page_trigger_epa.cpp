@@ -40,6 +40,7 @@
 #include "ui/trace/colour_exchange.h"
 
 uint32_t EpaEditRow = 0;
+uint8_t EnergyParamShown = 0;
 
 namespace {
 
@@ -531,3 +532,8 @@ HRESULT Page_TriggerEPA::OnParameterChosen(Object* sender, BoolChangedEventArgs*
 }
 
 QAR_USER_CONTROL_FACTORY(Page_TriggerEPA)
+
+void ResetTriggerEpaPageState() {
+  EpaEditRow = 0;
+  EnergyParamShown = 0;
+}

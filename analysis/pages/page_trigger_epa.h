@@ -27,6 +27,9 @@ uint8_t& EpaParamCount();
 // EpaEditRow: the row whose colour or parameter is being edited, handed to
 // the parameter popup.
 extern uint32_t EpaEditRow;
+// 1 when a parameter of the table has the energy quantity: the status bar then
+// shows its energy reset key.
+extern uint8_t EnergyParamShown;
 
 // The caption of descriptor r of the parameter table; a quantity-7 row also
 // gets the limits of its input channel's display window.
@@ -35,6 +38,8 @@ std::string FormatRowCaption(int r);
 // of the status bar, and a single logic-channels entry kept at the end of the
 // active block (more than one is dropped).
 void NormaliseParameterTable();
+// Tests: the page's state as at start.
+void ResetTriggerEpaPageState();
 
 class Page_TriggerEPA final : public CustomUserControl {
  public:

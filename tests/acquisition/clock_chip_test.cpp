@@ -13,7 +13,7 @@
 #include "periph_fixture.h"
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
-#include "remote/oem_remote.h"
+#include "remote/oem_edition.h"
 #include "support/system_time.h"
 
 namespace periph_test {

@@ -159,7 +159,7 @@ class SpecialInputSources : public chan_test::EngineState {
     InitFpga();
     ASSERT_EQ(FpgaMissingFlag, 0);
     SimulationMode = 0;
-    TestRecordLoaded = 0;
+    ResetTestRecordState();
   }
   void TearDown() override {
     plat::hw::ConfigureFromText("", {});

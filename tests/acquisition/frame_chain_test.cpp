@@ -239,7 +239,7 @@ TEST_F(FrameChain, BinaryReadOfFunctionChannelsUsesTheirDisplayWords) {
 TEST_F(FrameChain, InSimulationModeATickRunsFiveFramesAndOneStep) {
   SimulationMode = 1;
   AcquisitionEnabled = 1;
-  TestRecordLoaded = 0;
+  ResetTestRecordState();
   FittedChannelCount = 20;
   for (int tick = 1; tick <= 3; ++tick) {
     OnTick5ms();

@@ -134,7 +134,7 @@ TEST_F(RecorderStateTest, AMemoryRunFillsArmsTriggersOnASineAndEnds) {
   EXPECT_LE(FpgaWriteAddress, BlockEndAddress);
 }
 
-TEST_F(RecorderStateTest, WithoutTheLiveViewOnlyTheCaptionMessageIsPosted) {
+TEST_F(RecorderStateTest, WithoutTheLiveViewOnlyTheCaptionMessagesArePosted) {
   MemoryPath();
   ::Setup.StartCondition.Mode = 3;  // at once
   ToggleAcquisition();
@@ -143,7 +143,9 @@ TEST_F(RecorderStateTest, WithoutTheLiveViewOnlyTheCaptionMessageIsPosted) {
   for (int i = 0; i < 5; ++i) Frame(0);
   ASSERT_EQ(Prefs.RecorderState, kRecorderTriggered);
   EXPECT_EQ(TriggerCountdown, static_cast<int64_t>(ScansPerBlock));  // the whole block after the trigger
-  EXPECT_EQ(posted_.Codes(), (std::vector<uint32_t>{kMsgDisplayModeCaption}));
+  // The time-base caption of the run's start, then at the trigger the
+  // display-mode caption alone (no table rows without the live view).
+  EXPECT_EQ(posted_.Codes(), (std::vector<uint32_t>{kMsgTimeBaseCaption, kMsgDisplayModeCaption}));
 }
 
 TEST_F(RecorderStateTest, ManualTriggerStopAndRunKeyInEachState) {

@@ -8,6 +8,8 @@
 
 #include "acquisition/buzzer.h"
 #include "acquisition/recorder_state.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/run_display.h"
 #include "chart/display_trigger.h"
 #include "chart/paper_path.h"
 #include "chart/print_state.h"
@@ -135,6 +137,41 @@ TEST_F(RunKey, ADirectRecordingStopsWithinOneBackgroundPass) {
   ServiceRunRequests();
   EXPECT_EQ(RunEndPending, 0);
   EXPECT_EQ(Prefs.RunTraceState, 0);
+}
+
+// The run key of a direct recording on the trace screen's record view: the
+// live run display comes back first (full screen left, the replay's picture
+// dropped); anywhere else the display is left as it is.
+TEST_F(RunKey, ADirectRecordingFromTheRecordViewGoesBackToTheLiveDisplay) {
+  struct Case {
+    const char* what;
+    uint8_t screen, record_view;
+    bool live_display;
+  };
+  const Case cases[] = {
+      {"the record view of the trace screen", kLegacyScreenTrace, 1, true},
+      {"the trace screen, live", kLegacyScreenTrace, 0, false},
+      {"another screen", kLegacyScreenRunMenu, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::Setup.MemoryMode = 0;  // as the OEM remote record commands reach it
+    ::Setup.SaveToFileOn = 0;
+    LegacyScreenId = c.screen;
+    RecordViewActive = c.record_view;
+    FullScreenFlag = 1;
+    ReplayViewComplete = 1;
+    HandleRunKey();
+    EXPECT_EQ(Prefs.RunTraceState, 2);  // the direct recording waits for its start
+    EXPECT_EQ(FullScreenFlag, c.live_display ? 0 : 1);
+    EXPECT_EQ(ReplayViewComplete, c.live_display ? 0 : 1);
+    if (c.live_display) {
+      EXPECT_EQ(RecordViewActive, 0);
+    }
+    ServiceRunRequests();  // no printer: the recording ends
+    ASSERT_EQ(Prefs.RunTraceState, 0);
+  }
+  FullScreenFlag = 0;
 }
 
 TEST_F(RunKey, TheAutomaticReArmFollowsTheConditions) {

@@ -8,6 +8,8 @@
 #include "core/startup.h"
 #include "platform/os/files.h"
 #include "platform/os/registry.h"
+#include "remote/common_commands.h"
+#include "remote/version_banner.h"
 #include "support/engine_harness.h"
 
 namespace {
@@ -89,6 +91,23 @@ TEST(StartupFiles, FirmwareVersionCarriesItsSuffixes) {
   }
   ProductionTestFlag = 0;
   VersionSuffixText[0] = '\0';
+}
+
+// The version banner is built once the settings are in: a production-test
+// unit started with the power button held (a factory reset) carries both
+// suffixes, whole, and the identification reply gives it.
+TEST(StartupFiles, TheVersionBannerCarriesTheSuffixesOfTheStart) {
+  EngineOptions o = NotStarted();
+  o.power_button_held = true;
+  EngineHarness engine(o);
+  engine.root().Write("usbhd/prodqar810", "");
+  engine.Start();
+  EXPECT_EQ(ProductionTestFlag, 1);
+  EXPECT_EQ(FactoryResetDone, 1);
+  EXPECT_STREQ(VersionBanner, "VELQOR QAR810 version: 2.10(HW2.4) TST_PROD_FTP_Flash");
+  char ident[200];
+  FormatIdentification(ident, sizeof ident);
+  EXPECT_EQ(std::string(ident), std::string(VersionBanner) + " (N:12345)");
 }
 
 // The factory reset keeps the user's setup file as it was: the copy on the

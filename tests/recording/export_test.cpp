@@ -1,6 +1,7 @@
 // The export of the shown data to a record file through the save popup's
 // states: the chart's trace ring in one step, the memory window in chunks of
 // 200,000 words, a name that is taken refused, a full volume, a cancel.
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "acquisition/replay_range.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
+#include "analysis/network_quantities.h"
 #include "core/text_export.h"
+#include "recording/record_format.h"
 #include "recording/record_header.h"
 #include "recording/record_reader.h"
 #include "settings/legacy_menu.h"
@@ -138,6 +141,47 @@ TEST_F(ShownDataExport, AMemoryWindowAsATextRecordHasOneLinePerScan) {
   EXPECT_EQ(lines.substr(0, 9), "0,000000\t");
   const std::string first = lines.substr(0, lines.find("\r\n"));
   EXPECT_EQ(std::count(first.begin(), first.end(), '\t'), 1 + 2 + 2);  // time, two values, two logic inputs
+}
+
+// In power-network analysis every recorded parameter has its column under
+// its name: an input channel's value in the channel's own form, any other
+// quantity as its sample times its scale in the record's analysis block, in
+// the quantity's decimals.
+TEST_F(ShownDataExport, EveryParameterOfAPowerAnalysisLineHasItsColumn) {
+  ::Setup.NetworkAnalysisMode = 1;
+  const uint32_t words[] = {kQuantityKindChannel | (5u << 10), 5 /* frequency */, 4 /* power factor */};
+  for (int q = 0; q < 3; q++) ::Setup.EpaParamWords[q] = LiveEpaParamWords[q] = words[q];
+  NetworkBlock.Quantities[1].Scale = 0.005f;   // hertz per step
+  NetworkBlock.Quantities[2].Scale = 0.0004f;  // per step
+  RecordChannels = qar_test::ChannelsOf({0, 1, 2});
+  struct Case {
+    uint8_t language;
+    const char* frequency;
+    const char* power_factor;
+  };
+  for (const Case& c : {Case{kLangFrench, "50,000", "-0,500"}, Case{kLangEnglish, "50.000", "-0.500"}}) {
+    SCOPED_TRACE(int(c.language));
+    SetCurrentLanguage(c.language);
+    ExportLineValues[0] = 40000;
+    ExportLineValues[1] = 10000;
+    ExportLineValues[2] = static_cast<uint16_t>(int16_t(-1250));
+    char line[10000] = "";
+    FormatExportValues(line);
+    std::vector<std::string> columns;
+    for (const char* p = line; *p;) {
+      const char* tab = std::strchr(p, '\t');
+      ASSERT_NE(tab, nullptr) << line;
+      columns.emplace_back(p, tab);
+      p = tab + 1;
+    }
+    ASSERT_EQ(columns.size(), 3u) << line;
+    EXPECT_FALSE(columns[0].empty());  // channel 5's reading
+    EXPECT_EQ(columns[1], c.frequency);
+    EXPECT_EQ(columns[2], c.power_factor);
+  }
+  NetworkBlock = {};
+  ResetNetworkQuantityState();
+  ::Setup.NetworkAnalysisMode = 0;
 }
 
 TEST_F(ShownDataExport, ANameThatIsTakenIsRefused) {

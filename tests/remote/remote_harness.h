@@ -14,6 +14,7 @@
 #include "remote/common_commands.h"
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
+#include "remote/version_banner.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/ui_dispatch.h"
 
@@ -58,6 +59,7 @@ inline std::string Identification() {
 }
 
 inline void ResetRemoteSide() {
+  BuildVersionBanner();  // the identification's banner, as start-up builds it
   ResetRemoteInterpreter();
   ResetBinaryBlockState();
   ResetRemoteStatus();

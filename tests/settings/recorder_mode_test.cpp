@@ -72,7 +72,7 @@ TEST_F(RecorderModeSwitch, NetworkAnalysisIsRefused) {
   SelectNetworkAnalysisMode();
   EXPECT_EQ(::Setup.NetworkAnalysisMode, 0);
   EXPECT_EQ(PostedErrors(), std::vector<std::string>{"Mode Impossible"});
-  EXPECT_EQ(Calls("OpenNetworkChannelsMenu"), 0);
+  EXPECT_NE(LegacyScreenId, kLegacyScreenNetworkChannels);
   SetCurrentLanguage(kLangSwedish);
   messages_.Clear();
   SelectNetworkAnalysisMode();

@@ -77,10 +77,11 @@ TEST_F(LegacySystemMenus, TheMainMenuAlternatesBetweenTheMainScreenAndTheMenu) {
   EXPECT_EQ(LegacyScreenId, kLegacyScreenMain);
   // "Voie" opens the network channel menu in network-analysis mode only.
   Press(kMiMainChannel);
-  EXPECT_EQ(Calls("OpenNetworkChannelsMenu"), 0);
+  EXPECT_NE(LegacyScreenId, kLegacyScreenNetworkChannels);
   ::Setup.NetworkAnalysisMode = 1;
   Press(kMiMainChannel);
-  EXPECT_EQ(Calls("OpenNetworkChannelsMenu"), 1);
+  EXPECT_EQ(LegacyScreenId, kLegacyScreenNetworkChannels);
+  EXPECT_EQ(MenuLevelTitles[0], &TxtMenuNetworkChannels);
   ::Setup.NetworkAnalysisMode = 0;
 }
 

@@ -36,6 +36,7 @@
 #include "platform/os/window.h"
 #include "remote/network_servers.h"
 #include "remote/remote_link.h"
+#include "remote/version_banner.h"
 #include "settings/settings_services.h"
 #include "support/recording_reset.h"
 #include "support/shell_test_support.h"
@@ -86,6 +87,7 @@ inline void ResetEngineState() {
   std::strcpy(MakerNameText, "VELQOR");
   std::strcpy(ModelNameText, "QAR810");
   std::strcpy(ProductBannerText, "VELQOR QAR810 version ");
+  BuildVersionBanner();
   SetCurrentLanguage(kLangFrench);
   SimulationMode = 0;
   ResetFpgaInitState();

@@ -25,6 +25,8 @@
 #include "recording/record_loading.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
+#include "recording/record_view_menu.h"
+#include "recording/replay_cursors.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 
@@ -51,10 +53,12 @@ inline void ResetRecordingState() {
   ResetPaperDriveState();
   ResetMemoryPlotState();
   ResetPaperTraceState();
+  ResetRecordViewMenuState();  // the record-view flags
+  ResetReplayCursorsState();
+  ResetTestRecordState();
   ResetRecordLoadingState();  // the replay cache of a record shown after a run
-  // Flags of the replay window, the run display and the recording services'
-  // stand-in, which have no reset of their own yet.
-  ReplayReloadFlag = 0;
+  // Flags of the replay window and the run display, which have no reset of
+  // their own.
   ReplayViewComplete = 0;
   RecordViewActive = 0;
   PendingGraphType = 0;

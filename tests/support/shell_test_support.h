@@ -57,7 +57,8 @@ inline void RunProgressCancel() {
 inline void ResetShellStandIn() {
   ShutdownAppForTests();
   ResetStatusBarState();
-  ResetStatusServicesState();
+  ResetChannelZoomState();
+  ResetTriggerEpaPageState();
   ResetMessageExchange();
   ResetCallQueueState();
   ResetLockedSetterState();

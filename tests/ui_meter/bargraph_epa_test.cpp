@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "analysis/network_quantities.h"
-#include "analysis/network_readings.h"
 #include "analysis/network_view.h"
 #include "core/lang_text.h"
 #include "core/measure_text.h"
@@ -41,7 +40,6 @@ class EpaColumn : public qar_test::MeterTest {
     ResetBargraphEpaState();
     ResetNetworkViewState();
     ResetNetworkQuantityState();
-    std::memset(NetworkValueWords, 0, sizeof NetworkValueWords);
     for (float& pf : NetworkValues.PowerFactor) pf = 1.0f;
     for (int k = 0; k < 8; k++) ::Setup.NetworkColours[k] = TracePalette[(k + 1) % kTracePaletteSize];
     for (int k = 0; k < 16; k++) ::Setup.LogicColours[k] = TracePalette[(k + 3) % kTracePaletteSize];
@@ -90,8 +88,8 @@ class EpaColumn : public qar_test::MeterTest {
 };
 
 TEST_F(EpaColumn, SinglePhaseShowsUIAndTheChannelRowsA3A4) {
-  NetworkValueWords[0] = 2000;
-  NetworkValueWords[1] = 300;
+  NetworkValues.Rms[0] = 2000;
+  NetworkValues.Rms[1] = 300;
   NetworkValues.Frequency = 50.0f;
   SetLive(2, 32768);
   Show(kPageAnalyseReseau, 0);
@@ -125,14 +123,14 @@ TEST_F(EpaColumn, ThreePhaseShowsSixArrowsThreeAxesAndNoA3A4Rows) {
 }
 
 TEST_F(EpaColumn, AnotherNetworkTypeKeepsArrowsAndPhaseTextsButNotFrequencyAndDigits) {
-  NetworkValueWords[0] = 1000;
+  NetworkValues.Rms[0] = 1000;
   NetworkValues.Frequency = 50.0f;
   Show(kPageAnalyseReseau, 2);
   Advance(300);
   const std::string u1 = Reading(0);
   const double before = DialRotateTransforms[0]->GetAngle();
   ::Setup.NetworkSettings.NetworkType = 1;
-  NetworkValueWords[0] = 3000;
+  NetworkValues.Rms[0] = 3000;
   NetworkValues.PowerFactor[0] = 0.0f;
   NetworkValues.Frequency = 60.0f;
   LogicInputWord = 0x0003;
@@ -262,7 +260,7 @@ TEST_F(EpaColumn, TheKeysLeadToTheNetworkChannelAndLogicPages) {
 }
 
 TEST_F(EpaColumn, WithoutNetworkAnalysisBothTimersStopAtTheirFirstTick) {
-  NetworkValueWords[0] = 1000;
+  NetworkValues.Rms[0] = 1000;
   Show(kPageAnalyseReseau, 2, 0);
   EXPECT_TRUE(WindowTimerRunning(kTimerEpaWaveform));
   EXPECT_TRUE(WindowTimerRunning(kTimerEpaValues));
@@ -299,7 +297,7 @@ TEST_F(EpaColumn, DrawnThreePhaseInBothLanguages) {
   const std::filesystem::path dir = std::filesystem::path(QAR_BINARY_DIR) / "ui-pictures";
   std::filesystem::create_directories(dir);
   const float pi = float(M_PI);
-  for (int n = 0; n < 6; n++) NetworkValueWords[n] = uint16_t(1000 + 500 * n);
+  for (int n = 0; n < 6; n++) NetworkValues.Rms[n] = uint16_t(1000 + 500 * n);
   NetworkValues.Frequency = 50.0f;
   NetworkValues.PowerFactor[0] = 0.8660254f;
   NetworkValues.PowerFactor[1] = 0.8660254f;

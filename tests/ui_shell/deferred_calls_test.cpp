@@ -106,13 +106,13 @@ TEST_F(DeferredCalls, LoadingASetupFileReturnsToTheConfigurationPage) {
   ::Setup.ChannelRange[0] = 3;
   ASSERT_EQ(SaveSetupAs("\\SD card\\other"), 0u);
   ::Setup.ChannelRange[0] = 9;
-  RecordLoadedFlag = 1;
+  RecordLoaded = 1;
   SampleSource = 2;
   std::strcpy(ReplayFileName, "\\SD card\\FolderREC\\File_Record_0001.rec");
   std::strcpy(PathBuffer, "\\SD card\\other.cnf");
   LockHolder::RunWhileHeld("background", [] { DeferredLoadSetupFile(); });
   EXPECT_EQ(::Setup.ChannelRange[0], 3);
-  EXPECT_EQ(RecordLoadedFlag, 0);
+  EXPECT_EQ(RecordLoaded, 0);
   // The replay is left: the acquisition memory is the sample source again.
   EXPECT_EQ(SampleSource, 0);
   EXPECT_STREQ(ReplayFileName, "");

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "acquisition/block_descriptor.h"
+#include "acquisition/memory_blocks.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -16,9 +18,12 @@
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/content_control.h"
+#include "platform/xaml/grid.h"
 #include "platform/xaml/panel.h"
+#include "settings/settings_services.h"
 #include "shell_fixture.h"
 #include "support/ui_driver.h"
+#include "ui/shell/call_queue.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/status_services.h"
@@ -205,7 +210,6 @@ TEST_F(HomePage, DuringARunTheRecordKeyOnlyLeadsBackToIt) {
   ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
   EXPECT_EQ(CurrentPageId, kPageFt);
   EXPECT_EQ(Prefs.RecorderState, 3);  // no second start
-  EXPECT_EQ(GraduatedTimeAxis, 1);
   EXPECT_EQ(RecordViewActive, 0);  // the go/no-go template hides the record view
   // The XY display mode leads to the XY page.
   ::Setup.GraphType = 1;
@@ -214,6 +218,57 @@ TEST_F(HomePage, DuringARunTheRecordKeyOnlyLeadsBackToIt) {
   ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
   EXPECT_EQ(CurrentPageId, kPageXY);
   EXPECT_EQ(Prefs.RecorderState, 2);
+}
+
+// During a triggered run the record key shows the run's view with the
+// graduated time axis: every label of the axis a time, in place of the live
+// chart's time-per-division caption.
+TEST_F(HomePage, DuringATriggeredRunTheRecordKeyGivesTheGraduatedTimeAxis) {
+  const auto axis_labels = [this] {
+    std::vector<std::string> texts;
+    auto axis = Find<plat::xaml::Grid>(ShownPage(), "grdEchelleXFt");
+    for (size_t i = 0; axis && i < axis->Children().Count(); i++)
+      if (UiDriver::Visible(axis->Children().At(i)))
+        texts.push_back(plat::Utf16ToCp1252(UiDriver::Text(axis->Children().At(i))));
+    return texts;
+  };
+  ::Setup.ParameterTablesShown = 1;  // the scales and the time axis shown
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(language);
+    SCOPED_TRACE(int(language));
+    // Armed, the trigger not seen yet: the live caption.
+    Prefs.RecorderState = 2;
+    Home();
+    ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+    RunBackgroundCalls();  // what the background thread runs meanwhile
+    ASSERT_EQ(CurrentPageId, kPageFt);
+    EXPECT_EQ(FrameDrawMode, 0);
+    std::vector<std::string> labels = axis_labels();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_NE(labels[0].find("/div."), std::string::npos) << labels[0];
+    // Triggered, the run's block sampled every millisecond: the graduated
+    // axis, refreshed as the run's caption refresh does.
+    Prefs.RecorderState = 3;
+    CurrentBlock.BlockSamplePeriod = 1000.0f;
+    Home();
+    ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+    RunBackgroundCalls();  // what the background thread runs meanwhile
+    ASSERT_EQ(CurrentPageId, kPageFt);
+    EXPECT_EQ(FrameDrawMode, 1);
+    PostTimeBaseRefresh();
+    Advance(100);
+    labels = axis_labels();
+    ASSERT_GT(labels.size(), 5u);
+    EXPECT_EQ(labels.front(), "0s");  // the times of the run from its trigger
+    for (size_t i = 0; i < labels.size(); i++) {
+      EXPECT_EQ(labels[i].find("/div."), std::string::npos) << labels[i];
+      if (i > 0) EXPECT_NE(labels[i], labels[i - 1]);
+    }
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_home_record_graduated_" +
+                                    std::string(language == kLangFrench ? "fr" : "en") + ".png"));
+    FrameDrawMode = 0;
+    CurrentBlock.BlockSamplePeriod = 0.0f;
+  }
 }
 
 TEST_F(HomePage, TheMemoryOutputKeyShowsTheRecordView) {
@@ -247,10 +302,11 @@ TEST_F(HomePage, TheMemoryOutputKeyShowsTheRecordView) {
 TEST_F(HomePage, TheDisplayKeysLeaveTheMemoryOutput) {
   MemoryOutputActive = 1;
   RecordViewActive = 1;
+  ViewReloadState = kReplayStart;  // a replay pass under way
   ASSERT_TRUE(Tap(Key("btngrdVisu_0")));
   EXPECT_EQ(MemoryOutputActive, 0);
   EXPECT_EQ(RecordViewActive, 0);
-  EXPECT_EQ(ReplayRedrawSuppressed, 1);
+  EXPECT_EQ(ViewReloadState, kReplayIdle);  // the replay's pass is dropped
 }
 
 }  // namespace

@@ -370,7 +370,6 @@ TEST_F(StatusBar, TheViewRangeMarksTheViewedPartOfTheRecord) {
   ASSERT_NE(mark, nullptr);
   const float w = play->GetActualWidth() - 2;  // 228
   ASSERT_EQ(w, 228.0f);
-  ReplayLength = 1.0;
   struct Case {
     double start, length;
     float left, right;
@@ -390,11 +389,12 @@ TEST_F(StatusBar, TheViewRangeMarksTheViewedPartOfTheRecord) {
     EXPECT_FLOAT_EQ(mark->GetMargin().right, c.right);
     EXPECT_FLOAT_EQ(mark->GetMargin().top, 1);
   }
-  // No record replayed: the mark stays.
-  ReplayLength = 0.0;
+  // No record length to divide by: the mark stays.
+  RecordLength = 0.0;
   Prefs.ZoomStart = 0.5e9;
   UpdateStatusViewRange();
   EXPECT_FLOAT_EQ(mark->GetMargin().left, 1);
+  RecordLength = 1.0e9;
 }
 
 TEST_F(StatusBar, PlayShowsTheMemoryOnItsDisplayPage) {

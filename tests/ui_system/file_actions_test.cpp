@@ -24,6 +24,7 @@
 #include "platform/os/files.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/content_control.h"
+#include "platform/xaml/rectangle.h"
 #include "recording/file_copy.h"
 #include "recording/loaded_record_fixture.h"
 #include "recording/record_loading.h"
@@ -33,6 +34,7 @@
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/status_services.h"
+#include "ui/trace/channel_zoom.h"
 
 namespace {
 
@@ -559,14 +561,82 @@ TEST_F(RecordOpening, OkWithoutTheBoxKeepsTheCurrentConfiguration) {
 
 TEST_F(RecordOpening, CancelClosesBothWindowsAndReplaysNothing) {
   OpenRecord("File_Record_0001.rec");
-  ReplayRedrawSuppressed = 0;
+  ReplayViewComplete = 0;
   ASSERT_TRUE(Tap(Find<Button>(Top(), "btngrdPlay_3").get()));
   Advance(50);
   EXPECT_EQ(PopupDepth, 0);
   EXPECT_EQ(results_, 0);
-  EXPECT_EQ(ReplayRedrawSuppressed, 1);
+  EXPECT_EQ(ReplayViewComplete, 1);  // the view beneath is not redrawn
   EXPECT_STREQ(ReplayFileName, "");
   EXPECT_EQ(CurrentPageId.load(), kPageHome);
+}
+
+// The channel zooms of what was shown before: a record opened starts at its
+// channels' own scales; a cancelled opening keeps them.
+TEST_F(RecordOpening, OkForgetsTheChannelZoomsAndCancelKeepsThem) {
+  for (uint32_t ch : {0u, 5u, 243u}) ASSERT_TRUE(SaveChannelZoom(ch));
+  OpenRecord("File_Record_0001.rec");
+  ASSERT_TRUE(Tap(Find<Button>(Top(), "btngrdPlay_3").get()));
+  Advance(50);
+  EXPECT_EQ(ChannelZoomSaved[0], 1);
+  EXPECT_EQ(ChannelZoomSaved[243], 1);
+  OpenRecord("File_Record_0001.rec");
+  ASSERT_TRUE(Tap(Find<Button>(Top(), "btngrdPlay_2").get()));
+  Advance(50);
+  ASSERT_EQ(CurrentPageId.load(), kPageFt);
+  EXPECT_EQ(std::count(std::begin(ChannelZoomSaved), std::end(ChannelZoomSaved), uint8_t(1)), 0);
+}
+
+// The record opened, its view zoomed in and moved along with the position
+// bar's right arrow: the status bar's range mark follows the shown window.
+TEST_F(RecordOpening, TheStatusBarRangeMarkFollowsTheRecordViewAsItScrolls) {
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    const std::string suffix = lang == kLangFrench ? "_fr" : "_en";
+    SCOPED_TRACE(suffix);
+    OpenRecord("File_Record_0001.rec");
+    ASSERT_TRUE(Tap(Find<Button>(Top(), "btngrdPlay_2").get()));
+    Advance(50);
+    ASSERT_EQ(CurrentPageId.load(), kPageFt);
+    plat::xaml::UserControl* page = ShownPage();
+    ASSERT_NE(page, nullptr);
+    // The time cursors, then the zoom between them: a window of part of the
+    // record.
+    RunBackground();
+    ASSERT_TRUE(Tap(Find<Button>(page, "btngrdBoutonFt_8").get()));
+    RunBackground();
+    ASSERT_TRUE(Tap(Find<Button>(page, "btngrdBoutonFt_11").get()));
+    for (int i = 0; i < 3; i++) RunBackground();
+    ASSERT_LT(Prefs.ZoomLength, RecordLength);
+    auto status = Find<plat::xaml::UserControl>(page, "usrStatusFt");
+    auto play = Find<plat::xaml::Grid>(status.get(), "grdPlay");
+    ASSERT_TRUE(UiDriver::Visible(play.get()));
+    auto* mark = dynamic_cast<plat::xaml::Rectangle*>(play->Children().At(1));
+    ASSERT_NE(mark, nullptr);
+    const double w = play->GetActualWidth() - 2.0;
+    // Left edge and width of the mark as the status bar places it.
+    const auto expected_left = [w] { return std::max(1.0, Prefs.ZoomStart * w / RecordLength); };
+    EXPECT_NEAR(mark->GetMargin().left, expected_left(), 0.5);
+    const float first_left = mark->GetMargin().left;
+    float left = first_left;
+    auto arrow = Find<plat::xaml::UIElement>(page, "rbtngrdSlider_2");
+    for (int step = 0; step < 30; step++) {
+      ASSERT_TRUE(Tap(arrow.get()));
+      Advance(10);
+      EXPECT_GE(mark->GetMargin().left, left) << "step " << step;
+      left = mark->GetMargin().left;
+      EXPECT_NEAR(left, expected_left(), 0.5) << "step " << step;
+      EXPECT_NEAR(mark->GetMargin().right, w - left - std::max(2.0, Prefs.ZoomLength * w / RecordLength), 0.5);
+    }
+    EXPECT_GT(left, first_left + 10.0f);  // it has moved along the bar
+    Pump();
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_range" + suffix + ".png"));
+    ASSERT_TRUE(Tap(Find<Button>(page, "btngrdBoutonFt_8").get()));  // the cursors away
+    RunBackground();
+    ResetRecordLoadingState();
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    Advance(5);
+  }
 }
 
 TEST_F(RecordOpening, UnusableRecordsAreExplainedAndCloseTheFileWindow) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/run_display.h"
 #include "analysis/network_quantities.h"
 #include "core/prefs_block.h"
 #include "platform/screen/screen.h"
@@ -27,6 +28,11 @@ using qar_test::UiDriver;
 
 class TraceCursors : public qar_test::TracePageTest {
  protected:
+  void TearDown() override {
+    ResetReplayCursorsState();
+    ResetRunDisplayState();  // the held chart
+    qar_test::TracePageTest::TearDown();
+  }
   Page_Ft* ShowWithCursors(uint8_t mode) {
     StartShell();
     Page_Ft* page = Show();
@@ -111,6 +117,54 @@ TEST_F(TraceCursors, TimeCursorsStandAtTheirPerMilleWithTheArrowBetween) {
     EXPECT_FALSE(El(page, name)->IsVisible()) << name;
 }
 
+// Folding the channel legend widens the chart: the cursors keep their per
+// mille places on the wider chart, and come back when the legend unfolds.
+TEST_F(TraceCursors, TheCursorsFollowTheChartWhenTheLegendFolds) {
+  StartShell();
+  ::Setup.CursorColour = 0x00FFFF;  // yellow, as 0xBBGGRR
+  ApplyPaletteBrushes();
+  Page_Ft* page = Show();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(PressBarChild(page, "grdBoutonsFt", 3));  // the chart held
+  ASSERT_TRUE(PressBarChild(page, "grdBoutonsFt", 8));  // the time cursors
+  ASSERT_EQ(CursorsShown, 1);
+  ASSERT_EQ(CursorMode, 0);
+  TimeCursor[0] = 250;
+  TimeCursor[1] = 750;
+  page->ShowCursors();
+  const auto expect_cursors_at = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const float w = TraceArea.FtWidth, x0 = ChartX0(page);
+    const std::vector<Point> c1 = PointsOf(page, "plnCurseur1"), c2 = PointsOf(page, "plnCurseur2");
+    ASSERT_EQ(c1.size(), 2u);
+    ASSERT_EQ(c2.size(), 2u);
+    EXPECT_FLOAT_EQ(c1[0].x, x0 + w * 250 / 1000);
+    EXPECT_FLOAT_EQ(c2[0].x, x0 + w * 750 / 1000);
+    const std::vector<Point> arrow = PointsOf(page, "plnMesure");
+    ASSERT_EQ(arrow.size(), 10u);
+    EXPECT_FLOAT_EQ(arrow[2].x, c1[0].x + 2);  // the arrow's tips just inside the lines
+    EXPECT_FLOAT_EQ(arrow[7].x, c2[0].x - 2);
+  };
+  expect_cursors_at("legend unfolded");
+  const float unfolded = TraceArea.FtWidth;
+  ASSERT_TRUE(Tap(El(page, "btngrdHideDMM")));
+  Pump();
+  ASSERT_GT(TraceArea.FtWidth, unfolded + 50.0f);
+  expect_cursors_at("legend folded");
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    ShowInLanguage(lang);
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_ft_cursors_folded" +
+                                    std::string(lang == kLangFrench ? "_fr" : "_en") + ".png"));
+  }
+  expect_cursors_at("page shown again");
+  ASSERT_TRUE(Tap(El(page, "btngrdDisplayDMM")));
+  Pump();
+  EXPECT_FLOAT_EQ(TraceArea.FtWidth, unfolded);
+  expect_cursors_at("legend unfolded again");
+}
+
 TEST_F(TraceCursors, ValueCursorsLieInTheCursorChannelsZone) {
   Page_Ft* page = ShowWithCursors(1);
   ASSERT_NE(page, nullptr);
@@ -152,7 +206,7 @@ TEST_F(TraceCursors, TheButtonsFollowTheCursorKind) {
     std::vector<int> visible, collapsed;
   };
   const Row rows[] = {
-      {"time cursors, record view", 1, 0, 1, 0, 0, {11}, {10, 12, 26, 27, 28}},
+      {"time cursors, record view", 1, 0, 1, 0, 0, {11, 28}, {10, 12, 26, 27}},  // 28: undo of a time zoom
       {"time cursors, live", 1, 0, 0, 0, 0, {}, {10, 11, 12, 26, 27, 28}},
       {"value cursors", 1, 1, 0, 0, 0, {10, 11, 12, 28}, {26, 27}},
       {"value cursors, analysis, channel trace", 1, 1, 0, 1, 7, {10, 11, 12, 28}, {26, 27}},

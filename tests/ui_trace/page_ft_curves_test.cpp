@@ -84,13 +84,20 @@ TEST_F(TraceCurves, EachChannelGoesToItsZone) {
          ShownCurveCount = 12;
        },
        {{0, 0}, {9, 7}, {11, 9}}},
-      {"a channel no zone holds: zone 0",
+      {"a channel no zone holds: the zone of the last channel placed",
        [] {
          ValidAndShown({0, 1, 2});
          ::Setup.GridLayout.GridCount = 3;
          ShownCurveCount = 3;
        },
-       {{2, 2}, {30, 0}, {150, 0}}},
+       {{2, 2}, {30, 2}, {150, 2}}},
+      {"no channel placed at all: zone 0",
+       [] {
+         ValidAndShown({});
+         ::Setup.GridLayout.GridCount = 3;
+         ShownCurveCount = 3;
+       },
+       {{0, 0}, {30, 0}}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

@@ -28,7 +28,6 @@ class TraceSlider : public qar_test::TracePageTest {
     StartShell();
     RecordViewActive = 1;
     TraceDisplayMode = 1;
-    ReplayLength = 1.0;
     Page_Ft* page = Show();
     RecordLength = kRecord;
     Prefs.ZoomLength = kWindow;
@@ -41,7 +40,6 @@ class TraceSlider : public qar_test::TracePageTest {
   void TearDown() override {
     RecordViewActive = 0;
     TraceDisplayMode = 0;
-    ReplayLength = 0.0;
     qar_test::TracePageTest::TearDown();
   }
   static plat::xaml::Slider* SliderOf(Page_Ft* page) { return El<plat::xaml::Slider>(page, "sldgrdSlider_1"); }

@@ -96,26 +96,38 @@ TEST_F(TraceTimeAxis, AFileRecordingKeepsTheLiveCaptionInARecordView) {
   Prefs.RecorderState = kRecorderIdle;
 }
 
-TEST_F(TraceTimeAxis, TheGraduatedLabelsFollowTheDivisions) {
+TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
+  ::Setup.ParameterTablesShown = 1;  // the scales, the time axis among them
   StartShell();
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
   const float w = TraceArea.FtWidth;
-  auto* axis = El(page, "grdEchelleXFt");
   auto* graticule = El(page, "grd1Reticule");
   ::Setup.GridLayout.GridCount = 1;
 
-  // Ten divisions from the left edge, no phase: zero left margins.
+  // Each label stands centred under graduation i of the graticule: the
+  // graticule's left edge and its nine lines.
+  const auto graduation_x = [&](int i) {
+    if (i == 0) return graticule->BoundsInRoot().x;
+    const plat::xaml::Rect line = Child(page, "grd1Reticule", i - 1)->BoundsInRoot();
+    return line.x + line.width / 2;
+  };
+  const auto label_centre = [&](int i) {
+    const plat::xaml::Rect b = Child(page, "grdEchelleXFt", i)->BoundsInRoot();
+    return b.x + b.width / 2;
+  };
+
+  // Ten divisions from the left edge, no phase.
   Graduated(1000.0f, w * 100.0f, 0.0f);
   page->UpdateTimeBaseCaption();
-  EXPECT_EQ(axis->GetMargin().left, 0.0f);
+  Pump();
   EXPECT_EQ(graticule->GetMargin().left, 0.0f);
   EXPECT_FLOAT_EQ(graticule->GetWidth(), w);
-  EXPECT_FLOAT_EQ(axis->GetMargin().right, -100.0f);
   for (int i = 0; i <= 10; i++) {
     char text[32] = {};
     FormatTimeValue(text, float(i * w * 100.0));
     EXPECT_EQ(Label(page, i), text) << i;
+    if (i < 10) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
   }
 
   // Five divisions on the chart: the labels beyond are empty.
@@ -124,11 +136,12 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsFollowTheDivisions) {
   EXPECT_NE(Label(page, 5), "");
   for (int i = 6; i <= 10; i++) EXPECT_EQ(Label(page, i), "") << i;
 
-  // A clock-aligned phase moves the axis and the graticule left.
+  // A clock-aligned phase moves the graticule left, and the labels with it.
   Graduated(1000.0f, w * 100.0f, -w * 30.0f);
   page->UpdateTimeBaseCaption();
-  EXPECT_FLOAT_EQ(axis->GetMargin().left, -w * 0.03f);
+  Pump();
   EXPECT_FLOAT_EQ(graticule->GetMargin().left, -w * 0.03f);
+  for (int i = 1; i < 10; i++) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
 
   // Clock-time labels: the date, then the time of day.
   ::Setup.ChartDateOn = 1;

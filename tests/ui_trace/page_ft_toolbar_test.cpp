@@ -22,6 +22,12 @@ using qar_test::UiDriver;
 
 class TraceToolbar : public qar_test::TracePageTest {
  protected:
+  // No cursors, of neither kind, and no held chart left from another test.
+  void SetUp() override {
+    qar_test::TracePageTest::SetUp();
+    ResetReplayCursorsState();
+    PlotRunning = 0;
+  }
   static bool Shown(Page_Ft* page, int child) { return Child(page, "grdBoutonsFt", child)->IsVisible(); }
 };
 

@@ -295,14 +295,12 @@ TEST_F(TraceTouch, APanelKeepsItsPlaceAndStopsAtTheTimeScale) {
   EXPECT_EQ(CursorPanelMargin[1][0], start.left + 30);  // kept for the cursors shown
   EXPECT_EQ(CursorPanelMargin[1][1], start.top + 120);
   EXPECT_EQ(CursorPanelMargin[0][1], kCursorPanelInset);
-  // The page shown again puts it where it was left.
+  // The page shown again (the cursors still shown) lays the panel out where
+  // it was left.
   page = Show();
   ASSERT_NE(page, nullptr);
-  CursorsShown = 1;
   panel = El(page, "grdMesureFt");
-  ShowElementPtr(panel, 1);
-  page->RefreshCursorTable();
-  Pump();
+  EXPECT_TRUE(panel->IsVisible());
   EXPECT_EQ(panel->GetMargin().left, start.left + 30);
   EXPECT_EQ(panel->GetMargin().top, start.top + 120);
   // Dragged past the bottom (and the left edge) it stops with its lower

@@ -35,12 +35,10 @@ class XySlider : public qar_test::XyPageTest {
   void TearDown() override {
     XyPageTest::TearDown();
     MemoryOutputActive = 0;
-    ReplayLength = 0.0;
   }
   // The acquisition memory shown with its window at start (of the record's length).
   Page_XY* ShowWindow(double start, double length = kWindow, double record = kRecord) {
     MemoryOutputActive = 1;
-    ReplayLength = 1.0;
     RecordLength = record;
     Prefs.ZoomLength = length;
     Prefs.ZoomStart = start;

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "acquisition/frame_input.h"
-#include "analysis/network_readings.h"
+#include "analysis/network_quantities.h"
 #include "analysis/network_view.h"
 #include "chart/channel_value_text.h"
 #include "core/channel_set.h"

@@ -8,8 +8,9 @@
 #include "settings/adjustment_handlers.h"  // ValidateAdjustment
 
 // ---- records ----
-// 1 while a record file is loaded for replay.
-extern uint8_t RecordLoadedFlag;
+// RecordLoaded, 1 while a record (a new block or a read file) is there to
+// replay, is the recorder state's (acquisition/recorder_state.h).
+#include "acquisition/recorder_state.h"
 // Selects the FPGA as the sample source again and forgets the replayed file name.
 void ClearReplaySelection();
 // The copies of the item named in PathBuffer to the USB disk or the SD card

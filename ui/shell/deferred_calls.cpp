@@ -66,7 +66,7 @@ void DeferredLoadSetupFile() {
   // shown record stays as it is.
   if (PostWarnIfRecording()) return;
   ClearReplaySelection();
-  RecordLoadedFlag = 0;
+  RecordLoaded = 0;
   LoadSetupFile(PathBuffer);
   ApplyPaletteBrushes();
   LoadGroupsFromSetup();

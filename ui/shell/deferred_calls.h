@@ -17,7 +17,7 @@ void DeferredSaveCalibration();     // SaveConfAppAndApply
 // SaveSetupAs with the name in PathBuffer, its extension (the last four
 // characters, from a ".") cut when it has one.
 void DeferredSaveSetupAs();
-// ClearReplaySelection, RecordLoadedFlag = 0, LoadSetupFile(PathBuffer),
+// ClearReplaySelection, RecordLoaded = 0, LoadSetupFile(PathBuffer),
 // ApplyPaletteBrushes (brush colours only, which any thread may change),
 // LoadGroupsFromSetup, then main-window code 21 (the configuration page).
 void DeferredLoadSetupFile();

@@ -208,7 +208,7 @@ HRESULT Page_Home::OnRecordButton(Object* sender, RoutedEventArgs* args) {
         if (Shared(Setup.GraphType) == 1) {
           ShowPage(kPageXY);
         } else {
-          if (state == 3) GraduatedTimeAxis = 1;
+          if (state == 3) FrameDrawMode = 1;
           ShowPage(kPageFt);
         }
       }

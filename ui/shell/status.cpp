@@ -184,7 +184,7 @@ uint32_t RunPageOfGraphType() {
 
 void ClearRunViewFlags() {
   MemoryOutputActive = 0;
-  std::fill(std::begin(ChannelZoomSaved), std::end(ChannelZoomSaved), uint8_t(0));
+  ClearChannelZoomMarks();
   RecordViewActive = Setup.MemoryMode == 1 && Setup.GoNoGoMode == 1 ? 0 : 1;
   TemplateEditMode = 0;
 }
@@ -673,7 +673,7 @@ void ShowRemoteCommandError() {
 }
 
 void UpdateStatusViewRange() {
-  if (ReplayLength == 0.0) return;
+  if (RecordLength == 0.0) return;
   if (Status* status = CurrentStatus()) status->UpdateViewRange();
 }
 
@@ -689,7 +689,7 @@ void EndMemoryOutputMode() {
   if (MemoryOutputActive == 1) {
     PlotRunning = 0;
     TraceRingNewest = 0;
-    ReplayRedrawSuppressed = 1;
+    ReplayViewComplete = 1;
     ViewReloadState = 0;
   }
   MemoryOutputActive = 0;

@@ -73,8 +73,10 @@ class Wnd_Play final : public CustomUserControl {
     if (key == kOkKey) {
       ClearReplaySelection();
       StartReplayAndRefresh();
+      // The record's channels start at their own scales.
+      ClearChannelZoomMarks();
     } else {
-      ReplayRedrawSuppressed = 1;
+      ReplayViewComplete = 1;  // the view shown beneath is not redrawn
     }
     // This window and the file window beneath it, neither notifying anyone.
     CloseWindow(0);

@@ -6,6 +6,7 @@
 #include "core/setup_block.h"
 #include "ui/shell/locked_setters.h"
 
+uint8_t ChannelZoomSaved[kChannelZoomCount] = {};
 float ZoomSavedRange[kChannelZoomCount] = {};
 float ZoomSavedZero[kChannelZoomCount] = {};
 int32_t ZoomSavedPosition[kChannelZoomCount] = {};
@@ -42,7 +43,10 @@ bool RestoreChannelZoom(uint32_t channel) {
   return true;
 }
 
+void ClearChannelZoomMarks() { std::fill(std::begin(ChannelZoomSaved), std::end(ChannelZoomSaved), uint8_t(0)); }
+
 void ResetChannelZoomState() {
+  ClearChannelZoomMarks();
   std::fill(std::begin(ZoomSavedRange), std::end(ZoomSavedRange), 0.0f);
   std::fill(std::begin(ZoomSavedZero), std::end(ZoomSavedZero), 0.0f);
   std::fill(std::begin(ZoomSavedPosition), std::end(ZoomSavedPosition), 0);

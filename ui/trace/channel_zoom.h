@@ -1,13 +1,18 @@
 // The per-channel zoom memory of the trace pages and the range window: the
 // scale a channel had before its first zoom between the cursors, kept until
-// the zoom is undone. The flag that a zoom is in force is ChannelZoomSaved
-// (ui/shell/status_services.h); the saved values are copies of the setup's
-// ChannelDisplaySpan, ChannelDisplayLevel and ChannelScreenPosition (the
-// position sign-extended, cut to its low byte when restored).
+// the zoom is undone. The flag that a zoom is in force is ChannelZoomSaved;
+// the saved values are copies of the setup's ChannelDisplaySpan,
+// ChannelDisplayLevel and ChannelScreenPosition (the position sign-extended,
+// cut to its low byte when restored).
 #pragma once
 #include <cstdint>
 
-#include "ui/shell/status_services.h"
+// Per channel: 1 while the trace pages keep the channel's own zoom; cleared by
+// every new run (the run key) and every record opened for replay.
+constexpr int kChannelZoomCount = 244;
+extern uint8_t ChannelZoomSaved[kChannelZoomCount];
+// Every channel's mark cleared (the saved scales are left as they are).
+void ClearChannelZoomMarks();
 
 extern float ZoomSavedRange[kChannelZoomCount];
 extern float ZoomSavedZero[kChannelZoomCount];
@@ -26,5 +31,5 @@ bool SaveChannelZoom(uint32_t channel);
 // false when no zoom is in force for the channel.
 bool RestoreChannelZoom(uint32_t channel);
 
-// Tests: nothing saved.
+// Tests: nothing saved, no mark.
 void ResetChannelZoomState();

@@ -14,7 +14,6 @@
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_render.h"
-#include "core/call_trace.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
@@ -290,7 +289,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   ApplyChartColours();
   RebuildCurves();
   ShowScaleBounds();
-  LayoutCursorTable();
+  RefreshCursorTable();
   ShowMeasurementPanel();
   UpdateTimeBaseCaption();
   AttachTraceSurface();
@@ -361,7 +360,15 @@ int Page_Ft::MeasureChartArea() {
   auto* const axis = Get<Grid>(kGrdEchelleXFt);
   const float usable = (ft ? ft->GetActualHeight() : 0.0f) - (axis ? axis->GetActualHeight() : 0.0f);
   TraceArea.LogicBandHeight = usable * static_cast<float>(Setup.LogicTraceHeight) / 100.0f;
-  if (TemplateEditMode != 1) PlaceThresholdLines();
+  if (TemplateEditMode != 1) {
+    PlaceThresholdLines();
+    // The cursors keep their per mille places on the new size.
+    if (CursorsShown == 1) {
+      PlaceCursorLine(0);
+      PlaceCursorLine(1);
+      DrawMeasureArrow();
+    }
+  }
   return 1;
 }
 
@@ -388,9 +395,5 @@ HRESULT Page_Ft::OnLogiqueButtonClick(Object* sender, RoutedEventArgs* args) {
   ShowPage(kPageVoieLogique);
   return sender && args ? kHrNotImpl : kHrInvalidArg;
 }
-
-// ---- operations of the page's other parts: each reports its call for now ----
-
-void Page_Ft::LayoutCursorTable() { NoteSeamCall("Page_Ft::LayoutCursorTable"); }
 
 QAR_USER_CONTROL_FACTORY(Page_Ft)

@@ -99,7 +99,6 @@ void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre)
 
   uint32_t k = 0, zone = 0, position = 0;
   int64_t previous_zone = -1;
-  bool found = false;
   for (int slot = 0; slot < kGroupSlotCount; slot++) {
     const int32_t ch = group.Slots[slot];
     if (!InSelection(candidates, ch)) continue;
@@ -121,14 +120,10 @@ void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre)
     }
     if (zone < kMaxZones && position < kGroupSlotCount) occupancy[zone][position] = static_cast<int16_t>(ch);
     previous_zone = zone;
-    if (ch == channel) {
-      found = true;
-      break;
-    }
+    if (ch == channel) break;
     position++;
     k++;
   }
-  if (!found) zone = 0;
   if (zone >= zones) zone = zones - 1;
 
   const bool logic_on_top =

@@ -52,6 +52,10 @@ extern float LogicAreaHeight;
 // The display-trigger controls of the toolbar are shown.
 extern uint8_t DisplayTriggerShown;
 extern uint8_t PositionSliderHold;  // the slider stays disabled after a run's end
+// 1 while the page runs as the go/no-go template editor (page 17 from the
+// acquisition page's template key); the status bar, the home page and the end
+// of the memory output clear it.
+extern uint8_t TemplateEditMode;
 // The channel 0..3 (A1..A4) the go/no-go template editor shows.
 constexpr uint32_t kTemplateViewChannels = 4;
 extern uint32_t TemplateViewChannel;
@@ -111,7 +115,7 @@ uint32_t SetupZoneCount();
 // The zone of a channel on the time-domain chart: its height (2 pixels less
 // than the zone's) and its centre, from the top of the chart. The chart
 // renderer asks it while page 10 or 17 is shown; a channel that no zone
-// holds is given zone 0.
+// holds is given the zone of the last channel placed (zone 0 when none is).
 void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre);
 // Where the renderer begins the logic band (TraceArea.LogicBandTop).
 void ComputeLogicBandTop();

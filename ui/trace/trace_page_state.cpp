@@ -24,6 +24,7 @@ uint8_t ShownCurveCount = 0;
 float LogicAreaHeight = 0.0f;
 uint8_t DisplayTriggerShown = 0;
 uint8_t PositionSliderHold = 0;
+uint8_t TemplateEditMode = 0;
 uint32_t TemplateViewChannel = 0;
 float MeasureLinePos[2] = {kMeasureLineStartX, kMeasureLineStartY};
 float CursorPanelMargin[2][4] = {{kCursorPanelInset, kCursorPanelInset, 0, 0},
@@ -76,6 +77,7 @@ void ResetTracePageState() {
   LogicAreaHeight = 0.0f;
   DisplayTriggerShown = 0;
   PositionSliderHold = 0;
+  TemplateEditMode = 0;
   TemplateViewChannel = 0;
   MeasureLinePos[0] = kMeasureLineStartX;
   MeasureLinePos[1] = kMeasureLineStartY;

@@ -2,6 +2,8 @@
 // functions key, four rows of texts built from the setup, the tab through the
 // fitted modules, and each cell's editor opened through a tap, its result
 // stored and shown in the row. Setup bytes are read by offset.
+#include "ui/channels/page_fonction.h"
+
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -15,7 +17,6 @@
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/line.h"
 #include "platform/xaml/rectangle.h"
-#include "ui/channels/page_fonction.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/trace/colour_exchange.h"
@@ -59,9 +60,7 @@ class FunctionPage : public qar_test::ChannelPopupTest {
   plat::xaml::UIElement* Child(int i) { return Table()->Children().At(size_t(i)); }
   std::string Cell(int column, int row) { return plat::Utf16ToCp1252(UiDriver::Text(Child(4 * column + row))); }
   std::string Label(int row) { return plat::Utf16ToCp1252(UiDriver::Text(Child(48 + row))); }
-  std::string Tab() {
-    return plat::Utf16ToCp1252(UiDriver::Text(Find<Grid>(page_, "grdTab")->Children().At(1)));
-  }
+  std::string Tab() { return plat::Utf16ToCp1252(UiDriver::Text(Find<Grid>(page_, "grdTab")->Children().At(1))); }
   // Taps a cell (column -1: the row label); the hand-over it made is run and returned.
   std::vector<std::string> TapCell(int column, int row) {
     const int child = column < 0 ? 48 + row : 70 + 4 * column + row;
@@ -141,7 +140,7 @@ TEST_F(FunctionPage, TheTabRunsThroughTheFittedModules) {
     uint8_t modules;
     const char* key;
     uint32_t from, to;
-  } steps[] = {{1, "btngrdLeft", 0, 0}, {1, "btngrdRight", 0, 0}, {3, "btngrdLeft", 0, 2},
+  } steps[] = {{1, "btngrdLeft", 0, 0},  {1, "btngrdRight", 0, 0}, {3, "btngrdLeft", 0, 2},
                {3, "btngrdRight", 2, 0}, {3, "btngrdRight", 0, 1}, {3, "btngrdLeft", 2, 1}};
   Reach();
   for (const auto& s : steps) {
@@ -330,7 +329,9 @@ TEST_F(FunctionPage, TheLayoutHoldsTheChildMapAndIsDrawn) {
       const uint32_t word = 0x3050E0u + 0x2530u * r;
       std::memcpy(SetupBytes() + kColour + 4 * (kFa1 + r), &word, 4);
     }
-    SetName(kFa1, "Puissance n\xb0" "1");
+    SetName(kFa1,
+            "Puissance n\xb0"
+            "1");
     SetSetupByte(kThresholdOn + 2 * (kFa1 + 1), 1);
     SetSetupFloat(kThresholds + 8 * (kFa1 + 1), 50);
     ApplyPaletteBrushes();

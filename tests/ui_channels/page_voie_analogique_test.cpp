@@ -27,10 +27,12 @@
 #include "platform/xaml/path.h"
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/repeat_button.h"
+#include "support/text_contrast.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/colour_exchange.h"
@@ -1036,11 +1038,14 @@ TEST_F(ChannelPage, TheColourKeyRecoloursTheChannelEverywhereOnThePage) {
   plat::xaml::SolidColorBrush* brush = ChannelBrushes[1].get();
   EXPECT_EQ(UiDriver::BrushColor(brush), 0xFF123456u);
   Grid* g = Panel("grdPersoVoie");
-  EXPECT_EQ(dynamic_cast<plat::xaml::TextBox*>(g->Children().At(1))->GetForeground(), brush);
+  // The marks take the dark colour itself, the texts its readable form.
   EXPECT_EQ(dynamic_cast<plat::xaml::Path*>(g->Children().At(5))->GetStroke(), brush);
   EXPECT_EQ(dynamic_cast<plat::xaml::Path*>(StatusChild(kS1Mark))->GetStroke(), brush);
-  EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kTop))->GetForeground(), brush);
-  EXPECT_EQ(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kNote))->GetForeground(), brush);
+  const uint32_t readable = ReadableTextColour(0xFF123456u, kTextGroundArgb);
+  EXPECT_EQ(UiDriver::BrushColor(dynamic_cast<plat::xaml::TextBox*>(g->Children().At(1))->GetForeground()), readable);
+  EXPECT_EQ(UiDriver::BrushColor(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kTop))->GetForeground()), readable);
+  EXPECT_EQ(UiDriver::BrushColor(dynamic_cast<plat::xaml::TextBlock*>(StatusChild(kNote))->GetForeground()), readable);
+  EXPECT_GE(qar_test::Contrast(readable, kTextGroundArgb), 4.5);
 }
 
 TEST_F(ChannelPage, ARunRefusesTheInputFunctionAndCopyKeysButNotTheHeader) {
@@ -1121,6 +1126,16 @@ TEST_F(ChannelPage, TheInputAndFormulaAreasAreDrawn) {
     const std::u16string probe = lang == kLangFrench ? u"PT100 2 fils\n1.50 Ω" : u"PT100 2 wires\n1.50 Ω";
     EXPECT_EQ(InputText(4), probe);
     EXPECT_TRUE(InputShown(1));
+    // A5's own dark blue: its name and its scale read on the black all the same.
+    VisualHost->UpdateLayoutNow();
+    for (const auto& [grid, child] : {std::pair<const char*, int>{"grdPersoVoie", 1},
+                                      {"grdStatusVoie", 2},
+                                      {"grdStatusVoie", 3},
+                                      {"grdStatusVoie", 4}}) {
+      const qar_test::TextReading r =
+          qar_test::ReadText(VisualHost->Frame(), Panel(grid)->Children().At(size_t(child))->BoundsInRoot());
+      EXPECT_GE(r.contrast, 4.5) << grid << " " << child << ": " << std::hex << r.text << " on " << r.ground;
+    }
     SavePng(std::string("ui_page_voie_analogique_pt100") + suffix);
     SetSetupByte(kInputType + 1, 3);
     SetSetupByte(kColdJunction + 1, 1);

@@ -19,7 +19,9 @@
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/shape.h"
+#include "support/text_contrast.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/trace/colour_exchange.h"
 
@@ -205,10 +207,13 @@ TEST_F(LogicChannelPage, TheColourWindowRecoloursTheInputsBrush) {
   std::memcpy(&stored, SetupBytes() + kLogicColours + 4 * 4, 4);
   EXPECT_EQ(stored, 0x563412u);  // the colour word: red in the low byte
   EXPECT_EQ(UiDriver::BrushColor(LogicBrushes[4].get()), 0xFF123456u);
-  EXPECT_EQ(ForegroundAt("grdLogique", 4), LogicBrushes[4].get());
+  // The names take the dark colour's readable form.
+  const uint32_t readable = ReadableTextColour(0xFF123456u, kTextGroundArgb);
+  EXPECT_GE(qar_test::Contrast(readable, kTextGroundArgb), 4.5);
+  EXPECT_EQ(UiDriver::BrushColor(ForegroundAt("grdLogique", 4)), readable);
   auto* box = dynamic_cast<plat::xaml::TextBox*>(Child("grdPersoVoieLogique", 4));
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->GetForeground(), LogicBrushes[4].get());
+  EXPECT_EQ(UiDriver::BrushColor(box->GetForeground()), readable);
   EXPECT_EQ(box->GetBackground(), BackgroundBrush.get());
 }
 
@@ -259,6 +264,14 @@ TEST_F(LogicChannelPage, TheLayoutDrawsTheConnectorAndItsLegend) {
     EXPECT_TRUE(IsKind<plat::xaml::RepeatButton>(Child("grdPersoVoieLogique", 1)));
     EXPECT_TRUE(IsKind<plat::xaml::TextBox>(Child("grdPersoVoieLogique", 4)));
     EXPECT_EQ(page_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr) << "the placeholder layout";
+    // Every acquired input's name reads on the table's ground, in the
+    // palette's dark blue of input 5 as in the others.
+    VisualHost->UpdateLayoutNow();
+    for (int i = 0; i < 16; i++) {
+      if (Child("grdLogique", i)->EffectiveOpacity() < 1.0f || TextAt("grdLogique", i).empty()) continue;
+      const qar_test::TextReading r = qar_test::ReadText(VisualHost->Frame(), Child("grdLogique", i)->BoundsInRoot());
+      EXPECT_GE(r.contrast, 4.5) << "input " << i + 1 << ": " << std::hex << r.text << " on " << r.ground;
+    }
     SavePng(lang == kLangFrench ? "ui_page_voie_logique_fr.png" : "ui_page_voie_logique_en.png");
   }
 }

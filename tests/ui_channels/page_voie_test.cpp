@@ -2,6 +2,8 @@
 // ten rows of texts built from the setup, the pages through the modules and
 // K1..K4, and each cell's editor opened through a tap, its result stored
 // and shown in the row. Setup bytes are read by offset.
+#include "ui/channels/page_voie.h"
+
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -19,10 +21,9 @@
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_layout.h"
 #include "ui/acquisition/averaging_channel.h"
-#include "ui/channels/page_voie.h"
 #include "ui/meter/bargraph.h"
-#include "ui/shell/live_instances.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/live_instances.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/trace/colour_exchange.h"
@@ -120,7 +121,10 @@ TEST_F(ChannelTable, PagesRunThroughTheModulesAndTheSpecialInputs) {
   const struct {
     const char* key;
     uint32_t from, to;
-  } steps[] = {{"btngrdRight", 5, 20}, {"btngrdRight", 20, 0}, {"btngrdLeft", 0, 20}, {"btngrdLeft", 20, 5},
+  } steps[] = {{"btngrdRight", 5, 20},
+               {"btngrdRight", 20, 0},
+               {"btngrdLeft", 0, 20},
+               {"btngrdLeft", 20, 5},
                {"btngrdLeft", 5, 4}};
   for (const auto& s : steps) {
     ChannelTablePage = s.from;
@@ -438,7 +442,9 @@ TEST_F(ChannelTable, TheLayoutHoldsTheChildMapAndIsDrawn) {
   using qar_test::IsKind;
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(lang);
-    SetName(0, "Four n\xb0" "1");
+    SetName(0,
+            "Four n\xb0"
+            "1");
     SetSetupByte(kInputType + 1, 3);
     SetSetupByte(kThresholdOn + 2 * 2, 1);  // A3's S1 on, outside its zone
     SetSetupFloat(kThresholds + 8 * 2, 50);

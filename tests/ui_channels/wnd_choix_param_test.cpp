@@ -117,9 +117,15 @@ TEST_F(ParameterList, AClickChoosesAndTheExitKeyHandsItOver) {
 
 TEST_F(ParameterList, IsDrawnInBothLanguages) {
   Parameters(9, 9);
+  // A single-phase set as a user builds it: every label its own.
+  // Descriptor words: kind in bits 0..3, sub-kind 4..7, phase 8..9.
+  const uint32_t words[] = {0x000, 0x100, 0x001, 0x101, 0x002, 0x102, 0x012, 0x004, 0x005};
+  const char* labels[] = {"U1", "U2", "I1", "I2", "P1", "P2", "Q1", "P.F1", "Freq"};
+  for (int i = 0; i < 9; i++) ::Setup.EpaParamWords[i] = LiveEpaParamWords[i] = words[i];
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     ShowInLanguage(lang);
     OpenWith(2);
+    for (int i = 0; i < 9; i++) EXPECT_EQ(TextOf(Radio(i).c_str()), labels[i]) << i;
     SavePicture(lang == kLangFrench ? "ui_wnd_choix_param_fr" : "ui_wnd_choix_param_en");
     RemoveTopWindow();
   }

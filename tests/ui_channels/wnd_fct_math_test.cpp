@@ -65,8 +65,8 @@ TEST_F(MeasurementKind, TheStoredKindIsCheckedRepairedOrLeft) {
     uint8_t stored, after;
     int checked;  // -1: no radio
   };
-  for (const Case& c : {Case{17, 17, 17}, Case{0, 0, 0}, Case{21, 0, 0}, Case{255, 0, 0}, Case{19, 19, -1},
-                        Case{20, 20, -1}}) {
+  for (const Case& c :
+       {Case{17, 17, 17}, Case{0, 0, 0}, Case{21, 0, 0}, Case{255, 0, 0}, Case{19, 19, -1}, Case{20, 20, -1}}) {
     SCOPED_TRACE(int(c.stored));
     EXPECT_EQ(OpenOn(3, c.stored), std::vector<std::string>{"CommitConfig"});
     EXPECT_EQ(::Setup.MeasurementSlots[3][1], c.after);

@@ -100,7 +100,7 @@ TEST_F(FilterPopup, ACancelledKeypadChangesNothing) {
   SetSetupFloat(kFilterCutoff + 4 * 12, 2.5f);
   Open(kWndFiltre, 12);
   TapIn("btngrdEntreeFiltre_2");
-  EXPECT_EQ(KeypadDisplay(), u"+2.5Hz");
+  EXPECT_EQ(KeypadDisplay(), u"+2,5Hz");  // the French decimal comma
   Keys({"7", "cancel"});
   EXPECT_TRUE(RunPosted().empty());
   EXPECT_FLOAT_EQ(SetupFloat(kFilterCutoff + 4 * 12), 2.5f);
@@ -133,7 +133,7 @@ TEST_F(FilterPopup, TheLayoutHasThePartsNamesKindsAndOrder) {
     TapIn("btngrdEntreeFiltre_2");
     ASSERT_NE(Keypad(), nullptr);
     EXPECT_EQ(KeypadLegend(), lang == kLangFrench ? "Filtre A1" : "Filter A1");
-    EXPECT_EQ(KeypadDisplay(), u"+1.5Hz");
+    EXPECT_EQ(KeypadDisplay(), lang == kLangFrench ? u"+1,5Hz" : u"+1.5Hz");
     EXPECT_EQ(UiDriver::Text(Find<Button>(Keypad(), "btngrdNumUnite_2").get()), u"mHz");
     SavePng(lang == kLangFrench ? "ui_wnd_filtre_keypad_fr.png" : "ui_wnd_filtre_keypad_en.png");
     Keys({"cancel"});

@@ -75,8 +75,8 @@ TEST_F(ScalingFunctionWindow, EachKindShowsItsOwnFields) {
     bool unit, points, coefficients;
     int shown;  // coefficients a..d shown
   } cases[] = {{0, false, false, false, 0}, {1, true, true, false, 0}, {2, true, false, true, 2},
-               {3, true, false, true, 2},  {4, true, false, true, 3},  {5, true, false, true, 2},
-               {6, true, false, true, 4},  {7, true, false, true, 3},  {8, true, false, true, 2}};
+               {3, true, false, true, 2},   {4, true, false, true, 3}, {5, true, false, true, 2},
+               {6, true, false, true, 4},   {7, true, false, true, 3}, {8, true, false, true, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.kind));
     OpenWith(c.kind);

@@ -44,8 +44,8 @@ class FunctionChannelWindow : public qar_test::ChannelPopupTest {
 };
 
 TEST_F(FunctionChannelWindow, TheLayoutHoldsItsNamedElements) {
-  using qar_test::IsKind;
   using plat::xaml::RadioButton;
+  using qar_test::IsKind;
   OpenOn(kFa1);
   std::vector<qar_test::LayoutElement> table = {
       {"grdFonctionVoies", nullptr, -1, IsKind<Grid>},
@@ -203,8 +203,8 @@ TEST_F(FunctionChannelWindow, SingleInputModesHideTheSecondSource) {
     uint8_t kind;
     const char* radio;
     bool filter;
-  } cases[] = {{0, "rbtgrdEntreVoiesMode_1", false}, {1, "rbtgrdEntreVoiesMode_2", false},
-               {2, "rbtgrdEntreVoiesMode_3", true}};
+  } cases[] = {
+      {0, "rbtgrdEntreVoiesMode_1", false}, {1, "rbtgrdEntreVoiesMode_2", false}, {2, "rbtgrdEntreVoiesMode_3", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.kind));
     SetSetupByte(kSingleInput + 0, 1);

@@ -100,7 +100,7 @@ TEST_F(ShellTest, TheStartUpReportNamesTheFailedCalibrationChecks) {
     const char* report;
   };
   // The letters come in the order Pt100, gain, offset, factory file, module
-  // EEPROMs, and the part follows the previous one on its line.
+  // EEPROMs; each part of the report is a line of its own.
   const Case cases[] = {
       {1, 0x0000, "Error:"},
       {1, 0x0001, "Error:G "},
@@ -119,12 +119,17 @@ TEST_F(ShellTest, TheStartUpReportNamesTheFailedCalibrationChecks) {
     StartShell();
     EXPECT_EQ(ChildText(PageGrid(), 14), c.report);
   }
-  FpgaStartupErrorFlag = 3;
-  CalibrationError = 1;
-  CalibrationStatus = 0x0006;
-  ResetShellStandIn();
-  StartShell();
-  EXPECT_EQ(ChildText(PageGrid(), 14), "\nErreurs Xilinx #3Error:Pt O ");
+  for (const auto& [language, report] :
+       {std::pair<uint8_t, const char*>{0, "Erreurs Xilinx #3\nError:Pt O "}, {1, "Errors Xilinx #3\nError:Pt O "}}) {
+    ResetShellStandIn();
+    FpgaStartupErrorFlag = 3;
+    CalibrationError = 1;
+    CalibrationStatus = 0x0006;
+    Prefs.Language = language;
+    StartShell();
+    EXPECT_EQ(ChildText(PageGrid(), 14), report);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_cover_report_" + std::string(language ? "en" : "fr") + ".png"));
+  }
   FpgaStartupErrorFlag = 0;
 }
 
@@ -134,9 +139,9 @@ TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
   root_.Write("flashdisk/qar810.cnf", "not a setup");
   LoadConfigFiles();
   for (const auto& [language, report] : {std::pair<uint8_t, const char*>{0,
-                                                                         "\nConfig. refus\xc3\xa9"
+                                                                         "Config. refus\xc3\xa9"
                                                                          "e, copie : qar810.cnf.refused"},
-                                         {1, "\nSetup refused, kept as: qar810.cnf.refused"}}) {
+                                         {1, "Setup refused, kept as: qar810.cnf.refused"}}) {
     ResetShellStandIn();
     Prefs.Language = language;
     StartShell();
@@ -149,7 +154,7 @@ TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
   ResetShellStandIn();
   Prefs.Language = 1;
   StartShell();
-  EXPECT_EQ(ChildText(PageGrid(), 14), "\nqar810.cnf is not a file");
+  EXPECT_EQ(ChildText(PageGrid(), 14), "qar810.cnf is not a file");
   ResetSetupFileState();
 }
 
@@ -157,8 +162,8 @@ TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
 // and told as the setup file is; a preferences path that is no file is told.
 TEST_F(ShellTest, TheStartUpReportTellsOfADamagedPreferencesFile) {
   for (const auto& [language, report] :
-       {std::pair<uint8_t, const char*>{0, "\nPr\xc3\xa9" "f. refus\xc3\xa9" "es, copie : qar810.bbb.refused"},
-        {1, "\nPreferences refused, kept as: qar810.bbb.refused"}}) {
+       {std::pair<uint8_t, const char*>{0, "Pr\xc3\xa9" "f. refus\xc3\xa9" "es, copie : qar810.bbb.refused"},
+        {1, "Preferences refused, kept as: qar810.bbb.refused"}}) {
     std::filesystem::remove(root_.Host("flashdisk/qar810.bbb.refused"));
     std::string prefs(100, '\0');
     prefs[0] = static_cast<char>(language);  // the file's own language is taken
@@ -175,7 +180,7 @@ TEST_F(ShellTest, TheStartUpReportTellsOfADamagedPreferencesFile) {
   ResetShellStandIn();
   Prefs.Language = 1;
   StartShell();
-  EXPECT_EQ(ChildText(PageGrid(), 14), "\nqar810.bbb is not a file");
+  EXPECT_EQ(ChildText(PageGrid(), 14), "qar810.bbb is not a file");
   ResetSetupFileState();
 }
 
@@ -199,7 +204,7 @@ TEST_F(ShellTest, ANewUnitStartsCalibratedAndAMissingOrDamagedFileGivesTheReport
       // A user calibration cut after its gain words: no resistance points.
       {"", "flashdisk/Etal01234.bin", factory.substr(0, 38), "Num\xc3\xa9ro de s\xc3\xa9rie 1234", "Error:Pt "},
       {"", "flashdisk/ConfApp.bin", "", "Num\xc3\xa9ro de s\xc3\xa9rie 65535",
-       "Erreurs Num\xc3\xa9ro de s\xc3\xa9rieError:Pt G "},
+       "Erreurs Num\xc3\xa9ro de s\xc3\xa9rie\nError:Pt G "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hardware) + (c.damaged_file ? c.damaged_file : ""));
@@ -219,7 +224,7 @@ TEST_F(ShellTest, ANewUnitStartsCalibratedAndAMissingOrDamagedFileGivesTheReport
 // cover names a missing file only when it was taken away.
 TEST_F(ShellTest, WithoutThePrinterFontTheCoverReportsAMissingFile) {
   for (const auto& [language, report] :
-       {std::pair<uint8_t, const char*>{0, "\nErreurs Fichier manquant"}, {1, "\nErrors Missing file"}}) {
+       {std::pair<uint8_t, const char*>{0, "Erreurs Fichier manquant"}, {1, "Errors Missing file"}}) {
     SCOPED_TRACE(int(language));
     qar_test::EngineOptions o;
     o.start = false;

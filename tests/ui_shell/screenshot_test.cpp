@@ -14,12 +14,16 @@
 #include <thread>
 
 #include "core/battery.h"
+#include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "platform/screen/screen.h"
 #include "platform/xaml/content_control.h"
 #include "platform/xaml/panel.h"
 #include "shell_fixture.h"
+#include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/shared_xaml_objects.h"
@@ -102,6 +106,42 @@ TEST_F(ShellTest, TheCoverPageAndTheMenuAreDrawn) {
   EXPECT_LT((Rgb(popup, 40, 300) >> 8) & 0xFF, 0x20u);
   EXPECT_GT(BrightPixels(popup, 212, 180, 812, 236), 100);  // its title: the class name
   EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_popup.png"));
+}
+
+// The menu's value column in the palette's own colours (A5 blue, A6
+// magenta, A8 half grey): every acquired channel's label, value and unit
+// read on the black, measured on the drawn frame; the others stay dimmed.
+TEST_F(ShellTest, TheMenusValueColumnReadsInEveryChannelColour) {
+  InitSetupDefaults();
+  ::Setup.ValidChannels = {};
+  for (uint8_t ch = 0; ch < 8; ch++) ChannelSetAdd(::Setup.ValidChannels.Set, ch);
+  StartShell();
+  plat::PostQuitMessage(0);
+  ASSERT_EQ(RunApp(), kHrOk);  // makes and colours the shared brushes, as at start
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(language);
+    ASSERT_EQ(ShowPage(kPageHome), kHrOk);
+    Pump();
+    VisualHost->UpdateLayoutNow();
+    auto* column = ShownPage()->FindName<plat::xaml::UserControl>("usrBargraphHome").get();
+    ASSERT_NE(column, nullptr);
+    for (int n = 1; n <= 8; n++) {
+      const std::string cell_name = "grdA" + std::to_string(n) + (n % 2 ? "_0" : "_1");
+      auto cell = column->FindName<plat::xaml::Panel>(cell_name);
+      ASSERT_TRUE(cell) << cell_name;
+      for (int child : {1, 2, 3}) {
+        const plat::xaml::UIElement* text = cell->Children().At(size_t(child));
+        ASSERT_NE(text, nullptr);
+        if (qar_test::UiDriver::TextUtf8(text).find_first_not_of(' ') == std::string::npos) continue;
+        const qar_test::TextReading r = qar_test::ReadText(VisualHost->Frame(), text->BoundsInRoot());
+        EXPECT_GE(r.contrast, 4.5) << cell_name << " child " << child << ": " << std::hex << r.text << " on "
+                                   << r.ground;
+      }
+    }
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_home_values_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+  SetCurrentLanguage(kLangFrench);
 }
 
 TEST_F(ShellTest, UnderADisplayTheCoverPageShowsInAWindow) {

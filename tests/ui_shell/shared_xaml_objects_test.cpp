@@ -15,8 +15,10 @@
 #include "platform/xaml/text_block.h"
 #include "shell_fixture.h"
 #include "support/lock_holder.h"
+#include "support/text_contrast.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/element_helpers.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/ui_utilities.h"
 
 namespace {
@@ -51,6 +53,52 @@ TEST_F(SharedObjects, TheBrushesTakeTheSetupColours) {
   EXPECT_EQ(Argb(CyanBrush.get()), 0xFF00FFFFu);
   EXPECT_EQ(Argb(StatusLightBlueBrush.get()), 0xFF3C9FFFu);
   ASSERT_TRUE(DialRotateTransforms[4]);
+}
+
+// A text in a channel's colour reads on its ground whatever the colour: a
+// colour that reads is kept as it is; a dark one on black is lightened and a
+// light one on white darkened, its hue kept, no further than needed.
+TEST_F(SharedObjects, TextsInAChannelColourReadOnTheirGround) {
+  struct Case {
+    uint32_t colour, ground;
+    bool kept;
+  };
+  const Case cases[] = {
+      {0xFFFFFFFF, 0xFF000000, true},   // A1 white
+      {0xFF00FFFF, 0xFF000000, true},   // A2 cyan
+      {0xFF7F7F7F, 0xFF000000, true},   // A8 half grey: 5.3:1
+      {0xFF0000FF, 0xFF000000, false},  // A5 blue: 2.4:1
+      {0xFF800080, 0xFF000000, false},  // a purple
+      {0xFF000000, 0xFF000000, false},  // black on black
+      {0xFFFFFF00, 0xFFFFFFFF, false},  // yellow on a white chart
+      {0xFF0000FF, 0xFFFFFFFF, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.colour << " on " << c.ground);
+    const uint32_t r = ReadableTextColour(c.colour, c.ground);
+    EXPECT_GE(qar_test::Contrast(r, c.ground), 4.5);
+    if (c.kept) {
+      EXPECT_EQ(r, c.colour);
+      continue;
+    }
+    EXPECT_LT(qar_test::Contrast(r, c.ground), 5.5) << "moved no further than needed";
+    // The strongest component of the colour stays the strongest.
+    const int rc = (r >> 16) & 0xFF, gc = (r >> 8) & 0xFF, bc = r & 0xFF;
+    if ((c.colour & 0xFF) > ((c.colour >> 8) & 0xFF)) {
+      EXPECT_GT(bc, gc);
+    }
+    if (((c.colour >> 16) & 0xFF) > ((c.colour >> 8) & 0xFF) && c.ground == 0xFF000000) {
+      EXPECT_GT(rc, gc);
+    }
+  }
+  // The brush itself when it reads; one shared brush per readable colour.
+  SetBrushColor(0xFF0000, ChannelBrushes[4].get());  // blue (red in the low byte)
+  EXPECT_EQ(TextBrushFor(ChannelBrushes[0].get()), ChannelBrushes[0].get());
+  SolidColorBrush* blue_text = TextBrushFor(ChannelBrushes[4].get());
+  ASSERT_NE(blue_text, ChannelBrushes[4].get());
+  EXPECT_EQ(TextBrushFor(ChannelBrushes[4].get()), blue_text);
+  EXPECT_GE(qar_test::Contrast(Argb(blue_text), 0xFF000000), 4.5);
+  EXPECT_EQ(TextBrushFor(nullptr), nullptr);
 }
 
 TEST_F(SharedObjects, TheTraceObjects) {

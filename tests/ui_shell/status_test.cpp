@@ -8,6 +8,9 @@
 #include <string>
 
 #include "acquisition/alarms.h"
+#include "acquisition/block_descriptor.h"
+#include "acquisition/fpga_port.h"
+#include "acquisition/memory_blocks.h"
 #include "acquisition/ntp_settings.h"
 #include "acquisition/recorder_state.h"
 #include "core/battery.h"
@@ -20,11 +23,14 @@
 #include "platform/os/process.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/content_control.h"
+#include "platform/xaml/control.h"
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/panel.h"
 #include "platform/xaml/progress_bar.h"
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
+#include "recording/recording_services.h"
 #include "remote/command_parser.h"
 #include "remote/display_commands.h"
 #include "remote/remote_status.h"
@@ -244,6 +250,43 @@ TEST_F(StatusBar, TheIdleNetworkLineKeepsTheStateInsideTheStatusColumn) {
   Show(kPageVoie);
   EXPECT_EQ(plat::Cp1252ToUtf8(TextOf(8)), "Monophas\xc3\xa9");
   EXPECT_EQ(plat::Cp1252ToUtf8(TextOf(12)), "Acquisition : arr\xc3\xaat");
+}
+
+// A record shown after the run: its name, its sampling and the trigger's
+// date make a line wider than the status column; a smaller font keeps it
+// whole, in both languages.
+TEST_F(StatusBar, TheRecordsInformationLineIsNeverCut) {
+  MemoryOutputActive = 1;
+  SampleSource = 2;
+  std::memset(RecordNameText, 0, sizeof RecordNameText);
+  std::memcpy(RecordNameText, "FOUR_N42", 8);
+  ScansPerBlock = 100000;
+  CurrentBlock.BlockSamplePeriod = 1000.0f;
+  const uint8_t start[6] = {42, 22, 9, 28, 11, 26};  // 09:22:42 on 28 December 2026
+  std::memcpy(CurrentBlock.BlockStartTime, start, 6);
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(language);
+    ::Setup.DateFormat = language == kLangEnglish ? 1 : 0;
+    Show(kPageConfig);
+    const std::string line = plat::Cp1252ToUtf8(TextOf(8));
+    EXPECT_EQ(line.rfind("FOUR_N42", 0), 0u) << line;
+    EXPECT_NE(line.find("09:22:42"), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 4), "2026") << line;
+    auto* text = dynamic_cast<plat::xaml::TextBlock*>(Child(8));
+    ASSERT_NE(text, nullptr);
+    plat::xaml::FontSpec font = plat::xaml::ResolveFont(text);
+    const plat::xaml::Thickness m = text->GetMargin();
+    EXPECT_LE(plat::xaml::MeasureText(text->GetText(), font).width, 1024 - m.left - m.right) << line;
+    EXPECT_GE(text->GetFontSize(), 9.0f);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_status_record_line_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+  MemoryOutputActive = 0;
+  SampleSource = 0;
+  ScansPerBlock = 0;
+  CurrentBlock = BlockDescriptor{};
+  ::Setup.DateFormat = 0;
+  SetCurrentLanguage(kLangFrench);
 }
 
 TEST_F(StatusBar, TheMenuKeyAndItsCaptionInTheUsersLanguage) {

@@ -109,7 +109,9 @@ TEST_F(NumPad, TheKeySequencesGiveTheirDisplaysAndValues) {
     const char* display;
     double value;
   } cases[] = {
-      {"1500 V at once", kLangFrench, {1500}, {}, "+1.5kV", 1500},
+      {"1500 V at once, with the French comma", kLangFrench, {1500}, {}, "+1,5kV", 1500},
+      {"1500 V in English", kLangEnglish, {1500}, {}, "+1.5kV", 1500},
+      {"a French start value and a typed digit", kLangFrench, {9.901}, {kCaretLeft, "2"}, "+9,9021V", 9.9021},
       {"a first digit starts anew", kLangFrench, {1500}, {"7"}, "+7V", 7},
       {"the French decimal comma", kLangFrench, {0}, {"1", kPoint, "5"}, "+1,5V", 1.5},
       {"the kilo key", kLangFrench, {5}, {"u0"}, "+5kV", 5000},
@@ -117,7 +119,7 @@ TEST_F(NumPad, TheKeySequencesGiveTheirDisplaysAndValues) {
       {"an exponent", kLangFrench, {12}, {kExp, "3"}, "+12E+3V", 12000},
       {"a negative exponent", kLangFrench, {12}, {kExp, kSign, "3"}, "+12E-3V", 0.012},
       {"the exponent of a prefixed start", kLangFrench, {1500}, {kExp}, "+1500E+V", 1500},
-      {"a negative start", kLangFrench, {2.5, "-"}, {}, "-2.5V", -2.5},
+      {"a negative start", kLangFrench, {2.5, "-"}, {}, "-2,5V", -2.5},
       {"the sign key starts a negative number", kLangFrench, {1500}, {kSign, "4"}, "-4V", -4},
       {"English digits and point", kLangEnglish, {0}, {"1", "2", kPoint, "5", "0"}, "+12.50V", 12.5},
       {"the sign key past the number is refused",
@@ -135,7 +137,7 @@ TEST_F(NumPad, TheKeySequencesGiveTheirDisplaysAndValues) {
       {"delete-left keeps the sign", kLangFrench, {0}, {"7", kDeleteLeft, kDeleteLeft}, "+V", 0},
       {"an unsigned entry", kLangFrench, {5, "", "V", true}, {}, "5V", 5},
       {"an unsigned entry's first digit", kLangFrench, {5, "", "V", true}, {"8"}, "+8V", 8},
-      {"ohms", kLangFrench, {1500, "+", "ohm"}, {}, "+1.5k\xCE\xA9", 1500},
+      {"ohms", kLangFrench, {1500, "+", "ohm"}, {}, "+1,5k\xCE\xA9", 1500},
       {"kilo and mega from zero", kLangFrench, {0, "+", "S", false, true}, {"3"}, "+3MS", 3e6},
   };
   for (const auto& c : cases) {
@@ -257,12 +259,14 @@ TEST_F(NumPad, PrefixKeysFitTheirCaptionsInsideTheKey) {
   struct Case {
     const char* unit;
     bool kilo_mega;
-    bool smaller;     // the caption needs a smaller font than the layout's
+    bool smaller;  // the caption needs a smaller font than the layout's
     uint8_t language;
     const char* png;  // a picture of the keypad to look at
   };
   const Case cases[] = {{"V", false, false, kLangFrench, nullptr},
-                        {"\xE9" "chantillons", true, true, kLangFrench, "/ui_wnd_num_long_unit_fr.png"},
+                        {"\xE9"
+                         "chantillons",
+                         true, true, kLangFrench, "/ui_wnd_num_long_unit_fr.png"},
                         {"samples", true, true, kLangEnglish, "/ui_wnd_num_long_unit_en.png"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);
@@ -297,6 +301,8 @@ TEST_F(NumPad, TheKeypadIsDrawnWithItsKeysInBothLanguages) {
     EXPECT_EQ(pad_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr);
     EXPECT_EQ(plat::Utf16ToUtf8(Find<Button>(pad_, "btngrdNumUnite_0")->GetContentText()), "kV");
     EXPECT_EQ(plat::Utf16ToUtf8(Find<Button>(pad_, "btngrdNum_7")->GetContentText()), "7");
+    EXPECT_EQ(plat::Utf16ToUtf8(Find<Button>(pad_, "btngrdNum_10")->GetContentText()), lang == kLangFrench ? "," : ".");
+    EXPECT_EQ(Display(), lang == kLangFrench ? "+1,5kV" : "+1.5kV");
     Keys({kCancel});
     Advance(5);
   }

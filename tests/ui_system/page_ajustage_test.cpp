@@ -228,6 +228,7 @@ TEST_F(AdjustmentPage, TheColdJunctionShowsTheModuleLines) {
   EXPECT_EQ(TextAt("grdVoiesA", kDrawerCell + 0).rfind("T1: N=77 | V=-12 | ", 0), 0u)
       << TextAt("grdVoiesA", kDrawerCell + 0);
   EXPECT_EQ(TextAt("grdVoiesA", kDrawerCell + 1).rfind("T2: N=9000 | V=250 | ", 0), 0u);
+  EXPECT_EQ(TextAt("grdVoiesA", kDrawerCell + 1), "T2: N=9000 | V=250 | -") << "no date stored";
   EXPECT_EQ(TextAt("grdVoiesA", kDrawerCell + 2), "") << "no third module";
   EXPECT_EQ(Cell(kDrawerCell + 0), BlackBrush.get());
   TapIn("rbtgrdAjust_5");
@@ -304,8 +305,41 @@ TEST_F(AdjustmentPage, TheServiceReportNamesTheUnitAndItsTemperatures) {
   EXPECT_NE(InfoShown().find("CPU =: n/a   SYS =: n/a\n"), std::string::npos) << InfoShown();
 }
 
+// Ten modules: the report's thirteen lines all stand inside the window,
+// above its key, in both languages.
+TEST_F(AdjustmentPage, TheFullServiceReportFitsItsWindow) {
+  ModuleCount = 10;
+  for (int i = 0; i < 10; i++) ModuleTemperature[i] = 20.0f + i;
+  for (uint8_t lang : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(lang);
+    ReachAdjustmentPage();
+    TapKey("btngrdAjust_18");
+    ASSERT_EQ(TopId(), kWndInfo);
+    EXPECT_NE(InfoShown().find("T10 = filtre:29.0"), std::string::npos) << InfoShown();
+    VisualHost->UpdateLayoutNow();
+    const plat::xaml::Rect window = Top()->BoundsInRoot();
+    const plat::xaml::Rect text = Find<plat::xaml::TextBlock>(Top(), "txtInfo")->BoundsInRoot();
+    const plat::xaml::Rect key = Find<Button>(Top(), "btnInfoExit")->BoundsInRoot();
+    const auto* block = Find<plat::xaml::TextBlock>(Top(), "txtInfo").get();
+    EXPECT_GE(text.y, window.y + 8) << "the first line clear of the top edge";
+    const plat::xaml::Thickness m = block->GetMargin();
+    EXPECT_LE(text.y + block->DesiredSize().height - m.top - m.bottom, key.y + 1) << "the last line above the key";
+    SavePng(lang == kLangFrench ? "ui_service_report_fr.png" : "ui_service_report_en.png");
+    CloseTop("btnInfoExit");
+    TapIn("btngrdAjust_19");
+    Advance(5);
+  }
+  SetCurrentLanguage(kLangFrench);
+}
+
 TEST_F(AdjustmentPage, TheLayoutShowsItsControls) {
   ModuleEepromImage[0][1] = 12;
+  // The module stored its date on 12 June 2025 at 14:30 UTC: the high half of
+  // the file time, which the page shows as the 14:26:34 that half keeps.
+  const uint64_t file_time = (uint64_t(1749738600) + 11644473600ull) * 10000000ull;
+  const uint32_t date_word = uint32_t(file_time >> 32);
+  ModuleEepromImage[0][2] = uint16_t(date_word);
+  ModuleEepromImage[0][3] = uint16_t(date_word >> 16);
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(lang);
     ReachAdjustmentPage();
@@ -341,6 +375,7 @@ TEST_F(AdjustmentPage, TheLayoutShowsItsControls) {
     EXPECT_EQ(TextAt("grdVoiesA", 23), "200 V");
     EXPECT_EQ(TextAt("grdVoiesA", 59), "1");
     EXPECT_EQ(TextAt("grdVoiesA", 68), "10");
+    EXPECT_EQ(TextAt("grdVoiesA", kDrawerCell), "T1: N=12 | V=0 | 14:26:34 12/06/2025");
     EXPECT_EQ(Caption(17), lang == kLangFrench ? "Ajustage" : "Adjust");
     EXPECT_EQ(Caption(0), lang == kLangFrench ? "Plusieurs\nvoies" : "Several\nchannels");
     SavePng(lang == kLangFrench ? "ui_page_ajustage_fr.png" : "ui_page_ajustage_en.png");

@@ -3,15 +3,15 @@
 // keys, the alarm summaries and the alarm keys following the engine's mask,
 // the network summary, the keys that open their windows or are refused while
 // a recording runs, and the factory reset.
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/recorder_state.h"
+#include "config_page_fixture.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
@@ -22,7 +22,6 @@
 #include "platform/xaml/stack_panel.h"
 #include "remote/network_config.h"
 #include "remote/wifi.h"
-#include "config_page_fixture.h"
 #include "ui/acquisition/condition_editing.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/value_text.h"
@@ -31,8 +30,8 @@
 
 namespace {
 
-using qar_test::UiDriver;
 using plat::registry::Root;
+using qar_test::UiDriver;
 constexpr char kTcpIp[] = "Comm\\AX88772B1\\Parms\\TcpIp";
 
 void SetTcpIp(const char* name, const char16_t* text) {
@@ -57,7 +56,8 @@ class ConfigPage : public qar_test::ConfigPageTest {
   // The flags of the language key shown, in the order of the languages.
   std::vector<bool> FlagsShown() {
     std::vector<bool> shown;
-    for (size_t i = 0; i < Flags()->Children().Count(); i++) shown.push_back(UiDriver::Visible(Flags()->Children().At(i)));
+    for (size_t i = 0; i < Flags()->Children().Count(); i++)
+      shown.push_back(UiDriver::Visible(Flags()->Children().At(i)));
     return shown;
   }
   bool AlarmKeyShown(int alarm, bool active) { return ShownAt("grdAlarme", 4 + 2 * alarm + (active ? 1 : 0)); }
@@ -65,8 +65,8 @@ class ConfigPage : public qar_test::ConfigPageTest {
 
 TEST_F(ConfigPage, ReachedFromTheHomePageWithItsGroupsStatusBarAndBargraph) {
   ReachConfigPage();
-  using qar_test::IsKind;
   using plat::xaml::Grid;
+  using qar_test::IsKind;
   qar_test::ExpectLayout(window_, {
                                       {"grdPgConfig", nullptr, -1, IsKind<Grid>},
                                       {"btngrdMisc_1", "grdMisc", 1, IsKind<Button>},
@@ -126,9 +126,9 @@ TEST_F(ConfigPage, TheClockKeyShowsTheSixFormsAndFollowsTheClock) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 0, 13, 5, 9, "13:05:09\n 05 janvier 2024"},    {1, 0, 13, 5, 9, "13:05:09\njanvier 05 2024"},
-      {2, 0, 13, 5, 9, "13:05:09\n2024 janvier 05"},     {0, 1, 13, 5, 9, "01:05:09 PM\n 05 janvier 2024"},
-      {1, 1, 13, 5, 9, "01:05:09 PM\njanvier 05 2024"},  {2, 1, 13, 5, 9, "01:05:09 PM\n2024 janvier 05"},
+      {0, 0, 13, 5, 9, "13:05:09\n 05 janvier 2024"},     {1, 0, 13, 5, 9, "13:05:09\njanvier 05 2024"},
+      {2, 0, 13, 5, 9, "13:05:09\n2024 janvier 05"},      {0, 1, 13, 5, 9, "01:05:09 PM\n 05 janvier 2024"},
+      {1, 1, 13, 5, 9, "01:05:09 PM\njanvier 05 2024"},   {2, 1, 13, 5, 9, "01:05:09 PM\n2024 janvier 05"},
       {0, 1, 12, 30, 0, "12:30:00 PM\n 05 janvier 2024"}, {2, 1, 0, 5, 0, "12:05:00 AM\n2024 janvier 05"},
       {0, 0, 0, 5, 0, "00:05:00\n 05 janvier 2024"},
   };
@@ -278,7 +278,8 @@ TEST_F(ConfigPageAlarms, ACombinationListsFourEntriesThenTheEllipsis) {
   auto bounded = [](const std::string& s) { return s.substr(0, 99); };
   EXPECT_EQ(AlarmText(0),
             bounded("Alarme sur voie  A1>" + a1 + " ou A1>" + a1b + " ou A2>" + a2 + " ou A2<" + a2b + " ..."));
-  EXPECT_EQ(AlarmText(1), bounded("Alarme sur voie  A1>" + a1 + " et A2>" + a2 + " et A3>" + a3 + " et A3>" + a3b + " ..."));
+  EXPECT_EQ(AlarmText(1),
+            bounded("Alarme sur voie  A1>" + a1 + " et A2>" + a2 + " et A3>" + a3 + " et A3>" + a3b + " ..."));
   EXPECT_EQ(AlarmText(2), "Alarme sur voie  A1>" + a1 + " ou A3>" + a3b + " ");
   for (int i = 0; i < 3; i++) EXPECT_LE(AlarmText(i).size(), 99u);
 
@@ -295,6 +296,11 @@ TEST_F(ConfigPageAlarms, TheAlarmKeysSwapWithTheEngineMaskAndOpenTheAlarmWindow)
     EXPECT_TRUE(AlarmKeyShown(i, false));
     EXPECT_FALSE(AlarmKeyShown(i, true));
   }
+  // An alarm set to none holds its output bit at 1: its key stays idle.
+  Shared(AlarmMask) = 0b1111;
+  Advance(25);
+  for (int i = 0; i < 4; i++) EXPECT_TRUE(AlarmKeyShown(i, false)) << i;
+  for (int i = 0; i < 4; i++) ::Setup.AlarmMode[i] = 1;
   Shared(AlarmMask) = 0b0101;
   Advance(25);
   EXPECT_TRUE(AlarmKeyShown(0, true));
@@ -387,7 +393,7 @@ TEST_F(ConfigPageNetwork, TheNetworkWindowRefreshesTheSummaryWhenItCloses) {
 TEST_F(ConfigPage, EachKeyOpensItsWindow) {
   ReachConfigPage();
   const std::pair<const char*, uint32_t> keys[] = {
-      {"btngrdMisc_5", kWndTime}, {"btngrdMisc_6", kWndVNC},     {"btngrdMisc_7", kWndSuppl},
+      {"btngrdMisc_5", kWndTime},    {"btngrdMisc_6", kWndVNC},       {"btngrdMisc_7", kWndSuppl},
       {"btngrdMisc_8", kWndVersion}, {"btngrdReseau_0", kWndNetwork}, {"btngrdMisc_1", kWndLangue},
   };
   for (auto [key, id] : keys) {
@@ -474,8 +480,11 @@ TEST_F(ConfigPage, PicturesInFrenchAndEnglish) {
     ::Setup.DateFormat = lang == kLangEnglish ? 1 : 0;
     ::Setup.Clock12Hour = lang == kLangEnglish ? 1 : 0;
     ReachConfigPage();
-    Shared(AlarmMask) = 0b0010;
+    // As the engine leaves it: alarm A (none) holds its bit at 1, B is met.
+    Shared(AlarmMask) = 0b0011;
     Advance(25);
+    EXPECT_TRUE(AlarmKeyShown(0, false));
+    EXPECT_TRUE(AlarmKeyShown(1, true));
     EXPECT_EQ(FlagsShown()[lang], true);
     EXPECT_EQ(window_->FindName<plat::xaml::FrameworkElement>("txtClassName"), nullptr) << "the real layout";
     SavePng(lang == kLangFrench ? "ui_page_config_fr.png" : "ui_page_config_en.png");

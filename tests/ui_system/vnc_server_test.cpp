@@ -3,11 +3,10 @@
 // id this program started it under.
 #include "ui/system/vnc_server.h"
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/os/process.h"
@@ -40,8 +39,11 @@ std::string IndependentVncCipher(const std::string& password, const std::string&
   }
   std::string out = qar_test::RunProcess(
       "/usr/bin/python3 -c \"from Cryptodome.Cipher import DES\n"
-      "k = bytes(int(f'{b:08b}'[::-1], 2) for b in bytes.fromhex('" + key_hex + "'))\n"
-      "print(DES.new(k, DES.MODE_ECB).encrypt(bytes.fromhex('" + block + "')).hex())\"");
+      "k = bytes(int(f'{b:08b}'[::-1], 2) for b in bytes.fromhex('" +
+      key_hex +
+      "'))\n"
+      "print(DES.new(k, DES.MODE_ECB).encrypt(bytes.fromhex('" +
+      block + "')).hex())\"");
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }

@@ -71,11 +71,8 @@ TEST_F(CalibrationWindow, ShowsTheCalibrationDateAndSwitchesTheDemonstrationMode
   LoadCalibrationFile(0);
   ASSERT_NE(Open(kWndAjustage, 0), nullptr);
   EXPECT_EQ(TextAt("grdAjustage", 1), "Récupération des coefficients usine");
-  char time_text[kTimeTextSize], date_text[kDateTextSize];
-  FormatDateTime(ClockTimeFromSystemTime(At(2023, 6, 7, 8, 9, 10)), time_text, date_text, 0);
-  EXPECT_EQ(TextAt("grdAjustage", 3),
-            std::string("Etalonnage Total\nDate de calibration ") + time_text + " " + date_text);
-  EXPECT_NE(std::string(time_text).find("08:09:10"), std::string::npos) << time_text;
+  // The date in numbers, day first in the French order.
+  EXPECT_EQ(TextAt("grdAjustage", 3), "Etalonnage Total\nDate de calibration 08:09:10 07/06/2023");
   EXPECT_EQ(TextOf("chkgrdSuppl_0"), "Mode démo");
   EXPECT_FALSE(BoxChecked("chkgrdSuppl_0"));
 
@@ -173,7 +170,14 @@ TEST_F(CalibrationWindow, RecoveryWithoutAFactoryFileChangesNothing) {
 TEST_F(CalibrationWindow, TheLayoutShowsItsControls) {
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     ShowInLanguage(lang);
+    ::Setup.DateFormat = lang == kLangEnglish ? 1 : 0;  // the month first in English
     ASSERT_NE(Open(kWndAjustage, 0), nullptr);
+    // The date in numbers: no month name run into the day.
+    const std::string status = TextAt("grdAjustage", 3);
+    ASSERT_GE(status.size(), 10u);
+    const std::string date = status.substr(status.size() - 10);
+    EXPECT_TRUE(date[2] == '/' && date[5] == '/' && date.find_first_not_of("0123456789/") == std::string::npos)
+        << status;
     qar_test::ExpectLayout(window_, {
                                         {"grdAjustage", nullptr, -1, qar_test::IsKind<plat::xaml::Grid>},
                                         {"btngrdAjustage_0", "grdAjustage", 0, qar_test::IsKind<Button>},

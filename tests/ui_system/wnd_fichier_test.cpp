@@ -5,13 +5,15 @@
 // and selection shows, the volume switch, multi-selection, the exit that
 // hands back the chosen folder, and the walk that neither follows links nor
 // goes on without end.
-#include <sys/time.h>
+#include "ui/system/wnd_fichier.h"
+
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/time.h>
 #include <vector>
 
 #include "core/file_access.h"
@@ -25,7 +27,6 @@
 #include "platform/xaml/list_box.h"
 #include "platform/xaml/progress_bar.h"
 #include "ui/system/system_pages.h"
-#include "ui/system/wnd_fichier.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ using qar_test::kBase;
 TEST_F(FileWindow, TheTreeIsListedInPreOrderWithItsIndentation) {
   OpenIn(0);
   EXPECT_EQ(FolderTexts(), (std::vector<std::u16string>{u"\\SD card\\", u"\t\u25BAFolderREC", u"\t\t\t\u25BASub",
-                                                         u"\t\u25BAPictures"}));
+                                                        u"\t\u25BAPictures"}));
   EXPECT_EQ(FolderNames(), (std::vector<std::string>{"\\SD card\\*", "\\SD card\\FolderREC\\*",
                                                      "\\SD card\\FolderREC\\Sub\\*", "\\SD card\\Pictures\\*"}));
   // The current folder of context 0 is the root: it is preselected and its files listed.
@@ -47,9 +48,9 @@ TEST_F(FileWindow, TheTreeIsListedInPreOrderWithItsIndentation) {
   // A folder chosen: its files, newest first, equal times in the order of the listing.
   TapFolder(1);
   EXPECT_EQ(FolderIndex, 1);
-  EXPECT_EQ(FileNames(), (std::vector<std::string>{"\\SD card\\FolderREC\\a.cnf",
-                                                   "\\SD card\\FolderREC\\File_Record_0002.rec",
-                                                   "\\SD card\\FolderREC\\File_Record_0001.rec"}));
+  EXPECT_EQ(FileNames(),
+            (std::vector<std::string>{"\\SD card\\FolderREC\\a.cnf", "\\SD card\\FolderREC\\File_Record_0002.rec",
+                                      "\\SD card\\FolderREC\\File_Record_0001.rec"}));
   EXPECT_EQ(FileText(0, 0), "a.cnf");
   EXPECT_EQ(FileText(0, 1).substr(0, 10), "1.00 ko - ");
   EXPECT_EQ(FileText(1, 1).substr(0, 10), "1.50 ko - ");
@@ -103,10 +104,14 @@ TEST_F(FileWindow, TheIconFollowsTheTypeOfTheName) {
     const char16_t* ext;
   };
   const Row rows[] = {
-      {u"File.REC", kFileOther, u"REC"},     {u"x.Rec", kFileNetworkRecord, u"Rec"},
-      {u"a.rec", kFileRecord, u"rec"},       {u"photo.JPEG", kFilePicture, u"JPEG"},
-      {u"image.tiff", kFilePicture, u"tiff"}, {u"s.CNF", kFileSetup, u"CNF"},
-      {u"README", kFileOther, u""},          {u"a.b.bmp", kFilePicture, u"bmp"},
+      {u"File.REC", kFileOther, u"REC"},
+      {u"x.Rec", kFileNetworkRecord, u"Rec"},
+      {u"a.rec", kFileRecord, u"rec"},
+      {u"photo.JPEG", kFilePicture, u"JPEG"},
+      {u"image.tiff", kFilePicture, u"tiff"},
+      {u"s.CNF", kFileSetup, u"CNF"},
+      {u"README", kFileOther, u""},
+      {u"a.b.bmp", kFilePicture, u"bmp"},
       {u"long.abcdefghijklmrec", kFileOther, u"abcdefghi"},  // cut to the buffer before the tests
   };
   for (const Row& r : rows) {
@@ -177,16 +182,12 @@ TEST_F(FileWindow, TheKeysFollowTheContextTheModeAndTheSelection) {
     std::vector<int> keys;  // of 6..10
   };
   const Row rows[] = {
-      {0, 0, 1, 1, kNone, {7, 9}},
-      {0, 0, 1, 1, kFile, {7, 8, 9, 10}},
-      {0, 1, 1, 1, kNone, {}},
-      {0, 1, 1, 1, kFile, {6, 10}},
-      {2, 0, 1, 1, kFile, {7, 9, 10}},  // no replace outside the setup files
-      {2, 1, 1, 1, kFile, {6, 10}},
-      {1, 0, 1, 0, kFolder, {9, 10}},  // the recording folder
-      {1, 0, 0, 1, kFile, {7, 10}},    // the record-name stem
-      {3, 0, 1, 0, kFolder, {10}},     // a picture folder
-      {3, 0, 0, 1, kFile, {6, 10}},    // a picture
+      {0, 0, 1, 1, kNone, {7, 9}},  {0, 0, 1, 1, kFile, {7, 8, 9, 10}}, {0, 1, 1, 1, kNone, {}},
+      {0, 1, 1, 1, kFile, {6, 10}}, {2, 0, 1, 1, kFile, {7, 9, 10}},  // no replace outside the setup files
+      {2, 1, 1, 1, kFile, {6, 10}}, {1, 0, 1, 0, kFolder, {9, 10}},   // the recording folder
+      {1, 0, 0, 1, kFile, {7, 10}},                                   // the record-name stem
+      {3, 0, 1, 0, kFolder, {10}},                                    // a picture folder
+      {3, 0, 0, 1, kFile, {6, 10}},                                   // a picture
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "context " << int(r.context) << " mode " << int(r.open_mode) << " pick "

@@ -43,7 +43,10 @@ TEST_F(InfoWindow, TheTextIsShownAsItStandsAndCutToItsField) {
 
 TEST_F(InfoWindow, WithItsKeyItClosesWithoutAResult) {
   InfoWindowClosable = 1;
-  plat::Cp1252ToUtf16("Copie termin\xE9" "e", InfoText, std::size(InfoText));
+  plat::Cp1252ToUtf16(
+      "Copie termin\xE9"
+      "e",
+      InfoText, std::size(InfoText));
   ASSERT_NE(Open(kWndInfo), nullptr);
   ASSERT_TRUE(TapName("btnInfoExit"));
   Advance(10);

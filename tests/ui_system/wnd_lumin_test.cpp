@@ -34,7 +34,8 @@ class BrightnessWindow : public qar_test::ConfigPageTest {
     const int x1 = right ? int(b.x + b.width + 40) : int(b.x - 40);
     plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, y));
     for (int i = 1; i <= 8; i++)
-      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON, plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, y));
+      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
+                        plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, y));
     plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, y));
     Pump();
   }

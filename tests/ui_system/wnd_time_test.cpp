@@ -4,10 +4,9 @@
 // the engine. Also the 12-hour form of the clock texts.
 #include "ui/system/wnd_time.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 
@@ -36,7 +35,8 @@ TEST(Format12HourSuffix, MidnightAndNoonAreTwelve) {
     int dial;
     const char16_t* suffix;
   };
-  const Case cases[] = {{0, 12, u"AM"}, {1, 1, u"AM"}, {11, 11, u"AM"}, {12, 12, u"PM"}, {13, 1, u"PM"}, {23, 11, u"PM"}};
+  const Case cases[] = {{0, 12, u"AM"},  {1, 1, u"AM"},  {11, 11, u"AM"},
+                        {12, 12, u"PM"}, {13, 1, u"PM"}, {23, 11, u"PM"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hour);
     char16_t suffix[3] = {u'x', u'x', u'x'};
@@ -236,8 +236,8 @@ TEST_F(TimeWindow, TheNtpPanelTakesTheServerAndTheOffset) {
     int32_t to;
     const char* shown;
   };
-  const Case cases[] = {{4, "rbtngrdUTC_2", 5, "+5"},    {-2, "rbtngrdUTC_1", -3, "-3"},
-                        {1, "rbtngrdUTC_1", 0, "0"},     {12, "rbtngrdUTC_2", 12, "+12"},
+  const Case cases[] = {{4, "rbtngrdUTC_2", 5, "+5"},      {-2, "rbtngrdUTC_1", -3, "-3"},
+                        {1, "rbtngrdUTC_1", 0, "0"},       {12, "rbtngrdUTC_2", 12, "+12"},
                         {-12, "rbtngrdUTC_1", -12, "-12"}, {0, "rbtngrdUTC_2", 1, "+1"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);

@@ -100,7 +100,10 @@ TEST_F(VersionWindow, YesInstallsBehindAWaitNoticeAndAsksForARestart) {
   Offer("VersionQAR810_710_3.03.bin", GoodPackage());
   OpenVersion();
   PressUpdate();
-  EXPECT_EQ(Question(), "R\xE9" "cup\xE9" "ration fichier VersionQAR810_710_3.02.bin");
+  EXPECT_EQ(Question(),
+            "R\xE9"
+            "cup\xE9"
+            "ration fichier VersionQAR810_710_3.02.bin");
   Answer(true);
   // The wait notice alone over the version window, without its key, disabled.
   EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{kWndVersion, kWndInfo}));

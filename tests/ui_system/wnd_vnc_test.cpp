@@ -3,7 +3,6 @@
 // it as the server deciphers it and restarting the server by its process id,
 // cancel storing nothing.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -155,7 +154,8 @@ TEST_F(VncWindow, TheWindowShowsItsRealControls) {
     ExpectChild<Button>("grdExit", 0, "btnExitCancel");
     ExpectChild<Button>("grdExit", 1, "btnExitOK");
     const std::string title = plat::Utf16ToUtf8(Element<plat::xaml::TextBlock>("txtTitre")->GetText());
-    EXPECT_EQ(title, lang == kLangFrench ? "Veuillez saisir le mot de passe de VNC" : "Please enter the password of VNC");
+    EXPECT_EQ(title,
+              lang == kLangFrench ? "Veuillez saisir le mot de passe de VNC" : "Please enter the password of VNC");
     EXPECT_EQ(Shown(), std::u16string(6, u'\u2022'));
     SavePicture(lang == kLangFrench ? "ui_wnd_vnc_fr" : "ui_wnd_vnc_en");
     ASSERT_TRUE(TapName("btnExitCancel"));

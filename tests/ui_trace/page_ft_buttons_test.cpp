@@ -281,11 +281,18 @@ TEST_F(TraceButtons, DisplayTriggerArrowsStayWithinTheirRanges) {
     int8_t level_after;
     uint8_t position_after;
   } rows[] = {
-      {19, 100, 5, 100, 5},                                                                     // at the top: no change
-      {19, 99, 5, 100, 5},    {18, -100, 5, -100, 5}, {18, 0, 5, -1, 5}, {19, 120, 5, 100, 5},  // from an older image:
-                                                                                                // brought back into
-                                                                                                // range
-      {18, -128, 5, -100, 5}, {21, 0, 10, 0, 10},     {21, 0, 9, 0, 10}, {20, 0, 0, 0, 0},     {20, 0, 3, 0, 2},
+      {19, 100, 5, 100, 5},  // at the top: no change
+      {19, 99, 5, 100, 5},
+      {18, -100, 5, -100, 5},
+      {18, 0, 5, -1, 5},
+      {19, 120, 5, 100, 5},  // from an older image:
+                             // brought back into
+                             // range
+      {18, -128, 5, -100, 5},
+      {21, 0, 10, 0, 10},
+      {21, 0, 9, 0, 10},
+      {20, 0, 0, 0, 0},
+      {20, 0, 3, 0, 2},
       {21, 0, 200, 0, 10},
   };
   for (const Row& r : rows) {

@@ -223,8 +223,8 @@ TEST_F(TraceCurves, TheLogicBandFollowsItsPositionAndTheBoundsOption) {
   ::Setup.ValidChannels.LogicChannelsOn = 0;
   Page_Ft* page = Show();
   page->LayoutLogicBand();
-  for (const char* g : {"grdVoieLogiqueH", "grdNomLogiqueH", "grdVoieLogiqueM", "grdNomLogiqueM", "grdVoieLogiqueL",
-                        "grdNomLogiqueL"})
+  for (const char* g :
+       {"grdVoieLogiqueH", "grdNomLogiqueH", "grdVoieLogiqueM", "grdNomLogiqueM", "grdVoieLogiqueL", "grdNomLogiqueL"})
     EXPECT_FALSE(El(page, g)->IsVisible()) << g;
 }
 

@@ -20,9 +20,11 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "support/call_recorder.h"
+#include "support/text_contrast.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -120,7 +122,7 @@ TEST_F(TraceLegend, KeepDigitsAndPointKeepsTheSign) {
     int length;
     const char* out;
   } rows[] = {
-      {"  12.345 V", 7, "12.34"}, {" -1.50 mV", 7, "-1.50"}, {"wait  ", 7, ""},
+      {"  12.345 V", 7, "12.34"}, {" -1.50 mV", 7, "-1.50"},         {"wait  ", 7, ""},
       {"1-2", 9, "12"},           {"123456789012", 12, "123456789"}, {"-", 1, "-"},
   };
   for (const Row& r : rows) {
@@ -145,7 +147,12 @@ TEST_F(TraceLegend, CellsTakeTheirChannelsColourAndEmptyOnesAreTranslucent) {
   } rows[] = {{"grdA1_0", 1.0f}, {"grdA2_1", 0.25f}, {"grdA3_0", 1.0f}, {"grdA4_1", 0.25f}, {"grdA5_0", 0.25f}};
   for (const Row& r : rows) EXPECT_FLOAT_EQ(El(page, r.cell)->GetOpacity(), r.opacity) << r.cell;
   auto* name = dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA3_0", 1));
-  EXPECT_EQ(name->GetForeground(), ChannelBrushes[2].get());
+  // The channel's colour, made readable on the cell's ground where it is not.
+  auto* ground = dynamic_cast<plat::xaml::Shape*>(Child(page, "grdA3_0", 0));
+  ASSERT_NE(ground, nullptr);
+  EXPECT_EQ(name->GetForeground(), TextBrushFor(ChannelBrushes[2].get(), UiDriver::BrushColor(ground->GetFill())));
+  EXPECT_GE(qar_test::Contrast(UiDriver::BrushColor(name->GetForeground()), UiDriver::BrushColor(ground->GetFill())),
+            4.5);
   // An empty slot adds channel 255 to the displayed ones.
   EXPECT_TRUE(ChannelSetTest(::Setup.XyChannels.Set, 255));
 }
@@ -338,7 +345,7 @@ TEST_F(TraceLegend, ThePageWithZonesLogicBandAndLiveValues) {
     ::Setup.GridLayout.GridCount = 2;
     ::Setup.ChannelColour[0] = 0x0000FF;  // red
     ::Setup.ChannelColour[1] = 0x00FF00;
-    ::Setup.ChannelColour[2] = 0xFFFF00;
+    ::Setup.ChannelColour[2] = 0xFF0000;  // the palette's dark blue
     ::Setup.GridColour = 0x505050;
     for (int i = 0; i < 4; i++) ::Setup.LogicColours[i] = 0x40C0FF;
     ::Setup.BackgroundColour = 0;
@@ -368,10 +375,16 @@ TEST_F(TraceLegend, ThePageWithZonesLogicBandAndLiveValues) {
     const std::string png =
         QAR_BINARY_DIR "/ui_trace_zones_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     ASSERT_TRUE(VisualHost->SavePng(png));
+    // Each cell's texts read on the legend's black, the blue A3's too.
+    for (const char* cell : {"grdA1_0", "grdA2_1", "grdA3_0"})
+      for (int t = 1; t <= 3; t++) {
+        if (ChildText(page, cell, t).find_first_not_of(' ') == std::string::npos) continue;
+        const auto* text = static_cast<plat::xaml::UIElement*>(Child(page, cell, t));
+        const qar_test::TextReading r = qar_test::ReadText(VisualHost->Frame(), text->BoundsInRoot());
+        EXPECT_GE(r.contrast, 4.5) << cell << " " << t << ": " << std::hex << r.text << " on " << r.ground;
+      }
     const uint32_t* frame = VisualHost->Frame();
-    const auto pixel = [&](float x, float y) {
-      return frame[size_t(y) * plat::screen::kWidth + size_t(x)] & 0xFFFFFF;
-    };
+    const auto pixel = [&](float x, float y) { return frame[size_t(y) * plat::screen::kWidth + size_t(x)] & 0xFFFFFF; };
     // The threshold line: dashes of the channel's colour along its row.
     const plat::xaml::Rect chart = El(page, "grdVoieFt")->BoundsInRoot();
     const plat::xaml::PointCollection* points = ThresholdPolylines[0]->GetPoints();
@@ -384,7 +397,8 @@ TEST_F(TraceLegend, ThePageWithZonesLogicBandAndLiveValues) {
     EXPECT_GT(on, 100);
     EXPECT_GT(off, 100);
     // A lit lamp (input 1) and an unlit one (input 2).
-    const plat::xaml::Rect lit = static_cast<plat::xaml::UIElement*>(Child(page, "grdValeurLogiqueDMM", 0))->BoundsInRoot();
+    const plat::xaml::Rect lit =
+        static_cast<plat::xaml::UIElement*>(Child(page, "grdValeurLogiqueDMM", 0))->BoundsInRoot();
     const plat::xaml::Rect unlit =
         static_cast<plat::xaml::UIElement*>(Child(page, "grdValeurLogiqueDMM", 1))->BoundsInRoot();
     EXPECT_EQ(pixel(lit.x + lit.width / 2, lit.y + lit.height / 2), 0x3A4450u);

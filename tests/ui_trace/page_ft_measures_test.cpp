@@ -103,7 +103,7 @@ TEST_F(TraceMeasures, NetworkModeAndTheXyGraphHideThePanelNotItsTexts) {
 
 TEST_F(TraceMeasures, ThePanelOnTheScreen) {
   StartShell();
-  ::Setup.ChannelColour[0] = 0x0000FF;  // red
+  ::Setup.ChannelColour[0] = 0x0000FF;   // red
   ::Setup.ChannelColour[1] = 0xFFFF00;   // cyan
   ::Setup.ChannelColour[22] = 0x00FF00;  // green
   ApplyPaletteBrushes();

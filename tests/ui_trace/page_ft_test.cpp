@@ -251,7 +251,8 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       for (int k = 0; k < slots[n - 1]; k++) {
         SCOPED_TRACE(zone + " slot " + std::to_string(k));
         const int r = 2 + 3 * k;
-        const std::string name = c == 4 && n == 8 && r == 2 ? "txtgrdFt_4_8_2" : "txtgrdFt" + zone + "_" + std::to_string(r);
+        const std::string name =
+            c == 4 && n == 8 && r == 2 ? "txtgrdFt_4_8_2" : "txtgrdFt" + zone + "_" + std::to_string(r);
         EXPECT_NE(dynamic_cast<plat::xaml::Shape*>(column->Children().At(3 * k)), nullptr);
         auto* graduation = dynamic_cast<Grid*>(column->Children().At(3 * k + 1));
         ASSERT_NE(graduation, nullptr);

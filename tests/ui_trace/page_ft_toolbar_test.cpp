@@ -42,31 +42,44 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
     std::function<void()> check = [] {};
   };
   const std::vector<Row> rows = {
-      {"live at speed index 24: the display trigger", [] { ::Setup.ScreenSpeedIndex = 24; },
-       {2, 3, 5, 6, 17, 18, 21, 22, 25}, {1, 4, 8, 9, 14, 15, 16, 28}, true,
+      {"live at speed index 24: the display trigger",
+       [] { ::Setup.ScreenSpeedIndex = 24; },
+       {2, 3, 5, 6, 17, 18, 21, 22, 25},
+       {1, 4, 8, 9, 14, 15, 16, 28},
+       true,
        [] { EXPECT_EQ(DisplayTriggerShown, 1); }},
-      {"live at speed index 25: no display trigger", [] { ::Setup.ScreenSpeedIndex = 25; }, {2, 3, 5, 6},
-       {1, 4, 17, 20, 25}, false},
+      {"live at speed index 25: no display trigger",
+       [] { ::Setup.ScreenSpeedIndex = 25; },
+       {2, 3, 5, 6},
+       {1, 4, 17, 20, 25},
+       false},
       {"live, chart held", [] { PlotRunning = 1; }, {2, 4, 6, 8, 9}, {1, 3, 5, 15, 16, 17, 25}, false},
       {"armed, recording to a file",
        [] {
          Prefs.RecorderState = kRecorderArmed;
          ::Setup.FileRecording = 1;
        },
-       {5, 6}, {0, 1, 2, 3, 4, 8, 9, 10, 12, 15, 16, 17}, false},
+       {5, 6},
+       {0, 1, 2, 3, 4, 8, 9, 10, 12, 15, 16, 17},
+       false},
       {"record view in total display",
        [] {
          RecordViewActive = 1;
          TraceDisplayMode = 0;
        },
-       {1, 6}, {2, 3, 4, 5, 11, 13, 14, 15, 16}, false, [] { EXPECT_EQ(CursorsShown.load(), 0); }},
+       {1, 6},
+       {2, 3, 4, 5, 11, 13, 14, 15, 16},
+       false,
+       [] { EXPECT_EQ(CursorsShown.load(), 0); }},
       {"record view in partial display",
        [] {
          RecordViewActive = 1;
          TraceDisplayMode = 1;
          CursorMode = 1;
        },
-       {1, 6, 11, 13, 14}, {2, 5}, false,
+       {1, 6, 11, 13, 14},
+       {2, 5},
+       false,
        [] {
          EXPECT_EQ(CursorsShown.load(), 1);
          EXPECT_EQ(CursorMode.load(), 0);
@@ -78,7 +91,9 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
          CursorsShown = 1;
          CursorMode = 0;
        },
-       {2, 6, 8, 9, 11, 13, 14, 15}, {1, 3, 4, 5, 16, 17}, false},
+       {2, 6, 8, 9, 11, 13, 14, 15},
+       {1, 3, 4, 5, 16, 17},
+       false},
       // The fullest bars: the measurement key with the display trigger, and
       // with every value-cursor key (an analysis quantity's two bounds).
       {"live at speed index 24 with measurements",
@@ -86,7 +101,9 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
          ::Setup.ScreenSpeedIndex = 24;
          ::Setup.MeasurementCount = 1;
        },
-       {0, 2, 3, 5, 6, 7, 17, 18, 19, 20, 21, 22, 23}, {1, 4, 8, 9}, true},
+       {0, 2, 3, 5, 6, 7, 17, 18, 19, 20, 21, 22, 23},
+       {1, 4, 8, 9},
+       true},
       {"chart held, value cursors on an analysis quantity (no measurements in that mode)",
        [] {
          PlotRunning = 1;
@@ -99,7 +116,9 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
          TraceCursorChannel = 1;
          LiveEpaParamWords[1] = ::Setup.EpaParamWords[1] = 2;
        },
-       {0, 2, 4, 6, 8, 9, 10, 11, 26, 27, 28}, {1, 3, 5, 7, 12, 17}, false},
+       {0, 2, 4, 6, 8, 9, 10, 11, 26, 27, 28},
+       {1, 3, 5, 7, 12, 17},
+       false},
       {"memory output with value cursors and measurements",
        [] {
          MemoryOutputActive = 1;
@@ -108,7 +127,9 @@ TEST_F(TraceToolbar, EachSituationHasItsButtons) {
          CursorsShown = 1;
          CursorMode = 1;
        },
-       {0, 2, 6, 7, 8, 9, 10, 11, 12, 15, 28}, {1, 3, 4, 5, 13, 14, 16, 17}, false},
+       {0, 2, 6, 7, 8, 9, 10, 11, 12, 15, 28},
+       {1, 3, 4, 5, 13, 14, 16, 17},
+       false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -158,8 +179,8 @@ TEST_F(TraceToolbar, TheFullestBarOnScreen) {
     ASSERT_NE(page, nullptr);
     page->ApplyDisplayMode();
     Pump();
-    const std::string png = QAR_BINARY_DIR "/ui_trace_toolbar_full_" +
-                            std::string(language == kLangEnglish ? "en" : "fr") + ".png";
+    const std::string png =
+        QAR_BINARY_DIR "/ui_trace_toolbar_full_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
     const plat::xaml::Rect bar = El(page, "grdBoutonsFt")->BoundsInRoot();
     for (int c = 0; c < 29; c++) {
@@ -212,8 +233,7 @@ TEST_F(TraceToolbar, TheZoneCountFollowsTheDisplayedChannels) {
     // The graticule of that many zones, in the grid colour.
     ::Setup.GridColour = 0x00FF00;
     page->ApplyChartColours();
-    for (int z = 1; z <= 10; z++)
-      EXPECT_EQ(Child(page, "grdFt", z + 1)->IsVisible(), z == r.result) << z;
+    for (int z = 1; z <= 10; z++) EXPECT_EQ(Child(page, "grdFt", z + 1)->IsVisible(), z == r.result) << z;
     auto* graticule = dynamic_cast<plat::xaml::Panel*>(Child(page, "grdFt", r.result + 1));
     auto* line = dynamic_cast<plat::xaml::Shape*>(graticule->Children().At(0));
     ASSERT_NE(line, nullptr);

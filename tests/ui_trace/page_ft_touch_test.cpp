@@ -362,9 +362,7 @@ TEST_F(TraceTouch, TheTriggerMarkFollowsTheLogicBandAboveTheZones) {
   ::Setup.DisplayTriggerLevel = 0;
   ::Setup.ScreenSpeedIndex = 24;  // a time base with the display trigger
   LogicOutsideZones = 1;
-  const auto tip = [](Page_Ft* page) {
-    return dynamic_cast<Polyline*>(El(page, "plnTrigger"))->GetPoints()->At(2);
-  };
+  const auto tip = [](Page_Ft* page) { return dynamic_cast<Polyline*>(El(page, "plnTrigger"))->GetPoints()->At(2); };
   StartShell();
   LogicAreaHeight = 0;  // nothing measured yet
   Page_Ft* page = Show();

@@ -1,9 +1,9 @@
 // The XY page's colours from the screen set-up, the user's picture under the
 // graticule (found on the browsed volume or reported missing), and the
 // measurement panel shown by the cursor key with a text per valid label slot.
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/colour_word.h"
@@ -52,9 +52,9 @@ std::string TargetBmp(int w, int h) {
     for (int x = 0; x < w; x++) {
       const int dx = x - w / 2, dy = y - h / 2;
       const int r2 = dx * dx + dy * dy, ring = w / 8;
-      uint32_t bgr = 0x302010;                                               // dark blue ground
-      if ((r2 / (ring * ring / 2 + 1)) % 6 == 0) bgr = 0x1060C0;             // orange rings
-      if (std::abs(dx) < 2 || std::abs(dy) < 2) bgr = 0x20C060;              // green cross
+      uint32_t bgr = 0x302010;                                    // dark blue ground
+      if ((r2 / (ring * ring / 2 + 1)) % 6 == 0) bgr = 0x1060C0;  // orange rings
+      if (std::abs(dx) < 2 || std::abs(dy) < 2) bgr = 0x20C060;   // green cross
       put(54 + static_cast<size_t>(y) * row + static_cast<size_t>(x) * 3, bgr, 3);
     }
   return b;

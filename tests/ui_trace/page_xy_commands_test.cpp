@@ -3,9 +3,9 @@
 // full screen, the screen set-up's page choice, the read-file, memory-plot
 // and range popups' results; the side panel's fold keys, its cells on both
 // models and the group paging; the computing message.
-#include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 

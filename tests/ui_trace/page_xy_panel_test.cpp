@@ -11,7 +11,9 @@
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/colour_word.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/window_timers.h"
+#include "ui/trace/legend_cell.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {
@@ -43,7 +45,7 @@ TEST_F(XySidePanel, EachCellShowsItsChannelsStateValueAndUnit) {
   ChannelDisplayWords[0] = 65535;  // at the top of its range
   ChannelDisplayWords[1] = 0;      // at the bottom
   ChannelDisplayWords[3] = 32768;  // the middle: 5 V
-  Page_XY* page = ShowXy();       // the module group A1..A20
+  Page_XY* page = ShowXy();        // the module group A1..A20
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(ChildText(page, "grdA1_0", 1), "A1 ");
   EXPECT_EQ(ChildText(page, "grdA1_0", 2).substr(0, 1), ">");
@@ -58,7 +60,8 @@ TEST_F(XySidePanel, EachCellShowsItsChannelsStateValueAndUnit) {
   // The texts are in the channels' colours.
   auto* value = dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA4_1", 2));
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(value->GetForeground(), ChannelBrushes[3].get());
+  EXPECT_EQ(value->GetForeground(),
+            TextBrushFor(ChannelBrushes[3].get(), LegendCellGround(El<plat::xaml::Panel>(page, "grdA4_1"))));
 
   // Function channels on: FA1 shows its value; a new reading shows at the next refresh.
   ::Setup.ValidChannels.FunctionChannelsOn = 1;
@@ -158,7 +161,8 @@ TEST_F(XySidePanel, AfterAGroupChangeColoursComeAtOnceAndTextsWithin336Ms) {
   XyPageMutex()->Unlock();
   page->ColourSidePanel();
   auto* label = dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA1_0", 1));
-  EXPECT_EQ(label->GetForeground(), ChannelBrushes[20].get());  // B1's colour
+  EXPECT_EQ(label->GetForeground(),
+            TextBrushFor(ChannelBrushes[20].get(), LegendCellGround(El<plat::xaml::Panel>(page, "grdA1_0"))));  // B1's
   EXPECT_FLOAT_EQ(Opacity(page, "grdA1_0"), 1.0f);
   EXPECT_EQ(ChildText(page, "grdA1_0", 1), "A1 ");  // the texts not yet
   XyPanelRefreshTicks = 0;

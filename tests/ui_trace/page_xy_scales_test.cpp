@@ -3,8 +3,8 @@
 // bound labels of the ten label slots; the graduations by range, position,
 // number format and input type; an X or Y channel past the channel tables;
 // and PNGs of the page with each Y form, checked by probes.
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -28,8 +28,8 @@ class XyScales : public qar_test::XyPageTest {
  protected:
   void SetUp() override {
     XyPageTest::SetUp();
-    ::Setup.ParameterTablesShown = 1;  // "Affichage bornes"
-    ::Setup.ScaleLabelsShown = 1;      // "Bornes multiples": the graduated Y scale
+    ::Setup.ParameterTablesShown = 1;              // "Affichage bornes"
+    ::Setup.ScaleLabelsShown = 1;                  // "Bornes multiples": the graduated Y scale
     Channel(0, 5.0f, 10.0f, 0, "Tension entree");  // A1: 0 .. 10 V
     Channel(1, 0.0f, 2.5f, 0, "Courant");          // A2: -1.25 .. 1.25 V
     ::Setup.XyChannelX = 0;
@@ -205,10 +205,10 @@ TEST_F(XyScales, AnXOrYChannelPastTheTablesShowsNoScale) {
 TEST_F(XyScales, BoundLabelsForTheValidChannelsOfTheTenSlots) {
   StartShell();
   ::Setup.ScaleLabelsShown = 0;
-  Channel(2, 0.0f, 20.0f, 100, "A3");    // top 0, bottom -20
-  Channel(6, 5.0f, 10.0f, 0, "A7");      // never a slot
-  Channel(204, 5.0f, 10.0f, 0, "FA1");   // slot 6
-  Channel(208, 5.0f, 10.0f, 0, "FA5");   // never a slot
+  Channel(2, 0.0f, 20.0f, 100, "A3");   // top 0, bottom -20
+  Channel(6, 5.0f, 10.0f, 0, "A7");     // never a slot
+  Channel(204, 5.0f, 10.0f, 0, "FA1");  // slot 6
+  Channel(208, 5.0f, 10.0f, 0, "FA5");  // never a slot
   ValidAndShown({0, 2, 6, 204, 208});
   ::Setup.ValidChannels.FunctionChannelsOn = 1;
   Page_XY* page = ShowXy();
@@ -220,7 +220,8 @@ TEST_F(XyScales, BoundLabelsForTheValidChannelsOfTheTenSlots) {
   for (int k = 0; k < 10; k++)
     if (Child(page, "grdMaxY", k)->IsVisible()) shown.push_back(k);
   EXPECT_EQ(shown, (std::vector<int>{0, 2, 6}));
-  for (int k = 0; k < 10; k++) EXPECT_EQ(Child(page, "grdMinY", k)->IsVisible(), Child(page, "grdMaxY", k)->IsVisible());
+  for (int k = 0; k < 10; k++)
+    EXPECT_EQ(Child(page, "grdMinY", k)->IsVisible(), Child(page, "grdMaxY", k)->IsVisible());
   EXPECT_EQ(ChildText(page, "grdMaxY", 0), "10 V");
   EXPECT_EQ(ChildText(page, "grdMinY", 0), "0 V");
   EXPECT_EQ(ChildText(page, "grdMaxY", 2), "0 V");

@@ -121,9 +121,9 @@ TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
     kinds[e.kind]++;
   }
   EXPECT_EQ(kXyElementCount, 176);
-  const std::map<XyKind, int> expected = {{kXyGrid, 79},     {kXyTextBlock, 20}, {kXyButton, 64}, {kXyRepeatButton, 2},
-                                          {kXyRectangle, 4}, {kXyPolyline, 3},   {kXyImage, 2},   {kXySlider, 1},
-                                          {kXyStatus, 1}};
+  const std::map<XyKind, int> expected = {{kXyGrid, 79},        {kXyTextBlock, 20}, {kXyButton, 64},
+                                          {kXyRepeatButton, 2}, {kXyRectangle, 4},  {kXyPolyline, 3},
+                                          {kXyImage, 2},        {kXySlider, 1},     {kXyStatus, 1}};
   EXPECT_EQ(kinds, expected);
 
   struct Child {
@@ -172,7 +172,8 @@ TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       ASSERT_NE(row, nullptr) << panel << " pair " << k;
       EXPECT_EQ(UiDriver::NameOf(row).rfind("grd", 0), 0u);
       for (int c : {1, 3}) EXPECT_NE(dynamic_cast<Grid*>(row->Children().At(c)), nullptr) << UiDriver::NameOf(row) << c;
-      for (int c : {2, 4}) EXPECT_EQ(UiDriver::NameOf(row->Children().At(c)).rfind("btngrd", 0), 0u) << UiDriver::NameOf(row) << c;
+      for (int c : {2, 4})
+        EXPECT_EQ(UiDriver::NameOf(row->Children().At(c)).rfind("btngrd", 0), 0u) << UiDriver::NameOf(row) << c;
     }
   }
   // The commands are children 0..12 of the command bar.

@@ -1,14 +1,15 @@
 // The one-line list of the recorded channels: the labels of the acquired
 // inputs and (when on) of the function channels, each with a space, then the
 // logic channels' count; never past the caller's buffer.
-#include <gtest/gtest.h>
+#include "ui/trace/recorded_channels_text.h"
+
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
-#include "ui/trace/recorded_channels_text.h"
 
 namespace {
 

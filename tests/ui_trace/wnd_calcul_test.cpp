@@ -70,17 +70,16 @@ class Calculations : public qar_test::ChannelPopupTest {
 
 TEST_F(Calculations, TheLayoutHoldsItsKeysWhereTheWindowFindsThem) {
   OpenWith(1, {0});
-  qar_test::ExpectLayout(
-      window_, {{"grdCalcul", nullptr, -1, IsKind<plat::xaml::Grid>},
-                {"rbtngrdCalculNb_1", "grdCalculNb", 1, IsKind<plat::xaml::RepeatButton>},
-                {"rbtngrdCalculNb_2", "grdCalculNb", 2, IsKind<plat::xaml::RepeatButton>},
-                {"btngrdCalculVoie_0", "grdCalculVoie", 0, IsKind<Button>},
-                {"btngrdCalculVoie_4", "grdCalculVoie", 4, IsKind<Button>},
-                {"btngrdCalculFonction_0", "grdCalculFonction", 0, IsKind<Button>},
-                {"btngrdCalculFonction_4", "grdCalculFonction", 4, IsKind<Button>},
-                {"rbtngrdVoieNb_1", "grdVoieFonction", 1, IsKind<plat::xaml::RepeatButton>},
-                {"rbtngrdVoieNb_2", "grdVoieFonction", 2, IsKind<plat::xaml::RepeatButton>},
-                {"btnCalculExit", "grdCalcul", -1, IsKind<Button>}});
+  qar_test::ExpectLayout(window_, {{"grdCalcul", nullptr, -1, IsKind<plat::xaml::Grid>},
+                                   {"rbtngrdCalculNb_1", "grdCalculNb", 1, IsKind<plat::xaml::RepeatButton>},
+                                   {"rbtngrdCalculNb_2", "grdCalculNb", 2, IsKind<plat::xaml::RepeatButton>},
+                                   {"btngrdCalculVoie_0", "grdCalculVoie", 0, IsKind<Button>},
+                                   {"btngrdCalculVoie_4", "grdCalculVoie", 4, IsKind<Button>},
+                                   {"btngrdCalculFonction_0", "grdCalculFonction", 0, IsKind<Button>},
+                                   {"btngrdCalculFonction_4", "grdCalculFonction", 4, IsKind<Button>},
+                                   {"rbtngrdVoieNb_1", "grdVoieFonction", 1, IsKind<plat::xaml::RepeatButton>},
+                                   {"rbtngrdVoieNb_2", "grdVoieFonction", 2, IsKind<plat::xaml::RepeatButton>},
+                                   {"btnCalculExit", "grdCalcul", -1, IsKind<Button>}});
 }
 
 TEST_F(Calculations, NoMeasurementAtOpeningThenOne) {

@@ -82,8 +82,7 @@ TEST_F(RangeWindow, TheLayoutHoldsItsKeysAtTheirPlaces) {
   for (int k : {1, 2, 5, 6, 9, 10}) names.push_back("rbtngrdFtCalibre_" + std::to_string(k));
   for (const std::string& n : names) {
     const int index = std::stoi(n.substr(n.rfind('_') + 1));
-    table.push_back({n.c_str(), "grdCalibre", index,
-                     n[0] == 'r' ? IsKind<plat::xaml::RepeatButton> : IsKind<Button>});
+    table.push_back({n.c_str(), "grdCalibre", index, n[0] == 'r' ? IsKind<plat::xaml::RepeatButton> : IsKind<Button>});
   }
   qar_test::ExpectLayout(window_, table);
   for (int k : {3, 7, 11})
@@ -112,13 +111,13 @@ TEST_F(RangeWindow, TheStepKeysScaleRangeAndZeroAndMoveThePosition) {
     int position_after;
   };
   const Case cases[] = {
-      {1, 1.0f, 0, 0, 0.990099f, 0, 0},          {1, 0.00105f, 0, 0, 0.0010396f, 0, 0},
-      {1, 0.001f, 0, 0, 0.001f, 0, 0},           {2, 1.0f, 0, 0, 1.01f, 0, 0},
+      {1, 1.0f, 0, 0, 0.990099f, 0, 0},        {1, 0.00105f, 0, 0, 0.0010396f, 0, 0},
+      {1, 0.001f, 0, 0, 0.001f, 0, 0},         {2, 1.0f, 0, 0, 1.01f, 0, 0},
       {2, 199.0f, 0, 0, 200.0f, 0, 0},  // within the input type's limits
-      {5, 1.0f, 0, 0, 1.0f, -0.01f, 0},          {6, 1.0f, 0, 0, 1.0f, 0.01f, 0},
-      {6, 1.0f, -0.01f, 0, 1.0f, -0.0101f, 0},   {5, 1.0f, -0.01f, 0, 1.0f, -0.00990099f, 0},
-      {9, 1.0f, 0, -100, 1.0f, 0, -100},         {9, 1.0f, 0, -99, 1.0f, 0, -100},
-      {10, 1.0f, 0, 99, 1.0f, 0, 100},           {10, 1.0f, 0, 100, 1.0f, 0, 100},
+      {5, 1.0f, 0, 0, 1.0f, -0.01f, 0},        {6, 1.0f, 0, 0, 1.0f, 0.01f, 0},
+      {6, 1.0f, -0.01f, 0, 1.0f, -0.0101f, 0}, {5, 1.0f, -0.01f, 0, 1.0f, -0.00990099f, 0},
+      {9, 1.0f, 0, -100, 1.0f, 0, -100},       {9, 1.0f, 0, -99, 1.0f, 0, -100},
+      {10, 1.0f, 0, 99, 1.0f, 0, 100},         {10, 1.0f, 0, 100, 1.0f, 0, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " range " << c.range << " zero " << c.zero << " position "

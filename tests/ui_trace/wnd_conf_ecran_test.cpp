@@ -3,8 +3,10 @@
 // measurements and their remembered count, the logic band, the screen count
 // and its limit, the screen of a custom group's slot, the custom grid
 // picture and the three colours through the colour picker.
-#include <gtest/gtest.h>
+#include "ui/trace/wnd_conf_ecran.h"
+
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
@@ -22,7 +24,6 @@
 #include "ui/system/wnd_fichier.h"
 #include "ui/trace/colour_exchange.h"
 #include "ui/trace/trace_page.h"
-#include "ui/trace/wnd_conf_ecran.h"
 #include "ui_trace/trace_window_fixture.h"
 
 namespace {
@@ -78,21 +79,36 @@ TEST_F(ScreenSetup, TheLayoutHoldsItsControlsWhereTheCodeFindsThem) {
     char kind;         // r radio, c check box, p repeat button, b button, t text
   };
   const Child children[] = {
-      {"grdFtXY", 0, "rbtgrdFtXY_0", 'r'},           {"grdFtXY", 1, "rbtgrdFtXY_1", 'r'},
-      {"grdPointVecteur", 0, "rbtgrdPointVecteur_0", 'r'}, {"grdPointVecteur", 1, "rbtgrdPointVecteur_1", 'r'},
-      {"grdMesure", 0, "chkgrdMesure_0", 'c'},       {"grdMesure", 1, "chkgrdMesure_1", 'c'},
-      {"grdEcranBorne", 0, "chkgrdEcranBorne_0", 'c'}, {"grdEcranBorne", 1, "chkgrdEcranBorne_1", 'c'},
-      {"grdHorloge", 0, "rbtgrdHorloge_0", 'r'},     {"grdHorloge", 1, "rbtgrdHorloge_1", 'r'},
-      {"grdLogique", 0, "chkgrdLogique_0", 'c'},     {"grdLogique", 1, "rbtgrdLogique_1", 'r'},
-      {"grdLogique", 2, "rbtgrdLogique_2", 'r'},     {"grdLogique", 3, nullptr, 't'},
-      {"grdLogique", 4, "rbtngrdLogique_4", 'p'},    {"grdLogique", 5, "rbtngrdLogique_5", 'p'},
-      {"grdNbEcran", 0, nullptr, 't'},               {"grdNbEcran", 1, "rbtngrdNbEcran_1", 'p'},
-      {"grdNbEcran", 2, "rbtngrdNbEcran_2", 'p'},    {"grdPosEcran", 0, "btnSelectionVoie", 'b'},
-      {"grdPosEcran", 1, nullptr, 't'},              {"grdPosEcran", 2, nullptr, 't'},
-      {"grdPosEcran", 3, "rbtngrdPosEcran_1", 'p'},  {"grdPosEcran", 4, "rbtngrdPosEcran_2", 'p'},
-      {"grdXYBMP", 0, "chkgrdXYBMP_0", 'c'},         {"grdXYBMP", 1, "btngrdXYBMP_1", 'b'},
-      {"grdXYBMP", 2, "btngrdXYBMP_2", 'b'},         {"grdEcranCouleur", 0, "btngrdEcranCouleur_0", 'b'},
-      {"grdEcranCouleur", 1, "btngrdEcranCouleur_1", 'b'}, {"grdEcranCouleur", 2, "btngrdEcranCouleur_2", 'b'},
+      {"grdFtXY", 0, "rbtgrdFtXY_0", 'r'},
+      {"grdFtXY", 1, "rbtgrdFtXY_1", 'r'},
+      {"grdPointVecteur", 0, "rbtgrdPointVecteur_0", 'r'},
+      {"grdPointVecteur", 1, "rbtgrdPointVecteur_1", 'r'},
+      {"grdMesure", 0, "chkgrdMesure_0", 'c'},
+      {"grdMesure", 1, "chkgrdMesure_1", 'c'},
+      {"grdEcranBorne", 0, "chkgrdEcranBorne_0", 'c'},
+      {"grdEcranBorne", 1, "chkgrdEcranBorne_1", 'c'},
+      {"grdHorloge", 0, "rbtgrdHorloge_0", 'r'},
+      {"grdHorloge", 1, "rbtgrdHorloge_1", 'r'},
+      {"grdLogique", 0, "chkgrdLogique_0", 'c'},
+      {"grdLogique", 1, "rbtgrdLogique_1", 'r'},
+      {"grdLogique", 2, "rbtgrdLogique_2", 'r'},
+      {"grdLogique", 3, nullptr, 't'},
+      {"grdLogique", 4, "rbtngrdLogique_4", 'p'},
+      {"grdLogique", 5, "rbtngrdLogique_5", 'p'},
+      {"grdNbEcran", 0, nullptr, 't'},
+      {"grdNbEcran", 1, "rbtngrdNbEcran_1", 'p'},
+      {"grdNbEcran", 2, "rbtngrdNbEcran_2", 'p'},
+      {"grdPosEcran", 0, "btnSelectionVoie", 'b'},
+      {"grdPosEcran", 1, nullptr, 't'},
+      {"grdPosEcran", 2, nullptr, 't'},
+      {"grdPosEcran", 3, "rbtngrdPosEcran_1", 'p'},
+      {"grdPosEcran", 4, "rbtngrdPosEcran_2", 'p'},
+      {"grdXYBMP", 0, "chkgrdXYBMP_0", 'c'},
+      {"grdXYBMP", 1, "btngrdXYBMP_1", 'b'},
+      {"grdXYBMP", 2, "btngrdXYBMP_2", 'b'},
+      {"grdEcranCouleur", 0, "btngrdEcranCouleur_0", 'b'},
+      {"grdEcranCouleur", 1, "btngrdEcranCouleur_1", 'b'},
+      {"grdEcranCouleur", 2, "btngrdEcranCouleur_2", 'b'},
   };
   for (const Child& c : children) {
     SCOPED_TRACE(std::string(c.panel) + " " + std::to_string(c.index));
@@ -158,8 +174,8 @@ TEST_F(ScreenSetup, OpensWithTheCaptionsAndTheStoredChoices) {
   // A picture that is there (a 1 x 1 white bitmap): the XY page loads without
   // its missing-file error.
   std::string bmp(58, '\0');
-  const unsigned char head[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0,
-                                1,   0,   0,  0, 1, 0, 0, 0, 1, 0, 24, 0};
+  const unsigned char head[] = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                                0,   0,   0,  1, 0, 0, 0, 1, 0, 0, 0,  1, 0, 24, 0};
   std::memcpy(bmp.data(), head, sizeof head);
   std::memset(bmp.data() + 54, 0xFF, 3);
   root_.Write("sdcard/Images/GRILLE.BMP", bmp);

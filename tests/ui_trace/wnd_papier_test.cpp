@@ -2,9 +2,9 @@
 // set-up key of the acquisition page: the grid and its line width, the title
 // on the text keyboard, the paper length on the keypad, the annotation keys
 // and the annotation content.
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -23,8 +23,7 @@ namespace {
 using qar_test::UiDriver;
 
 constexpr size_t kGraticuleMode = 0x46fa, kGraticuleOn = 0x46fb, kSelection = 0x49dd, kLengthMode = 0x49de,
-                 kMode = 0x49df, kLength = 0x49e0, kNumber = 0x49e1, kName = 0x49e2, kContent = 0x49e5,
-                 kTitle = 0x5e04;
+                 kMode = 0x49df, kLength = 0x49e0, kNumber = 0x49e1, kName = 0x49e2, kContent = 0x49e5, kTitle = 0x5e04;
 
 class PaperWindow : public qar_test::TraceWindowTest {
  protected:
@@ -207,8 +206,10 @@ TEST_F(PaperWindow, EachAnnotationKeyIsOneChoiceThatASetupCheckKeeps) {
     const char* key;
     uint8_t mode;
     bool length_key, contents;
-  } keys[] = {{"rbtgrdPapier_19", 2, false, true}, {"rbtgrdPapier_20", 3, false, true},
-              {"rbtgrdPapier_21", 4, true, true},  {"rbtgrdPapier_22", 5, false, true},
+  } keys[] = {{"rbtgrdPapier_19", 2, false, true},
+              {"rbtgrdPapier_20", 3, false, true},
+              {"rbtgrdPapier_21", 4, true, true},
+              {"rbtgrdPapier_22", 5, false, true},
               {"rbtgrdPapier_18", 1, false, false}};
   for (const auto& k : keys) {
     SCOPED_TRACE(k.key);

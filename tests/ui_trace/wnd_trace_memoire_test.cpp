@@ -2,8 +2,8 @@
 // command of the XY page or of the time-domain page: the recorded channels
 // and their points, the paper grid, the title, the bounds, and the start of
 // the plot on the background thread.
-#include <gtest/gtest.h>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/block_descriptor.h"
@@ -59,8 +59,8 @@ TEST_F(MemoryPlotWindow, TheLayoutHoldsItsControlsWhereTheCodeFindsThem) {
   const struct {
     int index;
     const char* name;
-  } named[] = {{1, "grdEtiquetteTrace"},     {4, "btngrdTraceMemoire_4"},   {6, "grdEtiquetteReticule"},
-               {7, "rbtgrdTraceMemoire_7"},  {8, "rbtgrdTraceMemoire_8"},   {9, "rbtgrdTraceMemoire_9"},
+  } named[] = {{1, "grdEtiquetteTrace"},      {4, "btngrdTraceMemoire_4"},   {6, "grdEtiquetteReticule"},
+               {7, "rbtgrdTraceMemoire_7"},   {8, "rbtgrdTraceMemoire_8"},   {9, "rbtgrdTraceMemoire_9"},
                {10, "rbtgrdTraceMemoire_10"}, {11, "rbtgrdTraceMemoire_11"}, {12, "rbtgrdTraceMemoire_12"},
                {14, "grdEtiquetteNomTrace"},  {16, "btngrdTraceMemoire_16"}, {18, "grdEtiquetteBorne"},
                {19, "rbtgrdTraceMemoire_19"}, {20, "rbtgrdTraceMemoire_20"}, {21, "btngrdTraceMemoire_21"}};

@@ -54,6 +54,7 @@
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/value_text.h"
 #include "ui/shell/window_timers.h"
@@ -465,14 +466,15 @@ void Page_VoieAnalogique::UpdateStatusPanel() {
   plat::xaml::Grid* g = grdStatusVoie_.get();
   plat::xaml::SolidColorBrush* brush = ChannelBrushes[ch].get();
   SetChildStroke(g, kStatusScale, GridBrush.get(), 0);
+  // The scale texts read on black in any channel colour; the marks keep it.
   for (int child : {int(kStatusTop), int(kStatusZero), int(kStatusBottom), int(kStatusValue)})
-    SetChildColor(g, child, brush, 0);
+    SetChildColor(g, child, TextBrushFor(brush), 0);
   for (int i = 0; i < 2; i++) {
     ShowChild(g, kStatusMark + i, Setup.ChannelThresholdFlags[ch][i] != 0 ? 1 : 0);
     SetChildStroke(g, kStatusMark + i, brush, 0);
   }
   ShowInputNote(ch);
-  SetChildColor(g, kStatusNote, brush, 0);
+  SetChildColor(g, kStatusNote, TextBrushFor(brush), 0);
   SetChildColor(g, kStatusMessage, brush, 0);
   UpdateStatusScale();
 }
@@ -508,7 +510,7 @@ void Page_VoieAnalogique::UpdateStatusScale() {
 
   FormatWithUnit(ch, z.Top(), text, sizeof text);
   SetChildText(g, kStatusTop, text);
-  SetChildColor(g, kStatusZero, ChannelBrushes[ch].get(), 0);
+  SetChildColor(g, kStatusZero, TextBrushFor(ChannelBrushes[ch].get()), 0);
   FormatWithUnit(ch, z.zero, zero, sizeof zero);
   SetChildTextW(g, kStatusZero, (u"► " + Wide(zero)).c_str());
   const float m0 = -(h * float(z.position)) / 100.0f;
@@ -556,7 +558,7 @@ void Page_VoieAnalogique::UpdateChannelHeader() {
   std::u16string name = plat::Cp1252ToUtf16(std::string_view(stored, strnlen(stored, kNameChars)));
   name.resize(std::min<size_t>(name.size(), kNameTextSize / 2 - 1));
   SetChildTextW(g, kPersoName, name.c_str());
-  SetChildColor(g, kPersoName, ChannelBrushes[ch].get(), 0);
+  SetChildColor(g, kPersoName, TextBrushFor(ChannelBrushes[ch].get(), ChartBackgroundArgb()), 0);
   SetChildTextBoxBrush(g, kPersoName, BackgroundBrush.get(), 0);
 }
 

@@ -38,6 +38,7 @@
 #include "ui/shell/popup_result.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/ui_utilities.h"
 #include "ui/shell/user_control_classes.h"
@@ -216,7 +217,7 @@ void Page_VoieLogique::RefreshCurrentChannel() {
   SetChildText(grdPersoVoieLogique_.get(), kHeaderChild, header);
   plat::xaml::Grid* g = grdPersoVoieLogique_.get();
   SetChildTextW(g, kNameBoxChild, LogicNameText(n).c_str());
-  SetChildColor(g, kNameBoxChild, LogicBrushes[n].get(), 0);
+  SetChildColor(g, kNameBoxChild, TextBrushFor(LogicBrushes[n].get(), ChartBackgroundArgb()), 0);
   if (auto* box = g ? dynamic_cast<plat::xaml::TextBox*>(g->Children().At(kNameBoxChild)) : nullptr)
     box->SetBackground(BackgroundBrush.get());
   RefreshInput(n);
@@ -225,7 +226,7 @@ void Page_VoieLogique::RefreshCurrentChannel() {
 void Page_VoieLogique::RefreshInput(uint8_t i) {
   plat::xaml::Grid* g = grdLogique_.get();
   SetChildTextW(g, i, LogicNameText(i).c_str());
-  SetChildColor(g, i, LogicBrushes[i].get(), 0);
+  SetChildColor(g, i, TextBrushFor(LogicBrushes[i].get()), 0);
   const bool acquired = i < Setup.ValidChannels.LogicChannelCount && LogicChannelsOn();
   SetChildOpacity(g, i, acquired ? 1.0f : kLogicInputOffOpacity);
   RefreshPinHighlight();

@@ -8,6 +8,7 @@
 #include "core/channel_set.h"
 #include "core/value_format.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ plat::xaml::SolidColorBrush* MeterNeutralBrush() {
 }
 
 plat::xaml::SolidColorBrush* MeterChannelBrush(int32_t channel) {
-  return channel >= 0 && channel < kChannelBrushCount && ChannelBrushes[channel] ? ChannelBrushes[channel].get()
-                                                                                 : MeterNeutralBrush();
+  // The value texts stand on black: a dark channel colour is lightened.
+  return channel >= 0 && channel < kChannelBrushCount && ChannelBrushes[channel]
+             ? TextBrushFor(ChannelBrushes[channel].get())
+             : MeterNeutralBrush();
 }

@@ -9,9 +9,9 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "core/battery.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/service_files.h"
-#include "core/engine_locks.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
 #include "core/startup.h"
@@ -52,8 +52,12 @@ void Collapse(plat::xaml::UIElement* e) {
   if (e) e->SetVisibility(plat::xaml::Visibility::Collapsed);
 }
 
-// Appends "%s" of a part cut to 49 characters.
-void AppendPart(std::string* report, const char* part) { report->append(std::string(part).substr(0, 49)); }
+// Appends a part cut to 49 characters, on a line of its own after the parts
+// before it.
+void AppendPart(std::string* report, const char* part) {
+  if (!report->empty()) report->push_back('\n');
+  report->append(std::string(part).substr(0, 49));
+}
 
 }  // namespace
 
@@ -96,11 +100,11 @@ void Page_Garde::ShowStartupReport() {
     AppendPart(&report, part);
   }
   if (FpgaStartupErrorFlag) {
-    std::snprintf(part, sizeof part, "\n%s %s #%d", errors, "Xilinx", FpgaStartupErrorFlag);
+    std::snprintf(part, sizeof part, "%s %s #%d", errors, "Xilinx", FpgaStartupErrorFlag);
     AppendPart(&report, part);
   }
   if (PrinterFontError) {
-    std::snprintf(part, sizeof part, "\n%s %s", errors, GetLangText(TxtCoverMissingFile));
+    std::snprintf(part, sizeof part, "%s %s", errors, GetLangText(TxtCoverMissingFile));
     AppendPart(&report, part);
   }
   if (CalibrationError == 1) {
@@ -112,7 +116,7 @@ void Page_Garde::ShowStartupReport() {
     AppendPart(&report, part);
   }
   if (BatteryFlagWasSet() == 1) {
-    std::snprintf(part, sizeof part, "\n%s", GetLangText(TxtCoverLowBatteryStop));
+    std::snprintf(part, sizeof part, "%s", GetLangText(TxtCoverLowBatteryStop));
     AppendPart(&report, part);
   }
   // An application file the start-up could not take: where the user's bytes went.
@@ -127,15 +131,15 @@ void Page_Garde::ShowStartupReport() {
   };
   for (const AppFileReport& f : files) {
     if (f.state == kSetupFileRefused)
-      std::snprintf(part, sizeof part, "\n%s %s", GetLangText(f.refused), f.copy);
+      std::snprintf(part, sizeof part, "%s %s", GetLangText(f.refused), f.copy);
     else if (f.state == kSetupFileNotAFile)
-      std::snprintf(part, sizeof part, "\n%s", GetLangText(f.not_a_file));
+      std::snprintf(part, sizeof part, "%s", GetLangText(f.not_a_file));
     else
       continue;
     AppendPart(&report, part);
   }
   if (AppConfig.ForceSimulation == 1) {
-    std::snprintf(part, sizeof part, "\n%s", GetLangText(TxtCoverDemoMode));
+    std::snprintf(part, sizeof part, "%s", GetLangText(TxtCoverDemoMode));
     AppendPart(&report, part);
   }
   if (report.size() > 511) report.resize(511);

@@ -1,11 +1,15 @@
 #include "ui/shell/shared_xaml_objects.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
+#include <map>
 
 #include "analysis/network_defaults.h"
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/trace_brushes.h"
 #include "ui/shell/ui_utilities.h"
 
@@ -100,6 +104,31 @@ void CreateBrush(SharedRef<SolidColorBrush>* brush) {
   if (!*brush) *brush = SolidColorBrush::Create();
 }
 
+// The brushes of the readable colours, by colour (a handful at most).
+std::map<uint32_t, SharedRef<SolidColorBrush>>& TextBrushes() {
+  static std::map<uint32_t, SharedRef<SolidColorBrush>> brushes;
+  return brushes;
+}
+
+double Linear(uint32_t component) {
+  const double c = double(component & 0xFF) / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(uint32_t argb) {
+  return 0.2126 * Linear(argb >> 16) + 0.7152 * Linear(argb >> 8) + 0.0722 * Linear(argb);
+}
+
+// Each component moved the fraction t of its way to the target (0 or 255).
+uint32_t Toward(uint32_t argb, uint32_t target, double t) {
+  uint32_t out = 0xFF000000;
+  for (int shift : {16, 8, 0}) {
+    const double c = double((argb >> shift) & 0xFF);
+    out |= uint32_t(std::lround(c + (double(target) - c) * t)) << shift;
+  }
+  return out;
+}
+
 }  // namespace
 
 void CreateCurvePolylines() {
@@ -149,6 +178,35 @@ void SetTraceBrushColour(uint16_t slot) {
     SetBrushColor(Setup.LogicColours[slot - kTraceBrushLogicBase], LogicBrushes[slot - kTraceBrushLogicBase].get());
 }
 
+double ContrastRatio(uint32_t argb, uint32_t ground_argb) {
+  const double a = Luminance(argb), b = Luminance(ground_argb);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+uint32_t ReadableTextColour(uint32_t argb, uint32_t ground_argb) {
+  argb |= 0xFF000000;
+  if (ContrastRatio(argb, ground_argb) >= kLeastTextContrast) return argb;
+  const uint32_t target = Luminance(ground_argb) < 0.18 ? 255 : 0;
+  double low = 0.0, high = 1.0;  // the least move that reads, to 1/256
+  for (int i = 0; i < 8; i++) {
+    const double mid = (low + high) / 2;
+    (ContrastRatio(Toward(argb, target, mid), ground_argb) >= kAimedTextContrast ? high : low) = mid;
+  }
+  return Toward(argb, target, high);
+}
+
+uint32_t ChartBackgroundArgb() { return BackgroundBrush ? BackgroundBrush->GetColor().argb : kTextGroundArgb; }
+
+SolidColorBrush* TextBrushFor(SolidColorBrush* brush, uint32_t ground_argb) {
+  if (!brush) return nullptr;
+  const uint32_t colour = brush->GetColor().argb;
+  const uint32_t readable = ReadableTextColour(colour, ground_argb);
+  if (readable == (colour | 0xFF000000)) return brush;
+  SharedRef<SolidColorBrush>& text = TextBrushes()[readable];
+  if (!text) text = SolidColorBrush::Create(plat::xaml::Color(readable));
+  return text.get();
+}
+
 void ClearCurvePoints() {
   for (int n = 0; n < kClearedCurveCount; n++)
     if (CurvePoints[n]) CurvePoints[n]->Clear();
@@ -171,4 +229,5 @@ void ResetSharedXamlObjects() {
   for (auto& r : LegendPoints) r.reset();
   for (auto& r : LegendRowDefinitions) r.reset();
   for (auto& r : DialRotateTransforms) r.reset();
+  TextBrushes().clear();
 }

@@ -33,7 +33,10 @@
 #include "platform/os/files.h"
 #include "platform/os/process.h"
 #include "platform/os/sync.h"
+#include "platform/xaml/control.h"
 #include "platform/xaml/rectangle.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
 #include "recording/recording_services.h"
 #include "remote/command_parser.h"
 #include "remote/display_commands.h"
@@ -117,6 +120,7 @@ enum StatusChild : int {
   kKeyAlarmAcknowledge = 46,
 };
 constexpr int kModeIconCount = 8;
+constexpr float kStatusLineFont = 13.0f, kSmallestStatusLineFont = 9.0f;
 // Children of "grdBatterie" and "grdPlay".
 constexpr int kBatteryGauge = 1;
 constexpr int kBatteryChargeIcon = 2;
@@ -420,6 +424,7 @@ void Status::UpdateTexts() {
       SetChildText(grdStatus_.get(), kStatusLine1, network);
       SetChildText(grdStatus_.get(), kStatusLine2, StatusLines[1]);
       SetChildText(grdStatus_.get(), kStatusLine3, split + 3);
+      FitStatusLines();
       return;
     }
   } else {
@@ -428,6 +433,27 @@ void Status::UpdateTexts() {
   SetChildText(grdStatus_.get(), kStatusLine1, StatusLines[0]);
   SetChildText(grdStatus_.get(), kStatusLine2, StatusLines[1]);
   SetChildText(grdStatus_.get(), kStatusLine3, StatusLines[2]);
+  FitStatusLines();
+}
+
+// A status line wider than its column (a record name, the sampling and the
+// trigger date) takes a smaller font until it fits: it is never cut.
+void Status::FitStatusLines() {
+  plat::xaml::Grid* g = grdStatus_.get();
+  if (!g) return;
+  for (int line : {int(kStatusLine1), int(kStatusLine2), int(kStatusLine3)}) {
+    auto* text = dynamic_cast<plat::xaml::TextBlock*>(g->Children().At(size_t(line)));
+    if (!text) continue;
+    const plat::xaml::Thickness m = text->GetMargin();
+    const float room = GetWidth() - m.left - m.right;  // the bar's width, as the layout gives it
+    plat::xaml::FontSpec font = plat::xaml::ResolveFont(text);
+    float size = kStatusLineFont;
+    for (; size > kSmallestStatusLineFont; size -= 1.0f) {
+      font.size = size;
+      if (plat::xaml::MeasureText(text->GetText(), font).width <= room) break;
+    }
+    if (text->GetFontSize() != size) text->SetFontSize(size);
+  }
 }
 
 void Status::UpdateAlarmIndicators() {

@@ -43,6 +43,7 @@ class Status final : public CustomUserControl {
   void UpdateModeIcons();  // UpdateStatusModeIcons (direct recording)
   void UpdateRunButtons();
   void UpdateTexts();  // UpdateStatusTexts
+  void FitStatusLines();
   void UpdateAlarmIndicators();
   void UpdateClock();
   void UpdateBatteryGauge();

@@ -201,6 +201,9 @@ HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   bool prefix_column = false, exp_key = false;
   if (X.textEntry == 0) {
     ShowElementPtr(btngrdNum_[kKeyPoint].get(), X.integerEntry == 0 ? 1 : 0);
+    // The key shows the mark it types in a number.
+    if (btngrdNum_[kKeyPoint])
+      SetContentText(btngrdNum_[kKeyPoint].get(), CurrentLanguage() == kLangFrench ? u"," : u".");
     TakeChannelUnit();
     if (X.plainUnit != 1) {
       prefix_column = true;
@@ -280,6 +283,15 @@ void Wnd_Num::ShowValue() {
   }
   char16_t number[64] = u"";
   if (!(numberBlank_ == 1 && X.exponentMark[0] == '\0')) FormatDoubleAuto(d, number, sizeof number);
+  // The start value takes the decimal mark the point key types, so that a
+  // French display never mixes "9.901" and "1,2"; the reading turns the comma
+  // back into a point.
+  if (CurrentLanguage() == kLangFrench)
+    for (char16_t& c : number)
+      if (c == u'.') {
+        c = u',';
+        break;
+      }
   const std::u16string unit = Widen(unit_part);
   std::u16string display = Widen(X.signText) + number + Widen(X.exponentMark) + Widen(X.exponentSign) + unit;
   if (display.size() > kDisplayMax) display.resize(kDisplayMax);

@@ -151,6 +151,10 @@ double Clamp(double v, double low, double high) { return v > high ? high : v < l
 
 // A module's stored date (the upper half of a file time) as "time date".
 void FormatModuleDate(uint32_t date_word, char* out, size_t size) {
+  if (date_word == 0) {  // a module that never stored its date: no 1970 (shown as 2070)
+    std::snprintf(out, size, "-");
+    return;
+  }
   constexpr int64_t kMsFrom1601To1970 = 11644473600000LL;
   const int64_t ms = static_cast<int64_t>((static_cast<uint64_t>(date_word) << 32) / 10000u) - kMsFrom1601To1970;
   char time_text[kTimeTextSize], date_text[kDateTextSize];

@@ -80,7 +80,7 @@ enum MiscChild : int {
 };
 // Children of grdConfig.
 enum ConfigChild : int { kResetKey = 0, kLoadKey = 1, kSaveKey = 2 };
-constexpr int kNetworkKey = 0;  // of grdReseau
+constexpr int kNetworkKey = 0;   // of grdReseau
 constexpr int kCaptionText = 1;  // of each caption grid
 // grdAlarme: alarm i has its summary at child i, its idle key at 2i + 4 and
 // its active key at 2i + 5.
@@ -194,7 +194,8 @@ void AlarmSummary(int alarm, char* out) {
 // The two-line clock text of the clock key in the date order and hour form
 // of the setup.
 void ClockText(const ClockTime& t, char* out) {
-  const char* month = GetLangTextItem(TxtMonthFullNames, static_cast<uint8_t>(t.ClockMonth >= 0 ? t.ClockMonth % 12 : 0));
+  const char* month =
+      GetLangTextItem(TxtMonthFullNames, static_cast<uint8_t>(t.ClockMonth >= 0 ? t.ClockMonth % 12 : 0));
   const int year = 1900 + t.ClockYear;
   char time[32];
   if (Setup.Clock12Hour == 1) {
@@ -436,7 +437,9 @@ void Page_Config::ShowClockAndAlarms() {
 void Page_Config::UpdateAlarmButtons() {
   const uint8_t mask = Shared(AlarmMask);
   for (int i = 0; i < kAlarms; i++) {
-    const bool active = (mask >> i) & 1u;
+    // The mask's bit is the output's level: an alarm set to none, or a paper
+    // alarm with its paper in place, holds it at 1 and is not active.
+    const bool active = AlarmCausePresent(uint8_t(i), (mask >> i) & 1u) != 0;
     ShowChild(grdAlarme_.get(), kFirstAlarmKey + 2 * i, active ? 0 : 1);
     ShowChild(grdAlarme_.get(), kFirstAlarmKey + 2 * i + 1, active ? 1 : 0);
   }

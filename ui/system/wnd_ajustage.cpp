@@ -80,7 +80,7 @@ HRESULT Wnd_Ajustage::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   SetChildText(g, kTitle, GetLangText(TxtElectricalAdjustment));
   SetChildText(g, kRecoverCaption, GetLangText(TxtRecoverFactoryCoefficients));
   char time_text[kTimeTextSize], date_text[kDateTextSize];
-  FormatDateTime(ClockTimeFromSystemTime(CalibrationFileTime), time_text, date_text, 0);
+  FormatDateTime(ClockTimeFromSystemTime(CalibrationFileTime), time_text, date_text, 1);
   char when[kTimeTextSize + kDateTextSize + 2];
   std::snprintf(when, sizeof when, "%s %s", time_text, date_text);
   char status[100];

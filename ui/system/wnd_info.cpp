@@ -6,6 +6,8 @@
 // its enabled state).
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/user_control.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/element_helpers.h"
@@ -17,6 +19,24 @@ namespace {
 // Children of grdInfo.
 constexpr int kMessageText = 0;
 constexpr int kOkKey = 2;
+constexpr float kSmallestFont = 11.0f;
+constexpr float kBorder = 2.0f;  // the window's border, each side
+
+// A long message (the service report's module lines) takes a smaller font
+// until it fits its cell beside the sign, above the key: no line is pushed
+// over the window's edge.
+void FitMessage(const plat::xaml::UserControl* window, plat::xaml::Grid* grid) {
+  auto* text = grid ? dynamic_cast<plat::xaml::TextBlock*>(grid->Children().At(kMessageText)) : nullptr;
+  if (!text || grid->ColumnDefinitions().Count() < 1 || grid->RowDefinitions().Count() < 2) return;
+  const float width = window->GetWidth() - 2 * kBorder - grid->ColumnDefinitions().At(0)->GetWidth().value;
+  const float height = window->GetHeight() - 2 * kBorder - grid->RowDefinitions().At(1)->GetHeight().value;
+  if (!(width > 0) || !(height > 0)) return;
+  for (float size = text->GetFontSize(); size >= kSmallestFont; size -= 1.0f) {
+    text->SetFontSize(size);
+    text->Measure(plat::xaml::Size{width, plat::xaml::kInfinity});
+    if (text->DesiredSize().height <= height) return;
+  }
+}
 }  // namespace
 
 class Wnd_Info final : public CustomUserControl {
@@ -26,6 +46,7 @@ class Wnd_Info final : public CustomUserControl {
     if (HrFailed(bound)) return bound;
     InfoText[std::size(InfoText) - 1] = u'\0';
     SetChildTextW(grdInfo_.get(), kMessageText, InfoText);
+    FitMessage(this, grdInfo_.get());
     if (InfoWindowClosable == 1)
       AttachClick(btnInfoExit_.get(), &Wnd_Info::OnOkClick);
     else

@@ -1,15 +1,19 @@
 #include "ui/trace/legend_cell.h"
 
+#include "platform/xaml/brush.h"
 #include "platform/xaml/panel.h"
+#include "platform/xaml/shape.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_layout.h"
 #include "ui/shell/element_helpers.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 
 namespace {
 
 using plat::xaml::TextBlock;
 
-constexpr int kNameText = 1, kValueText = 2, kUnitText = 3;
+constexpr int kGroundShape = 0, kNameText = 1, kValueText = 2, kUnitText = 3;
 constexpr float kNameValueGap = 4.0f;  // the least room between the name and the value
 constexpr float kSmallestValueSize = 9.0f;
 
@@ -45,5 +49,19 @@ void WriteLegendCell(plat::xaml::Panel* cell, const char* name, const char* valu
 }
 
 void ColourLegendCell(plat::xaml::Panel* cell, plat::xaml::SolidColorBrush* brush, uint32_t colour) {
-  for (int text : {kNameText, kValueText, kUnitText}) SetChildColor(cell, text, brush, colour);
+  // The texts read on the cell's ground whatever the channel's colour; the
+  // colour itself stays on the traces and the line samples.
+  plat::xaml::SolidColorBrush* text = TextBrushFor(brush, LegendCellGround(cell));
+  for (int i : {kNameText, kValueText, kUnitText}) SetChildColor(cell, i, text, colour);
+}
+
+uint32_t LegendCellGround(plat::xaml::Panel* cell) {
+  if (auto* shape = cell ? dynamic_cast<const plat::xaml::Shape*>(cell->Children().At(kGroundShape)) : nullptr)
+    if (auto* solid = dynamic_cast<const plat::xaml::SolidColorBrush*>(shape->GetFill()))
+      if (solid->GetColor().A() == 0xFF) return solid->GetColor().argb;
+  for (const plat::xaml::UIElement* e = cell; e; e = e->Parent())
+    if (auto* panel = dynamic_cast<const plat::xaml::Panel*>(e))
+      if (auto* solid = dynamic_cast<const plat::xaml::SolidColorBrush*>(panel->GetBackground()))
+        if (solid->GetColor().A() == 0xFF) return solid->GetColor().argb;
+  return kTextGroundArgb;
 }

@@ -20,6 +20,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
+#include "ui/shell/text_colours.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 
@@ -40,7 +41,7 @@ constexpr LogicPair kLogicBottom{FtIndex("grdVoieLogiqueL"), FtIndex("grdNomLogi
 
 constexpr uint32_t kMaxZones = 10;
 constexpr int kLogicRowCount = 16;
-constexpr float kZoneGap = 2.0f;      // pixels between two zones, and below a top logic band
+constexpr float kZoneGap = 2.0f;        // pixels between two zones, and below a top logic band
 constexpr uint32_t kLogicQuantity = 8;  // the quantity kind of a logic trace in power-network analysis
 constexpr size_t kLogicNameSize = 20;
 
@@ -199,8 +200,8 @@ void Page_Ft::PlaceThresholdLines() {
     float h = 0.0f, y0 = 0.0f;
     PrepareCurvePoints(static_cast<uint8_t>(ch), &h, &y0);
     const float span = Setup.ChannelDisplaySpan[ch];
-    const float high = Setup.ChannelDisplayLevel[ch] +
-                       span * static_cast<float>(100 - Setup.ChannelScreenPosition[ch]) / 200.0f;
+    const float high =
+        Setup.ChannelDisplayLevel[ch] + span * static_cast<float>(100 - Setup.ChannelScreenPosition[ch]) / 200.0f;
     for (int t = 0; t < 2; t++) {
       if (Setup.ChannelThresholdFlags[ch][t] == 0) continue;
       plat::xaml::PointCollection* points = ThresholdPoints[2 * ch + t].get();
@@ -219,8 +220,8 @@ void Page_Ft::PlaceThresholdLines() {
 }
 
 void Page_Ft::LayoutLogicBand() {
-  const bool logic = Shared(Setup.NetworkAnalysisMode) == 0 ? Setup.ValidChannels.LogicChannelsOn == 1
-                                                            : NetworkShowsLogic();
+  const bool logic =
+      Shared(Setup.NetworkAnalysisMode) == 0 ? Setup.ValidChannels.LogicChannelsOn == 1 : NetworkShowsLogic();
   const auto show = [this](const LogicPair& pair, bool shown, float height) {
     for (uint16_t i : {pair.traces, pair.names}) {
       plat::xaml::FrameworkElement* e = Element(i);
@@ -270,7 +271,7 @@ void Page_Ft::BuildLogicRows() {
       continue;
     }
     if (traces) traces->RowDefinitions().Add(LegendRowDefinitions[2 * i].get());
-    SetChildColor(names, i, LogicBrushes[i].get(), 0);
+    SetChildColor(names, i, TextBrushFor(LogicBrushes[i].get(), ChartBackgroundArgb()), 0);
     if (Setup.ParameterTablesShown != 1) {
       ShowChild(names, i, 0);
     } else {

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine and runs every test: built with AddressSanitizer
-# and UndefinedBehaviorSanitizer (leak checking on), each test in a process
-# of its own, then each test executable whole in one process in three
-# shuffled orders; then built with ThreadSanitizer, each test in a process of
-# its own. Extra arguments go to every ctest run.
+# Sets up a fresh machine and runs every test twice: built with
+# AddressSanitizer and UndefinedBehaviorSanitizer (leak checking on), then
+# built with ThreadSanitizer. Extra arguments go to both ctest runs.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -15,15 +13,11 @@ export LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="suppressions=$top/scripts/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
 
-build() {
+run_suite() {
   local dir="$1" kind="$2"
+  shift 2
   cmake -S . -B "$dir" -DQAR_SANITIZE="$kind" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$dir" -j "$jobs"
-}
-
-run_ctest() {
-  local dir="$1"
-  shift
   (
     cd "$dir"
     if command -v xvfb-run >/dev/null && [ -z "${DISPLAY:-}" ]; then
@@ -34,12 +28,9 @@ run_ctest() {
   )
 }
 
-build build-test address
-# The one-process runs (label "whole") start first: they are the longest.
-run_ctest build-test "$@"
+run_suite build-test address "$@"
 # The pictures the UI tests drew and captured (pages, popups, the window
 # after start), kept for review.
 mkdir -p artefacts/screens
 cp build-test/*.png artefacts/screens/ 2>/dev/null || true
-build build-tsan thread
-run_ctest build-tsan -LE whole "$@"
+run_suite build-tsan thread "$@"

@@ -133,8 +133,17 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
     char text[32] = {};
     FormatTimeValue(text, float(i * w * 100.0));
     EXPECT_EQ(Label(page, i), text) << i;
-    if (i < 10) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+    if (i > 0 && i < 10) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
   }
+  // The two edge labels stand inside the chart, from and to their edge,
+  // where the legend and the buttons hide nothing of them.
+  const plat::xaml::Rect first = Child(page, "grdEchelleXFt", 0)->BoundsInRoot();
+  const plat::xaml::Rect last = Child(page, "grdEchelleXFt", 10)->BoundsInRoot();
+  const plat::xaml::Rect chart = graticule->BoundsInRoot();
+  EXPECT_NEAR(first.x, chart.x, 1.0);
+  EXPECT_GT(first.width, 0.0f);
+  EXPECT_NEAR(last.x + last.width, chart.x + chart.width, 1.0);
+  EXPECT_GT(last.width, 0.0f);
 
   // Five divisions on the chart: the labels beyond are empty.
   Graduated(1000.0f, w * 200.0f, 0.0f);
@@ -148,6 +157,9 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
   Pump();
   EXPECT_FLOAT_EQ(graticule->GetMargin().left, -w * 0.03f);
   for (int i = 1; i < 10; i++) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+  // The last graduation is inside the chart now: its label is centred under it.
+  const plat::xaml::Rect moved = graticule->BoundsInRoot();
+  EXPECT_NEAR(label_centre(10), moved.x + moved.width, 1.0);
 
   // Clock-time labels: the date, then the time of day.
   ::Setup.ChartDateOn = 1;

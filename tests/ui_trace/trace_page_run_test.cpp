@@ -211,7 +211,10 @@ class TracePageRun : public qar_test::TracePageTest {
       const double x = GraduationX(page, i);
       if (text.empty() || x < left - 0.5 || x > right) continue;
       EXPECT_TRUE(Child(page, "grdEchelleXFt", i)->IsVisibleInTree()) << text;
-      EXPECT_NEAR(LabelCentre(page, i), x, 1.0) << "label " << i << " " << text;
+      if (i == 0 && std::fabs(x - left) < 0.5)  // the chart's left edge: the label starts there
+        EXPECT_NEAR(Child(page, "grdEchelleXFt", i)->BoundsInRoot().x, x, 1.0) << "label 0 " << text;
+      else
+        EXPECT_NEAR(LabelCentre(page, i), x, 1.0) << "label " << i << " " << text;
       out.push_back({i, NumberIn(" =" + text), x});
     }
     return out;

@@ -69,6 +69,30 @@ const char* TimePerDivisionText(int32_t speed_index) {
 
 bool Usable(float quantity) { return std::isfinite(quantity) && quantity != 0.0f; }
 
+// The labels of the chart's two edges are drawn inside the chart, beginning
+// or ending at their graduation, so that neither the legend nor the button
+// column hides half of them; the last label, in the axis's wide last
+// column, is centred under its graduation otherwise.
+void PlaceEdgeLabels(Grid* axis, double division, double grid_left, double width) {
+  using plat::xaml::FrameworkElement;
+  using plat::xaml::HorizontalAlignment;
+  if (!axis || axis->Children().Count() < static_cast<size_t>(kAxisLabelCount)) return;
+  auto* const first = dynamic_cast<FrameworkElement*>(axis->Children().At(0));
+  auto* const last = dynamic_cast<FrameworkElement*>(axis->Children().At(kAxisLabelCount - 1));
+  const float half = static_cast<float>(division / 2.0);
+  if (first) {
+    const bool at_edge = std::fabs(grid_left) < 0.5;
+    first->SetHorizontalAlignment(at_edge ? HorizontalAlignment::Left : HorizontalAlignment::Center);
+    first->SetMargin(Thickness(at_edge ? half : 0.0f, 0.0f, 0.0f, 0.0f));
+  }
+  if (last) {
+    const bool at_edge = std::fabs(grid_left + 10.0 * division - width) < 0.5;
+    const float spare = kLastColumnWidth - static_cast<float>(division);
+    last->SetHorizontalAlignment(at_edge ? HorizontalAlignment::Right : HorizontalAlignment::Center);
+    last->SetMargin(Thickness(0.0f, 0.0f, at_edge ? kLastColumnWidth - half : spare, 0.0f));
+  }
+}
+
 void ShowEveryLabel(Grid* axis) {
   const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
   for (int i = 0; i < labels; i++) ShowChild(axis, i, 1);
@@ -138,6 +162,7 @@ void UpdateTimeAxisLabels() {
   const double axis_right = -kLastColumnWidth - (10.0 * d - (width - grid_left)) + d / 2.0;
   auto* const axis = page->Get<Grid>(kGrdEchelleXFt);
   if (axis) axis->SetMargin(Thickness(static_cast<float>(axis_left), 0.0f, static_cast<float>(axis_right), 0.0f));
+  PlaceEdgeLabels(axis, d, grid_left, width);
   const uint32_t zones = Setup.GridLayout.GridCount;
   if (zones >= 1 && zones <= std::size(kReticules))
     if (auto* grid = page->Get<Grid>(kReticules[zones - 1])) {

@@ -20,7 +20,9 @@
 #include "chart/chart_layout.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
+#include "chart/print_annotations.h"
 #include "chart/print_state.h"
+#include "chart/text_print.h"
 #include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -44,6 +46,8 @@ class ChannelValidation : public ::testing::Test {
     ResetLegacyMenuState();
     ResetLogicPageState();
     ResetPaperTraceState();
+    ResetPrintAnnotationsState();  // the list of channels on paper
+    ResetTextPrintState();         // no print under way
   }
   void TearDown() override {
     ResetLegacyMenuState();

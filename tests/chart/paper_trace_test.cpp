@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kChannels = 3;
+constexpr uint8_t kFittedAnalogChannels = 204;  // as the module scan leaves it
 
 class PaperTraceTest : public ::testing::Test {
  protected:
@@ -41,6 +42,7 @@ class PaperTraceTest : public ::testing::Test {
     PaperDriveRunning = 0;
     for (int ch = 0; ch < kChannels; ++ch) TraceThickness[ch] = 0;
     LogicLaneCount = 0;
+    AnalogChannelCount = kFittedAnalogChannels;  // the instrument's count again
     acq_test::ResetAcquisitionControl();
   }
   static bool Dot(int d) { return (PrintLine[d / 32] >> (d % 32)) & 1u; }

@@ -92,6 +92,7 @@ TEST_F(SharedObjects, TextsInAChannelColourReadOnTheirGround) {
     }
   }
   // The brush itself when it reads; one shared brush per readable colour.
+  SetBrushColor(0xFFFFFF, ChannelBrushes[0].get());  // white
   SetBrushColor(0xFF0000, ChannelBrushes[4].get());  // blue (red in the low byte)
   EXPECT_EQ(TextBrushFor(ChannelBrushes[0].get()), ChannelBrushes[0].get());
   SolidColorBrush* blue_text = TextBrushFor(ChannelBrushes[4].get());

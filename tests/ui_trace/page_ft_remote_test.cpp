@@ -210,21 +210,28 @@ TEST_F(TracePageRemote, TheColourCommandsRecolourThePageAtOnce) {
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
   RemoteSession& client = Connect();
-  auto* a1_name = dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA1_0", 1));
-  ASSERT_NE(a1_name, nullptr);
+  ASSERT_NE(dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA1_0", 1)), nullptr);
   const auto colour_of = [](const plat::xaml::Brush* b) { return UiDriver::BrushColor(b) & 0xFFFFFFu; };
-  client.Send("CHAN A1;COLOR 0,0,100");
-  ASSERT_TRUE(WaitFor([&] { return colour_of(a1_name->GetForeground()) == 0xFF0000u; }));
-  EXPECT_EQ(client.Ask("COLOR ?"), ":COLOR   0,  0,100");
+  // The cell's name as drawn now (a recoloured legend may rebuild its cells).
+  const auto a1_colour = [&] {
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    auto* name = page ? dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA1_0", 1)) : nullptr;
+    return name ? colour_of(name->GetForeground()) : 0xFFFFFFFFu;
+  };
+  const auto a3_colour = [&] {
+    auto* name = page ? dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA2_1", 1)) : nullptr;
+    return name ? colour_of(name->GetForeground()) : 0xFFFFFFFFu;
+  };
+  const uint32_t a3_before = a3_colour();
+  ASSERT_NE(a3_before, 0xFFFFFFFFu);
+  // Colours that read on the cell as they are (a dark one would be lightened).
+  client.Send("CHAN A1;COLOR 100,100,0");
+  ASSERT_TRUE(WaitFor([&] { return a1_colour() == 0x00FFFFu; }));
+  EXPECT_EQ(client.Ask("COLOR ?"), ":COLOR 100,100,  0");
   client.Send("COLOR 100,50,0");
-  ASSERT_TRUE(WaitFor([&] { return colour_of(a1_name->GetForeground()) == 0x007FFFu; }));
+  ASSERT_TRUE(WaitFor([&] { return a1_colour() == 0x007FFFu; }));
   // The other channel's cell keeps its colour.
-  auto* a3_name = dynamic_cast<plat::xaml::TextBlock*>(Child(page, "grdA2_1", 1));
-  ASSERT_NE(a3_name, nullptr);
-  EXPECT_EQ(a3_name->GetForeground(), ChannelBrushes[2].get());
-  uint32_t a3_argb = 0;
-  ColorToArgb(::Setup.ChannelColour[2], &a3_argb);
-  EXPECT_EQ(colour_of(a3_name->GetForeground()), a3_argb & 0xFFFFFFu);
+  EXPECT_EQ(a3_colour(), a3_before);
 
   // Logic channel 2 in green; its row's line on the page takes it.
   plat::xaml::Polyline* row = LegendPolylines[1].get();

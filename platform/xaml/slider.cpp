@@ -12,6 +12,7 @@ Slider::Slider() : RangeBase(10, 1) {}
 Slider::~Slider() { Disarm(); }
 
 void Slider::SetOrientation(Orientation o) {
+  if (orientation_ == o) return;
   orientation_ = o;
   InvalidateMeasure();
   InvalidateVisual();

@@ -26,6 +26,13 @@ uint16_t RawMaximum[244];
 
 namespace {
 
+constexpr int kTrackedInputs = 204;
+// A restart asked for by the thread of a setting, done by the tick thread,
+// which alone tracks the extremes; then the input waits for its next reading
+// (also the tick thread's).
+std::atomic<uint8_t> g_restart_asked[kTrackedInputs];
+std::atomic<uint8_t> g_waiting_reading[kTrackedInputs];
+
 constexpr SequenceStep kBackgroundServices[] = {
     {"ReapplyConditions", ReapplyConditions},
     {"CycleModuleReadings", CycleModuleReadings},
@@ -87,9 +94,15 @@ uint8_t IsPrinterUnavailable() { return plat::hw::PrinterFitted() ? 0 : 1; }
 void TrackRawMinMax() {
   // Whole-word loads and stores: the multimeter page's Reset Min/Max refills
   // the same words from the user-interface thread.
-  for (int n = 0; n < 204; n++) {
-    const uint16_t w = RawChannelWords[n];
+  for (int n = 0; n < kTrackedInputs; n++) {
     std::atomic_ref<uint16_t> high(RawMaximum[n]), low(RawMinimum[n]);
+    if (g_restart_asked[n].exchange(0, std::memory_order_acq_rel) != 0) {
+      g_waiting_reading[n].store(1, std::memory_order_relaxed);
+      low.store(65535, std::memory_order_relaxed);
+      high.store(0, std::memory_order_relaxed);
+    }
+    if (g_waiting_reading[n].load(std::memory_order_relaxed) != 0) continue;
+    const uint16_t w = RawChannelWords[n];
     if (w > high.load(std::memory_order_relaxed)) high.store(w, std::memory_order_relaxed);
     if (w < low.load(std::memory_order_relaxed)) low.store(w, std::memory_order_relaxed);
   }
@@ -101,6 +114,23 @@ void ResetRawExtremes() {
     RawMinimum[n] = 65535;
     RawMaximum[n] = 0;
   }
+  for (int n = 0; n < kTrackedInputs; n++) {
+    g_restart_asked[n].store(0, std::memory_order_relaxed);
+    g_waiting_reading[n].store(0, std::memory_order_relaxed);
+  }
+}
+
+void RestartRawExtremes(uint8_t channel) {
+  if (channel < kTrackedInputs) g_restart_asked[channel].store(1, std::memory_order_release);
+}
+
+void NoteChannelReading(uint8_t channel) {
+  if (channel < kTrackedInputs) g_waiting_reading[channel].store(0, std::memory_order_relaxed);
+}
+
+bool RawExtremesWaiting(uint8_t channel) {
+  return channel < kTrackedInputs && (g_restart_asked[channel].load(std::memory_order_acquire) != 0 ||
+                                      g_waiting_reading[channel].load(std::memory_order_relaxed) != 0);
 }
 
 void ResetBackgroundServicesState() { PaperStopRequest = 0; }

@@ -35,10 +35,21 @@ void HandlePendingAcquisitionCheck();
 // 1 unless the instrument has a printer (platform/hw/printer.h; by default it has none).
 uint8_t IsPrinterUnavailable();
 
-// Running minimum and maximum of the raw word of every input 0..203 (per frame).
+// Running minimum and maximum of the raw word of every input 0..203 (per
+// frame); an input whose extremes wait for its first reading is left out.
 void TrackRawMinMax();
 // Minima 65535 and maxima 0 for all 244 channels (start-up).
 void ResetRawExtremes();
+// The extremes of one input start again (minimum 65535, maximum 0, at the
+// tick's next tracking) and wait for its next reading: its raw words change
+// meaning (a new word scale) or it has just been switched into the scan, its
+// word still the one of before.
+void RestartRawExtremes(uint8_t channel);
+// A new reading of a measured input (the frame input's conversion): its
+// extremes, when they wait, track from this word on.
+void NoteChannelReading(uint8_t channel);
+// True while an input has no reading since its extremes started again.
+bool RawExtremesWaiting(uint8_t channel);
 
 // No paper stop asked for (tests).
 void ResetBackgroundServicesState();

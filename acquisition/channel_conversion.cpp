@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "acquisition/background_services.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/filters.h"
 #include "acquisition/frame_input.h"
@@ -51,6 +52,7 @@ float ConvertThermocoupleValue(uint8_t channel, uint16_t word) {
 
 void ConvertChannelByType(uint8_t channel) {
   if (channel >= kMeasuredChannels) return;
+  NoteChannelReading(channel);
   const uint16_t word = MeasuredWords[channel];
   float p;
   switch (Setup.ChannelType[channel]) {

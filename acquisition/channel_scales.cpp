@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "acquisition/background_services.h"
 #include "acquisition/channel_conversion.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
@@ -281,6 +282,7 @@ void ComputeChannelScale(uint8_t channel) {
   // 9: the word scale.
   float& gain = ChannelWordGain[channel];
   float& offset = ChannelWordOffset[channel];
+  const float old_gain = gain, old_offset = offset;
   switch (type) {
     case kInputVoltage:
     case kInputCurrent:
@@ -340,6 +342,9 @@ void ComputeChannelScale(uint8_t channel) {
       offset = ChannelInputOffset[channel];
       break;
   }
+  // The raw words mean something else on a new scale: the channel's running
+  // extremes start again from its next reading.
+  if (gain != old_gain || offset != old_offset) RestartRawExtremes(channel);
 }
 
 void SnapshotChannelCalibration() {

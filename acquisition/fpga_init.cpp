@@ -249,4 +249,8 @@ void InitFpga() {
 uint16_t ReadFpgaRegister(uint16_t reg) { return FpgaWindow.Read16(reg); }
 void WriteFpgaRegister(uint16_t reg, uint16_t value) { FpgaWindow.Write16(reg, value); }
 
-void ResetFpgaInitState() { FpgaMissingFlag = 0; }
+void ResetFpgaInitState() {
+  FpgaMissingFlag = 0;
+  // Until the next bring-up the two blocks are plain memory again.
+  DetachFpgaSampleMemory();
+}

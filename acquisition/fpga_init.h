@@ -51,5 +51,5 @@ extern FpgaBringUpGiveUps FpgaBringUpStats;
 constexpr int kInitBWaitMs = 100;       // 1 ms apart
 constexpr int kSpiReadyPolls = 100000;  // status reads per word
 
-// The FPGA taken as present (tests).
+// The FPGA taken as present, the engine's blocks detached from it (tests).
 void ResetFpgaInitState();

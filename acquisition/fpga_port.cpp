@@ -25,7 +25,7 @@ FpgaMemPortImage FpgaMemPort;
 uint32_t FpgaImageDroppedStores = 0;
 uint32_t FpgaBusyGiveUps = 0;
 
-uint8_t SampleSource = 0;
+std::atomic<uint8_t> SampleSource = 0;
 std::atomic<uint64_t> FpgaWriteAddress = 0;
 uint16_t AcqControlShadow = 0;
 uint16_t AcqModeShadow = 0;
@@ -84,6 +84,7 @@ void SetFpgaStatusWord32(int n, uint32_t value) {
 void AllocateFpgaStatusBlock() { std::memset(&FpgaStatusBlock, 0, sizeof FpgaStatusBlock); }
 void AllocateFpgaMemPort() { std::memset(&FpgaMemPort, 0, sizeof FpgaMemPort); }
 void AttachFpgaSampleMemory() { hw::AttachAcquisitionBlocks(&FpgaStatusBlock, &FpgaMemPort); }
+void DetachFpgaSampleMemory() { hw::DetachAcquisitionBlocks(); }
 
 // ---- sample-memory access ----
 
@@ -104,6 +105,12 @@ uint16_t FpgaRead(uint32_t address) {
   FpgaPortLock lock;
   FpgaSetReadAddressLocked(address);
   return FpgaReadData();
+}
+
+void FpgaWriteWordAt(uint32_t address, uint16_t value) {
+  FpgaPortLock lock;
+  hw::StorePortWriteAddress(FpgaMemPort, address);
+  hw::StorePortWriteData(FpgaMemPort, value);
 }
 
 void FpgaWriteNext(uint16_t value) {

@@ -67,11 +67,15 @@ void AllocateFpgaStatusBlock();
 void AllocateFpgaMemPort();
 // Bring-up, once an FPGA answered: the FPGA stands behind the two blocks.
 void AttachFpgaSampleMemory();
+// The blocks left to themselves again (the bring-up state reset).
+void DetachFpgaSampleMemory();
 
 // ---- engine state kept beside the blocks ----
 // Where recorded samples are read: 0 the sample memory through the port, 1 the
-// real-time ring, 2 the open record file.
-extern uint8_t SampleSource;
+// real-time ring, 2 the open record file. Written by the end of a file
+// recording and the record view of a run (background thread) and by a
+// record's replay, read by the drawing on either thread.
+extern std::atomic<uint8_t> SampleSource;
 extern std::atomic<uint64_t> FpgaWriteAddress;
 extern uint16_t AcqControlShadow;
 extern uint16_t AcqModeShadow;
@@ -92,6 +96,9 @@ void FpgaSetReadAddress(uint32_t address);
 void FpgaSetReadAddressLocked(uint32_t address);
 uint16_t FpgaRead(uint32_t address);
 void FpgaWriteNext(uint16_t value);
+// One word stored at an address of the sample memory; the acquisition's write
+// pointer (FpgaWriteAddress) stays where it is.
+void FpgaWriteWordAt(uint32_t address, uint16_t value);
 uint16_t FpgaReadAny(uint64_t index);
 // One read of the port's read data word, and n of them in a row.
 uint16_t FpgaReadData();

@@ -36,6 +36,7 @@
 #include "platform/os/clock.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
+#include "recording/service_tick.h"
 #include "remote/remote_status.h"
 #include "settings/settings_services.h"
 #include "ui/trace/trace_page.h"
@@ -130,6 +131,7 @@ void StartAcquisition() {
   StampRunClock();
   DrawModeBanner();
   LiveRecordView = 0;
+  PostTriggerViewOpen = 0;  // a record view of the last run opened after its trigger is over
   TraceDisplayMode = 0;
   if ((Setup.SaveToFileOn == 1 && Setup.MemorySpeedExt == 0) || Setup.FileRecording == 1) StartFileRecording();
   SelectNextMemoryBlock();
@@ -571,6 +573,8 @@ void ResetRecorderState() {
   MemoryBlockIndex = ActiveBlockExponent = BlockRingWrapped = HighestBlockIndex = 0;
   ShownBlockIndex = BlockSlot = BlockOverlay = OverlayBlockSlot = SelectedBlockNumber = RecordLoaded = 0;
   EndOfAcquisitionState = 0;
-  LiveRecordView = 0;
+  // The chart scrolls again, no record view drawing in place.
   FrameDrawMode = 0;
+  LiveRecordView = 0;
+  RecordViewAfterTrigger = 0;
 }

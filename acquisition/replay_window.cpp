@@ -17,6 +17,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
 #include "acquisition/run_display.h"
+#include "chart/chart_layout.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
 #include "chart/display_trigger.h"
@@ -34,6 +35,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "recording/replay_samples.h"
+#include "settings/display_texts.h"
 #include "settings/settings_services.h"
 
 std::atomic<uint8_t> WaitingForReadFlag = 0;
@@ -65,6 +67,8 @@ namespace {
 constexpr uint32_t kPartialDisplayMs = 2000;
 constexpr int kBurstWords = 100;
 constexpr int kXyScansPerCall = 1000;
+// The XY step's hand-over queue holds more steps than this.
+constexpr int kXyDrawEveryScans = 64;
 
 struct FpgaAccess {
   FpgaAccess() { FpgaAccessLock.Enter(); }
@@ -179,8 +183,13 @@ void UpdateReplayWindow() {
   // A block of no length places the trigger at its start.
   const int64_t len = BlockLength();
   const float span = len != 0 ? static_cast<float>(len) : 1.0f;
-  TriggerTimeOffset =
-      static_cast<float>(((t / span) * scale - Prefs.ZoomStart) / w * TraceWidthColumns * ChartSamplePeriod);
+  {
+    // The share of the window before the trigger, in the time the trace
+    // area spans: microseconds, as the time axis and its labels take it
+    // (they read it under this lock on the interface thread).
+    CriticalSectionHold hold(ChannelSetupLock);
+    TriggerTimeOffset = static_cast<float>(((t / span) * scale - Prefs.ZoomStart) / w * ChartScreenTime());
+  }
   ComputeTimeAxisGraduation();
   if (Setup.TimeAxisMode == 1 && !FloatEqual(period, 0.0f)) return;
   auto phase = [](float step) {
@@ -443,7 +452,12 @@ void StepReplayView() {
 
 void RenderXyFromSampleMemory() {
   if (ViewReloadState == kReplayStart) {
+    // A new picture: its first point joins no earlier one.
     LastDrawnColumn = 65535;
+    {
+      CriticalSectionHold hold(ChannelSetupLock);
+      XyLastX = -1;
+    }
     ComputeReplaySampleRange();
     ReplayWordsDone = WindowScans;
     ViewReloadState = kReplayEnvelopeFirst;
@@ -452,21 +466,31 @@ void RenderXyFromSampleMemory() {
   const uint8_t wps = Wps();
   for (int scan = 0; scan < kXyScansPerCall; ++scan) {
     WindowFirstWord = WrapAddress(WindowFirstWord);
-    int j = 0;
-    for (int ch = 0; ch < AnalogChannelCount && ch < kPeakChannels; ++ch) {
-      if (!RecordedChannel(ch)) {
-        ColumnValueWords[ch] = 0;
-        continue;
+    {
+      // The column values and the XY step's last points are the live XY
+      // step's too, which the tick runs under this lock.
+      CriticalSectionHold hold(ChannelSetupLock);
+      int j = 0;
+      for (int ch = 0; ch < AnalogChannelCount && ch < kPeakChannels; ++ch) {
+        if (!RecordedChannel(ch)) {
+          ColumnValueWords[ch] = 0;
+          continue;
+        }
+        ColumnValueWords[ch] =
+            RawToDisplayWordWithSource(static_cast<uint8_t>(ch), FpgaReadAny(WindowFirstWord + j), 1);
+        ++j;
       }
-      ColumnValueWords[ch] = RawToDisplayWordWithSource(static_cast<uint8_t>(ch), FpgaReadAny(WindowFirstWord + j), 1);
-      ++j;
+      PlotXyPoints();
     }
-    DrawTraceColumns();
+    // This runs on the interface thread, which draws the points the XY step
+    // hands over: drawn as they come, so that none is dropped from the queue.
+    if ((scan + 1) % kXyDrawEveryScans == 0) DrawQueuedXyPoints();
     WindowFirstWord += wps;
     if (WindowScans > 0) --WindowScans;
     if (WindowScans == 0 || WindowFirstWord == ReplayDataEnd) {
       ViewReloadState = kReplayIdle;
       SetReplayProgress(kReplayProgressDone);
+      DrawQueuedXyPoints();
       PresentChartRegions();
       RedrawCursorsIfShown();
       ReplayWordsDone = 0;
@@ -476,6 +500,7 @@ void RenderXyFromSampleMemory() {
   if (ReplayWordsDone != 0) {
     const uint8_t p =
         static_cast<uint8_t>(100 - static_cast<int>(static_cast<float>(WindowScans) * 100.0f / ReplayWordsDone));
+    DrawQueuedXyPoints();
     if (p != ReplayProgressIgnore) {
       PresentChartRegions();
       SetReplayProgress(p);

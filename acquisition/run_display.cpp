@@ -319,6 +319,11 @@ void RedrawAfterValueChange() {
     MarkViewReload();
 }
 
+void ClearAndRedrawAfterValueChange() {
+  RefreshChartLayout();
+  RedrawAfterValueChange();
+}
+
 void SetXyModeFlagAndRefresh() {
   LastDrawnColumn = 65535;
   if (Shared(Setup.GraphType) == 1)

@@ -53,6 +53,8 @@ void PrepareLiveTraceView();
 void DrawWaitStatus();
 void RedrawTraceView();
 void RedrawAfterValueChange();
+// The chart laid out (and cleared) again, then redrawn after a value change.
+void ClearAndRedrawAfterValueChange();
 void SetXyModeFlagAndRefresh();
 uint32_t GetChannelColor(uint8_t channel);
 // The channel's colour, or the grid colour when it equals the background.

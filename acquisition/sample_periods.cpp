@@ -10,5 +10,3 @@ const float SamplePeriodTable[kSamplePeriodCount] = {
 float GetSamplePeriod(int64_t index) {
   return SamplePeriodTable[index < 0 ? 0 : index < kSamplePeriodCount ? index : kSamplePeriodCount - 1];
 }
-
-uint32_t ActiveSamplePeriodIndex = 19;

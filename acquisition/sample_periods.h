@@ -11,5 +11,3 @@ extern const float SamplePeriodTable[kSamplePeriodCount];
 // The table entry of an index; an index below 0 gives the first entry, one
 // past the end the last.
 float GetSamplePeriod(int64_t index);
-// The sampling index in force.
-extern uint32_t ActiveSamplePeriodIndex;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "acquisition/background_services.h"
 #include "acquisition/block_descriptor.h"
 #include "acquisition/channel_engine.h"
 #include "acquisition/fpga.h"
@@ -228,6 +229,7 @@ void WriteModuleConfigWords(int16_t slot, const uint16_t words[4]) {
 }
 
 void ComputeModuleScanPlan() {
+  const ChannelSelection before = ScanChannels;
   BeginScanPlan();
   ScanLength = 0;
   ScanTimeTotal = 0;
@@ -242,6 +244,11 @@ void ComputeModuleScanPlan() {
   ProgramScanClass(0);
   ProgramScanClass(3);
   FinishScanPlan();
+  // An input switched into the scan still holds its word of before: its
+  // running extremes wait for its first reading.
+  for (int ch = 0; ch < fitted; ++ch)
+    if (ChannelSetTest(ScanChannels.Set, static_cast<uint8_t>(ch)) && !ChannelSetTest(before.Set, static_cast<uint8_t>(ch)))
+      RestartRawExtremes(static_cast<uint8_t>(ch));
 }
 
 uint16_t ComputeScanTimeUnits() {

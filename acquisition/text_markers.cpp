@@ -1,11 +1,18 @@
+// The text markers of a file recording and a loaded record: the list, its
+// trailer in the record file, the lines on the chart and the texts on paper.
 #include "acquisition/text_markers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 
 #include "acquisition/buzzer.h"
+#include "chart/channel_headers.h"
 #include "chart/chart_lines.h"
+#include "chart/memory_plot.h"
+#include "chart/text_print.h"
 #include "core/file_access.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -16,13 +23,31 @@ plat::Mutex TextMarkerMutex;
 TextMarker* TextMarkerList = nullptr;
 uint32_t TextMarkerCount = 0;
 TextMarkerView MarkerView;
+std::atomic<uint16_t> NextPrintedMarker = kNoMarkerToPrint;
 
 namespace {
+
+// Characters of a marker's text on paper: the 800 dots of the traces.
+constexpr uint32_t kMarkerTextChars = 50;
 
 void ReleaseList() {
   std::free(TextMarkerList);
   TextMarkerList = nullptr;
   TextMarkerCount = 0;
+  NextPrintedMarker = kNoMarkerToPrint;
+}
+
+// Whether the paper has reached the marker; -1 when the marker lies before
+// the plotted range (it is passed over), 0 not yet, 1 reached.
+int MarkerReached(const TextMarker& marker) {
+  if (MemoryPlotBuffer != nullptr && MemoryPlot.RecordView == 1 && MemoryPlot.SamplesPerLine > 0.0f) {
+    const int64_t wps = MemoryPlot.WordsPerScan != 0 ? MemoryPlot.WordsPerScan : 1;
+    const int64_t scan = (static_cast<int64_t>(marker.Position) - static_cast<int64_t>(MemoryPlot.StartWord)) / wps;
+    if (scan < 0) return -1;
+    const double line = static_cast<double>(scan) / MemoryPlot.SamplesPerLine;
+    return static_cast<double>(MemoryPlotPrintedLines.load()) >= line ? 1 : 0;
+  }
+  return marker.Position <= FileSampleCount.load(std::memory_order_relaxed) ? 1 : 0;
 }
 
 }  // namespace
@@ -41,6 +66,8 @@ void AddTextMarker() {
   TextMarkerList = grown;
   TextMarkerCount = count;
   FillTextMarker(&TextMarkerList[count - 1], FileSampleCount.load(std::memory_order_relaxed), text);
+  uint16_t none = kNoMarkerToPrint;
+  if (count - 1 < kNoMarkerToPrint) NextPrintedMarker.compare_exchange_strong(none, static_cast<uint16_t>(count - 1));
 }
 
 void FreeTextMarkers() {
@@ -90,6 +117,7 @@ void DrawTextMarkers() {
   for (uint32_t i = 0; i < TextMarkerCount; ++i) {
     const double f = MarkerFraction(TextMarkerList[i], MarkerView);
     if (!(f >= 0.0 && f <= 1.0)) continue;
+    EmptyMarkerHook();
     if (!MarkerView.vertical) {
       const auto x = static_cast<uint16_t>(std::trunc(f * MarkerView.chart_width));
       DrawChartLine(x, 0, x, MarkerView.chart_height, colour);
@@ -98,4 +126,35 @@ void DrawTextMarkers() {
       DrawChartColumnSegment(0, MarkerView.chart_width, colour);
     }
   }
+}
+
+void RewindPrintedMarkers() { NextPrintedMarker = 0; }
+
+void PrintTextMarkers() {
+  const uint16_t next = NextPrintedMarker.load();
+  if (next == kNoMarkerToPrint) return;
+  // One text at a time: a row still being merged, or a text job, goes first.
+  if (GlyphLinesPending.load() != 0 || TextJobPrinting.load() != 0) return;
+  char text[kMarkerTextLength + 1];
+  {
+    // The composer does not wait: a list being changed is looked at again
+    // on the next line.
+    plat::MutexLock lock(TextMarkerMutex, 0);
+    if (!lock.held()) return;
+    if (next >= TextMarkerCount) {
+      NextPrintedMarker = kNoMarkerToPrint;
+      return;
+    }
+    const TextMarker& marker = TextMarkerList[next];
+    const int reached = MarkerReached(marker);
+    if (reached == 0) return;
+    NextPrintedMarker = next + 1u < TextMarkerCount ? static_cast<uint16_t>(next + 1) : kNoMarkerToPrint;
+    if (reached < 0) return;
+    std::memcpy(text, marker.Text, kMarkerTextLength);
+    text[kMarkerTextLength] = '\0';
+  }
+  // The text keeps to the traces' dots: the margin's legend and line
+  // numbers stay readable.
+  const uint32_t length = std::min<uint32_t>(static_cast<uint32_t>(std::strlen(text)), kMarkerTextChars);
+  PrintMarkerText(text, length + 1);
 }

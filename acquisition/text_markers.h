@@ -7,6 +7,7 @@
 // user-interface thread (the run preparation empties it, the chart draws it)
 // and the record loading: every use holds TextMarkerMutex.
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 #include "platform/os/sync.h"
@@ -50,3 +51,18 @@ double MarkerFraction(const TextMarker& marker, const TextMarkerView& view);
 // Draws every marker of the window as a line across the chart in the marker
 // colour (after new chart columns of a replayed record).
 void DrawTextMarkers();
+
+// ---- the markers on paper ----
+// The next marker the paper prints, in list order (65535: none left). A
+// memory plot's start sets it to the first; a marker added while none is
+// left becomes the next.
+constexpr uint16_t kNoMarkerToPrint = 65535;
+extern std::atomic<uint16_t> NextPrintedMarker;
+void RewindPrintedMarkers();
+// Per trace print line: when the paper has reached the next marker's place,
+// its text goes on the paper as a merged text row (PrintMarkerText) and the
+// marker after it becomes the next. The place is the marker's scan among the
+// plot lines while a memory plot of a record prints, else its position in
+// the record file against the words counted for the file so far. Markers
+// before the plotted range are passed over.
+void PrintTextMarkers();

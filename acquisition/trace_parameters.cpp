@@ -120,3 +120,5 @@ void SetColourFromPercent() {
   SetColourGreen(*ColourEditTarget, static_cast<uint8_t>(pct[1] * 255 / 100));
   SetColourBlue(*ColourEditTarget, static_cast<uint8_t>(pct[2] * 255 / 100));
 }
+
+void RecomputeChannelValidity() {}

@@ -19,3 +19,8 @@ extern uint32_t* ColourEditTarget;
 // Percentages above 200 become 0, then above 100 become 100; each
 // component = percentage x 255 / 100. Nothing without a target.
 void SetColourFromPercent();
+
+// What follows a change of the valid channels: everything that depends on
+// the valid set reads it when it is used, so nothing is recomputed here. The
+// remote validity command and the channel validation call it after a change.
+void RecomputeChannelValidity();

@@ -69,6 +69,8 @@ int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
 
 int ChartRingRows() { return std::clamp<int>(TraceColumnCount, 1, kTraceRingRows); }
 
+float ChartScreenTime() { return static_cast<float>(ChartRingRows()) * ChartColumnTime; }
+
 void ChartChannelBand(uint8_t channel, float* hb, float* cb) {
   const bool time_domain = CurrentPageId == kPageFt || CurrentPageId == kPageFtSecondMode;
   if (time_domain && ChartBandQuery != nullptr) {
@@ -134,6 +136,7 @@ void SetupChartLayout() {
 // displayed channels rebuilt from the setup.
 void RefreshChartLayout() {
   SetupChartLayout();
+  RefreshChartMarkMode();
   OemOverlayFlag = 0;
   if (Shared(Setup.GraphType) != 1) ClearChartBuffers();
   SelectDisplayedChannels();
@@ -145,7 +148,7 @@ void ComputeTimeAxisGraduation() {
   CriticalSectionHold hold(ChannelSetupLock);
   // No chart area published yet: nothing to graduate.
   if (ChartWidth == 0) return;
-  float s = static_cast<float>(ChartRingRows()) * ChartColumnTime;
+  float s = ChartScreenTime();
   if (!(s >= 1e-20f)) s = 1.0f;
   ColumnTime = s / ChartWidth;
   const bool clock_axis = Setup.TimeAxisMode == 1 && CurrentBlock.BlockSamplePeriod != 0.0f;

@@ -37,8 +37,13 @@ extern const double GraduationSteps[24];
 
 void SetupChartLayout();
 void ComputeScreenBands();
-// The trace ring's row count (TraceColumnCount within 1..1000).
+// The trace ring's row count (TraceColumnCount within 1..1000): the columns
+// of the trace area, one ring row each.
 int ChartRingRows();
+// The time the trace area spans, in microseconds: its ChartRingRows() columns
+// of ChartColumnTime each (the time per chart sample, a ring row). The
+// time-axis graduation divides it, the replay window places the trigger in it.
+float ChartScreenTime();
 // The band of a channel: height and centre in pixels. The time-domain page's
 // own query while it is shown and supplies one, else the whole analog band.
 void ChartChannelBand(uint8_t channel, float* height, float* centre);

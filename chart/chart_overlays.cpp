@@ -17,8 +17,12 @@
 #include "core/colour_word.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
+
+uint8_t PrintRowLimit = 0;  // 250 from start-up (SetChannelByteLimits)
+uint8_t PaperGraduationMode = 0;
 
 uint16_t ThresholdMarkRows[kChartChannelCount][2] = {};
 
@@ -67,9 +71,13 @@ void ComputeThresholdMarksAll() {
 }
 
 int16_t ComputeTextRowCount() {
-  constexpr int kLimit = 250;
   LogicLaneCount = Setup.ValidChannels.LogicChannelCount;
-  const int band = std::clamp<int>(Setup.LogicTraceHeight, 3, kLimit) * kLimit / kLimit;
+  // The logic band on the scale of the chart and print-out rows: the
+  // height, within 3 .. its limit, taken from the setup's scale (its limit)
+  // to the rows' (PrintRowLimit); both are 250 in this edition.
+  const int limit = std::max<int>(LogicTraceHeightLimit, 3);
+  const int rows = PrintRowLimit != 0 ? PrintRowLimit : limit;
+  const int band = std::clamp<int>(Setup.LogicTraceHeight, 3, limit) * rows / limit;
   if (LogicLaneCount == 0) return static_cast<int16_t>(band);
   const int lane = band / LogicLaneCount;
   if (lane < 3) {
@@ -81,6 +89,8 @@ int16_t ComputeTextRowCount() {
 
 void DrawChartOverlays() {
   if (ChartFrameBuffer == nullptr) return;
+  // The XY page's own grid picture takes the place of every overlay.
+  if (XyGraphActive != 0 && Prefs.ChartImageOn == 1) return;
   if (TemplateOverlayShown != 0) TracePrevPoint[0] = TracePrevPoint[1] = kNoPoint;
   GatherMarks();
   if (FrameDrawMode == 0 || XyGraphActive != 0) {
@@ -119,3 +129,12 @@ void DrawChartOverlays() {
     }
   }
 }
+
+void RefreshChartMarkMode() {
+  // The paper's graduation mode belongs to the customer edition's bench
+  // mode; this system is never that edition.
+  PaperGraduationMode = 0;
+  ChartRefreshHook();
+}
+
+void ChartRefreshHook() {}

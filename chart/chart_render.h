@@ -2,16 +2,11 @@
 // engine calls: layout, redraw, the time-axis graduation, the column drawing
 // and the presentation of the chart regions.
 //
-// The XY plot of the column values (DrawTraceColumns) is still a stand-in
-// (chart_render_seam.cpp); the chart speed caption is chart_speed_text.cpp's; the channel label texts are
-// built with the scale labels (scale_labels.cpp).
+// The chart speed caption is chart_speed_text.cpp's; the channel label texts
+// are built with the scale labels (scale_labels.cpp).
 #pragma once
 #include <cstdint>
 
-// Microseconds per sample of the chart and the width of the trace area in
-// columns (the time-axis graduation's inputs).
-extern float ChartSamplePeriod;
-extern uint16_t TraceWidthColumns;
 // The major and minor time steps of the time axis (microseconds).
 extern float MajorTimeStep;
 extern float MinorTimeStep;
@@ -23,8 +18,6 @@ void ResetChartTimeBase();
 void ResetTraceColumnState();
 // Draws the newest rows of the trace ring.
 void DrawNewChartColumns();
-// Plots the points of ColumnValueWords (the XY graph and the replay columns).
-void DrawTraceColumns();
 void PresentChartRegions();
 // The chart speed caption of a paper speed index ("25mm/s-400ms/cm  "; at
 // least 32 bytes). Style 1 as the status lines show it; style 0 for the

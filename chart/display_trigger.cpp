@@ -7,6 +7,7 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/display_trigger.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/fpga_table.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
@@ -240,6 +241,7 @@ void ShowTriggeredSweep() {
 
 void RestoreSweepBackup() {
   if (CapturedSweepShown == 0) return;
+  UploadPendingFpgaTable();
   CapturedSweepShown = 0;
   std::memcpy(TraceRing, TraceRingCopy, sizeof TraceRing);
   MarkRingFull();
@@ -248,6 +250,7 @@ void RestoreSweepBackup() {
 }
 
 void DisarmDisplayTrigger() {
+  UploadPendingFpgaTable();
   if (ChartTriggerState == kChartTriggerIdle) return;
   ChartTriggerState = kChartTriggerIdle;
   // The capture of the FPGA stops.

@@ -18,6 +18,7 @@
 #include "acquisition/run_conditions.h"
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
+#include "acquisition/text_markers.h"
 #include "acquisition/record_view_texts.h"
 #include "chart/channel_printouts.h"
 #include "chart/chart_render.h"
@@ -227,6 +228,7 @@ void EndPlot() {
     Shared(Prefs.PaperRunning) = 0;
   }
   MemoryPlot.PaperStateSaved = 0;
+  CursorPrintFlag = 0;  // the cursor marks were this plot's
   MemoryPlotState = kStateIdle;
   PostAppMessage(kMsgRemoveTopPopup);
   // Outside the lock: the drive's start waits for the head.
@@ -277,6 +279,7 @@ void StartMemoryPlotStep() {
   ClearNetworkRecordFlags();
   ClearOemRemoteState();
   RewindTextMarker();
+  RewindPrintedMarkers();
   MemoryPlot = MemoryPlotWork{};
   if (Setup.MemoryMode == 0 && Setup.SaveToFileOn == 1 && Setup.ShowRecordAfterEndOn == 1) {
     MemoryPlot.PaperStateSaved = 1;
@@ -368,7 +371,13 @@ void BeginMemoryPlot() {
     MemoryPlot.Decimating = period > 16.0f ? 1 : 0;
   }
   if (!(MemoryPlot.SamplesPerLine > 0.0f)) MemoryPlot.SamplesPerLine = 1.0f;
-  MemoryPlot.LineCount = static_cast<uint32_t>(std::max(total / MemoryPlot.SamplesPerLine, 1.0));
+  // A screen-time plot spans its whole length: its samples per line are
+  // the total over that length, and the quotient back through their f32
+  // falls a line short for some totals (1,013 samples give 2,399.99 lines).
+  if (MemoryPlotScreenTime == 1 && total > 0.0 && MemoryPlotLength > 0)
+    MemoryPlot.LineCount = MemoryPlotLength;
+  else
+    MemoryPlot.LineCount = static_cast<uint32_t>(std::max(total / MemoryPlot.SamplesPerLine, 1.0));
   ComposePlotLegendLine();
   MemoryPlot.MarkLine = -1;
   if (MemoryPlot.RecordView) RenderMemoryPlotMarks();
@@ -518,10 +527,28 @@ void ComposePlotLegendLine() {
   std::memcpy(PaperLegendText, text, sizeof PaperLegendText);
 }
 
+// A screen-time plot is its length of lines whatever the record's length:
+// the f32 steps through the samples can end a line short of it (the last
+// line is repeated) or a line past it (the rest of the last sample is left).
+void CompleteScreenTimePlot() {
+  const uint32_t want = MemoryPlot.LineCount;
+  if (RenderedLines.load() >= want) {
+    MemoryPlotSamplePosition = MemoryPlot.TotalSamples;
+    return;
+  }
+  if (MemoryPlotSamplePosition < MemoryPlot.TotalSamples || RenderedLines.load() == 0) return;
+  const uint16_t last = MemoryPlot.RenderedLine == 0 ? kMemoryPlotBufferLines - 1 : MemoryPlot.RenderedLine - 1;
+  MemoryPlotLine line;
+  std::memcpy(line, MemoryPlotBuffer[last], sizeof line);
+  for (uint32_t free = FreeLines(); RenderedLines.load() < want && free > 0; --free) WriteLine(line);
+}
+
 void StepMemoryPlotPrint() {
   const bool printing = MemoryPlotEndLine.load() >= 0;
-  RenderMemoryPlotLines(std::min(kScreenTimeLinesPerPass, FreeLines()));
-  if (!printing && MemoryPlotSamplePosition >= MemoryPlot.TotalSamples) {
+  const uint32_t left = MemoryPlot.LineCount - std::min(RenderedLines.load(), MemoryPlot.LineCount);
+  RenderMemoryPlotLines(std::min({kScreenTimeLinesPerPass, FreeLines(), left}));
+  if (!printing) CompleteScreenTimePlot();
+  if (!printing && MemoryPlotSamplePosition >= MemoryPlot.TotalSamples && RenderedLines.load() >= MemoryPlot.LineCount) {
     NoteEndOfSamples();
     StartPlotPrinting();
   }

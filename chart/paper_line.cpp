@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "acquisition/text_markers.h"
 #include "acquisition/trigger_condition.h"
 #include "chart/channel_printouts.h"
 #include "chart/chart_bands.h"
@@ -19,6 +20,7 @@
 #include "chart/text_print.h"
 #include "core/file_access.h"
 #include "core/setup_block.h"
+#include "recording/replay_cursors.h"
 
 uint16_t PaperPositionChannel = kNoPaperPositionChannel;
 uint8_t PaperPositionFlags[2] = {};

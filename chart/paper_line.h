@@ -59,9 +59,9 @@ void ComposeBandSeparatorPattern();
 // pattern index of every chart column.
 void LoadReticlePattern();
 
-// Hooks of the line composer that other parts own (stand-ins until built).
-void MarkCursorsOnPaperLine();
-void PrintTextMarkers();
+// The line composer also takes the cursor marks of a memory plot
+// (MarkCursorsOnPaperLine, recording/replay_cursors.h) and the text markers
+// (PrintTextMarkers, acquisition/text_markers.h).
 
 // Tests: nothing reported, the legend and numbers at their start.
 void ResetPaperLineModuleState();

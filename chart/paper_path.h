@@ -1,8 +1,8 @@
 // The paper-printer path: what the run control and the end of a recording
 // call. The drive (StopPaperDrive, SelectPaperSpeed, paper_drive.cpp), the
-// trace seeding (paper_trace.cpp), the channel title rows, the text jobs and
-// the value print (text_print.cpp) and the setup summary (setup_summary.cpp)
-// are built; the memory plot request is a stand-in (paper_path_seam.cpp).
+// trace seeding and the channel title rows (paper_trace.cpp), the text jobs
+// and the value print (text_print.cpp), the setup summary (setup_summary.cpp)
+// and the memory plot (memory_plot.cpp).
 #pragma once
 #include <atomic>
 #include <cstdint>
@@ -15,8 +15,10 @@
 // paper drive's own flag; PrefsBlock byte 3, Shared(Prefs.PaperRunning), is the
 // memory-run byte of the run key).
 extern std::atomic<uint8_t> PaperDriveRunning;
-// The text print state (4: the closing print's cursor measurements).
-extern uint8_t TextPrintState;
+// The text print state: 4 while the closing print holds the cursor
+// measurements (the end of a chart recording sets it), 0 once the list of
+// channels on paper is reset.
+extern std::atomic<uint8_t> TextPrintState;
 
 void StopPaperDrive();
 // (FreePrintBitmap, AnnotateRecordingEnd and StartClosingPrint are the print

@@ -13,6 +13,7 @@
 #include "chart/chart_services.h"
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
+#include "chart/paper_path.h"
 #include "chart/print_state.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
@@ -22,6 +23,8 @@
 #include "recording/recording_services.h"
 
 PaperTraceState PaperTrace;
+std::atomic<uint8_t> TextPrintState = 0;
+uint8_t ChannelTitleRowCount = kLabelledChannelCount;  // as every setup check leaves it
 char PaperLegendText[kPaperLegendSize] = "";
 uint16_t PaperLegendRepeatCount = 0;
 
@@ -83,6 +86,7 @@ uint8_t GetPaperChannelCount() {
 
 void SeedChannelTracePosition(uint8_t channel) {
   if (channel >= kPaperLogicWord) return;
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick thread tracks and plots it
   const uint16_t v = SourceRow()[channel];
   PaperTrace.TrackedMax[channel] = v;
   PaperTrace.TrackedMin[channel] = v;
@@ -229,6 +233,7 @@ void ResetAnnotationChannelList() {
   BuildValueTextTable();
   AnnotationChannelCount = 0;
   std::memset(AnnotationChannelList, kAnnotationListEnd, sizeof AnnotationChannelList);
+  TextPrintState = 0;
 }
 
 void PrepareChannelTitleRows() {
@@ -242,16 +247,24 @@ void PrepareChannelTitleRows() {
   PaperLegendRepeatCount = kLegendRepeats;
   ResetAnnotationChannelList();
   ComputePaperBands();
-  // The channels the recording shows go on paper, in channel order: the
-  // fitted inputs, then the function channels; the list of an annotation
-  // bitmap being printed stays as it is.
+  ListPaperChannels();
+}
+
+void ListPaperChannels() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the composer reads the list
+  // The list of an annotation bitmap being printed stays as it is.
   if (PrintMode == 2) return;
+  // The channels the recording shows, in channel order: the fitted inputs,
+  // then the function channels, one title row each.
+  const int rows = std::min<int>(ChannelTitleRowCount, kAnnotationListSize - 1);
   const uint8_t inputs = GetPaperChannelCount();
-  for (int ch = 0; ch < kLabelledChannelCount && AnnotationChannelCount < kAnnotationListSize - 1; ++ch) {
+  AnnotationChannelCount = 0;
+  for (int ch = 0; ch < kLabelledChannelCount && AnnotationChannelCount < rows; ++ch) {
     if (ch >= inputs && ch < kFunctionChannelFirst) continue;
     if (!ChannelSetHas(Setup.ValidChannels, static_cast<uint8_t>(ch))) continue;
     AnnotationChannelList[AnnotationChannelCount++] = static_cast<uint8_t>(ch);
   }
+  AnnotationChannelList[AnnotationChannelCount] = kAnnotationListEnd;
 }
 
 void ResetPaperTraceState() {

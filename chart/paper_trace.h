@@ -50,6 +50,10 @@ extern uint16_t PaperLegendRepeatCount;
 
 // Fitted analog inputs, or the analysis channels of a viewed power-network record.
 uint8_t GetPaperChannelCount();
+// The channels on paper anew (the title rows of the print-out): the shown
+// channels, at most ChannelTitleRowCount of them; an annotation bitmap being
+// printed keeps its list.
+void ListPaperChannels();
 void SeedPaperTracePositions();
 void SeedChannelTracePosition(uint8_t channel);
 // Per frame while the drive runs.

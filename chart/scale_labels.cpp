@@ -7,6 +7,7 @@
 
 #include "acquisition/channel_scales.h"
 #include "analysis/network_quantities.h"
+#include "chart/channel_headers.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_render.h"
 #include "core/channel_set.h"
@@ -33,11 +34,6 @@ constexpr int kLogicNameChars = 20;
 bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 bool XyGraph() { return Shared(Setup.GraphType) == 1; }
 bool NamesInLabels() { return Setup.ScaleLabelsShown == 1 && Setup.ParameterTablesShown == 1; }
-
-void TrimTrailing(char* text) {
-  size_t n = std::strlen(text);
-  while (n > 0 && text[n - 1] == ' ') text[--n] = 0;
-}
 
 uint8_t BandOf(uint8_t c) {
   const GridLayout& layout = CurrentGridLayout ? *CurrentGridLayout : Setup.GridLayout;
@@ -67,15 +63,13 @@ void FormatChannelTagAndName(char* text, uint8_t channel) {
   char id[16] = {};
   char name[32] = {};
   GetChannelLabel(id, channel);
-  GetChannelName(name, channel);
-  TrimTrailing(name);
+  GetChannelLabelTrimmed(name, channel);
   std::snprintf(text, 64, "%s:%s", id, name);
 }
 
 void FormatChannelNameWithUnit(char* text, uint8_t channel) {
   char name[32] = {};
-  GetChannelName(name, channel);
-  TrimTrailing(name);
+  GetChannelLabelTrimmed(name, channel);
   std::snprintf(text, 40, "%s [", name);
   if (channel < kScaleChannelCount) AppendPrefixAndUnit(text, channel, ChannelPrefixPower[channel]);
   std::strcat(text, "]");
@@ -88,8 +82,7 @@ int16_t DrawChannelLabelText(char* text, uint8_t channel, uint8_t draw) {
   if (Setup.BenchMode == kBenchModeSimulation) return 0;
   const bool record_view = NetworkMode() && RecordViewActive == 1;
   if (NamesInLabels() && (!NetworkMode() || record_view)) {
-    GetChannelName(text, channel);
-    TrimTrailing(text);
+    GetChannelLabelTrimmed(text, channel);
   } else {
     GetChannelLabelForRecord(text, channel);
   }
@@ -100,8 +93,8 @@ uint8_t MeasureLogicLaneLabels(uint8_t /*draw*/) {
   int widest = 0;
   for (int i = 0; i < LogicLaneCount; ++i) {
     char text[kLogicNameChars + 8] = {};
-    if (NamesInLabels() && i < 32)
-      std::snprintf(text, sizeof text, "%.*s", kLogicNameChars, Setup.LogicChannelNames[i]);
+    if (NamesInLabels())
+      GetChannelShortName(text, static_cast<uint8_t>(i));
     else
       std::snprintf(text, sizeof text, "%2d", i + 1);
     widest = std::max(widest, GetTextWidth(text));

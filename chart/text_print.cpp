@@ -427,10 +427,12 @@ void RenderFirstTextRow() {
 void RenderMarkerTextGlyphs() {
   if (GlyphLineBuffer == nullptr) return;
   const char* row = RowAt(0);
+  // Upright as the paper comes out: the trace print takes line 31 first, so
+  // line n holds dot row 31 - n; the characters run from the head's first
+  // dot, each glyph as it stands.
   for (int r = 0; r < kGlyphHeight; ++r)
     for (int p = 0; p < kGlyphLineWords; ++p)
-      GlyphLineBuffer[r * kGlyphLineWords + (kGlyphLineWords - 1 - p)] =
-          GlyphRowBits(CharAt(row, p), kGlyphHeight - 1 - r, false);
+      GlyphLineBuffer[r * kGlyphLineWords + p] = GlyphRowBits(CharAt(row, p), kGlyphHeight - 1 - r, false);
 }
 
 void OverlayMarkerBitmapLine(uint32_t* line) {

@@ -85,6 +85,8 @@ void PrintPendingEndText();
 
 // ---- the renderers of one glyph dot row (the line composer's modes) ----
 void RenderFirstTextRow();
+// The marker text of row 0 as glyph lines that print it upright, from the
+// head's first dot.
 void RenderMarkerTextGlyphs();
 void StepMarkerTextLine();
 // The next line of a pending marker bitmap ORed into a trace line (nothing

@@ -85,7 +85,11 @@ uint8_t AppendTextPrintLangItem(const LangText& list, uint8_t n) {
 
 void AppendTextPrintChar(char c) {
   char* row = CurrentRow();
-  if (row != nullptr && TextWriteColumn >= 0 && TextWriteColumn < kRowBytes) row[TextWriteColumn] = c;
+  if (row != nullptr && TextWriteColumn >= 0 && TextWriteColumn < kRowBytes) {
+    row[TextWriteColumn] = c;
+    // The row ends after it while it has room.
+    if (TextWriteColumn + 1 < kRowBytes) row[TextWriteColumn + 1] = '\0';
+  }
   TextWriteColumn = static_cast<int16_t>(TextWriteColumn + 1);
   RaiseMaxColumn();
 }

@@ -33,7 +33,8 @@ void AddTextPrintRule();
 uint8_t AppendTextPrintText(const char* text);
 uint8_t AppendTextPrintLangText(const LangText& text);
 uint8_t AppendTextPrintLangItem(const LangText& list, uint8_t n);
-// One character at the cursor (nothing at or past column 128).
+// One character at the cursor and, while the row has room, a NUL after it
+// (nothing at or past column 128).
 void AppendTextPrintChar(char c);
 
 // The cursor at the start of its buffer with the given width and wrapping

@@ -72,6 +72,7 @@ void OnTraceViewRange(Page_Ft& page) {
     UpdateStatusViewRange();
   }
   page.UpdateCursorLabels();
+  page.EnableTimeZoomUndo();
   if (Setup.GoNoGoMode == 0) page.UpdateTimeBaseCaption();
 }
 

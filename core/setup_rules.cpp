@@ -10,6 +10,7 @@
 
 #include "acquisition/acquisition_config.h"
 #include "acquisition/channel_scales.h"
+#include "acquisition/clock_time.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/trace_parameters.h"
 #include "analysis/network_defaults.h"
@@ -205,9 +206,11 @@ void Limit(T* v, T lo, T hi) {
 struct ConditionDate {
   int year, month, day;
 };
+// Of the instrument's clock, which the start and stop tests read too.
 ConditionDate Today() {
-  const plat::SystemTime t = plat::GetLocalTime();
-  return {t.year - 2000, t.month, t.day};
+  ClockTime t;
+  GetSystemClockTime(&t);
+  return {t.ClockYear - 100, t.ClockMonth + 1, t.ClockDay};
 }
 
 void RaiseDateToToday(RunCondition* c, const ConditionDate& today) {

@@ -20,6 +20,7 @@
 #include "core/startup.h"
 #include "core/text_export.h"
 #include "recording/file_error_texts.h"
+#include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
 #include "recording/record_header.h"
 #include "recording/record_naming.h"
@@ -28,6 +29,7 @@
 #include "recording/service_tick.h"
 #include "recording/storage_volumes.h"
 #include "remote/remote_status.h"
+#include "settings/legacy_menu.h"
 #include "ui/trace/trace_page.h"
 
 uint8_t ConditionDrivenRun = 0;
@@ -164,10 +166,15 @@ void ComputeBlockTriggerPosition() {
     } else if (trig != 0) {
       offset = trig - start;
     }
+    // A go/no-go block without pre-trigger starts at its trigger.
+    if (PreTriggerPercent == 0 && TemplateActive == 1) offset = 0;
   }
   CurrentBlock.BlockDataEnd = static_cast<uint64_t>(count);
   CurrentBlock.BlockTriggerPosition = offset;
   StoppedBeforeTrigger = 0;
+  // The header's trigger rewrite: it finishes a file recording (the rewrite
+  // itself belongs to an acquisition sub-mode the engine never reports).
+  FinishFileRecording();
 }
 
 void SaveMemoryRecordToFile() {
@@ -241,6 +248,7 @@ void RestartAfterRecordEnd() {
         PendingPrint = 2;
         if (Setup.MemoryMode == 0) {
           PlotRunning = 0;
+          ResetRunState();
           HandleRunKey();
         } else {
           ToggleAcquisition();
@@ -268,6 +276,9 @@ void FinishEndOfAcquisition() {
       RecordViewPending = 0;
     else if (FileSampleCount.load(std::memory_order_relaxed) > 0)
       PlotRunning = 1;
+    // The legacy screens back to their menu mode, the run display reset.
+    LegacyInputMode = kInputMenu;
+    ResetRunState();
   }
   if (RecordViewPending == 0) {
     OpenMemoryBlockViewAndRedraw();

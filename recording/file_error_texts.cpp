@@ -15,6 +15,7 @@
 #include "core/setup_block.h"
 #include "core/texts/recording_texts.h"
 #include "recording/record_header.h"
+#include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/time_texts.h"
 
@@ -108,7 +109,7 @@ uint8_t BuildFileProgressText(uint8_t n, uint8_t mode) {
   } else if (mode == 0 && RecordFileState != kFileStateNone) {
     if (RecordFileState == kFileStateOpen && Prefs.FileContext == 1 && Shared(Prefs.RecorderState) >= 1) {
       if (FileWordsPerScan == 0) FileWordsPerScan = 1;
-      const float period = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(ActiveSamplePeriodIndex);
+      const float period = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(ActivePeriodIndex());
       char clock[64];
       FormatSamplingClockText(clock, period);
       AppendLine(line, RecordNameBuffer);

@@ -24,6 +24,7 @@
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "chart/memory_plot.h"
+#include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_annotations.h"
 #include "chart/scale_labels.h"
@@ -79,6 +80,7 @@ constexpr uint8_t kPaperTop = 100;
 constexpr uint8_t kLineStep = 4;
 constexpr uint8_t kBlockStep = 8;
 constexpr int kLinesPerColumn = 8;
+constexpr int32_t kPerMille = 1000;  // the cursors' scale across the trace and the band
 
 // The value texts of the last sampling as they were built, before the
 // annotation table translated them into printer codes: the screen cells keep
@@ -98,11 +100,6 @@ double CursorColumn(uint8_t n) {
 void KeepCursorColumns() {
   CursorColumnT1 = static_cast<uint16_t>(std::clamp(CursorColumn(0), 0.0, 1023.0));
   CursorColumnT2 = static_cast<uint16_t>(std::clamp(CursorColumn(1), 0.0, 1023.0));
-}
-
-double CursorColumnDelta() {
-  const double d = static_cast<double>(TimeCursor[1]) - TimeCursor[0];
-  return XyPage() ? d : d * TraceArea.FtWidth / 1000.0;
 }
 
 bool RecordedChannel(uint8_t c) { return c >= kFirstFunctionChannel || ChannelSetTest(CurrentBlock.BlockChannels, c); }
@@ -215,8 +212,16 @@ ChannelSelection SampleCursorValues(uint8_t cursor, int16_t* entry, uint8_t* pos
       if (row < 0) ok = false;
     }
     CursorRingRow = static_cast<int16_t>(row);
-    // The ring holds display words already (the function channels included).
-    if (ok) std::memcpy(words, TraceRing[row], sizeof words);
+    // The ring holds the inputs' raw words: each becomes its display word as
+    // the chart's column drawing makes it, and the function channels are
+    // computed from those, so that the values read are the curve's.
+    if (ok) {
+      const uint16_t* ring = TraceRing[row];
+      for (uint8_t c = 0; c < kFirstFunctionChannel; ++c)
+        words[c] = ring[c] == kNoPoint ? kNoPoint : RawToDisplayWordWithSource(c, ring[c], PlotRunning);
+      words[kLogicTraceWord] = ring[kLogicTraceWord];
+      ComputeFunctionChannels(words);
+    }
   }
   const ChannelSelection shown = ShownChannels();
   for (int c = 0; c < kReadoutChannels; ++c, ++*entry) {
@@ -347,8 +352,10 @@ void FormatCursorTimeText(char* out, uint8_t n) {
   }
 }
 
+double CursorTimeDifference() { return (CursorColumn(1) - CursorColumn(0)) * ColumnTime; }
+
 void FormatCursorDeltaTime(char* time, char* freq) {
-  const double d = CursorColumnDelta() * ColumnTime;
+  const double d = CursorTimeDifference();
   CursorDeltaTime = static_cast<float>(d);
   time[0] = freq[0] = 0;
   if (CurrentBlock.BlockSamplePeriod == 0.0f && RecordViewActive == 1) {
@@ -492,17 +499,35 @@ void ComputeCursorSampleIndexes() {
   int first = 0, end = 0;
   PaperBandDots(CursorChannel.load(), &first, &end);
   const uint32_t lines = MemoryPlot.LineCount;
-  const uint32_t width = std::max<uint32_t>(2u * ChartWidth, 1u);
   for (int n = 0; n < 2; ++n) {
-    const int32_t position = std::min<int32_t>(ValueCursor[n].load(), 1000);
-    const int32_t d = first + (end - first) * (1000 - position) / 1000;
+    const int32_t position = std::min<int32_t>(ValueCursor[n].load(), kPerMille);
+    const int32_t d = first + (end - first) * (kPerMille - position) / kPerMille;
     const int32_t bit = d % 16;
     CursorPaperMark& m = CursorPaperMarks[n];
     m.Word = static_cast<uint8_t>(d / 16);
     // The cursor's dot and the next, the one before for the word's last dot.
     m.Mask = static_cast<uint16_t>(bit == 15 ? 0xC000u : 3u << bit);
-    m.Line = static_cast<uint32_t>(static_cast<uint64_t>(lines) * TimeCursor[n].load() / width);
+    // The time cursor is in thousandths of the trace width: the same share
+    // of the plot's lines.
+    const uint32_t cursor = std::min<uint32_t>(TimeCursor[n].load(), kPerMille);
+    m.Line = static_cast<uint32_t>(static_cast<uint64_t>(lines) * cursor / kPerMille);
   }
+  // The marks go on the plot's lines when the cursors are printed with it.
+  CursorPrintFlag = Prefs.PrintCursors == 1 ? 1 : 0;
+}
+
+void MarkCursorsOnPaperLine() {
+  if (CursorPrintFlag.load() == 0) return;
+  // The plot line being composed: the lines printed before it.
+  const uint32_t line = MemoryPlotPrintedLines.load();
+  for (const CursorPaperMark& m : CursorPaperMarks) {
+    if (line == m.Line) {
+      for (uint32_t& word : PrintLine) word = 0xFFFFFFFFu;
+      return;
+    }
+  }
+  for (const CursorPaperMark& m : CursorPaperMarks)
+    if (m.Word < 2 * kPrintLineWords32) PrintLine[m.Word / 2] |= static_cast<uint32_t>(m.Mask) << (16 * (m.Word % 2));
 }
 
 void ResetReplayCursorsState() {

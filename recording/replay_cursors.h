@@ -77,6 +77,10 @@ void FillTraceBackground();
 
 // The time of cursor n (0 T1, 1 T2) relative to the trigger or as date and time.
 void FormatCursorTimeText(char* out, uint8_t n);
+// T2 - T1 in microseconds: the columns of the two cursor times (chart columns
+// on the XY page, whole columns of the trace width on the trace page) apart,
+// so that it is the difference of the two times the texts show.
+double CursorTimeDifference();
 // T2 - T1 as a time text (" T=...") and a frequency text ("Fr=...").
 void FormatCursorDeltaTime(char* time, char* freq);
 // "V1=" or "V2=" and CursorChannel's value at value cursor n.
@@ -101,11 +105,16 @@ struct CursorPaperMark {
   uint32_t Line;   // plot line of the time cursor
 };
 extern CursorPaperMark CursorPaperMarks[2];
-// Cleared as a memory plot starts; the cursor print-out sets it while it
-// marks the cursors on the paper.
+// 1 while the plot being printed carries the cursor marks: cleared as a
+// memory plot starts and ends, set by ComputeCursorSampleIndexes when the
+// cursors are printed with the chart (Prefs.PrintCursors).
 extern std::atomic<uint8_t> CursorPrintFlag;
-// From the cursors and the memory plot's line count (MemoryPlot.LineCount).
+// From the cursors and the memory plot's line count (MemoryPlot.LineCount):
+// a time cursor's line is its share of the trace width of the plot's lines.
 void ComputeCursorSampleIndexes();
+// The cursor marks of the plot line being composed (PrintLine): the two
+// value cursors' dots, or the whole line on a time cursor's line.
+void MarkCursorsOnPaperLine();
 
 // Tests: the cursors and texts as at start.
 void ResetReplayCursorsState();

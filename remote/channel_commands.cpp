@@ -19,9 +19,11 @@
 #include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
+#include "acquisition/trace_parameters.h"
 #include "analysis/analysis_services.h"
 #include "analysis/measurement_readout.h"
 #include "analysis/measurements.h"
+#include "chart/channel_headers.h"
 #include "chart/channel_validation.h"
 #include "chart/channel_value_text.h"
 #include "chart/chart_services.h"
@@ -239,9 +241,7 @@ void OnRemoteSetName() {
 void OnRemoteQueryName() {
   ParamText[0] = 0;
   if (!ChannelInTables()) return;
-  std::memcpy(ParamText, Setup.ChannelNames[Ch()], kNameLength);
-  ParamText[kNameLength] = 0;
-  TrimTrailingSpaces(ParamText);
+  GetChannelLabelTrimmed(ParamText, Ch());
   if (ParamText[0] == ' ') ParamText[0] = 0;
 }
 

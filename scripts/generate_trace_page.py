@@ -313,10 +313,12 @@ def chart_area():
         rect(None, Stroke=LINE, StrokeThickness="1", **at(row=0)),
         # Eleven labels, one per division line; label 5 (the middle) is wide
         # enough for the live caption.
-        Node("Grid", "grdEchelleXFt", at(row=1),
+        # Eleven labels, each centred under its graduation: the grid runs past
+        # the chart on the right, so the last label is drawn whole.
+        Node("Grid", "grdEchelleXFt", at(row=1, Margin="0,0,-100,0"),
              [text(None, "100 ms/div" if i == 5 else "", 12, DIM_TEXT, HorizontalAlignment="Center",
                    VerticalAlignment="Center", **at(col=i - 1 if i == 5 else i, colspan=3 if i == 5 else None))
-              for i in range(11)]).grid(cols=["*"] * 11),
+              for i in range(11)]).grid(cols=["*"] * 10 + ["100"]),
         Node("Grid", "grdEchelleYFt", at(row=0, HorizontalAlignment="Left"), scale_layouts()),
         Node("Grid", "grdMinMaxFt", at(row=0, HorizontalAlignment="Right"), bound_layouts()),
         Node("Grid", "grdVoieFt", at(row=0)),

@@ -31,6 +31,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/texts/recording_texts.h"
+#include "core/texts/shell_texts.h"
 #include "core/value_format.h"
 #include "platform/os/clock.h"
 #include "platform/os/sync.h"
@@ -122,6 +123,23 @@ void FormatDurationText(char* dst, double t_us) {
   std::snprintf(text + len, sizeof text - len, "%s", unit);
   const char* trimmed = TrimSpaces(text);
   std::snprintf(dst, 32, "%s%s", negative ? "-" : "", trimmed);
+}
+
+int FormatDuration(double ms, char* out, size_t size) {
+  if (!out || size == 0) return 0;
+  out[0] = '\0';
+  constexpr double kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
+  const auto whole = [](double v) { return int(std::trunc(v)); };
+  if (ms > kDay)
+    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kDay), GetLangText(TxtDurationDays),
+                         whole(std::fmod(ms, kDay) / kHour), GetLangText(TxtDurationHours));
+  if (ms > kHour)
+    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kHour), GetLangText(TxtDurationHours),
+                         whole(std::fmod(ms, kHour) / kMinute), GetLangText(TxtDurationMinutes));
+  if (ms > kMinute)
+    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kMinute), GetLangText(TxtDurationMinutes),
+                         whole(std::fmod(ms, kMinute) / kSecond), GetLangText(TxtDurationSeconds));
+  return std::snprintf(out, size, "%.3lf %s", ms / kSecond, GetLangText(TxtDurationSeconds));
 }
 
 void FormatTimeValue(char* dst, float t) {

@@ -77,8 +77,10 @@ void FormatSamplesPerChannel(char* out) {
   if (Setup.MemorySpeedExt == 1) return;
   float t = v * 1000.0f;
   if (unit == kUnitMillions) t *= 1000.0f;
+  // The duration at the sampling period in force, in the acquisition pages'
+  // words ("2 j 8 h"): a compound "2.08J" would read as 2.08 days.
   char duration[64];
-  FormatDurationText(duration, t * GetSamplePeriod(ActiveSamplePeriodIndex));
+  FormatDuration(static_cast<double>(t) * GetSamplePeriod(ActivePeriodIndex()) / 1000.0, duration, sizeof duration);
   std::strcat(out, "  (");
   std::strcat(out, duration);
   std::strcat(out, ")");
@@ -147,7 +149,7 @@ void BuildRecordInfoText(char* out) {
   GetRecordedChannels(&set, &logic, max_rate);
   uint32_t count = ChannelSetCountAll(set) + (logic ? 1 : 0);
   if (count == 0) count = 1;  // an empty set records channel 0
-  const float period = GetSamplePeriod(ActiveSamplePeriodIndex);
+  const float period = GetSamplePeriod(ActivePeriodIndex());
   char line[kRecordInfoLineSize];
   char duration[64];
   if (!fast && Setup.FileRecording == 0 && (Setup.MemoryMode != 0 || Setup.SaveToFileOn == 0)) {

@@ -91,11 +91,15 @@ void Push(uint16_t w) {
 
 void MakeFrame(uint64_t ms) {
   Fpga& f = F();
-  const ScanSlotWords s = f.slots[f.cur_slot];
+  ScanSlotWords s = f.slots[f.cur_slot];
+  // The module temperature is measured beside the inputs (its two counts are
+  // words 33 and 34): the slot the readings switch to the sensor still
+  // measures its input at every scan.
+  s.a = static_cast<uint16_t>(s.a & ~(kWordATempSensorA | kWordATempSensorB));
   f.elapsed++;
   const bool done = f.elapsed >= SlotMs(s);
   uint16_t header = static_cast<uint16_t>((s.a & (kWordAModuleMask | kWordAInputMask)) | ((s.c & 0x0F) << 9));
-  const bool no_value = !done || s.a == 0 || (s.a & (kWordATempSensorA | kWordATempSensorB));
+  const bool no_value = !done || s.a == 0;
   if (no_value) header |= kHeaderFlagC;
   else if (s.b & kWordBSettle) header |= kHeaderFlagB;
   else if (s.b & kWordBLeadWord) header |= kHeaderFlagA;

@@ -31,6 +31,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/text_export.h"
+#include "platform/hw/sample_memory.h"
 #include "platform/os/window.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
@@ -46,6 +47,9 @@ inline void ResetAcquisitionControl() {
   std::memset(&Prefs, 0, sizeof Prefs);
   AllocateFpgaStatusBlock();
   AllocateFpgaMemPort();
+  // The image's own words: no simulated sample memory an earlier engine
+  // attached goes on serving the port and the status words.
+  plat::hw::DetachAcquisitionBlocks();
   ResetFrameInputState();
   ResetValueArraysState();
   ResetTraceHistoryState();

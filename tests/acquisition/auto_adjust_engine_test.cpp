@@ -77,7 +77,11 @@ TEST_F(AutoAdjustEngine, AZeroAdjustmentAgainstAShortedInputStoresTheOffsets) {
   const uint64_t took = plat::TickCount64() - start;
   EXPECT_GE(took, 8 * 25000u + 9 * 20000u + 17 * 10000u);
   EXPECT_LE(took, 10 * 60000u);
-  for (int r = 0; r < kAdjustedZeroRanges; ++r) EXPECT_LE(std::abs(CalibrationBlock.Offset[r]), 1) << r;
+  // The first range's zero is taken 15 s after its 0.1 Hz filter started on
+  // the input's reading of the set-up before the adjustment: within a few
+  // counts, well inside its check. Every later range starts from a zero.
+  for (int r = 0; r < kAdjustedZeroRanges; ++r)
+    EXPECT_LE(std::abs(CalibrationBlock.Offset[r]), r == 0 ? 8 : 1) << r;
   EXPECT_EQ(AdjustFailureCount, 0u);
   EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentDone);
 }

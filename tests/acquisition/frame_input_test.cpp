@@ -129,6 +129,7 @@ TEST_F(FrameInput, EveryFrameWaitingIsDecodedAndHandedOn) {
       "input.B6 = dc -0.3\n"
       "input.A4 = dc 2\n"
       "input.A5 = dc 2\n"
+      "input.A6 = dc -1\n"
       "logic = fixed 0x0A5\n"
       "special.K1 = pulse 1000\n"
       "special.K2 = low\n"
@@ -140,7 +141,7 @@ TEST_F(FrameInput, EveryFrameWaitingIsDecodedAndHandedOn) {
         {WordA(25), RangeSwitches(10), 0},                                   // channel 25, measured
         {WordA(3), static_cast<uint16_t>(RangeSwitches(14) | lead), 0},      // channel 3: lead word (flag A)
         {WordA(4), static_cast<uint16_t>(RangeSwitches(14) | settle), 0},    // channel 4: settling (flag B)
-        {static_cast<uint16_t>(WordA(5) | 0x0C00), RangeSwitches(14), 0}});  // temperature sensor (flag C)
+        {static_cast<uint16_t>(WordA(5) | 0x0C00), RangeSwitches(14), 0}});  // temperature sensor: still measured
   constexpr float kUntouched = 12345.0f;                                     // the lead conversion overwrites it
   LeadResistance[3] = kUntouched;
   plat::AdvanceClock(10);
@@ -152,7 +153,9 @@ TEST_F(FrameInput, EveryFrameWaitingIsDecodedAndHandedOn) {
   EXPECT_NEAR(MeasuredWords[25], hw_test::ExpectedWord(-0.3, 10), 1);
   EXPECT_EQ(MeasuredWords[3], 0);  // the lead word goes to the lead conversion only
   EXPECT_EQ(MeasuredWords[4], 0);
-  EXPECT_EQ(MeasuredWords[5], 0);
+  // The module temperature is measured beside the input: its slot's frames
+  // carry the input's value all the same.
+  EXPECT_NEAR(MeasuredWords[5], hw_test::ExpectedWord(-1.0, 14), 1);
   EXPECT_FALSE(LeadResistance[3] == kUntouched);  // the lead words went to the lead conversion
   EXPECT_EQ(LogicInputWord, 0x0A5);
   EXPECT_EQ(RawChannelWords[244], 0x0A5);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "acquisition/fpga_port.h"
+#include "acquisition/module_bus.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_key.h"
 #include "core/prefs_block.h"
@@ -106,6 +107,47 @@ TEST(RecordingEngine, TheRunKeyRecordsTheSimulatedSignalsUntilTheStopKey) {
   EXPECT_EQ(w[1], RawChannelWords[1]);
   // The start time of the recording in the patched header.
   EXPECT_EQ(image.header.StartTime[5], RecordStartClock.ClockYear - 100);
+}
+
+// The module temperature readings borrow the slot of each module's first
+// planned input, A1 here, for most of every 600 ms: the input is measured at
+// every scan all the same, so its record at 1 ms follows the sine scan by
+// scan (no value held for hundreds of scans).
+TEST(RecordingEngine, TheFirstInputOfAModuleIsRecordedAtEveryScan) {
+  EngineOptions o;
+  o.frames = true;
+  o.hardware_file = "input.A1 = sine 2 1\n";
+  EngineHarness engine(o);
+  ::Setup.ValidChannels = qar_test::ChannelsOf({0});
+  ::Setup.ChannelSamplePeriod[0] = 0;  // the shortest averaging
+  ::Setup.MemorySamplingIndex = 19;    // 1 ms
+  ApplySetup();
+  engine.AdvanceMs(100);
+  ASSERT_NE(ModuleReadingState, 0);  // the temperature cycle runs
+
+  HandleRunKey();
+  engine.AdvanceMs(3000);  // five temperature cycles
+  RequestAcquisitionStop();
+  engine.AdvanceMs(200);
+
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open(kRecord, false), kRecordReadOk);
+  const RecordFileImage& image = reader.Image();
+  ASSERT_EQ(image.words_per_scan, 1);
+  ASSERT_GE(image.scan_count, 2900u);
+  std::vector<uint16_t> w(image.scan_count);
+  ASSERT_TRUE(reader.ReadScans(0, static_cast<uint32_t>(image.scan_count), w.data()));
+  // A 2 V sine at 1 Hz changes its word every millisecond but about its
+  // peaks, where a few scans may round to one word.
+  size_t run = 1, longest = 1, crossings = 0;
+  const double mid = (*std::max_element(w.begin(), w.end()) + *std::min_element(w.begin(), w.end())) / 2.0;
+  for (size_t s = 1; s < w.size(); ++s) {
+    run = w[s] == w[s - 1] ? run + 1 : 1;
+    longest = std::max(longest, run);
+    crossings += (w[s - 1] < mid) != (w[s] < mid);
+  }
+  EXPECT_LE(longest, 10u);
+  EXPECT_NEAR(double(crossings), 2.0 * double(w.size()) / 1000.0, 2.0);  // two per period
 }
 
 // A client on the running engine's command port: each line is answered

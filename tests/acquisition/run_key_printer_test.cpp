@@ -42,9 +42,6 @@ void PrepareDirectRecording() {
   ChannelSetAdd(::Setup.ValidChannels.Set, 0);
   ::Setup.ChannelSamplePeriod[0] = 7;  // the shortest conversion
   ComputeModuleScanPlan();
-  // The module temperature reading borrows the slot of the module's first
-  // channel, A1, for half a second at a time: held off here.
-  ModuleReadingState = 0;
   ::Setup.MemoryMode = 0;
   ::Setup.SaveToFileOn = 0;
   ::Setup.DirectPlotOn = 0;

@@ -22,6 +22,7 @@
 #include "chart/display_trigger.h"
 #include "core/colour_word.h"
 #include "core/engine_locks.h"
+#include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/screen/screen.h"
@@ -417,6 +418,29 @@ TEST_F(ChartColumns, TheTemplateLinesAreDrawnInTheTemplateColour) {
   if (out != nullptr) plat::screen::SavePng(out, ChartFrameBuffer, FrameWidth, FrameHeight, FrameWidth);
   TemplateOverlayShown = 0;
   ResetGoNoGoTemplateState();
+}
+
+// On the XY graph the X channel's threshold is a dotted vertical line; the
+// XY page's own grid picture, when the user shows one, takes the place of
+// every overlay.
+TEST_F(ChartColumns, TheXyThresholdLineGivesWayToTheXyPagesGridPicture) {
+  ::Setup.GraphType = 1;
+  XyGraphActive = 1;
+  ::Setup.XyChannelX = 0;
+  ::Setup.ChannelThresholds[0][0] = 5.0f;  // three quarters of -10 .. 10
+  ::Setup.ChannelThresholdFlags[0][0] = 1;
+  const uint32_t red = ColorToArgb(kRed);
+  for (uint8_t picture : {0, 1}) {
+    SCOPED_TRACE(int(picture));
+    Prefs.ChartImageOn = picture;
+    ClearChartBuffers();
+    DrawChartOverlays();
+    EXPECT_EQ(RowsOf(750, red).size(), picture ? 0u : 240u) << "every second row of the chart";
+  }
+  Prefs.ChartImageOn = 0;
+  ::Setup.GraphType = 0;
+  ::Setup.ChannelThresholds[0][0] = 0.0f;
+  ::Setup.ChannelThresholdFlags[0][0] = 0;
 }
 
 }  // namespace chart_test

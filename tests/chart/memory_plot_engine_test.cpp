@@ -19,6 +19,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_key.h"
 #include "acquisition/scan_plan.h"
+#include "acquisition/text_markers.h"
 #include "chart/channel_printouts.h"
 #include "chart/display_trigger.h"
 #include "chart/memory_plot.h"
@@ -27,6 +28,7 @@
 #include "chart/print_state.h"
 #include "chart/print_annotations.h"
 #include "chart/printer_text.h"
+#include "chart/text_print.h"
 #include "core/file_access.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -35,9 +37,12 @@
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
 #include "platform/hw/printer.h"
+#include "platform/os/socket.h"
 #include "recording/end_of_acquisition.h"
 #include "recording/record_loading.h"
+#include "recording/replay_cursors.h"
 #include "recording/replay_samples.h"
+#include "remote/remote_link.h"
 #include "support/engine_harness.h"
 #include "support/recording_fixture.h"
 
@@ -71,7 +76,8 @@ int DotsIn(const hw::PrinterStripImage& p, int y0, int y1, int x0, int x1) {
 // About a second of A1 (a 5 Hz sine) and A2 (a constant) at 1 ms recorded
 // to the SD card by the run key, then loaded and shown in the record view;
 // A1 in the first of two paper bands, A2 in the second.
-void RecordAndOpen(EngineHarness& engine, const char* a1 = "sine 1 5", const char* a2 = "dc 2") {
+void RecordAndOpen(EngineHarness& engine, const char* a1 = "sine 1 5", const char* a2 = "dc 2",
+                   const std::function<void()>& midway = {}) {
   ASSERT_TRUE(hw::SetInputSignal(0, a1));
   ASSERT_TRUE(hw::SetInputSignal(1, a2));
   ASSERT_EQ(::Setup.FileRecording, 1);
@@ -82,7 +88,13 @@ void RecordAndOpen(EngineHarness& engine, const char* a1 = "sine 1 5", const cha
   ModuleReadingState = 0;
   engine.AdvanceMs(100);
   HandleRunKey();
-  engine.AdvanceMs(1000);
+  if (midway) {
+    engine.AdvanceMs(500);
+    midway();
+    engine.AdvanceMs(500);
+  } else {
+    engine.AdvanceMs(1000);
+  }
   RequestAcquisitionStop();
   ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RecorderState == 0 && EndOfAcquisitionState == 0; }, 2000));
 
@@ -215,6 +227,85 @@ TEST(MemoryPlotEngine, AnEmptyRangeEndsThePlotAtOnceWithoutAPopup) {
   EXPECT_EQ(MemoryPlotBuffer, nullptr);
   const std::vector<uint32_t> codes = PostedCodes(engine);
   EXPECT_EQ(std::find(codes.begin(), codes.end(), kMsgPlotProgress), codes.end());
+}
+
+// Rows of the strip with every dot of the head black.
+std::vector<int> FullRows(const hw::PrinterStripImage& p) {
+  std::vector<int> rows;
+  for (int y = 0; y < p.height; ++y)
+    if (DotsIn(p, y, y + 1, 0, p.width) == p.width) rows.push_back(y);
+  return rows;
+}
+
+TEST(MemoryPlotEngine, ARecordPrintsWithItsTwoCursorsAndItsTextMarker) {
+  EngineHarness engine(WithPrinter());
+  CloseRecordAtEnd closing;
+  // Half-way through the recording a client on the command port writes a
+  // text: the recording keeps it as a marker of the record.
+  RecordAndOpen(engine, "sine 1 5", "dc 2", [&] {
+    ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RecorderState == kRecorderTriggered; }, 1000));
+    plat::net::Socket client = plat::net::TcpConnect("127.0.0.1", RemoteListenPort(), 2000);
+    ASSERT_TRUE(client.Valid());
+    const std::string command = "WRIte 'MARQUEUR'\n";
+    ASSERT_EQ(plat::net::Send(client, command.data(), command.size(), 2000), static_cast<int>(command.size()));
+    ASSERT_TRUE(WaitFor(engine, [] { return TextMarkerCount == 1; }, 2000));
+  });
+  ASSERT_EQ(TextMarkerCount, 1u) << "the marker came back with the record";
+  // Two time cursors at a quarter and three quarters of the record, the two
+  // value cursors at 30 % and 70 % of A1's band, printed with the chart.
+  TimeCursor[0] = 250;
+  TimeCursor[1] = 750;
+  ValueCursor[0] = 300;
+  ValueCursor[1] = 700;
+  CursorChannel = 0;
+  ValueCursorsFromBottom = 0;
+  Prefs.PrintCursors = 1;
+  const size_t strips_before = hw::PrinterStrips().size();
+
+  StartMemoryPlot();
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2; }, 2000));
+  // The marker's share of the plotted scans.
+  const double marker_share =
+      static_cast<double>((TextMarkerList[0].Position - MemoryPlot.StartWord) / MemoryPlot.WordsPerScan) /
+      static_cast<double>(MemoryPlot.TotalSamples);
+  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 0; }, 120000));
+  EXPECT_EQ(CursorPrintFlag, 0) << "the marks were this plot's";
+  // The cursor readouts follow as the closing print, then the paper feeds out.
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 60000));
+  const std::vector<std::string> strips = hw::PrinterStrips();
+  ASSERT_GE(strips.size(), strips_before + 1);
+  hw::PrinterStripImage plot;
+  ASSERT_TRUE(hw::ReadPrinterStrip(strips[strips_before], &plot));
+  std::filesystem::copy_file(strips[strips_before], QAR_BINARY_DIR "/paper_strip_cursors_marker.png",
+                             std::filesystem::copy_options::overwrite_existing);
+  const double rows = plot.height;
+
+  // The time cursors: a black line across the paper where each falls (the
+  // plot line goes out twice at this paper speed).
+  const std::vector<int> full = FullRows(plot);
+  ASSERT_FALSE(full.empty());
+  std::vector<int> lines = {full.front()};
+  for (int y : full)
+    if (y > lines.back() + 2) lines.push_back(y);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0] / rows, 0.25, 0.01);
+  EXPECT_NEAR(lines[1] / rows, 0.75, 0.01);
+  // The value cursors: two dots on every line, at 70 % and 30 % of the way
+  // across A1's band (dots 0..400), counted from the band's top value.
+  for (int y = 4; y < plot.height - 4; ++y)
+    for (int x : {280, 281, 120, 121}) ASSERT_TRUE(plot.Black(x, y)) << x << "," << y;
+
+  // The marker's text: one row of glyphs from the paper's edge (where A1's
+  // trace and the cursors leave the dots free) at the marker's place in the
+  // record; nothing of it anywhere else.
+  std::vector<int> text_rows;
+  for (int y = 0; y < plot.height; ++y)
+    if (std::find(full.begin(), full.end(), y) == full.end() && DotsIn(plot, y, y + 1, 0, 116) > 0)
+      text_rows.push_back(y);
+  ASSERT_FALSE(text_rows.empty());
+  EXPECT_LE(text_rows.back() - text_rows.front(), 2 * kGlyphHeight) << "one row of text";
+  EXPECT_GT(DotsIn(plot, text_rows.front(), text_rows.back() + 1, 0, 116), 300) << "the glyphs of the text";
+  EXPECT_NEAR(text_rows.front() / rows, marker_share, 0.02);
 }
 
 // The bitmap of an XY plot as it is printed: (line, dot) of each dot.

@@ -267,6 +267,21 @@ TEST_F(MemoryPlotTest, AScreenTimePlotTurnsTheScreensGraduationIntoPlotLines) {
   EXPECT_FLOAT_EQ(MemoryPlot.MajorStepLines, 240.0f);
   EXPECT_FLOAT_EQ(MemoryPlot.MinorStepLines, 60.0f);
   EXPECT_FLOAT_EQ(MemoryPlot.SamplesPerLine, 1000.0f / 2400.0f);
+  EXPECT_EQ(MemoryPlot.LineCount, 2400u);
+  FreePrintBitmap();
+  ResetMemoryPlotState();
+  // Whatever the record's length, the plot spans the screen's length: the
+  // f32 samples per line must not cost it its last line.
+  for (uint64_t total : {1013u, 1019u, 7u}) {
+    SCOPED_TRACE(total);
+    PlotRamp(std::min<uint64_t>(total, kTraceRingRows), 1.0f);
+    MemoryPlot.TotalSamples = total;
+    MemoryPlotLength = 2400;
+    BeginMemoryPlot();
+    EXPECT_EQ(MemoryPlot.LineCount, 2400u);
+    FreePrintBitmap();
+    ResetMemoryPlotState();
+  }
   MemoryPlotScreenTime = 0;
   MajorTimeStep = MinorTimeStep = 1.0f;
   ChartColumnTime = 0.0f;
@@ -285,18 +300,28 @@ TEST_F(MemoryPlotTest, TheCursorsFallOnTheirPaperDotsAndPlotLines) {
   ValueCursor[1] = 925;  // dot 15: the word's last dot and the one before
   TimeCursor[0] = 100;
   TimeCursor[1] = 200;
-  const uint16_t width = ChartWidth;
-  ChartWidth = 600;
   MemoryPlot = MemoryPlotWork{};
   MemoryPlot.LineCount = 2400;
-  ComputeCursorSampleIndexes();
-  EXPECT_EQ(CursorPaperMarks[0].Word, 9);
-  EXPECT_EQ(CursorPaperMarks[0].Mask, 0x00C0);
-  EXPECT_EQ(CursorPaperMarks[1].Word, 0);
-  EXPECT_EQ(CursorPaperMarks[1].Mask, 0xC000);
-  EXPECT_EQ(CursorPaperMarks[0].Line, 200u);
-  EXPECT_EQ(CursorPaperMarks[1].Line, 400u);
+  const uint16_t width = ChartWidth;
+  // The time cursors are thousandths of the trace width, whatever the chart's
+  // width in pixels: the same share of the plot's lines.
+  for (uint16_t chart_width : {600, 900}) {
+    SCOPED_TRACE(chart_width);
+    ChartWidth = chart_width;
+    for (uint8_t printed : {0, 1}) {
+      Prefs.PrintCursors = printed;
+      ComputeCursorSampleIndexes();
+      EXPECT_EQ(CursorPrintFlag, printed) << "the marks go on the plot when the cursors are printed";
+    }
+    EXPECT_EQ(CursorPaperMarks[0].Word, 9);
+    EXPECT_EQ(CursorPaperMarks[0].Mask, 0x00C0);
+    EXPECT_EQ(CursorPaperMarks[1].Word, 0);
+    EXPECT_EQ(CursorPaperMarks[1].Mask, 0xC000);
+    EXPECT_EQ(CursorPaperMarks[0].Line, 240u);
+    EXPECT_EQ(CursorPaperMarks[1].Line, 480u);
+  }
   ChartWidth = width;
+  Prefs.PrintCursors = 0;
   BandEndPercent[0] = 0;
   ResetReplayCursorsState();
 }

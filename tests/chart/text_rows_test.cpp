@@ -110,10 +110,13 @@ TEST_F(TextRows, ARuleLeavesTheLastTwoCharactersAndStartsANewRow) {
 
 TEST_F(TextRows, NothingIsWrittenPastTheRowOrTheBuffer) {
   StartTextPrintRows(128);
-  TextWriteColumn = 127;
-  AppendTextPrintChar('a');
+  TextWriteColumn = 125;
+  AppendTextPrintChar('y');  // ends the row after it while there is room
+  EXPECT_EQ(Row(0).substr(125, 3), std::string("y\0 ", 3));
+  AppendTextPrintChar('z');
+  AppendTextPrintChar('a');  // the last column: no room for the end
   AppendTextPrintChar('b');  // column 128: stored nowhere
-  EXPECT_EQ(Row(0)[127], 'a');
+  EXPECT_EQ(Row(0).substr(125, 3), "yza");
   EXPECT_EQ(Row(1)[0], ' ');
   EXPECT_EQ(TextWriteColumn, 129);
   // Rows past the buffer take nothing.

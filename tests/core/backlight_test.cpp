@@ -134,4 +134,30 @@ TEST(RawExtremes, FollowTheRawWordsOfTheInputs) {
   for (auto& w : RawChannelWords) w = 0;
 }
 
+// An input whose words change meaning starts its extremes again and leaves
+// its old word out: they track from its next reading on.
+TEST(RawExtremes, StartAgainFromTheNextReadingOfAnInput) {
+  ResetRawExtremes();
+  RawChannelWords[3] = 100;  // the word of before: another scale, or switched off
+  RawChannelWords[4] = 7000;
+  TrackRawMinMax();
+  RestartRawExtremes(3);
+  EXPECT_TRUE(RawExtremesWaiting(3));
+  TrackRawMinMax();  // the old word is still there: not taken
+  EXPECT_EQ(RawMinimum[3], 65535);
+  EXPECT_EQ(RawMaximum[3], 0);
+  EXPECT_EQ(RawMinimum[4], 7000);  // the others go on
+  RawChannelWords[3] = 30000;
+  NoteChannelReading(3);
+  EXPECT_FALSE(RawExtremesWaiting(3));
+  TrackRawMinMax();
+  RawChannelWords[3] = 31000;
+  TrackRawMinMax();
+  EXPECT_EQ(RawMinimum[3], 30000);
+  EXPECT_EQ(RawMaximum[3], 31000);
+  ResetRawExtremes();
+  EXPECT_FALSE(RawExtremesWaiting(3));
+  for (auto& w : RawChannelWords) w = 0;
+}
+
 }  // namespace

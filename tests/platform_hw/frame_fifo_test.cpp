@@ -163,11 +163,12 @@ TEST_F(FrameFifo, ModelStrapModelFramesDecodeAsModuleZero) {
   EXPECT_NEAR(f[0].word, ExpectedWord(2.0, 14), 1);
 }
 
-TEST_F(FrameFifo, ModuleTemperatureCountsFollowTheModule) {
-  PowerOn("module.B.temperature = 31.5\n");
+TEST_F(FrameFifo, ModuleTemperatureCountsFollowTheModuleAndTheInputGoesOn) {
+  PowerOn("module.B.temperature = 31.5\ninput.B1 = sine 2 5\n");
   // The module readings switch the first planned slot of the module to its
   // temperature sensor (bits 10 and 11) and strobe the reading.
   WritePlan(win_, {Slot{static_cast<uint16_t>(WordA(20) | 0x0C00), RangeSwitches(14), 0}});
+  const uint64_t t0 = plat::TickCount64();
   win_.Write16(RegModuleReadStrobe, 1);
   win_.Write16(RegModuleReadStrobe, 0);
   EXPECT_EQ(win_.Read16(RegModuleReadA), 0);  // not ready yet
@@ -176,7 +177,17 @@ TEST_F(FrameFifo, ModuleTemperatureCountsFollowTheModule) {
   ASSERT_GE(a, 10000);
   ASSERT_GE(b, 10000);
   EXPECT_NEAR(421.0 - 751.0 * a / b, 31.5, 0.05);
-  for (const Frame& f : Drain(win_)) EXPECT_TRUE(f.c);  // no channel value meanwhile
+  // The temperature is measured beside the input: the slot's every frame
+  // still carries the input's value, the sine at its own millisecond.
+  const std::vector<Frame> frames = Drain(win_);
+  ASSERT_EQ(frames.size(), 500u);
+  for (size_t i = 0; i < frames.size(); i++) {
+    const Frame& f = frames[i];
+    ASSERT_EQ(f.channel, 20);
+    EXPECT_FALSE(f.c) << i;
+    const double t = static_cast<double>(plat::TickCount64() - frames.size() + 1 + i - t0) / 1000.0;
+    EXPECT_NEAR(f.word, ExpectedWord(2 * std::sin(2 * kPi * 5 * t), 14), 3) << i;
+  }
 }
 
 // ---- special inputs ----

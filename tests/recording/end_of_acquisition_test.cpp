@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/run_display.h"
 #include "chart/chart_services.h"
 #include "core/text_export.h"
+#include "recording/gonogo_template.h"
 #include "remote/remote_status.h"
+#include "settings/legacy_menu.h"
 #include "support/call_recorder.h"
 #include "support/recording_fixture.h"
 
@@ -115,6 +118,40 @@ TEST_F(EndOfAcquisition, MemoryBlockSequencesFollowTheOptions) {
   // The exported block is a record of its own.
   EXPECT_EQ(exports, 1);
   EXPECT_TRUE(root_.Exists("sdcard/FolderREC/File_Record_0001.rec"));
+}
+
+TEST_F(EndOfAcquisition, AGoNoGoBlockWithoutPreTriggerStartsAtItsTrigger) {
+  struct Case {
+    uint8_t gonogo;
+    int64_t offset;  // trigger offset of the block (words from its start)
+  };
+  // A block stopped after its trigger at word 100.
+  for (const Case& c : {Case{0, 100}, Case{1, 0}}) {
+    SCOPED_TRACE(int(c.gonogo));
+    ::Setup.MemoryMode = 1;
+    ::Setup.GoNoGoMode = c.gonogo;
+    ApplyGoNoGoTemplateSetting();
+    ::Setup.SaveAfterAcquisition = 0;
+    ::Setup.ShowRecordAfterEndOn = 0;
+    EndMemoryBlock(true);
+    Sequence();
+    EXPECT_EQ(CurrentBlock.BlockTriggerPosition, c.offset);
+  }
+  ::Setup.GoNoGoMode = 0;
+  ApplyGoNoGoTemplateSetting();
+}
+
+TEST_F(EndOfAcquisition, TheEndOfAMemoryBlockLeavesTheLegacyScreensInTheirMenuAndResetsTheRunDisplay) {
+  ::Setup.MemoryMode = 1;
+  ::Setup.SaveAfterAcquisition = 0;
+  ::Setup.ShowRecordAfterEndOn = 0;
+  LegacyInputMode = kInputMainScreen;
+  ToggleFullScreen();
+  ASSERT_EQ(FullScreenFlag, 1);
+  EndMemoryBlock(false);
+  EXPECT_EQ(Sequence(), (std::vector<int>{1, 2, 3, 4, 5, 0}));
+  EXPECT_EQ(LegacyInputMode, kInputMenu);
+  EXPECT_EQ(FullScreenFlag, 0) << "the run display back to its normal state";
 }
 
 TEST_F(EndOfAcquisition, AllocationHelpers) {

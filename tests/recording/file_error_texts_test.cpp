@@ -6,6 +6,7 @@
 #include <string>
 
 #include "acquisition/buzzer.h"
+#include "acquisition/fpga_port.h"
 #include "acquisition/record_view_texts.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/status_zone.h"
@@ -39,7 +40,7 @@ class FileErrorTextsTest : public ::testing::Test {
     FileSampleCount = FileSampleLimit = 0;
     FileWordsPerScan = 1;
     VolumeFreeBytes = 0;
-    ActiveSamplePeriodIndex = 19;
+    SamplingIndex = 19;
     MainWindow = nullptr;
     PendingToneSequence = 0;
   }
@@ -166,7 +167,7 @@ TEST_F(FileErrorTextsTest, TwoLineProgressOfARecordBeingWritten) {
   RecordFileState = 1;
   Prefs.FileContext = 1;
   std::strcpy(RecordNameBuffer, "File_Record_0007");
-  ActiveSamplePeriodIndex = 19;  // 1,000 µs
+  SamplingIndex = 19;  // 1,000 µs
   ::Setup.MemorySpeedExt = 0;
   FileWordsPerScan = 2;
   FileSampleCount = 12000;  // 6,000 scans

@@ -61,6 +61,10 @@ class ReplayCursors : public ::testing::Test {
       ChannelSetAdd(CurrentBlock.BlockChannels.Set, c);
       ChannelMinTable[c] = 0.0f;
       ChannelMaxTable[c] = 100.0f;
+      // A word scale over the same 0..100: the ring's raw words are the
+      // display words.
+      ChannelWordGain[c] = RecordWordGain[c] = 100.0f / 65536.0f;
+      ChannelWordOffset[c] = RecordWordOffset[c] = 0.0f;
     }
     ::Setup.ValidChannels.LogicChannelsOn = 1;
     ::Setup.ValidChannels.LogicChannelCount = 5;
@@ -75,6 +79,7 @@ class ReplayCursors : public ::testing::Test {
     std::memset(TraceRing, 0, sizeof TraceRing);
     RecordViewActive = 0;
     CurrentBlock = {};
+    for (uint8_t c : {0, 2}) ChannelWordGain[c] = RecordWordGain[c] = ChannelWordOffset[c] = RecordWordOffset[c] = 0.0f;
   }
   qar_test::MessageLog messages_;
   std::unique_ptr<SetupBlock> saved_;

@@ -598,9 +598,9 @@ class AcquisitionPageInfo : public LegacyPages {
   void SetUp() override {
     LegacyPages::SetUp();
     saved_memory_ = FpgaMemorySize;
-    saved_period_ = ActiveSamplePeriodIndex;
+    saved_period_ = SamplingIndex;
     Record({0, 1, 2, 3});
-    ActiveSamplePeriodIndex = 19;  // 1 ms
+    SamplingIndex = 19;  // 1 ms
     FpgaMemorySize = 8000000;
     ::Setup.MemoryBlockMode = 1;
     ::Setup.MemorySpeedExt = 0;
@@ -609,7 +609,7 @@ class AcquisitionPageInfo : public LegacyPages {
   }
   void TearDown() override {
     FpgaMemorySize = saved_memory_;
-    ActiveSamplePeriodIndex = saved_period_;
+    SamplingIndex = saved_period_;
     LegacyPages::TearDown();
   }
   static std::string Info() {
@@ -617,7 +617,8 @@ class AcquisitionPageInfo : public LegacyPages {
     BuildRecordInfoText(out);
     return out;
   }
-  uint32_t saved_memory_ = 0, saved_period_ = 0;
+  uint32_t saved_memory_ = 0;
+  int32_t saved_period_ = 0;
 };
 
 TEST_F(AcquisitionPageInfo, TheInformationLinesByMode) {

@@ -105,6 +105,29 @@ TEST_F(RecordingCapacity, SamplesPerChannelTexts) {
   EXPECT_EQ(Text(), "250 M samples/channel");
 }
 
+// The duration in parentheses is the samples per channel at the sampling
+// period in force, in whole days and hours past a day.
+TEST_F(RecordingCapacity, TheDurationFollowsTheSamplingPeriod) {
+  Channels(8);
+  ::Setup.FileLengthUnit = 1;  // 125 M samples per channel
+  const struct {
+    int32_t index;
+    uint8_t language;
+    const char* text;
+  } cases[] = {
+      {19, kLangFrench, "125 M échant./voie  (1 j 10 h)"},    // 1 ms: 125,000 s
+      {21, kLangFrench, "125 M échant./voie  (7 j 5 h)"},     // 5 ms: 625,000 s
+      {22, kLangFrench, "125 M échant./voie  (14 j 11 h)"},   // 10 ms: 1,250,000 s
+      {21, kLangEnglish, "125 M samples/channel  (7 d 5 h)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SetCurrentLanguage(c.language);
+    SetSamplingIndex(c.index);
+    EXPECT_EQ(Text(), c.text);
+  }
+}
+
 TEST_F(RecordingCapacity, RecordedChannelsUnderTheRateLimit) {
   ::Setup.MemorySamplingIndex = kOneMicrosecond;
   ChannelSelection out;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "acquisition/fpga_table.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
@@ -109,6 +110,8 @@ TEST_F(RunGuards, BlocksAreResetOnlyWhenNothingRuns) {
     ActiveBlockExponent = 3;
   };
   fill();
+  const uint16_t words[] = {0x1234, 0x5678};
+  SetPendingFpgaTable(words, 2);
   FileRecordState = 1;
   ErrorText[0] = u'\0';
   ResetBlocksIfIdle();
@@ -116,7 +119,7 @@ TEST_F(RunGuards, BlocksAreResetOnlyWhenNothingRuns) {
   EXPECT_EQ(RecordTypeWord, 1234u);
   EXPECT_EQ(ActiveBlockExponent, 3);
   EXPECT_EQ(std::u16string(ErrorText), u"Arrêter le tracé ou l'acquisition");
-  EXPECT_EQ(Calls("UploadPendingFpgaTable"), 0);
+  EXPECT_EQ(PendingFpgaTableWords(), 2u) << "the pending words wait";
 
   FileRecordState = 0;
   calls_.Clear();
@@ -126,7 +129,7 @@ TEST_F(RunGuards, BlocksAreResetOnlyWhenNothingRuns) {
   EXPECT_EQ(RecordTypeWord, 0u);
   EXPECT_EQ(ActiveBlockExponent, 0);
   EXPECT_EQ(ErrorText[0], u'\0');
-  EXPECT_EQ(Calls("UploadPendingFpgaTable"), 1);
+  EXPECT_EQ(PendingFpgaTableWords(), 0u) << "the pending words written out";
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ inline void ResetRecordingState() {
   ReplayViewComplete = 0;
   RecordViewActive = 0;
   PendingGraphType = 0;
+  MemoryOutputActive = 0;
 }
 
 }  // namespace qar_test

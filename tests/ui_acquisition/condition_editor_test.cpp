@@ -125,6 +125,24 @@ TEST_F(ConditionEditorTest, TheValueKeyTypesTheChannelsThreshold) {
   EXPECT_DOUBLE_EQ(NumPadExchange.value, 0.5);
 }
 
+// One threshold has one text: the popup's value key and status line write
+// it as the acquisition page's summary does.
+TEST_F(ConditionEditorTest, TheThresholdReadsAsThePageSummaryWritesIt) {
+  SetSetupByte(StartTrigger(kChannel), 0);
+  SetSetupByte(StartTrigger(kSlot), 0);
+  SetSetupFloat(kThresholds, 0.5f);
+  OpenTrigger(1, 0);
+  TapIn("rbtgrdStartVoie_0");
+  const std::string key = TextAt("grdStartUnSeuil", 8);
+  EXPECT_EQ(key, "0.5 V");
+  EXPECT_EQ(TextAt("grdStartStatusSeuil", 2), " " + key);
+  CloseWindow(1);
+  Advance(5);
+  RunPosted();
+  Show();  // the page's summary of the start condition
+  EXPECT_EQ(Text("grdStart", 5), key);
+}
+
 TEST_F(ConditionEditorTest, AThresholdOutsideTheZoneIsWarnedAbout) {
   SetSetupByte(StartTrigger(kChannel), 0);
   SetSetupByte(StartTrigger(kSlot), 0);

@@ -99,6 +99,26 @@ TEST_F(PeriodWindow, AChoiceStopsTheExternalClockAndThePageFollows) {
   EXPECT_EQ(Text("grdFichier", 5), "Taille du fichier\n1000 M échantillons");
 }
 
+// The duration beside the samples is theirs at the period chosen, in days
+// and hours: 1,000 M samples at 10 ms are 10,000,000 s, 115 days 17 hours.
+TEST_F(PeriodWindow, TheFileDurationFollowsThePeriodChosen) {
+  const struct {
+    const char* radio;
+    const char* duration;
+  } cases[] = {
+      {"rbtgrdPeriode_13", "(115 j 17 h)"},   // 10 ms
+      {"rbtgrdPeriode_15", "(578 j 16 h)"},   // 50 ms
+      {"rbtgrdPeriode_16", "(1157 j 9 h)"},   // 100 ms
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.radio);
+    OpenFromPage();
+    TapIn(c.radio);
+    const std::string text = Text("grdFichier", 4);
+    EXPECT_EQ(text, std::string("1000 M échant./voie  ") + c.duration);
+  }
+}
+
 TEST_F(PeriodWindow, NetworkAnalysisOffersHalfASecondAndLonger) {
   SetSetupByte(kNetworkMode, 1);
   SetSetupByte(kExternalClock, 1);

@@ -2,9 +2,12 @@
 // the panels each shows, the pre-trigger panel with its keypad and the
 // warning for a date already past; the layout's named elements and a drawing.
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "acquisition/run_conditions.h"
 #include "acquisition/sample_periods.h"
 #include "ui/acquisition/acquisition_summary.h"
 
@@ -167,13 +170,13 @@ TEST_F(StartPopup, ThePreTriggerOfAFileIsInThousandsOfSamples) {
 
 TEST_F(StartPopup, ADateOneSecondBeforeTheClockIsWarnedAboutButNotTheSameSecond) {
   plat::UseVirtualClock();
-  ASSERT_TRUE(plat::SetLocalTime(Time(2026, 3, 14, 10, 20, 30)));
+  ASSERT_TRUE(plat::SetUtcTime(Time(2026, 3, 14, 10, 20, 30)));  // the instrument's clock
   SetSetupByte(Start(kMode), 2);
-  SetSetupByte(Start(kTimeKind), 0);
+  SetSetupByte(Start(kTimeKind), 1);  // on a date
   const uint8_t date[] = {29, 20, 10, 14, 3, 26};  // second, minute, hour, day, month, year
   for (int i = 0; i < 6; i++) SetSetupByte(Start(kSecond) + i, date[i]);
   OpenStart();
-  EXPECT_TRUE(Visible("grdStartDatebefore"));  // shown whatever the wait kind
+  EXPECT_TRUE(Visible("grdStartDatebefore"));
   EXPECT_EQ(TextAt("grdStartDatebefore", 1), "La date est passée");
   // One step up: the same second as the clock.
   TapAt("grdStartHeure", 8);
@@ -182,6 +185,61 @@ TEST_F(StartPopup, ADateOneSecondBeforeTheClockIsWarnedAboutButNotTheSameSecond)
   TapAt("grdStartHeure", 8);
   EXPECT_FALSE(Visible("grdStartDatebefore"));
   plat::UseRealClock();
+}
+
+// A start after a delay uses no date: the date of its fields warns of
+// nothing there.
+TEST_F(StartPopup, AStartAfterADelayHasNoDateWarning) {
+  plat::UseVirtualClock();
+  ASSERT_TRUE(plat::SetUtcTime(Time(2026, 3, 14, 10, 20, 30)));
+  SetSetupByte(Start(kMode), 2);
+  SetSetupByte(Start(kTimeKind), 0);  // after a delay
+  const uint8_t date[] = {0, 0, 8, 1, 1, 25};  // a date long past
+  for (int i = 0; i < 6; i++) SetSetupByte(Start(kSecond) + i, date[i]);
+  OpenStart();
+  EXPECT_FALSE(Visible("grdStartDatebefore"));
+  plat::UseRealClock();
+}
+
+// The warning and the engine's start test read one clock, the instrument's:
+// with the host in another time zone than UTC they agree, a date one second
+// before it is past for both, one hour after it for neither.
+TEST_F(StartPopup, TheDateWarningAndTheStartTestReadTheSameClockInAnyTimeZone) {
+  const char* const before = std::getenv("TZ");
+  const std::string kept = before ? before : "";
+  ::setenv("TZ", "Asia/Tokyo", 1);
+  ::tzset();
+  const time_t now = std::time(nullptr);
+  struct tm local {};
+  ::localtime_r(&now, &local);
+  plat::TimeZoneInfo zone;
+  zone.bias_minutes = static_cast<int32_t>(-local.tm_gmtoff / 60);  // the host's zone, as the platform reads it
+  ASSERT_EQ(zone.bias_minutes, -540);
+  plat::SetTimeZone(zone);
+  plat::UseVirtualClock();
+  ASSERT_TRUE(plat::SetUtcTime(Time(2026, 3, 14, 10, 20, 30)));
+  struct Case {
+    uint8_t hour, second;
+    bool past, reached;
+  } cases[] = {{10, 29, true, true}, {11, 30, false, false}, {10, 30, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.hour) * 100 + c.second);
+    SetSetupByte(Start(kMode), 2);
+    SetSetupByte(Start(kTimeKind), 1);
+    const uint8_t date[] = {c.second, 20, c.hour, 14, 3, 26};
+    for (int i = 0; i < 6; i++) SetSetupByte(Start(kSecond) + i, date[i]);
+    OpenStart();
+    EXPECT_EQ(Visible("grdStartDatebefore"), c.past);
+    // The engine starts a run on a date once the clock has reached it.
+    EXPECT_EQ(DateTimeReached(0) == 1, c.reached);
+  }
+  plat::UseRealClock();
+  plat::SetTimeZone(plat::TimeZoneInfo{});
+  if (before)
+    ::setenv("TZ", kept.c_str(), 1);
+  else
+    ::unsetenv("TZ");
+  ::tzset();
 }
 
 TEST_F(StartPopup, LayoutHoldsTheNamedElementsAtTheirPlaces) {

@@ -99,23 +99,38 @@ TEST_F(FunctionPage, LoadsOnModuleAWithItsFormulas) {
   SetSetupByte(kSource1 + 2, 250);    // past the labels
   SetSetupByte(kOperator + 2, 7);
   SetName(kFa1, "Puissance");
+  // (a X) op (c Y) + b with the coefficients of each channel.
+  const struct {
+    float a, b, c;
+  } coefficients[] = {{1.0f, 2.0f, 0.5f}, {2.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}};
+  for (int r = 0; r < 3; r++) {
+    ::Setup.ChannelCoeffA[kFa1 + r] = coefficients[r].a;
+    ::Setup.ChannelCoeffB[kFa1 + r] = coefficients[r].b;
+    ::Setup.ChannelCoeffC[kFa1 + r] = coefficients[r].c;
+  }
   FunctionPageModule = 2;  // another module shown before
   Reach();
   EXPECT_EQ(FunctionPageModule, 0u);
   EXPECT_EQ(Tab(), "A1-A20 : FA");
   for (int r = 0; r < 4; r++) EXPECT_EQ(Label(r), "FA" + std::to_string(r + 1));
-  EXPECT_EQ(Cell(kFunc, 0), "a Voie A1 + b Voie A2 + c");
-  EXPECT_EQ(Cell(kFunc, 1), "a Voie A3 / b Voie K4 + c");
-  EXPECT_EQ(Cell(kFunc, 2).substr(0, 9), "a Voie ? ");
-  EXPECT_NE(Cell(kFunc, 2).find(" ? b "), std::string::npos) << Cell(kFunc, 2);
+  EXPECT_EQ(Cell(kFunc, 0), "1*Voie A1 + 0.5*Voie A2 + 2");
+  EXPECT_EQ(Cell(kFunc, 1), "2*Voie A3 / 1*Voie K4");
+  EXPECT_EQ(Cell(kFunc, 2).substr(0, 9), "1*Voie ? ");
+  EXPECT_NE(Cell(kFunc, 2).find(" ? 0*"), std::string::npos) << Cell(kFunc, 2);
   EXPECT_EQ(Cell(kName, 0), "Puissance");
+  // The channel's own page, reached from its row label, writes it the same.
+  TapCell(-1, 0);
+  ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_VoieAnalogique"});
+  auto formula = Find<Grid>(ShownPage(), "grdTypeFonction");
+  ASSERT_TRUE(formula);
+  EXPECT_EQ(plat::Utf16ToCp1252(UiDriver::Text(formula->Children().At(0))), "1*Voie A1 + 0.5*Voie A2 + 2");
   SetCurrentLanguage(kLangEnglish);
   ModelFlag = 1;
   BuildDefaultGroups(true, ModuleCount);
   groups_of_10_inputs_ = true;
   Reach();
   EXPECT_EQ(Tab(), "A1-A10 : FA");
-  EXPECT_EQ(Cell(kFunc, 0), "a Channel A1 + b Channel A2 + c");
+  EXPECT_EQ(Cell(kFunc, 0), "1*Channel A1 + 0.5*Channel A2 + 2");
   EXPECT_EQ(UiDriver::TextUtf8(Child(40)), "Name");
   EXPECT_TRUE(Find<plat::xaml::UserControl>(page_, "usrBargraph10ChannelsConfig")->IsVisibleInTree());
   EXPECT_FALSE(Find<plat::xaml::UserControl>(page_, "usrBargraphFonction")->IsVisibleInTree());
@@ -267,7 +282,7 @@ TEST_F(FunctionPage, TheCellsOpenTheirEditors) {
   Advance(5);
   EXPECT_TRUE(PopupStackIds().empty());
   EXPECT_EQ(SetupByte(kOperator + 3), 1);
-  EXPECT_NE(Cell(kFunc, 3).find(" - b "), std::string::npos) << Cell(kFunc, 3);
+  EXPECT_NE(Cell(kFunc, 3).find(" - "), std::string::npos) << Cell(kFunc, 3);
   // The colour dot: the colour window; its answer recolours the channel.
   ASSERT_TRUE(Tap(Child(53)));
   Advance(5);

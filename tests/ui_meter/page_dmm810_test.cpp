@@ -5,6 +5,7 @@
 #include "ui/meter/page_dmm810.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include "core/main_window.h"
 #include "core/palette.h"
 #include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
@@ -541,6 +543,86 @@ TEST_F(MultimeterOnTheInstrument, TheCellsShowTheInstrumentsLiveValues) {
   EXPECT_NEAR(number("grdDMMChannel211", 7), 1.5, 0.01);
   EXPECT_NEAR(number("grdDMMChannel211", 8), 1.5, 0.01);
   EXPECT_NEAR(number("grdDMMChannel212", 8), -2.25, 0.01);
+  ResetDmmPageState();
+}
+
+// The extremes of channels switched on, and of one whose range changed,
+// start from their first real readings: a 1 V square reads -1 and +1, the
+// 1.5 V DC 1.5 and 1.5, a 2 V sine stays within +-2 V, from the first refresh.
+TEST_F(MultimeterOnTheInstrument, TheExtremesStartFromTheFirstReadingsOfAChannelSwitchedOn) {
+  qar_test::EngineOptions o;
+  o.frames = true;
+  o.hardware_file = "input.A1 = sine 2 1\ninput.A2 = square 1 0.5\ninput.A3 = triangle 3 2\ninput.A4 = dc 1.5\n";
+  qar_test::EngineHarness engine(o);
+  ChannelSelection& valid = ::Setup.ValidChannels;
+  const auto voltage = [](uint8_t ch, float span) {
+    ::Setup.ChannelType[ch] = kInputVoltage;
+    ::Setup.ChannelFunction[ch] = 0;
+    ::Setup.ChannelSamplePeriod[ch] = 0;
+    ::Setup.ChannelDisplaySpan[ch] = span;
+    ::Setup.ChannelDisplayLevel[ch] = 0;
+    ::Setup.ChannelScreenPosition[ch] = 0;
+  };
+  // A1 alone for a while, on a wide range.
+  std::memset(&valid.Set, 0, sizeof valid.Set);
+  for (uint8_t ch = 0; ch < 4; ch++) voltage(ch, 10.0f);
+  ::Setup.ChannelDisplaySpan[0] = 100.0f;
+  ChannelSetAdd(valid.Set, 0);
+  ::Setup.MemorySamplingIndex = 21;  // 5 ms
+  ApplySetup();
+  engine.AdvanceMs(2000);
+  // Then A2..A4 on, and A1 on a narrower range.
+  for (uint8_t ch = 1; ch < 4; ch++) ChannelSetAdd(valid.Set, ch);
+  ::Setup.ChannelDisplaySpan[0] = 5.0f;
+  ApplySetup();
+  StartShell();
+  CreateSharedXamlObjects();
+  ApplyPaletteBrushes();
+  ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
+  Pump();
+  ASSERT_TRUE(DmmPage);
+  const auto number = [](int cell, int child) {
+    auto* grid = DmmPage->FindName<Grid>("grdDMMChannel41" + std::to_string(cell)).get();
+    const std::string t = plat::Utf16ToCp1252(UiDriver::Text(grid ? grid->Children().At(size_t(child)) : nullptr));
+    const size_t at = t.find_first_of("-0123456789");
+    return at == std::string::npos ? 1e9 : std::strtod(t.c_str() + at, nullptr);
+  };
+  const auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_GE(number(1, 7), -2.0 - 1e-3);  // A1
+    EXPECT_LE(number(1, 8), 2.0 + 1e-3);
+    EXPECT_NEAR(number(2, 7), -1.0, 1e-3);  // A2
+    EXPECT_NEAR(number(2, 8), 1.0, 1e-3);
+    EXPECT_GE(number(3, 7), -3.0 - 1e-3);  // A3
+    EXPECT_LE(number(3, 8), 3.0 + 1e-3);
+    EXPECT_NEAR(number(4, 7), 1.5, 1e-3);  // A4
+    EXPECT_NEAR(number(4, 8), 1.5, 1e-3);
+  };
+  // The first refresh comes 200 ms after the page; by then A2 has been at
+  // one of its levels only: both extremes read that level.
+  engine.AdvanceMs(kDmmRefreshPeriodMs);
+  Advance(kDmmRefreshPeriodMs);
+  EXPECT_NEAR(std::fabs(number(2, 7)), 1.0, 1e-3);
+  EXPECT_NEAR(std::fabs(number(2, 8)), 1.0, 1e-3);
+  EXPECT_NEAR(number(4, 7), 1.5, 1e-3);
+  EXPECT_NEAR(number(4, 8), 1.5, 1e-3);
+  EXPECT_GE(number(1, 7), -2.0 - 1e-3);
+  EXPECT_LE(number(1, 8), 2.0 + 1e-3);
+  for (int i = 0; i < 15; i++) {  // three seconds: every level of every signal
+    engine.AdvanceMs(kDmmRefreshPeriodMs);
+    Advance(kDmmRefreshPeriodMs);
+  }
+  check("after three seconds");
+  EXPECT_NEAR(number(1, 7), -2.0, 0.01);
+  EXPECT_NEAR(number(1, 8), 2.0, 0.01);
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    ShowInLanguage(language);
+    engine.AdvanceMs(kDmmRefreshPeriodMs);
+    Advance(kDmmRefreshPeriodMs);
+    check(language == kLangEnglish ? "English" : "French");
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_dmm_extremes_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
   ResetDmmPageState();
 }
 

@@ -120,22 +120,26 @@ class TimeWindow : public qar_test::SystemWindowTest {
   }
 };
 
-TEST_F(TimeWindow, ItFollowsTheRunningClockUntilTheFirstSpin) {
+TEST_F(TimeWindow, ItFollowsTheRunningClockAndAnEditedTimeRunsOn) {
   OpenAt(plat::SystemTime{2026, 3, 1, 2, 10, 20, 30, 0});
   EXPECT_EQ(TimeShown(), "10:20:30");
   EXPECT_EQ(DateShown(), "02 mars 2026");
   EXPECT_TRUE(WindowTimerRunning(kTimerTimeWindow));
   Advance(1000);
   EXPECT_EQ(TimeShown(), "10:20:31");
-  ASSERT_TRUE(Spin("rbtngrdHeure_5"));  // minute up: the copy is frozen from here
-  EXPECT_FALSE(WindowTimerRunning(kTimerTimeWindow));
+  ASSERT_TRUE(Spin("rbtngrdHeure_5"));  // minute up: the other fields keep running
+  EXPECT_TRUE(WindowTimerRunning(kTimerTimeWindow));
   EXPECT_EQ(TimeShown(), "10:21:31");
   Advance(3000);
-  EXPECT_EQ(TimeShown(), "10:21:31");
-  // The captions and the two hour forms of the edited time.
+  EXPECT_EQ(TimeShown(), "10:21:34");
+  EXPECT_EQ(ChildText("grdFormatHeure", 0), "10:21:34");
+  Advance(26000);  // the seconds carry into the minute
+  EXPECT_EQ(TimeShown(), "10:22:00");
+  ASSERT_TRUE(Spin("rbtngrdHeure_1"));  // hour down, from the time now shown
+  EXPECT_EQ(TimeShown(), "09:22:00");
+  // The captions and the date forms of the edited clock.
   EXPECT_EQ(ChildText("grdEtiquetteHeure", 1), "Heure ");
   EXPECT_EQ(ChildText("grdType", 0), "Aucune Synchronisation");
-  EXPECT_EQ(ChildText("grdFormatHeure", 0), "10:20:31");  // the last refresh: the spins show the time only
   EXPECT_EQ(ChildText("grdFormatDate", 0), "02 mars 2026");
   EXPECT_EQ(ChildText("grdFormatDate", 1), "mars, 02 2026");
   EXPECT_EQ(ChildText("grdFormatDate", 2), "2026 mars 02");
@@ -288,6 +292,18 @@ TEST_F(TimeWindow, TheExitHandsTheEditedClockToTheEngine) {
   EXPECT_EQ(now.hour, 13);
   EXPECT_EQ(now.minute, 30);
   EXPECT_EQ(Started("NtpSyncOnceThread"), 0);  // no synchronisation chosen
+
+  // Twenty seconds spent in the window after an edit are not lost: the
+  // clock set is the edited time twenty seconds on.
+  OpenAt(plat::SystemTime{2026, 6, 1, 15, 12, 30, 5, 0});
+  ASSERT_TRUE(Spin("rbtngrdHeure_2"));  // 13:30:05
+  Advance(20000);
+  Exit();
+  RunBackgroundCalls();
+  const plat::SystemTime later = plat::GetLocalTime();
+  EXPECT_EQ(later.hour, 13);
+  EXPECT_EQ(later.minute, 30);
+  EXPECT_EQ(later.second, 25);
 
   // Untouched: the running time is written back all the same.
   ASSERT_TRUE(plat::SetLocalTime(plat::SystemTime{2026, 7, 1, 1, 8, 0, 0, 0}));

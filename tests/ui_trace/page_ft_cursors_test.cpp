@@ -206,7 +206,7 @@ TEST_F(TraceCursors, TheButtonsFollowTheCursorKind) {
     std::vector<int> visible, collapsed;
   };
   const Row rows[] = {
-      {"time cursors, record view", 1, 0, 1, 0, 0, {11}, {10, 12, 26, 27, 28}},
+      {"time cursors, record view", 1, 0, 1, 0, 0, {11, 28}, {10, 12, 26, 27}},  // 28: undo of a time zoom
       {"time cursors, live", 1, 0, 0, 0, 0, {}, {10, 11, 12, 26, 27, 28}},
       {"value cursors", 1, 1, 0, 0, 0, {10, 11, 12, 28}, {26, 27}},
       {"value cursors, analysis, channel trace", 1, 1, 0, 1, 7, {10, 11, 12, 28}, {26, 27}},

@@ -5,8 +5,12 @@
 #include <limits>
 #include <string>
 
+#include "acquisition/channel_scales.h"
+#include "acquisition/input_types.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_window.h"
+#include "acquisition/block_descriptor.h"
+#include "acquisition/memory_blocks.h"
 #include "acquisition/run_display.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
@@ -14,6 +18,8 @@
 #include "core/prefs_block.h"
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/radio_button.h"
+#include "platform/xaml/visual_host.h"
+#include "record_view_fixture.h"
 #include "recording/recording_services.h"
 #include "settings/display_texts.h"
 #include "support/ui_driver.h"
@@ -96,26 +102,38 @@ TEST_F(TraceTimeAxis, AFileRecordingKeepsTheLiveCaptionInARecordView) {
   Prefs.RecorderState = kRecorderIdle;
 }
 
-TEST_F(TraceTimeAxis, TheGraduatedLabelsFollowTheDivisions) {
+TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
+  ::Setup.ParameterTablesShown = 1;  // the scales, the time axis among them
   StartShell();
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
   const float w = TraceArea.FtWidth;
-  auto* axis = El(page, "grdEchelleXFt");
   auto* graticule = El(page, "grd1Reticule");
   ::Setup.GridLayout.GridCount = 1;
 
-  // Ten divisions from the left edge, no phase: zero left margins.
+  // Each label stands centred under graduation i of the graticule: the
+  // graticule's left edge and its nine lines.
+  const auto graduation_x = [&](int i) {
+    if (i == 0) return graticule->BoundsInRoot().x;
+    const plat::xaml::Rect line = Child(page, "grd1Reticule", i - 1)->BoundsInRoot();
+    return line.x + line.width / 2;
+  };
+  const auto label_centre = [&](int i) {
+    const plat::xaml::Rect b = Child(page, "grdEchelleXFt", i)->BoundsInRoot();
+    return b.x + b.width / 2;
+  };
+
+  // Ten divisions from the left edge, no phase.
   Graduated(1000.0f, w * 100.0f, 0.0f);
   page->UpdateTimeBaseCaption();
-  EXPECT_EQ(axis->GetMargin().left, 0.0f);
+  Pump();
   EXPECT_EQ(graticule->GetMargin().left, 0.0f);
   EXPECT_FLOAT_EQ(graticule->GetWidth(), w);
-  EXPECT_FLOAT_EQ(axis->GetMargin().right, -100.0f);
   for (int i = 0; i <= 10; i++) {
     char text[32] = {};
     FormatTimeValue(text, float(i * w * 100.0));
     EXPECT_EQ(Label(page, i), text) << i;
+    if (i < 10) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
   }
 
   // Five divisions on the chart: the labels beyond are empty.
@@ -124,11 +142,12 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsFollowTheDivisions) {
   EXPECT_NE(Label(page, 5), "");
   for (int i = 6; i <= 10; i++) EXPECT_EQ(Label(page, i), "") << i;
 
-  // A clock-aligned phase moves the axis and the graticule left.
+  // A clock-aligned phase moves the graticule left, and the labels with it.
   Graduated(1000.0f, w * 100.0f, -w * 30.0f);
   page->UpdateTimeBaseCaption();
-  EXPECT_FLOAT_EQ(axis->GetMargin().left, -w * 0.03f);
+  Pump();
   EXPECT_FLOAT_EQ(graticule->GetMargin().left, -w * 0.03f);
+  for (int i = 1; i < 10; i++) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
 
   // Clock-time labels: the date, then the time of day.
   ::Setup.ChartDateOn = 1;
@@ -185,6 +204,51 @@ TEST_F(TraceTimeAxis, TheTriggerMarkPointsAtItsLevelAndPosition) {
   page->UpdateTriggerMark();
   EXPECT_FLOAT_EQ(mark->GetPoints()->At(2).y, c - h / 2 + 2.5f);
   DisplayTriggerShown = 0;
+}
+
+// A record recorded at 1 ms opened from the file window: the axis of the
+// whole record reads the times of its scans from the trigger, which lies a
+// second into it.
+class RecordTimeAxis : public qar_test::RecordViewTest<qar_test::TracePageTest> {
+ protected:
+  static std::string Label(Page_Ft* page, int i) { return ChildText(page, "grdEchelleXFt", i); }
+};
+
+TEST_F(RecordTimeAxis, ARecordAtOneMillisecondReadsTheTimesOfItsScans) {
+  StartShell();
+  ValidAndShown({0, 1});
+  // Both channels over the record's swing, the time scale under the chart.
+  for (uint8_t c : {0, 1}) {
+    ::Setup.ChannelType[c] = kInputVoltage;
+    ::Setup.ChannelDisplayLevel[c] = 0.0f;
+    ::Setup.ChannelDisplaySpan[c] = 10.0f;
+    UpdateChannelScaleRange(c);
+  }
+  ::Setup.ParameterTablesShown = 1;
+  ::Setup.GraphType = 0;
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    SetCurrentLanguage(language);
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    OpenRecord([&] { return PressBarChild(page, "grdBoutonsFt", ft_toolbar::kReadFile); });
+    ASSERT_EQ(CurrentPageId.load(), kPageFt);
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    for (int i = 0; i < 20; i++) {
+      Advance(100);
+      RunBackgroundCalls();
+    }
+    ASSERT_EQ(RecordLoaded, 1);
+    EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 1000.0f) << "the record's period";
+    const std::string suffix = language == kLangEnglish ? "en" : "fr";
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_ft_record_axis_" + suffix + ".png"));
+    // Two seconds on the screen, the trigger at its middle: a second before
+    // it at the left edge of the first division, then one every 200 ms.
+    EXPECT_FLOAT_EQ(TriggerTimeOffset, 1.0e6f);
+    const char* want[] = {"-1s", "-800ms", "-600ms", "-400ms", "-200ms", "0s", "200ms", "400ms", "600ms", "800ms"};
+    for (int i = 0; i < 10; i++) EXPECT_EQ(Label(page, i), want[i]) << i;
+  }
 }
 
 }  // namespace

@@ -588,9 +588,7 @@ TEST_F(XyPage, ThePageIsTheRealPageInBothLanguages) {
 
 // Its inputs are 1 V sines at 1 Hz, 18 degrees apart: A3 against A2 is a
 // narrow ellipse along the square's rising diagonal, drawn in A3's colour
-// inside the plot square and nowhere else. (The first channel of the scan,
-// A1 here, gets a new value only about every half second on the simulated
-// instrument: too seldom for a curve at 1 Hz.)
+// inside the plot square and nowhere else.
 class XyPageOnTheInstrument : public XyPage {};
 
 TEST_F(XyPageOnTheInstrument, A3AgainstA2IsAnEllipseInsideThePlotSquare) {

@@ -75,13 +75,13 @@ TEST_F(MemoryPlotWindow, ShowsTheRecordedChannelsAndTheirPoints) {
   ValidAndShown({0, 1});
   ::Setup.ValidChannels.LogicChannelsOn = 1;
   ::Setup.ValidChannels.LogicChannelCount = 2;
-  RecordDataBytes = 6000000;
+  RecordDataBytes = 6000000;  // 3,000,000 words of 3 per scan
   WordsPerScan = 3;
   std::memcpy(::Setup.ChartTitle, "Essai four 3", 12);
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(MemoryPlotWindowOpen, 1);
   EXPECT_EQ(ChildTextIn("grdTraceMemoire", 2), "A1 A2 , 2 voies logiques");
-  EXPECT_EQ(ChildTextIn("grdTraceMemoire", 3), "2.000 M points/voie");
+  EXPECT_EQ(ChildTextIn("grdTraceMemoire", 3), "1.000 M points/voie");
   EXPECT_EQ(ChildTextIn("grdTraceMemoire", 15), "Essai four 3");
   EXPECT_EQ(ChildTextIn("grdEtiquetteTrace", 1), "Tracé");
   EXPECT_EQ(TextIn("btngrdTraceMemoire_4"), "Lancer\nle tracé");
@@ -97,7 +97,7 @@ TEST_F(MemoryPlotWindow, ShowsTheRecordedChannelsAndTheirPoints) {
   SetCurrentLanguage(kLangEnglish);
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(ChildTextIn("grdTraceMemoire", 2), "A1 A2 , 2 logic channels");
-  EXPECT_EQ(ChildTextIn("grdTraceMemoire", 3), "2.000 M points/channel");
+  EXPECT_EQ(ChildTextIn("grdTraceMemoire", 3), "1.000 M points/channel");
   SavePicture("ui_wnd_trace_memoire_en");
 }
 

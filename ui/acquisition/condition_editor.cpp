@@ -27,6 +27,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/ui_utilities.h"
 #include "ui/shell/user_control_classes.h"
+#include "ui/shell/value_text.h"
 #include "ui/shell/wnd_num.h"
 
 namespace {
@@ -77,9 +78,12 @@ constexpr size_t kLineBytes = 100;
 const char* Label(int ch) { return ch >= 0 && ch < kConditionChannelCount ? ChannelLabels[ch] : ""; }
 uint8_t ThresholdOf(const TriggerCondition& t) { return t.ThresholdSlot ? 1 : 0; }
 // Threshold k of the channel as the channel shows it, with its unit.
-void FormatThreshold(uint8_t ch, uint8_t k, char* text) {
+void FormatThreshold(uint8_t ch, uint8_t k, char* text, size_t size) {
   text[0] = '\0';
-  if (ch < kConditionChannelCount) FormatChannelValueField(text, Setup.ChannelThresholds[ch][k], ch, 1);
+  if (ch >= kConditionChannelCount) return;
+  char unit[kValueTextSize];
+  FormatChannelUnit(ch, unit, sizeof unit);
+  FormatChannelValueText(ch, Setup.ChannelThresholds[ch][k], unit, text, size);
 }
 // One step of a wrapping field lo..hi.
 uint8_t Wrap(uint8_t v, int step, uint8_t lo, uint8_t hi) {
@@ -251,7 +255,7 @@ void ConditionEditor::ShowSingleThreshold() {
   SetChildText(single_.get(), kChannelKey, GetLangText(TxtChannelWord), Label(t.Channel));
   SetChildText(glitch_.get(), 0, GetLangText(TxtChannelWord), Label(t.Channel));
   char value[kLineBytes];
-  FormatThreshold(t.Channel, k, value);
+  FormatThreshold(t.Channel, k, value, sizeof value);
   SetChildText(single_.get(), kValueKey, value);
   if (IsThresholdInZone(t.Channel, k)) {
     SetChildText(single_.get(), kWarningText, "");
@@ -293,8 +297,8 @@ void ConditionEditor::ShowSingleStatus() {
     ShowChild(s, kRisingImage, t.Direction == 0 ? 1 : 0);
     ShowChild(s, kFallingImage, t.Direction == 0 ? 0 : 1);
   }
-  char value[kLineBytes];
-  FormatThreshold(t.Channel, k, value);
+  char value[kLineBytes - 1];  // after the blank
+  FormatThreshold(t.Channel, k, value, sizeof value);
   std::snprintf(line, sizeof line, " %s", value);
   SetChildText(s, kValueText, line);
 }

@@ -12,12 +12,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "acquisition/clock_time.h"
 #include "acquisition/sample_periods.h"
 #include "core/setup_block.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/recording_texts.h"
-#include "platform/os/clock.h"
 #include "ui/acquisition/acquisition_summary.h"
 #include "ui/acquisition/condition_editing.h"
 #include "ui/acquisition/condition_editor.h"
@@ -42,6 +42,7 @@ constexpr double kPreTriggerPercentMax = 99.0;
 constexpr double kFilePreTriggerMax = 100.0;
 constexpr size_t kLineBytes = 100;
 constexpr int kYearBase = 2000;
+constexpr uint8_t kWaitForDate = 1;  // RunCondition.TimeKind of a start on a date
 
 RunCondition& StartCondition() { return Setup.StartCondition; }
 
@@ -62,11 +63,14 @@ bool PreTriggerOffered() {
   return (Setup.MemoryMode == 1 && Setup.StopCondition.Mode == kStopAutomatic) || Setup.FileRecording == 1;
 }
 
-// The stored date and time strictly before the instrument clock.
+// The stored date and time strictly before the instrument clock, the one the
+// engine's start test reads.
 bool DateInPast(const RunCondition& c) {
-  const plat::SystemTime now = plat::GetLocalTime();
+  ClockTime now;
+  GetSystemClockTime(&now);
   const int stored[] = {c.Year + kYearBase, c.Month, c.Day, c.Hour, c.Minute, c.Second};
-  const int clock[] = {now.year, now.month, now.day, now.hour, now.minute, now.second};
+  const int clock[] = {now.ClockYear + 1900, now.ClockMonth + 1, now.ClockDay,
+                       now.ClockHour,        now.ClockMinute,    now.ClockSecond};
   for (size_t i = 0; i < std::size(stored); i++)
     if (stored[i] != clock[i]) return stored[i] < clock[i];
   return false;
@@ -304,9 +308,12 @@ HRESULT Wnd_Start::OnPreTriggerEntered(Object* sender, BoolChangedEventArgs* arg
   return kHrOk;
 }
 
+// The warning is about the date of a start on a date: a start after a delay
+// uses no date, and a date left in its fields from before warns of nothing.
 void Wnd_Start::AfterWaitTime() {
   SetChildText(date_warning_.get(), kDateWarningText, GetLangText(TxtDatePassed));
-  ShowElementPtr(date_warning_.get(), DateInPast(Condition()) ? 1 : 0);
+  const RunCondition& c = Condition();
+  ShowElementPtr(date_warning_.get(), c.TimeKind == kWaitForDate && DateInPast(c) ? 1 : 0);
 }
 
 QAR_USER_CONTROL_FACTORY(Wnd_Start)

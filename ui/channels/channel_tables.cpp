@@ -1,6 +1,14 @@
 #include "ui/channels/channel_tables.h"
 
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "core/channel_set.h"
+#include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/texts/channels_texts.h"
 
 const uint16_t AveragingTimesMs[kAveragingTimeCount] = {1, 2, 5, 10, 20, 50, 100};
 
@@ -23,4 +31,44 @@ const float MinRangeByType[kInputTypeCount] = {0.001f, 0.001f, 5, 5, 10, 10, 100
 
 float MinRangeOfType(uint8_t input_type) {
   return input_type < kInputTypeCount ? MinRangeByType[input_type] : MinRangeByType[0];
+}
+
+namespace {
+
+constexpr uint8_t kFirstFunctionChannel = 204;
+constexpr const char* kOperatorTexts[] = {"+", "-", "x", "/"};
+
+// A coefficient by "%.3f" without its trailing zeros and then its trailing
+// point (never the first character): 0.500 gives 0.5, 2.000 gives 2.
+std::string CoefficientText(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", double(value));
+  size_t n = std::strlen(text);
+  while (n > 1 && text[n - 1] == '0') n--;
+  if (n > 1 && text[n - 1] == '.') n--;
+  return std::string(text, n);
+}
+
+// The label of a source; "?" for a number past the labels (a remote write can
+// store one before the next setup check).
+const char* SourceLabel(uint8_t source) { return source < kLabelledChannelCount ? ChannelLabels[source] : "?"; }
+
+}  // namespace
+
+void FormatFunctionFormula(uint8_t ch, char* text, size_t size) {
+  if (size == 0) return;
+  text[0] = '\0';
+  if (ch < kFirstFunctionChannel || ch >= kLabelledChannelCount) return;
+  const int n = ch - kFirstFunctionChannel;
+  const std::string a = CoefficientText(Setup.ChannelCoeffA[ch]);
+  const std::string b = CoefficientText(Setup.ChannelCoeffB[ch]);
+  const std::string c = CoefficientText(Setup.ChannelCoeffC[ch]);
+  const uint8_t op = Setup.FunctionOperator[n];
+  const char* op_text = op < std::size(kOperatorTexts) ? kOperatorTexts[op] : "?";
+  const char* voie = GetLangText(TxtChannelWord);
+  const int used = std::snprintf(text, size, "%s*%s %s %s %s*%s %s", a.c_str(), voie,
+                                 SourceLabel(Setup.FunctionSourceA[n]), op_text, c.c_str(), voie,
+                                 SourceLabel(Setup.FunctionSourceB[n]));
+  if (Setup.ChannelCoeffB[ch] != 0.0f && used >= 0 && size_t(used) < size)
+    std::snprintf(text + used, size - size_t(used), " + %s", b.c_str());
 }

@@ -2,6 +2,7 @@
 // thermocouple letters, the captions of the scaling functions and the
 // smallest range a typed bound may leave, by input type.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kAveragingTimeCount = 7;
@@ -27,3 +28,9 @@ constexpr int kInputTypeCount = 10;
 extern const float MinRangeByType[kInputTypeCount];
 // MinRangeByType of the type; a type past the table takes the smallest, 0.001.
 float MinRangeOfType(uint8_t input_type);
+
+// The formula of function channel ch (204..243) with its coefficients, as
+// the channel table and the channel's own page both show it: (a X) op (c Y),
+// then " + b" when b is not 0: "1*Voie A1 + 0.5*Voie A2 + 2". The
+// coefficients by "%.3f" without trailing zeros or point.
+void FormatFunctionFormula(uint8_t ch, char* text, size_t size);

@@ -37,6 +37,7 @@
 #include "platform/xaml/grid.h"
 #include "settings/run_guards.h"
 #include "ui/channels/channel_edits.h"
+#include "ui/channels/channel_tables.h"
 #include "ui/shell/popup_result.h"
 #include "ui/channels/threshold_cell.h"
 #include "ui/shell/app_shell.h"
@@ -72,15 +73,11 @@ constexpr size_t kCellTextSize = 100;
 constexpr size_t kUnitTextSize = 7;  // at most 6 characters
 // The column headers, entries of the channel table's header list.
 constexpr uint8_t kHeaderEntries[kColumns] = {0, 4, 5, 6, 7, 8, 9, 10};
-constexpr const char* kOperatorTexts[] = {"+", "-", "x", "/"};
 
 // The modules the tab runs through: those fitted, at least one.
 uint32_t ModulesShown() { return std::clamp<uint32_t>(ModuleCount, 1, kMostModules); }
 
 uint8_t RowChannel(int row) { return uint8_t(kFirstFunctionChannel + kRows * FunctionPageModule + uint32_t(row)); }
-
-// The label of a source channel; "?" for a number past the labels.
-const char* SourceLabel(uint8_t source) { return source < kLabelledChannelCount ? ChannelLabels[source] : "?"; }
 
 // The zone of a channel in single precision: Max = Z + R (100 - P) / 200,
 // Min = Max - R.
@@ -254,15 +251,10 @@ void Page_Fonction::RefreshPage() {
   }
 }
 
-// "a Voie A1 + b Voie A2 + c", whatever the function's mode.
+// The channel's formula with its coefficients, as its own page shows it.
 void Page_Fonction::ShowFunctionText(int r) {
-  const uint32_t i = kRows * FunctionPageModule + uint32_t(r);
-  const uint8_t op = Setup.FunctionOperator[i];
-  const char* voie = GetLangText(TxtChannelWord);
   char text[kCellTextSize];
-  std::snprintf(text, sizeof text, "a %s %s %s b %s %s + c", voie, SourceLabel(Setup.FunctionSourceA[i]),
-                op < std::size(kOperatorTexts) ? kOperatorTexts[op] : "?", voie,
-                SourceLabel(Setup.FunctionSourceB[i]));
+  FormatFunctionFormula(RowChannel(r), text, sizeof text);
   SetChildText(grdFonctions_.get(), TextChild(kColFunction, r), text);
 }
 

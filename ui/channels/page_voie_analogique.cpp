@@ -170,29 +170,12 @@ constexpr InputKeys kInputKeysByType[kInputTypeCount] = {
     {kHide, kHide, kHide, kHide, kPicturesNone},         // PWM
 };
 
-// The operators of a function channel, by FunctionOperator.
-constexpr const char* kOperatorTexts[] = {"+", "-", "x", "/"};
 // The coefficient panel: its labels, and how many of its children (label,
 // value, label, value ...) each function code shows.
 constexpr const char* kTwoPointLabels[] = {"X1 :", "X2 :", "Y1 :", "Y2 :"};
 constexpr const char* kFormLabels[] = {"a :", "b :", "c :", "d :"};
 constexpr int kCoefficientChildren[kFunctionCodeMax + 1] = {0, 8, 4, 4, 6, 4, 8, 6, 4};
 constexpr int kCoefficientPanelChildren = 8;
-
-// A coefficient by "%.3f" without its trailing zeros and then its trailing
-// point (never the first character): 0.500 gives 0.5, 2.000 gives 2.
-std::string CoefficientText(float value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3f", double(value));
-  size_t n = std::strlen(text);
-  while (n > 1 && text[n - 1] == '0') n--;
-  if (n > 1 && text[n - 1] == '.') n--;
-  return std::string(text, n);
-}
-
-// The label of a function channel's source; "?" for a number past the
-// labels (a remote write can store one before the next setup check).
-const char* SourceLabel(uint8_t source) { return source < kLabelledChannelCount ? ChannelLabels[source] : "?"; }
 
 bool IsFunctionChannel(uint8_t ch) { return ch >= kFirstFunctionChannel; }
 // The input type of an input; function channels have none.
@@ -915,19 +898,8 @@ void Page_VoieAnalogique::UpdateFunctionArea() {
     return;
   }
   // (a X) op (c Y) + b, X and Y the two sources.
-  const int n = ch - kFirstFunctionChannel;
-  const std::string a = CoefficientText(Setup.ChannelCoeffA[ch]);
-  const std::string b = CoefficientText(Setup.ChannelCoeffB[ch]);
-  const std::string c = CoefficientText(Setup.ChannelCoeffC[ch]);
-  const uint8_t op = Setup.FunctionOperator[n];
-  const char* op_text = op < std::size(kOperatorTexts) ? kOperatorTexts[op] : "?";
-  const char* voie = GetLangText(TxtChannelWord);
   char text[kTextSize];
-  const int used =
-      std::snprintf(text, sizeof text, "%s*%s %s %s %s*%s %s", a.c_str(), voie, SourceLabel(Setup.FunctionSourceA[n]),
-                    op_text, c.c_str(), voie, SourceLabel(Setup.FunctionSourceB[n]));
-  if (Setup.ChannelCoeffB[ch] != 0.0f && used >= 0 && size_t(used) < sizeof text)
-    std::snprintf(text + used, sizeof text - size_t(used), " + %s", b.c_str());
+  FormatFunctionFormula(ch, text, sizeof text);
   SetChildText(grdTypeFonction_.get(), kTypeFonctionFormula, text);
 }
 

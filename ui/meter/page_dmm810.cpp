@@ -364,7 +364,9 @@ void Page_DMM810::WriteCell(plat::xaml::Grid* cell, int32_t channel, const Chann
     SetChildText(cell, kCellMaximum, "-");
     return;
   }
-  if (c < kInputChannelCount && Setup.ChannelType[c] == kCounterInput) {
+  // A counter has no extremes; an input switched on or rescaled has none
+  // before its first reading.
+  if (c < kInputChannelCount && (Setup.ChannelType[c] == kCounterInput || RawExtremesWaiting(c))) {
     SetChildText(cell, kCellMinimum, "-");
     SetChildText(cell, kCellMaximum, "-");
     return;

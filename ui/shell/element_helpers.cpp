@@ -202,7 +202,7 @@ HRESULT EnableButton(plat::xaml::Control* button, uint8_t flag) {
   return kHrOk;
 }
 
-HRESULT GetElementCenter(plat::xaml::FrameworkElement* element) {
+HRESULT SetMarginFromActualSize(plat::xaml::FrameworkElement* element) {
   if (!element) return kHrFail;
   const float side = (element->GetActualHeight() - element->GetActualWidth()) / 2.0f;
   element->SetMargin(plat::xaml::Thickness(side + 4.0f, 0.0f, side, 0.0f));

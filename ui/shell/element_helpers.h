@@ -85,7 +85,7 @@ HRESULT SetPanelBackground(plat::xaml::Panel* panel, plat::xaml::SolidColorBrush
 HRESULT EnableButton(plat::xaml::Control* button, uint8_t flag);
 // Keeps a rotated text centred: its margin becomes ((h - w) / 2 + 4, 0,
 // (h - w) / 2, 0) of its actual width w and height h; E_FAIL for null.
-HRESULT GetElementCenter(plat::xaml::FrameworkElement* element);
+HRESULT SetMarginFromActualSize(plat::xaml::FrameworkElement* element);
 // A text box's text, its caret (cut to the text's end) and the focus: the
 // display of the keypad and the keyboard after every edit.
 void SetTextBoxText(plat::xaml::TextBox* box, const std::u16string& text, size_t caret);

@@ -170,20 +170,3 @@ void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size)
   }
 }
 
-int FormatDuration(double ms, char* out, size_t size) {
-  if (!out || size == 0) return 0;
-  out[0] = '\0';
-  constexpr double kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute, kDay = 24 * kHour;
-  const auto whole = [](double v) { return int(std::trunc(v)); };
-  if (ms > kDay)
-    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kDay), GetLangText(TxtDurationDays),
-                  whole(std::fmod(ms, kDay) / kHour), GetLangText(TxtDurationHours));
-  else if (ms > kHour)
-    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kHour), GetLangText(TxtDurationHours),
-                  whole(std::fmod(ms, kHour) / kMinute), GetLangText(TxtDurationMinutes));
-  else if (ms > kMinute)
-    return std::snprintf(out, size, "%d %s %d %s", whole(ms / kMinute), GetLangText(TxtDurationMinutes),
-                  whole(std::fmod(ms, kMinute) / kSecond), GetLangText(TxtDurationSeconds));
-  else
-    return std::snprintf(out, size, "%.3lf %s", ms / kSecond, GetLangText(TxtDurationSeconds));
-}

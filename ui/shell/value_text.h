@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "settings/duration_text.h"
+
 // The text of x with as many decimals as its size allows: 3 below 100, 2
 // below 1,000, 1 below 10,000, none from there; trailing zeros and a trailing
 // point removed. out is wide, size in bytes.
@@ -39,8 +41,6 @@ double ChannelMaxAbsBound(uint16_t channel);
 // nothing (a channel of fixed decimals shows its bare unit).
 void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size);
 
-// A duration in milliseconds in the interface language: whole days and
-// hours above one day ("2 j 3 h"), hours and minutes above one hour,
-// minutes and seconds above one minute, else seconds with three decimals
-// ("1.500 s"); whole units cut toward zero, the text cut to size.
-int FormatDuration(double ms, char* out, size_t size);
+// FormatDuration, the acquisition pages' duration text, is the engine's
+// (settings/duration_text.h), as the capacity text of the record settings
+// shows its durations the same way.

@@ -4,10 +4,13 @@
 // time from UTC in whole hours.
 //
 // The window edits a copy of the clock (ClockEntry) that follows the running
-// clock every 500 ms until a time or date key is first touched; its exit key
-// saves the NTP settings, starts the queries when NTP is chosen and hands the
-// copy to the background thread, which sets the clock chip and the system
-// time. The periodic NTP query waits while the window is open.
+// clock every 500 ms until a time or date key is first touched; from then on
+// the edited copy runs on by itself at the clock's pace, so that the fields
+// not edited keep counting and the clock set at the exit is the edited time
+// plus the time spent in the window since. Its exit key saves the NTP
+// settings, starts the queries when NTP is chosen and hands the copy to the
+// background thread, which sets the clock chip and the system time. The
+// periodic NTP query waits while the window is open.
 #include "ui/system/wnd_time.h"
 
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include "core/setup_block.h"
 #include "core/texts/system_texts.h"
 #include "acquisition/buzzer.h"
+#include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
@@ -88,15 +92,48 @@ std::u16string ZoneText(int32_t hours) {
 
 const char* MonthName(uint32_t month) { return GetLangTextItem(TxtMonthFullNames, static_cast<uint8_t>(month % 12)); }
 
-void ReadRunningClock() {
-  ClockTime now;
-  GetSystemClockTime(&now);
+void KeepClock(const ClockTime& now) {
   ClockEntry[kSecond] = static_cast<uint32_t>(now.ClockSecond);
   ClockEntry[kMinute] = static_cast<uint32_t>(now.ClockMinute);
   ClockEntry[kHour] = static_cast<uint32_t>(now.ClockHour);
   ClockEntry[kDay] = static_cast<uint32_t>(now.ClockDay);
   ClockEntry[kMonth] = static_cast<uint32_t>(now.ClockMonth);
   ClockEntry[kYear] = static_cast<uint32_t>(now.ClockYear);
+}
+
+// Set by the first time or date key: from then on the copy runs on from its
+// edit. ClockStepMs is the program clock at the copy's last whole second.
+bool ClockEdited = false;
+uint64_t ClockStepMs = 0;
+
+// The running clock into the copy (the clock GetSystemClockTime reads, here
+// with its milliseconds, so that an edited copy counts its seconds in step).
+void ReadRunningClock() {
+  const plat::SystemTime t = plat::GetUtcTime();
+  KeepClock(ClockTimeFromSystemTime(t));
+  ClockStepMs = plat::TickCount64() - t.milliseconds;
+}
+
+// The edited copy moved on by the whole seconds passed since its last step.
+void RunEditedClock() {
+  const uint64_t seconds = (plat::TickCount64() - ClockStepMs) / 1000;
+  if (seconds == 0) return;
+  ClockStepMs += seconds * 1000;
+  plat::SystemTime t;
+  t.year = static_cast<uint16_t>(1900 + ClockEntry[kYear]);
+  t.month = static_cast<uint16_t>(ClockEntry[kMonth] + 1);
+  t.day = static_cast<uint16_t>(ClockEntry[kDay]);
+  t.hour = static_cast<uint16_t>(ClockEntry[kHour]);
+  t.minute = static_cast<uint16_t>(ClockEntry[kMinute]);
+  t.second = static_cast<uint16_t>(ClockEntry[kSecond]);
+  KeepClock(ClockTimeFromSystemTime(plat::MsToSystemTime(plat::SystemTimeToMs(t) + int64_t(seconds) * 1000)));
+}
+
+// Before a key changes a field: the copy as shown becomes the edited one (a
+// later key first brings it up to date).
+void BeginEdit() {
+  if (ClockEdited) RunEditedClock();
+  ClockEdited = true;
 }
 
 void OnClockTimer();
@@ -199,6 +236,7 @@ HRESULT Wnd_Time::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   SetChildText(grdNTP_.get(), 0, GetLangText(TxtNtpServer));
   SetChildText(grdNTP_UTC_.get(), 0, GetLangText(TxtUtc));
   ReadRunningClock();
+  ClockEdited = false;
   TimeWindowInstance = this;
   SetCaptions();
   ShowEditedTime();
@@ -289,7 +327,7 @@ void Wnd_Time::ShowNtpPanel() {
 HRESULT Wnd_Time::OnTimeSpin(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  StopWindowTimer(kTimerTimeWindow);
+  BeginEdit();
   uint32_t& h = ClockEntry[kHour];
   uint32_t& m = ClockEntry[kMinute];
   uint32_t& s = ClockEntry[kSecond];
@@ -309,7 +347,7 @@ HRESULT Wnd_Time::OnTimeSpin(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Time::OnDateSpin(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  StopWindowTimer(kTimerTimeWindow);
+  BeginEdit();
   uint32_t& d = ClockEntry[kDay];
   uint32_t& mo = ClockEntry[kMonth];
   uint32_t& y = ClockEntry[kYear];
@@ -409,6 +447,7 @@ HRESULT Wnd_Time::OnExit(Object* sender, RoutedEventArgs* args) {
     InitNtpSync();
   }
   StopWindowTimer(kTimerTimeWindow);
+  if (ClockEdited) RunEditedClock();
   TimeWindowInstance = nullptr;
   PendingToneSequence = kToneConfirmation;
   PostBackgroundCall(DeferredSetClock);
@@ -418,10 +457,14 @@ HRESULT Wnd_Time::OnExit(Object* sender, RoutedEventArgs* args) {
 
 namespace {
 
-// Until a time or date key is touched the copy follows the running clock; it
-// goes on doing so after the window was closed by a page change.
+// Until a time or date key is touched the copy follows the running clock,
+// then it runs on from its edit; it goes on doing so after the window was
+// closed by a page change.
 void OnClockTimer() {
-  ReadRunningClock();
+  if (ClockEdited)
+    RunEditedClock();
+  else
+    ReadRunningClock();
   if (auto* window = dynamic_cast<Wnd_Time*>(TimeWindowInstance.get())) {
     window->ShowEditedTime();
     window->ShowHourFormatSamples();

@@ -126,6 +126,9 @@ class Page_Ft final : public CustomUserControl {
 
   // ---- position slider and view range ----
   void UpdatePositionSlider();
+  // The undo key's state with the time cursors: on while the window shows
+  // less than the whole record.
+  void EnableTimeZoomUndo();
   void SetViewFromSlider();
   // The chart image filled with the background colour.
   static void ClearTraceSurface();
@@ -240,7 +243,10 @@ class Page_Ft final : public CustomUserControl {
   // ---- the cursor channel, the channel zoom and an analysis entry's range ----
   void ChooseCursorChannel();
   void ZoomBetweenCursors();
+  // The undo key: the channel zoom of the value cursors, or with the time
+  // cursors the time zoom (the whole record again, as the slider bar's key).
   void UndoChannelZoom();
+  void ShowWholeRecordView();
   void OpenParamRangeKeypad(bool maximum);
   // The keypad's value as a fraction of the entry's range, stored within the
   // other bound.

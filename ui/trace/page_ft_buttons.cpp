@@ -142,7 +142,7 @@ HRESULT Page_Ft::OnToolbarButtonClick(Object* sender, RoutedEventArgs* args) {
     case kZoomCursors: ZoomBetweenCursors(); break;  // may show the page anew: the last step
     case kParamMax: OpenParamRangeKeypad(true); break;
     case kParamMin: OpenParamRangeKeypad(false); break;
-    case kReturn: UndoChannelZoom(); break;  // shows the page anew
+    case kReturn: UndoChannelZoom(); break;  // shows the page anew after a channel zoom
     default: break;
   }
   return kHrOk;
@@ -188,12 +188,7 @@ HRESULT Page_Ft::OnToolbarRadioButtonClick(Object* sender, RoutedEventArgs* args
 HRESULT Page_Ft::OnSliderButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
-    case kWholeRecordButton:
-      PostBackgroundCall(ShowWholeRecord);
-      UpdateTimeBaseCaption();
-      UpdatePositionSlider();
-      if (CursorsShown == 1) UpdateCursorLabels();
-      break;
+    case kWholeRecordButton: ShowWholeRecordView(); break;
     case kAcquiredChannelsButton:
       if (Shared(Setup.NetworkAnalysisMode) != 0) {
         ShowPage(kPageTriggerEPA);

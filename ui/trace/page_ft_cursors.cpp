@@ -217,14 +217,12 @@ void Page_Ft::UpdateCursorLabels() {
   const Point p9 = points && points->Count() > 0 ? points->At(points->Count() - 1) : Point{};
   char text[kLabelSize] = {};
   if (CursorMode == kTimeCursors) {
-    const int d = static_cast<int>(TimeCursor[1].load()) - static_cast<int>(TimeCursor[0].load());
-    float column_time;
+    double span;
     {
       CriticalSectionHold hold(ChannelSetupLock);  // the chart layout's, from any thread
-      column_time = ColumnTime;
+      span = CursorTimeDifference();
     }
-    const float span = static_cast<float>(d) / 1000.0f * TraceArea.FtWidth * column_time / 1000000.0f;
-    FormatTimeSpan(text, span, 0);
+    FormatTimeSpan(text, static_cast<float>(span / 1000000.0), 0);
   } else {
     CursorChannel = static_cast<uint8_t>(TraceCursorChannel & 0xFFu);
     FormatCursorValueDelta(text);
@@ -261,7 +259,9 @@ void Page_Ft::ShowCursorButtons() {
     show(kRangePositionButton, false);
     show(kParamMaxButton, false);
     show(kParamMinButton, false);
-    show(kUndoChannelZoomButton, false);
+    // The time zoom between the cursors has its undo too: the whole record.
+    show(kUndoChannelZoomButton, RecordViewActive == 1);
+    EnableTimeZoomUndo();
     return;
   }
   const bool channel_trace =

@@ -69,6 +69,11 @@ const char* TimePerDivisionText(int32_t speed_index) {
 
 bool Usable(float quantity) { return std::isfinite(quantity) && quantity != 0.0f; }
 
+void ShowEveryLabel(Grid* axis) {
+  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
+  for (int i = 0; i < labels; i++) ShowChild(axis, i, 1);
+}
+
 }  // namespace
 
 void Page_Ft::UpdateTimeBaseCaption() {
@@ -82,6 +87,10 @@ void Page_Ft::UpdateTimeBaseCaption() {
   const bool template_mode = Setup.MemoryMode == 1 && Setup.GoNoGoMode == 1;
   const bool still_chart = (FrameDrawMode != 0 && !template_mode) || TracePageSecondMode == 1 || memory_output;
   if (not_recording && still_chart) {
+    // The labels the live caption collapsed come back with their times: a
+    // record view reached without a trigger (a record read, a run stopped)
+    // would show the one label of the caption otherwise.
+    ShowEveryLabel(axis);
     UpdateTimeAxisLabels();
   } else {
     LoadSpeedIndex();
@@ -117,18 +126,25 @@ void UpdateTimeAxisLabels() {
     t += major;
     o += d;
   }
-  double axis_left = 0.0, grid_left = 0.0;
+  double grid_left = 0.0;
   if (std::fabs(phase) > 1e-20) {
-    axis_left = grid_left = o - d;
+    grid_left = o - d;
     t -= major;
   }
-  const double axis_right = -kLastColumnWidth - (10.0 * d - (width - grid_left));
+  // Ten columns of one division each and the last 100-pixel one, the axis
+  // half a division to the left of the graticule: each label, centred in its
+  // column, stands centred under the graduation whose time it gives.
+  const double axis_left = grid_left - d / 2.0;
+  const double axis_right = -kLastColumnWidth - (10.0 * d - (width - grid_left)) + d / 2.0;
   auto* const axis = page->Get<Grid>(kGrdEchelleXFt);
   if (axis) axis->SetMargin(Thickness(static_cast<float>(axis_left), 0.0f, static_cast<float>(axis_right), 0.0f));
   const uint32_t zones = Setup.GridLayout.GridCount;
   if (zones >= 1 && zones <= std::size(kReticules))
     if (auto* grid = page->Get<Grid>(kReticules[zones - 1])) {
-      grid->SetMargin(Thickness(static_cast<float>(grid_left), 0.0f, 0.0f, 0.0f));
+      // The right margin leaves the graticule exactly its ten divisions from
+      // its left margin on: a narrower one is not centred away from the axis.
+      grid->SetMargin(Thickness(static_cast<float>(grid_left), 0.0f, static_cast<float>(width - grid_left - 10.0 * d),
+                                0.0f));
       grid->SetWidth(static_cast<float>(10.0 * d));
     }
   for (int i = 0; i < kAxisLabelCount; i++) {
@@ -151,9 +167,7 @@ void UpdateTimeAxisLabels() {
 
 void Page_Ft::ShowAllTimeAxisLabels() {
   NoteCall("TracePage", "Page_Ft::ShowAllTimeAxisLabels");
-  auto* const axis = Get<Grid>(kGrdEchelleXFt);
-  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
-  for (int i = 0; i < labels; i++) ShowChild(axis, i, 1);
+  ShowEveryLabel(Get<Grid>(kGrdEchelleXFt));
 }
 
 void Page_Ft::UpdateTriggerCaption() {

@@ -7,6 +7,7 @@
 
 #include "analysis/network_quantities.h"
 #include "core/lang_text.h"
+#include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "core/texts/analysis_texts.h"
@@ -116,7 +117,24 @@ void Page_Ft::ZoomBetweenCursors() {
   ShowPage(kPageFt);  // nothing of this page object is used after
 }
 
+void Page_Ft::ShowWholeRecordView() {
+  PostBackgroundCall(ShowWholeRecord);
+  UpdateTimeBaseCaption();
+  UpdatePositionSlider();
+  if (CursorsShown == 1) UpdateCursorLabels();
+}
+
+void Page_Ft::EnableTimeZoomUndo() {
+  if (CursorsShown != 1 || CursorMode != kTimeCursorMode) return;
+  const bool zoomed = Prefs.ZoomStart > 0.0 || Prefs.ZoomLength < FilledSpan - 1.0;
+  EnableTraceBarKey(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, zoomed ? 1 : 0);
+}
+
 void Page_Ft::UndoChannelZoom() {
+  if (CursorMode == kTimeCursorMode) {
+    ShowWholeRecordView();
+    return;
+  }
   if (RestoreChannelZoom(TraceCursorChannel)) EnableTraceBarKey(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, 0);
   UpdateCursorLabels();
   ShowScaleBounds();

@@ -513,7 +513,7 @@ HRESULT Page_XY::OnMeasurePanelMove(Object* sender, MouseEventArgs* args) {
 
 HRESULT Page_XY::OnYScaleCaptionSizeChanged(Object* sender, SizeChangedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  return GetElementCenter(dynamic_cast<plat::xaml::FrameworkElement*>(sender));
+  return SetMarginFromActualSize(dynamic_cast<plat::xaml::FrameworkElement*>(sender));
 }
 
 HRESULT Page_XY::OnRootLoaded(Object* sender, RoutedEventArgs* args) { return ArgsChecked(sender, args); }

@@ -46,6 +46,7 @@ enum PlotChild : int {
 constexpr int kHeadingText = 1;  // the text of a heading grid
 constexpr size_t kChannelsTextSize = 100;
 constexpr size_t kLineSize = 100;
+constexpr uint64_t kBytesPerWord = 2;
 
 }  // namespace
 
@@ -123,13 +124,14 @@ HRESULT Wnd_TraceMemoire::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   return kHrOk;
 }
 
-// The record's data bytes over the words of a scan; before any acquisition
-// or record read (no words per scan yet) the count is 0.
+// The record's scans: its data words over the words of a scan (a word is two
+// bytes); before any acquisition or record read (no words per scan yet) the
+// count is 0.
 void Wnd_TraceMemoire::ShowPoints() {
   const uint8_t words = WordsPerScan;
   const int64_t bytes = RecordDataBytes > 0 ? RecordDataBytes : 0;
   char count[32];
-  FormatByteSizeText(count, words ? uint64_t(bytes) / words : 0);
+  FormatByteSizeText(count, words ? uint64_t(bytes) / kBytesPerWord / words : 0);
   char text[kLineSize];
   std::snprintf(text, sizeof text, "%s %s", count, GetLangText(TxtPointsPerChannel));
   SetChildText(grdTraceMemoire_.get(), kPointsText, text);

@@ -1,0 +1,408 @@
+// The time-domain page on the running simulated instrument: a run recorded
+// with the status bar's record key and stopped with its stop key, then read
+// off the screen as the user reads it (the rendered texts of the status
+// line, the cursor readout, the arrow label and the time axis) against the
+// signals that made the record.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "acquisition/recorder_state.h"
+#include "chart/chart_columns.h"
+#include "chart/chart_layout.h"
+#include "core/prefs_block.h"
+#include "core/setup_rules.h"
+#include "platform/hw/instrument.h"
+#include "platform/xaml/button.h"
+#include "platform/xaml/control.h"
+#include "platform/xaml/list_box.h"
+#include "recording/record_reader.h"
+#include "recording/record_run_state.h"
+#include "recording/replay_cursors.h"
+#include "support/engine_harness.h"
+#include "trace_page_fixture.h"
+#include "ui/shell/live_instances.h"
+#include "ui/shell/popup_stack.h"
+#include "ui/shell/user_control_classes.h"
+
+namespace {
+
+using plat::xaml::Rect;
+using qar_test::UiDriver;
+
+constexpr int32_t kFiveMilliseconds = 21;  // sampling index
+constexpr int kStatusLine1 = 8, kStatusLine2 = 11;
+constexpr uint8_t kFa1 = 204;
+
+// The signals of a user's first tries: A1 2 V at 1 Hz, A2 a 1 V square at
+// 0.5 Hz, A3 a 3 V triangle at 2 Hz, A4 1.5 V DC; DI1 a 1 s square.
+constexpr const char* kHardware =
+    "input.A1 = sine 2 1\ninput.A2 = square 1 0.5\ninput.A3 = triangle 3 2\ninput.A4 = dc 1.5\n"
+    "logic.DI1 = square 1000\n";
+
+// A number as a text shows it, and half a unit of its last decimal.
+struct Shown {
+  double value = NAN;
+  double half_unit = 0;
+};
+
+// The number after the first character of `from` in text, in seconds when
+// a time unit follows it ("µs", "ms", " s").
+Shown NumberIn(const std::string& text, const std::string& from = "=") {
+  Shown r;
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return r;
+  const char* start = text.c_str() + at + from.size();
+  char* end = nullptr;
+  r.value = std::strtod(start, &end);
+  if (end == start) return Shown{};
+  const char* point = std::find(start, static_cast<const char*>(end), '.');
+  const long decimals = point < end ? end - point - 1 : 0;
+  r.half_unit = 0.5 * std::pow(10.0, -double(decimals));
+  const std::string unit(end, std::min<size_t>(3, std::strlen(end)));
+  double scale = 1;
+  if (unit.rfind("\xC2\xB5s", 0) == 0) scale = 1e-6;  // µs
+  else if (unit.rfind("ms", 0) == 0) scale = 1e-3;
+  r.value *= scale;
+  r.half_unit *= scale;
+  return r;
+}
+
+class TracePageRun : public qar_test::TracePageTest {
+ protected:
+  void SetUp() override {
+    qar_test::TracePageTest::SetUp();
+    qar_test::EngineOptions o;
+    o.frames = true;
+    o.hardware_file = kHardware;
+    engine_ = std::make_unique<qar_test::EngineHarness>(o);
+    // A1..A4 and FA1 = 1 x A1, the logic inputs, every 5 ms; a file of
+    // 100,000 scans.
+    ValidAndShown({0, 1, 2, 3, kFa1});
+    ::Setup.ValidChannels.FunctionChannelsOn = ::Setup.XyChannels.FunctionChannelsOn = 1;
+    ::Setup.ValidChannels.LogicChannelsOn = ::Setup.XyChannels.LogicChannelsOn = 1;
+    ::Setup.ValidChannels.LogicChannelCount = 12;
+    ::Setup.FunctionSourceA[0] = ::Setup.FunctionSourceB[0] = 0;
+    ::Setup.FunctionOperator[0] = 0;
+    ::Setup.ChannelCoeffA[kFa1] = 1.0f;
+    ::Setup.ChannelCoeffB[kFa1] = ::Setup.ChannelCoeffC[kFa1] = 0.0f;
+    for (uint8_t ch = 0; ch < 4; ch++) ::Setup.ChannelSamplePeriod[ch] = 0;
+    ::Setup.MemorySamplingIndex = kFiveMilliseconds;
+    ::Setup.FileLengthUnit = 0;
+    ::Setup.FileLengthMode = 0;
+    ::Setup.FileLength = 100.0f;  // thousands of scans
+    ApplySetup();
+    engine_->AdvanceMs(200);
+    StartShell();
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+    ASSERT_NE(Show(), nullptr);
+  }
+  void TearDown() override {
+    ReleasePages();
+    engine_.reset();
+    qar_test::TracePageTest::TearDown();
+  }
+
+  // Time passes for the engine's threads and the pages' timers alike.
+  void Run(uint32_t ms) {
+    for (uint32_t t = 0; t < ms; t += 100) {
+      engine_->AdvanceMs(100);
+      Advance(100);
+    }
+  }
+  static plat::xaml::Ref<plat::xaml::Button> StatusKey(const char* name) {
+    auto* status = dynamic_cast<plat::xaml::UserControl*>(StatusControl.get());
+    return status ? status->FindName<plat::xaml::Button>(name) : nullptr;
+  }
+  static std::string StatusLine(int child) {
+    auto* status = dynamic_cast<plat::xaml::UserControl*>(StatusControl.get());
+    auto grid = status ? status->FindName<plat::xaml::Grid>("grdStatus") : nullptr;
+    return grid ? UiDriver::TextUtf8(grid->Children().At(size_t(child))) : "";
+  }
+  static plat::xaml::UserControl* Top() { return PopupControls[PopupDepth].get(); }
+  static plat::xaml::UIElement* TopChild(const char* grid, int i) {
+    auto g = Top() ? Top()->FindName<plat::xaml::Grid>(grid) : nullptr;
+    return g ? g->Children().At(size_t(i)) : nullptr;
+  }
+  // A record of `ms` made with the record key and ended with the stop key,
+  // then read back as the user does: the toolbar's file key, the file
+  // window's record folder and the record, its open key and the OK of the
+  // replay question. The page that shows it.
+  Page_Ft* Record(uint32_t ms) {
+    EXPECT_TRUE(Tap(StatusKey("btngrdStatus_26").get()));  // record
+    Run(ms);
+    EXPECT_TRUE(Tap(StatusKey("btngrdStatus_22").get()));  // stop
+    Run(1000);
+    ++records_;
+    return Replay(records_);
+  }
+  Page_Ft* Replay(int number) {
+    auto* page = dynamic_cast<Page_Ft*>(ShownPage());
+    if (!page || !PressBarChild(page, "grdBoutonsFt", ft_toolbar::kReadFile)) return nullptr;
+    Run(100);
+    EXPECT_EQ(PopupWindowIdAt(PopupDepth), kWndBlocFichier);
+    EXPECT_TRUE(Tap(TopChild("grdBlocFichier", 4)));  // read a file
+    Run(100);
+    EXPECT_EQ(PopupWindowIdAt(PopupDepth), kWndFichier);
+    auto folders = Top()->FindName<plat::xaml::ListBox>("lstDossier");
+    auto files = Top()->FindName<plat::xaml::ListBox>("lstFichier");
+    if (!folders || folders->ItemCount() < 2) return nullptr;
+    EXPECT_TRUE(Tap(folders->ItemAt(1)));  // the record folder
+    Run(100);
+    char name[64];
+    std::snprintf(name, sizeof name, "\\SD card\\FolderREC\\File_Record_%04d.rec", number);
+    plat::xaml::UIElement* item = nullptr;
+    for (size_t i = 0; i < files->ItemCount(); i++)
+      if (UiDriver::NameOf(files->ItemAt(i)->GetContentElement()) == name) item = files->ItemAt(i);
+    EXPECT_NE(item, nullptr) << name;
+    if (!item) return nullptr;
+    EXPECT_TRUE(Tap(item));
+    Run(100);
+    EXPECT_TRUE(Tap(TopChild("grdFichier", 6)));  // open
+    Run(100);
+    EXPECT_EQ(PopupWindowIdAt(PopupDepth), kWndPlay);
+    EXPECT_TRUE(Tap(TopChild("grdPlay", 2)));  // OK
+    Run(1500);
+    return dynamic_cast<Page_Ft*>(ShownPage());
+  }
+  static Page_Ft* WithTimeCursors(Page_Ft* page) {
+    if (page && !(CursorsShown == 1 && CursorMode == 0)) EXPECT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kTimeCursors)));
+    return page;
+  }
+  // The two cursors placed (as a drag leaves them) and the readout redrawn.
+  void PlaceCursors(Page_Ft* page, uint16_t t1, uint16_t t2) {
+    TimeCursor[0] = t1;
+    TimeCursor[1] = t2;
+    page->ShowCursors();
+    Run(300);  // the refresh timer redraws the table
+  }
+  static std::string Readout(Page_Ft* page, int cell) { return ChildText(page, "grdMesureFt", cell); }
+  // T1 and T2 of a legend cell ("T1 1.4999 T2 1.4999").
+  static std::pair<Shown, Shown> CellValues(Page_Ft* page, const char* cell) {
+    const std::string t = ChildText(page, cell, 3);
+    return {NumberIn(t, "T1 "), NumberIn(t, "T2 ")};
+  }
+  // The graduations under the chart: the graticule's left edge and lines.
+  static double GraduationX(Page_Ft* page, int i) {
+    auto* graticule = El(page, "grd1Reticule");
+    if (i == 0) return graticule->BoundsInRoot().x;
+    const Rect line = Child(page, "grd1Reticule", i - 1)->BoundsInRoot();
+    return line.x + line.width / 2;
+  }
+  static double LabelCentre(Page_Ft* page, int i) {
+    const Rect b = Child(page, "grdEchelleXFt", i)->BoundsInRoot();
+    return b.x + b.width / 2;
+  }
+  // The labels the axis shows inside the chart, each with its graduation.
+  struct Label {
+    int index;
+    Shown time;
+    double x;
+  };
+  static std::vector<Label> AxisLabels(Page_Ft* page) {
+    std::vector<Label> out;
+    const double left = El(page, "grdVoieFt")->BoundsInRoot().x, right = left + TraceArea.FtWidth;
+    for (int i = 0; i < 10; i++) {
+      const std::string text = ChildText(page, "grdEchelleXFt", i);
+      const double x = GraduationX(page, i);
+      if (text.empty() || x < left - 0.5 || x > right) continue;
+      EXPECT_TRUE(Child(page, "grdEchelleXFt", i)->IsVisibleInTree()) << text;
+      EXPECT_NEAR(LabelCentre(page, i), x, 1.0) << "label " << i << " " << text;
+      out.push_back({i, NumberIn(" =" + text), x});
+    }
+    return out;
+  }
+  // T1 on a pixel of the chart, and the time it reads.
+  Shown TimeAt(Page_Ft* page, double x) {
+    const double x0 = El(page, "grdVoieFt")->GetMargin().left + 1 + El(page, "grdFt")->BoundsInRoot().x;
+    const double per_mille = std::round((x - x0) * 1000.0 / TraceArea.FtWidth);
+    PlaceCursors(page, static_cast<uint16_t>(std::clamp(per_mille, 0.0, 1000.0)), TimeCursor[1]);
+    return NumberIn(Readout(page, 1));
+  }
+  // Each label names the time a cursor reads on its graduation: within the
+  // columns a cursor placed there reads off its pixel (the chart's origin one
+  // pixel in, its whole column, its per mille steps).
+  void ExpectLabelsNameTheirTimes(Page_Ft* page, const char* view) {
+    SCOPED_TRACE(view);
+    const std::vector<Label> labels = AxisLabels(page);
+    ASSERT_GE(labels.size(), 2u);
+    const double columns = 2.5 * ColumnTime / 1e6;
+    for (const Label& l : labels) {
+      const Shown at = TimeAt(page, l.x);
+      EXPECT_NEAR(l.time.value, at.value, columns + l.time.half_unit + at.half_unit) << "label " << l.index;
+    }
+  }
+
+  std::unique_ptr<qar_test::EngineHarness> engine_;
+  int records_ = 0;
+};
+
+// The values at the cursors are those of the curves, in the channels' units:
+// 1.5 V DC, a square of +-1 V, and FA1 = 1 x A1 the value of A1.
+TEST_F(TracePageRun, TheCursorReadoutReadsTheSignals) {
+  Page_Ft* page = WithTimeCursors(Record(3000));
+  ASSERT_NE(page, nullptr);
+  for (const auto [t1, t2] : {std::pair<uint16_t, uint16_t>{100, 200}, {420, 870}, {650, 333}}) {
+    SCOPED_TRACE(t1);
+    PlaceCursors(page, t1, t2);
+    const auto [a4_t1, a4_t2] = CellValues(page, "grdA4_1");
+    EXPECT_NEAR(a4_t1.value, 1.5, 2 * a4_t1.half_unit + 1e-4);
+    EXPECT_NEAR(a4_t2.value, 1.5, 2 * a4_t2.half_unit + 1e-4);
+    const auto [a2_t1, a2_t2] = CellValues(page, "grdA2_1");
+    EXPECT_NEAR(std::fabs(a2_t1.value), 1.0, 2 * a2_t1.half_unit + 1e-4);
+    EXPECT_NEAR(std::fabs(a2_t2.value), 1.0, 2 * a2_t2.half_unit + 1e-4);
+    const auto [a1_t1, a1_t2] = CellValues(page, "grdA1_0");
+    const auto [fa1_t1, fa1_t2] = CellValues(page, "grdFA1_0");
+    EXPECT_LE(std::fabs(a1_t1.value), 2.0 + a1_t1.half_unit);
+    EXPECT_NEAR(fa1_t1.value, a1_t1.value, fa1_t1.half_unit + a1_t1.half_unit + 2e-3);
+    EXPECT_NEAR(fa1_t2.value, a1_t2.value, fa1_t2.half_unit + a1_t2.half_unit + 2e-3);
+    const auto [a3_t1, a3_t2] = CellValues(page, "grdA3_0");
+    EXPECT_LE(std::fabs(a3_t1.value), 3.0 + a3_t1.half_unit);
+  }
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    ShowInLanguage(language);
+    page = WithTimeCursors(dynamic_cast<Page_Ft*>(ShownPage()));
+    ASSERT_NE(page, nullptr);
+    PlaceCursors(page, 250, 600);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_run_cursors_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+}
+
+// The difference shown is the difference of the two times shown, whatever
+// the order of the cursors; the arrow's label says the same.
+TEST_F(TracePageRun, DeltaTIsT2MinusT1AsShown) {
+  Page_Ft* page = WithTimeCursors(Record(3000));
+  ASSERT_NE(page, nullptr);
+  const std::pair<uint16_t, uint16_t> pairs[] = {{100, 200}, {209, 418}, {977, 419}, {0, 1000}, {503, 504}};
+  for (const auto& [t1, t2] : pairs) {
+    SCOPED_TRACE(std::to_string(t1) + " " + std::to_string(t2));
+    PlaceCursors(page, t1, t2);
+    const Shown a = NumberIn(Readout(page, 1)), b = NumberIn(Readout(page, 2)), d = NumberIn(Readout(page, 3));
+    ASSERT_FALSE(std::isnan(a.value) || std::isnan(b.value) || std::isnan(d.value)) << Readout(page, 3);
+    EXPECT_NEAR(d.value, b.value - a.value, a.half_unit + b.half_unit + d.half_unit);
+    const Shown arrow = NumberIn(UiDriver::TextUtf8(El(page, "txtCurseurFt")));
+    EXPECT_DOUBLE_EQ(arrow.value, d.value);
+  }
+}
+
+// Each label of the time axis stands centred under its graduation and names
+// the time a cursor reads there: in the whole record, after the zoom between
+// the cursors, and after that zoom's undo key.
+TEST_F(TracePageRun, TheTimeAxisLabelsNameTheirGraduations) {
+  ::Setup.GridLayout.GridCount = 1;
+  Page_Ft* page = WithTimeCursors(Record(6000));
+  ASSERT_NE(page, nullptr);
+  ExpectLabelsNameTheirTimes(page, "whole record");
+  const std::string first_label = ChildText(page, "grdEchelleXFt", 0);
+  auto* undo = dynamic_cast<plat::xaml::Control*>(Child(page, "grdBoutonsFt", ft_toolbar::kReturn));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_TRUE(undo->IsVisibleInTree());
+  EXPECT_FALSE(undo->GetIsEnabled());  // nothing to undo yet
+
+  PlaceCursors(page, 400, 600);
+  const Shown t1 = NumberIn(Readout(page, 1)), t2 = NumberIn(Readout(page, 2));
+  const double column = ColumnTime / 1e6;  // a cursor's time is its whole column's
+  ASSERT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kZoomCursors)));
+  Run(1000);
+  page = dynamic_cast<Page_Ft*>(ShownPage());
+  ASSERT_NE(page, nullptr);
+  ExpectLabelsNameTheirTimes(page, "zoomed");
+  // The window is the stretch between the cursors: its labels lie in it.
+  const std::vector<Label> zoomed = AxisLabels(page);
+  ASSERT_FALSE(zoomed.empty());
+  EXPECT_NEAR(zoomed.front().time.value, t1.value, column + t1.half_unit + zoomed.front().time.half_unit);
+  EXPECT_LE(zoomed.back().time.value, t2.value + column + t2.half_unit);
+  EXPECT_TRUE(undo->GetIsEnabled());
+
+  ASSERT_TRUE(Tap(undo));
+  Run(1000);
+  page = dynamic_cast<Page_Ft*>(ShownPage());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(ChildText(page, "grdEchelleXFt", 0), first_label);
+  ExpectLabelsNameTheirTimes(page, "whole record again");
+  EXPECT_FALSE(dynamic_cast<plat::xaml::Control*>(Child(page, "grdBoutonsFt", ft_toolbar::kReturn))->GetIsEnabled());
+}
+
+// During a 5 ms run the status line gives the run's period and the time
+// left at that period: the scans the file still takes, 5 ms each.
+TEST_F(TracePageRun, TheStatusLineFollowsThePeriodOfTheRun) {
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    ShowInLanguage(language);
+    ASSERT_TRUE(Tap(StatusKey("btngrdStatus_26").get()));
+    Run(2000);
+    const std::string line1 = StatusLine(kStatusLine1), line2 = StatusLine(kStatusLine2);
+    EXPECT_NE(line1.find(" 5ms "), std::string::npos) << line1;
+    const Shown scans = NumberIn(" =" + line2);  // "1.000 Ks ...": thousands of scans
+    const std::string left_word = language == kLangEnglish ? "left : " : "reste : ";
+    const size_t at = line2.find(left_word);
+    ASSERT_NE(at, std::string::npos) << line2;
+    // "8min10s": minutes and seconds.
+    const std::string left = line2.substr(at + left_word.size());
+    int minutes = 0, seconds = 0;
+    ASSERT_EQ(std::sscanf(left.c_str(), "%dmin%ds", &minutes, &seconds), 2) << left;
+    const double total = double(FileSampleLimit) / FileWordsPerScan;
+    const double expected = (total - scans.value * 1000.0) * 0.005;
+    EXPECT_NEAR(minutes * 60 + seconds, expected, 1.0 + scans.half_unit * 1000.0 * 0.005) << line2;
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_run_status_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+    ASSERT_TRUE(Tap(StatusKey("btngrdStatus_22").get()));
+    Run(1000);
+    EXPECT_NE(StatusLine(kStatusLine1).find(" 5ms "), std::string::npos) << StatusLine(kStatusLine1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The memory plot window counts the points of the record as the status line
+// does: its scans, one word per channel each.
+TEST_F(TracePageRun, TheMemoryPlotWindowCountsTheScansOfTheRecord) {
+  Page_Ft* page = Record(3000);
+  ASSERT_NE(page, nullptr);
+  const std::string line = StatusLine(kStatusLine2);  // "1.203 Kpoints/voie"
+  ASSERT_NE(line.find("Kpoints/voie"), std::string::npos) << line;
+  const Shown status = NumberIn(" =" + line);
+  RecordFileReader reader;
+  ASSERT_EQ(reader.Open("\\SD card\\FolderREC\\File_Record_0001.rec", false), kRecordReadOk);
+  EXPECT_NEAR(status.value * 1000.0, double(reader.Image().scan_count), 1000.0 * status.half_unit);
+  reader.Close();
+  ASSERT_TRUE(PressBarChild(page, "grdBoutonsFt", ft_toolbar::kPlotSetup));
+  Run(100);
+  ASSERT_EQ(PopupWindowIdAt(PopupDepth), kWndTraceMemoire);
+  const std::string points = UiDriver::TextUtf8(TopChild("grdTraceMemoire", 3));  // "1.203 K points/voie"
+  EXPECT_EQ(NumberIn(" =" + points).value, status.value) << points << " / " << line;
+}
+
+// Runs, stops and replays one after the other: each replay, and a replay of
+// the first record after the others, reads the signals that made it (A4 at
+// 1.5 V, A2 at +-1 V), never a flat line at the bottom of the range.
+TEST_F(TracePageRun, EveryReplayReadsItsRecordRunAfterRun) {
+  const auto expect_signals = [&](Page_Ft* page, const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_NE(page, nullptr);
+    WithTimeCursors(page);
+    PlaceCursors(page, 300, 700);
+    const auto [a4_t1, a4_t2] = CellValues(page, "grdA4_1");
+    EXPECT_NEAR(a4_t1.value, 1.5, 2e-4);
+    EXPECT_NEAR(a4_t2.value, 1.5, 2e-4);
+    const auto [a2_t1, a2_t2] = CellValues(page, "grdA2_1");
+    EXPECT_NEAR(std::fabs(a2_t1.value), 1.0, 2e-4);
+    EXPECT_NEAR(std::fabs(a2_t2.value), 1.0, 2e-4);
+  };
+  for (int run = 1; run <= 4; run++) {
+    Page_Ft* page = Record(1500 + 500 * run);
+    expect_signals(page, "run " + std::to_string(run));
+    // The record shown while the next run starts and stops at once.
+    expect_signals(Replay(1), "the first record after run " + std::to_string(run));
+  }
+}
+
+}  // namespace
+

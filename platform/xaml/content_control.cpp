@@ -103,7 +103,12 @@ void ContentControl::RenderTextContent(RenderContext& rc) const {
 }
 
 Rect ContentControl::InkBounds() const {
-  const Rect box = UIElement::InkBounds();
+  Rect box = UIElement::InkBounds();
+  // The glyph of a check box or a radio button keeps its size in a smaller box.
+  if (const float g = GlyphWidth(); g > 0) {
+    const Thickness b = GetBorderThickness(), p = GetPadding();
+    box = detail::UnionRect(box, Rect{b.left + p.left - 2, box.height / 2 - g / 2 - 2, g + 4, g + 4});
+  }
   if (!has_text_ || text_.empty() || !layout_) return box;
   const Point o = TextContentOrigin();
   return detail::UnionRect(box, layout_->InkBounds(o.x, o.y));

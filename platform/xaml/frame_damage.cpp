@@ -159,3 +159,21 @@ void AreaKeeper::RefreshAll(UIElement* root) {
 }
 
 }  // namespace plat::xaml::detail
+#include <cstdio>
+#include <typeinfo>
+namespace plat::xaml::detail {
+// For the renderer's self-check: the elements near a pixel, with what they
+// cover and their bounds (an element that draws outside what it covers is
+// the fault to look for).
+void AreaKeeper::DebugExplain(UIElement* e, float x, float y, int depth) {
+  const Rect b = e->BoundsInRoot();
+  const bool in = Intersects(b, Rect{x - 40, y - 25, 80, 50});
+  const bool area_in = e->area_.Contains(Point{x, y});
+  if (in || area_in)
+    std::fprintf(stderr, "%*s%s vis=%d op=%.2f known=%d area=%g,%g %gx%g bounds=%g,%g %gx%g dirty=%d\n", depth * 2, "",
+                 typeid(*e).name(), int(e->visibility_), e->opacity_, e->area_known_, e->area_.x, e->area_.y,
+                 e->area_.width, e->area_.height, b.x, b.y, b.width, b.height, e->visual_dirty_);
+  for (size_t i = 0, n = e->VisualChildCount(); i < n; i++)
+    if (UIElement* c = e->VisualChild(i)) DebugExplain(c, x, y, depth + 1);
+}
+}  // namespace plat::xaml::detail

@@ -27,6 +27,8 @@ struct AreaKeeper {
   static void RefreshAll(UIElement* root);
   // The pixel-aligned root box of a local rectangle.
   static Rect ToRoot(const Matrix& local_to_root, const Rect& r);
+  // Prints the elements near a pixel (the renderer's self-check).
+  static void DebugExplain(UIElement* e, float x, float y, int depth);
 };
 
 bool Intersects(const Rect& a, const Rect& b);

@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/hw/instrument.h"
@@ -101,7 +103,10 @@ struct VisualHost::Impl {
       areas = detail::AreaKeeper::Collect(root.get());
       if (areas.empty()) return false;
     }
-    Paint(surface, full ? nullptr : &areas);
+    if (full)
+      Paint(surface, nullptr);
+    else
+      PaintAreas(areas);
     drawn_areas.clear();
     if (full) {
       detail::AreaKeeper::ForgetChanges();
@@ -131,6 +136,34 @@ struct VisualHost::Impl {
     cairo_surface_flush(target);
   }
 
+  // Each area is drawn, with a margin around it, on a second frame-sized
+  // surface, and only the area itself is copied into the frame: the
+  // antialiased edges that cross the clip's border, and the scaled images
+  // (whose sampling follows the position on the surface), come out as the
+  // whole frame draws them.
+  void PaintAreas(const std::vector<Rect>& areas) {
+    constexpr int kMargin = 4;
+    if (!scratch) {
+      scratch_pixels.assign(frame.size(), 0);
+      scratch = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_pixels.data()),
+                                                    CAIRO_FORMAT_ARGB32, plat::screen::kWidth, plat::screen::kHeight,
+                                                    plat::screen::kWidth * 4);
+    }
+    for (const Rect& r : areas) {
+      const int ax = int(r.x), ay = int(r.y), aw = int(r.width), ah = int(r.height);
+      const int x0 = std::max(0, ax - kMargin), y0 = std::max(0, ay - kMargin);
+      const int x1 = std::min(plat::screen::kWidth, ax + aw + kMargin);
+      const int y1 = std::min(plat::screen::kHeight, ay + ah + kMargin);
+      const std::vector<Rect> drawn{Rect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)}};
+      Paint(scratch, &drawn);
+      for (int y = ay; y < ay + ah; y++) {
+        const size_t at = size_t(y) * plat::screen::kWidth + size_t(ax);
+        std::memcpy(&frame[at], &scratch_pixels[at], size_t(aw) * 4);
+      }
+    }
+    cairo_surface_mark_dirty(surface);
+  }
+
   // The renderer's self-check: the frame drawn in parts must be the frame
   // drawn whole. A difference is a fault of the runtime: it stops the program.
   void CheckAreas(const std::vector<Rect>& areas) {
@@ -145,10 +178,13 @@ struct VisualHost::Impl {
       std::fprintf(stderr, "xaml: the frame drawn in %zu part(s) differs at (%zu, %zu): %08x, whole %08x\n",
                    areas.size(), i % plat::screen::kWidth, i / plat::screen::kWidth, frame[i], whole[i]);
       for (const Rect& r : areas) std::fprintf(stderr, "  part %g,%g %gx%g\n", r.x, r.y, r.width, r.height);
+      detail::AreaKeeper::DebugExplain(root.get(), float(i % plat::screen::kWidth), float(i / plat::screen::kWidth), 0);
       std::abort();
     }
   }
 
+  cairo_surface_t* scratch = nullptr;
+  std::vector<uint32_t> scratch_pixels;
   uint64_t whole_seen = 0, sources_seen = 0;
   std::vector<plat::screen::Area> drawn_areas;
   const bool check_areas = [] {
@@ -167,6 +203,7 @@ VisualHost::~VisualHost() {
   SetRenderChangeListener(nullptr);
   if (impl_->root) impl_->root->SetLiveRoot(false);
   if (impl_->surface) cairo_surface_destroy(impl_->surface);
+  if (impl_->scratch) cairo_surface_destroy(impl_->scratch);
 }
 
 VisualHost* VisualHost::Current() { return CurrentHost(); }

@@ -186,9 +186,10 @@ TEST(FrameAreas, EachChangeRedrawsAPartOfTheScreenAndLeavesTheFrameDrawnWhole) {
       {"a line's end", [](Page& p) { p.line->SetX2(120); }, 60000},
       {"a rotated badge's text", [](Page& p) { p.badge_text->SetText(u"OK"); }, 30000},
       {"a hidden cell", [](Page& p) { p.values[0]->SetVisibility(Visibility::Collapsed); }, 12000},
-      {"a removed cell", [](Page& p) { p.cells->Children().RemoveAt(7); }, 20000},
+      // The panel whose children changed is drawn again.
+      {"a removed cell", [](Page& p) { p.cells->Children().RemoveAt(7); }, 140000},
       {"a cell that grows and moves the ones below",
-       [](Page& p) { static_cast<Grid*>(p.cells->Children().At(1))->SetHeight(80); }, 80000},
+       [](Page& p) { static_cast<Grid*>(p.cells->Children().At(1))->SetHeight(80); }, 140000},
       {"a list scrolled", [](Page& p) { p.list->SetVerticalOffset(60); }, 40000},
       {"a list selection", [](Page& p) { p.list->SetSelectedIndex(2); }, 40000},
       {"rows of a bitmap",

@@ -1,6 +1,7 @@
 // The remote interpreter (parser and dispatcher) on a mix of commands: common
 // queries, path inheritance, parameter checks, errors. Reports commands per
-// second; the instrument needs one per 20 ms background pass.
+// second; the instrument needs one per 20 ms background pass. Setting the
+// date waits for the clock chip (about a second), so it is measured apart.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <string>
@@ -12,7 +13,7 @@
 namespace {
 
 const char kMix[] =
-    "*IDN?\n*STB?\nERR ?\nTYPE:VOL;SHUNT 1\nDATE 1,2,3\nCHAN A1\n*ESE 32;*ESR?\n"
+    "*IDN?\n*STB?\nERR ?\nTYPE:VOL;SHUNT 1\nCHAN A1\n*ESE 32;*ESR?\n"
     "SRQ_ENABLE 32\nBADHEADER\nTRIG:COM:DELTA 5,MIL;ADD A1,S1,POS\nNAME 'channel one'\n*OPC?\n";
 
 int CountCommands(const char* s) {
@@ -43,6 +44,19 @@ void BM_RemoteInterpreterMix(benchmark::State& state) {
   state.counters["commands/s"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RemoteInterpreterMix);
+
+// One DATe command: its time is the clock chip's write and settling wait.
+void BM_RemoteSetDate(benchmark::State& state) {
+  ResetRemoteInterpreter();
+  ResetRemoteStatus();
+  RemoteActiveFlag = 1;
+  const char command[] = "DATE 1,2,3\n";
+  for (auto _ : state) {
+    StoreReceivedBytes(reinterpret_cast<const uint8_t*>(command), uint32_t(sizeof command - 1));
+    while (PendingCommandCount.load() > 0) RemoteCommandStep();
+  }
+}
+BENCHMARK(BM_RemoteSetDate)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

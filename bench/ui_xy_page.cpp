@@ -12,6 +12,7 @@
 #include "chart/drawing_buffers.h"
 #include "headless_shell.h"
 #include "settings/display_texts.h"
+#include "ui/shell/call_queue.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/trace/page_xy.h"
@@ -39,6 +40,9 @@ void BM_XyRefreshTickWithPresentation(benchmark::State& state) {
   uint32_t step = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // What the background thread's pass does with the calls the last tick
+    // queued: a queue left full would make the next tick wait and drop them.
+    RunBackgroundCalls();
     for (int i = 0; i < 11; i++, step++) {  // the 5 ms steps of one period
       for (int ch = 0; ch < 20; ch++)
         ColumnValueWords[ch] = uint16_t(32768 + 20000 * std::sin(step / 30.0 + ch * 0.314));
@@ -71,6 +75,12 @@ void BM_XySidePanelRefresh24Cells(benchmark::State& state) {
     LogicInputWord = word & 0xFFF;
     page->RefreshSidePanelValues();
     word += 331;
+    // The calls the refresh queued, run as the background pass runs them.
+    if (PendingBackgroundCalls() > 0) {
+      state.PauseTiming();
+      RunBackgroundCalls();
+      state.ResumeTiming();
+    }
   }
 }
 BENCHMARK(BM_XySidePanelRefresh24Cells)->Unit(benchmark::kMicrosecond);

@@ -120,8 +120,20 @@ void PresentDrawingBuffer() {
     return;
   }
   if (TraceSurfacePixels != nullptr && ChartFrameBuffer != nullptr) {
-    std::memcpy(TraceSurfacePixels, ChartFrameBuffer, FrameBytes);
-    InvalidateTraceSurface();
+    // The whole frame lands in the surface; the rows that were already the
+    // same are not written again, and the redraw request names the rows
+    // that changed, so the screen redraws no more than those.
+    const size_t width = FrameWidth, rows = FrameBytes / 4 / width;
+    size_t first = rows, last = 0;
+    for (size_t r = 0; r < rows; ++r) {
+      uint32_t* to = TraceSurfacePixels + r * width;
+      const uint32_t* from = ChartFrameBuffer + r * width;
+      if (std::memcmp(to, from, width * 4) == 0) continue;
+      std::memcpy(to, from, width * 4);
+      first = std::min(first, r);
+      last = r;
+    }
+    if (first < rows) InvalidateTraceSurfaceRows(uint32_t(first), uint32_t(last - first + 1));
     ++FramesPresented;
   }
   TraceSurfaceLock.Leave();

@@ -64,6 +64,47 @@ namespace {
 
 uint32_t* DrawBuffer() { return FrameDrawMode != 0 ? ChartFrameBuffer : ChartWorkBuffer; }
 
+// The bands of the channels during one drawing pass: the page's layout does
+// not change within a pass, so each channel's band is asked for once per
+// pass, not once per row. Per thread: a remote redraw may draw on the
+// background thread while the page draws on its own.
+struct PassBands {
+  bool active = false;
+  bool known[kChartChannelCount] = {};
+  float height[kChartChannelCount] = {};
+  float centre[kChartChannelCount] = {};
+};
+thread_local PassBands t_bands;
+
+void PassChannelBand(uint8_t channel, float* hb, float* cb) {
+  PassBands& b = t_bands;
+  if (!b.active || channel >= kChartChannelCount) return ChartChannelBand(channel, hb, cb);
+  if (!b.known[channel]) {
+    ChartChannelBand(channel, &b.height[channel], &b.centre[channel]);
+    b.known[channel] = true;
+  }
+  *hb = b.height[channel];
+  *cb = b.centre[channel];
+}
+
+// Bands asked for from here to the end of the scope are kept for the pass.
+class PassBandScope {
+ public:
+  PassBandScope() : outer_(t_bands.active) {
+    if (outer_) return;
+    std::fill(std::begin(t_bands.known), std::end(t_bands.known), false);
+    t_bands.active = true;
+  }
+  ~PassBandScope() {
+    if (!outer_) t_bands.active = false;
+  }
+  PassBandScope(const PassBandScope&) = delete;
+  PassBandScope& operator=(const PassBandScope&) = delete;
+
+ private:
+  bool outer_;
+};
+
 // The band of the template lines: that of the first channel in both the
 // go/no-go channels and the shown set.
 uint8_t TemplateBandChannel() {
@@ -262,7 +303,7 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     else
       colour = Setup.ChartColour4E7C;
     float hb = 0.0f, cb = 0.0f;
-    ChartChannelBand(pass == 2 ? template_channel : static_cast<uint8_t>(ch), &hb, &cb);
+    PassChannelBand(pass == 2 ? template_channel : static_cast<uint8_t>(ch), &hb, &cb);
     const int band_top = static_cast<int>(std::trunc(cb - hb / 2.0f));
     const uint32_t v = 65535u - value;
     const auto y = static_cast<uint16_t>(static_cast<int>(std::trunc(v * hb / 65536.0)) + band_top);
@@ -341,6 +382,7 @@ void DrawNewChartColumns() {
   while (n < kMaxRowsPerPass + 1 && ColumnTimeAcc + static_cast<float>(n) * ColumnTime < target) ++n;
   if (n > ChartWidth) n = ChartWidth - 1;
   if (n > 0 && FrameDrawMode == 0) ScrollChartBuffer(static_cast<uint16_t>(n));
+  const PassBandScope bands;
   CurrentDrawRow = LastDrawnRow >= 0 && LastDrawnRow < rows ? LastDrawnRow : 0;
   LastDrawnRow = newest;
   if (FrameDrawMode == 0) ColumnPos = static_cast<uint16_t>(n + 1);

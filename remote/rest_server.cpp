@@ -122,16 +122,18 @@ void ServeRequest(plat::net::Socket& connection) {
   AnswerWithCode(connection, HttpRouteCode(route.status));
 }
 
-// Before the close: the answer is ended for the client, and what it still
-// sent unread is read away without waiting, so that the close does not
-// reset the connection and the client loses no byte of its answer.
+// Before the close: what the client still sent unread is read away without
+// waiting (the answer first ended for it), so that the close does not reset
+// the connection and the client loses no byte of its answer. With nothing
+// unread the close itself ends the answer.
 void EndAnswer(plat::net::Socket& connection) {
-  connection.ShutdownSend();
   char sink[1024];
-  for (size_t drained = 0; drained < kHttpDrainLimit;) {
-    const int n = plat::net::Recv(connection, sink, sizeof sink, 0);
+  int n = plat::net::Recv(connection, sink, sizeof sink, 0);
+  if (n <= 0) return;
+  connection.ShutdownSend();
+  for (size_t drained = static_cast<size_t>(n); drained < kHttpDrainLimit; drained += static_cast<size_t>(n)) {
+    n = plat::net::Recv(connection, sink, sizeof sink, 0);
     if (n <= 0) break;
-    drained += static_cast<size_t>(n);
   }
 }
 

@@ -835,15 +835,19 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
   }
   FindState fs;
   const std::string volume_real = RealPathOf(VolumeHostFolder(r->volume));
+  // The folder's own real path, once: an entry that is no link is in it.
+  const std::string dir_real = RealPathOf(dir);
   while (dirent* e = ::readdir(d)) {
     const std::string n = e->d_name;
     if (n == "." || n == "..") continue;
     const std::u16string wn = Utf8ToUtf16(n);
     if (!WildcardMatch(pat, wn)) continue;
-    struct stat st;
     const std::string host = dir + "/" + n;
-    if (::stat(host.c_str(), &st) != 0) continue;  // dangling link
-    const std::string real = RealPathOf(host);
+    struct stat st;
+    if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    const bool link = S_ISLNK(st.st_mode);
+    if (link && ::stat(host.c_str(), &st) != 0) continue;  // dangling link
+    const std::string real = link || dir_real.empty() ? RealPathOf(host) : dir_real + "/" + n;
     if (real.empty() || !Inside(real, volume_real)) continue;
     FindData fd;
     fd.name = wn;
@@ -851,22 +855,27 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
       std::lock_guard<std::mutex> lk(g_mu);
       fd.attributes = AttrsOf(real, st);
     }
-    struct stat link_st;
-    if (::lstat(host.c_str(), &link_st) == 0 && S_ISLNK(link_st.st_mode))
-      fd.attributes = (fd.attributes & ~kAttrNormal) | kAttrReparsePoint;
+    if (link) fd.attributes = (fd.attributes & ~kAttrNormal) | kAttrReparsePoint;
     fd.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
     fd.times = TimesOf(st, -1, host);
     fs.entries.push_back(std::move(fd));
   }
   ::closedir(d);
-  std::sort(fs.entries.begin(), fs.entries.end(), [](const FindData& a, const FindData& b) {
-    const size_t n = std::min(a.name.size(), b.name.size());
-    for (size_t i = 0; i < n; i++) {
-      const char16_t x = FoldCase(a.name[i]), y = FoldCase(b.name[i]);
-      if (x != y) return x < y;
-    }
-    return a.name.size() < b.name.size();
-  });
+  // Name order, the case folded once per name.
+  std::vector<std::u16string> keys;
+  keys.reserve(fs.entries.size());
+  for (const FindData& e : fs.entries) {
+    std::u16string k = e.name;
+    for (char16_t& c : k) c = FoldCase(c);
+    keys.push_back(std::move(k));
+  }
+  std::vector<size_t> order(fs.entries.size());
+  for (size_t i = 0; i < order.size(); i++) order[i] = i;
+  std::sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+  std::vector<FindData> sorted;
+  sorted.reserve(order.size());
+  for (size_t i : order) sorted.push_back(std::move(fs.entries[i]));
+  fs.entries.swap(sorted);
   if (fs.entries.empty()) {
     Fail(kErrFileNotFound);
     return kInvalidFind;

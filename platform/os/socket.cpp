@@ -193,11 +193,10 @@ Socket TcpConnect(const std::string& host, uint16_t port, int timeout_ms) {
   return s;
 }
 
-int Recv(Socket& s, void* buf, size_t len, int timeout_ms) {
-  if (!s.Valid()) return kError;
-  const int w = WaitFd(s.NativeHandle(), POLLIN, timeout_ms);
-  if (w == 0) return kTimeout;
-  if (w < 0) return kError;
+namespace {
+// One read without waiting: the bytes, 0 at the end, kTimeout when nothing
+// is there yet, kError.
+int RecvNow(Socket& s, void* buf, size_t len) {
   for (;;) {
     const ssize_t n = ::recv(s.NativeHandle(), buf, len, MSG_DONTWAIT);
     if (n < 0 && errno == EINTR) continue;
@@ -206,16 +205,34 @@ int Recv(Socket& s, void* buf, size_t len, int timeout_ms) {
     return static_cast<int>(n);
   }
 }
+}  // namespace
+
+// What is there already is read at once; the wait is only for what is not.
+int Recv(Socket& s, void* buf, size_t len, int timeout_ms) {
+  if (!s.Valid()) return kError;
+  const int now = RecvNow(s, buf, len);
+  if (now != kTimeout || timeout_ms == 0) return now;
+  const int w = WaitFd(s.NativeHandle(), POLLIN, timeout_ms);
+  if (w == 0) return kTimeout;
+  if (w < 0) return kError;
+  return RecvNow(s, buf, len);
+}
 
 int Send(Socket& s, const void* buf, size_t len, int timeout_ms) {
   if (!s.Valid()) return kError;
   size_t done = 0;
   const auto* p = static_cast<const char*>(buf);
+  // The socket is written at once; the wait is only for room it lacks.
+  bool wait = false;
   while (done < len) {
-    const int w = WaitFd(s.NativeHandle(), POLLOUT, timeout_ms);
-    if (w <= 0) return done > 0 ? static_cast<int>(done) : kError;
+    if (wait) {
+      const int w = WaitFd(s.NativeHandle(), POLLOUT, timeout_ms);
+      if (w <= 0) return done > 0 ? static_cast<int>(done) : kError;
+    }
     const ssize_t n = ::send(s.NativeHandle(), p + done, len - done, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0 && errno == EINTR) continue;
+    wait = true;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (n < 0) return done > 0 ? static_cast<int>(done) : kError;
     done += static_cast<size_t>(n);
   }

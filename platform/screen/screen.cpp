@@ -33,8 +33,8 @@ Mode Resolve(Mode m) {
 
 struct Screen::Impl {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  SDL_Surface* frame = nullptr;  // the frame's pixels as SDL sees them (no copy)
+  const uint32_t* frame_pixels = nullptr;
   bool pressed = false;
   PointerSink pointer;
   CloseSink close;
@@ -45,8 +45,7 @@ struct Screen::Impl {
 Screen::Screen() : impl_(new Impl) {}
 
 Screen::~Screen() {
-  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->frame) SDL_FreeSurface(impl_->frame);
   // The video subsystem stays up for the process's life: quitting it unloads
   // the X libraries SDL opened, and what they had allocated would be lost.
   if (impl_->window) SDL_DestroyWindow(impl_->window);
@@ -56,10 +55,10 @@ std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {
   std::unique_ptr<Screen> s(new Screen);
   if (Resolve(mode) != Mode::Windowed) return s;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The frame is drawn in memory: it is copied to the window as it is. Without
-  // these SDL would put an OpenGL renderer (a software one on most hosts,
-  // some 90 MB resident) between the window and its surface.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The frame is drawn in memory: its changed parts are copied into the
+  // window's own surface. Without this hint SDL would put an OpenGL
+  // framebuffer (a software one on most hosts, some 90 MB resident) between
+  // the window and its surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -68,16 +67,9 @@ std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {
   }
   Impl& d = *s->impl_;
   d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
-  if (d.window) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
-  if (d.renderer) {
-    SDL_RenderSetLogicalSize(d.renderer, kWidth, kHeight);
-    d.texture = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
-  }
-  if (!d.texture) {
+  if (!d.window || !SDL_GetWindowSurface(d.window)) {
     std::fprintf(stderr, "screen: no window (%s), running headless\n", SDL_GetError());
-    if (d.renderer) SDL_DestroyRenderer(d.renderer);
     if (d.window) SDL_DestroyWindow(d.window);
-    d.renderer = nullptr;
     d.window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return s;
@@ -88,13 +80,28 @@ std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {
 
 bool Screen::Windowed() const { return impl_->window != nullptr; }
 
-void Screen::Present(const uint32_t* pixels) {
+void Screen::Present(const uint32_t* pixels, const std::vector<Area>& areas) {
   Impl& d = *impl_;
-  if (!d.texture || !pixels) return;
-  SDL_UpdateTexture(d.texture, nullptr, pixels, kWidth * 4);
-  SDL_RenderClear(d.renderer);
-  SDL_RenderCopy(d.renderer, d.texture, nullptr, nullptr);
-  SDL_RenderPresent(d.renderer);
+  if (!d.window || !pixels) return;
+  SDL_Surface* target = SDL_GetWindowSurface(d.window);
+  if (!target) return;
+  if (d.frame_pixels != pixels) {
+    if (d.frame) SDL_FreeSurface(d.frame);
+    d.frame = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), kWidth, kHeight, 32, kWidth * 4,
+                                                 SDL_PIXELFORMAT_ARGB8888);
+    if (!d.frame) return;
+    // The frame's pixels are copied as they are, alpha included.
+    SDL_SetSurfaceBlendMode(d.frame, SDL_BLENDMODE_NONE);
+    d.frame_pixels = pixels;
+  }
+  std::vector<SDL_Rect> rects;
+  for (const Area& a : areas) rects.push_back(SDL_Rect{a.x, a.y, a.width, a.height});
+  if (rects.empty()) rects.push_back(SDL_Rect{0, 0, kWidth, kHeight});
+  for (SDL_Rect& r : rects) {
+    SDL_Rect to = r;
+    SDL_BlitSurface(d.frame, &r, target, &to);
+  }
+  SDL_UpdateWindowSurfaceRects(d.window, rects.data(), int(rects.size()));
 }
 
 int Screen::PollEvents() {
@@ -147,9 +154,11 @@ int Screen::PollEvents() {
 
 bool Screen::CaptureWindow(std::vector<uint32_t>* out) {
   Impl& d = *impl_;
-  if (!d.renderer) return false;
+  SDL_Surface* shown = d.window ? SDL_GetWindowSurface(d.window) : nullptr;
+  if (!shown) return false;
   out->assign(size_t(kWidth) * kHeight, 0);
-  return SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->data(), kWidth * 4) == 0;
+  return SDL_ConvertPixels(kWidth, kHeight, shown->format->format, shown->pixels, shown->pitch,
+                           SDL_PIXELFORMAT_ARGB8888, out->data(), kWidth * 4) == 0;
 }
 
 void Screen::SetPointerSink(PointerSink s) { impl_->pointer = std::move(s); }

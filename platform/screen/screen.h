@@ -20,6 +20,11 @@ constexpr int kHeight = 600;
 
 enum class Mode { Auto, Headless, Windowed };
 
+// A part of the screen in pixels.
+struct Area {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // The mode the host opens its screen in (set from the host options). Auto:
 // a window when a display is there (DISPLAY or WAYLAND_DISPLAY), else none.
 void SetDefaultMode(Mode m);
@@ -45,8 +50,9 @@ class Screen {
 
   bool Windowed() const;
   // Shows a frame of kWidth x kHeight pixels (0xAARRGGBB words, stride
-  // kWidth); headless it does nothing.
-  void Present(const uint32_t* pixels);
+  // kWidth); headless it does nothing. With areas, only those parts of the
+  // window take the frame's pixels (the rest is as last shown).
+  void Present(const uint32_t* pixels, const std::vector<Area>& areas = {});
   // Takes the window's events (pointer, close, keys) and hands them to the
   // sinks. Returns how many there were.
   int PollEvents();

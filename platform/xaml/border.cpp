@@ -21,23 +21,28 @@ HRESULT Border::SetChild(UIElement* e) {
 }
 
 void Border::SetBackground(Brush* b) {
+  if (background_.get() == b) return;
   background_ = b;
   InvalidateVisual();
 }
 void Border::SetBorderBrush(Brush* b) {
+  if (border_brush_.get() == b) return;
   border_brush_ = b;
   InvalidateVisual();
 }
 void Border::SetBorderThickness(Thickness t) {
+  if (thickness_ == t) return;
   thickness_ = t;
   InvalidateMeasure();
   InvalidateVisual();
 }
 void Border::SetCornerRadius(CornerRadius r) {
+  if (radius_ == r) return;
   radius_ = r;
   InvalidateVisual();
 }
 void Border::SetPadding(Thickness p) {
+  if (padding_ == p) return;
   padding_ = p;
   InvalidateMeasure();
 }

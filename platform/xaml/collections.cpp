@@ -16,9 +16,9 @@ void CollectionBase::RemoveUser(UIElement* e) {
   if (it != users_.end()) users_.erase(it);
 }
 
+// What the users draw changed with it.
 void CollectionBase::Changed() {
   for (UIElement* e : users_) e->InvalidateMeasure();
-  NoteRenderChange();
 }
 
 void PointCollection::Add(Point p) {

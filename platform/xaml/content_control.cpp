@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
@@ -83,17 +84,34 @@ Size ContentControl::ArrangeOverride(Size f) {
   return f;
 }
 
-void ContentControl::RenderTextContent(RenderContext& rc) const {
-  if (!has_text_ || text_.empty() || !layout_) return;
+// A text larger than its box is centred on it as far as the alignment
+// says, and clipped to the control.
+Point ContentControl::TextContentOrigin() const {
   const Rect r = content_box_;
-  // A text larger than its box is centred on it as far as the alignment
-  // says, and clipped to the control.
   float x = r.x, y = r.y;
   if (text_size_.width > r.width && GetHorizontalContentAlignment() == HorizontalAlignment::Center)
     x = r.x + (r.width - text_size_.width) / 2;
   if (text_size_.height > r.height && GetVerticalContentAlignment() == VerticalAlignment::Center)
     y = r.y + (r.height - text_size_.height) / 2;
-  layout_->Draw(rc, x, y, ResolveForeground(this), Rect{x, y, text_size_.width, text_size_.height});
+  return Point{x, y};
+}
+
+void ContentControl::RenderTextContent(RenderContext& rc) const {
+  if (!has_text_ || text_.empty() || !layout_) return;
+  const Point o = TextContentOrigin();
+  layout_->Draw(rc, o.x, o.y, ResolveForeground(this), Rect{o.x, o.y, text_size_.width, text_size_.height});
+}
+
+Rect ContentControl::InkBounds() const {
+  Rect box = UIElement::InkBounds();
+  // The glyph of a check box or a radio button keeps its size in a smaller box.
+  if (const float g = GlyphWidth(); g > 0) {
+    const Thickness b = GetBorderThickness(), p = GetPadding();
+    box = detail::UnionRect(box, Rect{b.left + p.left - 2, box.height / 2 - g / 2 - 2, g + 4, g + 4});
+  }
+  if (!has_text_ || text_.empty() || !layout_) return box;
+  const Point o = TextContentOrigin();
+  return detail::UnionRect(box, layout_->InkBounds(o.x, o.y));
 }
 
 void ContentControl::Render(RenderContext& rc) const {

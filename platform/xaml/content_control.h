@@ -25,6 +25,7 @@ class ContentControl : public Control {
   size_t VisualChildCount() const override { return content_el_ ? 1 : 0; }
   UIElement* VisualChild(size_t i) const override { return i == 0 ? content_el_.get() : nullptr; }
   void Render(RenderContext& rc) const override;
+  Rect InkBounds() const override;
   bool HitTestSelf(Point p) const override;
 
  protected:
@@ -34,6 +35,8 @@ class ContentControl : public Control {
   // Room the control keeps left of its content (check box and radio glyph).
   virtual float GlyphWidth() const { return 0; }
   void RenderTextContent(RenderContext& rc) const;
+  // Where the text content is drawn from.
+  Point TextContentOrigin() const;
 
  private:
   Ref<UIElement> content_el_;

@@ -92,52 +92,63 @@ void Control::SetIsEnabled(bool v) {
 }
 
 void Control::SetBackground(Brush* b) {
+  if (background_.get() == b) return;
   background_ = b;
   InvalidateVisual();
 }
 void Control::SetBorderBrush(Brush* b) {
+  if (border_brush_.get() == b) return;
   border_brush_ = b;
   InvalidateVisual();
 }
 void Control::SetBorderThickness(Thickness t) {
+  if (border_thickness_ == t) return;
   border_thickness_ = t;
   InvalidateMeasure();
   InvalidateVisual();
 }
 void Control::SetPadding(Thickness t) {
+  if (padding_ == t) return;
   padding_ = t;
   InvalidateMeasure();
 }
 void Control::SetHorizontalContentAlignment(HorizontalAlignment a) {
+  if (hc_align_ == a) return;
   hc_align_ = a;
   InvalidateMeasure();
 }
 void Control::SetVerticalContentAlignment(VerticalAlignment a) {
+  if (vc_align_ == a) return;
   vc_align_ = a;
   InvalidateMeasure();
 }
 void Control::SetCornerRadius(CornerRadius r) {
+  if (corner_ == r) return;
   corner_ = r;
   InvalidateVisual();
 }
 
 Brush* Control::GetForeground() const { return ResolveForeground(this); }
 void Control::SetForeground(Brush* b) {
+  if (text_.foreground.get() == b) return;
   text_.foreground = b;
   InvalidateVisual();
 }
 std::string Control::GetFontFamily() const { return ResolveFont(this).family; }
 void Control::SetFontFamily(const std::string& f) {
+  if (text_.family == f) return;
   text_.family = f;
   InvalidateMeasureDeep();
 }
 float Control::GetFontSize() const { return ResolveFont(this).size; }
 void Control::SetFontSize(float s) {
+  if (text_.size == s) return;
   text_.size = s;
   InvalidateMeasureDeep();
 }
 FontWeight Control::GetFontWeight() const { return ResolveFont(this).weight; }
 void Control::SetFontWeight(FontWeight w) {
+  if (text_.weight == w) return;
   text_.weight = w;
   InvalidateMeasureDeep();
 }

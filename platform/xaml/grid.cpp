@@ -6,14 +6,17 @@
 namespace plat::xaml {
 
 void DefinitionBase::SetLength(GridLength l) {
+  if (length_ == l) return;
   length_ = l;
   if (owner_) owner_->DefinitionsChanged();
 }
 void DefinitionBase::SetMin(float v) {
+  if (min_ == v) return;
   min_ = v;
   if (owner_) owner_->DefinitionsChanged();
 }
 void DefinitionBase::SetMax(float v) {
+  if (max_ == v) return;
   max_ = v;
   if (owner_) owner_->DefinitionsChanged();
 }

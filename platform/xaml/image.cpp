@@ -3,13 +3,57 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/xaml/layout_manager.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
 
 void Image::SetSource(ImageSource* s) {
+  if (s == source_.get()) return;
   source_ = s;
+  shown_version_ = s ? s->ContentVersion() : 0;
+  shown_width_ = s ? s->PixelWidth() : 0;
+  shown_height_ = s ? s->PixelHeight() : 0;
   InvalidateMeasure();
+  InvalidateVisual();
+}
+
+Image::~Image() {
+  if (watched_) detail::Damage().watchers.erase(this);
+}
+
+// A live image is looked at before each frame that follows a change of
+// some source.
+void Image::OnLiveChanged(bool live) {
+  FrameworkElement::OnLiveChanged(live);
+  auto& watchers = detail::Damage().watchers;
+  if (live && !watched_) watchers.insert(this);
+  if (!live && watched_) watchers.erase(this);
+  watched_ = live;
+}
+
+void Image::CheckBeforeFrame() {
+  const uint64_t v = source_ ? source_->ContentVersion() : 0;
+  if (v == shown_version_) return;
+  const uint64_t before = shown_version_;
+  shown_version_ = v;
+  // A new size of the pixels can change the image's own.
+  const int w = source_ ? source_->PixelWidth() : 0, h = source_ ? source_->PixelHeight() : 0;
+  if (w != shown_width_ || h != shown_height_) {
+    shown_width_ = w;
+    shown_height_ = h;
+    InvalidateMeasure();
+    return;
+  }
+  // The changed part of the pixels, where the image shows it.
+  Rect changed;
+  const Size s = RenderSize();
+  if (w > 0 && h > 0 && source_->ChangedArea(before, v, &changed)) {
+    if (changed.Empty()) return;
+    const float sx = s.width / float(w), sy = s.height / float(h);
+    InvalidateVisualArea(Rect{changed.x * sx, changed.y * sy, changed.width * sx, changed.height * sy});
+    return;
+  }
   InvalidateVisual();
 }
 

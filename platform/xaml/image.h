@@ -15,15 +15,21 @@ class Image : public FrameworkElement {
   void SetStretch(Stretch s);
   void Render(RenderContext& rc) const override;
   bool HitTestSelf(Point p) const override;
+  void CheckBeforeFrame() override;
 
  protected:
   Image() = default;
+  ~Image() override;
+  void OnLiveChanged(bool live) override;
   Size MeasureOverride(Size constraint) override;
   Size ArrangeOverride(Size final_size) override;
 
  private:
   Size Fit(Size avail) const;
   Ref<ImageSource> source_;
+  uint64_t shown_version_ = 0;  // of the source, as last drawn
+  int shown_width_ = 0, shown_height_ = 0;
+  bool watched_ = false;
   Stretch stretch_ = Stretch::Uniform;
 };
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -205,7 +206,7 @@ HRESULT BitmapImage::LoadMemory(const void* data, size_t size) {
   pixels_ = std::move(px);
   w_ = w;
   h_ = h;
-  NoteRenderChange();
+  ContentChanged();
   return ok ? kOk : kFail;
 }
 
@@ -240,6 +241,14 @@ const std::vector<uint32_t>& BitmapImage::Pixels() const {
   return pixels_;
 }
 
+uint64_t ImageSource::ContentChanged() {
+  const uint64_t v = NextVersion();
+  NoteChange();
+  return v;
+}
+
+void ImageSource::NoteChange() { NoteSourceChange(); }
+
 Ref<WriteableBitmap> WriteableBitmap::Create(int width, int height) {
   Ref<WriteableBitmap> b(new WriteableBitmap);
   if (width > 0 && height > 0) b->SetSize(width, height);
@@ -253,9 +262,8 @@ HRESULT WriteableBitmap::SetSize(int width, int height) {
     pixels_.assign(size_t(width) * height, 0);
     w_ = width;
     h_ = height;
-    version_++;
   }
-  NoteRenderChange();
+  Changed(Rect{0, 0, float(width), float(height)});
   return kOk;
 }
 
@@ -276,11 +284,52 @@ uint32_t* WriteableBitmap::Lock() {
 void WriteableBitmap::Unlock() { mu_.unlock(); }
 
 void WriteableBitmap::Invalidate() {
+  int w, h;
+  {
+    std::lock_guard<std::recursive_mutex> lk(mu_);
+    w = w_, h = h_;
+  }
+  Changed(Rect{0, 0, float(w), float(h)});
+}
+
+void WriteableBitmap::Invalidate(const Rect& area) { Changed(area); }
+
+// The version moves on and the change is kept under the lock, so an image
+// that sees the version finds its area.
+void WriteableBitmap::Changed(const Rect& area) {
   {
     std::lock_guard<std::recursive_mutex> lk(mu_);
     version_++;
+    const uint64_t v = NextVersion();
+    changes_[v % kChangesKept] = Change{v, area};
   }
-  NoteRenderChange();
+  NoteChange();
+}
+
+bool WriteableBitmap::ChangedArea(uint64_t after, uint64_t upto, Rect* area) const {
+  if (upto <= after) {
+    *area = Rect{};
+    return true;
+  }
+  if (upto - after > kChangesKept) return false;
+  std::lock_guard<std::recursive_mutex> lk(mu_);
+  Rect box;
+  bool any = false;
+  for (uint64_t v = after + 1; v <= upto; v++) {
+    const Change& c = changes_[v % kChangesKept];
+    if (c.version != v) return false;
+    if (c.area.Empty()) continue;
+    if (!any) {
+      box = c.area;
+      any = true;
+      continue;
+    }
+    const float x0 = std::min(box.x, c.area.x), y0 = std::min(box.y, c.area.y);
+    const float x1 = std::max(box.Right(), c.area.Right()), y1 = std::max(box.Bottom(), c.area.Bottom());
+    box = Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  *area = box;
+  return true;
 }
 
 uint64_t WriteableBitmap::Version() const {

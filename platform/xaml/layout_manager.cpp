@@ -27,6 +27,8 @@ Pending& P() {
 }
 
 std::atomic<uint64_t> g_generation{1};
+std::atomic<uint64_t> g_whole_frames{0};
+std::atomic<uint64_t> g_source_changes{0};
 std::mutex g_listener_mu;
 std::function<void()>& Listener() {
   static auto* f = new std::function<void()>;
@@ -62,7 +64,17 @@ TimerService* GetTimerService() { return Timers(); }
 
 uint64_t RenderGeneration() { return g_generation.load(std::memory_order_acquire); }
 
-void NoteRenderChange() {
+namespace detail {
+
+DamageState& Damage() {
+  thread_local DamageState d;
+  return d;
+}
+
+uint64_t WholeFrameRequests() { return g_whole_frames.load(std::memory_order_acquire); }
+uint64_t SourceChanges() { return g_source_changes.load(std::memory_order_acquire); }
+
+void NoteTrackedChange() {
   g_generation.fetch_add(1, std::memory_order_acq_rel);
   std::function<void()> fn;
   {
@@ -70,6 +82,18 @@ void NoteRenderChange() {
     fn = Listener();
   }
   if (fn) fn();
+}
+
+}  // namespace detail
+
+void NoteRenderChange() {
+  g_whole_frames.fetch_add(1, std::memory_order_acq_rel);
+  detail::NoteTrackedChange();
+}
+
+void NoteSourceChange() {
+  g_source_changes.fetch_add(1, std::memory_order_acq_rel);
+  detail::NoteTrackedChange();
 }
 
 void SetRenderChangeListener(std::function<void()> fn) {

@@ -11,6 +11,8 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/xaml/types.h"
 
@@ -27,7 +29,12 @@ bool LayoutPending(UIElement* root);
 
 // Incremented (from any thread) whenever something that is drawn changes.
 uint64_t RenderGeneration();
+// Something whose users are not known changed (a brush, a transform, an
+// element changed on a thread without a host): the whole frame is redrawn.
 void NoteRenderChange();
+// The pixels of an image source changed (any thread): the next frame
+// redraws the images that show it.
+void NoteSourceChange();
 // Called on every render change (the host wakes its loop with it). Any
 // thread may cause the call.
 void SetRenderChangeListener(std::function<void()> fn);
@@ -56,6 +63,25 @@ struct PointerState {
 };
 PointerState& Pointer();
 void ForgetElement(UIElement* e);  // an element leaves the tree or dies
+
+// The areas the next frame of the host on this thread redraws. Only the
+// host's own thread keeps them (one host per thread: with two, every frame
+// is drawn whole).
+struct DamageState {
+  int hosts = 0;                  // hosts created on this thread and alive
+  std::vector<UIElement*> dirty;  // live elements whose drawing changed
+  std::vector<Rect> areas;        // root areas known already (what left the tree)
+  std::unordered_set<UIElement*> watchers;  // live elements looked at before each frame
+};
+DamageState& Damage();
+inline bool DamageTracked() { return Damage().hosts == 1; }
+// Counts of the "whole frame" requests and of the image source changes:
+// a host redraws whole, or looks at its images, when one moved on since
+// its last frame.
+uint64_t WholeFrameRequests();
+uint64_t SourceChanges();
+// Wakes the host's loop and moves the generation on.
+void NoteTrackedChange();
 }  // namespace detail
 
 }  // namespace plat::xaml

@@ -8,6 +8,7 @@ namespace plat::xaml {
 
 #define QAR_LINE_SETTER(fn, field) \
   void Line::fn(float v) {         \
+    if (field == v) return;        \
     field = v;                     \
     InvalidateMeasure();           \
     InvalidateVisual();            \

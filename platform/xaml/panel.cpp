@@ -49,6 +49,7 @@ Panel::~Panel() {
 }
 
 void Panel::SetBackground(Brush* b) {
+  if (background_.get() == b) return;
   background_ = b;
   InvalidateVisual();
 }

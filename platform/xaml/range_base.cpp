@@ -5,6 +5,7 @@
 namespace plat::xaml {
 
 void RangeBase::SetMinimum(double v) {
+  if (min_ == v) return;
   min_ = v;
   if (max_ < min_) max_ = min_;
   Coerce();

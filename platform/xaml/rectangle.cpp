@@ -8,10 +8,12 @@
 namespace plat::xaml {
 
 void Rectangle::SetRadiusX(float v) {
+  if (rx_ == v) return;
   rx_ = v;
   InvalidateVisual();
 }
 void Rectangle::SetRadiusY(float v) {
+  if (ry_ == v) return;
   ry_ = v;
   InvalidateVisual();
 }

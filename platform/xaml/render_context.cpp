@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/ui_element.h"
 
 namespace plat::xaml {
@@ -58,8 +59,9 @@ void RenderContext::RoundedRect(const Rect& r, const CornerRadius& c) const {
   cairo_close_path(cr_);
 }
 
-void RenderElement(RenderContext& rc, const UIElement* e) {
+void RenderElement(RenderContext& rc, const UIElement* e, const std::vector<Rect>* areas) {
   if (!e || e->GetVisibility() != Visibility::Visible) return;
+  if (areas && e->DrawnAreaKnown() && !detail::IntersectsAny(e->DrawnArea(), *areas)) return;
   const float saved = rc.Opacity();
   const float o = saved * e->GetOpacity();
   if (o <= 0.0f) return;
@@ -84,7 +86,7 @@ void RenderElement(RenderContext& rc, const UIElement* e) {
       cairo_rectangle(cr, 0, 0, s.width, s.height);
       cairo_clip(cr);
     }
-    for (size_t i = 0, n = e->VisualChildCount(); i < n; i++) RenderElement(rc, e->VisualChild(i));
+    for (size_t i = 0, n = e->VisualChildCount(); i < n; i++) RenderElement(rc, e->VisualChild(i), areas);
     rc.SetOpacity(saved);
   }
   cairo_restore(cr);

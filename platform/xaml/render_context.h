@@ -3,6 +3,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/xaml/brush.h"
 #include "platform/xaml/types.h"
 
@@ -33,6 +35,8 @@ class RenderContext {
 };
 
 // Draws an element and its subtree (offset, transform, clip, opacity).
-void RenderElement(RenderContext& rc, const UIElement* e);
+// With areas given, a subtree whose last drawn area meets none of them is
+// left as it is (the frame is clipped to them).
+void RenderElement(RenderContext& rc, const UIElement* e, const std::vector<Rect>* areas = nullptr);
 
 }  // namespace plat::xaml

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
@@ -11,14 +12,17 @@ Shape::~Shape() {
 }
 
 void Shape::SetFill(Brush* b) {
+  if (fill_.get() == b) return;
   fill_ = b;
   InvalidateVisual();
 }
 void Shape::SetStroke(Brush* b) {
+  if (stroke_.get() == b) return;
   stroke_ = b;
   InvalidateVisual();
 }
 void Shape::SetStrokeThickness(float t) {
+  if (thickness_ == t) return;
   thickness_ = t;
   InvalidateMeasure();
   InvalidateVisual();
@@ -30,18 +34,22 @@ void Shape::SetStrokeDashArray(DoubleCollection* d) {
   InvalidateVisual();
 }
 void Shape::SetStrokeDashOffset(float v) {
+  if (dash_offset_ == v) return;
   dash_offset_ = v;
   InvalidateVisual();
 }
 void Shape::SetStrokeLineJoin(PenLineJoin j) {
+  if (join_ == j) return;
   join_ = j;
   InvalidateVisual();
 }
 void Shape::SetStrokeLineCap(PenLineCap c) {
+  if (cap_ == c) return;
   cap_ = c;
   InvalidateVisual();
 }
 void Shape::SetStretch(Stretch s) {
+  if (stretch_ == s) return;
   stretch_ = s;
   InvalidateMeasure();
   InvalidateVisual();
@@ -86,6 +94,31 @@ void Shape::Render(RenderContext& rc) const {
     cairo_stroke(cr);
   }
   cairo_new_path(cr);
+}
+
+// The fill's and the stroke's extents (joins and caps included).
+Rect Shape::InkBounds() const {
+  thread_local cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+  thread_local cairo_t* cr = cairo_create(surf);
+  Rect ink = UIElement::InkBounds();
+  auto add = [&](double x0, double y0, double x1, double y1) {
+    if (x1 > x0 && y1 > y0) ink = detail::UnionRect(ink, Rect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)});
+  };
+  double x0, y0, x1, y1;
+  cairo_new_path(cr);
+  BuildPath(cr);
+  if (Fillable() && fill_) {
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    add(x0, y0, x1, y1);
+  }
+  if (stroke_ && thickness_ > 0) {
+    StrokeSetup(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    add(x0, y0, x1, y1);
+  }
+  cairo_new_path(cr);
+  return ink;
 }
 
 bool Shape::HitTestSelf(Point p) const {

@@ -32,6 +32,7 @@ class Shape : public FrameworkElement {
   void SetStretch(Stretch s);
 
   void Render(RenderContext& rc) const override;
+  Rect InkBounds() const override;
   bool HitTestSelf(Point p) const override;
 
  protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/xaml/layout_manager.h"
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
@@ -12,6 +13,7 @@ Slider::Slider() : RangeBase(10, 1) {}
 Slider::~Slider() { Disarm(); }
 
 void Slider::SetOrientation(Orientation o) {
+  if (orientation_ == o) return;
   orientation_ = o;
   InvalidateMeasure();
   InvalidateVisual();
@@ -131,6 +133,13 @@ void Slider::Render(RenderContext& rc) const {
   if (!rc.SetBrush(fg, th)) rc.SetColor(Color(0xFF404040));
   rc.RoundedRect(th, CornerRadius{3, 3, 3, 3});
   cairo_fill(cr);
+}
+
+// The track keeps its thickness and the thumb its size in a smaller box.
+Rect Slider::InkBounds() const {
+  const Rect box = UIElement::InkBounds();
+  const Rect track{box.x - 2, box.y - 2, box.width + 4, box.height + 4};
+  return detail::UnionRect(track, ThumbRect());
 }
 
 bool Slider::HitTestSelf(Point p) const {

@@ -20,6 +20,7 @@ class Slider : public RangeBase {
   void OnMouseLeftButtonUp(MouseButtonEventArgs& e) override;
   void OnLostMouseCapture() override;
   void Render(RenderContext& rc) const override;
+  Rect InkBounds() const override;
   bool HitTestSelf(Point p) const override;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
@@ -21,20 +22,24 @@ void TextBlock::SetText(const std::u16string& t) {
   InvalidateVisual();
 }
 void TextBlock::SetForeground(Brush* b) {
+  if (props_.foreground.get() == b) return;
   props_.foreground = b;
   InvalidateVisual();
 }
 void TextBlock::SetFontFamily(const std::string& f) {
+  if (props_.family == f) return;
   props_.family = f;
   InvalidateMeasure();
   InvalidateVisual();
 }
 void TextBlock::SetFontSize(float s) {
+  if (props_.size == s) return;
   props_.size = s;
   InvalidateMeasure();
   InvalidateVisual();
 }
 void TextBlock::SetFontWeight(FontWeight w) {
+  if (props_.weight == w) return;
   props_.weight = w;
   InvalidateMeasure();
   InvalidateVisual();
@@ -45,20 +50,24 @@ void TextBlock::SetFontStyle(FontStyle s) {
   InvalidateVisual();
 }
 void TextBlock::SetTextAlignment(TextAlignment a) {
+  if (align_ == a) return;
   align_ = a;
   InvalidateArrange();
   InvalidateVisual();
 }
 void TextBlock::SetTextWrapping(TextWrapping w) {
+  if (wrap_ == w) return;
   wrap_ = w;
   InvalidateMeasure();
   InvalidateVisual();
 }
 void TextBlock::SetUnderline(bool u) {
+  if (underline_ == u) return;
   underline_ = u;
   InvalidateVisual();
 }
 void TextBlock::SetPadding(Thickness p) {
+  if (padding_ == p) return;
   padding_ = p;
   InvalidateMeasure();
 }
@@ -87,6 +96,12 @@ void TextBlock::Render(RenderContext& rc) const {
   TextLayout& l = Layout();
   l.SetUnderline(underline_);
   l.Draw(rc, padding_.left, padding_.top, ResolveForeground(this), Rect{0, 0, s.width, s.height});
+}
+
+Rect TextBlock::InkBounds() const {
+  const Rect box = UIElement::InkBounds();
+  if (text_.empty()) return box;
+  return detail::UnionRect(box, Layout().InkBounds(padding_.left, padding_.top));
 }
 
 bool TextBlock::HitTestSelf(Point p) const {

@@ -35,6 +35,7 @@ class TextBlock : public FrameworkElement {
 
   const TextProperties* OwnTextProperties() const override { return &props_; }
   void Render(RenderContext& rc) const override;
+  Rect InkBounds() const override;
   bool HitTestSelf(Point p) const override;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
@@ -50,6 +51,7 @@ void TextBox::Select(size_t start, size_t length) {
 }
 
 void TextBox::SetTextAlignment(TextAlignment a) {
+  if (align_ == a) return;
   align_ = a;
   InvalidateVisual();
 }
@@ -135,6 +137,11 @@ void TextBox::Render(RenderContext& rc) const {
     cairo_rectangle(cr, o.x + c.x, o.y + c.y, 1.5, c.height);
     cairo_fill(cr);
   }
+}
+
+Rect TextBox::InkBounds() const {
+  const Point o = TextOrigin();
+  return detail::UnionRect(UIElement::InkBounds(), Layout().InkBounds(o.x, o.y));
 }
 
 bool TextBox::HitTestSelf(Point p) const {

@@ -36,6 +36,7 @@ class TextBox : public Control {
 
   void OnMouseLeftButtonDown(MouseButtonEventArgs& e) override;
   void Render(RenderContext& rc) const override;
+  Rect InkBounds() const override;
   bool HitTestSelf(Point p) const override;
 
  protected:

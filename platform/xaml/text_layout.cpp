@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -237,6 +239,43 @@ void TextLayout::Draw(RenderContext& rc, float x, float y, const Brush* brush, c
   }
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, impl_->layout);
+}
+
+// Where Draw puts ink, placed as it places the lines.
+Rect TextLayout::InkBounds(float x, float y) {
+  if (impl_->utf8.empty()) return Rect{};
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  auto add = [&](float l, float t, float r, float b) {
+    if (!(r > l && b > t)) return;
+    if (!any) {
+      x0 = l, y0 = t, x1 = r, y1 = b;
+      any = true;
+      return;
+    }
+    x0 = std::min(x0, l), y0 = std::min(y0, t), x1 = std::max(x1, r), y1 = std::max(y1, b);
+  };
+  if (!impl_->wrap && impl_->width >= 0 && impl_->align != TextAlignment::Left) {
+    PangoLayoutIter* it = pango_layout_get_iter(impl_->layout);
+    do {
+      PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+      PangoRectangle lr, ink;
+      pango_layout_iter_get_line_extents(it, nullptr, &lr);
+      pango_layout_line_get_pixel_extents(line, &ink, nullptr);
+      const float baseline = static_cast<float>(pango_layout_iter_get_baseline(it)) / PANGO_SCALE;
+      float lx = x + static_cast<float>(lr.x) / PANGO_SCALE;
+      const float lw = static_cast<float>(lr.width) / PANGO_SCALE;
+      if (impl_->align == TextAlignment::Center) lx = x + (impl_->width - lw) / 2;
+      if (impl_->align == TextAlignment::Right) lx = x + impl_->width - lw;
+      add(lx + ink.x, y + baseline + ink.y, lx + ink.x + ink.width, y + baseline + ink.y + ink.height);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+  } else {
+    PangoRectangle ink;
+    pango_layout_get_pixel_extents(impl_->layout, &ink, nullptr);
+    add(x + ink.x, y + ink.y, x + ink.x + ink.width, y + ink.y + ink.height);
+  }
+  return any ? Rect{x0, y0, x1 - x0, y1 - y0} : Rect{};
 }
 
 size_t TextLayout::IndexAt(Point p) {

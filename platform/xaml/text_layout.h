@@ -54,6 +54,8 @@ class TextLayout {
   Size Extent();
   // Draws with the top-left corner of the layout at (x, y).
   void Draw(RenderContext& rc, float x, float y, const Brush* brush, const Rect& box);
+  // The box of the ink Draw puts down from (x, y), empty for no text.
+  Rect InkBounds(float x, float y);
   // The UTF-16 index of the character boundary nearest to a point.
   size_t IndexAt(Point p);
   // The x of the caret before a UTF-16 index, and the line's top and height.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/layout_manager.h"
 #include "platform/xaml/transform.h"
 
@@ -9,7 +10,13 @@ namespace plat::xaml {
 
 UIElement::UIElement() = default;
 
-UIElement::~UIElement() { detail::ForgetElement(this); }
+UIElement::~UIElement() {
+  detail::ForgetElement(this);
+  if (visual_dirty_) {
+    auto& dirty = detail::Damage().dirty;
+    dirty.erase(std::remove(dirty.begin(), dirty.end(), this), dirty.end());
+  }
+}
 
 void UIElement::SetLiveRoot(bool live) {
   live_root_ = live;
@@ -19,7 +26,10 @@ void UIElement::SetLiveRoot(bool live) {
 void UIElement::SetLive(bool live) {
   if (live_ == live) return;
   live_ = live;
-  if (!live) detail::ForgetElement(this);
+  if (!live) {
+    detail::ForgetElement(this);
+    area_known_ = false;
+  }
   OnLiveChanged(live);
   for (size_t i = 0, n = VisualChildCount(); i < n; i++)
     if (UIElement* c = VisualChild(i)) c->SetLive(live);
@@ -35,6 +45,8 @@ void UIElement::AttachChild(UIElement* child) {
 
 void UIElement::DetachChild(UIElement* child) {
   if (!child || child->parent_ != this) return;
+  // What it covered is drawn again without it.
+  if (child->live_ && child->area_known_ && detail::DamageTracked()) detail::Damage().areas.push_back(child->area_);
   child->parent_ = nullptr;
   if (!child->live_root_) child->SetLive(false);
   InvalidateMeasure();
@@ -95,19 +107,44 @@ bool UIElement::IsEnabledInTree() const {
   return true;
 }
 
+// A change of what is measured or arranged is a change of what is drawn.
 void UIElement::InvalidateMeasure() {
   for (UIElement* e = this; e && !e->measure_dirty_; e = e->parent_) {
     e->measure_dirty_ = true;
     e->arrange_dirty_ = true;
   }
   arrange_dirty_ = true;
+  InvalidateVisual();
 }
 
 void UIElement::InvalidateArrange() {
   for (UIElement* e = this; e && !e->arrange_dirty_; e = e->parent_) e->arrange_dirty_ = true;
+  InvalidateVisual();
 }
 
-void UIElement::InvalidateVisual() { NoteRenderChange(); }
+// On the thread of the host, the element joins the list of what the next
+// frame redraws; elsewhere the whole frame is redrawn. A change out of the
+// live tree shows nothing.
+void UIElement::InvalidateVisual() {
+  if (!detail::DamageTracked()) return NoteRenderChange();
+  if (!live_) return;
+  if (!visual_dirty_) {
+    visual_dirty_ = true;
+    detail::Damage().dirty.push_back(this);
+  }
+  detail::NoteTrackedChange();
+}
+
+void UIElement::InvalidateVisualArea(const Rect& local) {
+  if (!detail::DamageTracked() || !live_ || !area_known_) return InvalidateVisual();
+  // Only what the element shows of it: its area holds its clips.
+  const Rect area = detail::IntersectRect(detail::AreaKeeper::ToRoot(LocalToRoot(), local), area_);
+  if (area.Empty()) return;
+  detail::Damage().areas.push_back(area);
+  detail::NoteTrackedChange();
+}
+
+Rect UIElement::InkBounds() const { return Rect{0, 0, render_size_.width, render_size_.height}; }
 
 void UIElement::InvalidateMeasureDeep() {
   InvalidateMeasure();

@@ -13,6 +13,9 @@ namespace plat::xaml {
 
 class Transform;
 class RenderContext;
+namespace detail {
+struct AreaKeeper;
+}
 
 class UIElement : public Object {
  public:
@@ -64,6 +67,9 @@ class UIElement : public Object {
   void InvalidateArrange();
   // Something drawn changed.
   void InvalidateVisual();
+  // Only a part of what the element draws changed (local coordinates); its
+  // area stays as it is.
+  void InvalidateVisualArea(const Rect& local);
   // Re-measures the element and everything below it (inherited text
   // properties changed).
   void InvalidateMeasureDeep();
@@ -108,6 +114,16 @@ class UIElement : public Object {
 
   // ---- drawing (the renderer calls these) ----
   virtual void Render(RenderContext&) const {}
+  // The area of the element's own drawing in local coordinates: its
+  // rendered size, or more where it draws beyond it (texts, strokes).
+  virtual Rect InkBounds() const;
+  // What the element and its subtree covered in the frame, in root
+  // coordinates (known once the renderer has worked it out).
+  bool DrawnAreaKnown() const { return area_known_; }
+  Rect DrawnArea() const { return area_; }
+  // Called before each frame on the live elements that asked for it (an
+  // image looks whether its source changed).
+  virtual void CheckBeforeFrame() {}
   // Whether the element's own drawing covers a local point.
   virtual bool HitTestSelf(Point) const { return false; }
   // Whether the children are cut at the element's own size (list boxes).
@@ -129,6 +145,7 @@ class UIElement : public Object {
   virtual void OnLiveChanged(bool) {}
 
  private:
+  friend struct detail::AreaKeeper;
   void SetLive(bool live);
 
   UIElement* parent_ = nullptr;
@@ -143,6 +160,9 @@ class UIElement : public Object {
   bool arrange_dirty_ = true;
   bool measured_once_ = false;
   bool has_clip_ = false;
+  bool visual_dirty_ = false;  // in the host's list of changed elements
+  bool area_known_ = false;
+  Rect area_;
   Size prev_available_;
   Rect prev_final_;
   Size desired_;

@@ -2,12 +2,17 @@
 
 #include <cairo.h>
 
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include "platform/hw/instrument.h"
 #include "platform/hw/touch_input.h"
 #include "platform/os/clock.h"
 #include "platform/xaml/control.h"
+#include "platform/xaml/frame_damage.h"
 #include "platform/xaml/layout_manager.h"
 #include "platform/xaml/render_context.h"
 #include "platform/xaml/text_box.h"
@@ -75,33 +80,130 @@ struct VisualHost::Impl {
 
   void Layout() { UpdateLayout(root.get(), Size{float(plat::screen::kWidth), float(plat::screen::kHeight)}); }
 
+  // Draws the frame: whole, or only the areas that changed since the last
+  // one (the rest of the frame stays as it is). The areas drawn are kept for
+  // the presentation. False when nothing changed.
   bool Draw(bool force) {
+    const uint64_t sources = detail::SourceChanges();
+    if (sources != sources_seen) {
+      sources_seen = sources;
+      const std::vector<UIElement*> watchers(detail::Damage().watchers.begin(), detail::Damage().watchers.end());
+      for (UIElement* w : watchers) w->CheckBeforeFrame();
+    }
     Layout();
     const uint64_t gen = RenderGeneration();
     if (!force && gen == drawn_generation) return false;
     drawn_generation = gen;
-    cairo_t* cr = cairo_create(surface);
+    const uint64_t whole = detail::WholeFrameRequests();
+    const bool tracked = detail::DamageTracked();
+    const bool full = force || !tracked || whole != whole_seen;
+    whole_seen = whole;
+    std::vector<Rect> areas;
+    if (!full) {
+      areas = detail::AreaKeeper::Collect(root.get());
+      if (areas.empty()) return false;
+    }
+    if (full)
+      Paint(surface, nullptr);
+    else
+      PaintAreas(areas);
+    drawn_areas.clear();
+    if (full) {
+      detail::AreaKeeper::ForgetChanges();
+      if (tracked) detail::AreaKeeper::RefreshAll(root.get());
+      drawn_areas.push_back(plat::screen::Area{0, 0, plat::screen::kWidth, plat::screen::kHeight});
+    } else {
+      for (const Rect& r : areas) drawn_areas.push_back(plat::screen::Area{int(r.x), int(r.y), int(r.width), int(r.height)});
+      if (check_areas) CheckAreas(areas);
+    }
+    frames++;
+    return true;
+  }
+
+  void Paint(cairo_surface_t* target, const std::vector<Rect>* areas) {
+    cairo_t* cr = cairo_create(target);
+    if (areas) {
+      for (const Rect& r : *areas) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+      cairo_clip(cr);
+    }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     RenderContext rc(cr);
-    RenderElement(rc, root.get());
+    RenderElement(rc, root.get(), areas);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    frames++;
-    return true;
+    cairo_surface_flush(target);
   }
+
+  // Each area is drawn, with a margin around it, on a second frame-sized
+  // surface, and only the area itself is copied into the frame: the
+  // antialiased edges that cross the clip's border, and the scaled images
+  // (whose sampling follows the position on the surface), come out as the
+  // whole frame draws them.
+  void PaintAreas(const std::vector<Rect>& areas) {
+    constexpr int kMargin = 4;
+    if (!scratch) {
+      scratch_pixels.assign(frame.size(), 0);
+      scratch = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(scratch_pixels.data()),
+                                                    CAIRO_FORMAT_ARGB32, plat::screen::kWidth, plat::screen::kHeight,
+                                                    plat::screen::kWidth * 4);
+    }
+    for (const Rect& r : areas) {
+      const int ax = int(r.x), ay = int(r.y), aw = int(r.width), ah = int(r.height);
+      const int x0 = std::max(0, ax - kMargin), y0 = std::max(0, ay - kMargin);
+      const int x1 = std::min(plat::screen::kWidth, ax + aw + kMargin);
+      const int y1 = std::min(plat::screen::kHeight, ay + ah + kMargin);
+      const std::vector<Rect> drawn{Rect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)}};
+      Paint(scratch, &drawn);
+      for (int y = ay; y < ay + ah; y++) {
+        const size_t at = size_t(y) * plat::screen::kWidth + size_t(ax);
+        std::memcpy(&frame[at], &scratch_pixels[at], size_t(aw) * 4);
+      }
+    }
+    cairo_surface_mark_dirty(surface);
+  }
+
+  // The renderer's self-check: the frame drawn in parts must be the frame
+  // drawn whole. A difference is a fault of the runtime: it stops the program.
+  void CheckAreas(const std::vector<Rect>& areas) {
+    std::vector<uint32_t> whole(frame.size(), 0xFF000000u);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(whole.data()),
+                                                             CAIRO_FORMAT_ARGB32, plat::screen::kWidth,
+                                                             plat::screen::kHeight, plat::screen::kWidth * 4);
+    Paint(s, nullptr);
+    cairo_surface_destroy(s);
+    for (size_t i = 0; i < whole.size(); i++) {
+      if (whole[i] == frame[i]) continue;
+      std::fprintf(stderr, "xaml: the frame drawn in %zu part(s) differs at (%zu, %zu): %08x, whole %08x\n",
+                   areas.size(), i % plat::screen::kWidth, i / plat::screen::kWidth, frame[i], whole[i]);
+      for (const Rect& r : areas) std::fprintf(stderr, "  part %g,%g %gx%g\n", r.x, r.y, r.width, r.height);
+      detail::AreaKeeper::DebugExplain(root.get(), float(i % plat::screen::kWidth), float(i / plat::screen::kWidth), 0);
+      std::abort();
+    }
+  }
+
+  cairo_surface_t* scratch = nullptr;
+  std::vector<uint32_t> scratch_pixels;
+  uint64_t whole_seen = 0, sources_seen = 0;
+  std::vector<plat::screen::Area> drawn_areas;
+  const bool check_areas = [] {
+    const char* v = std::getenv("QAR_CHECK_FRAME_AREAS");
+    return v && *v && *v != '0';
+  }();
 };
 
 VisualHost::VisualHost() : impl_(new Impl) {}
 
 VisualHost::~VisualHost() {
+  detail::AreaKeeper::ForgetChanges();
+  detail::Damage().hosts--;
   if (CurrentHost() == this) CurrentHost() = nullptr;
   if (GetTimerService() == impl_->timers.get()) SetTimerService(nullptr);
   SetRenderChangeListener(nullptr);
   if (impl_->root) impl_->root->SetLiveRoot(false);
   if (impl_->surface) cairo_surface_destroy(impl_->surface);
+  if (impl_->scratch) cairo_surface_destroy(impl_->scratch);
 }
 
 VisualHost* VisualHost::Current() { return CurrentHost(); }
@@ -171,6 +273,9 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
     else tb->TypeText(t);
   });
   if (d.screen->Windowed()) SetRenderChangeListener([win] { plat::WakeLoop(win); });
+  // Changes made before the host existed are in its first frame, drawn whole.
+  detail::AreaKeeper::ForgetChanges();
+  detail::Damage().hosts++;
   root->SetLiveRoot(true);
   CurrentHost() = self;
   *out = std::move(h);
@@ -181,6 +286,7 @@ UIElement* VisualHost::Root() const { return impl_->root.get(); }
 plat::WindowHandle VisualHost::Window() const { return impl_->window.get(); }
 plat::screen::Screen* VisualHost::Screen() const { return impl_->screen.get(); }
 uint64_t VisualHost::FramesDrawn() const { return impl_->frames; }
+const std::vector<plat::screen::Area>& VisualHost::LastFrameAreas() const { return impl_->drawn_areas; }
 
 HRESULT VisualHost::Show() {
   impl_->shown = true;
@@ -192,7 +298,7 @@ void VisualHost::UpdateLayoutNow() { impl_->Layout(); }
 
 bool VisualHost::UpdateNow() {
   const bool drew = impl_->Draw(impl_->frames == 0);
-  if (drew && impl_->screen->Windowed()) impl_->screen->Present(impl_->frame.data());
+  if (drew && impl_->screen->Windowed()) impl_->screen->Present(impl_->frame.data(), impl_->drawn_areas);
   return drew;
 }
 

@@ -69,6 +69,9 @@ class VisualHost {
   bool CaptureFrame(std::vector<uint32_t>* out);
   bool SavePng(const std::string& path);
   uint64_t FramesDrawn() const;
+  // The parts of the screen the last frame drew (all of it for a frame
+  // drawn whole); nothing else of the frame changed.
+  const std::vector<plat::screen::Area>& LastFrameAreas() const;
 
   // The top-most element at a point of the root (hit testing).
   UIElement* HitTest(Point root_point) const;

@@ -99,5 +99,7 @@ bool PostCurveRebuild();
 // it) and its redraw request, which makes the shown image take the pixels.
 extern uint32_t* TraceSurfacePixels;
 void InvalidateTraceSurface();
+// Only the rows first .. first + count - 1 of the surface changed.
+void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count);
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();

@@ -10,6 +10,11 @@ void InvalidateTraceSurface() {
   if (TraceSurface) TraceSurface->Invalidate();
 }
 
+void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count) {
+  if (TraceSurface)
+    TraceSurface->Invalidate(plat::xaml::Rect{0, float(first), float(TraceSurface->PixelWidth()), float(count)});
+}
+
 void AttachTraceSurfaceTo(plat::xaml::Image* image) {
   TraceSurfaceLock.Enter();
   TraceSurface = nullptr;

@@ -310,20 +310,20 @@ plat::xaml::ImageSource* Wnd_Fichier::TypePicture(FileType type) {
   return picture.get();
 }
 
+// The folder is read once: its entries that are not exactly folders are
+// counted and kept in that one read, then sorted in memory.
 void Wnd_Fichier::FillFiles(std::u16string_view pattern) {
-  const uint32_t n = CountFiles(std::u16string(pattern).c_str());
   lstFichier_->ClearItems();
   file_names_.clear();
-  if (n == 0) return;
   std::vector<plat::FindData> entries;
-  entries.reserve(n);
   plat::FindData entry;
   const plat::FindHandle h = plat::FindFirstFile(pattern, &entry);
   if (h == plat::kInvalidFind) return;
   do {
-    if (entry.attributes != plat::kAttrDirectory) entries.push_back(entry);
-  } while (entries.size() < n && plat::FindNextFile(h, &entry));
+    if (entry.attributes != plat::kAttrDirectory) entries.push_back(std::move(entry));
+  } while (plat::FindNextFile(h, &entry));
   plat::FindClose(h);
+  if (entries.empty()) return;
   // Newest first; equal times keep the order of the enumeration.
   std::vector<int64_t> times(entries.size());
   std::vector<size_t> order(entries.size());

@@ -258,8 +258,10 @@ TEST_F(RecordTimeAxis, ARecordAtOneMillisecondReadsTheTimesOfItsScans) {
     // Two seconds on the screen, the trigger at its middle: a second before
     // it at the left edge of the first division, then one every 200 ms.
     EXPECT_FLOAT_EQ(TriggerTimeOffset, 1.0e6f);
-    const char* want[] = {"-1s", "-800ms", "-600ms", "-400ms", "-200ms", "0s", "200ms", "400ms", "600ms", "800ms"};
-    for (int i = 0; i < 10; i++) EXPECT_EQ(Label(page, i), want[i]) << i;
+    // The last graduation, on the chart's right edge, is named too.
+    const char* want[] = {"-1s",   "-800ms", "-600ms", "-400ms", "-200ms", "0s",
+                          "200ms", "400ms",  "600ms",  "800ms",  "1s"};
+    for (int i = 0; i < 11; i++) EXPECT_EQ(Label(page, i), want[i]) << i;
   }
 }
 

@@ -51,6 +51,7 @@ constexpr int kTimeBaseButton = 5;
 constexpr int kTriggerButton = 17;
 constexpr int kRisingSlopeButton = 22;
 constexpr int kFallingSlopeButton = 23;
+constexpr double kEdgeTolerance = 1e-3;      // of a division
 constexpr float kLastColumnWidth = 100.0f;  // the axis's last column, beyond the chart
 constexpr int32_t kFirstSpeedIndex = 10;    // speed index of entry 0 of the time-per-division list
 constexpr int32_t kTimePerDivisionEntries = 30;
@@ -174,7 +175,9 @@ void UpdateTimeAxisLabels() {
     }
   for (int i = 0; i < kAxisLabelCount; i++) {
     t += major;
-    if (i > n) {
+    // A graduation on the chart's right edge is on the chart, whatever the
+    // rounding of the division's width says.
+    if (i > n + kEdgeTolerance) {
       SetChildText(axis, i, "");
       continue;
     }

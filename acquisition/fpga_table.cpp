@@ -14,11 +14,6 @@ struct PendingTable {
 };
 PendingTable Pending;
 
-struct FpgaAccess {
-  FpgaAccess() { FpgaAccessLock.Enter(); }
-  ~FpgaAccess() { FpgaAccessLock.Leave(); }
-};
-
 }  // namespace
 
 void SetPendingFpgaTable(const uint16_t* words, uint32_t n) {
@@ -27,18 +22,18 @@ void SetPendingFpgaTable(const uint16_t* words, uint32_t n) {
     copy = std::make_unique<uint16_t[]>(n);
     for (uint32_t i = 0; i < n; ++i) copy[i] = words[i];
   }
-  FpgaAccess lock;
+  CriticalSectionHold lock(FpgaAccessLock);
   Pending.words = std::move(copy);
   Pending.count = Pending.words ? n : 0;
 }
 
 uint32_t PendingFpgaTableWords() {
-  FpgaAccess lock;
+  CriticalSectionHold lock(FpgaAccessLock);
   return Pending.count;
 }
 
 void UploadPendingFpgaTable() {
-  FpgaAccess lock;
+  CriticalSectionHold lock(FpgaAccessLock);
   if (!Pending.words) return;
   for (uint32_t i = 0; i < Pending.count; ++i) FpgaWriteWordAt(i, Pending.words[i]);
   Pending.words.reset();

@@ -70,11 +70,6 @@ constexpr int kXyScansPerCall = 1000;
 // The XY step's hand-over queue holds more steps than this.
 constexpr int kXyDrawEveryScans = 64;
 
-struct FpgaAccess {
-  FpgaAccess() { FpgaAccessLock.Enter(); }
-  ~FpgaAccess() { FpgaAccessLock.Leave(); }
-};
-
 uint8_t Wps() {
   if (WordsPerScan == 0) WordsPerScan = 1;
   return WordsPerScan;
@@ -103,7 +98,7 @@ template <typename Read>
 void ReadSynchronised(Read&& read) {
   for (int i = 0; i < kFpgaBusyRepeats; ++i) {
     {
-      FpgaAccess lock;
+      CriticalSectionHold lock(FpgaAccessLock);
       RealtimeDataReady = 0;
       PulseAcqControlBit(kAcqMemoryRead);
       read();
@@ -139,7 +134,7 @@ void PartialDisplay() {
 void ReadChunk(int64_t n) {
   if (FastSampleMemoryRun()) {
     for (int64_t off = 0; off < n; off += kBurstWords) {
-      FpgaAccess lock;
+      CriticalSectionHold lock(FpgaAccessLock);
       ReadFpgaMemoryBurst(static_cast<uint8_t>(std::min<int64_t>(kBurstWords, n - off)), static_cast<int16_t>(off));
     }
     return;
@@ -152,7 +147,7 @@ void ReadChunk(int64_t n) {
         break;
       case 2: ReplayWordBuffer[i] = ReadReplaySample(a); break;
       default: {
-        FpgaAccess lock;
+        CriticalSectionHold lock(FpgaAccessLock);
         ReplayWordBuffer[i] = FpgaRead(static_cast<uint32_t>(a));
       }
     }

@@ -396,14 +396,23 @@ void DrawFileListColumns() {
 }
 
 // ---- the screen ----
-void OpenLegacyFileManager() {
-  OpenMenuScreen();
+namespace {
+
+// The list from its first row, read anew and shown; "Retour" leaves it.
+void ShowFreshFileList() {
   FileManagerPosition = FreshMenuPosition();
   FileManager.RowsPerPage = kFileManagerRows;
   FileManager.RowHeight = static_cast<uint8_t>(kMenuLineHeight);
   MenuState.MenuReturnCallback = ReturnFromFileManager;
   LoadLegacyFileList();
   ShowScreen();
+}
+
+}  // namespace
+
+void OpenLegacyFileManager() {
+  OpenMenuScreen();
+  ShowFreshFileList();
 }
 
 void RefreshLegacyFileManager() {
@@ -435,12 +444,7 @@ void OpenLegacyFileList(uint8_t context, uint8_t kind, void (*completion)(), voi
   FileManager.CompletionRoutine = completion;
   FileManager.ReturnRoutine = return_routine;
   EnsureCurrentFolder();
-  FileManagerPosition = FreshMenuPosition();
-  FileManager.RowsPerPage = kFileManagerRows;
-  FileManager.RowHeight = static_cast<uint8_t>(kMenuLineHeight);
-  MenuState.MenuReturnCallback = ReturnFromFileManager;
-  LoadLegacyFileList();
-  ShowScreen();
+  ShowFreshFileList();
 }
 
 void OpenPictureFileList() { OpenLegacyFileList(kFileContextPictures, kListPictures2, nullptr, nullptr); }

@@ -34,6 +34,18 @@ void ChangePort(uint16_t set, uint16_t clear) {
 
 }  // namespace
 
+void ResetModuleBusState() {
+  ModuleCount = 0;
+  FittedChannelCount = 0;
+  ShownChannelCount = 0;
+  AnalogChannelCount = 204;
+  for (auto& module : ModuleEepromImage)
+    for (uint16_t& word : module) word = 0;
+  ModulePortWord = 0;
+  ModuleBusNoAck = 0;
+  ModuleBusAfterWrite = 0;
+}
+
 // ---- bit level ----
 
 void PulseModuleBusStrobe() {

@@ -27,6 +27,8 @@ extern uint16_t ModuleEepromImage[kMaxModules][4];
 // silent one), takes the weld number from module 0 (or "NumSoudure.bin"),
 // sets the channel counts and computes the module scan plan.
 void ScanAcquisitionModules();
+// Back to the state before any scan: no module, no bus transfer under way.
+void ResetModuleBusState();
 
 // ---- the bus, bit by bit ----
 // Port word bits: 0..3 selected module + 1; 12 the selected module's bus

@@ -197,7 +197,8 @@ void FormatChannelScaleLine(char* dst, uint8_t channel, uint8_t width) {
   const int hi = std::min<int>(static_cast<int>(std::strlen(high)), n - lo);
   std::memcpy(dst + n - hi, high, hi);
   int len = static_cast<int>(std::strlen(title));
-  if (lo + hi + len > n - 3) len -= lo + hi + len - n;
+  // Too long for the room between the ranges: the end of the title goes.
+  if (lo + hi + len > n - 3) len = std::min(len, n - lo - hi);
   // The title stays between the two range texts.
   int start = std::max(n / 2 - len / 2, lo);
   len = std::min(len, n - hi - start);

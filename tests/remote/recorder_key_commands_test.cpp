@@ -37,6 +37,10 @@ class RecorderKeys : public ::testing::Test {
     ResetTextPrintState();
   }
   void TearDown() override {
+    // A run a key started ends with the test.
+    Prefs.RecorderState = kRecorderIdle;
+    Prefs.RunTraceState = 0;
+    ResetRecorderState();
     ResetRunKeyState();
     ResetTextPrintState();
     LegacyScreenId = 0;

@@ -204,21 +204,30 @@ TEST_F(DisplayTextsTest, TheQueuedXyStepsAreDrawnAsPointsOrJoined) {
 namespace {
 
 TEST_F(DisplayTextsTest, AScaleLineShortensTheTitleNeverTheRanges) {
-  std::strcpy(::Setup.ChannelNames[0], "Temperature of the inlet water");
-  char line[64];
-  FormatChannelScaleLine(line, 0, 40);
-  const std::string text = line;
-  ASSERT_EQ(text.size(), 40u);
+  std::strcpy(::Setup.ChannelNames[0], "Temperature of inlet water");  // the 26 characters a name holds
+  const std::string title = "A1:Temperature of inlet water";
   char low[64];
   char high[64];
   FormatRawValueCompact(low, 0, 0);
   FormatRawValueCompact(high, 0, 65536);
-  EXPECT_EQ(text.substr(0, std::strlen(low)), low);
-  EXPECT_EQ(text.substr(40 - std::strlen(high)), high);
-  EXPECT_NE(text.find("Temperature"), std::string::npos);
-  EXPECT_EQ(text.find("water"), std::string::npos);  // the end of the title goes
+  const size_t ranges = std::strlen(low) + std::strlen(high);
+  // Every width from one that cuts the title to one with room to spare (two
+  // spaces to spare once wrote past the title over the high range).
+  for (uint8_t width = uint8_t(ranges + 14); width <= ranges + title.size() + 6; width++) {
+    SCOPED_TRACE(int(width));
+    char line[64];
+    FormatChannelScaleLine(line, 0, width);
+    const std::string text = line;
+    ASSERT_EQ(text.size(), width) << "[" << text << "]";
+    EXPECT_EQ(text.substr(0, std::strlen(low)), low);
+    EXPECT_EQ(text.substr(width - std::strlen(high)), high);
+    EXPECT_NE(text.find("A1:Temperature"), std::string::npos) << text;
+    // The end of the title goes first.
+    EXPECT_EQ(text.find(title) != std::string::npos, ranges + title.size() <= width) << text;
+  }
   // A short title sits in the middle.
   std::strcpy(::Setup.ChannelNames[0], "T");
+  char line[64];
   FormatChannelScaleLine(line, 0, 60);
   EXPECT_EQ(std::string(line).size(), 60u);
 }

@@ -16,6 +16,7 @@
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_init.h"
 #include "acquisition/frame_chain.h"
+#include "acquisition/module_bus.h"
 #include "acquisition/scan_plan.h"
 #include "acquisition/tick.h"
 #include "core/background.h"
@@ -119,6 +120,7 @@ inline void ResetEngineState() {
   CalibrationBlock = CalibrationData{};
   CalibrationError = 0;
   CalibrationStatus = 0;
+  ResetModuleBusState();
   qar_test::ResetRecordingState();
   std::memset(&Prefs, 0, sizeof Prefs);
   std::memset(&Setup, 0, sizeof Setup);
@@ -161,6 +163,10 @@ class EngineHarness {
     plat::hw::DetachAcquisitionBlocks();  // the FPGA no longer answers through the engine's blocks
     MainWindow = nullptr;
     window_.reset();
+    // The instrument as fitted without a hardware file: a printer or inputs
+    // the test fitted leave with it.
+    std::string error;
+    plat::hw::ConfigureFromText("", {}, &error);
     ResetEngineState();  // the next test starts from the same state, harness or not
   }
   EngineHarness(const EngineHarness&) = delete;

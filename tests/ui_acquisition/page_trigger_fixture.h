@@ -12,6 +12,7 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/grid.h"
+#include "ui/acquisition/page_trigger.h"
 #include "ui/shell/app_shell.h"
 #include "ui_channels/channel_popup_fixture.h"
 
@@ -34,6 +35,7 @@ class PageTriggerTest : public ChannelPopupTest {
  protected:
   void SetUp() override {
     ChannelPopupTest::SetUp();
+    ResetPageTriggerState();
     saved_fitted_ = FittedChannelCount;
     SetCurrentLanguage(kLangFrench);
     ModelFlag = 0;
@@ -44,6 +46,7 @@ class PageTriggerTest : public ChannelPopupTest {
     SetCurrentLanguage(kLangFrench);
     ModelFlag = 0;
     FittedChannelCount = saved_fitted_;
+    ResetPageTriggerState();
     ChannelPopupTest::TearDown();
   }
   // Module A fitted (its inputs' conversion times then bound the period).

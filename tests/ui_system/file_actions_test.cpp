@@ -110,6 +110,7 @@ TEST_F(FileActions, AFileIsCopiedToTheUsbDiskAndBack) {
 
   // From the USB disk to the SD card.
   root_.Write("usbhd/usb.txt", "from the disk");
+  SetTime("usbhd/usb.txt", ::time(nullptr) + 60);  // newer than the copy, whatever second the copy fell in
   OpenIn(0);
   Key(3);
   ASSERT_EQ(FileNames(), (std::vector<std::string>{"\\USB HD\\usb.txt", "\\USB HD\\setup.cnf"}));
@@ -499,6 +500,9 @@ class RecordOpening : public FileActions {
     record_ = RecordMaker::Bytes(2000);
     empty_ = RecordMaker::Bytes(0);
     FileActions::SetUp();
+    // The instrument the records were made on: its three modules hold the
+    // record's channels (a setup check drops channels of missing modules).
+    ModuleCount = 3;
     root_.Write("sdcard/FolderREC/File_Record_0001.rec", record_);
   }
   void TearDown() override {

@@ -34,8 +34,7 @@ class AdjustmentPage : public qar_test::ServiceScreenTest {
     std::memset(ModuleEepromImage, 0, sizeof ModuleEepromImage);
   }
   void TearDown() override {
-    ModuleCount = 0;
-    std::memset(ModuleEepromImage, 0, sizeof ModuleEepromImage);
+    ResetModuleBusState();
     ServiceScreenTest::TearDown();
   }
   std::string Caption(int child) { return TextAt("grdAjust", child); }

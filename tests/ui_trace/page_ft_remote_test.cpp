@@ -76,15 +76,16 @@ class TracePageRemote : public qar_test::TracePageTest {
     ChannelMinTable[0] = -10.0f;
     ChannelMaxTable[0] = 10.0f;
   }
-  static void FeedRows(int count) {
-    static int next = 0;
+  // Every test's ramp starts at the ring's first row, as a run does.
+  void FeedRows(int count) {
     for (int i = 0; i < count; i++) {
-      const int row = next % ChartRingRows();
-      TraceRing[row][0] = static_cast<uint16_t>(32768 - 8000 + (next * 300) % 16000);
+      const int row = fed_rows_ % ChartRingRows();
+      TraceRing[row][0] = static_cast<uint16_t>(32768 - 8000 + (fed_rows_ * 300) % 16000);
       TraceRingNewest = static_cast<int16_t>(row);
-      next++;
+      fed_rows_++;
     }
   }
+  int fed_rows_ = 0;
   // The part of the chart image on screen: its grid clips it.
   static plat::xaml::Rect ChartArea(Page_Ft* page) {
     const plat::xaml::Rect image = El(page, "ImageVoies")->BoundsInRoot();

@@ -88,15 +88,16 @@ class TracePage : public qar_test::ShellTest {
   }
   // Writes rows into the trace ring as the acquisition does: channel 0 a
   // ramp across the band, row `newest` written last.
-  static void FeedRows(int count) {
-    static int next = 0;
+  // Every test's ramp starts at the ring's first row, as a run does.
+  void FeedRows(int count) {
     for (int i = 0; i < count; i++) {
-      const int row = next % ChartRingRows();
-      TraceRing[row][0] = static_cast<uint16_t>(32768 - 8000 + (next * 300) % 16000);
+      const int row = fed_rows_ % ChartRingRows();
+      TraceRing[row][0] = static_cast<uint16_t>(32768 - 8000 + (fed_rows_ * 300) % 16000);
       TraceRingNewest = static_cast<int16_t>(row);
-      next++;
+      fed_rows_++;
     }
   }
+  int fed_rows_ = 0;
   // Pure red for channel 0 (red in bits 0-7 of the colour word), the one
   // valid channel, -10 .. 10 over the band at 0.001 per word around 32768.
   static void RedChannelZero() {

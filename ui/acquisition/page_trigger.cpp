@@ -48,6 +48,8 @@
 
 int32_t MinimumSamplingIndex = 0;
 
+void ResetPageTriggerState() { MinimumSamplingIndex = 0; }
+
 namespace {
 
 constexpr uint8_t kStartManual = 0, kStartAutomatic = 3;

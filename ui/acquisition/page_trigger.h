@@ -38,6 +38,8 @@
 // load of the page (FindSamplingPeriodIndex); the period popups use it too.
 // Not the engine's MinSamplingIndex (acquisition/fpga_port.h).
 extern int32_t MinimumSamplingIndex;
+// Back to the state before the page's first load.
+void ResetPageTriggerState();
 
 class Page_Trigger final : public CustomUserControl {
  public:

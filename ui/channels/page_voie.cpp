@@ -164,6 +164,8 @@ class Page_Voie final : public CustomUserControl {
   // After a keypad or keyboard result: the channel checked, the change
   // handed over, the table rebuilt.
   void FinishEdit();
+  // The accepted keypad value stored in typed_field_ of CurrentChannel, then FinishEdit.
+  HRESULT OnFieldEntered(Object* sender, BoolChangedEventArgs* args);
 
   HRESULT OnNameEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnPopupClosed(Object* sender, BoolChangedEventArgs* args);
@@ -172,13 +174,8 @@ class Page_Voie final : public CustomUserControl {
   HRESULT OnFilterClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
   HRESULT OnAveragingClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
   HRESULT OnFunctionClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
-  HRESULT OnRangeEntered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnZeroEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnMaxEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnMinEntered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThreshold1Entered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThreshold2Entered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThresholdEntered(Object* sender, BoolChangedEventArgs* args, int k);
   HRESULT OnColourChosen(Object* sender, BoolChangedEventArgs* args);
 
   template <auto M, size_t... I>
@@ -200,6 +197,7 @@ class Page_Voie final : public CustomUserControl {
   // comes inside its zone.
   plat::xaml::Ref<plat::xaml::SolidColorBrush> threshold_text_brush_;
   PopupResult popup_;  // the result of the popup this page waits for
+  TypedField typed_field_ = TypedField::kRange;  // the field the open keypad is typing
 };
 
 const std::array<ElementBinding, 135>& Page_Voie::BindingTable() {
@@ -499,32 +497,23 @@ void Page_Voie::OpenKeypad(int column, uint8_t ch) {
   const char* voie = GetLangText(TxtMeasureChannel);
   std::snprintf(legend, sizeof legend, "%s %s %s", word, voie, ChannelLabels[ch]);
   switch (column) {
-    case kColRange: value = z.range, handler = &Page_Voie::OnRangeEntered; break;
-    case kColZero: value = z.zero, handler = &Page_Voie::OnZeroEntered; break;
+    case kColRange: value = z.range, typed_field_ = TypedField::kRange, handler = &Page_Voie::OnFieldEntered; break;
+    case kColZero: value = z.zero, typed_field_ = TypedField::kZero, handler = &Page_Voie::OnFieldEntered; break;
     case kColMax: value = z.Top(), handler = &Page_Voie::OnMaxEntered; break;
     case kColMin: value = z.Bottom(), handler = &Page_Voie::OnMinEntered; break;
     case kColThreshold1:
     case kColThreshold2: {
       const int k = column - kColThreshold1;
       value = Setup.ChannelThresholds[ch][k];
-      handler = k == 0 ? &Page_Voie::OnThreshold1Entered : &Page_Voie::OnThreshold2Entered;
+      typed_field_ = k == 0 ? TypedField::kThreshold1 : TypedField::kThreshold2;
+      handler = &Page_Voie::OnFieldEntered;
       std::snprintf(legend, sizeof legend, "%s%d %s %s", GetLangText(TxtThresholdWord), k + 1, voie, ChannelLabels[ch]);
       break;
     }
     default: return;
   }
-  // The keypad at rest (as OK and Cancel leave it): it shows the unit of
-  // CurrentChannel itself.
-  ResetNumPadExchange();
-  NumPadExchangeRecord& x = NumPadExchange;
-  std::snprintf(x.legend, sizeof x.legend, "%s", legend);
-  if (column == kColRange) {
-    x.unsignedEntry = 1;
-    x.signText[0] = '\0';
-  } else {
-    std::snprintf(x.signText, sizeof x.signText, "%s", value < 0 ? "-" : "+");
-  }
-  x.value = std::fabs(value);
+  // The keypad shows the unit of CurrentChannel itself.
+  PrepareCellKeypad(legend, column == kColRange, value);
   popup_.Open(this, kWndNum, handler);
 }
 
@@ -541,18 +530,10 @@ void Page_Voie::FinishEdit() {
   RefreshTable();
 }
 
-HRESULT Page_Voie::OnRangeEntered(Object* sender, BoolChangedEventArgs* args) {
+HRESULT Page_Voie::OnFieldEntered(Object* sender, BoolChangedEventArgs* args) {
   double v;
   if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelDisplaySpan[CurrentChannel], v);
-  FinishEdit();
-  return kHrOk;
-}
-
-HRESULT Page_Voie::OnZeroEntered(Object* sender, BoolChangedEventArgs* args) {
-  double v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelDisplayLevel[CurrentChannel], v);
+  SetConfigFloatLocked(TypedFieldOf(CurrentChannel, typed_field_), v);
   FinishEdit();
   return kHrOk;
 }
@@ -598,19 +579,6 @@ HRESULT Page_Voie::OnMinEntered(Object* sender, BoolChangedEventArgs* args) {
   return kHrOk;
 }
 
-HRESULT Page_Voie::OnThresholdEntered(Object* sender, BoolChangedEventArgs* args, int k) {
-  double v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelThresholds[CurrentChannel][k], v);
-  FinishEdit();
-  return kHrOk;
-}
-HRESULT Page_Voie::OnThreshold1Entered(Object* sender, BoolChangedEventArgs* args) {
-  return OnThresholdEntered(sender, args, 0);
-}
-HRESULT Page_Voie::OnThreshold2Entered(Object* sender, BoolChangedEventArgs* args) {
-  return OnThresholdEntered(sender, args, 1);
-}
 
 // The name typed: at most 26 characters and a NUL, blanks after it, in
 // its 27 bytes.

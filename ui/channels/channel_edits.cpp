@@ -128,6 +128,14 @@ void StoreRotationSpeedScaling(uint8_t ch, bool on) {
   UnlockConfigAfterStore(held);
 }
 
+void StoreChannelZone(uint8_t ch, float range, float zero) {
+  uint32_t bits;
+  std::memcpy(&bits, &range, sizeof bits);
+  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), bits);
+  std::memcpy(&bits, &zero, sizeof bits);
+  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), bits);
+}
+
 float* TypedFieldOf(uint8_t ch, TypedField f) {
   switch (f) {
     case TypedField::kZero: return &Setup.ChannelDisplayLevel[ch];

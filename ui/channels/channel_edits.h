@@ -26,6 +26,9 @@ std::string UserUnitText(uint8_t ch);
 // keyboard was not accepted; true when a unit was stored.
 bool StoreEnteredUserUnit(uint8_t ch);
 
+// The range and zero of ch stored together, each as its exact bits.
+void StoreChannelZone(uint8_t ch, float range, float zero);
+
 // The fields of a channel that a table cell stores as they are typed.
 enum class TypedField : uint8_t { kRange, kZero, kThreshold1, kThreshold2 };
 // Where field f of ch lives in Setup.

@@ -70,7 +70,6 @@ constexpr int kTabCaption = 1;  // child of grdTab
 constexpr uint8_t kFirstFunctionChannel = 204;
 constexpr uint32_t kMostModules = 10;  // A..J, four function channels each
 constexpr size_t kCellTextSize = 100;
-constexpr size_t kUnitTextSize = 7;  // at most 6 characters
 // The column headers, entries of the channel table's header list.
 constexpr uint8_t kHeaderEntries[kColumns] = {0, 4, 5, 6, 7, 8, 9, 10};
 
@@ -79,24 +78,8 @@ uint32_t ModulesShown() { return std::clamp<uint32_t>(ModuleCount, 1, kMostModul
 
 uint8_t RowChannel(int row) { return uint8_t(kFirstFunctionChannel + kRows * FunctionPageModule + uint32_t(row)); }
 
-// The zone of a channel in single precision: Max = Z + R (100 - P) / 200,
-// Min = Max - R.
-struct Zone {
-  float range, zero, k;  // k = 100 - P
-  float Offset(float r) const { return r * k / 200.0f; }
-  float Top() const { return zero + Offset(range); }
-  float Bottom() const { return (zero - range) + Offset(range); }
-};
-Zone ZoneOf(uint8_t ch) {
-  return Zone{Setup.ChannelDisplaySpan[ch], Setup.ChannelDisplayLevel[ch],
-              float(100 - int(Setup.ChannelScreenPosition[ch]))};
-}
-
-uint32_t FloatBits(float f) {
-  uint32_t u;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
-}
+using Zone = TableZone;
+Zone ZoneOf(uint8_t ch) { return TableZoneOf(ch); }
 
 }  // namespace
 
@@ -214,10 +197,7 @@ HRESULT Page_Fonction::SetUp(HRESULT bound) {
   plat::xaml::Grid* g = grdFonctions_.get();
   for (int c = 0; c < kColumns; c++)
     SetChildText(g, kHeaderChild + c, GetLangTextItem(TxtChannelTableHeaders, kHeaderEntries[c]));
-  if (g)
-    if (auto* t = dynamic_cast<plat::xaml::TextBlock*>(g->Children().At(TextChild(kColThreshold1, 0))))
-      threshold_text_brush_ = plat::xaml::Ref<plat::xaml::SolidColorBrush>(
-          dynamic_cast<plat::xaml::SolidColorBrush*>(t->GetForeground()));
+  threshold_text_brush_ = LayoutTextBrush(g, TextChild(kColThreshold1, 0));
   RefreshPage();
   return bound;
 }
@@ -235,16 +215,8 @@ void Page_Fonction::RefreshPage() {
     SetChildText(g, kLabelChild + r, ChannelLabels[ch]);
     SetChildFill(g, kDotChild + r, ChannelBrushes[ch].get(), 0);
     SetChildTextW(g, TextChild(kColName, r), ChannelNameText(ch).c_str());
-    char unit[kUnitTextSize];
-    FormatChannelUnit(ch, unit, sizeof unit);
     ShowFunctionText(r);
-    const Zone z = ZoneOf(ch);
-    const std::pair<int, float> values[] = {
-        {kColRange, z.range}, {kColZero, z.zero}, {kColMax, z.Top()}, {kColMin, z.Bottom()}};
-    for (const auto& [column, value] : values) {
-      FormatChannelValueText(ch, value, unit, text, sizeof text);
-      SetChildText(g, TextChild(column, r), text);
-    }
+    ShowZoneCells(g, ch, {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
     ShowThresholds(r);
   }
 }
@@ -348,8 +320,7 @@ void Page_Fonction::FinishEntry() {
 void Page_Fonction::StoreZone(uint8_t ch, float span, float top) {
   if (!(span >= kFunctionDisplayLimits.span_min)) span = kFunctionDisplayLimits.span_min;
   const float zero = top - ZoneOf(ch).Offset(span);
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), FloatBits(span));
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), FloatBits(zero));
+  StoreChannelZone(ch, span, zero);
 }
 
 HRESULT Page_Fonction::OnFieldEntered(Object* sender, BoolChangedEventArgs* args) {

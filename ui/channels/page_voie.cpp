@@ -96,7 +96,6 @@ constexpr uint8_t kFirstFunctionChannel = 204;
 constexpr uint8_t kFunctionCodeMax = 8;
 constexpr uint8_t kAnalysisModeOn = 1;
 constexpr size_t kCellTextSize = 100;
-constexpr size_t kUnitTextSize = 7;    // at most 6 characters
 enum : uint8_t { kTypeVoltage = 0, kTypeCurrent, kTypePt100, kTypeThermocouple, kTypeFrequency,
                  kTypeCounter = 6, kTypePt1000, kTypeResistance, kTypePwm };
 enum : uint8_t { kModeRms = 1 };
@@ -107,22 +106,8 @@ std::u16string Wide(const char* narrow) { return plat::Cp1252ToUtf16(narrow ? na
 // 10 x page + row in the 8 bits of a channel index.
 uint8_t RowChannel(int row) { return uint8_t(10 * ChannelTablePage + uint32_t(row)); }
 
-// The zone of a channel: its top and bottom, in single precision.
-struct Zone {
-  float range, zero, k;  // k = (100 - P) / 200 scaled by the range below
-  float Top() const { return zero + range * k / 200.0f; }
-  float Bottom() const { return (zero - range) + range * k / 200.0f; }
-};
-Zone ZoneOf(uint8_t ch) {
-  return Zone{Setup.ChannelDisplaySpan[ch], Setup.ChannelDisplayLevel[ch],
-              float(100 - int(Setup.ChannelScreenPosition[ch]))};
-}
-
-uint32_t FloatBits(float f) {
-  uint32_t u;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
-}
+using Zone = TableZone;
+Zone ZoneOf(uint8_t ch) { return TableZoneOf(ch); }
 
 void PostChannelChange() {
   PostBackgroundCall(CommitConfig);
@@ -246,10 +231,7 @@ HRESULT Page_Voie::SetUp(HRESULT bound) {
     SetChildText(g, kTopHeaderChild + c - 1, header);
     SetChildText(g, kBottomHeaderChild + c - 1, header);
   }
-  if (g)
-    if (auto* t = dynamic_cast<plat::xaml::TextBlock*>(g->Children().At(TextChild(kColThreshold1, 0))))
-      threshold_text_brush_ = plat::xaml::Ref<plat::xaml::SolidColorBrush>(
-          dynamic_cast<plat::xaml::SolidColorBrush*>(t->GetForeground()));
+  threshold_text_brush_ = LayoutTextBrush(g, TextChild(kColThreshold1, 0));
   ChannelTablePage = CurrentChannel < kFirstFunctionChannel ? CurrentChannel / 10u : 0u;
   RefreshColourDots();
   RefreshTable();
@@ -330,15 +312,7 @@ void Page_Voie::RefreshTable() {
 
     ShowFunctionCell(r);
 
-    char unit[kUnitTextSize];
-    FormatChannelUnit(ch, unit, sizeof unit);
-    const Zone z = ZoneOf(ch);
-    const std::pair<int, float> values[] = {
-        {kColRange, z.range}, {kColZero, z.zero}, {kColMax, z.Top()}, {kColMin, z.Bottom()}};
-    for (const auto& [column, value] : values) {
-      FormatChannelValueText(ch, value, unit, text, sizeof text);
-      SetChildText(g, TextChild(column, r), text);
-    }
+    ShowZoneCells(g, ch, {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
     ShowThresholdCells(r);
   }
 }
@@ -555,8 +529,7 @@ HRESULT Page_Voie::OnMaxEntered(Object* sender, BoolChangedEventArgs* args) {
   }
   const float new_range = m - low;
   const float new_zero = m - new_range * z.k / 200.0f;
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), FloatBits(new_range));
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), FloatBits(new_zero));
+  StoreChannelZone(ch, new_range, new_zero);
   FinishEdit();
   return kHrOk;
 }
@@ -573,8 +546,7 @@ HRESULT Page_Voie::OnMinEntered(Object* sender, BoolChangedEventArgs* args) {
   if (!(std::fabs(high - m) >= MinRangeOfType(Setup.ChannelType[ch]))) high = m + z.range;
   const float new_range = high - m;
   const float new_zero = (m + new_range) - new_range * z.k / 200.0f;
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), FloatBits(new_range));
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), FloatBits(new_zero));
+  StoreChannelZone(ch, new_range, new_zero);
   FinishEdit();
   return kHrOk;
 }

@@ -139,6 +139,18 @@ void ReadChunk(int64_t n) {
     }
     return;
   }
+  if (SampleSource == 2) {
+    // The record file's words, a run of consecutive addresses at a time.
+    for (int64_t i = 0; i < n;) {
+      const uint64_t a = WrapAddress(WindowFirstWord + static_cast<uint64_t>(i));
+      int64_t run = 1;
+      while (i + run < n && WrapAddress(WindowFirstWord + static_cast<uint64_t>(i + run)) == a + static_cast<uint64_t>(run))
+        ++run;
+      ReadReplaySamples(a, static_cast<size_t>(run), &ReplayWordBuffer[i]);
+      i += run;
+    }
+    return;
+  }
   for (int64_t i = 0; i < n; ++i) {
     const uint64_t a = WrapAddress(WindowFirstWord + static_cast<uint64_t>(i));
     switch (SampleSource) {

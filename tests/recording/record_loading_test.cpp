@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "acquisition/memory_blocks.h"
+#include "acquisition/peak_tracking.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/trace_ring.h"
 #include "core/main_window.h"
 #include "core/texts/recording_texts.h"
 #include "loaded_record_fixture.h"
@@ -125,6 +128,31 @@ TEST_F(RecordLoading, ARunOfSamplesReadsTheWordsOneByOneReadingsGive) {
   ReadReplaySamples(20000, 20000, words.data() + 20000);
   EXPECT_EQ(ReplayCacheSeekCount(), seeks);
   EXPECT_EQ(words[39999], Word(9999, 3));
+}
+
+// The columns of a replayed record file hold the words of their scans, each
+// in its channel's place, whether the record fits the columns or not.
+TEST_F(RecordLoading, TheReplayedColumnsHoldTheWordsOfTheirScans) {
+  for (uint64_t scans : {uint64_t{600}, uint64_t{5000}}) {
+    SCOPED_TRACE(scans);
+    RecordScans(scans);
+    std::strcpy(PathBuffer, kFirstRecord);
+    StartRecordReplay();
+    ASSERT_EQ(SampleSource, 2);
+    TraceColumnCount = 1000;
+    ReplayColumn = 0;
+    DrawReplayTraces(0);
+    const int columns = scans < 1000 ? static_cast<int>(scans) : 1000;
+    for (int c : {0, 1, 299, columns - 1}) {
+      SCOPED_TRACE(c);
+      const uint64_t s = static_cast<uint64_t>(c) * WindowScans / 1000;
+      EXPECT_EQ(TraceRing[c][0], Word(s, 0));
+      EXPECT_EQ(TraceRing[c][5], Word(s, 1));
+      EXPECT_EQ(TraceRing[c][203], Word(s, 2));
+      EXPECT_EQ(TraceRing[c][kLogicWordIndex], Word(s, 3));
+      EXPECT_EQ(TraceRing[c][1], 0);
+    }
+  }
 }
 
 TEST_F(RecordLoading, TheHeaderCheckKeepsTheCurrentBlock) {

@@ -37,6 +37,7 @@
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 #include "support/call_recorder.h"
+#include "support/element_table.h"
 #include "support/ui_driver.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
@@ -77,10 +78,7 @@ class TracePage : public qar_test::ShellTest {
   }
   template <class T = FrameworkElement>
   static T* El(Page_Ft* page, const char* name) {
-    for (int i = 0; i < kFtElementCount; i++)
-      if (std::strcmp(kFtElements[i].name, name) == 0) return page->Get<T>(static_cast<uint16_t>(i));
-    ADD_FAILURE() << "no element " << name;
-    return nullptr;
+    return qar_test::NamedElement<T>(page, kFtElements, name);
   }
   static std::u16string ChildText(Page_Ft* page, const char* panel, int child) {
     auto* grid = El<Grid>(page, panel);

@@ -626,16 +626,30 @@ TEST_F(XyPageOnTheInstrument, A3AgainstA2IsAnEllipseInsideThePlotSquare) {
   SetCurrentLanguage(kLangEnglish);
   Page_XY* page = Show();
   ASSERT_NE(page, nullptr);
-  for (int i = 0; i < 25; i++) {  // 1.4 s: more than a period
+  const uint32_t want = ColorToArgb(kColour) & 0xFFFFFF;
+  // Whether the curve has crossed the square's middle column above and below
+  // its centre: a whole period is drawn.
+  const auto both_crossings = [&] {
+    const plat::xaml::Rect sq = El(page, "grdVoieXY")->BoundsInRoot();
+    const uint32_t* frame = VisualHost->Frame();
+    const int mx = int(sq.x + sq.width / 2), my = int(sq.y + sq.height / 2);
+    bool up = false, down = false;
+    for (int y = int(sq.y); y < int(sq.y + sq.height); y++)
+      for (int x = mx - 6; x <= mx + 6; x++)
+        if ((frame[size_t(y) * plat::screen::kWidth + x] & 0xFFFFFF) == want) (y < my ? up : down) = true;
+    return up && down;
+  };
+  // 1.4 s at least (more than a period), and on until the period is drawn
+  // whole (the engine's threads share the machine with other work).
+  for (int i = 0; i < 25 || (i < 100 && !both_crossings()); i++) {
     engine.AdvanceMs(kXyRefreshMs);
     Advance(kXyRefreshMs);
   }
   const plat::xaml::Rect square = El(page, "grdVoieXY")->BoundsInRoot();
   ASSERT_GT(square.width, 100.0f);
+  const uint32_t* f = VisualHost->Frame();
   // The plot area around the square (the side panel shows A3's colour too).
   const plat::xaml::Rect area = El(page, "grdXY")->BoundsInRoot();
-  const uint32_t* f = VisualHost->Frame();
-  const uint32_t want = ColorToArgb(kColour) & 0xFFFFFF;
   int inside = 0, outside = 0;
   int min_x = 1 << 20, max_x = -1, min_y = 1 << 20, max_y = -1;
   std::vector<int> centre_column;  // rows of the curve about the square's middle column

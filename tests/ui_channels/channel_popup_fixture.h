@@ -25,6 +25,7 @@
 #include "platform/xaml/text_box.h"
 #include "support/ui_driver.h"
 #include "support/window_opener.h"
+#include "ui/channels/page_voie.h"
 #include "ui/channels/current_channel.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/num_pad_exchange.h"
@@ -40,6 +41,7 @@ class ChannelPopupTest : public WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
+    ResetChannelTableState();  // the channel a page or popup of an earlier test chose
     ResetChannelScalesState();  // the ranges an earlier set-up computed bound the periods offered
     InitSetupDefaults();
     ResetCallQueueState();

@@ -62,6 +62,11 @@
 uint8_t CurrentChannel = 0;
 uint32_t ChannelTablePage = 0;
 
+void ResetChannelTableState() {
+  CurrentChannel = 0;
+  ChannelTablePage = 0;
+}
+
 namespace {
 
 constexpr int kRows = kChannelTableRows;

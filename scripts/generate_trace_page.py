@@ -213,7 +213,7 @@ def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pa
         button(key, "", Background="#00000000", BorderBrush="#00000000", **at(rowspan=2)),
     ]).grid(rows=["16", "*"]))
     rows = ["44"] + [row_height] * pairs + ["*"]
-    return Node("Grid", panel, at(row=1, Width="263", Height="541", Background="{StaticResource BorderBackGroundBrush}"),
+    return Node("Grid", panel, at(row=1, rowspan=2, Width="263", Height="541", Background="{StaticResource BorderBackGroundBrush}"),
                 children).grid(rows=rows)
 
 
@@ -408,7 +408,7 @@ def toolbar():
             children.append(Node("RadioButton", f"rbtgrdBoutonFt_{i}", dict(
                 place, Content=caption, GroupName="grpFront", Margin="10,3,6,3",
                 Style="{StaticResource RadioButtonGros}"), collapsed=collapsed))
-    return Node("Grid", "grdBoutonsFt", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
+    return Node("Grid", "grdBoutonsFt", at(row=1, col=2, rowspan=2, Width="185", Height="541", VerticalAlignment="Top",
                                             Background="{StaticResource BorderBackGroundBrush}"),
                 children).grid(rows=["Auto"] * len(TOOLBAR) + ["*"], cols=["*", "*"])
 
@@ -430,13 +430,15 @@ def template_bar():
                                                              Style="{StaticResource RepeatButtonStyleDark}")))
             if last:
                 row += 1
-    return Node("Grid", "grdBoutonsGabarit", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
+    return Node("Grid", "grdBoutonsGabarit", at(row=1, col=2, rowspan=2, Width="185", Height="541", VerticalAlignment="Top",
                                                  Background="{StaticResource BorderBackGroundBrush}"),
                 children, collapsed=True).grid(rows=["Auto"] * row + ["*"], cols=["48", "*", "48"])
 
 
 def slider_bar():
-    return Node("Grid", "grdSlider", at(row=1, col=1, VerticalAlignment="Bottom", Height="56", Margin="2,0,2,28",
+    # A row of its own under the chart and its time scale: shown, it takes its
+    # height from the chart, so that it covers no trace and no scale label.
+    return Node("Grid", "grdSlider", at(row=2, col=1, Height="56", Margin="2,0,2,0",
                                          Background="#E0232A32"), [
         Node("RepeatButton", "rbtngrdSlider_0", {"Content": "<", "Margin": "4",
                                                  "Style": "{StaticResource RepeatButtonStyleDark}"}),
@@ -450,7 +452,7 @@ def slider_bar():
 
 
 def page():
-    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, Width="44",
+    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, rowspan=2, Width="44",
                                                               Background="{StaticResource BorderBackGroundBrush}"),
                            [arrow_button("btngrdDisplayDMM", UNFOLD, VerticalAlignment="Top", Height="44",
                                          Margin="2,2,2,0")], collapsed=True)
@@ -464,13 +466,13 @@ def page():
                "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
                ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
                ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11),
-        rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=2, colspan=3)),
+        rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=3, colspan=3)),
         chart_area(),
         toolbar(),
         template_bar(),
         slider_bar(),
         Node("QAR:Status", "usrStatusFt", at(row=0, colspan=3)),
-    ]).grid(rows=["59", "*"], cols=["Auto", "*", "Auto"])
+    ]).grid(rows=["59", "*", "Auto"], cols=["Auto", "*", "Auto"])
     return root
 
 

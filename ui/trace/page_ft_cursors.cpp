@@ -29,6 +29,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/page_ft.h"
@@ -396,7 +397,8 @@ void Page_Ft::RefreshCursorTable() {
     const bool shown = ChannelSetHas(Setup.NetworkShownSet, static_cast<uint8_t>(r)) != 0 && r != empty;
     for (int c = 0; c < 4; c++) {
       const int i = r + 1 + kReadoutRows * c;
-      if (r < kQuantityBrushCount) SetChildColor(table, i, QuantityBrushes[r].get(), 0);
+      if (r < kQuantityBrushCount)
+        SetChildColor(table, i, FloatingTextBrushFor(QuantityBrushes[r].get(), table), 0);
       cell(i, shown);
     }
   }

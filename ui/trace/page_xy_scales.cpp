@@ -19,6 +19,7 @@
 #include "platform/xaml/text_block.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/page_xy.h"
 
@@ -83,6 +84,9 @@ double Divisor(uint8_t c, double reference) {
 }
 
 plat::xaml::SolidColorBrush* BrushOf(uint8_t c) { return ChannelBrushes[c].get(); }
+// The channel's colour for a graduation, bound or caption: readable on the
+// plot's ground (the axis line keeps the colour itself).
+plat::xaml::SolidColorBrush* TextBrushOf(uint8_t c) { return TextBrushFor(BrushOf(c), ChartBackgroundArgb()); }
 
 // "name [prefix unit]": the name's 26 characters without trailing blanks;
 // the prefix of the reference value (none for fixed numbers) and the unit
@@ -108,7 +112,7 @@ size_t WriteMark(Panel* marks, int i, double value, uint8_t c) {
   while (mark[length] != u'\0') length++;
   SetChildTextW(marks, i, mark);
   SetChildFontSize(marks, i, length < kShortText ? kMarkFontLarge : kMarkFontSmall);
-  SetChildColor(marks, i, BrushOf(c), Setup.ChannelColour[c]);
+  SetChildColor(marks, i, TextBrushOf(c), Setup.ChannelColour[c]);
   return length;
 }
 
@@ -183,7 +187,7 @@ void Page_XY::ShowXScale() {
   char text[kCaptionSize];
   FormatScaleCaption(x, range.top, kXUnitSize, text);
   SetText(caption, text);
-  if (caption) caption->SetForeground(BrushOf(x));
+  if (caption) caption->SetForeground(TextBrushOf(x));
 }
 
 void Page_XY::ShowYScale(int32_t channel) {
@@ -228,7 +232,7 @@ void Page_XY::SetYScaleCaption(uint8_t channel, TextBlock* caption, size_t lengt
   caption->SetVisibility(plat::xaml::Visibility::Visible);
   caption->SetFontSize(length < kShortText ? kCaptionFontLarge : kCaptionFontSmall);
   SetText(caption, text);
-  caption->SetForeground(BrushOf(channel));
+  caption->SetForeground(TextBrushOf(channel));
 }
 
 void Page_XY::FillBoundLabels() {
@@ -247,7 +251,7 @@ void Page_XY::FillBoundLabels() {
       char text[kCaptionSize];
       FormatChannelValueText(c, value, unit, text, sizeof text);
       SetChildText(labels, k, text);
-      SetChildColor(labels, k, BrushOf(c), Setup.ChannelColour[c]);
+      SetChildColor(labels, k, TextBrushOf(c), Setup.ChannelColour[c]);
       ShowChild(labels, k, 1);
     }
   }

@@ -2,7 +2,7 @@
 """Writes the time-domain page's layout, resources/layouts/116_Page_Ft.xaml,
 and its element table, ui/trace/page_ft_elements.h, from one description.
 
-The page has 537 named elements. The repetitive ones come from the tables
+The page has 538 named elements. The repetitive ones come from the tables
 below: the legend cells of the two module legends (24 and 14 cells in pair
 grids), the zone grids and scale slots of the ten Y-scale layouts, the
 range-bound grids of the ten bound layouts and the graticules of 1 to 10
@@ -341,6 +341,10 @@ def chart_area():
         Node("Polyline", "plnCurseur1", at(row=0, **polyline), collapsed=True),
         Node("Polyline", "plnCurseur2", at(row=0, **polyline), collapsed=True),
         Node("Polyline", "plnMesure", at(row=0, **polyline), collapsed=True),
+        # The difference label's own ground, so that it reads over dense traces;
+        # it lets touches through to the label and the chart.
+        rect("recCurseurFt", collapsed=True, Fill="#CC1F252C", RadiusX="2", RadiusY="2", IsHitTestVisible="False",
+             VerticalAlignment="Top", HorizontalAlignment="Left", **at(row=0)),
         text("txtCurseurFt", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
         text("txtCurseurV1", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
         text("txtCurseurV2", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),

@@ -1,5 +1,5 @@
 // The time-domain page as the user reaches it (ShowPage 10 on the running
-// shell): its layout's names, kinds, child orders and start states, the 537
+// shell): its layout's names, kinds, child orders and start states, the 538
 // bound elements and 290 handlers, the set-up's cases, the trace surface and
 // the live chart in ImageVoies, the refresh timer and its cycle, teardown.
 #include "ui/trace/page_ft.h"
@@ -125,16 +125,16 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   plat::xaml::Ref<plat::xaml::UserControl> raw = plat::xaml::UserControl::Create();
   ASSERT_EQ(XamlApplication->LoadComponent(raw.get(), 116), kHrOk) << XamlApplication->LastError();
 
-  // Every entry of the element table, by name and kind; 537 in all.
+  // Every entry of the element table, by name and kind; 538 in all.
   std::map<FtKind, int> kinds;
   for (const FtElementEntry& e : kFtElements) {
     FrameworkElement* found = raw->FindInScope(e.name);
     ASSERT_NE(found, nullptr) << e.name;
     kinds[e.kind]++;
   }
-  EXPECT_EQ(kFtElementCount, 537);
+  EXPECT_EQ(kFtElementCount, 538);
   const std::map<FtKind, int> expected = {
-      {kFtGrid, 261},   {kFtTextBlock, 171}, {kFtButton, 78}, {kFtRepeatButton, 14}, {kFtRectangle, 4},
+      {kFtGrid, 261},   {kFtTextBlock, 171}, {kFtButton, 78}, {kFtRepeatButton, 14}, {kFtRectangle, 5},
       {kFtPolyline, 4}, {kFtRadioButton, 2}, {kFtImage, 1},   {kFtSlider, 1},        {kFtStatus, 1}};
   EXPECT_EQ(kinds, expected);
 
@@ -169,10 +169,11 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       {"grdFt", 25, "grdPlay"},
       {"grdFt", 26, "plnCurseur1"},
       {"grdFt", 28, "plnMesure"},
-      {"grdFt", 29, "txtCurseurFt"},
-      {"grdFt", 31, "txtCurseurV2"},
-      {"grdFt", 32, "plnTrigger"},
-      {"grdFt", 33, "btnPleinEcranFt"},
+      {"grdFt", 29, "recCurseurFt"},
+      {"grdFt", 30, "txtCurseurFt"},
+      {"grdFt", 32, "txtCurseurV2"},
+      {"grdFt", 33, "plnTrigger"},
+      {"grdFt", 34, "btnPleinEcranFt"},
       {"grdBargraph", 0, "btngrdHideDMM"},
       {"grdBargraph", 1, "grdPageNavigation_0"},
       {"grdBargraph", 17, "grdA1A2_1"},
@@ -234,6 +235,7 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       "grdBargraphCollapsed", "backgroundDMM",   "grdVoieLogiqueH", "grdNomLogiqueH",    "grdVoieLogiqueM",
       "grdNomLogiqueM",       "grdVoieLogiqueL", "grdNomLogiqueL",  "grdCalculFt",       "grdPlay",
       "plnCurseur1",          "plnCurseur2",     "plnMesure",       "plnTrigger",        "txtCurseurFt",
+      "recCurseurFt",
       "txtCurseurV1",         "txtCurseurV2",    "btnPleinEcranFt", "grdBoutonsGabarit", "grdSlider",
       "btngrdSlider_4"};
   // The zone grids: n in layout n, each with 14, 7, 5, 4, 3, 3, 2, 2, 2, 2
@@ -292,7 +294,7 @@ TEST_F(TracePage, ShowPage10BindsEveryElementAndAttachesEveryHandler) {
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(ShownTracePage, page);
-  EXPECT_EQ(page->BoundElementCount(), 537);
+  EXPECT_EQ(page->BoundElementCount(), 538);
   EXPECT_EQ(page->BindElements(), kHrOk);
   size_t handlers = 0, with_handlers = 0;
   for (int i = 0; i < kFtElementCount; i++) {

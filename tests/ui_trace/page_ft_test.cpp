@@ -5,6 +5,7 @@
 #include "ui/trace/page_ft.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -19,12 +20,14 @@
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
+#include "acquisition/value_arrays.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "core/channel_groups.h"
+#include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "platform/screen/screen.h"
@@ -37,11 +40,13 @@
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 #include "support/call_recorder.h"
+#include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
@@ -68,6 +73,7 @@ class TracePage : public qar_test::ShellTest {
     ResetChartBuffersState();
     ResetChartColumnsState();
     ResetChartLayoutState();
+    ResetSharedXamlObjects();
   }
   // The page shown by ShowPage(id), or null.
   Page_Ft* Show(uint32_t id = kPageFt) {
@@ -114,6 +120,47 @@ class TracePage : public qar_test::ShellTest {
     ChannelWordOffset[0] = 32768.0f;
     ChannelMinTable[0] = -10.0f;
     ChannelMaxTable[0] = 10.0f;
+  }
+  // A1..A4 recorded besides the red A1 of the chart, each in a colour of its
+  // own (A4 navy) and measuring its own value on -10 .. 10 V, as the tick
+  // leaves the display words; the brushes made and coloured as the program's
+  // start makes them.
+  static constexpr float kMeasured[4] = {2.5f, -1.5f, 7.5f, -6.0f};
+  static void FourMeasuringChannels() {
+    const uint32_t colours[4] = {0x0000FF, 0xFFFF00, 0x00FFFF, 0x800000};
+    for (uint8_t c = 0; c < 4; c++) {
+      ChannelSetAdd(::Setup.ValidChannels.Set, c);
+      ::Setup.ChannelColour[c] = colours[c];
+      ChannelMinTable[c] = -10.0f;
+      ChannelMaxTable[c] = 10.0f;
+      ChannelDisplayWords[c] = static_cast<uint16_t>((kMeasured[c] + 10.0f) / 20.0f * 65536.0f + 0.5f);
+    }
+    BuildDefaultGroups(false, 2);  // the start-up's group table: the page shows A1..A20
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+  }
+  // Each cell as the user reads it: its own channel's label and value, the
+  // texts readable on the frame; the channels not recorded "Off".
+  static void ExpectEachCellShowsItsChannel(Page_Ft* page, const uint32_t* frame) {
+    const char* cells[4] = {"grdA1_0", "grdA2_1", "grdA3_0", "grdA4_1"};
+    for (int c = 0; c < 4; c++) {
+      SCOPED_TRACE(cells[c]);
+      EXPECT_EQ(plat::Utf16ToUtf8(ChildText(page, cells[c], 1)), "A" + std::to_string(c + 1) + " ");
+      const std::string shown = plat::Utf16ToUtf8(ChildText(page, cells[c], 2));
+      std::string value;  // the number as read, without the padding between the sign and the digits
+      for (char ch : shown)
+        if (ch != ' ') value += ch;
+      ASSERT_FALSE(value.empty());
+      EXPECT_EQ(value[0], '=') << shown;
+      EXPECT_NEAR(std::strtod(value.c_str() + 1, nullptr), kMeasured[c], 0.051) << shown;  // half the last digit
+      for (int t : {1, 2}) {
+        const qar_test::TextReading r = qar_test::ReadText(
+            frame, El<Grid>(page, cells[c])->Children().At(size_t(t))->BoundsInRoot());
+        EXPECT_GE(r.contrast, kLeastTextContrast) << t << " on " << std::hex << r.ground;
+      }
+    }
+    EXPECT_EQ(ChildText(page, "grdA5_0", 2), u"= Off");
+    EXPECT_EQ(ChildText(page, "grdA20_1", 2), u"= Off");
   }
 };
 
@@ -801,6 +848,7 @@ TEST_F(TracePage, TheLiveChartShowsInTheImageWithTheChannelsColour) {
   for (uint8_t language : {kLangEnglish, kLangFrench}) {
     SetCurrentLanguage(language);
     RedChannelZero();
+    FourMeasuringChannels();
     Page_Ft* page = Show();
     ASSERT_NE(page, nullptr);
     ScaleChannelZero();
@@ -832,6 +880,7 @@ TEST_F(TracePage, TheLiveChartShowsInTheImageWithTheChannelsColour) {
     const std::string png =
         QAR_BINARY_DIR "/ui_trace_page_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
+    ExpectEachCellShowsItsChannel(page, VisualHost->Frame());
     EXPECT_EQ(ChildText(page, "grdBoutonsFt", 3), language == kLangEnglish ? u"Freeze screen" : u"Figer écran");
     EXPECT_EQ(qar_test::UiDriver::TextUtf8(El(page, "___TextBlock__1")), "A1 ");
     EXPECT_EQ(page->FindInScope("txtClassName"), nullptr);
@@ -845,6 +894,7 @@ TEST_F(TracePage, UnderADisplayTheWindowShowsTheChartMoving) {
   plat::screen::SetDefaultMode(plat::screen::Mode::Windowed);
   RedChannelZero();
   StartShell();
+  FourMeasuringChannels();
   ASSERT_TRUE(VisualHost->Screen()->Windowed());
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
@@ -871,6 +921,7 @@ TEST_F(TracePage, UnderADisplayTheWindowShowsTheChartMoving) {
   ASSERT_EQ(second.size(), first.size());
   EXPECT_TRUE(plat::screen::SavePng(QAR_BINARY_DIR "/screenshot_trace_page.png", second.data(), plat::screen::kWidth,
                                     plat::screen::kHeight, plat::screen::kWidth));
+  ExpectEachCellShowsItsChannel(page, second.data());
   size_t inside = 0, outside = 0;
   for (int y = 0; y < plat::screen::kHeight; y++)
     for (int x = 0; x < plat::screen::kWidth; x++) {

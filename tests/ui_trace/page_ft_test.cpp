@@ -564,7 +564,7 @@ TEST_F(TracePage, AMissingElementFailsTheLoadAfterTheWholeSetUp) {
   plat::xaml::Ref<Page_Ft> page(new Page_Ft);
   ASSERT_EQ(XamlApplication->LoadComponent(page.get(), 116), kHrOk);
   EXPECT_EQ(page->OnLoaded(), kHrFail);
-  EXPECT_EQ(page->BoundElementCount(), 536);
+  EXPECT_EQ(page->BoundElementCount(), 537);
   size_t handlers = 0;
   for (int i = 0; i < kFtElementCount; i++)
     if (kFtElements[i].kind != kFtStatus && page->Element(static_cast<uint16_t>(i)))

@@ -82,8 +82,21 @@ TEST_F(XyScales, WithTheBoundsOffNothingIsShownAndTheCommandNamesNoChannel) {
   // Shown again: the square beside the scale's column.
   ::Setup.ParameterTablesShown = 1;
   page = ShowXy();
-  EXPECT_EQ(El(page, "grdVoieXY")->GetMargin().left, El(page, "grdEchelleY")->GetWidth() + 2);
+  EXPECT_EQ(El(page, "grdVoieXY")->GetMargin().left,
+            El(page, "grdEchelleY")->GetMargin().left + El(page, "grdEchelleY")->GetWidth() + 2);
   EXPECT_EQ(XyPlotSide, El(page, "grdXY")->GetActualHeight() - El(page, "grdEchelleX")->GetActualHeight());
+  // The scale's column and the square stand in the middle of the plot area:
+  // as much room on the left as on the right, the bands and the graticule
+  // with the square.
+  VisualHost->UpdateLayoutNow();
+  const plat::xaml::Rect plot = El(page, "grdXY")->BoundsInRoot();
+  const plat::xaml::Rect scale = El(page, "grdEchelleY")->BoundsInRoot();
+  const plat::xaml::Rect placed = El(page, "grdVoieXY")->BoundsInRoot();
+  EXPECT_NEAR(scale.x - plot.x, plot.x + plot.width - (placed.x + placed.width), 1.0f);
+  EXPECT_EQ(El(page, "grdReticule")->BoundsInRoot().x, placed.x);
+  const plat::xaml::Rect band = El(page, "grdEchelleX")->BoundsInRoot();
+  EXPECT_NEAR(band.x + band.width / 2, placed.x + placed.width / 2, 1.0f);
+  EXPECT_EQ(El(page, "grdMaxY")->GetMargin().left, El(page, "grdEchelleY")->GetMargin().left);
 }
 
 TEST_F(XyScales, TheXScaleOfA0To10VoltChannel) {

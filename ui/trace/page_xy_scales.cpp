@@ -3,6 +3,7 @@
 // the ten label slots' channels, as the screen set-up's options choose. The
 // graduations come from the channels' display ranges, scaled by the
 // engineering exponent of the range unless the channel shows fixed numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,7 @@ constexpr uint16_t kTxtEchelleX = XyIndex("txtEchelleX");
 constexpr uint16_t kGrdEchelleY = XyIndex("grdEchelleY");
 constexpr uint16_t kGrdMaxY = XyIndex("grdMaxY");
 constexpr uint16_t kGrdMinY = XyIndex("grdMinY");
+constexpr uint16_t kRecGrdXY = XyIndex("recgrdXY_0");
 constexpr uint16_t kGrdBoutonsXY = XyIndex("grdBoutonsXY");
 
 constexpr int kMarkCount = 11;      // graduations of a scale: the ten divisions' edges
@@ -124,13 +126,21 @@ void HideChildren(Panel* panel) {
 }  // namespace
 
 // The square stands right of the Y scale's column, or at the left edge
-// when no scale is shown (it is then as tall as the whole plot area).
+// when no scale is shown (it is then as tall as the whole plot area). The
+// column and the square, once the square's side is known, stand in the middle
+// of the plot area's width: the room the square leaves is shared on its two
+// sides.
 void Page_XY::PlaceSquare(bool beside_scale) {
+  squareBesideScale = beside_scale;
   const float width = Element(kGrdEchelleY)->GetWidth();
-  const float left = beside_scale && !std::isnan(width) ? width + kSquareGap : kSquareGap;
-  for (uint16_t i : {kGrdReticule, kGrdVoieXY}) {
+  const float column = beside_scale && !std::isnan(width) ? width + kSquareGap : kSquareGap;
+  const plat::xaml::FrameworkElement* area = Element(kRecGrdXY);
+  const float room = area && XyPlotSide > 0.0f ? area->GetActualWidth() - column - XyPlotSide : 0.0f;
+  const float shift = std::max(0.0f, std::floor(room / 2.0f));
+  for (uint16_t i : {kGrdReticule, kGrdVoieXY, kGrdEchelleY, kGrdMaxY, kGrdMinY}) {
     const plat::xaml::Thickness m = Element(i)->GetMargin();
-    Element(i)->SetMargin(plat::xaml::Thickness(left, m.top, m.right, m.bottom));
+    const bool square = i == kGrdReticule || i == kGrdVoieXY;
+    Element(i)->SetMargin(plat::xaml::Thickness(shift + (square ? column : 0.0f), m.top, m.right, m.bottom));
   }
 }
 

@@ -24,38 +24,19 @@ layout:
     python3 scripts/generate_alarm_window.py --check  # fails when it is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
+from layout_files import (DIM_TEXT, KEY, LINE, RADIO, TEXT, TEXT_FONT, TITLE_FONT, TOP,
+                          columns, popup_control, rows, run)
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ME = "generate_alarm_window.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "129_Wnd_Alarme.xaml")
 
 WIDTH, HEIGHT = 940, 540
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
-TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
-TEXT = "#FFE6EBF0"
-DIM_TEXT = "#FF9FB3C8"
-LINE = "#FF3A4550"
-RADIO = 'Style="{StaticResource RadioButtonGros}"'
-KEY = 'Style="{StaticResource Button_DarkTheme}"'
 ROWS = 10
 ROW_HEIGHT = 30
 HEADER_HEIGHT = 32
 TABLE_COLUMNS = ["84", "44", "*", "44", "*"]
 CELLS = 12
-
-
-def rows(heights, indent):
-    return (f"{indent}<Grid.RowDefinitions>\n"
-            + "".join(f'{indent}  <RowDefinition Height="{h}"/>\n' for h in heights)
-            + f"{indent}</Grid.RowDefinitions>\n")
-
-
-def columns(widths, indent):
-    return (f"{indent}<Grid.ColumnDefinitions>\n"
-            + "".join(f'{indent}  <ColumnDefinition Width="{w}"/>\n' for w in widths)
-            + f"{indent}</Grid.ColumnDefinitions>\n")
 
 
 def key_with_caption(name, row, col, span, icon):
@@ -69,14 +50,24 @@ def key_with_caption(name, row, col, span, icon):
             '        </Button>\n')
 
 
+def logic_pattern(pad, row):
+    """The heading of a logic pattern and its framed row of the inputs' states
+    (grdTrigLogique, one cell an input), in the pattern's grid of five columns."""
+    return (f'{pad}<TextBlock Grid.Row="0" Grid.ColumnSpan="5" Text="" {TITLE_FONT} FontSize="22"'
+            ' VerticalAlignment="Center"/>\n'
+            f'{pad}<Border x:Name="brdLogique" Grid.Row="{row}" Grid.ColumnSpan="5" Background="#FF10141A"'
+            ' BorderBrush="#FF2F8FE0" BorderThickness="2" CornerRadius="4">\n'
+            f'{pad}  <Grid x:Name="grdTrigLogique">\n'
+            + columns(["*"] * CELLS, pad + "    ")
+            + "".join(f'{pad}    <TextBlock Grid.Column="{i}" Text="0" {TEXT_FONT} FontSize="30"'
+                      ' HorizontalAlignment="Center" VerticalAlignment="Center"/>\n' for i in range(CELLS))
+            + f'{pad}  </Grid>\n{pad}</Border>\n')
+
+
 def window():
     out = []
     add = out.append
-    add('<UserControl x:Class="QAR.Wnd_Alarme"\n'
-        '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-        '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-        f'    Width="{WIDTH}" Height="{HEIGHT}" BorderBrush="{{StaticResource WindowBorderBrush}}" BorderThickness="2">\n')
-    add('  <!-- Written by scripts/generate_alarm_window.py, which lists the children the window addresses. -->\n')
+    add(popup_control("Wnd_Alarme", WIDTH, HEIGHT, ME + ", which lists the children the window addresses."))
     add('  <Grid x:Name="grdAlarme" Background="{StaticResource BorderBackGroundBrush}">\n')
     add(rows(["*", "76"], "    "))
     add(columns(["300", "*"], "    "))
@@ -171,16 +162,7 @@ def window():
         ' Visibility="Collapsed">\n')
     add(rows(["48", "26", "66", "18", "64", "18", "52"], "      "))
     add(columns(["*"] * 5, "      "))
-    add(f'      <TextBlock Grid.Row="0" Grid.ColumnSpan="5" Text="" {TITLE_FONT} FontSize="22" VerticalAlignment="Center"/>\n')
-    add('      <Border x:Name="brdLogique" Grid.Row="2" Grid.ColumnSpan="5" Background="#FF10141A"'
-        ' BorderBrush="#FF2F8FE0" BorderThickness="2" CornerRadius="4">\n')
-    add('        <Grid x:Name="grdTrigLogique">\n')
-    add(columns(["*"] * CELLS, "          "))
-    for i in range(CELLS):
-        add(f'          <TextBlock Grid.Column="{i}" Text="0" {TEXT_FONT} FontSize="30" HorizontalAlignment="Center"'
-            ' VerticalAlignment="Center"/>\n')
-    add('        </Grid>\n')
-    add('      </Border>\n')
+    add(logic_pattern("      ", 2))
     keys = [("◄", 0), ("►", 1), ("0", 2), ("1", 3), ("X", 4)]
     for i, (caption, col) in enumerate(keys):
         add(f'      <Button x:Name="btngrdAlarmeLogique_{2 + i}" Grid.Row="4" Grid.Column="{col}" Content="{caption}"'
@@ -207,8 +189,8 @@ def window():
 
 
 def main():
-    return write_or_check([(LAYOUT, window())], TOP, "generate_alarm_window.py", "--check" in sys.argv[1:])
+    return run([(LAYOUT, window())], ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -23,12 +23,10 @@ separator line comes after its four cells).
     python3 scripts/generate_channel_pickers.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
+from layout_files import LAYOUTS, TEXT_FONT, popup_control, run, xml
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
+ME = "generate_channel_pickers.py"
 
 RADIO_GROUP = "grpVoie"
 EXIT_IMAGE = "#237"
@@ -36,18 +34,9 @@ TAB_STYLE = "Button_DarkTheme_Group"
 CELL_STYLE = "RadioButtonGros"
 BOX_STYLE = "CheckBoxGeante"
 EXIT_STYLE = "Button_DarkTheme"
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
 
-HEADER = '''<UserControl x:Class="QAR.{cls}"
-    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
-    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"
-    Width="{w}" Height="{h}" BorderBrush="{{StaticResource WindowBorderBrush}}" BorderThickness="2">
-  <!-- Written by scripts/generate_channel_pickers.py. {what} -->
-'''
-
-
-def xml(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace('"', "&quot;")
+def head(cls, w, h, what):
+    return popup_control(cls, w, h, f"{ME}. {what}")
 
 
 def exit_key(name, where, indent):
@@ -69,7 +58,7 @@ VALID_EXIT = "btngrdValidVoie_12"
 
 
 def validation_voie():
-    out = HEADER.format(cls="Wnd_ValidationVoie", w=960, h=520,
+    out = head(cls="Wnd_ValidationVoie", w=960, h=520,
                         what="Twelve boxes (children 0..11 of grdValidVoie), then the exit key (child 12).")
     out += '  <Grid x:Name="grdValidVoie" Background="{StaticResource BorderBackGroundBrush}" Margin="0">\n'
     out += '    <Grid.RowDefinitions>\n'
@@ -102,7 +91,7 @@ def picker(cls, what, tabs, cells, functions, caption):
     rows = (len(cells) + CELL_COLUMNS - 1) // CELL_COLUMNS
     height = 40 + rows * CELL_HEIGHT + (CELL_HEIGHT + 34 if functions else 0) + 96
     height = max(height, 90 + len(tabs) * 44)
-    out = HEADER.format(cls=cls, w=1000, h=height, what=what)
+    out = head(cls=cls, w=1000, h=height, what=what)
     out += '  <Grid x:Name="grdAcquisitionVoie" Background="{StaticResource BorderBackGroundBrush}">\n'
     out += ('    <Grid.ColumnDefinitions>\n      <ColumnDefinition Width="208"/>\n'
             '      <ColumnDefinition Width="*"/>\n    </Grid.ColumnDefinitions>\n')
@@ -253,7 +242,7 @@ def acquisition_voie(cls, tabs, count, what):
     the group box, the channel boxes with the connector panel after them, the
     function boxes, then the logic box, the exit key and the functions box."""
     boxes = [(f"chkgrdVoie_{i}", f"Voie {i + 1}") for i in range(count)]
-    out = HEADER.format(cls=cls, w=1000, h=590, what=what)
+    out = head(cls=cls, w=1000, h=590, what=what)
     out += '  <Grid x:Name="grdAcquisitionVoie" Background="{StaticResource BorderBackGroundBrush}">\n'
     out += ('    <Grid.ColumnDefinitions>\n      <ColumnDefinition Width="240"/>\n'
             '      <ColumnDefinition Width="*"/>\n    </Grid.ColumnDefinitions>\n')
@@ -289,7 +278,7 @@ def selection_popup(cls, root, tabs, count, what, custom):
     edited group's arrows (custom only), the tabs, the refusal text with the
     reset key or the group box, the channel and function boxes, the keys."""
     boxes = [(f"chkgrdVoie_{i}", f"{i + 1}") for i in range(count)]
-    out = HEADER.format(cls=cls, w=1000, h=560, what=what)
+    out = head(cls=cls, w=1000, h=560, what=what)
     out += f'  <Grid x:Name="{root}" Background="{{StaticResource BorderBackGroundBrush}}">\n'
     out += ('    <Grid.ColumnDefinitions>\n      <ColumnDefinition Width="208"/>\n'
             '      <ColumnDefinition Width="*"/>\n    </Grid.ColumnDefinitions>\n')
@@ -378,8 +367,8 @@ LAYOUTS_WRITTEN = {
 
 def main():
     files = ((os.path.join(LAYOUTS, name), make()) for name, make in LAYOUTS_WRITTEN.items())
-    return write_or_check(files, TOP, "generate_channel_pickers.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -20,11 +20,9 @@ rows 0 and 11 the headers, rows 1..10 the ten channels):
     python3 scripts/generate_channel_table.py --check  # fails when it is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
-
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from layout_files import LINE, TEXT_FONT, TOP, page_grid, run, user_control, xml
+ME = "generate_channel_table.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "121_Page_Voie.xaml")
 
 ROWS = 10
@@ -38,33 +36,19 @@ ROW_HEIGHT = 44
 # Layout placeholders of the headers: the page writes them in the user's language.
 HEADERS = ["Nom", "Type", "Filtre", "Tps. Moyennage", "Fonction", "Calibre", "Zéro", "Max.", "Min.",
            "Seuil S1", "Seuil S2 "]
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
 CELL_TEXT = "#FFE6EBF0"
 HEADER_TEXT = "#FF9FB3C8"
-LINE = "#FF3A4550"
 LABEL_STYLE = "Button_DarkTheme_Group"
 PAGE_STYLE = "Button_DarkTheme"
 LEFT_SIGN = "◄"
 RIGHT_SIGN = "►"
 
 
-def xml(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace('"', "&quot;")
-
-
 def table():
     out = []
     add = out.append
-    add('<UserControl x:Class="QAR.Page_Voie"\n'
-        '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-        '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-        '    xmlns:QAR="clr-namespace:QAR"\n'
-        '    Width="1024" Height="600">\n'
-        '  <!-- Written by scripts/generate_channel_table.py. grdVoies: 309 children in the order the page '
-        'addresses them. -->\n')
-    add('  <Grid x:Name="grdPgVoies" Background="{StaticResource BackGroundBrush}">\n'
-        '    <Grid.RowDefinitions>\n      <RowDefinition Height="59"/>\n      <RowDefinition Height="*"/>\n'
-        '    </Grid.RowDefinitions>\n')
+    add(user_control("Page_Voie", written_by=ME + ". grdVoies: 309 children in the order the page addresses them."))
+    add(page_grid("grdPgVoies"))
     add('    <Grid x:Name="grdVoies" Grid.Row="1" Margin="6,8,6,0" VerticalAlignment="Top" '
         'Background="{StaticResource BorderBackGroundBrush}">\n')
     add('      <Grid.RowDefinitions>\n')
@@ -128,8 +112,8 @@ def table():
 
 
 def main():
-    return write_or_check([(LAYOUT, table())], TOP, "generate_channel_table.py", "--check" in sys.argv[1:])
+    return run([(LAYOUT, table())], ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -17,15 +17,11 @@ texts, replaced by the windows at load.
     python3 scripts/generate_choice_popups.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
+from layout_files import KEY, LAYOUTS, RADIO, popup_control, run
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
+ME = "generate_choice_popups.py"
 
-RADIO = 'Style="{StaticResource RadioButtonGros}"'
-KEY = 'Style="{StaticResource Button_DarkTheme}"'
 TOP_SPACE = 14
 EXIT_ROW = 84
 
@@ -60,12 +56,7 @@ def popup(cls, grid, radios, exit_key, captions, columns, width, row_height, com
     rows = (len(radios) + columns - 1) // columns
     height = TOP_SPACE + rows * row_height + EXIT_ROW + 4
     group = "grp" + grid[3:]
-    out = [f'<UserControl x:Class="QAR.{cls}"\n'
-           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-           f'    Width="{width}" Height="{height}" BorderBrush="{{StaticResource WindowBorderBrush}}"'
-           ' BorderThickness="2">\n',
-           f'  <!-- Written by scripts/generate_choice_popups.py. {comment} -->\n',
+    out = [popup_control(cls, width, height, f"{ME}. {comment}"),
            f'  <Grid x:Name="{grid}" Background="{{StaticResource BorderBackGroundBrush}}">\n',
            '    <Grid.RowDefinitions>\n',
            f'      <RowDefinition Height="{TOP_SPACE}"/>\n']
@@ -88,8 +79,8 @@ def popup(cls, grid, radios, exit_key, captions, columns, width, row_height, com
 
 def main():
     files = [(os.path.join(LAYOUTS, f"{resource}_{cls}.xaml"), popup(cls, *rest)) for resource, cls, *rest in POPUPS]
-    return write_or_check(files, TOP, "generate_choice_popups.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -28,23 +28,15 @@ positions):
     python3 scripts/generate_condition_popups.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
+from generate_alarm_window import logic_pattern
+from layout_files import (DIM_TEXT, KEY, LAYOUTS, LINE, RADIO, REPEAT, TEXT, TEXT_FONT, TITLE_FONT, TOP,
+                          columns, popup_control, rows, run)
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
+ME = "generate_condition_popups.py"
 
 WIDTH, HEIGHT = 980, 560
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
-TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
-TEXT = "#FFE6EBF0"
-DIM_TEXT = "#FF9FB3C8"
 WARN = "#FFFFC040"
-LINE = "#FF3A4550"
-RADIO = 'Style="{StaticResource RadioButtonGros}"'
-KEY = 'Style="{StaticResource Button_DarkTheme}"'
-REPEAT = 'Style="{StaticResource RepeatButtonStyleDark}"'
 ROWS = 10
 ROW_HEIGHT = 28
 HEADER_HEIGHT = 30
@@ -58,18 +50,6 @@ POPUPS = {
     "Wnd_Stop": dict(resource=171, root="grdArret", word="Stop", logic="Stopt", modes=4,
                      single=lambda pos: pos - 1, glitch_button=True, tables_shown=True),
 }
-
-
-def rows(heights, indent):
-    return (f"{indent}<Grid.RowDefinitions>\n"
-            + "".join(f'{indent}  <RowDefinition Height="{h}"/>\n' for h in heights)
-            + f"{indent}</Grid.RowDefinitions>\n")
-
-
-def columns(widths, indent):
-    return (f"{indent}<Grid.ColumnDefinitions>\n"
-            + "".join(f'{indent}  <ColumnDefinition Width="{w}"/>\n' for w in widths)
-            + f"{indent}</Grid.ColumnDefinitions>\n")
 
 
 def text(indent, value, size=18, extra="", colour=TEXT, font=TEXT_FONT):
@@ -189,11 +169,7 @@ def popup(cls, p):
     one = p["single"]
     out = []
     add = out.append
-    add(f'<UserControl x:Class="QAR.{cls}"\n'
-        '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-        '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-        f'    Width="{WIDTH}" Height="{HEIGHT}" BorderBrush="{{StaticResource WindowBorderBrush}}" BorderThickness="2">\n')
-    add('  <!-- Written by scripts/generate_condition_popups.py, which lists the children the popup addresses. -->\n')
+    add(popup_control(cls, WIDTH, HEIGHT, ME + ", which lists the children the popup addresses."))
     add(f'  <Grid x:Name="{r}" Background="{{StaticResource BorderBackGroundBrush}}">\n')
     add(rows(["*", "0", "70", "0", "70"] if stop else ["*"], "    "))
     add(columns(["300", "*"], "    "))
@@ -299,16 +275,7 @@ def popup(cls, p):
     add(f'      <Grid x:Name="grd{w}Logique" VerticalAlignment="Top"{COLLAPSED}>\n')
     add(rows(["48", "70", "16", "64", "16", "52", "52"], "        "))
     add(columns(["*"] * 5, "        "))
-    add(f'        <TextBlock Grid.Row="0" Grid.ColumnSpan="5" Text="" {TITLE_FONT} FontSize="22" VerticalAlignment="Center"/>\n')
-    add('        <Border x:Name="brdLogique" Grid.Row="1" Grid.ColumnSpan="5" Background="#FF10141A"'
-        ' BorderBrush="#FF2F8FE0" BorderThickness="2" CornerRadius="4">\n')
-    add('          <Grid x:Name="grdTrigLogique">\n')
-    add(columns(["*"] * CELLS, "            "))
-    for c in range(CELLS):
-        add(f'            <TextBlock Grid.Column="{c}" Text="0" {TEXT_FONT} FontSize="30" HorizontalAlignment="Center"'
-            ' VerticalAlignment="Center"/>\n')
-    add('          </Grid>\n')
-    add('        </Border>\n')
+    add(logic_pattern("        ", 1))
     for k, caption in enumerate(["◄", "►", "0", "1", "X"]):
         add(f'        <Button x:Name="btngrd{lg}Logique_{2 + k}" Grid.Row="3" Grid.Column="{k}" Content="{caption}"'
             f' FontSize="24" Margin="4,0,4,0" {KEY}/>\n')
@@ -349,8 +316,8 @@ def popup(cls, p):
 
 def main():
     files = [(os.path.join(LAYOUTS, f"{p['resource']}_{cls}.xaml"), popup(cls, p)) for cls, p in POPUPS.items()]
-    return write_or_check(files, TOP, "generate_condition_popups.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

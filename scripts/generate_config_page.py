@@ -29,45 +29,20 @@ Keys with an icon hold a grid: the icon (child 0) and the caption (child 1).
     python3 scripts/generate_config_page.py          # writes the layouts
     python3 scripts/generate_config_page.py --check  # fails when one is stale
 """
-import math
 import os
 import re
-import sys
 
-from layout_files import grid_at as at, grid_definitions, indent, write_or_check
+from layout_files import (BOX, CLOSE_CROSS, KEY, LAYOUTS, OK_TICK, REPEAT, TEXT, TEXT_FONT, WINDOW_TAIL, arc,
+                          grid_at as at, grid_definitions, indent, page_grid, run, user_control, window_head,
+                          window_title as title)
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
-
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
-TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
-TEXT = "#FFE6EBF0"
-KEY = 'Style="{StaticResource Button_DarkTheme}"'
-REPEAT = 'Style="{StaticResource RepeatButtonStyleDark}"'
-BOX = 'Style="{StaticResource CheckBoxGrandeDark}"'
+ME = "generate_config_page.py"
+WRITTEN_BY = ME + ", which lists the children the code addresses."
 STROKE = ('StrokeThickness="3" StrokeLineJoin="Round" StrokeStartLineCap="Round" StrokeEndLineCap="Round"')
 
 # The flag pictures (scripts/generate_images.py), by language 0..5.
 FLAGS = ["#350", "#351", "#352", "#353", "#354", "#355"]
 LANGUAGE_NAMES = ["Français", "English", "Deutsch", "Español", "Italiano", "Svenska"]
-
-HEADER = ('<UserControl x:Class="QAR.{cls}"\n'
-          '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-          '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-          '    xmlns:QAR="clr-namespace:QAR"\n'
-          '    Width="{w}" Height="{h}"{extra}>\n'
-          '  <!-- Written by scripts/generate_config_page.py, which lists the children the code addresses. -->\n')
-WINDOW_FRAME = ' BorderBrush="{StaticResource WindowBorderBrush}" BorderThickness="2"'
-
-
-def arc(cx, cy, r, start, end, steps=16):
-    """Path points along a circle from start to end degrees (0 east, 90 south)."""
-    pts = []
-    for i in range(steps + 1):
-        a = math.radians(start + (end - start) * i / steps)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M " + " L ".join(pts)
-
 
 def scaled(data, k):
     """The path data with every coordinate multiplied by k."""
@@ -91,15 +66,6 @@ ICON_SUN = (arc(22, 22, 8, 0, 360, 16) + " M 22,2 L 22,7 M 22,37 L 22,42 M 4,22 
             " M 9,9 L 12,12 M 32,32 L 35,35 M 9,35 L 12,32 M 32,12 L 35,9")
 ICON_SCREEN = "M 4,6 L 40,6 L 40,30 L 4,30 Z M 4,18 L 40,18 M 16,6 L 16,30 M 28,6 L 28,30 M 16,36 L 28,36"
 ICON_MODBUS = "M 4,12 L 40,12 M 30,4 L 40,12 L 30,20 M 40,30 L 4,30 M 14,22 L 4,30 L 14,38"
-CLOSE_CROSS = ('<Path Data="M 4,4 L 36,36 M 36,4 L 4,36" Stroke="#FFE05050" StrokeThickness="6"'
-               ' StrokeStartLineCap="Round" StrokeEndLineCap="Round" Width="40" Height="40"/>')
-OK_TICK = ('<Path Data="M 4,22 L 16,34 L 40,6" Stroke="#FF4FC26A" StrokeThickness="6" StrokeStartLineCap="Round"'
-           ' StrokeEndLineCap="Round" StrokeLineJoin="Round" Width="44" Height="40"/>')
-
-
-
-
-
 def text(place, size=15, align="Left", extra="", valign="Center"):
     return (f'<TextBlock {place} Text="" {TEXT_FONT} FontSize="{size}" Foreground="{TEXT}"'
             f' HorizontalAlignment="{align}" VerticalAlignment="{valign}"{extra}/>\n')
@@ -205,10 +171,9 @@ def grd_alarme():
 
 
 def page_config():
-    out = [HEADER.format(cls="Page_Config", w=1024, h=600, extra="")]
+    out = [user_control("Page_Config", written_by=WRITTEN_BY)]
     add = out.append
-    add('  <Grid x:Name="grdPgConfig" Background="{StaticResource BackGroundBrush}">\n')
-    add(indent(grid_definitions("  ", ["59", "*"], ["*", "263"]), 2))
+    add(page_grid("grdPgConfig", ["*", "263"]))
     for part in (grd_misc(), grd_config(), grd_reseau(), grd_alarme()):
         add(indent(part, 4))
     add('    <QAR:BargraphDMM x:Name="usrBargraphConfig" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"/>\n')
@@ -223,25 +188,8 @@ def page_config():
 
 # ---- the popups ----
 
-def window_head(cls, w, h):
-    return (HEADER.format(cls=cls, w=w, h=h, extra=WINDOW_FRAME) +
-            '  <Grid Background="{StaticResource BorderBackGroundBrush}">\n'
-            '    <Grid.RowDefinitions>\n      <RowDefinition Height="56"/>\n      <RowDefinition Height="*"/>\n'
-            '    </Grid.RowDefinitions>\n'
-            '    <Rectangle Grid.Row="0" Fill="{StaticResource BackgroundEtiquetteBrush}"/>\n'
-            '    <Rectangle Grid.Row="0" Height="2" VerticalAlignment="Bottom" Fill="{StaticResource BorderBrushBlue}"/>\n')
-
-
-WINDOW_TAIL = "  </Grid>\n</UserControl>\n"
-
-
-def title(place):
-    return (f'<TextBlock {place} Text="" {TITLE_FONT} FontSize="22" Foreground="{TEXT}" Margin="20,0,20,0"'
-            ' VerticalAlignment="Center"/>\n')
-
-
 def wnd_langue():
-    out = [window_head("Wnd_Langue", 560, 380)]
+    out = [window_head("Wnd_Langue", 560, 380, WRITTEN_BY)]
     add = out.append
     add('    <Grid x:Name="grdLangue" Grid.RowSpan="2">\n')
     add(indent(grid_definitions("  ", ["56", "112", "112", "*"], ["*", "*", "*"]), 4))
@@ -262,7 +210,7 @@ def wnd_langue():
 
 
 def wnd_lumin():
-    out = [window_head("Wnd_Lumin", 580, 260)]
+    out = [window_head("Wnd_Lumin", 580, 260, WRITTEN_BY)]
     add = out.append
     add('    <Grid x:Name="grdWndLumin" Grid.RowSpan="2">\n')
     add(indent(grid_definitions("  ", ["56", "*", "84"], ["64", "*", "64"]), 4))
@@ -288,7 +236,7 @@ def suppl_key(name, place, icon, colour):
 
 
 def wnd_suppl():
-    out = [window_head("Wnd_Suppl", 660, 460)]
+    out = [window_head("Wnd_Suppl", 660, 460, WRITTEN_BY)]
     add = out.append
     add('    <Grid x:Name="grdSuppl" Grid.RowSpan="2">\n')
     add(indent(grid_definitions("  ", ["56", "60", "78", "78", "78", "*"], ["96", "*", "96", "*"]), 4))
@@ -314,7 +262,7 @@ def wnd_suppl():
 
 
 def wnd_verrouillage():
-    out = [HEADER.format(cls="Wnd_Verrouillage", w=1024, h=600, extra="")]
+    out = [user_control("Wnd_Verrouillage", written_by=WRITTEN_BY)]
     add = out.append
     add('  <Grid x:Name="grdVerrouillage" Background="{StaticResource BackGroundBrush}">\n')
     add(f'    <Button x:Name="btngrdVerrouillage_0" Width="110" Height="80" HorizontalAlignment="Right"'
@@ -337,8 +285,8 @@ def main():
         (os.path.join(LAYOUTS, "172_Wnd_Suppl.xaml"), wnd_suppl()),
         (os.path.join(LAYOUTS, "188_Wnd_Verrouillage.xaml"), wnd_verrouillage()),
     ]
-    return write_or_check(files, TOP, "generate_config_page.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

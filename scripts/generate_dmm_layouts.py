@@ -21,12 +21,10 @@ button, so that in the 24-cell grid the button of cell n is child 12 + 2(n - 1).
     python3 scripts/generate_dmm_layouts.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from layout_files import grid_definitions as definitions, write_or_check
+from layout_files import LAYOUTS, grid_definitions as definitions, run, user_control
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
+ME = "generate_dmm_layouts.py"
 
 # Set once on the page: every text inherits it.
 FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold" FontWeight="Bold"'
@@ -58,13 +56,8 @@ FULL_GRID = (8, 3, 14, 26, 14, 13)  # grdDMMValues: rows, columns and the four f
 SAMPLE_TEXTS = ("A1", "Channel A1", "0.0254", "Volt", "0.1234", "0.2365")
 HEADER_TEXTS = ("CH", "Valeur", "Min", "Max")
 
-HEADER = '''<UserControl x:Class="QAR.{cls}"
-    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
-    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"
-    xmlns:QAR="clr-namespace:QAR"
-    Width="1024" Height="600" {font}>
-  <!-- Written by scripts/generate_dmm_layouts.py. {what} -->
-'''
+def header(cls, what, font, w=1024, h=600):
+    return user_control(cls, w, h, f" {font}", written_by=f"{ME}. {what}")
 
 
 def grid_layout(k):
@@ -77,7 +70,6 @@ def grid_layout(k):
 def text(pad, where, value, size, colour, extra=""):
     return (f'{pad}<TextBlock {where} Text="{value}" FontSize="{size}" Foreground="{colour}"'
             f'{extra}/>\n')
-
 
 
 def vline(pad, where, colour=LINE, margin="0"):
@@ -226,7 +218,7 @@ AXIS_NAMES = ["grdAxisLabelValue1", "grdAxisLabelValue2", "grdAxisLabelValue3"]
 
 
 def root_open(what, cls):
-    out = HEADER.format(cls=cls, what=what, font=FONT)
+    out = header(cls=cls, what=what, font=FONT)
     out += f'  <Grid x:Name="grdDMM" Background="{PAGE_BACK}">\n'
     out += definitions("    ", ("59", "40", "20", "481"), ())
     return out
@@ -282,13 +274,6 @@ DESIGN_RED = "#FFFF0000"
 LAMP_FILL, LAMP_STROKE, LOGIC_BACK, LOGIC_TEXT = "#FF3C9FFF", "#FF287ED4", "#FF707070", "#FFE0E0E0"
 LOGIC_NUMBERS = ("1", "2", "3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12")
 
-CONTROL_HEADER = '''<UserControl x:Class="QAR.{cls}"
-    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
-    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"
-    xmlns:QAR="clr-namespace:QAR"
-    Width="{w}" Height="{h}" {font}>
-  <!-- Written by scripts/generate_dmm_layouts.py. {what} -->
-'''
 
 # The two meter columns: (class, input cells, row height, cell rows, top margin
 # of label and value, horizontal separators). The separators, the two edges
@@ -367,7 +352,7 @@ def dmm_control(cls):
     pairs = inputs // 2
     cell_rows = pairs + 2
     logic_row = cell_rows + 1
-    out = CONTROL_HEADER.format(cls=cls, w=263, h=541, font=METER_FONT,
+    out = header(cls=cls, w=263, h=541, font=METER_FONT,
                                 what=f"{inputs + 4} cells in {cell_rows} rows; the separators and the navigation row "
                                      "come first among the children of grdBargraph.")
     pad = "  "
@@ -485,7 +470,7 @@ def epa_logic(pad):
 
 
 def bargraph_epa():
-    out = CONTROL_HEADER.format(cls="BargraphEPA", w=261, h=541, font=EPA_FONT,
+    out = header(cls="BargraphEPA", w=261, h=541, font=EPA_FONT,
                                 what="Phasor diagram, readings and logic inputs; the code reaches their children "
                                      "by index.")
     out += '  <Grid x:Name="grdBargraphEPA" Background="{StaticResource BackGroundBrush}">\n'
@@ -520,7 +505,7 @@ def logic_digits(pad, name, row):
 
 
 def bargraph():
-    out = CONTROL_HEADER.format(cls="Bargraph", w=263, h=541, font=METER_FONT,
+    out = header(cls="Bargraph", w=263, h=541, font=METER_FONT,
                                 what="Ten bar rows and the logic row.")
     pad, p2, p3 = "  ", "    ", "      "
     out += f'{pad}<Grid x:Name="grdBargraph" Background="#FF000000">\n'
@@ -549,7 +534,7 @@ def bargraph():
 
 
 def bargraph_dmm_ft():
-    out = CONTROL_HEADER.format(cls="BargraphDMM_FT", w=263, h=541, font=METER_FONT,
+    out = header(cls="BargraphDMM_FT", w=263, h=541, font=METER_FONT,
                                 what="Bar rows of twenty inputs and four function channels.")
     pad, p2, p3, p4 = "  ", "    ", "      ", "        "
     out += f'{pad}<Grid x:Name="grdBargraph" Background="#FF000000">\n'
@@ -578,7 +563,7 @@ def bargraph_dmm_ft():
 
 
 def page_dmm():
-    out = HEADER.format(cls="Page_DMM", what="Ten channel rows, the logic row and the status bar.", font=FONT)
+    out = header(cls="Page_DMM", what="Ten channel rows, the logic row and the status bar.", font=FONT)
     pad, p2 = "  ", "    "
     out += f'{pad}<Grid x:Name="grdPgDMM" Background="{PAGE_BACK}">\n'
     out += definitions(p2, ["59"] + ["44"] * 11 + ["*"], ("*",))
@@ -621,8 +606,8 @@ LAYOUTS_WRITTEN = {
 
 def main():
     files = ((os.path.join(LAYOUTS, name), make()) for name, make in LAYOUTS_WRITTEN.items())
-    return write_or_check(files, TOP, "generate_dmm_layouts.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -23,15 +23,13 @@ have the rank text between the signal radios and the arrows.
     python3 scripts/generate_epa_record_page.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
+from layout_files import TEXT, TOP, grid_definitions as definitions, popup_control, run, user_control
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ME = "generate_epa_record_page.py"
 PAGE = os.path.join(TOP, "resources", "layouts", "119_Page_TriggerEPA.xaml")
 POPUP = os.path.join(TOP, "resources", "layouts", "156_Wnd_ParamEPA.xaml")
 
-TEXT = "#FFE6EBF0"
 FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
 LINE_FILL = "{StaticResource WindowBorderBrush}"
 ROWS = 14
@@ -43,14 +41,6 @@ HEADER_ROW = 32
 # grdFichierEPA
 FILE_ROWS = (34, 52, 56)
 FILE_COLUMNS = (186, 176, 223, 80, 80)
-
-
-def definitions(pad, rows, cols):
-    out = f"{pad}<Grid.RowDefinitions>\n"
-    out += "".join(f'{pad}  <RowDefinition Height="{h}"/>\n' for h in rows)
-    out += f"{pad}</Grid.RowDefinitions>\n{pad}<Grid.ColumnDefinitions>\n"
-    out += "".join(f'{pad}  <ColumnDefinition Width="{w}"/>\n' for w in cols)
-    return out + f"{pad}</Grid.ColumnDefinitions>\n"
 
 
 def text(pad, row, col, span, size, extra=""):
@@ -142,12 +132,7 @@ def parameter_table(pad):
 
 def page():
     pad = "  "
-    out = ('<UserControl x:Class="QAR.Page_TriggerEPA"\n'
-           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-           '    xmlns:QAR="clr-namespace:QAR"\n'
-           '    Width="1024" Height="600">\n')
-    out += '  <!-- Written by scripts/generate_epa_record_page.py: the child order is the page\'s contract. -->\n'
+    out = user_control("Page_TriggerEPA", written_by=ME + ": the child order is the page's contract.")
     out += f'{pad}<Grid x:Name="grdPgTriggerEPA" Background="{{StaticResource BackGroundBrush}}">\n'
     out += definitions(pad + "  ", (59, "*"), ("*", 263))
     out += file_panel(pad + "  ")
@@ -226,12 +211,7 @@ def group(pad, spec):
 
 
 def popup():
-    out = ('<UserControl x:Class="QAR.Wnd_ParamEPA"\n'
-           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-           f'    Width="{POPUP_WIDTH}" Height="{POPUP_HEIGHT}" BorderBrush="{{StaticResource WindowBorderBrush}}" '
-           'BorderThickness="2">\n')
-    out += '  <!-- Written by scripts/generate_epa_record_page.py: the child order is the popup\'s contract. -->\n'
+    out = popup_control("Wnd_ParamEPA", POPUP_WIDTH, POPUP_HEIGHT, ME + ": the child order is the popup's contract.")
     out += '  <Grid x:Name="grdParamEPA" Background="{StaticResource BackGroundBrush}">\n'
     for spec in GROUPS:
         out += group("    ", spec)
@@ -244,9 +224,8 @@ def popup():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    return write_or_check([(PAGE, page()), (POPUP, popup())], TOP, "generate_epa_record_page.py", check)
+    return run([(PAGE, page()), (POPUP, popup())], ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -21,11 +21,9 @@ labels, row 0 the headers, rows 1..4 the four function channels):
     python3 scripts/generate_function_page.py --check  # fails when it is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
-
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from layout_files import LINE, TEXT_FONT, TOP, page_grid, run, user_control, xml
+ME = "generate_function_page.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "112_Page_Fonction.xaml")
 
 ROWS = 4
@@ -37,35 +35,19 @@ HEADER_HEIGHT = 40
 ROW_HEIGHT = 84
 # Layout placeholders of the headers: the page writes them in the user's language.
 HEADERS = ["Nom", "Fonction", "Calibre", "Zéro", "Max.", "Min.", "Seuil S1", "Seuil S2 "]
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
 CELL_TEXT = "#FFE6EBF0"
 HEADER_TEXT = "#FF9FB3C8"
-LINE = "#FF3A4550"
 # A light tint: the backgrounds come after the texts in the child order, so they lie over them.
 ROW_BACKGROUND = "#12FFFFFF"
 LABEL_STYLE = "Button_DarkTheme_Group"
 PAGE_STYLE = "Button_DarkTheme"
 
 
-def xml(text):
-    return text.replace("&", "&amp;").replace("<", "&lt;").replace('"', "&quot;")
-
-
 def page():
     out = []
     add = out.append
-    add('<UserControl x:Class="QAR.Page_Fonction"\n'
-        '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-        '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-        '    xmlns:QAR="clr-namespace:QAR"\n'
-        '    Width="1024" Height="600">\n'
-        '  <!-- Written by scripts/generate_function_page.py. grdFonctions: 102 children in the order the page '
-        'addresses them. -->\n')
-    add('  <Grid x:Name="grdPgFonctions" Background="{StaticResource BackGroundBrush}">\n'
-        '    <Grid.RowDefinitions>\n      <RowDefinition Height="59"/>\n      <RowDefinition Height="*"/>\n'
-        '    </Grid.RowDefinitions>\n'
-        '    <Grid.ColumnDefinitions>\n      <ColumnDefinition Width="*"/>\n      <ColumnDefinition Width="263"/>\n'
-        '    </Grid.ColumnDefinitions>\n')
+    add(user_control("Page_Fonction", written_by=ME + ". grdFonctions: 102 children in the order the page addresses them."))
+    add(page_grid("grdPgFonctions", ["*", "263"]))
     add(f'    <Grid x:Name="grdTab" Grid.Row="1" Width="{TABLE_WIDTH}" Height="60" HorizontalAlignment="Left" '
         'VerticalAlignment="Top" Margin="8,10,0,0" Background="{StaticResource BorderBackGroundBrush}">\n'
         '      <Grid.ColumnDefinitions>\n        <ColumnDefinition Width="84"/>\n'
@@ -144,8 +126,8 @@ def page():
 
 
 def main():
-    return write_or_check([(LAYOUT, page())], TOP, "generate_function_page.py", "--check" in sys.argv[1:])
+    return run([(LAYOUT, page())], ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -17,10 +17,9 @@ import os
 import re
 import sys
 
-from layout_files import write_or_check
+from layout_files import LAYOUTS, TEXT_FONT, TITLE_FONT, TOP, WINDOW_FRAME, run, user_control
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
+ME = "generate_layouts.py"
 
 CATALOGUE = os.path.join(TOP, "ui", "shell", "user_control_classes.h")
 
@@ -129,15 +128,7 @@ CONTROL_SIZES = {
 }
 BARGRAPH_WIDTH = 263
 
-HEADER = '''<UserControl x:Class="QAR.{cls}"
-    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
-    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"
-    xmlns:QAR="clr-namespace:QAR"
-    {size}>
-'''
 
-TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
 
 # Key pictures: a left arrow (return) and a cross (close).
 RETURN_ICON = ('<Path Data="M 30,4 L 4,22 L 30,40 M 4,22 L 60,22" Stroke="#FFE6EBF0" StrokeThickness="5" '
@@ -175,7 +166,7 @@ def page(cls):
     has_status = any(c == "Status" for c, _, _ in embedded)
     bargraphs = [e for e in embedded if e[0] != "Status"]
     root = "grdPg" + subject(cls)
-    out = HEADER.format(cls=cls, size='Width="1024" Height="600"')
+    out = user_control(cls)
     out += f'  <Grid x:Name="{root}" Background="{{StaticResource BackGroundBrush}}">\n'
     out += '    <Grid.RowDefinitions>\n'
     out += '      <RowDefinition Height="59"/>\n      <RowDefinition Height="*"/>\n'
@@ -210,9 +201,7 @@ def window(cls):
     subj = subject(cls)
     message = cls in MESSAGE_WINDOWS
     height = 300 if message else 240
-    size = (f'Width="600" Height="{height}" BorderBrush="{{StaticResource WindowBorderBrush}}" '
-            'BorderThickness="2"')
-    out = HEADER.format(cls=cls, size=size)
+    out = user_control(cls, 600, height, WINDOW_FRAME)
     out += f'  <Grid x:Name="grd{subj}" Background="{{StaticResource BorderBackGroundBrush}}">\n'
     out += ('    <Grid.RowDefinitions>\n      <RowDefinition Height="56"/>\n      <RowDefinition Height="*"/>\n'
             '      <RowDefinition Height="76"/>\n    </Grid.RowDefinitions>\n')
@@ -235,7 +224,7 @@ def window(cls):
 
 def control(cls):
     w, h = CONTROL_SIZES[cls]
-    out = HEADER.format(cls=cls, size=f'Width="{w}" Height="{h}"')
+    out = user_control(cls, w, h)
     out += (f'  <Grid x:Name="grd{cls}" Background="{{StaticResource BorderBackGroundBrush}}" Margin="4,8,0,0">\n'
             f'    <Rectangle Stroke="{{StaticResource BorderBrushBlue}}" StrokeThickness="1" RadiusX="4" RadiusY="4"/>\n'
             f'    <TextBlock x:Name="txtClassName" Text="{cls}" {TITLE_FONT} FontSize="20" Foreground="#FFB8C4D0"\n'
@@ -253,7 +242,7 @@ def layouts():
 
 
 def main():
-    return write_or_check(layouts(), TOP, "generate_layouts.py", "--check" in sys.argv[1:])
+    return run(layouts(), ME)
 
 
 if __name__ == "__main__":

@@ -17,19 +17,13 @@ layout:
     python3 scripts/generate_logic_page.py --check  # fails when it is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
-
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from layout_files import DIM_TEXT, TEXT, TEXT_FONT, TITLE_FONT, TOP, page_grid, run, user_control
+ME = "generate_logic_page.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "123_Page_VoieLogique.xaml")
 
 # Connector pin of logic inputs 1..12.
 INPUT_PINS = [13, 25, 12, 24, 11, 23, 10, 22, 9, 21, 8, 20]
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
-TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
-TEXT = "#FFE6EBF0"
-DIM_TEXT = "#FF9FB3C8"
 PANEL = "{StaticResource BorderBackGroundBrush}"
 
 # The connector, seen from its face: pins 1..13 on the top row, 14..25 below,
@@ -54,17 +48,8 @@ def margin(x, y):
 def page():
     out = []
     add = out.append
-    add('<UserControl x:Class="QAR.Page_VoieLogique"\n'
-        '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-        '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-        '    xmlns:QAR="clr-namespace:QAR"\n'
-        '    Width="1024" Height="600">\n')
-    add('  <!-- Written by scripts/generate_logic_page.py, which lists the children the page addresses. -->\n')
-    add('  <Grid x:Name="grdPgLogique" Background="{StaticResource BackGroundBrush}">\n'
-        '    <Grid.RowDefinitions>\n      <RowDefinition Height="59"/>\n      <RowDefinition Height="*"/>\n'
-        '    </Grid.RowDefinitions>\n'
-        '    <Grid.ColumnDefinitions>\n      <ColumnDefinition Width="*"/>\n      <ColumnDefinition Width="263"/>\n'
-        '    </Grid.ColumnDefinitions>\n')
+    add(user_control("Page_VoieLogique", written_by=ME + ", which lists the children the page addresses."))
+    add(page_grid("grdPgLogique", ["*", "263"]))
 
     # The input being edited.
     add(f'    <Grid x:Name="grdPersoVoieLogique" Grid.Row="1" Height="64" Margin="10,10,10,0" VerticalAlignment="Top"'
@@ -179,8 +164,8 @@ def page():
 
 
 def main():
-    return write_or_check([(LAYOUT, page())], TOP, "generate_logic_page.py", "--check" in sys.argv[1:])
+    return run([(LAYOUT, page())], ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

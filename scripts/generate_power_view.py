@@ -21,14 +21,11 @@ parent's children, so the order written here is the page's contract:
     python3 scripts/generate_power_view.py --check  # fails when it is stale
 """
 import os
-import sys
 
-from layout_files import grid_definitions as definitions, write_or_check
-
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from layout_files import TEXT, TOP, grid_definitions as definitions, run, user_control
+ME = "generate_power_view.py"
 PATH = os.path.join(TOP, "resources", "layouts", "120_Page_VisualisationEPA.xaml")
 
-TEXT = "#FFE6EBF0"
 PANEL = "#FF000000"
 LINE = "#FFFFFFFF"
 KEY = 'Opacity="0" Style="{StaticResource Button_DarkTheme}"'
@@ -55,7 +52,6 @@ HARMONIC_SERIES = 4
 RANK_LABELS = (2, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50)
 # The column of the scale labels right of the graph (the rank labels stop before it).
 SCALE_LABEL_WIDTH = 34
-
 
 
 def turned(pad, tag, attrs, angle):
@@ -231,11 +227,7 @@ def harmonics(pad):
 
 def layout():
     p1, p2, p3 = "  ", "    ", "      "
-    out = ('<UserControl x:Class="QAR.Page_VisualisationEPA"\n'
-           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-           '    xmlns:QAR="clr-namespace:QAR"\n'
-           '    Width="1024" Height="600">\n')
+    out = user_control("Page_VisualisationEPA")
     out += f'{p1}<Grid x:Name="grdVisuEPA" Background="{{StaticResource BackGroundBrush}}">\n'
     out += definitions(p2, ("Auto", "*"), ("Auto", "*"))
     out += f'{p2}<QAR:Status x:Name="usrStatusVisuEPA" Grid.Row="0" Grid.ColumnSpan="2"/>\n'
@@ -268,8 +260,8 @@ def layout():
 
 
 def main():
-    return write_or_check([(PATH, layout())], TOP, "generate_power_view.py", "--check" in sys.argv[1:])
+    return run([(PATH, layout())], ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

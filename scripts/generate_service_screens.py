@@ -29,56 +29,22 @@ layout:
     python3 scripts/generate_service_screens.py          # writes the layouts
     python3 scripts/generate_service_screens.py --check  # fails when one is stale
 """
-import math
 import os
-import sys
 
-from layout_files import grid_at as at, grid_definitions, indent, write_or_check
+from layout_files import (BOX, CLOSE_CROSS, KEY, LAYOUTS, OK_TICK, RADIO, REPEAT, TEXT, TEXT_FONT, TITLE_FONT,
+                          WINDOW_TAIL, arc, grid_at as at, grid_definitions, indent, run, user_control, window_head,
+                          window_title as title)
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
-
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
-TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
-TEXT = "#FFE6EBF0"
+ME = "generate_service_screens.py"
+WRITTEN_BY = ME + ", which lists the children the code addresses."
 SHEET = "#FFF2F4F7"  # the tables' light sheet: their words are drawn in black
 RULE = "#FF9AA8B6"
-KEY = 'Style="{StaticResource Button_DarkTheme}"'
-REPEAT = 'Style="{StaticResource RepeatButtonStyleDark}"'
-RADIO = 'Style="{StaticResource RadioButtonGros}"'
-BOX = 'Style="{StaticResource CheckBoxGrandeDark}"'
 
 RANGES = ["1 mV", "2 mV", "5 mV", "10 mV", "20 mV", "50 mV", "100 mV", "200 mV", "500 mV",
           "1 V", "2 V", "5 V", "10 V", "20 V", "50 V", "100 V", "200 V"]
 PT_RADIOS = ["rbtgrdVoies10", "rbtgrdVoies20", "rbtgrdVoies100", "rbtgrdVoies200",
              "rbtgrdVoies1000", "rbtgrdVoies2000", "rbtgrdVoies10000", "rbtgrdVoies20000"]
 DRAWERS = 10
-
-HEADER = ('<UserControl x:Class="QAR.{cls}"\n'
-          '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-          '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-          '    xmlns:QAR="clr-namespace:QAR"\n'
-          '    Width="{w}" Height="{h}"{extra}>\n'
-          '  <!-- Written by scripts/generate_service_screens.py, which lists the children the code addresses. -->\n')
-WINDOW_FRAME = ' BorderBrush="{StaticResource WindowBorderBrush}" BorderThickness="2"'
-
-
-
-
-
-def arc(cx, cy, r, start, end, steps=12):
-    """Path points along a circle from start to end degrees (0 east, 90 south)."""
-    pts = []
-    for i in range(steps + 1):
-        a = math.radians(start + (end - start) * i / steps)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M " + " L ".join(pts)
-
-
-def title(place=""):
-    """A window's title in its top bar."""
-    return (f'<TextBlock Grid.Row="0"{place} Text="" {TITLE_FONT} FontSize="22" Foreground="{TEXT}"'
-            ' Margin="20,0,20,0" VerticalAlignment="Center"/>\n')
 
 
 def cell(place, size=13, weight="", align="Center", colour="#FF000000", text=""):
@@ -153,7 +119,7 @@ def key(name, place, margin="3"):
 
 
 def page_ajustage():
-    out = [HEADER.format(cls="Page_Ajustage", w=1024, h=600, extra="")]
+    out = [user_control("Page_Ajustage", written_by=WRITTEN_BY)]
     add = out.append
     add('  <Grid x:Name="grdAjust" Margin="8,8,8,8" Background="{StaticResource BackGroundBrush}">\n')
     rows = ["60"] * 6 + ["56", "60", "56"]
@@ -212,7 +178,7 @@ def page_ajustage():
 # ---- the checkerboard page ----
 
 def page_damier():
-    out = [HEADER.format(cls="Page_Damier", w=1024, h=600, extra="")]
+    out = [user_control("Page_Damier", written_by=WRITTEN_BY)]
     out.append('  <Grid x:Name="grdPageDamier" Background="#FF000000">\n'
                '    <Image Source="#340" Width="1024" Height="600" Stretch="Fill"/>\n'
                '  </Grid>\n</UserControl>\n')
@@ -221,29 +187,13 @@ def page_damier():
 
 # ---- the windows ----
 
-def window_head(cls, w, h):
-    return (HEADER.format(cls=cls, w=w, h=h, extra=WINDOW_FRAME) +
-            '  <Grid Background="{StaticResource BorderBackGroundBrush}">\n'
-            '    <Grid.RowDefinitions>\n      <RowDefinition Height="56"/>\n      <RowDefinition Height="*"/>\n'
-            '    </Grid.RowDefinitions>\n'
-            '    <Rectangle Grid.Row="0" Fill="{StaticResource BackgroundEtiquetteBrush}"/>\n'
-            '    <Rectangle Grid.Row="0" Height="2" VerticalAlignment="Bottom" Fill="{StaticResource BorderBrushBlue}"/>\n')
-
-
-WINDOW_TAIL = "  </Grid>\n</UserControl>\n"
-CLOSE_CROSS = ('<Path Data="M 4,4 L 36,36 M 36,4 L 4,36" Stroke="#FFE05050" StrokeThickness="6"'
-               ' StrokeStartLineCap="Round" StrokeEndLineCap="Round" Width="40" Height="40"/>')
-OK_TICK = ('<Path Data="M 4,22 L 16,34 L 40,6" Stroke="#FF4FC26A" StrokeThickness="6" StrokeStartLineCap="Round"'
-           ' StrokeEndLineCap="Round" StrokeLineJoin="Round" Width="44" Height="40"/>')
-
-
 def wnd_ajustage():
-    out = [window_head("Wnd_Ajustage", 620, 420)]
+    out = [window_head("Wnd_Ajustage", 620, 420, WRITTEN_BY)]
     add = out.append
     add('    <Grid x:Name="grdAjustage" Grid.RowSpan="2">\n')
     add(indent(grid_definitions("    ", ["56", "96", "104", "60", "*"], ["130", "*"]), 4))
     add(f'      <Button x:Name="btngrdAjustage_0" {at(1, 0)} Margin="14,10,6,10" {KEY}>\n'
-        f'        <Path Data="{arc(22, 21, 15, 0, 270)} M 22,6 L 15,0 M 22,6 L 15,12" Stroke="#FF3C9FFF"'
+        f'        <Path Data="{arc(22, 21, 15, 0, 270, 12)} M 22,6 L 15,0 M 22,6 L 15,12" Stroke="#FF3C9FFF"'
         ' StrokeThickness="4" StrokeStartLineCap="Round" StrokeEndLineCap="Round" StrokeLineJoin="Round"'
         ' Width="44" Height="40"/>\n'
         '      </Button>\n')                                                              # 0
@@ -258,14 +208,14 @@ def wnd_ajustage():
         f' VerticalAlignment="Center" {BOX}/>\n')                                          # 4
     add(f'      <Button x:Name="btngrdAjustage_4" {at(4, 1)} Width="140" Height="64" HorizontalAlignment="Right"'
         f' Margin="0,0,20,14" {KEY}>\n        {CLOSE_CROSS}\n      </Button>\n')          # 5
-    add("      " + title(' Grid.ColumnSpan="2"'))                                         # 6
+    add("      " + title('Grid.Row="0" Grid.ColumnSpan="2"'))                                         # 6
     add("    </Grid>\n")
     add(WINDOW_TAIL)
     return "".join(out)
 
 
 def wnd_etalonnage():
-    out = [window_head("Wnd_Etalonnage", 520, 200)]
+    out = [window_head("Wnd_Etalonnage", 520, 200, WRITTEN_BY)]
     add = out.append
     add('    <Grid x:Name="grdEtalonnage" Grid.RowSpan="2">\n')
     add(indent(grid_definitions("    ", ["56", "*", "70"], None), 4))
@@ -273,14 +223,14 @@ def wnd_etalonnage():
         ' HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')                    # 0
     add('      <ProgressBar Grid.Row="2" Height="22" Margin="30,0,30,24" Minimum="0" Maximum="20" Value="0"'
         ' Foreground="#FF3C9FFF" Background="#FF10141A" BorderBrush="#FF9AA8B6" BorderThickness="1"/>\n')  # 1
-    add("      " + title())                                                               # 2
+    add("      " + title('Grid.Row="0"'))                                                               # 2
     add("    </Grid>\n")
     add(WINDOW_TAIL)
     return "".join(out)
 
 
 def wnd_reglage():
-    out = [window_head("Wnd_Reglage", 560, 300)]
+    out = [window_head("Wnd_Reglage", 560, 300, WRITTEN_BY)]
     add = out.append
     add('    <Grid x:Name="grdReglage" Grid.RowSpan="2">\n')
     add(indent(grid_definitions("    ", ["56", "*", "84"], ["110", "*", "96", "96"]), 4))
@@ -316,8 +266,8 @@ def main():
         (os.path.join(LAYOUTS, "142_Wnd_Etalonnage.xaml"), wnd_etalonnage()),
         (os.path.join(LAYOUTS, "164_Wnd_Reglage.xaml"), wnd_reglage()),
     ]
-    return write_or_check(files, TOP, "generate_service_screens.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

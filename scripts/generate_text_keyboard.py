@@ -8,9 +8,9 @@ the order of their numbers, so that a key's index in its grid is its role.
     python3 scripts/generate_text_keyboard.py --check  # fails when it is stale
 """
 import os
-import sys
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from layout_files import TOP, popup_control, run
+ME = "generate_text_keyboard.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "173_Wnd_Texte.xaml")
 
 # The character keys from index 7, in index order (the last is the space bar).
@@ -105,13 +105,9 @@ def layout():
 {cols}
         </Grid.ColumnDefinitions>
 ''' + "\n".join(keys(grid, prefix, first, chars, captions)) + "\n      </Grid>")
-    return f'''<UserControl x:Class="QAR.Wnd_Texte"
-    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"
-    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"
-    Width="960" Height="500" BorderBrush="{{StaticResource WindowBorderBrush}}" BorderThickness="2">
-  <!-- Written by scripts/generate_text_keyboard.py. The text keyboard: the prompt, the
-       edited text (child 0 of grdTexte), five key grids of which one shows, exit and cancel. -->
-  <Grid x:Name="grdWndTexte" Background="{{StaticResource BorderBackGroundBrush}}">
+    opening = popup_control("Wnd_Texte", 960, 500, ME + ". The text keyboard: the prompt, the\n       edited text"
+                            " (child 0 of grdTexte), five key grids of which one shows, exit and cancel.")
+    return opening + f'''  <Grid x:Name="grdWndTexte" Background="{{StaticResource BorderBackGroundBrush}}">
     <Grid.RowDefinitions>
       <RowDefinition Height="52"/>
       <RowDefinition Height="76"/>
@@ -146,17 +142,8 @@ def layout():
 
 
 def main():
-    text = layout()
-    if "--check" in sys.argv[1:]:
-        with open(LAYOUT, encoding="utf-8") as f:
-            if f.read() != text:
-                print(f"{LAYOUT} is stale: run scripts/generate_text_keyboard.py")
-                return 1
-        return 0
-    with open(LAYOUT, "w", encoding="utf-8") as f:
-        f.write(text)
-    return 0
+    return run([(LAYOUT, layout())], ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -25,20 +25,14 @@ The captions written here are design texts, replaced by the popups at load.
     python3 scripts/generate_threshold_popups.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
+from layout_files import KEY, LAYOUTS, RADIO, TEXT, TEXT_FONT, TITLE_FONT, popup_control, run
+from layout_files import columns as column_definitions, rows as row_definitions
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
+ME = "generate_threshold_popups.py"
 
-TEXT_FONT = 'FontFamily="Fonts/Fonts.zip#Tahoma"'
-TITLE_FONT = 'FontFamily="/QAR;Component/Fonts/Fonts.zip#Segoe UI Semibold"'
-TEXT = "#FFE6EBF0"
 WARN = "#FFFFC040"
 PANEL = "#FF1C2228"
-RADIO = 'Style="{StaticResource RadioButtonGros}"'
-KEY = 'Style="{StaticResource Button_DarkTheme}"'
 BOX = 'Style="{StaticResource CheckBoxGeante}"'
 EXIT_ROW = 80
 PERIODS = ["10 ms", "20 ms", "50 ms", "100 ms", "200 ms", "500 ms", "1 s", "2 s", "5 s", "10 s", "20 s", "30 s",
@@ -46,20 +40,7 @@ PERIODS = ["10 ms", "20 ms", "50 ms", "100 ms", "200 ms", "500 ms", "1 s", "2 s"
 
 
 def head(cls, width, height, comment):
-    return (f'<UserControl x:Class="QAR.{cls}"\n'
-            '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-            '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-            f'    Width="{width}" Height="{height}" BorderBrush="{{StaticResource WindowBorderBrush}}"'
-            ' BorderThickness="2">\n'
-            f'  <!-- Written by scripts/generate_threshold_popups.py. {comment} -->\n')
-
-
-def definitions(kind, sizes, indent):
-    tag = "Row" if kind == "Row" else "Column"
-    attr = "Height" if kind == "Row" else "Width"
-    return (f"{indent}<Grid.{tag}Definitions>\n"
-            + "".join(f'{indent}  <{tag}Definition {attr}="{s}"/>\n' for s in sizes)
-            + f"{indent}</Grid.{tag}Definitions>\n")
+    return popup_control(cls, width, height, f"{ME}. {comment}")
 
 
 def exit_key(indent, name, where):
@@ -76,8 +57,8 @@ def threshold_panel(name, prefix, n, directions, column):
     direction_rows = (len(directions) + 1) // 2
     out = [f'    <Grid x:Name="{name}" Grid.Column="{column}" Margin="{14 if column == 0 else 7},14,'
            f'{7 if column == 0 else 14},0" Background="{PANEL}">\n']
-    out.append(definitions("Row", ["70"] + ["54"] * direction_rows + ["56"], i))
-    out.append(definitions("Column", ["*", "*"], i))
+    out.append(row_definitions(["70"] + ["54"] * direction_rows + ["56"], i))
+    out.append(column_definitions(["*", "*"], i))
     out.append(f'{i}<CheckBox x:Name="chk{prefix}_0" Grid.Row="0" Grid.Column="0" Content="Seuil S{n}" FontSize="20"'
                f' Margin="12,0,4,0" VerticalAlignment="Center" {BOX}/>\n')
     sample = "2.500 V" if n == 1 else "- 2.500 V"
@@ -102,8 +83,8 @@ def threshold_popup(cls, root, panel, exit_name, directions, comment):
     height = 14 + 70 + 54 * rows + 56 + EXIT_ROW + 4
     out = [head(cls, 960, height, comment)]
     out.append(f'  <Grid x:Name="{root}" Background="{{StaticResource BorderBackGroundBrush}}">\n')
-    out.append(definitions("Row", ["*", str(EXIT_ROW)], "    "))
-    out.append(definitions("Column", ["*", "*"], "    "))
+    out.append(row_definitions(["*", str(EXIT_ROW)], "    "))
+    out.append(column_definitions(["*", "*"], "    "))
     for n in (1, 2):
         out.append(threshold_panel(f"grd{panel}S{n}", f"grd{panel}S{n}", n, directions, n - 1))
     out.append(exit_key("    ", exit_name, 'Grid.Row="1" Grid.Column="1"'))
@@ -119,8 +100,8 @@ def slope_popup():
                 " and the slope period, indexes 22 (10 ms) .. 39 (1 hour) at children 5..22.")]
     out.append('  <Border Background="{StaticResource BorderBackGroundBrush}">\n')
     out.append('    <Grid x:Name="grdPente">\n')
-    out.append(definitions("Row", ["12", "76", "12", "44"] + [str(period_row)] * rows + [str(EXIT_ROW)], "      "))
-    out.append(definitions("Column", ["*"] * columns, "      "))
+    out.append(row_definitions(["12", "76", "12", "44"] + [str(period_row)] * rows + [str(EXIT_ROW)], "      "))
+    out.append(column_definitions(["*"] * columns, "      "))
     i = "      "
     out.append(f'{i}<Rectangle Grid.Row="1" Grid.ColumnSpan="{columns}" Margin="14,0,14,0" Fill="{PANEL}"/>\n')
     out.append(f'{i}<CheckBox x:Name="chkgrdPente_1" Grid.Row="1" Grid.ColumnSpan="2" Content="?Pente active"'
@@ -156,8 +137,8 @@ def main():
                          ["&gt; supérieur", "&lt; inférieur"],
                          "Thresholds S1 and S2 of one channel in an alarm; radio button 2 is below, 3 above.")),
     ]
-    return write_or_check(files, TOP, "generate_threshold_popups.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -13,11 +13,12 @@ kind, and the groups of elements the page attaches one handler to.
     python3 scripts/generate_trace_page.py --check  # fails when one is stale
 """
 import os
-import sys
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from layout_files import TOP, Node, at, escape, element_table, run, user_control
+
 LAYOUT = os.path.join(TOP, "resources", "layouts", "116_Page_Ft.xaml")
 HEADER = os.path.join(TOP, "ui", "trace", "page_ft_elements.h")
+ME = "generate_trace_page.py"
 
 # Caption cells per zone column of the Y-scale layout of n zones (n = 1..10).
 CAPTION_CELLS = [14, 7, 5, 4, 3, 3, 2, 2, 2, 2]
@@ -43,63 +44,6 @@ DIM_TEXT = "#FF9AA7B4"
 LINE = "#FF4C5968"
 GRATICULE = "#FF3A4450"
 FONT = "Fonts/Fonts.zip#Tahoma"
-
-
-class Node:
-    def __init__(self, tag, name=None, attrs=None, children=None, collapsed=False):
-        self.tag, self.name = tag, name
-        # Attached properties may come as keywords: Grid_Row for Grid.Row.
-        self.attrs = {k.replace("Grid_", "Grid."): v for k, v in (attrs or {}).items()}
-        self.children = list(children or [])
-        if collapsed:
-            self.attrs["Visibility"] = "Collapsed"
-        self.rows = self.cols = None
-
-    def grid(self, rows=None, cols=None):
-        self.rows, self.cols = rows, cols
-        return self
-
-    def write(self, out, depth):
-        pad = "  " * depth
-        head = f"{pad}<{self.tag}"
-        if self.name:
-            head += f' x:Name="{self.name}"'
-        for k, v in self.attrs.items():
-            head += f' {k}="{v}"'
-        if not self.children and not self.rows and not self.cols:
-            out.append(head + "/>")
-            return
-        out.append(head + ">")
-        for kind, defs in (("Row", self.rows), ("Column", self.cols)):
-            if not defs:
-                continue
-            prop = "Height" if kind == "Row" else "Width"
-            out.append(f"{pad}  <Grid.{kind}Definitions>")
-            out.extend(f'{pad}    <{kind}Definition {prop}="{d}"/>' for d in defs)
-            out.append(f"{pad}  </Grid.{kind}Definitions>")
-        for c in self.children:
-            c.write(out, depth + 1)
-        out.append(f"{pad}</{self.tag}>")
-
-    def named(self):
-        if self.name:
-            yield self
-        for c in self.children:
-            yield from c.named()
-
-
-def at(row=None, col=None, rowspan=None, colspan=None, **more):
-    a = {}
-    if row is not None:
-        a["Grid.Row"] = str(row)
-    if col is not None:
-        a["Grid.Column"] = str(col)
-    if rowspan:
-        a["Grid.RowSpan"] = str(rowspan)
-    if colspan:
-        a["Grid.ColumnSpan"] = str(colspan)
-    a.update(more)
-    return a
 
 
 def text(name=None, value="", size=14, colour=TEXT, collapsed=False, **attrs):
@@ -481,29 +425,13 @@ def page():
 
 
 def layout(root):
-    out = ['<UserControl x:Class="QAR.Page_Ft"',
-           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"',
-           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"',
-           '    xmlns:QAR="clr-namespace:QAR"',
-           '    Width="1024" Height="600">',
-           '  <!-- Written by scripts/generate_trace_page.py. The time-domain page: the folded',
-           '       legend strip, the legends of the 20- and 10-input modules, the full-screen',
-           '       background, the chart area, the toolbar, the template bar, the slider bar',
-           '       and the status bar, in this order. -->']
+    out = user_control("Page_Ft", written_by=ME + ". The time-domain page: the folded\n"
+                       "       legend strip, the legends of the 20- and 10-input modules, the full-screen\n"
+                       "       background, the chart area, the toolbar, the template bar, the slider bar\n"
+                       "       and the status bar, in this order.").splitlines()
     root.write(out, 1)
     out.append("</UserControl>")
     return "\n".join(out).replace("\n\n", "\n") + "\n"
-
-
-def escape(root):
-    def walk(n):
-        for k, v in n.attrs.items():
-            if k in ("Content", "Text"):
-                n.attrs[k] = v.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace(
-                    '"', "&quot;").replace("\n", "&#10;")
-        for c in n.children:
-            walk(c)
-    walk(root)
 
 
 def groups(root):
@@ -524,50 +452,12 @@ def groups(root):
 
 
 def header(root):
-    elements = list(root.named())
     group_list, index = groups(root)
-    out = ["// Written by scripts/generate_trace_page.py with the page's layout",
-           "// (resources/layouts/116_Page_Ft.xaml): every named element of the time-domain",
-           "// page in document order with its kind, and the groups of elements that share",
-           "// one handler. Do not edit: change the script and run it again.",
-           "#pragma once",
-           "#include <cstdint>",
-           "#include <string_view>",
-           "",
-           "// clang-format off",
-           "enum FtKind : uint8_t {",
-           "  kFtGrid, kFtTextBlock, kFtButton, kFtRepeatButton, kFtRectangle,",
-           "  kFtPolyline, kFtRadioButton, kFtImage, kFtSlider, kFtStatus",
-           "};",
-           "",
-           "struct FtElementEntry {",
-           "  const char* name;",
-           "  FtKind kind;",
-           "};",
-           "",
-           f"inline constexpr int kFtElementCount = {len(elements)};",
-           "inline constexpr FtElementEntry kFtElements[kFtElementCount] = {"]
-    out += [f'    {{"{n.name}", {KINDS[n.tag]}}},' for n in elements]
-    out += ["};", "",
-            "// The index of a named element (a name not in the table does not compile).",
-            "consteval uint16_t FtIndex(std::string_view name) {",
-            "  for (int i = 0; i < kFtElementCount; i++)",
-            "    if (name == kFtElements[i].name) return static_cast<uint16_t>(i);",
-            '  throw "no element of that name in the layout";',
-            "}", ""]
-    for gname, members in group_list:
-        out.append(f"inline constexpr uint16_t {gname}[{len(members)}] = {{")
-        line = "   "
-        for m in members:
-            item = f" {index[m]},"
-            if len(line) + len(item) > 100:
-                out.append(line)
-                line = "   "
-            line += item
-        out.append(line)
-        out.append("};")
-    out.append("// clang-format on")
-    return "\n".join(out) + "\n"
+    about = [f"Written by scripts/{ME} with the page's layout",
+             "(resources/layouts/116_Page_Ft.xaml): every named element of the time-domain",
+             "page in document order with its kind, and the groups of elements that share",
+             "one handler. Do not edit: change the script and run it again."]
+    return element_table("Ft", about, KINDS, list(root.named()), group_list, index)
 
 
 def build():
@@ -577,17 +467,8 @@ def build():
 
 
 def main():
-    files = dict(zip((LAYOUT, HEADER), build()))
-    if "--check" in sys.argv[1:]:
-        stale = [p for p, t in files.items() if not os.path.exists(p) or open(p, encoding="utf-8").read() != t]
-        for p in stale:
-            print(f"{p} is stale: run scripts/generate_trace_page.py")
-        return 1 if stale else 0
-    for p, t in files.items():
-        with open(p, "w", encoding="utf-8") as f:
-            f.write(t)
-    return 0
+    return run(zip((LAYOUT, HEADER), build()), ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -16,16 +16,11 @@ Captions are left empty: the windows write them at load.
     python3 scripts/generate_trace_popups.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from layout_files import write_or_check
+from layout_files import KEY, LAYOUTS, RADIO, REPEAT, columns, grid_at, popup_control, rows, run
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAYOUTS = os.path.join(TOP, "resources", "layouts")
+ME = "generate_trace_popups.py"
 
-KEY = 'Style="{StaticResource Button_DarkTheme}"'
-REPEAT = 'Style="{StaticResource RepeatButtonStyleDark}"'
-RADIO = 'Style="{StaticResource RadioButtonGros}"'
 TEXT = 'FontFamily="Fonts/Fonts.zip#Tahoma" Foreground="#FFE6EBF0"'
 ARROW = ('<Path Data="{}" Stroke="#FFE6EBF0" StrokeThickness="4" StrokeStartLineCap="Round" StrokeEndLineCap="Round"'
          ' StrokeLineJoin="Round" Width="32" Height="24"/>')
@@ -38,37 +33,12 @@ KEYPAD = ('<Path Data="' + " ".join(f"M {x},{y} L {x + 8},{y} L {x + 8},{y + 8} 
 
 
 def header(cls, width, height, comment):
-    return (f'<UserControl x:Class="QAR.{cls}"\n'
-            '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"\n'
-            '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"\n'
-            f'    Width="{width}" Height="{height}" BorderBrush="{{StaticResource WindowBorderBrush}}"'
-            ' BorderThickness="2">\n'
-            f'  <!-- Written by scripts/generate_trace_popups.py. {comment} -->\n')
-
-
-def rows(heights, indent="    "):
-    out = [f"{indent}<Grid.RowDefinitions>\n"]
-    out += [f'{indent}  <RowDefinition Height="{h}"/>\n' for h in heights]
-    return out + [f"{indent}</Grid.RowDefinitions>\n"]
-
-
-def columns(widths, indent="    "):
-    out = [f"{indent}<Grid.ColumnDefinitions>\n"]
-    out += [f'{indent}  <ColumnDefinition Width="{w}"/>\n' for w in widths]
-    return out + [f"{indent}</Grid.ColumnDefinitions>\n"]
+    return popup_control(cls, width, height, f"{ME}. {comment}")
 
 
 def place(row=None, column=None, row_span=None, column_span=None):
-    out = ""
-    if row is not None:
-        out += f' Grid.Row="{row}"'
-    if column is not None:
-        out += f' Grid.Column="{column}"'
-    if row_span:
-        out += f' Grid.RowSpan="{row_span}"'
-    if column_span:
-        out += f' Grid.ColumnSpan="{column_span}"'
-    return out
+    where = grid_at(row, column, row_span, column_span)
+    return f" {where}" if where else ""
 
 
 def exit_key(name, where, indent="    "):
@@ -106,7 +76,7 @@ def window(cls, width, height, comment, body):
 
 def bloc_fichier():
     body = ['  <Grid x:Name="grdBlocFichier" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body += rows([16, 130, 130, "*"]) + columns([210, 210, 180])
+    body.append(rows([16, 130, 130, "*"]) + columns([210, 210, 180]))
     body.append(picture_key("btngrdBlocFichier_0", place(1, 0), "#202"))
     body.append(text_block(place(1, 1)))
     body.append(repeat_key("rbtngrdBlocFichier_2", place(1, 2), DOWN, ' Width="78" Height="78" HorizontalAlignment="Left"'))
@@ -122,10 +92,10 @@ def bloc_fichier():
 
 def calcul():
     body = ['  <Grid x:Name="grdCalcul" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body += rows([16, 80, 340, "*"]) + columns([240, "*"])
+    body.append(rows([16, 80, 340, "*"]) + columns([240, "*"]))
     body.append('    <!-- 0 the count, 1 and 2 its keys. -->\n')
     body.append(f'    <Grid x:Name="grdCalculNb"{place(1, 0, None, 2)} Margin="8,0,8,0">\n')
-    body += columns(["*", 86, 86], "      ")
+    body.append(columns(["*", 86, 86], "      "))
     body.append(text_block(place(None, 0), 24, "Left", "      "))
     body.append(repeat_key("rbtngrdCalculNb_1", place(None, 1), DOWN, indent="      "))
     body.append(repeat_key("rbtngrdCalculNb_2", place(None, 2), UP, indent="      "))
@@ -133,14 +103,14 @@ def calcul():
     for grid, key, column in (("grdCalculVoie", "btngrdCalculVoie", 0), ("grdCalculFonction", "btngrdCalculFonction", 1)):
         body.append(f'    <!-- 0..4 the {"channel" if column == 0 else "kind"} keys of measurements 1..5. -->\n')
         body.append(f'    <Grid x:Name="{grid}"{place(2, column)} Margin="8,0,8,0">\n')
-        body += rows([68] * 5, "      ")
+        body.append(rows([68] * 5, "      "))
         for k in range(5):
             body.append(f'      <Button x:Name="{key}_{k}" Grid.Row="{k}" Content="" FontSize="20" Margin="4,4,4,4" {KEY}/>\n')
         body.append("    </Grid>\n")
     body.append('    <!-- All the measurements on one channel: 0 the channel, 1 and 2 the keys. -->\n')
     body.append(f'    <Grid x:Name="grdVoieFonction"{place(3, 0, None, 2)} Width="420" HorizontalAlignment="Left"'
                 ' Margin="8,0,0,8">\n')
-    body += columns(["*", 86, 86], "      ")
+    body.append(columns(["*", 86, 86], "      "))
     body.append(text_block(place(None, 0), 22, "Left", "      "))
     body.append(repeat_key("rbtngrdVoieNb_1", place(None, 1), DOWN, indent="      "))
     body.append(repeat_key("rbtngrdVoieNb_2", place(None, 2), UP, indent="      "))
@@ -153,7 +123,7 @@ def calcul():
 
 def calibre():
     body = ['  <Grid x:Name="grdCalibre" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body += rows([16, 104, 84, 84, 84, "*"]) + columns([88, 88, "*", 104])
+    body.append(rows([16, 104, 84, 84, 84, "*"]) + columns([88, 88, "*", 104]))
     body.append(f'    <Button x:Name="btngrdFtCalibre_0"{place(1, 0, None, 4)} Content="" FontSize="20" Width="280"'
                 f' HorizontalAlignment="Left" Margin="12,8,0,8" {KEY}/>\n')
     for row, first in ((2, 1), (3, 5), (4, 9)):
@@ -171,7 +141,7 @@ def calibre():
 
 def choix_param():
     body = ['  <Grid x:Name="grdChoixParam" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body += rows([56] * 7 + ["*"]) + columns(["*", "*"])
+    body.append(rows([56] * 7 + ["*"]) + columns(["*", "*"]))
     for k in range(14):
         body.append(f'    <RadioButton x:Name="rbtgrdChoixParam_{k}" Grid.Row="{k % 7}" Grid.Column="{k // 7}"'
                     f' GroupName="grpChoixParam" Content="" Margin="32,0,8,0" VerticalAlignment="Center" {RADIO}/>\n')
@@ -183,7 +153,7 @@ def choix_param():
 
 def choix_voie():
     body = ['  <Grid x:Name="grdChoixVoie" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body += rows(["Auto"] * 10 + ["*"])
+    body.append(rows(["Auto"] * 10 + ["*"]))
     for r in range(10):
         hidden = ' Visibility="Collapsed"' if r >= 4 else ""
         body.append(f'    <RadioButton x:Name="rbtgrdChoixVoie_{r}" Grid.Row="{r}" GroupName="grpChoixVoie" Content=""'
@@ -195,7 +165,7 @@ def choix_voie():
 
 def fct_math():
     body = ['  <Grid x:Name="grdFctMath" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body += rows([48] * 10 + ["*"]) + columns(["*", "*"])
+    body.append(rows([48] * 10 + ["*"]) + columns(["*", "*"]))
     for k in range(20):
         body.append(f'    <RadioButton x:Name="rbtgrdFctMath_{k}" Grid.Row="{k % 10}" Grid.Column="{k // 10}"'
                     f' GroupName="grpFctMath" Content="" Margin="32,0,8,0" VerticalAlignment="Center" {RADIO}/>\n')
@@ -209,8 +179,8 @@ def main():
         ("130_Wnd_BlocFichier.xaml", bloc_fichier()), ("131_Wnd_Calcul.xaml", calcul()),
         ("132_Wnd_Calibre.xaml", calibre()), ("134_Wnd_ChoixParam.xaml", choix_param()),
         ("135_Wnd_ChoixVoie.xaml", choix_voie()), ("143_Wnd_FctMath.xaml", fct_math()))]
-    return write_or_check(files, TOP, "generate_trace_popups.py", "--check" in sys.argv[1:])
+    return run(files, ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -14,13 +14,11 @@ elements the page attaches one handler to.
     python3 scripts/generate_xy_page.py --check  # fails when one is stale
 """
 import os
-import sys
 
-from generate_trace_page import (DIM_TEXT, GRATICULE, LEFT_ARROW, LINE, TEXT, UNFOLD, Node, arrow_button, at,
-                                 button, escape, legend, rect, text)
-from layout_files import write_or_check
+from generate_trace_page import DIM_TEXT, GRATICULE, LEFT_ARROW, LINE, TEXT, UNFOLD, arrow_button, button, legend, rect, text
+from layout_files import TOP, Node, at, escape, element_table, run, user_control
 
-TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ME = "generate_xy_page.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "124_Page_XY.xaml")
 HEADER = os.path.join(TOP, "ui", "trace", "page_xy_elements.h")
 
@@ -236,15 +234,10 @@ def page():
 
 
 def layout(root):
-    out = ['<UserControl x:Class="QAR.Page_XY"',
-           '    xmlns="http://schemas.microsoft.com/winfx/2006/xaml/presentation"',
-           '    xmlns:x="http://schemas.microsoft.com/winfx/2006/xaml"',
-           '    xmlns:QAR="clr-namespace:QAR"',
-           '    Width="1024" Height="600">',
-           '  <!-- Written by scripts/generate_xy_page.py. The XY page: the folded side panel,',
-           '       the side panels of the 20- and 10-input modules, the full-screen background,',
-           '       the plot area (the replay position bar in its last row), the command bar',
-           '       and the status bar, in this order. -->']
+    out = user_control("Page_XY", written_by=ME + ". The XY page: the folded side panel,\n"
+                       "       the side panels of the 20- and 10-input modules, the full-screen background,\n"
+                       "       the plot area (the replay position bar in its last row), the command bar\n"
+                       "       and the status bar, in this order.").splitlines()
     root.write(out, 1)
     out.append("</UserControl>")
     return "\n".join(out) + "\n"
@@ -266,48 +259,11 @@ def header(root):
     elements = list(root.named())
     assert len(elements) == 176, len(elements)
     group_list, index = groups([n.name for n in elements])
-    out = ["// Written by scripts/generate_xy_page.py with the page's layout",
-           "// (resources/layouts/124_Page_XY.xaml): every named element of the XY page",
-           "// in document order with its kind, and the groups of elements that share",
-           "// one handler. Do not edit: change the script and run it again.",
-           "#pragma once",
-           "#include <cstdint>",
-           "#include <string_view>",
-           "",
-           "// clang-format off",
-           "enum XyKind : uint8_t {",
-           "  kXyGrid, kXyTextBlock, kXyButton, kXyRepeatButton, kXyRectangle,",
-           "  kXyPolyline, kXyImage, kXySlider, kXyStatus",
-           "};",
-           "",
-           "struct XyElementEntry {",
-           "  const char* name;",
-           "  XyKind kind;",
-           "};",
-           "",
-           f"inline constexpr int kXyElementCount = {len(elements)};",
-           "inline constexpr XyElementEntry kXyElements[kXyElementCount] = {"]
-    out += [f'    {{"{n.name}", {KINDS[n.tag]}}},' for n in elements]
-    out += ["};", "",
-            "// The index of a named element (a name not in the table does not compile).",
-            "consteval uint16_t XyIndex(std::string_view name) {",
-            "  for (int i = 0; i < kXyElementCount; i++)",
-            "    if (name == kXyElements[i].name) return static_cast<uint16_t>(i);",
-            '  throw "no element of that name in the layout";',
-            "}", ""]
-    for gname, members in group_list:
-        out.append(f"inline constexpr uint16_t {gname}[{len(members)}] = {{")
-        line = "   "
-        for m in members:
-            item = f" {index[m]},"
-            if len(line) + len(item) > 100:
-                out.append(line)
-                line = "   "
-            line += item
-        out.append(line)
-        out.append("};")
-    out.append("// clang-format on")
-    return "\n".join(out) + "\n"
+    about = [f"Written by scripts/{ME} with the page's layout",
+             "(resources/layouts/124_Page_XY.xaml): every named element of the XY page",
+             "in document order with its kind, and the groups of elements that share",
+             "one handler. Do not edit: change the script and run it again."]
+    return element_table("Xy", about, KINDS, elements, group_list, index)
 
 
 def build():
@@ -317,8 +273,8 @@ def build():
 
 
 def main():
-    return write_or_check(zip((LAYOUT, HEADER), build()), TOP, "generate_xy_page.py", "--check" in sys.argv[1:])
+    return run(zip((LAYOUT, HEADER), build()), ME)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    raise SystemExit(main())

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
@@ -120,33 +121,33 @@ void LoadWorkingValues() {
 
 void Place(uint8_t level, uint8_t slot, const MenuItem* item) { MenuSlotTable[MenuSlotIndex(level, slot)] = item; }
 
-void PlaceLevels() {
-  MenuLevelTitles[kChannelLevelInput] = &ChannelPageTitle;
-  Place(kChannelLevelInput, 0, MenuRecord(kMiChanChoice));
-  if (IsInput(Ch())) {
-    Place(kChannelLevelInput, 1, MenuRecord(kMiChanInputType));
-    Place(kChannelLevelInput, 2, MenuRecord(kMiChanDirect));
-    Place(kChannelLevelInput, 3, MenuRecord(kMiChanRms));
+// A level's title and its keys in slots 0 on; a null key leaves its slot empty.
+void PlaceLevel(uint8_t level, const LangText* title, std::initializer_list<const MenuItem*> items) {
+  MenuLevelTitles[level] = title;
+  uint8_t slot = 0;
+  for (const MenuItem* item : items) {
+    if (item) Place(level, slot, item);
+    slot++;
   }
-  Place(kChannelLevelInput, 4, &NameItem);
-  Place(kChannelLevelInput, 5, &UnitItem);
-  Place(kChannelLevelInput, 6, MenuRecord(kMiChanFunctionValid));
+}
 
-  if (IsInput(Ch())) {
-    MenuLevelTitles[kChannelLevelScaling] = &TxtMenuCalculation;
-    Place(kChannelLevelScaling, 0, MenuRecord(kMiChanScaleNone));
-    Place(kChannelLevelScaling, 1, MenuRecord(kMiChanScaleUnit));
-    Place(kChannelLevelScaling, 2, MenuRecord(kMiChanScaleCalculation));
-    if (LegacyChannelPage.ScalingMode >= kScalingCalculation) Place(kChannelLevelScaling, 3, MenuRecord(kMiChanCalculationType));
-    Place(kChannelLevelScaling, 4, MenuRecord(kMiChanNumberFormat));
-    Place(kChannelLevelScaling, 5, MenuRecord(kMiChanResistance));
-    Place(kChannelLevelScaling, 6, MenuRecord(kMiChanThreshold));
+void PlaceLevels() {
+  const bool input = IsInput(Ch());
+  const auto input_key = [input](MenuRecordId id) { return input ? MenuRecord(id) : nullptr; };
+  PlaceLevel(kChannelLevelInput, &ChannelPageTitle,
+             {MenuRecord(kMiChanChoice), input_key(kMiChanInputType), input_key(kMiChanDirect), input_key(kMiChanRms),
+              &NameItem, &UnitItem, MenuRecord(kMiChanFunctionValid)});
 
-    MenuLevelTitles[kChannelLevelSensor] = &TxtMenuSensorPreset;
-    Place(kChannelLevelSensor, 0, MenuRecord(kMiChanSensor010));
-    Place(kChannelLevelSensor, 1, MenuRecord(kMiChanSensor420));
-    Place(kChannelLevelSensor, 2, MenuRecord(kMiChanRpm));
-    Place(kChannelLevelSensor, 3, MenuRecord(kMiChanCalibration));
+  if (input) {
+    const bool calculation = LegacyChannelPage.ScalingMode >= kScalingCalculation;
+    PlaceLevel(kChannelLevelScaling, &TxtMenuCalculation,
+               {MenuRecord(kMiChanScaleNone), MenuRecord(kMiChanScaleUnit), MenuRecord(kMiChanScaleCalculation),
+                calculation ? MenuRecord(kMiChanCalculationType) : nullptr, MenuRecord(kMiChanNumberFormat),
+                MenuRecord(kMiChanResistance), MenuRecord(kMiChanThreshold)});
+
+    PlaceLevel(kChannelLevelSensor, &TxtMenuSensorPreset,
+               {MenuRecord(kMiChanSensor010), MenuRecord(kMiChanSensor420), MenuRecord(kMiChanRpm),
+                MenuRecord(kMiChanCalibration)});
     const uint8_t type = Setup.ChannelType[Ch()];
     if (type == kTypeThermocouple) {
       Place(kChannelLevelSensor, 4, MenuRecord(kMiChanThermocouple));
@@ -158,23 +159,14 @@ void PlaceLevels() {
     }
   }
 
-  MenuLevelTitles[kChannelLevelPosition] = &TxtMenuPosition;
-  Place(kChannelLevelPosition, 0, MenuRecord(kMiChanPosition));
-  Place(kChannelLevelPosition, 1, MenuRecord(kMiChanPositionMax));
-  Place(kChannelLevelPosition, 2, MenuRecord(kMiChanPositionCentre));
-  Place(kChannelLevelPosition, 3, MenuRecord(kMiChanPositionMin));
-  Place(kChannelLevelPosition, 4, MenuRecord(kMiChanPixel));
-  Place(kChannelLevelPosition, 5, MenuRecord(kMiChanHeight));
-  Place(kChannelLevelPosition, 6, MenuRecord(kMiChanZero));
+  PlaceLevel(kChannelLevelPosition, &TxtMenuPosition,
+             {MenuRecord(kMiChanPosition), MenuRecord(kMiChanPositionMax), MenuRecord(kMiChanPositionCentre),
+              MenuRecord(kMiChanPositionMin), MenuRecord(kMiChanPixel), MenuRecord(kMiChanHeight),
+              MenuRecord(kMiChanZero)});
 
-  MenuLevelTitles[kChannelLevelCopy] = &TxtMenuCopy;
-  Place(kChannelLevelCopy, 0, &DrawS1Item);
-  Place(kChannelLevelCopy, 1, &DrawS2Item);
-  Place(kChannelLevelCopy, 2, MenuRecord(kMiChanCopyTarget));
-  Place(kChannelLevelCopy, 3, MenuRecord(kMiChanCopy));
-  Place(kChannelLevelCopy, 4, MenuRecord(kMiChanZeroReset));
-  Place(kChannelLevelCopy, 5, MenuRecord(kMiChanUp));
-  Place(kChannelLevelCopy, 6, MenuRecord(kMiChanDown));
+  PlaceLevel(kChannelLevelCopy, &TxtMenuCopy,
+             {&DrawS1Item, &DrawS2Item, MenuRecord(kMiChanCopyTarget), MenuRecord(kMiChanCopy),
+              MenuRecord(kMiChanZeroReset), MenuRecord(kMiChanUp), MenuRecord(kMiChanDown)});
 
   MenuLevelTitles[kChannelLevelChannels] = &TxtMenuChannels;
   Place(kChannelLevelChannels, 0, MenuRecord(kMiChanViewSelector));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "acquisition/background_services.h"
 #include "acquisition/bitmap_sizes.h"
@@ -287,8 +288,11 @@ MenuItem ExtraChannelKeys[kExtraChannelKeys] = {};
 constexpr uint8_t kExtraKeysPerLevel = 6;  // beside "Retour"
 constexpr uint8_t kRearmChangeSetup = 2;
 
-void PlaceAt(uint8_t level, uint8_t& slot, MenuRecordId id) {
-  MenuSlotTable[MenuSlotIndex(level, slot++)] = MenuRecord(id);
+// A level of the page: its title and its keys from slot 0 on.
+void PlaceLevel(uint8_t level, const LangText* title, std::initializer_list<MenuRecordId> ids) {
+  MenuLevelTitles[level] = title;
+  uint8_t slot = 0;
+  for (const MenuRecordId id : ids) MenuSlotTable[MenuSlotIndex(level, slot++)] = MenuRecord(id);
 }
 
 // The working values of the page from the setup.
@@ -318,58 +322,31 @@ void OpenRecordingPage() {
   }
   LoadRecordingValues();
   MenuState.MenuLevelCount = kRecordLevelCount;
-  uint8_t slot = 0;
-  MenuLevelTitles[kRecordLevelStart] = &TxtMenuStartLabel;
-  PlaceAt(kRecordLevelStart, slot, kMiRecordStart);
-  PlaceAt(kRecordLevelStart, slot, kMiRecordStartLine);
-  slot = 0;
-  MenuLevelTitles[kRecordLevelStop] = &TxtMenuStop;
-  PlaceAt(kRecordLevelStop, slot, kMiRecordStopLine);
-  slot = 0;
-  MenuLevelTitles[kRecordLevelTrigger] = &TxtMenuTriggerSource;
-  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerDirect);
-  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerSource);
-  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerManual);
-  PlaceAt(kRecordLevelTrigger, slot, kMiRecordPreTrigger);
-  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerInhibit);
-  PlaceAt(kRecordLevelTrigger, slot, kMiRecordTriggerLine);
-  slot = 0;
-  MenuLevelTitles[kRecordLevelAfterEnd] = &TxtMenuAfterPlotEnd;
-  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordAfterEnd);
-  if (Setup.RearmMode == kRearmChangeSetup) PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordAfterEndSetup);
-  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordRestart);
-  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordSaveFile);
-  PlaceAt(kRecordLevelAfterEnd, slot, kMiRecordPlotAfter);
-  slot = 0;
-  MenuLevelTitles[kRecordLevelStorage] = &TxtMenuStorage;
-  PlaceAt(kRecordLevelStorage, slot, kMiRecordNoSaving);
-  PlaceAt(kRecordLevelStorage, slot, kMiRecordMemory);
-  PlaceAt(kRecordLevelStorage, slot, kMiRecordFile);
-  PlaceAt(kRecordLevelStorage, slot, kMiRecordStorageLine);
-  slot = 0;
-  MenuLevelTitles[kRecordLevelPeriod] = &TxtMenuSamplePeriod;
-  PlaceAt(kRecordLevelPeriod, slot, kMiRecordClockSource);
-  if (Setup.MemorySpeedExt != 1) {
-    PlaceAt(kRecordLevelPeriod, slot, kMiRecordPeriodValue);
-    PlaceAt(kRecordLevelPeriod, slot, kMiRecordPeriodUnit);
-  }
-  PlaceAt(kRecordLevelPeriod, slot, kMiRecordPeriodLine);
-  slot = 0;
-  if (SystemMenus.StorageChoice == kStorageFile) {
-    MenuLevelTitles[kRecordLevelBlocksOrFile] = &TxtMenuModeFile;
-    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordFileName);
-    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordFolder);
-    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordRealTimeLine);
-  } else {
-    MenuLevelTitles[kRecordLevelBlocksOrFile] = &TxtMenuBlocks;
-    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordBlocks);
-    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordResetBlocks);
-    PlaceAt(kRecordLevelBlocksOrFile, slot, kMiRecordBlocksLine);
-  }
-  slot = 0;
-  MenuLevelTitles[kRecordLevelExtra] = &TxtMenuExtraChannels;
-  PlaceAt(kRecordLevelExtra, slot, kMiRecordExtraChannelsOn);
-  PlaceAt(kRecordLevelExtra, slot, kMiRecordExtraChannelsPage);
+  PlaceLevel(kRecordLevelStart, &TxtMenuStartLabel, {kMiRecordStart, kMiRecordStartLine});
+  PlaceLevel(kRecordLevelStop, &TxtMenuStop, {kMiRecordStopLine});
+  PlaceLevel(kRecordLevelTrigger, &TxtMenuTriggerSource,
+             {kMiRecordTriggerDirect, kMiRecordTriggerSource, kMiRecordTriggerManual, kMiRecordPreTrigger,
+              kMiRecordTriggerInhibit, kMiRecordTriggerLine});
+  if (Setup.RearmMode == kRearmChangeSetup)
+    PlaceLevel(kRecordLevelAfterEnd, &TxtMenuAfterPlotEnd,
+               {kMiRecordAfterEnd, kMiRecordAfterEndSetup, kMiRecordRestart, kMiRecordSaveFile, kMiRecordPlotAfter});
+  else
+    PlaceLevel(kRecordLevelAfterEnd, &TxtMenuAfterPlotEnd,
+               {kMiRecordAfterEnd, kMiRecordRestart, kMiRecordSaveFile, kMiRecordPlotAfter});
+  PlaceLevel(kRecordLevelStorage, &TxtMenuStorage,
+             {kMiRecordNoSaving, kMiRecordMemory, kMiRecordFile, kMiRecordStorageLine});
+  if (Setup.MemorySpeedExt != 1)
+    PlaceLevel(kRecordLevelPeriod, &TxtMenuSamplePeriod,
+               {kMiRecordClockSource, kMiRecordPeriodValue, kMiRecordPeriodUnit, kMiRecordPeriodLine});
+  else
+    PlaceLevel(kRecordLevelPeriod, &TxtMenuSamplePeriod, {kMiRecordClockSource, kMiRecordPeriodLine});
+  if (SystemMenus.StorageChoice == kStorageFile)
+    PlaceLevel(kRecordLevelBlocksOrFile, &TxtMenuModeFile,
+               {kMiRecordFileName, kMiRecordFolder, kMiRecordRealTimeLine});
+  else
+    PlaceLevel(kRecordLevelBlocksOrFile, &TxtMenuBlocks,
+               {kMiRecordBlocks, kMiRecordResetBlocks, kMiRecordBlocksLine});
+  PlaceLevel(kRecordLevelExtra, &TxtMenuExtraChannels, {kMiRecordExtraChannelsOn, kMiRecordExtraChannelsPage});
   MenuAfterPaintHook = DrawAcquisitionInfo;
   RefreshMenuPage();
   RedrawMenu();

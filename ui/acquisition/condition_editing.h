@@ -17,6 +17,12 @@
 #pragma once
 #include <cstdint>
 
+#include "ui/acquisition/channel_pick_exchange.h"
+
+namespace plat::xaml {
+class Object;
+}
+
 constexpr uint8_t kAlarmCount = 4;        // alarms A..D
 constexpr uint8_t kLogicCursorLast = 11;  // the twelfth logic input
 
@@ -37,3 +43,33 @@ void ResetConditionEditingState();
 // several parts never fills the three-slot queue and holds the user
 // interface up.
 void PostConfigCommit();
+
+// ---- the edits every single-channel and logic-pattern editor makes ----
+
+// The channel picker of the model (20 or 10 inputs a module) made ready on
+// the condition's channel ch: leaving it without a choice hands ch back.
+// The record is returned for the editor's own options.
+ChannelPickRecord& PrepareConditionChannelPick(uint8_t ch);
+// The window id of that picker.
+uint32_t ConditionChannelPickerWindow();
+// The channel the picker handed back, or -1 when it is no condition channel
+// (the picker's -1 among them): the labels and thresholds stop at 243.
+int PickedConditionChannel();
+
+// What became of a threshold typed on the keypad for a condition's channel.
+enum class TypedThreshold : uint8_t {
+  kNotAccepted,  // the keypad was left: nothing stored
+  kNoChannel,    // the condition's channel is no condition channel
+  kStored,       // threshold k of the channel and its raw image stored
+};
+TypedThreshold StoreTypedThreshold(uint8_t ch, uint8_t k);
+
+// The first character of a key's caption (the logic keys are "0", "1" and
+// "X"); NUL when the sender has none.
+char16_t KeyCaptionFirst(plat::xaml::Object* sender);
+// A logic key applied to the input whose bit is bit: "0" and "1" set its
+// state and take it out of the mask, "X" masks it. False for any other key,
+// pattern and mask left as they were.
+bool ApplyLogicKey(char16_t key, uint32_t bit, uint32_t* pattern, uint32_t* mask);
+// Logic input n of a pattern as its cell shows it: "X" masked, else "1" or "0".
+const char* LogicStateText(uint32_t pattern, uint32_t mask, int n);

@@ -333,10 +333,8 @@ HRESULT ConditionEditor::TakeResult(Object* sender, BoolChangedEventArgs* args) 
 // The picker of the model opens on the condition's channel; leaving it
 // without a choice hands the same channel back.
 void ConditionEditor::OpenChannelPicker() {
-  ChannelPickRecord& x = ModelFlag ? ChannelPickExchange10 : ChannelPickExchange;
-  x.Initial = x.Result = Trigger().Channel;
-  OpenWithResult(ModelFlag ? kWndValidationVoieSingleAndFunction10Channels : kWndValidationVoieSingleAndFunction,
-                 &ConditionEditor::OnChannelPicked);
+  PrepareConditionChannelPick(Trigger().Channel);
+  OpenWithResult(ConditionChannelPickerWindow(), &ConditionEditor::OnChannelPicked);
 }
 
 HRESULT ConditionEditor::OnSingleButtonClick(Object* sender, RoutedEventArgs* args) {
@@ -366,12 +364,9 @@ HRESULT ConditionEditor::OnSingleButtonClick(Object* sender, RoutedEventArgs* ar
 
 HRESULT ConditionEditor::OnThresholdEntered(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  if (NumPadExchange.accepted != 1) return kHrOk;
   const TriggerCondition& t = Trigger();
-  if (t.Channel >= kConditionChannelCount) return kHrFail;
-  const uint8_t k = ThresholdOf(t);
-  SetConfigFloatLocked(&Setup.ChannelThresholds[t.Channel][k], NumPadExchange.value);
-  StoreThresholdRaw(t.Channel, k, Setup.ChannelThresholds[t.Channel][k]);
+  const TypedThreshold typed = StoreTypedThreshold(t.Channel, ThresholdOf(t));
+  if (typed != TypedThreshold::kStored) return typed == TypedThreshold::kNoChannel ? kHrFail : kHrOk;
   Commit();
   ShowSingleThreshold();
   return kHrOk;
@@ -387,8 +382,8 @@ HRESULT ConditionEditor::OnGlitchChannelClick(Object* sender, RoutedEventArgs* a
 // labels and thresholds stop at 243.
 HRESULT ConditionEditor::OnChannelPicked(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  const int chosen = (ModelFlag ? ChannelPickExchange10 : ChannelPickExchange).Result;
-  if (chosen < 0 || chosen >= kConditionChannelCount) return kHrOk;
+  const int chosen = PickedConditionChannel();
+  if (chosen < 0) return kHrOk;
   SetConfigByteLocked(&Trigger().Channel, chosen);
   Commit();
   ShowSingleThreshold();
@@ -443,8 +438,7 @@ void ConditionEditor::ShowLogicCellName() {
 void ConditionEditor::ShowLogicCells() {
   const TriggerCondition& t = Trigger();
   for (int n = 0; n < kLogicCells; n++) {
-    const uint32_t bit = 1u << n;
-    SetChildText(cells_.get(), n, (t.LogicMask & bit) ? "X" : (t.LogicPattern & bit) ? "1" : "0");
+    SetChildText(cells_.get(), n, LogicStateText(t.LogicPattern, t.LogicMask, n));
     SetChildColor(cells_.get(), n, LogicBrushes[n].get(), 0);
     MarkChildCurrent(cells_.get(), n, n == LogicCursor);
   }
@@ -461,23 +455,9 @@ HRESULT ConditionEditor::OnLogicButtonClick(Object* sender, RoutedEventArgs* arg
     if (traits_.arrows_commit) Commit();
     return kHrOk;
   }
-  std::optional<std::u16string> caption;
-  GetControlContentString(dynamic_cast<plat::xaml::ContentControl*>(sender), &caption);
-  const char16_t first = caption && !caption->empty() ? (*caption)[0] : u'\0';
   TriggerCondition& t = Trigger();
   uint32_t pattern = t.LogicPattern, mask = t.LogicMask;
-  const uint32_t bit = 1u << (LogicCursor & 31);
-  if (first == u'0') {
-    pattern &= ~bit;
-    mask &= ~bit;
-  } else if (first == u'1') {
-    pattern |= bit;
-    mask &= ~bit;
-  } else if (first == u'X') {
-    mask |= bit;
-  } else {
-    return kHrFail;
-  }
+  if (!ApplyLogicKey(KeyCaptionFirst(sender), 1u << (LogicCursor & 31), &pattern, &mask)) return kHrFail;
   SetConfigU32Locked(&t.LogicPattern, pattern);
   SetConfigU32Locked(&t.LogicMask, mask);
   if (LogicCursor < kLogicCursorLast) {

@@ -611,13 +611,13 @@ HRESULT Page_Trigger::OnFileMaximumClick(Object* sender, RoutedEventArgs* args) 
 
 HRESULT Page_Trigger::OnStartClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  OpenWithResult(kWndStart, &P::OnStartClosed);
+  OpenWithResult(kWndStart, &P::OnConditionClosed);
   return kHrOk;
 }
 
 HRESULT Page_Trigger::OnStopClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  OpenWithResult(kWndStop, &P::OnStopClosed);
+  OpenWithResult(kWndStop, &P::OnConditionClosed);
   return kHrOk;
 }
 
@@ -799,13 +799,7 @@ HRESULT Page_Trigger::OnSaveFileChosen(Object* sender, BoolChangedEventArgs* arg
   return kHrOk;
 }
 
-HRESULT Page_Trigger::OnStartClosed(Object* sender, BoolChangedEventArgs* args) {
-  if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  RefreshAfterConditions();
-  return kHrOk;
-}
-
-HRESULT Page_Trigger::OnStopClosed(Object* sender, BoolChangedEventArgs* args) {
+HRESULT Page_Trigger::OnConditionClosed(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
   RefreshAfterConditions();
   return kHrOk;

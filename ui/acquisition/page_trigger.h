@@ -99,8 +99,8 @@ class Page_Trigger final : public CustomUserControl {
   HRESULT OnFileSizeEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnFileChosen(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnSaveFileChosen(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnStartClosed(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnStopClosed(Object* sender, BoolChangedEventArgs* args);
+  // The start or the stop condition popup closed.
+  HRESULT OnConditionClosed(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnTemplateChannelsClosed(Object* sender, BoolChangedEventArgs* args);
   // The window opened with the closed-handler attached; false when none opened.
   bool OpenWithResult(uint32_t window_id, ClosedHandler handler);

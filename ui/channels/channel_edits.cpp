@@ -1,6 +1,8 @@
 #include "ui/channels/channel_edits.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "core/channel_set.h"
@@ -11,9 +13,11 @@
 #include "core/texts/common_texts.h"
 #include "platform/os/codepage.h"
 #include "ui/shell/locked_setters.h"
+#include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/ui_utilities.h"
+#include "ui/shell/wnd_num.h"
 #include "ui/trace/colour_exchange.h"
 
 namespace {
@@ -122,4 +126,35 @@ void StoreRotationSpeedScaling(uint8_t ch, bool on) {
     CopyConfigLocked(Setup.ChannelUserUnits[ch], unit, kUserUnitSize);
   }
   UnlockConfigAfterStore(held);
+}
+
+void StoreChannelZone(uint8_t ch, float range, float zero) {
+  uint32_t bits;
+  std::memcpy(&bits, &range, sizeof bits);
+  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), bits);
+  std::memcpy(&bits, &zero, sizeof bits);
+  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), bits);
+}
+
+float* TypedFieldOf(uint8_t ch, TypedField f) {
+  switch (f) {
+    case TypedField::kZero: return &Setup.ChannelDisplayLevel[ch];
+    case TypedField::kThreshold1: return &Setup.ChannelThresholds[ch][0];
+    case TypedField::kThreshold2: return &Setup.ChannelThresholds[ch][1];
+    case TypedField::kRange: break;
+  }
+  return &Setup.ChannelDisplaySpan[ch];
+}
+
+void PrepareCellKeypad(const char* legend, bool unsigned_entry, double value) {
+  ResetNumPadExchange();
+  NumPadExchangeRecord& x = NumPadExchange;
+  std::snprintf(x.legend, sizeof x.legend, "%s", legend);
+  if (unsigned_entry) {
+    x.unsignedEntry = 1;
+    x.signText[0] = '\0';
+  } else {
+    std::snprintf(x.signText, sizeof x.signText, "%s", value < 0 ? "-" : "+");
+  }
+  x.value = std::fabs(value);
 }

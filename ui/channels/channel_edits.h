@@ -26,6 +26,19 @@ std::string UserUnitText(uint8_t ch);
 // keyboard was not accepted; true when a unit was stored.
 bool StoreEnteredUserUnit(uint8_t ch);
 
+// The range and zero of ch stored together, each as its exact bits.
+void StoreChannelZone(uint8_t ch, float range, float zero);
+
+// The fields of a channel that a table cell stores as they are typed.
+enum class TypedField : uint8_t { kRange, kZero, kThreshold1, kThreshold2 };
+// Where field f of ch lives in Setup.
+float* TypedFieldOf(uint8_t ch, TypedField f);
+
+// NumPadExchange at rest (as OK and Cancel leave it) for a value typed in a
+// channel table's cell: the legend; a range (unsigned_entry) typed without a
+// sign, any other value with its own sign shown; the value without its sign.
+void PrepareCellKeypad(const char* legend, bool unsigned_entry, double value);
+
 // ColourExchange = the colour of ch, as the colour picker takes it.
 void PrepareChannelColour(uint8_t ch);
 // The colour picker's answer stored as the colour of ch, and its brush in

@@ -72,3 +72,8 @@ void FormatFunctionFormula(uint8_t ch, char* text, size_t size) {
   if (Setup.ChannelCoeffB[ch] != 0.0f && used >= 0 && size_t(used) < size)
     std::snprintf(text + used, size - size_t(used), " + %s", b.c_str());
 }
+
+TableZone TableZoneOf(uint8_t ch) {
+  return TableZone{Setup.ChannelDisplaySpan[ch], Setup.ChannelDisplayLevel[ch],
+                   float(100 - int(Setup.ChannelScreenPosition[ch]))};
+}

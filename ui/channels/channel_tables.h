@@ -29,6 +29,16 @@ extern const float MinRangeByType[kInputTypeCount];
 // MinRangeByType of the type; a type past the table takes the smallest, 0.001.
 float MinRangeOfType(uint8_t input_type);
 
+// The zone of a channel as the channel tables show and edit it, in single
+// precision: Max = Z + R (100 - P) / 200, Min = Max - R.
+struct TableZone {
+  float range, zero, k;  // k = 100 - P
+  float Offset(float r) const { return r * k / 200.0f; }
+  float Top() const { return zero + Offset(range); }
+  float Bottom() const { return (zero - range) + Offset(range); }
+};
+TableZone TableZoneOf(uint8_t ch);
+
 // The formula of function channel ch (204..243) with its coefficients, as
 // the channel table and the channel's own page both show it: (a X) op (c Y),
 // then " + b" when b is not 0: "1*Voie A1 + 0.5*Voie A2 + 2". The

@@ -70,7 +70,6 @@ constexpr int kTabCaption = 1;  // child of grdTab
 constexpr uint8_t kFirstFunctionChannel = 204;
 constexpr uint32_t kMostModules = 10;  // A..J, four function channels each
 constexpr size_t kCellTextSize = 100;
-constexpr size_t kUnitTextSize = 7;  // at most 6 characters
 // The column headers, entries of the channel table's header list.
 constexpr uint8_t kHeaderEntries[kColumns] = {0, 4, 5, 6, 7, 8, 9, 10};
 
@@ -79,24 +78,8 @@ uint32_t ModulesShown() { return std::clamp<uint32_t>(ModuleCount, 1, kMostModul
 
 uint8_t RowChannel(int row) { return uint8_t(kFirstFunctionChannel + kRows * FunctionPageModule + uint32_t(row)); }
 
-// The zone of a channel in single precision: Max = Z + R (100 - P) / 200,
-// Min = Max - R.
-struct Zone {
-  float range, zero, k;  // k = 100 - P
-  float Offset(float r) const { return r * k / 200.0f; }
-  float Top() const { return zero + Offset(range); }
-  float Bottom() const { return (zero - range) + Offset(range); }
-};
-Zone ZoneOf(uint8_t ch) {
-  return Zone{Setup.ChannelDisplaySpan[ch], Setup.ChannelDisplayLevel[ch],
-              float(100 - int(Setup.ChannelScreenPosition[ch]))};
-}
-
-uint32_t FloatBits(float f) {
-  uint32_t u;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
-}
+using Zone = TableZone;
+Zone ZoneOf(uint8_t ch) { return TableZoneOf(ch); }
 
 }  // namespace
 
@@ -129,6 +112,8 @@ class Page_Fonction final : public CustomUserControl {
   // The span and zero brought within the function-channel limits, the
   // change handed over, the page shown again.
   void FinishEntry();
+  // The accepted keypad value stored in typed_field_ of CurrentChannel, then FinishEntry.
+  HRESULT OnFieldEntered(Object* sender, BoolChangedEventArgs* args);
   // A zone with one bound typed and the other kept: the span (at least the
   // smallest the function channels allow, so that the typed bound holds)
   // and the zero stored together.
@@ -136,13 +121,8 @@ class Page_Fonction final : public CustomUserControl {
 
   HRESULT OnNameEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnFunctionWindowClosed(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnSpanEntered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnZeroEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnMaxEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnMinEntered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThreshold1Entered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThreshold2Entered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThresholdEntered(Object* sender, BoolChangedEventArgs* args, int k);
   HRESULT OnColourChosen(Object* sender, BoolChangedEventArgs* args);
 
   template <auto M, size_t... I>
@@ -165,6 +145,7 @@ class Page_Fonction final : public CustomUserControl {
   // comes inside its zone.
   plat::xaml::Ref<plat::xaml::SolidColorBrush> threshold_text_brush_;
   PopupResult result_;  // of the popup the page waits for
+  TypedField typed_field_ = TypedField::kRange;  // the field the open keypad is typing
 };
 
 const std::array<ElementBinding, Page_Fonction::kBindingCount>& Page_Fonction::BindingTable() {
@@ -216,10 +197,7 @@ HRESULT Page_Fonction::SetUp(HRESULT bound) {
   plat::xaml::Grid* g = grdFonctions_.get();
   for (int c = 0; c < kColumns; c++)
     SetChildText(g, kHeaderChild + c, GetLangTextItem(TxtChannelTableHeaders, kHeaderEntries[c]));
-  if (g)
-    if (auto* t = dynamic_cast<plat::xaml::TextBlock*>(g->Children().At(TextChild(kColThreshold1, 0))))
-      threshold_text_brush_ = plat::xaml::Ref<plat::xaml::SolidColorBrush>(
-          dynamic_cast<plat::xaml::SolidColorBrush*>(t->GetForeground()));
+  threshold_text_brush_ = LayoutTextBrush(g, TextChild(kColThreshold1, 0));
   RefreshPage();
   return bound;
 }
@@ -237,16 +215,8 @@ void Page_Fonction::RefreshPage() {
     SetChildText(g, kLabelChild + r, ChannelLabels[ch]);
     SetChildFill(g, kDotChild + r, ChannelBrushes[ch].get(), 0);
     SetChildTextW(g, TextChild(kColName, r), ChannelNameText(ch).c_str());
-    char unit[kUnitTextSize];
-    FormatChannelUnit(ch, unit, sizeof unit);
     ShowFunctionText(r);
-    const Zone z = ZoneOf(ch);
-    const std::pair<int, float> values[] = {
-        {kColRange, z.range}, {kColZero, z.zero}, {kColMax, z.Top()}, {kColMin, z.Bottom()}};
-    for (const auto& [column, value] : values) {
-      FormatChannelValueText(ch, value, unit, text, sizeof text);
-      SetChildText(g, TextChild(column, r), text);
-    }
+    ShowZoneCells(g, ch, {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
     ShowThresholds(r);
   }
 }
@@ -321,30 +291,23 @@ void Page_Fonction::OpenKeypad(int column, uint8_t ch) {
   const char* word = GetLangTextItem(TxtChannelTableHeaders, kHeaderEntries[column]);
   const char* second = fonction;
   float value = 0;
-  Handler handler = nullptr;
+  Handler handler = &Page_Fonction::OnFieldEntered;
   switch (column) {
-    case kColRange: value = z.range, handler = &Page_Fonction::OnSpanEntered; break;
-    case kColZero: value = z.zero, handler = &Page_Fonction::OnZeroEntered; break;
+    case kColRange: value = z.range, typed_field_ = TypedField::kRange; break;
+    case kColZero: value = z.zero, typed_field_ = TypedField::kZero; break;
     case kColMax: value = z.Top(), second = GetLangText(TxtChannelWord), handler = &Page_Fonction::OnMaxEntered; break;
     case kColMin: value = z.Bottom(), handler = &Page_Fonction::OnMinEntered; break;
-    case kColThreshold1: value = Setup.ChannelThresholds[ch][0], handler = &Page_Fonction::OnThreshold1Entered; break;
-    case kColThreshold2: value = Setup.ChannelThresholds[ch][1], handler = &Page_Fonction::OnThreshold2Entered; break;
+    case kColThreshold1: value = Setup.ChannelThresholds[ch][0], typed_field_ = TypedField::kThreshold1; break;
+    case kColThreshold2: value = Setup.ChannelThresholds[ch][1], typed_field_ = TypedField::kThreshold2; break;
     default: return;
   }
-  ResetNumPadExchange();
-  NumPadExchangeRecord& x = NumPadExchange;
+  char legend[sizeof NumPadExchange.legend];
   if (column == kColThreshold1 || column == kColThreshold2)
-    std::snprintf(x.legend, sizeof x.legend, "%s%d %s %s", GetLangText(TxtThresholdWord),
+    std::snprintf(legend, sizeof legend, "%s%d %s %s", GetLangText(TxtThresholdWord),
                   column - kColThreshold1 + 1, second, ChannelLabels[ch]);
   else
-    std::snprintf(x.legend, sizeof x.legend, "%s %s %s", word, second, ChannelLabels[ch]);
-  if (column == kColRange) {
-    x.unsignedEntry = 1;
-    x.signText[0] = '\0';
-  } else {
-    std::snprintf(x.signText, sizeof x.signText, "%s", value < 0 ? "-" : "+");
-  }
-  x.value = std::fabs(double(value));
+    std::snprintf(legend, sizeof legend, "%s %s %s", word, second, ChannelLabels[ch]);
+  PrepareCellKeypad(legend, column == kColRange, value);
   OpenWithResult(kWndNum, handler);
 }
 
@@ -357,22 +320,13 @@ void Page_Fonction::FinishEntry() {
 void Page_Fonction::StoreZone(uint8_t ch, float span, float top) {
   if (!(span >= kFunctionDisplayLimits.span_min)) span = kFunctionDisplayLimits.span_min;
   const float zero = top - ZoneOf(ch).Offset(span);
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), FloatBits(span));
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), FloatBits(zero));
+  StoreChannelZone(ch, span, zero);
 }
 
-HRESULT Page_Fonction::OnSpanEntered(Object* sender, BoolChangedEventArgs* args) {
+HRESULT Page_Fonction::OnFieldEntered(Object* sender, BoolChangedEventArgs* args) {
   float v;
   if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelDisplaySpan[CurrentChannel], v);
-  FinishEntry();
-  return kHrOk;
-}
-
-HRESULT Page_Fonction::OnZeroEntered(Object* sender, BoolChangedEventArgs* args) {
-  float v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelDisplayLevel[CurrentChannel], v);
+  SetConfigFloatLocked(TypedFieldOf(CurrentChannel, typed_field_), v);
   FinishEntry();
   return kHrOk;
 }
@@ -399,19 +353,6 @@ HRESULT Page_Fonction::OnMinEntered(Object* sender, BoolChangedEventArgs* args) 
   return kHrOk;
 }
 
-HRESULT Page_Fonction::OnThresholdEntered(Object* sender, BoolChangedEventArgs* args, int k) {
-  float v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelThresholds[CurrentChannel][k], v);
-  FinishEntry();
-  return kHrOk;
-}
-HRESULT Page_Fonction::OnThreshold1Entered(Object* sender, BoolChangedEventArgs* args) {
-  return OnThresholdEntered(sender, args, 0);
-}
-HRESULT Page_Fonction::OnThreshold2Entered(Object* sender, BoolChangedEventArgs* args) {
-  return OnThresholdEntered(sender, args, 1);
-}
 
 HRESULT Page_Fonction::OnNameEntered(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;

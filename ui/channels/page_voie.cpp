@@ -96,7 +96,6 @@ constexpr uint8_t kFirstFunctionChannel = 204;
 constexpr uint8_t kFunctionCodeMax = 8;
 constexpr uint8_t kAnalysisModeOn = 1;
 constexpr size_t kCellTextSize = 100;
-constexpr size_t kUnitTextSize = 7;    // at most 6 characters
 enum : uint8_t { kTypeVoltage = 0, kTypeCurrent, kTypePt100, kTypeThermocouple, kTypeFrequency,
                  kTypeCounter = 6, kTypePt1000, kTypeResistance, kTypePwm };
 enum : uint8_t { kModeRms = 1 };
@@ -107,22 +106,8 @@ std::u16string Wide(const char* narrow) { return plat::Cp1252ToUtf16(narrow ? na
 // 10 x page + row in the 8 bits of a channel index.
 uint8_t RowChannel(int row) { return uint8_t(10 * ChannelTablePage + uint32_t(row)); }
 
-// The zone of a channel: its top and bottom, in single precision.
-struct Zone {
-  float range, zero, k;  // k = (100 - P) / 200 scaled by the range below
-  float Top() const { return zero + range * k / 200.0f; }
-  float Bottom() const { return (zero - range) + range * k / 200.0f; }
-};
-Zone ZoneOf(uint8_t ch) {
-  return Zone{Setup.ChannelDisplaySpan[ch], Setup.ChannelDisplayLevel[ch],
-              float(100 - int(Setup.ChannelScreenPosition[ch]))};
-}
-
-uint32_t FloatBits(float f) {
-  uint32_t u;
-  std::memcpy(&u, &f, sizeof u);
-  return u;
-}
+using Zone = TableZone;
+Zone ZoneOf(uint8_t ch) { return TableZoneOf(ch); }
 
 void PostChannelChange() {
   PostBackgroundCall(CommitConfig);
@@ -164,6 +149,8 @@ class Page_Voie final : public CustomUserControl {
   // After a keypad or keyboard result: the channel checked, the change
   // handed over, the table rebuilt.
   void FinishEdit();
+  // The accepted keypad value stored in typed_field_ of CurrentChannel, then FinishEdit.
+  HRESULT OnFieldEntered(Object* sender, BoolChangedEventArgs* args);
 
   HRESULT OnNameEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnPopupClosed(Object* sender, BoolChangedEventArgs* args);
@@ -172,13 +159,8 @@ class Page_Voie final : public CustomUserControl {
   HRESULT OnFilterClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
   HRESULT OnAveragingClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
   HRESULT OnFunctionClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
-  HRESULT OnRangeEntered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnZeroEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnMaxEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnMinEntered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThreshold1Entered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThreshold2Entered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnThresholdEntered(Object* sender, BoolChangedEventArgs* args, int k);
   HRESULT OnColourChosen(Object* sender, BoolChangedEventArgs* args);
 
   template <auto M, size_t... I>
@@ -200,6 +182,7 @@ class Page_Voie final : public CustomUserControl {
   // comes inside its zone.
   plat::xaml::Ref<plat::xaml::SolidColorBrush> threshold_text_brush_;
   PopupResult popup_;  // the result of the popup this page waits for
+  TypedField typed_field_ = TypedField::kRange;  // the field the open keypad is typing
 };
 
 const std::array<ElementBinding, 135>& Page_Voie::BindingTable() {
@@ -248,10 +231,7 @@ HRESULT Page_Voie::SetUp(HRESULT bound) {
     SetChildText(g, kTopHeaderChild + c - 1, header);
     SetChildText(g, kBottomHeaderChild + c - 1, header);
   }
-  if (g)
-    if (auto* t = dynamic_cast<plat::xaml::TextBlock*>(g->Children().At(TextChild(kColThreshold1, 0))))
-      threshold_text_brush_ = plat::xaml::Ref<plat::xaml::SolidColorBrush>(
-          dynamic_cast<plat::xaml::SolidColorBrush*>(t->GetForeground()));
+  threshold_text_brush_ = LayoutTextBrush(g, TextChild(kColThreshold1, 0));
   ChannelTablePage = CurrentChannel < kFirstFunctionChannel ? CurrentChannel / 10u : 0u;
   RefreshColourDots();
   RefreshTable();
@@ -332,15 +312,7 @@ void Page_Voie::RefreshTable() {
 
     ShowFunctionCell(r);
 
-    char unit[kUnitTextSize];
-    FormatChannelUnit(ch, unit, sizeof unit);
-    const Zone z = ZoneOf(ch);
-    const std::pair<int, float> values[] = {
-        {kColRange, z.range}, {kColZero, z.zero}, {kColMax, z.Top()}, {kColMin, z.Bottom()}};
-    for (const auto& [column, value] : values) {
-      FormatChannelValueText(ch, value, unit, text, sizeof text);
-      SetChildText(g, TextChild(column, r), text);
-    }
+    ShowZoneCells(g, ch, {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
     ShowThresholdCells(r);
   }
 }
@@ -499,32 +471,23 @@ void Page_Voie::OpenKeypad(int column, uint8_t ch) {
   const char* voie = GetLangText(TxtMeasureChannel);
   std::snprintf(legend, sizeof legend, "%s %s %s", word, voie, ChannelLabels[ch]);
   switch (column) {
-    case kColRange: value = z.range, handler = &Page_Voie::OnRangeEntered; break;
-    case kColZero: value = z.zero, handler = &Page_Voie::OnZeroEntered; break;
+    case kColRange: value = z.range, typed_field_ = TypedField::kRange, handler = &Page_Voie::OnFieldEntered; break;
+    case kColZero: value = z.zero, typed_field_ = TypedField::kZero, handler = &Page_Voie::OnFieldEntered; break;
     case kColMax: value = z.Top(), handler = &Page_Voie::OnMaxEntered; break;
     case kColMin: value = z.Bottom(), handler = &Page_Voie::OnMinEntered; break;
     case kColThreshold1:
     case kColThreshold2: {
       const int k = column - kColThreshold1;
       value = Setup.ChannelThresholds[ch][k];
-      handler = k == 0 ? &Page_Voie::OnThreshold1Entered : &Page_Voie::OnThreshold2Entered;
+      typed_field_ = k == 0 ? TypedField::kThreshold1 : TypedField::kThreshold2;
+      handler = &Page_Voie::OnFieldEntered;
       std::snprintf(legend, sizeof legend, "%s%d %s %s", GetLangText(TxtThresholdWord), k + 1, voie, ChannelLabels[ch]);
       break;
     }
     default: return;
   }
-  // The keypad at rest (as OK and Cancel leave it): it shows the unit of
-  // CurrentChannel itself.
-  ResetNumPadExchange();
-  NumPadExchangeRecord& x = NumPadExchange;
-  std::snprintf(x.legend, sizeof x.legend, "%s", legend);
-  if (column == kColRange) {
-    x.unsignedEntry = 1;
-    x.signText[0] = '\0';
-  } else {
-    std::snprintf(x.signText, sizeof x.signText, "%s", value < 0 ? "-" : "+");
-  }
-  x.value = std::fabs(value);
+  // The keypad shows the unit of CurrentChannel itself.
+  PrepareCellKeypad(legend, column == kColRange, value);
   popup_.Open(this, kWndNum, handler);
 }
 
@@ -541,18 +504,10 @@ void Page_Voie::FinishEdit() {
   RefreshTable();
 }
 
-HRESULT Page_Voie::OnRangeEntered(Object* sender, BoolChangedEventArgs* args) {
+HRESULT Page_Voie::OnFieldEntered(Object* sender, BoolChangedEventArgs* args) {
   double v;
   if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelDisplaySpan[CurrentChannel], v);
-  FinishEdit();
-  return kHrOk;
-}
-
-HRESULT Page_Voie::OnZeroEntered(Object* sender, BoolChangedEventArgs* args) {
-  double v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelDisplayLevel[CurrentChannel], v);
+  SetConfigFloatLocked(TypedFieldOf(CurrentChannel, typed_field_), v);
   FinishEdit();
   return kHrOk;
 }
@@ -574,8 +529,7 @@ HRESULT Page_Voie::OnMaxEntered(Object* sender, BoolChangedEventArgs* args) {
   }
   const float new_range = m - low;
   const float new_zero = m - new_range * z.k / 200.0f;
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), FloatBits(new_range));
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), FloatBits(new_zero));
+  StoreChannelZone(ch, new_range, new_zero);
   FinishEdit();
   return kHrOk;
 }
@@ -592,25 +546,11 @@ HRESULT Page_Voie::OnMinEntered(Object* sender, BoolChangedEventArgs* args) {
   if (!(std::fabs(high - m) >= MinRangeOfType(Setup.ChannelType[ch]))) high = m + z.range;
   const float new_range = high - m;
   const float new_zero = (m + new_range) - new_range * z.k / 200.0f;
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplaySpan[ch]), FloatBits(new_range));
-  SetConfigWordLocked(reinterpret_cast<uint32_t*>(&Setup.ChannelDisplayLevel[ch]), FloatBits(new_zero));
+  StoreChannelZone(ch, new_range, new_zero);
   FinishEdit();
   return kHrOk;
 }
 
-HRESULT Page_Voie::OnThresholdEntered(Object* sender, BoolChangedEventArgs* args, int k) {
-  double v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  SetConfigFloatLocked(&Setup.ChannelThresholds[CurrentChannel][k], v);
-  FinishEdit();
-  return kHrOk;
-}
-HRESULT Page_Voie::OnThreshold1Entered(Object* sender, BoolChangedEventArgs* args) {
-  return OnThresholdEntered(sender, args, 0);
-}
-HRESULT Page_Voie::OnThreshold2Entered(Object* sender, BoolChangedEventArgs* args) {
-  return OnThresholdEntered(sender, args, 1);
-}
 
 // The name typed: at most 26 characters and a NUL, blanks after it, in
 // its 27 bytes.

@@ -2,6 +2,8 @@
 
 #include "core/setup_block.h"
 #include "core/value_format.h"
+#include "platform/xaml/text_block.h"
+#include "ui/channels/channel_tables.h"
 #include "ui/acquisition/threshold_tests.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
@@ -25,4 +27,22 @@ void ShowThresholdCell(plat::xaml::Panel* table, int child, uint8_t ch, uint8_t 
   else
     SetChildColor(table, child, inside, kCellTextColour);
   SetChildOpacity(table, child, on ? 1.0f : kThresholdOffOpacity);
+}
+
+void ShowZoneCells(plat::xaml::Panel* table, uint8_t ch, const int (&children)[4]) {
+  char unit[kUnitTextSize], text[kCellTextSize];
+  FormatChannelUnit(ch, unit, sizeof unit);
+  const TableZone z = TableZoneOf(ch);
+  const float values[] = {z.range, z.zero, z.Top(), z.Bottom()};
+  for (int i = 0; i < 4; i++) {
+    FormatChannelValueText(ch, values[i], unit, text, sizeof text);
+    SetChildText(table, children[i], text);
+  }
+}
+
+plat::xaml::Ref<plat::xaml::SolidColorBrush> LayoutTextBrush(plat::xaml::Panel* table, int child) {
+  if (!table) return {};
+  auto* t = dynamic_cast<plat::xaml::TextBlock*>(table->Children().At(child));
+  if (!t) return {};
+  return plat::xaml::Ref<plat::xaml::SolidColorBrush>(dynamic_cast<plat::xaml::SolidColorBrush*>(t->GetForeground()));
 }

@@ -461,19 +461,16 @@ HRESULT Wnd_Alarme::TakeResult(Object* sender, BoolChangedEventArgs* args) {
 // The picker of the model opens on the condition's channel; leaving it
 // without a choice hands the same channel back.
 void Wnd_Alarme::OpenChannelPicker() {
-  ChannelPickRecord& x = ModelFlag ? ChannelPickExchange10 : ChannelPickExchange;
-  x.Initial = x.Result = Record().Channel;
-  x.FunctionOption = FunctionChannelsOn() ? 1 : 0;
-  OpenWithResult(ModelFlag ? kWndValidationVoieSingleAndFunction10Channels : kWndValidationVoieSingleAndFunction,
-                 &Wnd_Alarme::OnChannelChosen);
+  PrepareConditionChannelPick(Record().Channel).FunctionOption = FunctionChannelsOn() ? 1 : 0;
+  OpenWithResult(ConditionChannelPickerWindow(), &Wnd_Alarme::OnChannelChosen);
 }
 
 // A result that is no channel (the picker's -1 among them) leaves the
 // condition's channel as it was: the labels and thresholds stop at 243.
 HRESULT Wnd_Alarme::OnChannelChosen(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  const int chosen = (ModelFlag ? ChannelPickExchange10 : ChannelPickExchange).Result;
-  if (chosen < 0 || chosen >= kConditionChannels) return kHrOk;
+  const int chosen = PickedConditionChannel();
+  if (chosen < 0) return kHrOk;
   SetConfigByteLocked(&Record().Channel, chosen);
   CurrentChannel = uint8_t(chosen);
   RefreshSingleChannel();
@@ -499,12 +496,9 @@ void Wnd_Alarme::OpenThresholdKeypad() {
 
 HRESULT Wnd_Alarme::OnThresholdEntered(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  if (NumPadExchange.accepted != 1) return kHrOk;
   const TriggerCondition& c = Record();
-  if (c.Channel >= kConditionChannels) return kHrFail;
-  const uint8_t k = c.ThresholdSlot ? 1 : 0;
-  SetConfigFloatLocked(&Setup.ChannelThresholds[c.Channel][k], NumPadExchange.value);
-  StoreThresholdRaw(c.Channel, k, Setup.ChannelThresholds[c.Channel][k]);
+  const TypedThreshold typed = StoreTypedThreshold(c.Channel, c.ThresholdSlot ? 1 : 0);
+  if (typed != TypedThreshold::kStored) return typed == TypedThreshold::kNoChannel ? kHrFail : kHrOk;
   RefreshSingleChannel();
   Commit();
   return kHrOk;
@@ -530,9 +524,7 @@ void Wnd_Alarme::RefreshLogicCursorName() {
 const char* Wnd_Alarme::FormatLogicInputState(int i) {
   if (i < 0 || i > 31) return "0";
   const TriggerCondition& c = Record();
-  const uint32_t bit = 1u << i;
-  if (c.LogicMask & bit) return "X";
-  return (c.LogicPattern & bit) ? "1" : "0";
+  return LogicStateText(c.LogicPattern, c.LogicMask, i);
 }
 
 void Wnd_Alarme::RefreshLogicPattern() {
@@ -558,21 +550,10 @@ HRESULT Wnd_Alarme::OnLogicButtonClick(Object* sender, RoutedEventArgs* args) {
     RefreshLogicPattern();
     return kHrOk;
   }
-  std::optional<std::u16string> caption;
-  GetControlContentString(dynamic_cast<plat::xaml::ContentControl*>(sender), &caption);
-  const char16_t first = caption && !caption->empty() ? (*caption)[0] : u'\0';
   TriggerCondition& c = Record();
   uint32_t pattern = c.LogicPattern, mask = c.LogicMask;
-  const uint32_t bit = LogicCursor < 32 ? 1u << LogicCursor : 0;
-  if (first == u'0') {
-    pattern &= ~bit;
-    mask &= ~bit;
-  } else if (first == u'1') {
-    pattern |= bit;
-    mask &= ~bit;
-  } else if (first == u'X') {
-    mask |= bit;
-  }
+  // Any other key stores the pattern as it was and moves on.
+  ApplyLogicKey(KeyCaptionFirst(sender), LogicCursor < 32 ? 1u << LogicCursor : 0, &pattern, &mask);
   SetConfigU32Locked(&c.LogicPattern, pattern);
   SetConfigU32Locked(&c.LogicMask, mask);
   if (LogicCursor < kLogicCursorLast) {

@@ -33,6 +33,7 @@
 #include "ui/shell/text_colours.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/value_text.h"
+#include "ui/trace/cursor_lines.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_keys.h"
 #include "ui/trace/trace_page.h"
@@ -94,19 +95,6 @@ plat::xaml::PointCollection* PointsOf(Polyline* line) { return line ? line->GetP
 Point FirstPoint(Polyline* line) {
   plat::xaml::PointCollection* points = PointsOf(line);
   return points && points->Count() > 0 ? points->At(0) : Point{};
-}
-
-// The dash pattern of a cursor line: solid for the cursor a touch moves.
-void SetDashes(Polyline* line, bool solid) {
-  if (!line) return;
-  auto dashes = plat::xaml::DoubleCollection::Create();
-  if (solid) {
-    dashes->Add(1.0);
-    dashes->Add(0.0);
-  } else {
-    dashes->Add(2.0);
-  }
-  line->SetStrokeDashArray(dashes.get());
 }
 
 // Writes a label at (left, top), kept inside the chart: each bound's lower
@@ -194,8 +182,8 @@ void Page_Ft::PlaceCursorLine(int n) {
     line->SetPoints(points);
   }
   const bool first_active = (ActiveCursor & 1) == 0;
-  SetDashes(Get<Polyline>(kPlnCurseur[0]), first_active);
-  SetDashes(Get<Polyline>(kPlnCurseur[1]), !first_active);
+  SetCursorDashes(Get<Polyline>(kPlnCurseur[0]), first_active);
+  SetCursorDashes(Get<Polyline>(kPlnCurseur[1]), !first_active);
 }
 
 void Page_Ft::DrawMeasureArrow() {

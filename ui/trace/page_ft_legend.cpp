@@ -45,18 +45,8 @@ constexpr uint16_t kGrdPageNavigation0 = FtIndex("grdPageNavigation_0");
 constexpr uint16_t kGrdPageNavigation1 = FtIndex("grdPageNavigation_1");
 
 // The cells of the two legends in slot order.
-constexpr uint16_t kCells[24] = {
-    FtIndex("grdA1_0"),  FtIndex("grdA2_1"),  FtIndex("grdA3_0"),  FtIndex("grdA4_1"),  FtIndex("grdA5_0"),
-    FtIndex("grdA6_1"),  FtIndex("grdA7_0"),  FtIndex("grdA8_1"),  FtIndex("grdA9_0"),  FtIndex("grdA10_1"),
-    FtIndex("grdA11_0"), FtIndex("grdA12_1"), FtIndex("grdA13_0"), FtIndex("grdA14_1"), FtIndex("grdA15_0"),
-    FtIndex("grdA16_1"), FtIndex("grdA17_0"), FtIndex("grdA18_1"), FtIndex("grdA19_0"), FtIndex("grdA20_1"),
-    FtIndex("grdFA1_0"), FtIndex("grdFA2_1"), FtIndex("grdFA3_0"), FtIndex("grdFA4_1"),
-};
-constexpr uint16_t kCells10[14] = {
-    FtIndex("grdA1_1"),  FtIndex("grdA2_2"),  FtIndex("grdA3_1"),  FtIndex("grdA4_2"),  FtIndex("grdA5_1"),
-    FtIndex("grdA6_2"),  FtIndex("grdA7_1"),  FtIndex("grdA8_2"),  FtIndex("grdA9_1"),  FtIndex("grdA10_2"),
-    FtIndex("grdFA1_1"), FtIndex("grdFA2_2"), FtIndex("grdFA3_1"), FtIndex("grdFA4_2"),
-};
+constexpr auto kCells = LegendCellIndexes(kLegendCellNames, [](const char* n) consteval { return FtIndex(n); });
+constexpr auto kCells10 = LegendCellIndexes(kLegendCellNames10, [](const char* n) consteval { return FtIndex(n); });
 struct LogicRow {
   uint16_t lamps, numbers, button;
 };
@@ -119,7 +109,7 @@ bool NetworkShowsLogic() {
 
 // The legend cell of a slot on the model's legend.
 plat::xaml::Panel* LegendCell(Page_Ft* page, uint32_t slot) {
-  const uint16_t* cells = ModelFlag != 0 ? kCells10 : kCells;
+  const uint16_t* cells = ModelFlag != 0 ? kCells10.data() : kCells.data();
   const uint32_t count = ModelFlag != 0 ? std::size(kCells10) : std::size(kCells);
   return slot < count ? page->Get<plat::xaml::Panel>(cells[slot]) : nullptr;
 }

@@ -15,6 +15,7 @@
 #include "recording/replay_cursors.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/view_full_screen.h"
+#include "ui/trace/cursor_lines.h"
 #include "ui/trace/page_xy.h"
 
 float XyMeasureLineY = 300.0f;
@@ -57,18 +58,6 @@ Point FirstPoint(plat::xaml::Polyline* line) {
   return pts && pts->Count() > 0 ? pts->At(0) : Point{0.0f, 0.0f};
 }
 
-void SetDashes(plat::xaml::Polyline* line, bool solid) {
-  if (!line) return;
-  auto dashes = plat::xaml::DoubleCollection::Create();
-  if (solid) {
-    dashes->Add(1.0);
-    dashes->Add(0.0);
-  } else {
-    dashes->Add(2.0);
-  }
-  line->SetStrokeDashArray(dashes.get());
-}
-
 }  // namespace
 
 uint16_t Page_XY::PerMilleOf(float p, float side) {
@@ -95,8 +84,8 @@ void Page_XY::DrawCursorLine(int cursor) {
   }
   line->InvalidateMeasure();
   const uint8_t active = ActivePairCursor();
-  SetDashes(Get<plat::xaml::Polyline>(kPlnCurseur1), active == 0);
-  SetDashes(Get<plat::xaml::Polyline>(kPlnCurseur2), active == 1);
+  SetCursorDashes(Get<plat::xaml::Polyline>(kPlnCurseur1), active == 0);
+  SetCursorDashes(Get<plat::xaml::Polyline>(kPlnCurseur2), active == 1);
 }
 
 void Page_XY::DrawMeasureArrow() {

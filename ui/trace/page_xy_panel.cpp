@@ -31,18 +31,8 @@ constexpr uint16_t kLamps10 = XyIndex("grdValeurLogique");
 
 // The cells of the two panels in slot order; the last four of each are the
 // module's function channels.
-constexpr uint16_t kCells[24] = {
-    XyIndex("grdA1_0"),  XyIndex("grdA2_1"),  XyIndex("grdA3_0"),  XyIndex("grdA4_1"),  XyIndex("grdA5_0"),
-    XyIndex("grdA6_1"),  XyIndex("grdA7_0"),  XyIndex("grdA8_1"),  XyIndex("grdA9_0"),  XyIndex("grdA10_1"),
-    XyIndex("grdA11_0"), XyIndex("grdA12_1"), XyIndex("grdA13_0"), XyIndex("grdA14_1"), XyIndex("grdA15_0"),
-    XyIndex("grdA16_1"), XyIndex("grdA17_0"), XyIndex("grdA18_1"), XyIndex("grdA19_0"), XyIndex("grdA20_1"),
-    XyIndex("grdFA1_0"), XyIndex("grdFA2_1"), XyIndex("grdFA3_0"), XyIndex("grdFA4_1"),
-};
-constexpr uint16_t kCells10[14] = {
-    XyIndex("grdA1_1"),  XyIndex("grdA2_2"),  XyIndex("grdA3_1"),  XyIndex("grdA4_2"),  XyIndex("grdA5_1"),
-    XyIndex("grdA6_2"),  XyIndex("grdA7_1"),  XyIndex("grdA8_2"),  XyIndex("grdA9_1"),  XyIndex("grdA10_2"),
-    XyIndex("grdFA1_1"), XyIndex("grdFA2_2"), XyIndex("grdFA3_1"), XyIndex("grdFA4_2"),
-};
+constexpr auto kCells = LegendCellIndexes(kLegendCellNames, [](const char* n) consteval { return XyIndex(n); });
+constexpr auto kCells10 = LegendCellIndexes(kLegendCellNames10, [](const char* n) consteval { return XyIndex(n); });
 
 constexpr uint32_t kGroupCopyWaitMs = 10;
 constexpr float kLampOn = 1.0f;
@@ -74,7 +64,7 @@ void Page_XY::RefreshSidePanelValues() {
   const uint32_t group = XyGroupId;
   mutex->Unlock();
 
-  const uint16_t* const cells = ModelFlag == 0 ? kCells : kCells10;
+  const uint16_t* const cells = ModelFlag == 0 ? kCells.data() : kCells10.data();
   const uint32_t count = PanelCellCount();
   for (uint32_t n = 0; n < count; n++) {
     Panel* const cell = Get<Panel>(cells[n]);
@@ -102,7 +92,7 @@ void Page_XY::ColourSidePanel() {
   for (uint16_t panel : {kGrdBargraph, kGrdBargraph10})
     SetPanelBackground(Get<Panel>(panel), BackgroundBrush.get(), Setup.BackgroundColour);
 
-  const uint16_t* const cells = ModelFlag == 0 ? kCells : kCells10;
+  const uint16_t* const cells = ModelFlag == 0 ? kCells.data() : kCells10.data();
   const uint32_t count = PanelCellCount();
   for (uint32_t n = 0; n < count; n++) {
     Panel* const cell = Get<Panel>(cells[n]);

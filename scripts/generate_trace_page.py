@@ -107,9 +107,10 @@ def cell(name, label, parts, look):
 
 
 def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pair_first, pair_suffix, cell_suffix,
-           button_suffix, first_parts, logic, separator_count):
+           button_suffix, first_parts, logic, separator_count, grid_rows=1):
     """A legend panel: the fold key, the navigation bar, the separators (so that
-    the pair grids are at their child indexes), the pair grids and the logic row."""
+    the pair grids are at their child indexes), the pair grids and the logic row;
+    it spans grid_rows rows of the page from its second one."""
     labels = legend_labels(inputs)
     pairs = len(labels) // 2
     children = [
@@ -157,7 +158,7 @@ def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pa
         button(key, "", Background="#00000000", BorderBrush="#00000000", **at(rowspan=2)),
     ]).grid(rows=["16", "*"]))
     rows = ["44"] + [row_height] * pairs + ["*"]
-    return Node("Grid", panel, at(row=1, rowspan=2, Width="263", Height="541", Background="{StaticResource BorderBackGroundBrush}"),
+    return Node("Grid", panel, at(row=1, rowspan=grid_rows if grid_rows > 1 else None, Width="263", Height="541", Background="{StaticResource BorderBackGroundBrush}"),
                 children).grid(rows=rows)
 
 
@@ -409,11 +410,11 @@ def page():
         legend("grdBargraph", "btngrdHideDMM", "grdPageNavigation_0", "btngrdLeft", "LabelTitle_0", "btngrdRight",
                "1-20", 20, "38", 17, lambda k: k + 1, 0, 5,
                ("___Rectangle__0", "___TextBlock__1", "TextBlock_3", "___TextBlock__2"),
-               ("grdLogique_13", "grdNumeroLogiqueDMM", "grdValeurLogiqueDMM", "btngrdLogique_3"), 15),
+               ("grdLogique_13", "grdNumeroLogiqueDMM", "grdValeurLogiqueDMM", "btngrdLogique_3"), 15, grid_rows=2),
         legend("grdBargraph10", "btngrdHideDMM2", "grdPageNavigation_1", "btngrdLeft1", "LabelTitle_1", "btngrdRight1",
                "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
                ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
-               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11),
+               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11, grid_rows=2),
         rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=3, colspan=3)),
         chart_area(),
         toolbar(),

@@ -408,9 +408,9 @@ TEST_F(TraceScales, ScaleTextsInDarkChannelColoursReadOnTheChart) {
         EXPECT_GE(r.contrast, kLeastTextContrast) << Text(At(labels, int(j))) << " in " << std::hex << r.text;
       }
     }
-    // The range bounds instead of the scales.
-    ::Setup.ScaleLabelsShown = 0;
-    page->ShowScaleBounds();
+    // The range bounds instead of the scales, the page shown again with them.
+    page = ScalesPage(2, 0);
+    ASSERT_NE(page, nullptr);
     Advance(100);
     ASSERT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_bounds_dark_" + suffix + ".png"));
     frame = VisualHost->Frame();

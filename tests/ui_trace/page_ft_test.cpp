@@ -74,6 +74,7 @@ class TracePage : public qar_test::ShellTest {
     ResetChartColumnsState();
     ResetChartLayoutState();
     ResetSharedXamlObjects();
+    ResetChannelScalesState();
   }
   // The page shown by ShowPage(id), or null.
   Page_Ft* Show(uint32_t id = kPageFt) {
@@ -128,6 +129,7 @@ class TracePage : public qar_test::ShellTest {
   static constexpr float kMeasured[4] = {2.5f, -1.5f, 7.5f, -6.0f};
   static void FourMeasuringChannels() {
     const uint32_t colours[4] = {0x0000FF, 0xFFFF00, 0x00FFFF, 0x800000};
+    ResetChannelScalesState();  // the value formats as the scales' reset leaves them
     for (uint8_t c = 0; c < 4; c++) {
       ChannelSetAdd(::Setup.ValidChannels.Set, c);
       ::Setup.ChannelColour[c] = colours[c];

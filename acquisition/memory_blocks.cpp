@@ -24,7 +24,6 @@
 #include "recording/recording_services.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
-#include "ui/trace/trace_page.h"
 #include "settings/message_records.h"
 
 BlockDescriptor CurrentBlock = {};

@@ -40,7 +40,7 @@
 #include "recording/service_tick.h"
 #include "remote/remote_status.h"
 #include "settings/settings_services.h"
-#include "ui/trace/trace_page.h"
+#include "ui/shell/app_shell.h"
 
 std::atomic<uint8_t> FastAcquisitionMode = 0;
 int32_t PreTriggerPercent = 0;

@@ -8,6 +8,7 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/clock_time.h"
 #include "acquisition/fpga_port.h"
+#include "acquisition/input_types.h"
 #include "chart/text_print.h"
 #include "chart/text_rows.h"
 #include "core/channel_set.h"
@@ -33,17 +34,6 @@ constexpr int16_t kRangeGap = 4;
 constexpr int16_t kClosingRows = 4;
 constexpr int32_t kRawFullSpan = 65536;
 
-// Input types of SetupBlock::ChannelType.
-enum : uint8_t {
-  kTypeVoltage = 0,
-  kTypeCurrent = 1,
-  kTypePt100 = 2,
-  kTypeThermocouple = 3,
-  kTypeFrequency = 4,
-  kTypeCounter = 6,
-  kTypePt1000 = 7,
-  kTypeResistance = 8,
-};
 constexpr uint8_t kOptionRms = 1;
 constexpr uint8_t kFunctionTwoPoint = 1;
 constexpr uint8_t kFunctionFirstFormula = 2;  // Ax+B: the first of the formula list
@@ -78,31 +68,31 @@ uint8_t ModeNameItem() {
 
 void FormatInputTypeText(char* out, uint8_t n) {
   out[0] = 0;
-  const uint8_t type = n < kInputChannelCount ? Setup.ChannelType[n] : uint8_t{kTypeVoltage};
+  const uint8_t type = n < kInputChannelCount ? Setup.ChannelType[n] : uint8_t{kInputVoltage};
   switch (type) {
-    case kTypeCurrent: Put(out, GetLangText(TxtInputTypeCurrent)); break;
-    case kTypePt100: Put(out, GetLangText(TxtInputTypePt100)); break;
-    case kTypePt1000: Put(out, GetLangText(TxtInputTypePt1000)); break;
-    case kTypeThermocouple: Put(out, GetLangText(TxtInputTypeThermocouple)); break;
-    case kTypeFrequency: Put(out, GetLangText(TxtInputTypeFrequency)); break;
-    case kTypeCounter: Put(out, GetLangText(TxtInputTypeCounter)); break;
-    case kTypeResistance: Put(out, GetLangText(TxtInputTypeResistance)); break;
+    case kInputCurrent: Put(out, GetLangText(TxtInputTypeCurrent)); break;
+    case kInputPt100: Put(out, GetLangText(TxtInputTypePt100)); break;
+    case kInputPt1000: Put(out, GetLangText(TxtInputTypePt1000)); break;
+    case kInputThermocouple: Put(out, GetLangText(TxtInputTypeThermocouple)); break;
+    case kInputFrequency: Put(out, GetLangText(TxtInputTypeFrequency)); break;
+    case kInputCounter: Put(out, GetLangText(TxtInputTypeCounter)); break;
+    case kInputResistance: Put(out, GetLangText(TxtInputTypeResistance)); break;
     default: Put(out, GetLangText(TxtInputTypeVoltage)); break;
   }
   Put(out, " ");
   if (n >= kInputChannelCount) return;
   const bool rms = GetChannelOptionByte(n) == kOptionRms;
-  if ((type == kTypeVoltage || type == kTypeCurrent) && rms) {
+  if ((type == kInputVoltage || type == kInputCurrent) && rms) {
     Put(out, GetLangText(TxtRms));
-    if (type == kTypeCurrent) Put(out, "()");
-  } else if (type == kTypePt100 || type == kTypePt1000) {
+    if (type == kInputCurrent) Put(out, "()");
+  } else if (type == kInputPt100 || type == kInputPt1000) {
     Put(out, GetLangTextItem(TxtWiringChoices, std::min<uint8_t>(Setup.ChannelRtdWiring[n], 2)));
-  } else if (type == kTypeThermocouple) {
+  } else if (type == kInputThermocouple) {
     const char letter[2] = {kThermocoupleLetters[std::min<size_t>(Setup.ChannelThermoType[n], 9)], 0};
     Put(out, letter);
     Put(out, " ");
     Put(out, GetLangTextItem(TxtSummaryColdJunction, Setup.ChannelColdJunction[n] != 0 ? 1 : 0));
-  } else if (type == kTypeResistance) {
+  } else if (type == kInputResistance) {
     Put(out, GetLangText(TxtInputTypeResistance));
   }
 }
@@ -111,8 +101,8 @@ void FormatFilterText(char* out, uint8_t n, uint8_t prefix) {
   out[0] = 0;
   if (n >= kInputChannelCount) return;
   const uint8_t type = Setup.ChannelType[n];
-  if (type == kTypeFrequency) return;
-  if ((type == kTypeVoltage || type == kTypeCurrent) && GetChannelOptionByte(n) == kOptionRms) return;
+  if (type == kInputFrequency) return;
+  if ((type == kInputVoltage || type == kInputCurrent) && GetChannelOptionByte(n) == kOptionRms) return;
   if (prefix != 0) Put(out, GetLangText(TxtFilter));
   const uint8_t filter = Setup.ChannelFilterOn[n];
   if (filter == 0)

@@ -20,8 +20,7 @@
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
 #include "settings/settings_services.h"
-#include "ui/system/system_pages.h"
-#include "ui/trace/trace_page.h"
+#include "ui/shell/app_shell.h"
 
 std::atomic<uint32_t> InactivityCounter = 0;
 std::atomic<uint8_t> PowerQuestionOpen = 0;
@@ -65,17 +64,6 @@ void OpenLowBatteryWindow() {
   OpenMessageWindow(kWndErreur);
 }
 
-// Trace page messages: nothing while the trace page is not shown.
-void OnTraceViewRange(Page_Ft& page) {
-  if (MemoryOutputActive == 1 || TraceDisplayMode == 1) {
-    page.UpdatePositionSlider();
-    UpdateStatusViewRange();
-  }
-  page.UpdateCursorLabels();
-  page.EnableTimeZoomUndo();
-  if (Setup.GoNoGoMode == 0) page.UpdateTimeBaseCaption();
-}
-
 uint32_t DisplayPageOfGraphType(uint8_t graph_type) {
   switch (graph_type) {
     case 1: return kPageXY;
@@ -108,7 +96,6 @@ intptr_t MainWndProc(void*, plat::WindowHandle window, uint32_t msg, uintptr_t w
 }
 
 void OnAppMessage(uint32_t code, intptr_t text) {
-  Page_Ft* const trace = ShownTracePage;
   const char* const narrow = reinterpret_cast<const char*>(text);
   switch (code) {
     case kMsgPowerOffQuestion: OpenPowerOffQuestion(); break;
@@ -135,40 +122,22 @@ void OnAppMessage(uint32_t code, intptr_t text) {
     case kMsgInfoText:
       if (narrow) ShowInfo(narrow);
       break;
-    case kMsgTraceViewRange:
-      if (trace) OnTraceViewRange(*trace);
-      break;
+    case kMsgTraceViewRange: TracePageViewRangeChanged(); break;
     case kMsgShowChannelPage: ShowPage(kPageVoie); break;
     case kMsgShowTriggerPage: ShowPage(kPageTrigger); break;
     case kMsgShowConfigPage: ShowPage(kPageConfig); break;
     case kMsgShowDisplayPage: ShowPage(DisplayPageOfGraphType(Shared(Setup.GraphType))); break;
-    case kMsgTimeBaseCaption:
-      if (trace && Setup.GoNoGoMode == 0) trace->UpdateTimeBaseCaption();
-      break;
+    case kMsgTimeBaseCaption: TracePageTimeBaseCaption(); break;
     case kMsgReadDone: WaitingForReadFlag = 0; break;
-    case kMsgComputing:
-      if (trace) ShowComputingMessage();
-      if (ShownXyPage) ShowXyComputingMessage();
-      break;
-    case kMsgDisplayModeCaption:
-      if (trace) {
-        RecordViewActive = (Setup.MemoryMode == 1 && Setup.GoNoGoMode == 1) ? 0 : 1;
-        trace->ApplyDisplayMode();
-      }
-      break;
-    case kMsgShowAllTableRows:
-      if (trace) trace->ShowAllTimeAxisLabels();
-      break;
+    case kMsgComputing: ShowComputingMessages(); break;
+    case kMsgDisplayModeCaption: TracePageApplyDisplayMode(); break;
+    case kMsgShowAllTableRows: TracePageShowAllTimeAxisLabels(); break;
     case kMsgShowRecordedData: ShowRecordedDataView(); break;
     case kMsgLowBattery: OpenLowBatteryWindow(); break;
-    case kMsgParameterTables:
-      if (trace) trace->ShowScaleBounds();
-      break;
-    case kMsgRebuildCurves:
-      if (trace) trace->RebuildCurves();
-      break;
+    case kMsgParameterTables: TracePageShowScaleBounds(); break;
+    case kMsgRebuildCurves: TracePageRebuildCurves(); break;
     case kMsgMeasurementPanel:
-      if (trace && Setup.MeasurementPanelOn != 0) UpdateMeasurementPanel();
+      if (Setup.MeasurementPanelOn != 0) UpdateMeasurementPanel();
       break;
     case kMsgReloadPage: ShowPage(CurrentPageId); break;
     case kMsgNothing26:

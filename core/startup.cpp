@@ -43,7 +43,6 @@
 #include "remote/remote_services.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
-#include "ui/system/system_pages.h"
 
 std::atomic<uint8_t> PowerButtonFlag = 0;
 uint32_t ModelFlag = 0;

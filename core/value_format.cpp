@@ -11,8 +11,7 @@
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "platform/os/codepage.h"
-#include "ui/channels/current_channel.h"
-#include "ui/shell/value_text.h"
+#include "ui/shell/app_shell.h"
 
 const char SiPrefixes[10] = "pnµm kMGT";
 static_assert(sizeof(SiPrefixes) == 10, "one byte per prefix");
@@ -342,6 +341,89 @@ int FormatFloatCompact(char* text, float value) {
     TrimDecimalZeros(text);
   }
   return static_cast<int>(std::strlen(text));
+}
+
+namespace {
+
+constexpr size_t kNumberText = 352;  // any double in fixed notation
+
+// FormatDoubleAuto into a narrow buffer (the digits are plain ASCII).
+void DoubleAutoNarrow(double x, char* out, size_t size) {
+  const double a = std::fabs(x);
+  const char* format = a >= 10000 ? "%0.0lf" : a >= 1000 ? "%0.1lf" : a >= 100 ? "%0.2lf" : "%0.3lf";
+  std::snprintf(out, size, format, x);
+  TrimDecimalZeros(out);
+}
+
+}  // namespace
+
+void FormatDoubleAuto(double x, char16_t* out, size_t size_bytes) {
+  const size_t units = size_bytes / sizeof(char16_t);
+  if (units == 0) return;
+  char narrow[kNumberText];
+  DoubleAutoNarrow(x, narrow, sizeof narrow);
+  plat::Cp1252ToUtf16(narrow, out, units);
+}
+
+int GetEngineeringExponent(double x) {
+  if (x == 0) return 0;
+  const double a = std::fabs(x);
+  const double l = a >= 1 ? std::log10(a) : std::log10(a) - 2;
+  const int t = static_cast<int>(std::trunc(l));
+  return 3 * (t / 3);
+}
+
+int FormatEngineering(double x, const char* unit, char* out, size_t size) {
+  const int e = GetEngineeringExponent(x);
+  if (size == 0) return e;
+  if (e >= -9 && e <= 9) {
+    const char prefix = SiPrefixes[e / 3 + 4];
+    if (prefix == ' ')
+      std::snprintf(out, size, "%s", unit);
+    else
+      std::snprintf(out, size, "%c%s", prefix, unit);
+  } else {
+    std::snprintf(out, size, "10E%d%s", e, unit);
+  }
+  return e;
+}
+
+void FormatChannelValueEng(uint8_t channel, double x, char* out, size_t size) {
+  if (size == 0) return;
+  out[0] = '\0';
+  const uint8_t notation = channel < kScaleChannelCount ? ChannelFormatMode[channel] : 1;
+  char mantissa[kNumberText];
+  switch (notation) {
+    case 0: {
+      char prefix[20];
+      const int e = FormatEngineering(x, "", prefix, sizeof prefix);
+      DoubleAutoNarrow(x / std::pow(10.0, e), mantissa, sizeof mantissa);
+      std::snprintf(out, size, "%s %s", mantissa, prefix);
+      break;
+    }
+    case 2: {
+      const int e = GetEngineeringExponent(x);
+      DoubleAutoNarrow(x / std::pow(10.0, e), mantissa, sizeof mantissa);
+      if (e == 0)
+        std::snprintf(out, size, "%s", mantissa);
+      else if (e < 0)
+        std::snprintf(out, size, "%sE%d", mantissa, e);
+      else
+        std::snprintf(out, size, "%sE + %d", mantissa, e);
+      break;
+    }
+    case 3: std::snprintf(out, size, "%.6lf", x); break;
+    default: break;
+  }
+}
+
+void FormatValueEng(char* out, size_t size, double x) {
+  if (size == 0) return;
+  char prefix[20];
+  const int e = FormatEngineering(x, "V", prefix, sizeof prefix);
+  char mantissa[kNumberText];
+  DoubleAutoNarrow(x / std::pow(10.0, e), mantissa, sizeof mantissa);
+  std::snprintf(out, size, "%s%s", mantissa, prefix);
 }
 
 const char* FindLastChar(const char* text, char c) { return std::strrchr(text, c); }

@@ -30,7 +30,7 @@
 #include "recording/storage_volumes.h"
 #include "remote/remote_status.h"
 #include "settings/legacy_menu.h"
-#include "ui/trace/trace_page.h"
+#include "ui/shell/app_shell.h"
 
 uint8_t ConditionDrivenRun = 0;
 

@@ -17,6 +17,7 @@
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/input_types.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_parameters.h"
@@ -71,18 +72,6 @@ constexpr uint8_t kTypeEntries[] = {kEntryTypeVoltage, kEntryTypeShunt,   kEntry
                                     kEntryTypeFreq,    kEntryTypeGauge,   kEntryTypeCounter, kEntryTypePt1000,
                                     kEntryTypeResistance, kEntryTypePwm};
 
-// Input types.
-enum : uint8_t {
-  kTypeVoltage = 0,
-  kTypeShunt = 1,
-  kTypePt100 = 2,
-  kTypeThermo = 3,
-  kTypeFrequency = 4,
-  kTypeCounter = 6,
-  kTypePt1000 = 7,
-  kTypeResistance = 8,
-  kTypePwm = 9,
-};
 
 // Channel words: list index 0 "ALL", 245 "LOG"; a channel is its index - 1.
 constexpr uint32_t kWordAll = 0;
@@ -257,13 +246,13 @@ void OnRemoteQueryType() {
   const uint8_t type = Setup.ChannelType[ch];
   ReplyWithEntry(type < sizeof kTypeEntries ? kTypeEntries[type] : kEntryTypeVoltage);
   switch (type) {
-    case kTypeShunt: ParamFloat[0] = Setup.ChannelShunt[ch]; break;
-    case kTypePt100:
-    case kTypePt1000:
+    case kInputCurrent: ParamFloat[0] = Setup.ChannelShunt[ch]; break;
+    case kInputPt100:
+    case kInputPt1000:
       ParamInt[0] = Setup.ChannelRtdWiring[ch];
       ParamFloat[1] = Setup.ChannelLeadResistance[ch] / 100.0f;
       break;
-    case kTypeThermo:
+    case kInputThermocouple:
       ParamInt[0] = Setup.ChannelThermoType[ch];
       ParamInt[1] = Setup.ChannelColdJunction[ch];
       ParamInt[2] = Setup.ChannelTempUnit[ch];
@@ -278,35 +267,35 @@ void OnRemoteQueryType() {
 }
 void OnRemoteSetTypeVoltage() {
   if (!InputGuard()) return;
-  if (AnalogInput()) Setup.ChannelType[Ch()] = kTypeVoltage;
+  if (AnalogInput()) Setup.ChannelType[Ch()] = kInputVoltage;
   CommitChannel();
 }
 void OnRemoteSetTypeShunt() {
   if (!InputGuard()) return;
   if (AnalogInput()) {
-    Setup.ChannelType[Ch()] = kTypeShunt;
+    Setup.ChannelType[Ch()] = kInputCurrent;
     Setup.ChannelShunt[Ch()] = ParamFloat[0];
   }
   CommitChannel();
 }
 void OnRemoteSetTypeFreq() {
   if (!InputGuard()) return;
-  if (SpecialInput()) Setup.ChannelType[Ch()] = kTypeFrequency;
+  if (SpecialInput()) Setup.ChannelType[Ch()] = kInputFrequency;
   CommitChannel();
 }
 void OnRemoteSetTypeResistance() {
   if (!InputGuard()) return;
-  if (AnalogInput()) Setup.ChannelType[Ch()] = kTypeResistance;
+  if (AnalogInput()) Setup.ChannelType[Ch()] = kInputResistance;
   CommitChannel();
 }
 void OnRemoteSetTypeCounter() {
   if (!InputGuard() || !SpecialInput()) return;
-  Setup.ChannelType[Ch()] = kTypeCounter;
+  Setup.ChannelType[Ch()] = kInputCounter;
   CommitChannel();
 }
 void OnRemoteSetTypePwm() {
   if (!InputGuard() || !SpecialInput()) return;
-  Setup.ChannelType[Ch()] = kTypePwm;
+  Setup.ChannelType[Ch()] = kInputPwm;
   CommitChannel();
 }
 namespace {
@@ -320,12 +309,12 @@ void SetRtd(uint8_t type) {
   CommitChannel();
 }
 }  // namespace
-void OnRemoteSetTypePt100() { SetRtd(kTypePt100); }
-void OnRemoteSetTypePt1000() { SetRtd(kTypePt1000); }
+void OnRemoteSetTypePt100() { SetRtd(kInputPt100); }
+void OnRemoteSetTypePt1000() { SetRtd(kInputPt1000); }
 void OnRemoteSetTypeThermo() {
   if (!InputGuard()) return;
   if (AnalogInput()) {
-    Setup.ChannelType[Ch()] = kTypeThermo;
+    Setup.ChannelType[Ch()] = kInputThermocouple;
     Setup.ChannelThermoType[Ch()] = static_cast<uint8_t>(ParamInt[0]);
     Setup.ChannelColdJunction[Ch()] = static_cast<uint8_t>(ParamInt[1]);
     Setup.ChannelTempUnit[Ch()] = static_cast<uint8_t>(ParamInt[2]);

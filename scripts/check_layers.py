@@ -2,10 +2,9 @@
 """Checks the layers of the system by its includes.
 
 The engine folders (core, acquisition, recording, remote, settings, chart,
-analysis without its pages) reach the user interface only through the
-headers made for them (ENGINE_FACES); no system folder includes Linux, SDL,
-cairo, pango or socket headers, which are platform/'s. Exits 1 and names each
-crossing found.
+analysis) reach the user interface only through the headers made for them
+(ENGINE_FACES); no system folder includes Linux, SDL, cairo, pango or socket
+headers, which are platform/'s. Exits 1 and names each crossing found.
 
     python3 scripts/check_layers.py [source folder]
 """
@@ -14,25 +13,11 @@ import re
 import sys
 
 ENGINE_DIRS = ("core", "acquisition", "recording", "remote", "settings", "chart", "analysis")
-# Folders of the engine that hold pages and windows: user interface.
-UI_INSIDE_ENGINE = ("analysis/pages/",)
 # The user interface's faces towards the engine.
 ENGINE_FACES = {
     "ui/shell/app_shell.h",
     "ui/shell/trace_brushes.h",
     "ui/shell/view_full_screen.h",
-}
-# Crossings that were there before this check: each goes when its page's own
-# work gives the engine a face for it. Add none.
-KNOWN_CROSSINGS = {
-    ("core/main_window.cpp", "ui/system/system_pages.h"),
-    ("core/main_window.cpp", "ui/trace/trace_page.h"),
-    ("core/startup.cpp", "ui/system/system_pages.h"),
-    ("core/value_format.cpp", "ui/channels/current_channel.h"),
-    ("core/value_format.cpp", "ui/shell/value_text.h"),
-    ("acquisition/recorder_state.cpp", "ui/trace/trace_page.h"),
-    ("acquisition/memory_blocks.cpp", "ui/trace/trace_page.h"),
-    ("recording/end_of_acquisition.cpp", "ui/trace/trace_page.h"),
 }
 
 SYSTEM_DIRS = ENGINE_DIRS + ("ui",)
@@ -55,7 +40,7 @@ def crossings(top):
     found = []
     for folder in SYSTEM_DIRS:
         for rel, path in sources(top, folder):
-            engine = folder in ENGINE_DIRS and not rel.startswith(UI_INSIDE_ENGINE)
+            engine = folder in ENGINE_DIRS
             with open(path, encoding="utf-8", errors="replace") as f:
                 for number, line in enumerate(f, 1):
                     m = INCLUDE.match(line)
@@ -64,8 +49,7 @@ def crossings(top):
                     kind, header = m.groups()
                     if kind == "<" and HOST_HEADERS.match(header):
                         found.append(f"{rel}:{number}: includes <{header}>, a host header (only platform/ may)")
-                    elif (engine and kind == '"' and header.startswith("ui/") and header not in ENGINE_FACES
-                          and (rel, header) not in KNOWN_CROSSINGS):
+                    elif engine and kind == '"' and header.startswith("ui/") and header not in ENGINE_FACES:
                         found.append(f"{rel}:{number}: includes \"{header}\"; the engine reaches the user "
                                      f"interface through {', '.join(sorted(ENGINE_FACES))}")
     return found

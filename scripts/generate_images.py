@@ -113,27 +113,29 @@ def covers(shape, x, y):
     raise ValueError(kind)
 
 
+def sampled_pixel(shapes, x, y, n, scale=1):
+    """Pixel (x, y) of shapes drawn at scale, from n x n samples: the last
+    shape covering a sample gives its colour, the covered share the alpha."""
+    acc = [0.0, 0.0, 0.0, 0.0]
+    for sy in range(n):
+        for sx in range(n):
+            px, py = (x + (sx + 0.5) / n) / scale, (y + (sy + 0.5) / n) / scale
+            colour = None
+            for shape in shapes:
+                if covers(shape, px, py):
+                    colour = shape[1]
+            if colour is not None:
+                for k in range(3):
+                    acc[k] += colour[k]
+                acc[3] += 1
+    if acc[3] == 0:
+        return bytes((0, 0, 0, 0))
+    return bytes((round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(acc[3] * 255 / (n * n))))
+
+
 def icon_pixel(shapes, size):
     scale = size / 32.0
-
-    def pixel(x, y):
-        acc = [0.0, 0.0, 0.0, 0.0]
-        for sy in range(4):
-            for sx in range(4):
-                px, py = (x + (sx + 0.5) / 4) / scale, (y + (sy + 0.5) / 4) / scale
-                colour = None
-                for shape in shapes:
-                    if covers(shape, px, py):
-                        colour = shape[1]
-                if colour is not None:
-                    for k in range(3):
-                        acc[k] += colour[k]
-                    acc[3] += 1
-        if acc[3] == 0:
-            return bytes((0, 0, 0, 0))
-        return bytes((round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(acc[3] * 255 / 16)))
-
-    return pixel
+    return lambda x, y: sampled_pixel(shapes, x, y, 4, scale)
 
 
 def chip_shapes():
@@ -226,21 +228,7 @@ def connector_shapes():
 def connector_pixel(x, y):
     shapes = connector_shapes() if not hasattr(connector_pixel, "shapes") else connector_pixel.shapes
     connector_pixel.shapes = shapes
-    acc = [0.0, 0.0, 0.0, 0.0]
-    for sy in range(2):
-        for sx in range(2):
-            px, py = x + (sx + 0.5) / 2, y + (sy + 0.5) / 2
-            colour = None
-            for shape in shapes:
-                if covers(shape, px, py):
-                    colour = shape[1]
-            if colour is not None:
-                for k in range(3):
-                    acc[k] += colour[k]
-                acc[3] += 1
-    if acc[3] == 0:
-        return bytes((0, 0, 0, 0))
-    return bytes((round(acc[0] / acc[3]), round(acc[1] / acc[3]), round(acc[2] / acc[3]), round(acc[3] * 255 / 4)))
+    return sampled_pixel(shapes, x, y, 2)
 
 
 # The file list's icons, by the name the file window loads them under.

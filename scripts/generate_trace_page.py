@@ -14,7 +14,7 @@ kind, and the groups of elements the page attaches one handler to.
 """
 import os
 
-from layout_files import TOP, Node, at, escape, element_table, run, user_control
+from layout_files import TOP, Node, at, element_table, run, tree_files, user_control
 
 LAYOUT = os.path.join(TOP, "resources", "layouts", "116_Page_Ft.xaml")
 HEADER = os.path.join(TOP, "ui", "trace", "page_ft_elements.h")
@@ -461,14 +461,8 @@ def header(root):
     return element_table("Ft", about, KINDS, list(root.named()), group_list, index)
 
 
-def build():
-    root = page()
-    escape(root)
-    return layout(root), header(root)
-
-
 def main():
-    return run(zip((LAYOUT, HEADER), build()), ME)
+    return run(tree_files((LAYOUT, HEADER), page(), layout, header), ME)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ elements the page attaches one handler to.
 import os
 
 from generate_trace_page import DIM_TEXT, GRATICULE, LEFT_ARROW, LINE, TEXT, UNFOLD, arrow_button, button, legend, rect, text
-from layout_files import TOP, Node, at, escape, element_table, run, user_control
+from layout_files import TOP, Node, at, element_table, run, tree_files, user_control
 
 ME = "generate_xy_page.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "124_Page_XY.xaml")
@@ -266,14 +266,8 @@ def header(root):
     return element_table("Xy", about, KINDS, elements, group_list, index)
 
 
-def build():
-    root = page()
-    escape(root)
-    return layout(root), header(root)
-
-
 def main():
-    return run(zip((LAYOUT, HEADER), build()), ME)
+    return run(tree_files((LAYOUT, HEADER), page(), layout, header), ME)
 
 
 if __name__ == "__main__":

@@ -215,6 +215,13 @@ def escape(root):
     walk(root)
 
 
+def tree_files(paths, root, layout, header):
+    """The (path, text) pairs of a page written as a tree: its layout and its
+    element table, from root once its texts are made safe."""
+    escape(root)
+    return zip(paths, (layout(root), header(root)))
+
+
 def element_table(prefix, about, kinds, elements, groups, index):
     """The C++ table of a page's named elements written as a tree: about, the
     opening comment lines (without their "// "); kinds, XAML tag to kind

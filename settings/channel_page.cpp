@@ -7,6 +7,7 @@
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
+#include "acquisition/input_types.h"
 #include "acquisition/module_bus.h"
 #include "chart/channel_value_text.h"
 #include "core/channel_set.h"
@@ -35,7 +36,6 @@ constexpr uint16_t kPageRows = 400;
 constexpr uint8_t kQuestionCancelConfirm = 1;
 // The input type list's entries: voltage, current, thermocouple, PT100, resistance.
 constexpr uint8_t kInputTypeOfEntry[] = {0, 1, 3, 2, 8};
-constexpr uint8_t kTypeCurrent = 1, kTypeThermocouple = 3;
 constexpr uint8_t kScalingUnitChange = 1, kScalingCalculation = 2;
 constexpr uint16_t kResistanceMax = 3000;
 constexpr uint8_t kThicknessMin = 1, kThicknessMax = 8;
@@ -149,11 +149,11 @@ void PlaceLevels() {
                {MenuRecord(kMiChanSensor010), MenuRecord(kMiChanSensor420), MenuRecord(kMiChanRpm),
                 MenuRecord(kMiChanCalibration)});
     const uint8_t type = Setup.ChannelType[Ch()];
-    if (type == kTypeThermocouple) {
+    if (type == kInputThermocouple) {
       Place(kChannelLevelSensor, 4, MenuRecord(kMiChanThermocouple));
       Place(kChannelLevelSensor, 5, MenuRecord(kMiChanCompensated));
       Place(kChannelLevelSensor, 6, MenuRecord(kMiChanTemperatureUnit));
-    } else if (type == kTypeCurrent) {
+    } else if (type == kInputCurrent) {
       Place(kChannelLevelSensor, 4, MenuRecord(kMiChanShunt));
       Place(kChannelLevelSensor, 5, MenuRecord(kMiChanShuntOff));
     }
@@ -264,7 +264,7 @@ void ApplyTransmitterPreset(uint8_t kind, float lower, float upper) {
 }  // namespace
 
 void ApplySensorPreset010V() { ApplyTransmitterPreset(0, 0.0f, 10.0f); }
-void ApplySensorPreset420mA() { ApplyTransmitterPreset(kTypeCurrent, 0.004f, 0.02f); }
+void ApplySensorPreset420mA() { ApplyTransmitterPreset(kInputCurrent, 0.004f, 0.02f); }
 
 void ApplyRpmPreset() {
   const uint8_t c = Ch();
@@ -321,7 +321,7 @@ void StepChannelRange() {
   if (range > kRangeMax) range = kRangeMax;
   char text[16];
   std::snprintf(text, sizeof text, "%s", kRangeTexts[range + 1]);
-  if (Setup.ChannelType[c] == kTypeCurrent) {
+  if (Setup.ChannelType[c] == kInputCurrent) {
     if (char* v = std::strrchr(text, 'V')) *v = 'A';
   }
   std::snprintf(ChannelScreen.RangeText, sizeof ChannelScreen.RangeText, "\xB1%s", text);

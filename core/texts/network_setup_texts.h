@@ -1,5 +1,5 @@
 // Texts of the power-network set-up page and of the colour popup of the power
-// analysis (analysis/pages/). One X line per text: X(Name, "French",
+// analysis (ui/analysis/). One X line per text: X(Name, "French",
 // "English", "German", "Spanish", "Italian", "Swedish"); see core/lang_text.h.
 #pragma once
 #include "core/lang_text.h"

@@ -40,6 +40,7 @@
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
 #include "support/call_recorder.h"
+#include "support/element_table.h"
 #include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "ui/shell/element_helpers.h"
@@ -84,10 +85,7 @@ class TracePage : public qar_test::ShellTest {
   }
   template <class T = FrameworkElement>
   static T* El(Page_Ft* page, const char* name) {
-    for (int i = 0; i < kFtElementCount; i++)
-      if (std::strcmp(kFtElements[i].name, name) == 0) return page->Get<T>(static_cast<uint16_t>(i));
-    ADD_FAILURE() << "no element " << name;
-    return nullptr;
+    return qar_test::NamedElement<T>(page, kFtElements, name);
   }
   static std::u16string ChildText(Page_Ft* page, const char* panel, int child) {
     auto* grid = El<Grid>(page, panel);

@@ -35,6 +35,7 @@
 #include "platform/xaml/range_base.h"
 #include "recording/recording_services.h"
 #include "support/call_recorder.h"
+#include "support/element_table.h"
 #include "support/engine_harness.h"
 #include "support/nominal_calibration.h"
 #include "support/ui_driver.h"
@@ -79,10 +80,7 @@ class XyPage : public qar_test::ShellTest {
   }
   template <class T = FrameworkElement>
   static T* El(Page_XY* page, const char* name) {
-    for (int i = 0; i < kXyElementCount; i++)
-      if (std::strcmp(kXyElements[i].name, name) == 0) return page->Get<T>(static_cast<uint16_t>(i));
-    ADD_FAILURE() << "no element " << name;
-    return nullptr;
+    return qar_test::NamedElement<T>(page, kXyElements, name);
   }
   static UIElement* Command(Page_XY* page, int i) { return El<Grid>(page, "grdBoutonsXY")->Children().At(i); }
   static std::string CommandCaption(Page_XY* page, int i) { return KeyCaption(Command(page, i)); }

@@ -15,6 +15,7 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/grid.h"
+#include "support/element_table.h"
 #include "support/ui_driver.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/element_helpers.h"
@@ -54,10 +55,7 @@ class TracePageTest : public ShellTest {
   }
   template <class T = plat::xaml::FrameworkElement>
   static T* El(Page_Ft* page, const char* name) {
-    for (int i = 0; i < kFtElementCount; i++)
-      if (std::strcmp(kFtElements[i].name, name) == 0) return page->Get<T>(static_cast<uint16_t>(i));
-    ADD_FAILURE() << "no element " << name;
-    return nullptr;
+    return qar_test::NamedElement<T>(page, kFtElements, name);
   }
   static plat::xaml::UIElement* Child(Page_Ft* page, const char* panel, int child) {
     auto* grid = El<plat::xaml::Grid>(page, panel);

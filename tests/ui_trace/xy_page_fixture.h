@@ -10,6 +10,7 @@
 #include "acquisition/input_types.h"
 #include "core/setup_block.h"
 #include "platform/xaml/grid.h"
+#include "support/element_table.h"
 #include "support/ui_driver.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/trace/page_xy.h"
@@ -31,10 +32,7 @@ class XyPageTest : public TracePageTest {
   }
   template <class T = plat::xaml::FrameworkElement>
   static T* El(Page_XY* page, const char* name) {
-    for (int i = 0; i < kXyElementCount; i++)
-      if (std::strcmp(kXyElements[i].name, name) == 0) return page->Get<T>(static_cast<uint16_t>(i));
-    ADD_FAILURE() << "no element " << name;
-    return nullptr;
+    return qar_test::NamedElement<T>(page, kXyElements, name);
   }
   static plat::xaml::UIElement* Child(Page_XY* page, const char* panel, int child) {
     auto* grid = El<plat::xaml::Grid>(page, panel);

@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+#include "acquisition/input_types.h"
 #include "acquisition/module_bus.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
@@ -96,8 +97,6 @@ constexpr uint8_t kFirstFunctionChannel = 204;
 constexpr uint8_t kFunctionCodeMax = 8;
 constexpr uint8_t kAnalysisModeOn = 1;
 constexpr size_t kCellTextSize = 100;
-enum : uint8_t { kTypeVoltage = 0, kTypeCurrent, kTypePt100, kTypeThermocouple, kTypeFrequency,
-                 kTypeCounter = 6, kTypePt1000, kTypeResistance, kTypePwm };
 enum : uint8_t { kModeRms = 1 };
 enum : uint8_t { kTwoWires = 0, kThreeWires = 1 };
 
@@ -333,11 +332,11 @@ void Page_Voie::ShowTypeCell(int r) {
   };
   std::u16string text;
   switch (Setup.ChannelType[ch]) {
-    case kTypeVoltage:
+    case kInputVoltage:
       text = Wide(GetLangText(TxtVoltage));
       if (Setup.ChannelOption[ch] == kModeRms) text += u" " + Wide(GetLangText(TxtRms));
       break;
-    case kTypeCurrent: {
+    case kInputCurrent: {
       char shunt[kCellTextSize];
       FormatChannelValueText(ch, Setup.ChannelShunt[ch], "", shunt, sizeof shunt);
       text = Wide(GetLangText(TxtInputTypeCurrent));
@@ -345,9 +344,9 @@ void Page_Voie::ShowTypeCell(int r) {
       text += u" (shunt " + Wide(shunt) + u"Ω)";
       break;
     }
-    case kTypePt100: text = Wide(GetLangText(TxtInputTypePt100)) + u" " + wiring(); break;
-    case kTypePt1000: text = Wide(GetLangText(TxtInputTypePt1000)) + u" " + wiring(); break;
-    case kTypeThermocouple: {
+    case kInputPt100: text = Wide(GetLangText(TxtInputTypePt100)) + u" " + wiring(); break;
+    case kInputPt1000: text = Wide(GetLangText(TxtInputTypePt1000)) + u" " + wiring(); break;
+    case kInputThermocouple: {
       const uint8_t letter = Setup.ChannelThermoType[ch];
       const uint8_t compensated = Setup.ChannelColdJunction[ch] == 0 ? 0 : 1;
       text = Wide(GetLangText(TxtThermocoupleShort)) + u" " +
@@ -355,10 +354,10 @@ void Page_Voie::ShowTypeCell(int r) {
              Wide(GetLangTextItem(TxtColdJunctionChoices, compensated));
       break;
     }
-    case kTypeFrequency: text = Wide(GetLangText(TxtInputTypeFrequency)); break;
-    case kTypeCounter: text = Wide(GetLangText(TxtInputTypeCounter)); break;
-    case kTypeResistance: text = Wide(GetLangText(TxtInputTypeResistance)); break;
-    case kTypePwm: text = Wide(GetLangText(TxtInputTypePwm)); break;
+    case kInputFrequency: text = Wide(GetLangText(TxtInputTypeFrequency)); break;
+    case kInputCounter: text = Wide(GetLangText(TxtInputTypeCounter)); break;
+    case kInputResistance: text = Wide(GetLangText(TxtInputTypeResistance)); break;
+    case kInputPwm: text = Wide(GetLangText(TxtInputTypePwm)); break;
     default: return;  // type 5 and unknown types: the cell is left as it is
   }
   SetChildTextW(grdVoies_.get(), child, text.c_str());

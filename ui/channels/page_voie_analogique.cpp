@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "acquisition/counter_inputs.h"
+#include "acquisition/input_types.h"
 #include "chart/channel_value_text.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
@@ -75,17 +76,6 @@ constexpr int kFilterBandCount = 9;
 constexpr int kInputImpedanceMohm = 1;
 constexpr float kThresholdOffOpacity = 0.5f;
 constexpr int8_t kPositionMin = -100, kPositionMax = 100;
-enum : uint8_t {
-  kTypeVoltage = 0,
-  kTypeCurrent = 1,
-  kTypePt100 = 2,
-  kTypeThermocouple = 3,
-  kTypeFrequency = 4,
-  kTypeCounter = 6,
-  kTypePt1000 = 7,
-  kTypeResistance = 8,
-  kTypePwm = 9
-};
 constexpr uint8_t kFirstSpecialInput = 200;
 constexpr uint8_t kModeRms = 1;  // ChannelOption of a voltage or current input measured in RMS
 enum : uint8_t { kTwoWires = 0, kThreeWires = 1, kFourWires = 2 };
@@ -206,8 +196,8 @@ void FormatWithUnit(uint8_t ch, double value, char* out, size_t size) {
 // thermocouple; every other channel enters in the base unit.
 void SetSignedEntryPrefixOptions(uint8_t ch) {
   const int type = InputTypeOf(ch);
-  if (ch < kFrontInputCount && type != kTypeThermocouple) {
-    if (type == kTypeFrequency) NumPadExchange.noSubmultiples = 1;
+  if (ch < kFrontInputCount && type != kInputThermocouple) {
+    if (type == kInputFrequency) NumPadExchange.noSubmultiples = 1;
   } else {
     NumPadExchange.plainUnit = 1;
   }
@@ -489,7 +479,7 @@ void Page_VoieAnalogique::ShowInputNote(uint8_t ch) {
     const std::u16string band =
         Wide(GetLangTextItem(TxtFilterBands, filter < kFilterBandCount ? filter : kFilterBandCount - 1));
     if (ch >= kProbeInputFirst && ch <= kProbeInputLast) {
-      note = (Setup.ChannelType[ch] == kTypePt100 ? u"PT100\n" : u"PT1000\n") + bandwidth + u" " + band;
+      note = (Setup.ChannelType[ch] == kInputPt100 ? u"PT100\n" : u"PT1000\n") + bandwidth + u" " + band;
     } else {
       note = Wide(std::to_string(kInputImpedanceMohm).c_str()) + u" MΩ\n" + bandwidth;
       note += filter == 0 ? u" 100kHz\n" + Wide(GetLangText(TxtForRangesAbove1V)) : u" " + band;
@@ -650,10 +640,10 @@ void Page_VoieAnalogique::OpenRangeKeypad(uint8_t ch) {
   x.unsignedEntry = 1;
   x.signText[0] = '\0';
   const int type = InputTypeOf(ch);
-  if (type == kTypeThermocouple || type == kTypePt100 || type == kTypePt1000 || type == kTypePwm ||
-      type == kTypeCounter)
+  if (type == kInputThermocouple || type == kInputPt100 || type == kInputPt1000 || type == kInputPwm ||
+      type == kInputCounter)
     x.plainUnit = 1;
-  else if (type == kTypeFrequency && ch < kFrontInputCount)
+  else if (type == kInputFrequency && ch < kFrontInputCount)
     x.noSubmultiples = 1;
   OpenWithResult(kWndNum, &P::OnRangeEntered);
 }
@@ -785,7 +775,7 @@ void Page_VoieAnalogique::UpdateInputButtons() {
   const uint8_t type = Setup.ChannelType[ch];
   const InputKeys& keys = kInputKeysByType[type < kInputTypeCount ? type : 5];
   int8_t filter = keys.filter;
-  if ((type == kTypeVoltage || type == kTypeCurrent) && Setup.ChannelOption[ch] == kModeRms) filter = kHide;
+  if ((type == kInputVoltage || type == kInputCurrent) && Setup.ChannelOption[ch] == kModeRms) filter = kHide;
   const std::pair<int, int8_t> shown[] = {{kTypeSensor, keys.sensor},
                                           {kTypeFilter, filter},
                                           {kTypeCounterReset, keys.counter_reset},
@@ -812,7 +802,7 @@ void Page_VoieAnalogique::ShowOnlyPicture(int picture) {
 // the wiring text of its type key; a probe takes no external sensor.
 void Page_VoieAnalogique::ShowWiringPictures(uint8_t ch, std::u16string* wiring) {
   const uint8_t type = Setup.ChannelType[ch];
-  if (type != kTypePt100 && type != kTypePt1000) {
+  if (type != kInputPt100 && type != kInputPt1000) {
     ShowOnlyPicture(kPictureInput);
     return;
   }
@@ -833,26 +823,26 @@ void Page_VoieAnalogique::ShowWiringPictures(uint8_t ch, std::u16string* wiring)
 void Page_VoieAnalogique::ShowInputType(uint8_t ch, const std::u16string& wiring) {
   std::u16string text;
   switch (Setup.ChannelType[ch]) {
-    case kTypeVoltage: text = Wide(GetLangText(TxtVoltage)); break;
-    case kTypeCurrent: {
+    case kInputVoltage: text = Wide(GetLangText(TxtVoltage)); break;
+    case kInputCurrent: {
       char shunt[kTextSize];
       FormatChannelValueText(ch, Setup.ChannelShunt[ch], "", shunt, sizeof shunt);
       text = Wide(GetLangText(TxtInputTypeCurrent)) + u"\n(shunt " + Wide(shunt) + u"Ω)";
       break;
     }
-    case kTypePt100: text = Wide(GetLangText(TxtInputTypePt100)) + u" " + wiring; break;
-    case kTypePt1000: text = Wide(GetLangText(TxtInputTypePt1000)) + u" " + wiring; break;
-    case kTypeThermocouple: {
+    case kInputPt100: text = Wide(GetLangText(TxtInputTypePt100)) + u" " + wiring; break;
+    case kInputPt1000: text = Wide(GetLangText(TxtInputTypePt1000)) + u" " + wiring; break;
+    case kInputThermocouple: {
       const uint8_t letter = Setup.ChannelThermoType[ch];
       text = Wide(GetLangText(TxtInputTypeThermocouple)) + u" " +
              Wide(letter < kThermocoupleTypeCount ? ThermocoupleLetters[letter] : "?") + u" " +
              Wide(GetLangTextItem(TxtColdJunctionChoices, Setup.ChannelColdJunction[ch] == 0 ? 0 : 1));
       break;
     }
-    case kTypeFrequency: text = Wide(GetLangText(TxtInputTypeFrequency)); break;
-    case kTypeCounter: text = Wide(GetLangText(TxtInputTypeCounter)); break;
-    case kTypeResistance: text = Wide(GetLangText(TxtInputTypeResistance)); break;
-    case kTypePwm: text = Wide(GetLangText(TxtInputTypePwm)); break;
+    case kInputFrequency: text = Wide(GetLangText(TxtInputTypeFrequency)); break;
+    case kInputCounter: text = Wide(GetLangText(TxtInputTypeCounter)); break;
+    case kInputResistance: text = Wide(GetLangText(TxtInputTypeResistance)); break;
+    case kInputPwm: text = Wide(GetLangText(TxtInputTypePwm)); break;
     default: return;
   }
   SetChildTextW(grdTypeVoie_.get(), kTypeCaption, text.c_str());

@@ -103,3 +103,31 @@ void InvalidateTraceSurface();
 void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count);
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
+
+// ---- what the main window's messages ask of the trace pages (ui/trace/) ----
+// Each does nothing while its page is not shown.
+// The viewed range moved: the position slider and the status bar's mark (in
+// memory output or record view), the cursor labels, the zoom undo key and,
+// outside go/no-go, the time-base caption of the time-domain page.
+void TracePageViewRangeChanged();
+void TracePageTimeBaseCaption();
+// The record view flag from the setup (off for a go/no-go run in memory),
+// then the time-domain page's display mode.
+void TracePageApplyDisplayMode();
+void TracePageShowAllTimeAxisLabels();
+void TracePageShowScaleBounds();
+void TracePageRebuildCurves();
+// "Calcul en cours" in the time-domain page's measurement panel and on the XY page.
+void ShowComputingMessages();
+// The measurement panel's texts on the live time-domain page.
+void UpdateMeasurementPanel();
+
+// ---- what the core asks of the system pages (ui/system/) ----
+// The file window's free-space text and bar, and its folder tree and file
+// list rebuilt (main-window code 15); nothing while no file window is open.
+void FormatFreeSpace();
+void ListRootFolder();
+// Deletes the saved Wi-Fi profiles and connection-manager entries (after
+// disconnecting a connected network); 1 when the WLAN interfaces key is
+// missing, else 0.
+int ForgetWifiNetworks();

@@ -5,10 +5,10 @@
 // shows (Prefs.ZoomStart, Prefs.ZoomLength in RecordLength units), and the
 // power-analysis recording page's energy flag.
 #pragma once
-#include "acquisition/recorder_state.h"       // FrameDrawMode, RecordLoaded
-#include "acquisition/replay_window.h"        // ReplayViewComplete
-#include "analysis/pages/page_trigger_epa.h"  // EnergyParamShown
-#include "core/prefs_block.h"                 // ZoomStart, ZoomLength
-#include "core/startup.h"                     // RecordLength
-#include "ui/trace/channel_zoom.h"            // ChannelZoomSaved
-#include "ui/trace/trace_page.h"              // TemplateEditMode
+#include "acquisition/recorder_state.h"    // FrameDrawMode, RecordLoaded
+#include "acquisition/replay_window.h"     // ReplayViewComplete
+#include "core/prefs_block.h"              // ZoomStart, ZoomLength
+#include "core/startup.h"                  // RecordLength
+#include "ui/analysis/page_trigger_epa.h"  // EnergyParamShown
+#include "ui/trace/channel_zoom.h"         // ChannelZoomSaved
+#include "ui/trace/trace_page.h"           // TemplateEditMode

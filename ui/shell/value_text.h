@@ -1,28 +1,12 @@
-// Number and engineering-notation texts shared by the pages, the keypad, the
-// scales and the engine's value texts.
+// The unit texts and display bounds of channels the pages, the keypad and the
+// scales show. The number and engineering-notation texts they share with the
+// engine's value texts are in core/value_format.h (included here).
 #pragma once
 #include <cstddef>
 #include <cstdint>
 
+#include "core/value_format.h"  // FormatDoubleAuto, FormatEngineering and the other number texts
 #include "settings/duration_text.h"
-
-// The text of x with as many decimals as its size allows: 3 below 100, 2
-// below 1,000, 1 below 10,000, none from there; trailing zeros and a trailing
-// point removed. out is wide, size in bytes.
-void FormatDoubleAuto(double x, char16_t* out, size_t size_bytes);
-
-// The engineering exponent of x (a multiple of 3); values from just above 0.1
-// up to 1 keep 0.
-int GetEngineeringExponent(double x);
-// Writes the SI prefix and unit of x's exponent into out ("kV", "V", or
-// "10E12V" outside -9..9); returns the exponent.
-int FormatEngineering(double x, const char* unit, char* out, size_t size);
-// The value of a channel in its number format (ChannelFormatMode): 0
-// mantissa and prefix ("12.5 k"), 2 mantissa and exponent ("50E-3"), 3 six
-// decimals, 1 nothing.
-void FormatChannelValueEng(uint8_t channel, double x, char* out, size_t size);
-// The value with prefix and the unit "V" ("12.5mV").
-void FormatValueEng(char* out, size_t size, double x);
 
 // The unit text of a channel (0..243) into out (narrow, cut to size bytes):
 // an input without transfer function takes its input type's unit, a scaled

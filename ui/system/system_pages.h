@@ -1,15 +1,10 @@
-// Settings, files and system pages: what the core calls.
+// Settings, files and system pages: their state and what the pages call of
+// one another. What the core calls of them (the file window's refresh, the
+// forgetting of the Wi-Fi networks) is in ui/shell/app_shell.h.
 #pragma once
 #include <cstdint>
 
-// Deletes the saved Wi-Fi profiles and connection-manager entries (after
-// disconnecting a connected network); 1 when the WLAN interfaces key is
-// missing, else 0.
-int ForgetWifiNetworks();
-// The file window's free-space text and bar, and its folder tree and file
-// list rebuilt (main-window code 15); nothing while no file window is open.
-void FormatFreeSpace();
-void ListRootFolder();
+#include "ui/shell/app_shell.h"
 
 // The version window's update: the install on the background thread, then
 // the end of the wait notice on the user-interface thread.

@@ -93,12 +93,12 @@ constexpr uint32_t kLegendRefreshPeriod = 10;  // legend step every eleventh tic
 constexpr uint32_t kZoomUpdateDelay = 10;      // zoom update posted at the eleventh tick
 constexpr uint32_t kTraceRefreshMs = 55;       // period of the page's refresh timer
 
-// "Calcul en cours" in the trace page's measurement panel and on the XY page.
+// "Calcul en cours" in the trace page's measurement panel and on the XY page
+// (both: ShowComputingMessages, app_shell.h).
 void ShowComputingMessage();
 void ShowXyComputingMessage();
-// The measurement panel's texts on the live page.
-void UpdateMeasurementPanel();
-// (PostCurveRebuild, which the chart calls after each pass, is in app_shell.h.)
+// (UpdateMeasurementPanel, which the main window's messages call, and
+// PostCurveRebuild, which the chart calls after each pass, are in app_shell.h.)
 // The zoom window clipped to the record, no cursor placed (a background call).
 void DeferredUpdateZoomWindow();
 

@@ -5,6 +5,7 @@
 #include "acquisition/frame_chain.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
+#include "core/setup_block.h"
 #include "core/texts/trace_texts.h"
 #include "platform/xaml/grid.h"
 #include "recording/recording_services.h"
@@ -61,6 +62,46 @@ void ShowComputingMessage() {
 }
 
 bool PostCurveRebuild() { return PostAppMessage(kMsgRebuildCurves); }
+
+void TracePageViewRangeChanged() {
+  Page_Ft* const page = ShownTracePage;
+  if (!page) return;
+  if (MemoryOutputActive == 1 || TraceDisplayMode == 1) {
+    page->UpdatePositionSlider();
+    UpdateStatusViewRange();
+  }
+  page->UpdateCursorLabels();
+  page->EnableTimeZoomUndo();
+  if (Setup.GoNoGoMode == 0) page->UpdateTimeBaseCaption();
+}
+
+void TracePageTimeBaseCaption() {
+  if (Page_Ft* const page = ShownTracePage; page && Setup.GoNoGoMode == 0) page->UpdateTimeBaseCaption();
+}
+
+void TracePageApplyDisplayMode() {
+  Page_Ft* const page = ShownTracePage;
+  if (!page) return;
+  RecordViewActive = (Setup.MemoryMode == 1 && Setup.GoNoGoMode == 1) ? 0 : 1;
+  page->ApplyDisplayMode();
+}
+
+void TracePageShowAllTimeAxisLabels() {
+  if (Page_Ft* const page = ShownTracePage) page->ShowAllTimeAxisLabels();
+}
+
+void TracePageShowScaleBounds() {
+  if (Page_Ft* const page = ShownTracePage) page->ShowScaleBounds();
+}
+
+void TracePageRebuildCurves() {
+  if (Page_Ft* const page = ShownTracePage) page->RebuildCurves();
+}
+
+void ShowComputingMessages() {
+  ShowComputingMessage();
+  if (ShownXyPage) ShowXyComputingMessage();
+}
 
 void DeferredUpdateZoomWindow() { UpdateZoomWindow(-1); }
 

@@ -1,7 +1,7 @@
 // Page_AnalyseReseau: the power-network set-up page. The child order of its
 // groups and of the wiring diagram is the layout's contract
 // (resources/layouts/108_Page_AnalyseReseau.xaml); the tables below name it.
-#include "analysis/pages/page_analyse_reseau.h"
+#include "ui/analysis/page_analyse_reseau.h"
 
 #include <cmath>
 #include <cstdio>

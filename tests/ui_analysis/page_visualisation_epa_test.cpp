@@ -2,7 +2,7 @@
 // blocks, the parameter table, the Fresnel diagram and its values, the scope
 // with its graticules, legend, curves and surface, and the two timers that
 // work only in network-analysis mode on this page.
-#include "analysis/pages/page_visualisation_epa.h"
+#include "ui/analysis/page_visualisation_epa.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,7 +19,6 @@
 #include "analysis/network_defaults.h"
 #include "analysis/network_quantities.h"
 #include "analysis/network_view.h"
-#include "analysis/pages/power_view_fixture.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_render.h"
@@ -39,6 +38,7 @@
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
+#include "ui_analysis/power_view_fixture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // value and prefix, the transformer ratio window, the run guards, the reset
 // question and the colour key. Background hand-overs are taken off the call
 // queue and named; the reset's is run as the background thread would.
-#include "analysis/pages/page_analyse_reseau.h"
+#include "ui/analysis/page_analyse_reseau.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // 0..10 texts; the parameter grids 2i background and 2i + 1 text of entry i,
 // 28 the fifteenth background, 29 the logic grid; grdReticuleScope child
 // k - 1 the graticule of k screens; grdLegendeScope six texts.
-#include "analysis/pages/page_visualisation_epa.h"
+#include "ui/analysis/page_visualisation_epa.h"
 
 #include <algorithm>
 #include <atomic>

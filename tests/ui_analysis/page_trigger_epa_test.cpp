@@ -5,7 +5,7 @@
 // the single logic-channels entry, replay and run states), the colour picker
 // of a row and the parameter popup of a row. Background hand-overs are taken
 // off the call queue and named.
-#include "analysis/pages/page_trigger_epa.h"
+#include "ui/analysis/page_trigger_epa.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "acquisition/module_bus.h"
-#include "analysis/pages/power_view_fixture.h"
 #include "core/colour_word.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
@@ -19,6 +18,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/view_full_screen.h"
 #include "ui/trace/colour_exchange.h"
+#include "ui_analysis/power_view_fixture.h"
 
 namespace {
 

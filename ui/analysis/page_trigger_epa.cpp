@@ -1,7 +1,7 @@
 // Page_TriggerEPA: the power-analysis recording page. The child order of its
 // file panel and of its parameter table is the layout's contract
 // (scripts/generate_epa_record_page.py writes it); the constants below name it.
-#include "analysis/pages/page_trigger_epa.h"
+#include "ui/analysis/page_trigger_epa.h"
 
 #include <cmath>
 #include <cstdio>

@@ -139,6 +139,18 @@ void ReadChunk(int64_t n) {
     }
     return;
   }
+  if (SampleSource == 2) {
+    // The record file's words, a run of consecutive addresses at a time.
+    for (int64_t i = 0; i < n;) {
+      const uint64_t a = WrapAddress(WindowFirstWord + static_cast<uint64_t>(i));
+      int64_t run = 1;
+      while (i + run < n && WrapAddress(WindowFirstWord + static_cast<uint64_t>(i + run)) == a + static_cast<uint64_t>(run))
+        ++run;
+      ReadReplaySamples(a, static_cast<size_t>(run), &ReplayWordBuffer[i]);
+      i += run;
+    }
+    return;
+  }
   for (int64_t i = 0; i < n; ++i) {
     const uint64_t a = WrapAddress(WindowFirstWord + static_cast<uint64_t>(i));
     switch (SampleSource) {
@@ -353,17 +365,45 @@ void LoadReplayColumns(uint8_t overlay) {
   const int64_t s = static_cast<int64_t>(c) * static_cast<int64_t>(WindowScans) / Columns();
   uint64_t a = WrapAddress(WindowFirstWord + static_cast<uint64_t>(s) * wps);
   uint16_t* row = rows[c];
-  for (int ch = 0; ch < kPeakChannels; ++ch) {
-    if (!RecordedChannel(ch)) {
+  if (SampleSource == 2) {
+    // A record file: the scan's words come from the file's cache, a run of
+    // consecutive addresses at a time, then go to their channels.
+    uint16_t* slot[kPeakChannels + 1];
+    uint32_t address[kPeakChannels + 1];
+    int k = 0;
+    for (int ch = 0; ch < kPeakChannels; ++ch) {
       row[ch] = 0;
-      continue;
+      if (!RecordedChannel(ch)) continue;
+      slot[k] = &row[ch];
+      address[k++] = static_cast<uint32_t>(a);
+      a = WrapAddress(a + 1);
     }
-    row[ch] = FetchSampleWordVerified(static_cast<uint32_t>(a));
-    a = WrapAddress(a + 1);
-  }
-  if (CurrentBlock.BlockChannels.LogicChannelsOn) {
-    row[kLogicWordIndex] = FetchSampleWordVerified(static_cast<uint32_t>(a));
-    a = WrapAddress(a + 1);
+    if (CurrentBlock.BlockChannels.LogicChannelsOn) {
+      slot[k] = &row[kLogicWordIndex];
+      address[k++] = static_cast<uint32_t>(a);
+      a = WrapAddress(a + 1);
+    }
+    uint16_t words[kPeakChannels + 1];
+    for (int i = 0; i < k;) {
+      int run = 1;
+      while (i + run < k && address[i + run] == address[i] + static_cast<uint32_t>(run)) ++run;
+      ReadReplaySamples(address[i], static_cast<size_t>(run), &words[i]);
+      i += run;
+    }
+    for (int i = 0; i < k; ++i) *slot[i] = words[i];
+  } else {
+    for (int ch = 0; ch < kPeakChannels; ++ch) {
+      if (!RecordedChannel(ch)) {
+        row[ch] = 0;
+        continue;
+      }
+      row[ch] = FetchSampleWordVerified(static_cast<uint32_t>(a));
+      a = WrapAddress(a + 1);
+    }
+    if (CurrentBlock.BlockChannels.LogicChannelsOn) {
+      row[kLogicWordIndex] = FetchSampleWordVerified(static_cast<uint32_t>(a));
+      a = WrapAddress(a + 1);
+    }
   }
   if (CurrentBlock.BlockWrapped != 1 && a > ReplayDataEnd) {
     TraceRingHead = TraceRingNewest = static_cast<int16_t>(c);

@@ -73,6 +73,11 @@ struct PassBands {
   bool known[kChartChannelCount] = {};
   float height[kChartChannelCount] = {};
   float centre[kChartChannelCount] = {};
+  // The samples of the row this thread computed last in the pass (-1: none):
+  // a row drawn twice in a row is computed once.
+  int samples_pass = -1;
+  int samples_row = -1;
+  uint16_t samples[kTraceRowWords] = {};
 };
 thread_local PassBands t_bands;
 
@@ -93,6 +98,7 @@ class PassBandScope {
   PassBandScope() : outer_(t_bands.active) {
     if (outer_) return;
     std::fill(std::begin(t_bands.known), std::end(t_bands.known), false);
+    t_bands.samples_pass = t_bands.samples_row = -1;
     t_bands.active = true;
   }
   ~PassBandScope() {
@@ -279,7 +285,26 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
 }
 
 void RenderChartColumn(uint8_t pass, uint16_t row) {
-  ComputeColumnSamples(pass, row);
+  // Within a pass the ring row and the set-up stay as they are, so the same
+  // row drawn again has the samples already computed.
+  PassBands& memo = t_bands;
+  if (memo.active && pass != 2 && memo.samples_pass == pass && memo.samples_row == row) {
+    // What the computation leaves, as it left it.
+    std::memcpy(ColumnValues, memo.samples, sizeof ColumnValues);
+    if (Setup.ValidChannels.FunctionChannelsOn != 0) {
+      uint16_t* src = pass == 0 ? TraceRing[row] : OverlayRowBuffer[row];
+      for (int ch = kScaleInputCount; ch < kChartChannelCount; ++ch) src[ch] = ColumnValues[ch];
+    }
+    if (pass == 0) {
+      std::memcpy(DisplayedValueRing[row], ColumnValues, sizeof ColumnValues);
+      DisplayedValueLastRow = static_cast<int16_t>(row);
+    }
+  } else {
+    ComputeColumnSamples(pass, row);
+    memo.samples_pass = memo.active && pass != 2 ? pass : -1;
+    memo.samples_row = row;
+    if (memo.samples_pass >= 0) std::memcpy(memo.samples, ColumnValues, sizeof ColumnValues);
+  }
   if (LogicBandShown != 0 && pass != 2) DrawLogicLanes(ColumnValues[kTraceRowWords - 1]);
   const ChannelSelection& shown = DisplayedChannels[0];
   const ChannelSelection& valid = Setup.ValidChannels;

@@ -1,6 +1,7 @@
 // Record loading and the sample cache of the replayed file.
 #include "recording/record_loading.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -154,6 +155,22 @@ uint16_t ReadReplaySample(uint64_t n) {
   c.requested_block = block;
   if (!c.valid || block != c.cached_block) LoadCacheBlockLocked(block);
   return c.words[n & (kCacheWords - 1)];
+}
+
+void ReadReplaySamples(uint64_t first, size_t count, uint16_t* out) {
+  plat::MutexLock lock(g_cache_lock);
+  ReplayCache& c = St().cache;
+  while (count > 0) {
+    const uint64_t block = first >> 14;
+    c.requested_block = block;
+    if (!c.valid || block != c.cached_block) LoadCacheBlockLocked(block);
+    const size_t at = first & (kCacheWords - 1);
+    const size_t run = std::min<size_t>(count, kCacheWords - at);
+    std::memcpy(out, &c.words[at], run * sizeof(uint16_t));
+    out += run;
+    first += run;
+    count -= run;
+  }
 }
 
 void ReopenReplayFile(const char* path, uint32_t data_offset) {

@@ -196,6 +196,23 @@ TEST_F(ChartColumns, ShortRowsShareAColumnAndLongRowsSpanSeveral) {
   EXPECT_EQ(drawn, 6);
 }
 
+// A row drawn in one pass and again in the next (a redraw) is converted anew:
+// the second picture shows the ring's new value and the new scale.
+TEST_F(ChartColumns, ARowDrawnAgainInALaterPassTakesItsNewSamples) {
+  FillRows(0, 1, [](int) { return uint16_t{30000}; });
+  DrawNewChartColumns();
+  const uint32_t red = ColorToArgb(kRed);
+  const int x = ChartWidth - 1 - 1;
+  EXPECT_EQ(RowsOf(x, red), std::vector<int>{RowOf(0, 30000)});
+  TraceRing[0][0] = 40000;
+  RedrawChart();
+  EXPECT_EQ(RowsOf(x, red), std::vector<int>{RowOf(0, 40000)});
+  ChannelWordGain[0] = 0.002f;
+  RedrawChart();
+  EXPECT_EQ(RowsOf(x, red), std::vector<int>{RowOf(0, 40000)});
+  EXPECT_NE(RowOf(0, 40000), RowOf(0, 30000));
+}
+
 TEST_F(ChartColumns, ThicknessWidensTheSegment) {
   struct Case {
     uint8_t thickness;

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "acquisition/memory_blocks.h"
+#include "acquisition/peak_tracking.h"
+#include "acquisition/replay_window.h"
+#include "acquisition/trace_ring.h"
 #include "core/main_window.h"
 #include "core/texts/recording_texts.h"
 #include "loaded_record_fixture.h"
@@ -94,6 +97,62 @@ TEST_F(RecordLoading, SequentialFetchesAcrossABlockBoundaryNeedNoSeek) {
   EXPECT_EQ(ReplayCacheSeekCount(), seeks + 1);
   // A fetch past the data reads the trailer or nothing: no crash, no stale words.
   EXPECT_EQ(ReadReplaySample(1ull << 40), 0);
+}
+
+// A run of words read at once is the words one by one: within a cache block,
+// across one and two block boundaries, up to and past the end of the data.
+TEST_F(RecordLoading, ARunOfSamplesReadsTheWordsOneByOneReadingsGive) {
+  RecordScans(10000);
+  std::strcpy(PathBuffer, kFirstRecord);
+  StartRecordReplay();
+  ASSERT_EQ(SampleSource, 2);
+  struct Run {
+    uint64_t first;
+    size_t count;
+  };
+  for (const Run& r : {Run{0, 1}, Run{5, 1000}, Run{16380, 8}, Run{100, 33000}, Run{39990, 30}, Run{1ull << 40, 4}}) {
+    SCOPED_TRACE(r.first);
+    std::vector<uint16_t> at_once(r.count, 0xFFFF), one_by_one(r.count);
+    ReadReplaySamples(r.first, r.count, at_once.data());
+    for (size_t i = 0; i < r.count; ++i) one_by_one[i] = ReadReplaySample(r.first + i);
+    EXPECT_EQ(at_once, one_by_one);
+    if (r.first < 40000) {
+      EXPECT_EQ(at_once[0], Word(r.first / 4, static_cast<int>(r.first % 4)));
+    }
+  }
+  // In order, the runs need no seek more than the single reads do.
+  (void)ReadReplaySample(0);
+  const uint64_t seeks = ReplayCacheSeekCount();
+  std::vector<uint16_t> words(40000);
+  ReadReplaySamples(0, 20000, words.data());
+  ReadReplaySamples(20000, 20000, words.data() + 20000);
+  EXPECT_EQ(ReplayCacheSeekCount(), seeks);
+  EXPECT_EQ(words[39999], Word(9999, 3));
+}
+
+// The columns of a replayed record file hold the words of their scans, each
+// in its channel's place, whether the record fits the columns or not.
+TEST_F(RecordLoading, TheReplayedColumnsHoldTheWordsOfTheirScans) {
+  for (uint64_t scans : {uint64_t{600}, uint64_t{5000}}) {
+    SCOPED_TRACE(scans);
+    RecordScans(scans);
+    std::strcpy(PathBuffer, kFirstRecord);
+    StartRecordReplay();
+    ASSERT_EQ(SampleSource, 2);
+    TraceColumnCount = 1000;
+    ReplayColumn = 0;
+    DrawReplayTraces(0);
+    const int columns = scans < 1000 ? static_cast<int>(scans) : 1000;
+    for (int c : {0, 1, 299, columns - 1}) {
+      SCOPED_TRACE(c);
+      const uint64_t s = static_cast<uint64_t>(c) * WindowScans / 1000;
+      EXPECT_EQ(TraceRing[c][0], Word(s, 0));
+      EXPECT_EQ(TraceRing[c][5], Word(s, 1));
+      EXPECT_EQ(TraceRing[c][203], Word(s, 2));
+      EXPECT_EQ(TraceRing[c][kLogicWordIndex], Word(s, 3));
+      EXPECT_EQ(TraceRing[c][1], 0);
+    }
+  }
 }
 
 TEST_F(RecordLoading, TheHeaderCheckKeepsTheCurrentBlock) {

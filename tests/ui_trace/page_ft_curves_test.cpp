@@ -2,8 +2,11 @@
 // threshold lines, and the logic band beside or over the zones.
 #include <gtest/gtest.h>
 
+#include "platform/xaml/layout_manager.h"
 #include "platform/xaml/polyline.h"
+#include "platform/xaml/visual_host.h"
 #include "platform/xaml/text_block.h"
+#include "ui/shell/app.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui_trace/trace_page_fixture.h"
 
@@ -166,9 +169,27 @@ TEST_F(TraceCurves, TheCurvePanelHoldsTheShownCurvesAndThresholds) {
   ASSERT_EQ(points->Count(), 2u);
   EXPECT_FLOAT_EQ(points->At(0).y, c - h / 2 + h * 0.25f);
   EXPECT_FLOAT_EQ(points->At(1).x, TraceArea.FtWidth);
-  // A rebuild never duplicates the shared objects.
+  // A rebuild never duplicates the shared objects, and one that finds the
+  // same curves (as after each chart pass) leaves the page with nothing to
+  // lay out or draw again.
+  ::VisualHost->UpdateNow();
   page->RebuildCurves();
   EXPECT_EQ(panel->Children().Count(), 3u);
+  EXPECT_FALSE(plat::xaml::LayoutPending(::VisualHost->Root()));
+  EXPECT_FALSE(::VisualHost->UpdateNow());
+  // A change of what is shown still reaches the panel: the threshold line
+  // leaves it, then comes back in its place.
+  ::Setup.ChannelThresholdFlags[0][0] = 0;
+  page->RebuildCurves();
+  held.clear();
+  for (size_t i = 0; i < panel->Children().Count(); i++) held.push_back(panel->Children().At(i));
+  EXPECT_EQ(held, (std::vector<const plat::xaml::UIElement*>{CurvePolylines[0].get(), CurvePolylines[2].get()}));
+  EXPECT_TRUE(::VisualHost->UpdateNow());
+  ::Setup.ChannelThresholdFlags[0][0] = 1;
+  page->RebuildCurves();
+  held.clear();
+  for (size_t i = 0; i < panel->Children().Count(); i++) held.push_back(panel->Children().At(i));
+  EXPECT_EQ(held, expected);
 }
 
 // The logic band: beside the zones (top or bottom) or laid over the chart,

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "acquisition/block_descriptor.h"
 #include "chart/chart_layout.h"
@@ -150,20 +151,53 @@ int32_t ShownChannelIndexOfSlot(int slot) {
   return n - 1;
 }
 
+namespace {
+
+// The children a curve panel receives, in the order the rebuild adds them: an
+// element added twice keeps its last place.
+class CurveChildren {
+ public:
+  void Add(plat::xaml::FrameworkElement* e) {
+    if (!e) return;
+    list_.erase(std::remove(list_.begin(), list_.end(), e), list_.end());
+    list_.push_back(e);
+  }
+  // The panel ends with exactly these children. A panel that already holds
+  // them is left as it is, so a rebuild that finds nothing new costs no
+  // layout and no redraw.
+  void ApplyTo(plat::xaml::Panel* panel) const {
+    if (!panel) return;
+    const auto& now = panel->Children();
+    bool same = now.Count() == list_.size();
+    for (size_t i = 0; same && i < list_.size(); i++) same = now.At(i) == list_[i];
+    if (same) return;
+    panel->Children().Clear();
+    for (plat::xaml::FrameworkElement* e : list_) AddShared(panel, e);
+  }
+
+ private:
+  std::vector<plat::xaml::FrameworkElement*> list_;
+};
+
+}  // namespace
+
 void Page_Ft::RebuildCurves() {
   auto* const panel = Get<Grid>(kGrdVoieFt);
-  if (panel) panel->Children().Clear();
+  // The curves leave the panel of another page that holds them.
   if (CurvePolylines[0])
-    if (auto* other = dynamic_cast<plat::xaml::Panel*>(CurvePolylines[0]->Parent())) other->Children().Clear();
+    if (auto* other = dynamic_cast<plat::xaml::Panel*>(CurvePolylines[0]->Parent()); other && other != panel)
+      other->Children().Clear();
+  CurveChildren children;
   const ChannelSelection shown = ShownChannels();
   if (TemplateEditMode == 1) {
     // The template editor's test curve, in the colour of its channel.
     if (TemplateViewChannel < kTemplateViewChannels)
       if (plat::xaml::Polyline* curve = CurvePolylines[TemplateViewChannel].get()) {
-        AddShared(panel, curve);
+        children.Add(curve);
         curve->SetVerticalAlignment(VerticalAlignment::Top);
         curve->SetStroke(ChannelBrushes[TemplateViewChannel].get());
       }
+    children.ApplyTo(panel);
     return;
   }
   ShownCurveCount = static_cast<uint8_t>(ChannelSetCountWithExtra(shown));
@@ -175,7 +209,7 @@ void Page_Ft::RebuildCurves() {
     if (!InSelection(shown, ch) || ch >= kLabelledChannelCount) continue;
     plat::xaml::SolidColorBrush* brush = ChannelBrushes[ch].get();
     if (plat::xaml::Polyline* curve = CurvePolylines[slot].get()) {
-      AddShared(panel, curve);
+      children.Add(curve);
       curve->SetVerticalAlignment(VerticalAlignment::Top);
       curve->SetStroke(brush);
       curve->SetStrokeThickness(static_cast<float>(Setup.ChannelGridIndex[ch]));
@@ -184,12 +218,13 @@ void Page_Ft::RebuildCurves() {
       if (Setup.ChannelThresholdFlags[ch][t] == 0 || !IsThresholdInZone(static_cast<uint8_t>(ch), t)) continue;
       plat::xaml::Polyline* line = ThresholdPolylines[2 * ch + t].get();
       if (!line) continue;
-      AddShared(panel, line);
+      children.Add(line);
       line->SetVerticalAlignment(VerticalAlignment::Top);
       line->SetHorizontalAlignment(HorizontalAlignment::Left);
       line->SetStroke(brush);
     }
   }
+  children.ApplyTo(panel);
 }
 
 void Page_Ft::PlaceThresholdLines() {

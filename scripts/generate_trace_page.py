@@ -2,7 +2,7 @@
 """Writes the time-domain page's layout, resources/layouts/116_Page_Ft.xaml,
 and its element table, ui/trace/page_ft_elements.h, from one description.
 
-The page has 537 named elements. The repetitive ones come from the tables
+The page has 538 named elements. The repetitive ones come from the tables
 below: the legend cells of the two module legends (24 and 14 cells in pair
 grids), the zone grids and scale slots of the ten Y-scale layouts, the
 range-bound grids of the ten bound layouts and the graticules of 1 to 10
@@ -107,9 +107,10 @@ def cell(name, label, parts, look):
 
 
 def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pair_first, pair_suffix, cell_suffix,
-           button_suffix, first_parts, logic, separator_count):
+           button_suffix, first_parts, logic, separator_count, grid_rows=1):
     """A legend panel: the fold key, the navigation bar, the separators (so that
-    the pair grids are at their child indexes), the pair grids and the logic row."""
+    the pair grids are at their child indexes), the pair grids and the logic row;
+    it spans grid_rows rows of the page from its second one."""
     labels = legend_labels(inputs)
     pairs = len(labels) // 2
     children = [
@@ -157,7 +158,7 @@ def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pa
         button(key, "", Background="#00000000", BorderBrush="#00000000", **at(rowspan=2)),
     ]).grid(rows=["16", "*"]))
     rows = ["44"] + [row_height] * pairs + ["*"]
-    return Node("Grid", panel, at(row=1, Width="263", Height="541", Background="{StaticResource BorderBackGroundBrush}"),
+    return Node("Grid", panel, at(row=1, rowspan=grid_rows if grid_rows > 1 else None, Width="263", Height="541", Background="{StaticResource BorderBackGroundBrush}"),
                 children).grid(rows=rows)
 
 
@@ -285,6 +286,10 @@ def chart_area():
         Node("Polyline", "plnCurseur1", at(row=0, **polyline), collapsed=True),
         Node("Polyline", "plnCurseur2", at(row=0, **polyline), collapsed=True),
         Node("Polyline", "plnMesure", at(row=0, **polyline), collapsed=True),
+        # The difference label's own ground, so that it reads over dense traces;
+        # it lets touches through to the label and the chart.
+        rect("recCurseurFt", collapsed=True, Fill="#CC1F252C", RadiusX="2", RadiusY="2", IsHitTestVisible="False",
+             VerticalAlignment="Top", HorizontalAlignment="Left", **at(row=0)),
         text("txtCurseurFt", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
         text("txtCurseurV1", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
         text("txtCurseurV2", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
@@ -352,7 +357,7 @@ def toolbar():
             children.append(Node("RadioButton", f"rbtgrdBoutonFt_{i}", dict(
                 place, Content=caption, GroupName="grpFront", Margin="10,3,6,3",
                 Style="{StaticResource RadioButtonGros}"), collapsed=collapsed))
-    return Node("Grid", "grdBoutonsFt", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
+    return Node("Grid", "grdBoutonsFt", at(row=1, col=2, rowspan=2, Width="185", Height="541", VerticalAlignment="Top",
                                             Background="{StaticResource BorderBackGroundBrush}"),
                 children).grid(rows=["Auto"] * len(TOOLBAR) + ["*"], cols=["*", "*"])
 
@@ -374,13 +379,15 @@ def template_bar():
                                                              Style="{StaticResource RepeatButtonStyleDark}")))
             if last:
                 row += 1
-    return Node("Grid", "grdBoutonsGabarit", at(row=1, col=2, Width="185", Height="541", VerticalAlignment="Top",
+    return Node("Grid", "grdBoutonsGabarit", at(row=1, col=2, rowspan=2, Width="185", Height="541", VerticalAlignment="Top",
                                                  Background="{StaticResource BorderBackGroundBrush}"),
                 children, collapsed=True).grid(rows=["Auto"] * row + ["*"], cols=["48", "*", "48"])
 
 
 def slider_bar():
-    return Node("Grid", "grdSlider", at(row=1, col=1, VerticalAlignment="Bottom", Height="56", Margin="2,0,2,28",
+    # A row of its own under the chart and its time scale: shown, it takes its
+    # height from the chart, so that it covers no trace and no scale label.
+    return Node("Grid", "grdSlider", at(row=2, col=1, Height="56", Margin="2,0,2,0",
                                          Background="#E0232A32"), [
         Node("RepeatButton", "rbtngrdSlider_0", {"Content": "<", "Margin": "4",
                                                  "Style": "{StaticResource RepeatButtonStyleDark}"}),
@@ -394,7 +401,7 @@ def slider_bar():
 
 
 def page():
-    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, Width="44",
+    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, rowspan=2, Width="44",
                                                               Background="{StaticResource BorderBackGroundBrush}"),
                            [arrow_button("btngrdDisplayDMM", UNFOLD, VerticalAlignment="Top", Height="44",
                                          Margin="2,2,2,0")], collapsed=True)
@@ -403,18 +410,18 @@ def page():
         legend("grdBargraph", "btngrdHideDMM", "grdPageNavigation_0", "btngrdLeft", "LabelTitle_0", "btngrdRight",
                "1-20", 20, "38", 17, lambda k: k + 1, 0, 5,
                ("___Rectangle__0", "___TextBlock__1", "TextBlock_3", "___TextBlock__2"),
-               ("grdLogique_13", "grdNumeroLogiqueDMM", "grdValeurLogiqueDMM", "btngrdLogique_3"), 15),
+               ("grdLogique_13", "grdNumeroLogiqueDMM", "grdValeurLogiqueDMM", "btngrdLogique_3"), 15, grid_rows=2),
         legend("grdBargraph10", "btngrdHideDMM2", "grdPageNavigation_1", "btngrdLeft1", "LabelTitle_1", "btngrdRight1",
                "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
                ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
-               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11),
-        rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=2, colspan=3)),
+               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11, grid_rows=2),
+        rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=3, colspan=3)),
         chart_area(),
         toolbar(),
         template_bar(),
         slider_bar(),
         Node("QAR:Status", "usrStatusFt", at(row=0, colspan=3)),
-    ]).grid(rows=["59", "*"], cols=["Auto", "*", "Auto"])
+    ]).grid(rows=["59", "*", "Auto"], cols=["Auto", "*", "Auto"])
     return root
 
 

@@ -6,6 +6,7 @@
 // files, and the service report.
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "acquisition/module_bus.h"
 #include "core/channel_set.h"
@@ -377,6 +378,8 @@ TEST_F(AdjustmentPage, TheLayoutShowsItsControls) {
     EXPECT_EQ(TextAt("grdVoiesA", kDrawerCell), "T1: N=12 | V=0 | 14:26:34 12/06/2025");
     EXPECT_EQ(Caption(17), lang == kLangFrench ? "Ajustage" : "Adjust");
     EXPECT_EQ(Caption(0), lang == kLangFrench ? "Plusieurs\nvoies" : "Several\nchannels");
+    // The adjusted channel named by the language's word.
+    EXPECT_EQ(Caption(23), std::string(lang == kLangFrench ? "Voie " : "Channel ") + std::to_string(AdjustChannel + 1));
     SavePng(lang == kLangFrench ? "ui_page_ajustage_fr.png" : "ui_page_ajustage_en.png");
     if (lang == kLangFrench) {
       TapIn("btngrdAjust_12");

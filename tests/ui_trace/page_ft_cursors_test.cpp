@@ -18,6 +18,7 @@
 #include "support/ui_driver.h"
 #include "trace_page_fixture.h"
 #include "ui/shell/status_services.h"
+#include "ui/shell/text_colours.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
@@ -346,7 +347,7 @@ TEST_F(TraceCursors, TheReadoutPanelStaysOnlyWhereItMay) {
     EXPECT_TRUE(cell(i)) << i;
     auto* text = dynamic_cast<plat::xaml::TextBlock*>(table->Children().At(size_t(i)));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->GetForeground(), GridBrush.get()) << i;
+    EXPECT_EQ(text->GetForeground(), FloatingTextBrushFor(GridBrush.get(), table)) << i;
   }
   // The time-cursor filling wrote the T1 time.
   EXPECT_NE(UiDriver::TextUtf8(table->Children().At(1)).find("T1"), std::string::npos);

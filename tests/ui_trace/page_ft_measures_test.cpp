@@ -9,6 +9,8 @@
 #include "platform/xaml/text_block.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
+#include "support/text_contrast.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -54,7 +56,7 @@ TEST_F(TraceMeasures, TheCountDecidesTheLinesShown) {
   const uint8_t channels[] = {0, 1, 22};
   for (int i = 0; i < 3; i++)
     EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdCalculFt", i))->GetForeground(),
-              ChannelBrushes[channels[i]].get())
+              FloatingTextBrushFor(ChannelBrushes[channels[i]].get(), El<plat::xaml::Grid>(page, "grdCalculFt")))
         << i;
   // At the margin the panel keeps (the dragged one after a drag).
   EXPECT_EQ(El(page, "grdCalculFt")->GetMargin().top, kCalcPanelTop);
@@ -106,11 +108,12 @@ TEST_F(TraceMeasures, ThePanelOnTheScreen) {
   ::Setup.ChannelColour[0] = 0x0000FF;   // red
   ::Setup.ChannelColour[1] = 0xFFFF00;   // cyan
   ::Setup.ChannelColour[22] = 0x00FF00;  // green
+  ::Setup.ChannelColour[4] = 0x800000;   // navy
   ApplyPaletteBrushes();
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SCOPED_TRACE(int(language));
     SetCurrentLanguage(language);
-    Slots({{0, 0}, {1, 17}, {22, 8}});
+    Slots({{0, 0}, {1, 17}, {22, 8}, {4, 0}});
     Page_Ft* page = Show();
     ASSERT_NE(page, nullptr);
     Advance(120);  // two refresh ticks: the lines measured
@@ -119,20 +122,23 @@ TEST_F(TraceMeasures, ThePanelOnTheScreen) {
     ASSERT_TRUE(VisualHost->SavePng(png));
     EXPECT_EQ(Line(page, 0).rfind(language == kLangEnglish ? "A1 Min value " : "A1 Valeur mini ", 0), 0u);
     EXPECT_EQ(Line(page, 1).rfind("A2 RMS ", 0), 0u);
-    // The panel stands over the chart, its first line lit in the channel's red.
+    // The panel stands over the chart, its first line lit in a red.
     const plat::xaml::Rect line = static_cast<plat::xaml::UIElement*>(Child(page, "grdCalculFt", 0))->BoundsInRoot();
     const plat::xaml::Rect chart = El(page, "grdVoieFt")->BoundsInRoot();
     EXPECT_GT(line.width, 60.0f);
     EXPECT_GE(line.y, chart.y);
     EXPECT_LE(line.y + line.height, chart.y + chart.height);
     const uint32_t* frame = VisualHost->Frame();
-    int red = 0;
-    for (float y = line.y; y < line.y + line.height; y++)
-      for (float x = line.x; x < line.x + line.width; x++) {
-        const uint32_t p = frame[size_t(y) * plat::screen::kWidth + size_t(x)];
-        red += ((p >> 16) & 0xFF) > 0xA0 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60;
-      }
-    EXPECT_GT(red, 30);
+    const qar_test::TextReading first = qar_test::ReadText(frame, line);
+    EXPECT_GT(first.text >> 16, ((first.text >> 8) & 0xFF) + 0x40) << std::hex << first.text;
+    EXPECT_GT(first.text >> 16, (first.text & 0xFF) + 0x40) << std::hex << first.text;
+    // Every line reads on the panel, the navy one too, through the panel's
+    // opacity.
+    for (int i = 0; i < 4; i++) {
+      const qar_test::TextReading r = qar_test::ReadText(
+          frame, static_cast<plat::xaml::UIElement*>(Child(page, "grdCalculFt", i))->BoundsInRoot());
+      EXPECT_GE(r.contrast, kLeastTextContrast) << Line(page, i);
+    }
     ShowPage(kPageHome);
     Advance(50);
   }

@@ -14,6 +14,8 @@
 #include "platform/xaml/text_block.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/trace/trace_page.h"
+#include "ui/shell/text_colours.h"
+#include "support/text_contrast.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -134,7 +136,7 @@ TEST_F(TraceScales, AChannelScaleHasItsAxisLabelsAndCaption) {
   EXPECT_EQ(Font(At(labels, 1)), 10.0f);  // "7.5"
   EXPECT_EQ(Font(At(labels, 5)), 8.0f);   // "-2.5"
   EXPECT_EQ(Font(At(top, 2)), 8.0f);      // a zone with a long label: caption small too
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(top, 2))->GetForeground(), ChannelBrushes[0].get());
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(top, 2))->GetForeground(), TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
   // The kilovolt channel: labels in kV, the prefix in the bracket, the name trimmed.
   EXPECT_EQ(Labels(Zone(page, 1))[0], "10");
   EXPECT_EQ(Caption(page, 1), "Débit [kV]");
@@ -250,8 +252,8 @@ TEST_F(TraceScales, RangeBoundsListEveryRecordedChannel) {
   EXPECT_EQ(Text(At(max, 1)).rfind("10", 0), 0u) << Text(At(max, 1));
   EXPECT_EQ(Text(At(min, 1)).rfind("0", 0), 0u) << Text(At(min, 1));
   EXPECT_NE(Text(At(max, 1)).find('V'), std::string::npos);
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(), ChannelBrushes[6].get());
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(min, 2))->GetForeground(), ChannelBrushes[19].get());
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(), TextBrushFor(ChannelBrushes[6].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(min, 2))->GetForeground(), TextBrushFor(ChannelBrushes[19].get(), ChartBackgroundArgb()));
 }
 
 class TraceNetworkScales : public TraceScales {
@@ -289,7 +291,7 @@ TEST_F(TraceNetworkScales, EntriesOfEqualBoundsShareOneScale) {
   EXPECT_NE(first, "");
   EXPECT_NE(second, "");
   EXPECT_EQ(first.substr(first.size() - 4), " [%]") << first;
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(zone, 5))->GetForeground(), QuantityBrushes[1].get());
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(zone, 5))->GetForeground(), TextBrushFor(QuantityBrushes[1].get(), ChartBackgroundArgb()));
   EXPECT_FALSE(Shown(At(zone, 3)));
   EXPECT_TRUE(Labels(zone, 1).empty());
   // The empty entry is neither placed nor counted.
@@ -317,7 +319,7 @@ TEST_F(TraceNetworkScales, RangeBoundsOfTheShownEntries) {
   EXPECT_TRUE(Shown(At(max, 0)));
   EXPECT_TRUE(Shown(At(max, 1)));
   EXPECT_FALSE(Shown(At(max, 2)));  // the empty entry
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(), QuantityBrushes[1].get());
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(), TextBrushFor(QuantityBrushes[1].get(), ChartBackgroundArgb()));
 }
 
 TEST_F(TraceScales, TwoZonesOfScalesOnTheScreen) {
@@ -366,6 +368,64 @@ TEST_F(TraceScales, TwoZonesOfScalesOnTheScreen) {
       EXPECT_GT(lit, 20);
     }
     EXPECT_EQ(Caption(page, 1), "Température [°C]");
+    ShowPage(kPageHome);
+    Advance(50);
+  }
+}
+
+// Channels in dark colours (A1 navy, A3 purple): the axis lines keep the
+// colour, the graduations, captions and range bounds read on the chart,
+// measured on the drawn frame, in both languages.
+TEST_F(TraceScales, ScaleTextsInDarkChannelColoursReadOnTheChart) {
+  StartShell();
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    SetCurrentLanguage(language);
+    ValidAndShown({0, 1, 2, 3});
+    Name(0, "Pression");
+    Name(2, "Débit");
+    ::Setup.ChannelColour[0] = 0x800000;  // navy, as 0xBBGGRR
+    ::Setup.ChannelColour[2] = 0x800080;  // purple
+    ::Setup.BackgroundColour = 0;
+    ApplyPaletteBrushes();
+    Page_Ft* page = ScalesPage(2);
+    ASSERT_NE(page, nullptr);
+    Advance(100);
+    const std::string suffix = language == kLangEnglish ? "en" : "fr";
+    ASSERT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_scales_dark_" + suffix + ".png"));
+    const uint32_t* frame = VisualHost->Frame();
+    for (auto [z, colour] : {std::pair{0, 0x000080u}, std::pair{1, 0x800080u}}) {
+      SCOPED_TRACE(z);
+      const plat::xaml::Rect axis = At(Zone(page, z), 0)->BoundsInRoot();
+      EXPECT_EQ(frame[size_t(axis.y + axis.height / 2) * plat::screen::kWidth + size_t(axis.x + axis.width / 2)] &
+                    0xFFFFFF,
+                colour);
+      Panel* labels = PanelAt(Zone(page, z), 1);
+      ASSERT_NE(labels, nullptr);
+      for (size_t j = 0; j < labels->Children().Count(); j++) {
+        if (!Shown(At(labels, int(j)))) continue;
+        const qar_test::TextReading r = qar_test::ReadText(frame, At(labels, int(j))->BoundsInRoot());
+        EXPECT_GE(r.contrast, kLeastTextContrast) << Text(At(labels, int(j))) << " in " << std::hex << r.text;
+      }
+    }
+    // The range bounds instead of the scales, the page shown again with them.
+    page = ScalesPage(2, 0);
+    ASSERT_NE(page, nullptr);
+    Advance(100);
+    ASSERT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_bounds_dark_" + suffix + ".png"));
+    frame = VisualHost->Frame();
+    Panel* layout = PanelAt(El<Panel>(page, "grdMinMaxFt"), int(page->ZoneCount()) - 1);
+    int read = 0;
+    for (int g : {0, 1, 2, 3}) {
+      Panel* bounds = PanelAt(layout, g);
+      for (size_t k = 0; bounds && k < bounds->Children().Count(); k++) {
+        if (!Shown(At(bounds, int(k))) || Text(At(bounds, int(k))).empty()) continue;
+        const qar_test::TextReading r = qar_test::ReadText(frame, At(bounds, int(k))->BoundsInRoot());
+        EXPECT_GE(r.contrast, kLeastTextContrast) << Text(At(bounds, int(k)));
+        read++;
+      }
+    }
+    EXPECT_EQ(read, 8);  // the upper and lower bound of each of the four channels
     ShowPage(kPageHome);
     Advance(50);
   }

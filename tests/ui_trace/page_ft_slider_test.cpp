@@ -3,11 +3,13 @@
 // blanking and deferred redraw of a drag.
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "acquisition/recorder_state.h"
 #include "chart/chart_buffers.h"
 #include "core/prefs_block.h"
 #include "core/startup.h"
+#include "platform/screen/screen.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/slider.h"
 #include "recording/recording_services.h"
@@ -74,6 +76,39 @@ TEST_F(TraceSlider, TheSliderShowsWhereTheWindowStarts) {
   Prefs.ZoomLength = kRecord;
   page->UpdatePositionSlider();
   EXPECT_FALSE(Enabled(page, "sldgrdSlider_1"));
+}
+
+// Shown, the slider bar stands under the chart and its time scale: it covers
+// neither the traces nor the lowest Y-scale labels, and the chart has its
+// whole height back when the bar folds.
+TEST_F(TraceSlider, TheBarStandsUnderTheChartAndItsScales) {
+  ::Setup.ParameterTablesShown = 1;
+  ::Setup.ScaleLabelsShown = 1;
+  Page_Ft* page = ShowRecord();
+  ASSERT_NE(page, nullptr);
+  auto* bar = El(page, "grdSlider");
+  bar->SetVisibility(plat::xaml::Visibility::Visible);
+  Pump();
+  ASSERT_TRUE(bar->IsVisibleInTree());
+  const plat::xaml::Rect b = bar->BoundsInRoot();
+  const plat::xaml::Rect chart = El(page, "grdVoieFt")->BoundsInRoot();
+  const plat::xaml::Rect times = El(page, "grdEchelleXFt")->BoundsInRoot();
+  EXPECT_GE(b.y, chart.y + chart.height);
+  EXPECT_GE(b.y, times.y + times.height);
+  EXPECT_LE(b.y + b.height, float(plat::screen::kHeight));
+  const plat::xaml::Rect scales = El(page, "grdEchelleYFt")->BoundsInRoot();
+  EXPECT_LE(scales.y + scales.height, b.y);
+  bar->SetVisibility(plat::xaml::Visibility::Collapsed);
+  Pump();
+  EXPECT_GE(El(page, "grdVoieFt")->BoundsInRoot().height, chart.height + b.height);
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SetCurrentLanguage(language);
+    page = Show();
+    El(page, "grdSlider")->SetVisibility(plat::xaml::Visibility::Visible);
+    Advance(60);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_slider_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
 }
 
 // Setting the value the slider already has raises no value change: the

@@ -1,10 +1,11 @@
 // The time-domain page as the user reaches it (ShowPage 10 on the running
-// shell): its layout's names, kinds, child orders and start states, the 537
+// shell): its layout's names, kinds, child orders and start states, the 538
 // bound elements and 290 handlers, the set-up's cases, the trace surface and
 // the live chart in ImageVoies, the refresh timer and its cycle, teardown.
 #include "ui/trace/page_ft.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -19,12 +20,14 @@
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
+#include "acquisition/value_arrays.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "core/channel_groups.h"
+#include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "platform/screen/screen.h"
@@ -38,11 +41,13 @@
 #include "recording/service_tick.h"
 #include "support/call_recorder.h"
 #include "support/element_table.h"
+#include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
@@ -69,6 +74,8 @@ class TracePage : public qar_test::ShellTest {
     ResetChartBuffersState();
     ResetChartColumnsState();
     ResetChartLayoutState();
+    ResetSharedXamlObjects();
+    ResetChannelScalesState();
   }
   // The page shown by ShowPage(id), or null.
   Page_Ft* Show(uint32_t id = kPageFt) {
@@ -114,6 +121,48 @@ class TracePage : public qar_test::ShellTest {
     ChannelMinTable[0] = -10.0f;
     ChannelMaxTable[0] = 10.0f;
   }
+  // A1..A4 recorded besides the red A1 of the chart, each in a colour of its
+  // own (A4 navy) and measuring its own value on -10 .. 10 V, as the tick
+  // leaves the display words; the brushes made and coloured as the program's
+  // start makes them.
+  static constexpr float kMeasured[4] = {2.5f, -1.5f, 7.5f, -6.0f};
+  static void FourMeasuringChannels() {
+    const uint32_t colours[4] = {0x0000FF, 0xFFFF00, 0x00FFFF, 0x800000};
+    ResetChannelScalesState();  // the value formats as the scales' reset leaves them
+    for (uint8_t c = 0; c < 4; c++) {
+      ChannelSetAdd(::Setup.ValidChannels.Set, c);
+      ::Setup.ChannelColour[c] = colours[c];
+      ChannelMinTable[c] = -10.0f;
+      ChannelMaxTable[c] = 10.0f;
+      ChannelDisplayWords[c] = static_cast<uint16_t>((kMeasured[c] + 10.0f) / 20.0f * 65536.0f + 0.5f);
+    }
+    BuildDefaultGroups(false, 2);  // the start-up's group table: the page shows A1..A20
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+  }
+  // Each cell as the user reads it: its own channel's label and value, the
+  // texts readable on the frame; the channels not recorded "Off".
+  static void ExpectEachCellShowsItsChannel(Page_Ft* page, const uint32_t* frame) {
+    const char* cells[4] = {"grdA1_0", "grdA2_1", "grdA3_0", "grdA4_1"};
+    for (int c = 0; c < 4; c++) {
+      SCOPED_TRACE(cells[c]);
+      EXPECT_EQ(plat::Utf16ToUtf8(ChildText(page, cells[c], 1)), "A" + std::to_string(c + 1) + " ");
+      const std::string shown = plat::Utf16ToUtf8(ChildText(page, cells[c], 2));
+      std::string value;  // the number as read, without the padding between the sign and the digits
+      for (char ch : shown)
+        if (ch != ' ') value += ch;
+      ASSERT_FALSE(value.empty());
+      EXPECT_EQ(value[0], '=') << shown;
+      EXPECT_NEAR(std::strtod(value.c_str() + 1, nullptr), kMeasured[c], 0.051) << shown;  // half the last digit
+      for (int t : {1, 2}) {
+        const qar_test::TextReading r = qar_test::ReadText(
+            frame, El<Grid>(page, cells[c])->Children().At(size_t(t))->BoundsInRoot());
+        EXPECT_GE(r.contrast, kLeastTextContrast) << t << " on " << std::hex << r.ground;
+      }
+    }
+    EXPECT_EQ(ChildText(page, "grdA5_0", 2), u"= Off");
+    EXPECT_EQ(ChildText(page, "grdA20_1", 2), u"= Off");
+  }
 };
 
 // ---- layout conformance ----
@@ -124,16 +173,16 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   plat::xaml::Ref<plat::xaml::UserControl> raw = plat::xaml::UserControl::Create();
   ASSERT_EQ(XamlApplication->LoadComponent(raw.get(), 116), kHrOk) << XamlApplication->LastError();
 
-  // Every entry of the element table, by name and kind; 537 in all.
+  // Every entry of the element table, by name and kind; 538 in all.
   std::map<FtKind, int> kinds;
   for (const FtElementEntry& e : kFtElements) {
     FrameworkElement* found = raw->FindInScope(e.name);
     ASSERT_NE(found, nullptr) << e.name;
     kinds[e.kind]++;
   }
-  EXPECT_EQ(kFtElementCount, 537);
+  EXPECT_EQ(kFtElementCount, 538);
   const std::map<FtKind, int> expected = {
-      {kFtGrid, 261},   {kFtTextBlock, 171}, {kFtButton, 78}, {kFtRepeatButton, 14}, {kFtRectangle, 4},
+      {kFtGrid, 261},   {kFtTextBlock, 171}, {kFtButton, 78}, {kFtRepeatButton, 14}, {kFtRectangle, 5},
       {kFtPolyline, 4}, {kFtRadioButton, 2}, {kFtImage, 1},   {kFtSlider, 1},        {kFtStatus, 1}};
   EXPECT_EQ(kinds, expected);
 
@@ -168,10 +217,11 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       {"grdFt", 25, "grdPlay"},
       {"grdFt", 26, "plnCurseur1"},
       {"grdFt", 28, "plnMesure"},
-      {"grdFt", 29, "txtCurseurFt"},
-      {"grdFt", 31, "txtCurseurV2"},
-      {"grdFt", 32, "plnTrigger"},
-      {"grdFt", 33, "btnPleinEcranFt"},
+      {"grdFt", 29, "recCurseurFt"},
+      {"grdFt", 30, "txtCurseurFt"},
+      {"grdFt", 32, "txtCurseurV2"},
+      {"grdFt", 33, "plnTrigger"},
+      {"grdFt", 34, "btnPleinEcranFt"},
       {"grdBargraph", 0, "btngrdHideDMM"},
       {"grdBargraph", 1, "grdPageNavigation_0"},
       {"grdBargraph", 17, "grdA1A2_1"},
@@ -233,6 +283,7 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       "grdBargraphCollapsed", "backgroundDMM",   "grdVoieLogiqueH", "grdNomLogiqueH",    "grdVoieLogiqueM",
       "grdNomLogiqueM",       "grdVoieLogiqueL", "grdNomLogiqueL",  "grdCalculFt",       "grdPlay",
       "plnCurseur1",          "plnCurseur2",     "plnMesure",       "plnTrigger",        "txtCurseurFt",
+      "recCurseurFt",
       "txtCurseurV1",         "txtCurseurV2",    "btnPleinEcranFt", "grdBoutonsGabarit", "grdSlider",
       "btngrdSlider_4"};
   // The zone grids: n in layout n, each with 14, 7, 5, 4, 3, 3, 2, 2, 2, 2
@@ -291,7 +342,7 @@ TEST_F(TracePage, ShowPage10BindsEveryElementAndAttachesEveryHandler) {
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(ShownTracePage, page);
-  EXPECT_EQ(page->BoundElementCount(), 537);
+  EXPECT_EQ(page->BoundElementCount(), 538);
   EXPECT_EQ(page->BindElements(), kHrOk);
   size_t handlers = 0, with_handlers = 0;
   for (int i = 0; i < kFtElementCount; i++) {
@@ -514,7 +565,7 @@ TEST_F(TracePage, AMissingElementFailsTheLoadAfterTheWholeSetUp) {
   plat::xaml::Ref<Page_Ft> page(new Page_Ft);
   ASSERT_EQ(XamlApplication->LoadComponent(page.get(), 116), kHrOk);
   EXPECT_EQ(page->OnLoaded(), kHrFail);
-  EXPECT_EQ(page->BoundElementCount(), 536);
+  EXPECT_EQ(page->BoundElementCount(), 537);
   size_t handlers = 0;
   for (int i = 0; i < kFtElementCount; i++)
     if (kFtElements[i].kind != kFtStatus && page->Element(static_cast<uint16_t>(i)))
@@ -798,6 +849,7 @@ TEST_F(TracePage, TheLiveChartShowsInTheImageWithTheChannelsColour) {
   for (uint8_t language : {kLangEnglish, kLangFrench}) {
     SetCurrentLanguage(language);
     RedChannelZero();
+    FourMeasuringChannels();
     Page_Ft* page = Show();
     ASSERT_NE(page, nullptr);
     ScaleChannelZero();
@@ -829,6 +881,7 @@ TEST_F(TracePage, TheLiveChartShowsInTheImageWithTheChannelsColour) {
     const std::string png =
         QAR_BINARY_DIR "/ui_trace_page_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
+    ExpectEachCellShowsItsChannel(page, VisualHost->Frame());
     EXPECT_EQ(ChildText(page, "grdBoutonsFt", 3), language == kLangEnglish ? u"Freeze screen" : u"Figer écran");
     EXPECT_EQ(qar_test::UiDriver::TextUtf8(El(page, "___TextBlock__1")), "A1 ");
     EXPECT_EQ(page->FindInScope("txtClassName"), nullptr);
@@ -842,6 +895,7 @@ TEST_F(TracePage, UnderADisplayTheWindowShowsTheChartMoving) {
   plat::screen::SetDefaultMode(plat::screen::Mode::Windowed);
   RedChannelZero();
   StartShell();
+  FourMeasuringChannels();
   ASSERT_TRUE(VisualHost->Screen()->Windowed());
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
@@ -868,6 +922,7 @@ TEST_F(TracePage, UnderADisplayTheWindowShowsTheChartMoving) {
   ASSERT_EQ(second.size(), first.size());
   EXPECT_TRUE(plat::screen::SavePng(QAR_BINARY_DIR "/screenshot_trace_page.png", second.data(), plat::screen::kWidth,
                                     plat::screen::kHeight, plat::screen::kWidth));
+  ExpectEachCellShowsItsChannel(page, second.data());
   size_t inside = 0, outside = 0;
   for (int y = 0; y < plat::screen::kHeight; y++)
     for (int x = 0; x < plat::screen::kWidth; x++) {

@@ -24,6 +24,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/system/wnd_fichier.h"
+#include "ui/shell/text_colours.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {
@@ -296,7 +297,9 @@ TEST_F(XyMeasurePanel, TheCursorKeyShowsATextPerValidSlotAtTheDraggedPlace) {
     ASSERT_NE(text, nullptr) << slot;
     EXPECT_EQ(UiDriver::Visible(text), valid) << slot;
     if (valid) {
-      EXPECT_EQ(text->GetForeground(), ChannelBrushes[channel].get()) << slot;
+      EXPECT_EQ(text->GetForeground(),
+                FloatingTextBrushFor(ChannelBrushes[channel].get(), El<plat::xaml::Grid>(page, "grdMesureXY")))
+          << slot;
     }
   }
   EXPECT_EQ(ChildText(page, "grdMesureXY", 7), "FA2");

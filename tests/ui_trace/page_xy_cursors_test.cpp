@@ -205,6 +205,11 @@ TEST_F(XyCursors, ThePageWithItsCursorsInBothLanguages) {
     const std::string png =
         QAR_BINARY_DIR "/ui_xy_cursors_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
+    // The plot stands in the middle of its area: no band left on one side.
+    const plat::xaml::Rect area = El(page, "grdXY")->BoundsInRoot();
+    const plat::xaml::Rect square = El(page, "grdReticule")->BoundsInRoot();
+    EXPECT_GT(square.x - area.x, 100.0f);
+    EXPECT_NEAR(square.x - area.x, area.x + area.width - (square.x + square.width), 3.0f);  // its 2-pixel gap
     ASSERT_TRUE(Tap(Child(page, "grdBoutonsXY", 7)));  // hidden again for the next load
   }
 }

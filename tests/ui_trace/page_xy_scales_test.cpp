@@ -17,6 +17,7 @@
 #include "platform/xaml/text_block.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {
@@ -81,8 +82,21 @@ TEST_F(XyScales, WithTheBoundsOffNothingIsShownAndTheCommandNamesNoChannel) {
   // Shown again: the square beside the scale's column.
   ::Setup.ParameterTablesShown = 1;
   page = ShowXy();
-  EXPECT_EQ(El(page, "grdVoieXY")->GetMargin().left, El(page, "grdEchelleY")->GetWidth() + 2);
+  EXPECT_EQ(El(page, "grdVoieXY")->GetMargin().left,
+            El(page, "grdEchelleY")->GetMargin().left + El(page, "grdEchelleY")->GetWidth() + 2);
   EXPECT_EQ(XyPlotSide, El(page, "grdXY")->GetActualHeight() - El(page, "grdEchelleX")->GetActualHeight());
+  // The scale's column and the square stand in the middle of the plot area:
+  // as much room on the left as on the right, the bands and the graticule
+  // with the square.
+  VisualHost->UpdateLayoutNow();
+  const plat::xaml::Rect plot = El(page, "grdXY")->BoundsInRoot();
+  const plat::xaml::Rect scale = El(page, "grdEchelleY")->BoundsInRoot();
+  const plat::xaml::Rect placed = El(page, "grdVoieXY")->BoundsInRoot();
+  EXPECT_NEAR(scale.x - plot.x, plot.x + plot.width - (placed.x + placed.width), 1.0f);
+  EXPECT_EQ(El(page, "grdReticule")->BoundsInRoot().x, placed.x);
+  const plat::xaml::Rect band = El(page, "grdEchelleX")->BoundsInRoot();
+  EXPECT_NEAR(band.x + band.width / 2, placed.x + placed.width / 2, 1.0f);
+  EXPECT_EQ(El(page, "grdMaxY")->GetMargin().left, El(page, "grdEchelleY")->GetMargin().left);
 }
 
 TEST_F(XyScales, TheXScaleOfA0To10VoltChannel) {
@@ -96,8 +110,8 @@ TEST_F(XyScales, TheXScaleOfA0To10VoltChannel) {
   EXPECT_EQ(KeyCaption(Child(page, "grdBoutonsXY", 3)), "Voie X\nA1");
   // Short graduations take the larger font; everything is in the channel's colour.
   EXPECT_FLOAT_EQ(FontOf(Child(page, "grdEchelleX", 10)), 10.0f);
-  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdEchelleX", 4))->GetForeground(), ChannelBrushes[0].get());
-  EXPECT_EQ(El<TextBlock>(page, "txtEchelleX")->GetForeground(), ChannelBrushes[0].get());
+  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdEchelleX", 4))->GetForeground(), TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(El<TextBlock>(page, "txtEchelleX")->GetForeground(), TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
 
   SetCurrentLanguage(kLangEnglish);
   page->ShowXScale();
@@ -226,7 +240,7 @@ TEST_F(XyScales, BoundLabelsForTheValidChannelsOfTheTenSlots) {
   EXPECT_EQ(ChildText(page, "grdMinY", 0), "0 V");
   EXPECT_EQ(ChildText(page, "grdMaxY", 2), "0 V");
   EXPECT_EQ(ChildText(page, "grdMinY", 2), "-20 V");
-  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdMinY", 2))->GetForeground(), ChannelBrushes[2].get());
+  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdMinY", 2))->GetForeground(), TextBrushFor(ChannelBrushes[2].get(), ChartBackgroundArgb()));
 
   // A1 leaves the valid channels: its labels go.
   ChannelSetRemove(::Setup.ValidChannels.Set, 0);

@@ -19,10 +19,12 @@
 #include "platform/xaml/button.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/list_box.h"
+#include "platform/xaml/text_layout.h"
 #include "recording/record_reader.h"
 #include "recording/record_run_state.h"
 #include "recording/replay_cursors.h"
 #include "support/engine_harness.h"
+#include "support/text_contrast.h"
 #include "trace_page_fixture.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/popup_stack.h"
@@ -272,6 +274,50 @@ TEST_F(TracePageRun, TheCursorReadoutReadsTheSignals) {
     ASSERT_NE(page, nullptr);
     PlaceCursors(page, 250, 600);
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_run_cursors_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+    // The readout's times read on their panel over the traces.
+    auto* table = El<plat::xaml::Grid>(page, "grdMesureFt");
+    for (size_t i = 1; i < 4; i++) {
+      const qar_test::TextReading r = qar_test::ReadText(VisualHost->Frame(), table->Children().At(i)->BoundsInRoot());
+      EXPECT_GE(r.contrast, 4.5) << qar_test::UiDriver::TextUtf8(table->Children().At(i));
+    }
+  }
+}
+
+// The value cursors' difference label with the measure line at the chart's
+// right edge, over the recorded traces: whole inside the chart, on its own
+// ground, readable, in both languages.
+TEST_F(TracePageRun, TheValueDifferenceLabelStaysInsideTheChartAndReads) {
+  Page_Ft* page = Record(3000);
+  ASSERT_NE(page, nullptr);
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    ShowInLanguage(language);
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    if (!(CursorsShown == 1 && CursorMode == 1))
+      ASSERT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kValueCursors)));
+    ASSERT_EQ(CursorMode, 1);
+    ValueCursor[0] = 300;
+    ValueCursor[1] = 700;
+    MeasureLinePos[0] = TraceArea.FtWidth - 1.0f;
+    page->ShowCursors();
+    Run(300);
+    auto* label = El(page, "txtCurseurFt");
+    ASSERT_TRUE(label->IsVisibleInTree());
+    const std::string text = qar_test::UiDriver::TextUtf8(label);
+    ASSERT_EQ(text.rfind("\xCE\x94", 0), 0u) << text;
+    const Rect at = label->BoundsInRoot();
+    const Rect chart = El(page, "grdVoieFt")->BoundsInRoot();
+    const float drawn = plat::xaml::MeasureText(qar_test::UiDriver::Text(label), plat::xaml::ResolveFont(label)).width;
+    EXPECT_LE(at.x + drawn, chart.x + chart.width + 1.0f) << text;
+    EXPECT_GE(at.x, chart.x - 1.0f);
+    const Rect ground = El(page, "recCurseurFt")->BoundsInRoot();
+    EXPECT_LE(ground.x, at.x);
+    EXPECT_GE(ground.x + ground.width, at.x + drawn);
+    const qar_test::TextReading r = qar_test::ReadText(VisualHost->Frame(), {at.x, at.y, drawn, at.height});
+    EXPECT_GE(r.contrast, 4.5) << text;
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_run_value_cursors_" +
                                     std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
   }
 }

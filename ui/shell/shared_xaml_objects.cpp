@@ -7,6 +7,7 @@
 #include <map>
 
 #include "analysis/network_defaults.h"
+#include "platform/xaml/panel.h"
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
 #include "ui/shell/text_colours.h"
@@ -129,6 +130,35 @@ uint32_t Toward(uint32_t argb, uint32_t target, double t) {
   return out;
 }
 
+// `over` laid on `under` with the given opacity (0..1).
+uint32_t Over(uint32_t over, uint32_t under, double opacity) {
+  uint32_t out = 0xFF000000;
+  for (int shift : {16, 8, 0}) {
+    const double a = double((over >> shift) & 0xFF), b = double((under >> shift) & 0xFF);
+    out |= uint32_t(std::lround(a * opacity + b * (1.0 - opacity))) << shift;
+  }
+  return out;
+}
+
+// The colour of a text in `argb` as it is seen on a panel of ground `ground`
+// drawn at `opacity` over `under`: the colour itself when it reads so, else
+// the same hue moved toward white (or black) until it does.
+uint32_t ReadableThroughOpacity(uint32_t argb, uint32_t ground, double opacity, uint32_t under) {
+  argb |= 0xFF000000;
+  const uint32_t seen_ground = Over(ground, under, opacity);
+  const auto reads = [&](uint32_t c, double least) {
+    return ContrastRatio(Over(c, under, opacity), seen_ground) >= least;
+  };
+  if (reads(argb, kLeastTextContrast)) return argb;
+  const uint32_t target = Luminance(seen_ground) < 0.18 ? 255 : 0;
+  double low = 0.0, high = 1.0;
+  for (int i = 0; i < 8; i++) {
+    const double mid = (low + high) / 2;
+    (reads(Toward(argb, target, mid), kAimedTextContrast) ? high : low) = mid;
+  }
+  return Toward(argb, target, high);
+}
+
 }  // namespace
 
 void CreateCurvePolylines() {
@@ -197,14 +227,32 @@ uint32_t ReadableTextColour(uint32_t argb, uint32_t ground_argb) {
 
 uint32_t ChartBackgroundArgb() { return BackgroundBrush ? BackgroundBrush->GetColor().argb : kTextGroundArgb; }
 
-SolidColorBrush* TextBrushFor(SolidColorBrush* brush, uint32_t ground_argb) {
-  if (!brush) return nullptr;
-  const uint32_t colour = brush->GetColor().argb;
-  const uint32_t readable = ReadableTextColour(colour, ground_argb);
-  if (readable == (colour | 0xFF000000)) return brush;
+namespace {
+
+// The brush itself when its colour is the readable one, else the shared brush
+// of the readable colour.
+SolidColorBrush* SharedTextBrush(SolidColorBrush* brush, uint32_t readable) {
+  if (readable == (brush->GetColor().argb | 0xFF000000)) return brush;
   SharedRef<SolidColorBrush>& text = TextBrushes()[readable];
   if (!text) text = SolidColorBrush::Create(plat::xaml::Color(readable));
   return text.get();
+}
+
+}  // namespace
+
+SolidColorBrush* TextBrushFor(SolidColorBrush* brush, uint32_t ground_argb) {
+  if (!brush) return nullptr;
+  return SharedTextBrush(brush, ReadableTextColour(brush->GetColor().argb, ground_argb));
+}
+
+SolidColorBrush* FloatingTextBrushFor(SolidColorBrush* brush, const plat::xaml::Panel* panel) {
+  if (!brush) return nullptr;
+  const uint32_t chart = ChartBackgroundArgb();
+  uint32_t ground = chart;
+  if (const auto* own = panel ? dynamic_cast<const SolidColorBrush*>(panel->GetBackground()) : nullptr)
+    ground = Over(own->GetColor().argb, chart, double(own->GetColor().argb >> 24) / 255.0);
+  const double opacity = panel ? std::clamp(double(panel->GetOpacity()), 0.0, 1.0) : 1.0;
+  return SharedTextBrush(brush, ReadableThroughOpacity(brush->GetColor().argb, ground, opacity, chart));
 }
 
 void ClearCurvePoints() {

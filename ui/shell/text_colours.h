@@ -5,6 +5,7 @@
 #include <cstdint>
 
 namespace plat::xaml {
+class Panel;
 class SolidColorBrush;
 }
 
@@ -25,3 +26,8 @@ uint32_t ReadableTextColour(uint32_t argb, uint32_t ground_argb);
 plat::xaml::SolidColorBrush* TextBrushFor(plat::xaml::SolidColorBrush* brush, uint32_t ground_argb = kTextGroundArgb);
 // The colour of BackgroundBrush (black before the brushes exist).
 uint32_t ChartBackgroundArgb();
+// The brush for a text in that brush's colour inside a panel that floats
+// over the chart: readable as it is seen, on the panel's own background laid
+// over the chart's where it lets it through, and through the panel's
+// opacity. UI thread.
+plat::xaml::SolidColorBrush* FloatingTextBrushFor(plat::xaml::SolidColorBrush* brush, const plat::xaml::Panel* panel);

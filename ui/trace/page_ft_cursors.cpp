@@ -23,12 +23,14 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "recording/time_texts.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/status_services.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/cursor_lines.h"
@@ -49,6 +51,7 @@ constexpr uint16_t kGrdVoieFt = FtIndex("grdVoieFt");
 constexpr uint16_t kPlnCurseur[2] = {FtIndex("plnCurseur1"), FtIndex("plnCurseur2")};
 constexpr uint16_t kPlnMesure = FtIndex("plnMesure");
 constexpr uint16_t kTxtCurseurFt = FtIndex("txtCurseurFt");
+constexpr uint16_t kRecCurseurFt = FtIndex("recCurseurFt");
 constexpr uint16_t kTxtCurseurV[2] = {FtIndex("txtCurseurV1"), FtIndex("txtCurseurV2")};
 constexpr uint16_t kGrdBoutonsFt = FtIndex("grdBoutonsFt");
 constexpr uint16_t kGrdMesureFt = FtIndex("grdMesureFt");
@@ -67,6 +70,7 @@ constexpr float kArrowTip = 5.0f;    // length of an arrow tip
 constexpr float kArrowInset = 2.0f;  // the tips stay this far inside the lines
 constexpr float kLabelGap = 2.0f;    // the time label sits this far above the arrow
 constexpr float kValueLabelLeft = 10.0f;
+constexpr float kLabelGroundPad = 2.0f;  // the difference label's ground runs this far past its text
 constexpr uint32_t kChannelTraceKind = 7;  // a quantity that traces an input channel
 constexpr uint32_t kEmptyQuantityKind = 8;
 constexpr uint32_t kCursorChannelCount = 204;  // channels searched for the cursor channel
@@ -104,6 +108,22 @@ void PlaceLabel(TextBlock* label, float left, float top, float w, float h) {
   label->SetMargin(Thickness(left, top, 0.0f, 0.0f));
 }
 
+// The drawn size of a label's text, its actual size when that is larger.
+plat::xaml::Size TextSize(TextBlock* label) {
+  if (!label) return {};
+  const plat::xaml::Size text = plat::xaml::MeasureText(label->GetText(), plat::xaml::ResolveFont(label));
+  return {std::max(text.width, label->GetActualWidth()), std::max(text.height, label->GetActualHeight())};
+}
+
+// The label's ground under it, a little wider than its text.
+void PlaceLabelGround(plat::xaml::FrameworkElement* ground, TextBlock* label, float w, float h) {
+  if (!ground || !label) return;
+  const Thickness at = label->GetMargin();
+  ground->SetMargin(Thickness(at.left - kLabelGroundPad, at.top, 0.0f, 0.0f));
+  ground->SetWidth(w + 2.0f * kLabelGroundPad);
+  ground->SetHeight(h);
+}
+
 void SetWideText(TextBlock* label, const char* text) {
   if (label) label->SetText(u"\u0394" + WidenElementText(text, nullptr));
 }
@@ -114,7 +134,8 @@ void Page_Ft::ShowCursors() {
   NoteCall("TracePage", "Page_Ft::ShowCursors");
   const auto show = [this](uint16_t i, bool shown) { ShowElementPtr(Element(i), shown ? 1 : 0); };
   if (CursorsShown == 0) {
-    for (uint16_t i : {kPlnCurseur[0], kPlnCurseur[1], kPlnMesure, kTxtCurseurFt, kTxtCurseurV[0], kTxtCurseurV[1]})
+    for (uint16_t i :
+         {kPlnCurseur[0], kPlnCurseur[1], kPlnMesure, kRecCurseurFt, kTxtCurseurFt, kTxtCurseurV[0], kTxtCurseurV[1]})
       show(i, false);
     return;
   }
@@ -123,6 +144,7 @@ void Page_Ft::ShowCursors() {
   show(kPlnCurseur[1], true);
   PlaceCursorLine(1);
   show(kPlnMesure, true);
+  show(kRecCurseurFt, true);
   show(kTxtCurseurFt, true);
   DrawMeasureArrow();
   if (CursorMode == kTimeCursors) {
@@ -216,12 +238,17 @@ void Page_Ft::UpdateCursorLabels() {
     FormatCursorValueDelta(text);
   }
   SetWideText(label, text);
-  const float w = label ? label->GetActualWidth() : 0.0f, h = label ? label->GetActualHeight() : 0.0f;
+  // The size of the new text: the label's actual size is the last layout's,
+  // that of the text before, and a longer text would run past the chart.
+  const plat::xaml::Size size = TextSize(label);
+  const float w = size.width, h = size.height;
   if (CursorMode == kTimeCursors) {
     PlaceLabel(label, (p0.x + p9.x - w) / 2.0f, p0.y - kLabelGap - h, w, h);
+    PlaceLabelGround(Get<plat::xaml::FrameworkElement>(kRecCurseurFt), label, w, h);
     return;
   }
   PlaceLabel(label, p0.x + kArrowInset, (p0.y + p9.y - h) / 2.0f, w, h);
+  PlaceLabelGround(Get<plat::xaml::FrameworkElement>(kRecCurseurFt), label, w, h);
   for (uint8_t n = 0; n < 2; n++) {
     auto* const value_label = Get<TextBlock>(kTxtCurseurV[n]);
     char value[kLabelSize] = {};
@@ -356,7 +383,7 @@ void Page_Ft::RefreshCursorTable() {
     table->SetMargin(Thickness(margin[0], margin[1], margin[2], margin[3]));
     for (int i = 0; i < 4; i++) {
       cell(i, cursors);
-      SetChildColor(table, i, GridBrush.get(), 0);
+      SetChildColor(table, i, FloatingTextBrushFor(GridBrush.get(), table), 0);
     }
     for (int a = 1; a <= 3; a++)
       for (int b = 1; b <= kReadoutRows; b++) cell(a + b, cursors);
@@ -384,7 +411,8 @@ void Page_Ft::RefreshCursorTable() {
     const bool shown = ChannelSetHas(Setup.NetworkShownSet, static_cast<uint8_t>(r)) != 0 && r != empty;
     for (int c = 0; c < 4; c++) {
       const int i = r + 1 + kReadoutRows * c;
-      if (r < kQuantityBrushCount) SetChildColor(table, i, QuantityBrushes[r].get(), 0);
+      if (r < kQuantityBrushCount)
+        SetChildColor(table, i, FloatingTextBrushFor(QuantityBrushes[r].get(), table), 0);
       cell(i, shown);
     }
   }

@@ -17,7 +17,7 @@ struct FtElementEntry {
   FtKind kind;
 };
 
-inline constexpr int kFtElementCount = 537;
+inline constexpr int kFtElementCount = 538;
 inline constexpr FtElementEntry kFtElements[kFtElementCount] = {
     {"grdPgFT", kFtGrid},
     {"grdBargraphCollapsed", kFtGrid},
@@ -500,6 +500,7 @@ inline constexpr FtElementEntry kFtElements[kFtElementCount] = {
     {"plnCurseur1", kFtPolyline},
     {"plnCurseur2", kFtPolyline},
     {"plnMesure", kFtPolyline},
+    {"recCurseurFt", kFtRectangle},
     {"txtCurseurFt", kFtTextBlock},
     {"txtCurseurV1", kFtTextBlock},
     {"txtCurseurV2", kFtTextBlock},
@@ -583,16 +584,16 @@ inline constexpr uint16_t kFtLegendButtons10[14] = {
     89, 91, 94, 96, 99, 101, 104, 106, 109, 111, 114, 116, 119, 121,
 };
 inline constexpr uint16_t kFtTemplateBarKeys[15] = {
-    515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529,
+    516, 517, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 530,
 };
 inline constexpr uint16_t kFtToolbarButtons[20] = {
-    487, 488, 489, 490, 491, 492, 493, 494, 495, 496, 497, 498, 499, 500, 501, 502, 503, 504, 511,
-    512,
+    488, 489, 490, 491, 492, 493, 494, 495, 496, 497, 498, 499, 500, 501, 502, 503, 504, 505, 512,
+    513,
 };
 inline constexpr uint16_t kFtToolbarRepeatButtons[4] = {
-    505, 506, 507, 508,
+    506, 507, 508, 509,
 };
 inline constexpr uint16_t kFtToolbarRadioButtons[2] = {
-    509, 510,
+    510, 511,
 };
 // clang-format on

@@ -15,12 +15,14 @@
 #include "recording/replay_cursors.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
 
 namespace {
 
 using plat::xaml::Grid;
+using plat::xaml::SolidColorBrush;
 
 constexpr uint16_t kGrdCalculFt = FtIndex("grdCalculFt");
 constexpr uint16_t kGrdBoutonsFt = FtIndex("grdBoutonsFt");
@@ -65,7 +67,8 @@ void Page_Ft::ShowMeasurementPanel() {
   for (int i = 0; i < kPanelLines; i++) {
     if (i < Setup.MeasurementCount) {
       const uint8_t ch = Setup.MeasurementSlots[i][0];
-      SetChildColor(panel, i, ch < kChannelBrushCount ? ChannelBrushes[ch].get() : nullptr, 0);
+      SolidColorBrush* const colour = ch < kChannelBrushCount ? ChannelBrushes[ch].get() : nullptr;
+      SetChildColor(panel, i, FloatingTextBrushFor(colour, panel), 0);
       ShowChild(panel, i, 1);
     } else {
       ShowChild(panel, i, 0);

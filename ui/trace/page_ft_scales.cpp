@@ -24,6 +24,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
@@ -63,6 +64,10 @@ SolidColorBrush* ChannelBrush(int32_t ch) {
 }
 
 SolidColorBrush* QuantityBrush(int q) { return q >= 0 && q < kQuantityBrushCount ? QuantityBrushes[q].get() : nullptr; }
+
+// A label or caption in a trace's colour, readable on the chart's ground; the
+// axis lines keep the trace's own colour.
+SolidColorBrush* LabelBrush(SolidColorBrush* trace) { return TextBrushFor(trace, ChartBackgroundArgb()); }
 
 // The display window of a channel, in single precision as the chart has it.
 float UpperBound(int32_t ch) {
@@ -119,7 +124,7 @@ int FillGraduation(Panel* labels, float upper, float lower, int exponent, bool u
     char16_t text[kLabelSize] = {};
     FormatDoubleAuto(undivided ? v : v / scale, text, sizeof text);
     const int length = static_cast<int>(std::char_traits<char16_t>::length(text));
-    SetChildColor(labels, j, brush, 0);
+    SetChildColor(labels, j, LabelBrush(brush), 0);
     if (size_by_length) SetChildFontSize(labels, j, length < kShortLabel ? kLabelFont : kSmallFont);
     SetChildTextW(labels, j, text);
     ShowChild(labels, j, 1);
@@ -228,11 +233,11 @@ void Page_Ft::FillBoundLabels() {
     char text[kTextSize];
     FormatChannelValueText(static_cast<uint16_t>(ch), UpperBound(ch), unit, text, sizeof text);
     SetChildText(max_grid, position, text);
-    SetChildColor(max_grid, position, brush, 0);
+    SetChildColor(max_grid, position, LabelBrush(brush), 0);
     ShowChild(max_grid, position, 1);
     FormatChannelValueText(static_cast<uint16_t>(ch), LowerBound(ch), unit, text, sizeof text);
     SetChildText(min_grid, position, text);
-    SetChildColor(min_grid, position, brush, 0);
+    SetChildColor(min_grid, position, LabelBrush(brush), 0);
     ShowChild(min_grid, position, 1);
     placed++;
     position++;
@@ -257,10 +262,10 @@ void Page_Ft::FillQuantityBoundLabels() {
     FormatChannelRangeBounds(lower, upper, static_cast<uint8_t>(q), 1);
     SolidColorBrush* const brush = QuantityBrush(q);
     SetChildText(max_grid, position, upper);
-    SetChildColor(max_grid, position, brush, 0);
+    SetChildColor(max_grid, position, LabelBrush(brush), 0);
     ShowChild(max_grid, position, 1);
     SetChildText(min_grid, position, lower);
-    SetChildColor(min_grid, position, brush, 0);
+    SetChildColor(min_grid, position, LabelBrush(brush), 0);
     ShowChild(min_grid, position, 1);
     placed++;
     position++;
@@ -408,7 +413,7 @@ void Page_Ft::SetChannelScaleCaption(int32_t ch, plat::xaml::Panel* zone, int ce
   ShowChild(zone, cell, 1);
   SetChildFontSize(zone, cell, longest < kShortLabel ? kCaptionFont : kSmallFont);
   SetChildText(zone, cell, text);
-  SetChildColor(zone, cell, ChannelBrush(ch), 0);
+  SetChildColor(zone, cell, LabelBrush(ChannelBrush(ch)), 0);
 }
 
 void Page_Ft::SetQuantityScaleCaption(int q, plat::xaml::Panel* zone, int cell) {
@@ -432,5 +437,5 @@ void Page_Ft::SetQuantityScaleCaption(int q, plat::xaml::Panel* zone, int cell) 
   std::snprintf(text, sizeof text, zone_count_ < 5 ? "%s [%s]" : "%s\n[%s]", label, unit);
   ShowChild(zone, cell, 1);
   SetChildText(zone, cell, text);
-  SetChildColor(zone, cell, QuantityBrush(q), 0);
+  SetChildColor(zone, cell, LabelBrush(QuantityBrush(q)), 0);
 }

@@ -430,6 +430,7 @@ void Page_XY::LayoutPlotArea() {
     Element(i)->SetWidth(side);
     Element(i)->SetHeight(side);
   }
+  PlaceSquare(squareBesideScale);
   FitScalesToPlot(side);
   if (XyCursorsShown != 0) {
     DrawCursorLine(0);

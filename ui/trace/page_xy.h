@@ -179,6 +179,8 @@ class Page_XY final : public CustomUserControl {
   void ShowSidePanelForm();
   // Sizes the two scales to the square: their graduations on its grid lines.
   void FitScalesToPlot(float side);
+  // The square right of the Y scale's column (or at the left edge without
+  // it), the two centred together in the plot area.
   void PlaceSquare(bool beside_scale);
   // The cursor position a pointer at p (square coordinates) gives.
   static uint16_t PerMilleOf(float p, float side);
@@ -198,6 +200,8 @@ class Page_XY final : public CustomUserControl {
   float lastPointerX = 0.0f, lastPointerY = 0.0f;
   // A cursor or the measure arrow is dragged.
   bool pointerDragActive = false;
+  // The square stands beside the Y scale's column (PlaceSquare).
+  bool squareBesideScale = true;
   plat::xaml::Ref<plat::xaml::Delegate<BoolChangedEventArgs>> result_;
 };
 

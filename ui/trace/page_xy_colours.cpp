@@ -18,6 +18,7 @@
 #include "recording/recording_services.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/ui_utilities.h"
 #include "ui/system/wnd_fichier.h"
 #include "ui/trace/page_xy.h"
@@ -103,7 +104,7 @@ void Page_XY::ApplyMeasurePanel() {
   for (int slot = 0; slot < kXyLabelSlotCount; slot++) {
     const uint8_t channel = XyLabelSlotChannel(slot);
     const bool valid = ChannelSetHas(Setup.ValidChannels, channel) != 0;
-    if (valid) SetChildColor(panel, slot, ChannelBrushes[channel].get(), 0);
+    if (valid) SetChildColor(panel, slot, FloatingTextBrushFor(ChannelBrushes[channel].get(), panel), 0);
     ShowChild(panel, slot, valid ? 1 : 0);
   }
 }

@@ -3,6 +3,7 @@
 // the ten label slots' channels, as the screen set-up's options choose. The
 // graduations come from the channels' display ranges, scaled by the
 // engineering exponent of the range unless the channel shows fixed numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "platform/xaml/text_block.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/page_xy.h"
 
@@ -35,6 +37,7 @@ constexpr uint16_t kTxtEchelleX = XyIndex("txtEchelleX");
 constexpr uint16_t kGrdEchelleY = XyIndex("grdEchelleY");
 constexpr uint16_t kGrdMaxY = XyIndex("grdMaxY");
 constexpr uint16_t kGrdMinY = XyIndex("grdMinY");
+constexpr uint16_t kRecGrdXY = XyIndex("recgrdXY_0");
 constexpr uint16_t kGrdBoutonsXY = XyIndex("grdBoutonsXY");
 
 constexpr int kMarkCount = 11;      // graduations of a scale: the ten divisions' edges
@@ -83,6 +86,9 @@ double Divisor(uint8_t c, double reference) {
 }
 
 plat::xaml::SolidColorBrush* BrushOf(uint8_t c) { return ChannelBrushes[c].get(); }
+// The channel's colour for a graduation, bound or caption: readable on the
+// plot's ground (the axis line keeps the colour itself).
+plat::xaml::SolidColorBrush* TextBrushOf(uint8_t c) { return TextBrushFor(BrushOf(c), ChartBackgroundArgb()); }
 
 // "name [prefix unit]": the name's 26 characters without trailing blanks;
 // the prefix of the reference value (none for fixed numbers) and the unit
@@ -108,7 +114,7 @@ size_t WriteMark(Panel* marks, int i, double value, uint8_t c) {
   while (mark[length] != u'\0') length++;
   SetChildTextW(marks, i, mark);
   SetChildFontSize(marks, i, length < kShortText ? kMarkFontLarge : kMarkFontSmall);
-  SetChildColor(marks, i, BrushOf(c), Setup.ChannelColour[c]);
+  SetChildColor(marks, i, TextBrushOf(c), Setup.ChannelColour[c]);
   return length;
 }
 
@@ -120,13 +126,21 @@ void HideChildren(Panel* panel) {
 }  // namespace
 
 // The square stands right of the Y scale's column, or at the left edge
-// when no scale is shown (it is then as tall as the whole plot area).
+// when no scale is shown (it is then as tall as the whole plot area). The
+// column and the square, once the square's side is known, stand in the middle
+// of the plot area's width: the room the square leaves is shared on its two
+// sides.
 void Page_XY::PlaceSquare(bool beside_scale) {
+  squareBesideScale = beside_scale;
   const float width = Element(kGrdEchelleY)->GetWidth();
-  const float left = beside_scale && !std::isnan(width) ? width + kSquareGap : kSquareGap;
-  for (uint16_t i : {kGrdReticule, kGrdVoieXY}) {
+  const float column = beside_scale && !std::isnan(width) ? width + kSquareGap : kSquareGap;
+  const plat::xaml::FrameworkElement* area = Element(kRecGrdXY);
+  const float room = area && XyPlotSide > 0.0f ? area->GetActualWidth() - column - XyPlotSide : 0.0f;
+  const float shift = std::max(0.0f, std::floor(room / 2.0f));
+  for (uint16_t i : {kGrdReticule, kGrdVoieXY, kGrdEchelleY, kGrdMaxY, kGrdMinY}) {
     const plat::xaml::Thickness m = Element(i)->GetMargin();
-    Element(i)->SetMargin(plat::xaml::Thickness(left, m.top, m.right, m.bottom));
+    const bool square = i == kGrdReticule || i == kGrdVoieXY;
+    Element(i)->SetMargin(plat::xaml::Thickness(shift + (square ? column : 0.0f), m.top, m.right, m.bottom));
   }
 }
 
@@ -183,7 +197,7 @@ void Page_XY::ShowXScale() {
   char text[kCaptionSize];
   FormatScaleCaption(x, range.top, kXUnitSize, text);
   SetText(caption, text);
-  if (caption) caption->SetForeground(BrushOf(x));
+  if (caption) caption->SetForeground(TextBrushOf(x));
 }
 
 void Page_XY::ShowYScale(int32_t channel) {
@@ -228,7 +242,7 @@ void Page_XY::SetYScaleCaption(uint8_t channel, TextBlock* caption, size_t lengt
   caption->SetVisibility(plat::xaml::Visibility::Visible);
   caption->SetFontSize(length < kShortText ? kCaptionFontLarge : kCaptionFontSmall);
   SetText(caption, text);
-  caption->SetForeground(BrushOf(channel));
+  caption->SetForeground(TextBrushOf(channel));
 }
 
 void Page_XY::FillBoundLabels() {
@@ -247,7 +261,7 @@ void Page_XY::FillBoundLabels() {
       char text[kCaptionSize];
       FormatChannelValueText(c, value, unit, text, sizeof text);
       SetChildText(labels, k, text);
-      SetChildColor(labels, k, BrushOf(c), Setup.ChannelColour[c]);
+      SetChildColor(labels, k, TextBrushOf(c), Setup.ChannelColour[c]);
       ShowChild(labels, k, 1);
     }
   }

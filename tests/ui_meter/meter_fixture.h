@@ -26,6 +26,10 @@ class MeterTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
+    // No reading of an earlier test: an engine a fixture held may have run on
+    // after that test's TearDown, until the fixture itself went.
+    std::memset(RawChannelWords, 0, sizeof RawChannelWords);
+    std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
     ::Setup.MemoryMode = 1;
     ::Setup.FileRecording = 1;
     InitColourMasks();

@@ -13,7 +13,7 @@ void InitTraceHistory() {
   const int32_t index = Setup.StartCondition.ConditionSamplingIndex;
   const uint8_t length = index == 26 ? 40 : index == 25 ? 20 : kTraceHistorySlots;
   for (int ch = 0; ch < kTraceHistoryChannels; ++ch) {
-    const uint8_t high = static_cast<uint8_t>(ChannelDisplayWords[ch] >> 8);
+    const uint8_t high = static_cast<uint8_t>(ReadChannelDisplayWord(ch) >> 8);  // the tick writes them meanwhile
     for (int s = 0; s < kTraceHistorySlots; ++s) TraceHistory.Ring[ch][s] = high;
   }
   TraceHistory.Slot = 0;
@@ -39,7 +39,7 @@ void UpdateTraceHistory() {
   const uint8_t slot = TraceHistory.Slot < length ? TraceHistory.Slot : 0;
   for (int ch = 0; ch < kTraceHistoryChannels; ++ch) {
     if (!(Setup.ChannelThresholds[ch][0] > 0.0f)) continue;
-    const uint8_t high = static_cast<uint8_t>(ChannelDisplayWords[ch] >> 8);
+    const uint8_t high = static_cast<uint8_t>(ReadChannelDisplayWord(ch) >> 8);  // the tick writes them meanwhile
     uint8_t& stored = TraceHistory.Ring[ch][slot];
     if (high < stored) stored = high;
   }

@@ -199,8 +199,9 @@ void FormatChannelScaleLine(char* dst, uint8_t channel, uint8_t width) {
   int len = static_cast<int>(std::strlen(title));
   // Too long for the room between the ranges: the end of the title goes.
   if (lo + hi + len > n - 3) len = std::min(len, n - lo - hi);
-  // The title stays between the two range texts.
-  int start = std::max(n / 2 - len / 2, lo);
+  // The title stays between the two range texts, centred where there is
+  // room, moved towards the low range where the centre would cut it.
+  int start = std::max(std::min(n / 2 - len / 2, n - hi - len), lo);
   len = std::min(len, n - hi - start);
   if (len > 0) std::memcpy(dst + start, title, len);
 }

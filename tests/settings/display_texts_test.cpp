@@ -9,14 +9,15 @@
 
 #include "acquisition/acq_support.h"
 #include "acquisition/block_descriptor.h"
+#include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/replay_window.h"
 #include "acquisition/trace_columns.h"
 #include "analysis/network_quantities.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_render.h"
-#include "chart/drawing_buffers.h"
 #include "chart/display_trigger.h"
+#include "chart/drawing_buffers.h"
 #include "core/channel_groups.h"
 #include "core/colour_word.h"
 #include "core/lang_text.h"
@@ -206,25 +207,40 @@ namespace {
 TEST_F(DisplayTextsTest, AScaleLineShortensTheTitleNeverTheRanges) {
   std::strcpy(::Setup.ChannelNames[0], "Temperature of inlet water");  // the 26 characters a name holds
   const std::string title = "A1:Temperature of inlet water";
-  char low[64];
-  char high[64];
-  FormatRawValueCompact(low, 0, 0);
-  FormatRawValueCompact(high, 0, 65536);
-  const size_t ranges = std::strlen(low) + std::strlen(high);
-  // Every width from one that cuts the title to one with room to spare (two
-  // spaces to spare once wrote past the title over the high range).
-  for (uint8_t width = uint8_t(ranges + 14); width <= ranges + title.size() + 6; width++) {
-    SCOPED_TRACE(int(width));
-    char line[64];
-    FormatChannelScaleLine(line, 0, width);
-    const std::string text = line;
-    ASSERT_EQ(text.size(), width) << "[" << text << "]";
-    EXPECT_EQ(text.substr(0, std::strlen(low)), low);
-    EXPECT_EQ(text.substr(width - std::strlen(high)), high);
-    EXPECT_NE(text.find("A1:Temperature"), std::string::npos) << text;
-    // The end of the title goes first.
-    EXPECT_EQ(text.find(title) != std::string::npos, ranges + title.size() <= width) << text;
+  // Range texts, with their decimals, of equal and of unequal lengths: the title must use all the
+  // room between them whichever side is the longer.
+  const float kept[2] = {ChannelMinTable[0], ChannelMaxTable[0]};
+  const uint8_t kept_decimals = ChannelDecimals[0];
+  const float spans[][2] = {{0.0f, 10.0f}, {-10.0f, 10.0f}, {-2.5f, 100.0f}, {-100.0f, 5.0f}};
+  for (const auto& span : spans) {
+    for (uint8_t decimals : {0, 1, 3}) {
+      ChannelDecimals[0] = decimals;
+      ChannelMinTable[0] = span[0];
+      ChannelMaxTable[0] = span[1];
+      char low[64];
+      char high[64];
+      FormatRawValueCompact(low, 0, 0);
+      FormatRawValueCompact(high, 0, 65536);
+      const size_t ranges = std::strlen(low) + std::strlen(high);
+      // Every width from one that cuts the title to one with room to spare (two
+      // spaces to spare once wrote past the title over the high range).
+      for (uint8_t width = uint8_t(ranges + 14); width <= ranges + title.size() + 6; width++) {
+        SCOPED_TRACE(std::string(low) + " .. " + high + " in " + std::to_string(width));
+        char line[64];
+        FormatChannelScaleLine(line, 0, width);
+        const std::string text = line;
+        ASSERT_EQ(text.size(), width) << "[" << text << "]";
+        EXPECT_EQ(text.substr(0, std::strlen(low)), low);
+        EXPECT_EQ(text.substr(width - std::strlen(high)), high);
+        EXPECT_NE(text.find("A1:Temperature"), std::string::npos) << text;
+        // The end of the title goes first, and only where the room is short.
+        EXPECT_EQ(text.find(title) != std::string::npos, ranges + title.size() <= width) << text;
+      }
+    }
   }
+  ChannelMinTable[0] = kept[0];
+  ChannelMaxTable[0] = kept[1];
+  ChannelDecimals[0] = kept_decimals;
   // A short title sits in the middle.
   std::strcpy(::Setup.ChannelNames[0], "T");
   char line[64];

@@ -62,7 +62,7 @@ void SetBacklightLevel(uint8_t level) {
 }
 
 void ApplyBacklightSettings() {
-  if (LegacyScreenId == 14) return;
+  if (LegacyScreenId == kLegacyScreenOptions) return;
   if (BacklightLevel != Prefs.Brightness) SetBacklightLevel(Prefs.Brightness);
   BacklightCountdown = Prefs.BacklightAutoOff ? ArmedCountdown() : -1;
 }

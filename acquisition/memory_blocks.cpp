@@ -167,7 +167,7 @@ void ShowRecordedDataView() {
     StartRecordReplay();
     return;
   }
-  if (LegacyScreenId != 11) ReleaseFileLists();
+  if (LegacyScreenId != kLegacyScreenTrace) ReleaseFileLists();
   if (PendingGraphType != 0) {
     Shared(Setup.GraphType) = static_cast<uint8_t>(PendingGraphType - 1);
     PendingGraphType = 0;

@@ -204,7 +204,8 @@ void TogglePaperRecording() {
       if (PrintMode == 5) return;  // the closing print is cancelled instead (nothing prints here)
       PendingPrint = GetAutoPrintMode();
       StartPaperRecording();
-      if ((LegacyScreenId == 11 && RecordViewActive == 1) || LegacyScreenId == 15 || LegacyScreenId == 0)
+      if ((LegacyScreenId == kLegacyScreenTrace && RecordViewActive == 1) ||
+          LegacyScreenId == kLegacyScreenMainButtons || LegacyScreenId == kLegacyScreenBuilding)
         RefreshRunMenu();
       break;
     case 1:

@@ -187,7 +187,7 @@ void ShowPlotProgress() {
 void BuildStatusTexts() {
   if (Shared(Prefs.RecorderState) != 0) return;
   std::memset(StatusLines, 0, sizeof StatusLines);
-  if (LegacyScreenId == 11 && RecordViewActive) return;
+  if (LegacyScreenId == kLegacyScreenTrace && RecordViewActive) return;
   const LangText& network = Setup.NetworkSettings.NetworkType == 0 ? TxtStatusSinglePhase : TxtStatusThreePhaseAron;
   TextBuilder(StatusLines[0], sizeof StatusLines[0])
       << GetLangText(network) << " / " << GetLangText(TxtStatusAcquisition) << " : " << GetLangText(TxtStatusStopped);

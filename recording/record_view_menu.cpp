@@ -251,7 +251,7 @@ void OpenZoomCursorMenu() {
 
 void OnClockItem() {
   if (Shared(Prefs.RecorderState) != 0) {
-    LegacyScreenId = 0;
+    LegacyScreenId = kLegacyScreenBuilding;
     HandleRunKey();
   } else {
     ShowRecordedDataView();

@@ -19,7 +19,7 @@
 #include "settings/legacy_input.h"
 #include "settings/numeric_entry.h"
 
-std::atomic<uint8_t> LegacyScreenId = 0;
+std::atomic<uint8_t> LegacyScreenId = kLegacyScreenBuilding;
 std::atomic<uint16_t> LegacyInputMode = 0;
 const MenuItem* MenuSlotTable[kMenuLevels * kMenuSlots] = {};
 const LangText* MenuLevelTitles[kMenuLevels] = {};
@@ -290,7 +290,7 @@ void StepMenuValue(int sign) {
 }  // namespace
 
 void ResetLegacyMenuState() {
-  LegacyScreenId = 0;
+  LegacyScreenId = kLegacyScreenBuilding;
   LegacyInputMode = 0;
   CurrentMessageBox = nullptr;
   for (auto& s : MenuSlotTable) s = nullptr;

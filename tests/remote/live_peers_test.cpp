@@ -291,7 +291,8 @@ TEST_F(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
   engine.AdvanceMs(500);
   EXPECT_GT(hw::PrinterState().lines, at_fault + 100) << "printing again";
   client->Send("ENRP OFF");
-  engine.AdvanceMs(3000);
+  // The paper of that recording is fed out before the next one starts.
+  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && Prefs.RunTraceState == 0; }, 10000));
 
   // A recording of 80 lines that re-arms itself: while its paper is fed out
   // the key waits, and the end of the run starts the next recording.

@@ -19,6 +19,7 @@
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
 #include "remote/version_banner.h"
+#include "settings/adjustment_handlers.h"
 
 namespace qar_test {
 
@@ -45,6 +46,10 @@ inline void ResetRemoteSide() {
   ReplyBufferFull = 0;
   RemoteReplyLength = 0;
   RemoteReplyStart = 0;
+  // An adjustment started by a command leaves its page's redraw pending for
+  // the next status pass, which would open the adjustment screen in the
+  // next session.
+  ResetAdjustmentHandlersState();
 }
 
 // The link on a free loopback port, on the program clock (virtual in tests).

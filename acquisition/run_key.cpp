@@ -50,7 +50,7 @@
 
 std::atomic<uint8_t> PendingPrint = 0;
 uint8_t RunEndPending = 0;
-uint8_t PaperFeedEnding = 0;
+std::atomic<uint8_t> PaperFeedEnding = 0;
 uint8_t RunMenuRefreshPending = 0;
 uint8_t RunStartRefused = 0;
 std::atomic<uint8_t> OemRemoteActive = 0;

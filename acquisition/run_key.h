@@ -28,8 +28,9 @@
 extern std::atomic<uint8_t> PendingPrint;
 // Set by StopPaperRecording; taken by ServiceRunRequests.
 extern uint8_t RunEndPending;
-// Set when the final paper feed starts; cleared when the next direct recording starts.
-extern uint8_t PaperFeedEnding;
+// Set when the final paper feed starts; cleared when the next direct recording
+// starts. The memory plot waits on another thread for it to clear.
+extern std::atomic<uint8_t> PaperFeedEnding;
 // Set by the conditions step; ServiceRunRequests refreshes the run menu.
 extern uint8_t RunMenuRefreshPending;
 // 1 when the last run-key start was refused for lack of disk space.

@@ -235,7 +235,7 @@ TEST_F(RunConditionsTest, RunFlagsChooseThePaperSpeedByTheRecordingState) {
     ElapsedSeconds = 9;
     ResetRunFlags();
     EXPECT_EQ(PaperSpeedIndex, r.speed) << int(r.run_trace_state) << " " << int(r.print_mode);
-    EXPECT_EQ(PaperFeedEnding, 0);
+    EXPECT_EQ(PaperFeedEnding.load(), 0);
     EXPECT_EQ(ElapsedSeconds, 0);
   }
   PrintMode = 0;

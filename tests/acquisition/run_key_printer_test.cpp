@@ -93,7 +93,7 @@ TEST(RunKeyPrinter, ADirectRecordingPrintsItsTracesOnAStrip) {
   ServiceEventWord = 0;
   TogglePaperRecording();
   EXPECT_EQ(Prefs.RunTraceState, 0);
-  EXPECT_EQ(PaperFeedEnding, 1);
+  EXPECT_EQ(PaperFeedEnding.load(), 1);
   EXPECT_EQ(PaperSpeedIndex, 15);
   EXPECT_EQ(PaperDriveRunning.load(), 1);
   const std::vector<std::string> strips = hw::PrinterStrips();
@@ -129,10 +129,10 @@ TEST(RunKeyPrinter, ADirectRecordingPrintsItsTracesOnAStrip) {
 
   // The feed runs 2,000 composer calls (2 s of frames), then the drive stops.
   engine.AdvanceMs(1900);
-  EXPECT_EQ(PaperFeedEnding, 1);
+  EXPECT_EQ(PaperFeedEnding.load(), 1);
   EXPECT_EQ(PaperDriveRunning.load(), 1);
   engine.AdvanceMs(200);
-  EXPECT_EQ(PaperFeedEnding, 0);
+  EXPECT_EQ(PaperFeedEnding.load(), 0);
   EXPECT_EQ(PaperDriveRunning.load(), 0);
   EXPECT_NE(ServiceEventWord.load() & kServicePaperStop, 0u);
   EXPECT_EQ(hw::PrinterStrips().size(), 1u) << "the feed prints no line";

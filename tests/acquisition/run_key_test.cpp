@@ -127,13 +127,13 @@ TEST_F(RunKey, ADirectRecordingStopsWithinOneBackgroundPass) {
   TogglePaperRecording();
   EXPECT_EQ(Prefs.RunTraceState, 0);
   EXPECT_NE(AcqControlShadow & kAcqPaperEnd, 0);
-  EXPECT_EQ(PaperFeedEnding, 1);
+  EXPECT_EQ(PaperFeedEnding.load(), 1);
   EXPECT_EQ(PaperSpeedIndex, 15);
   EXPECT_EQ(RunEndPending, 1);
   ServiceRunRequests();
   EXPECT_EQ(RunEndPending, 1);
   TogglePaperRecording();  // the next one clears the feed and the end is taken
-  EXPECT_EQ(PaperFeedEnding, 0);
+  EXPECT_EQ(PaperFeedEnding.load(), 0);
   ServiceRunRequests();
   EXPECT_EQ(RunEndPending, 0);
   EXPECT_EQ(Prefs.RunTraceState, 0);

@@ -231,11 +231,11 @@ TEST_F(PaperDriveTest, TheFeedOutStopsTheDriveAfter2000Calls) {
   PaperFeedEnding = 1;
   ServiceEventWord = 0;
   for (int i = 0; i < 1999; ++i) ComposePrintLineStep();
-  EXPECT_EQ(PaperFeedEnding, 1);
+  EXPECT_EQ(PaperFeedEnding.load(), 1);
   EXPECT_EQ(PaperDriveRunning.load(), 1);
   EXPECT_EQ(hw::PrinterState().run_lines, 0u) << "the feed prints nothing";
   ComposePrintLineStep();
-  EXPECT_EQ(PaperFeedEnding, 0);
+  EXPECT_EQ(PaperFeedEnding.load(), 0);
   EXPECT_EQ(PaperDriveRunning.load(), 0);
   EXPECT_EQ(Word(hw::kStatusPaperMotorControl), 0);
   EXPECT_NE(ServiceEventWord.load() & kServicePaperStop, 0u);

@@ -288,6 +288,8 @@ TEST_F(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
   EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD OFF");
   EXPECT_EQ(PaperFaultBits, 0);
   client->Send("ENRP ON");
+  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RunTraceState == 1; }, 1000));
+  EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD WAIT END");
   engine.AdvanceMs(500);
   EXPECT_GT(hw::PrinterState().lines, at_fault + 100) << "printing again";
   client->Send("ENRP OFF");

@@ -291,6 +291,7 @@ TEST_F(FileWindow, ALongFolderMakesOnlyTheItemsShown) {
   ASSERT_NE(Files()->MadeItemAt(kFiles - 1), nullptr);
   EXPECT_EQ(FileText(kFiles - 1, 0), "R001.rec");
   EXPECT_LT(made(), 2 * shown + 1);
+  SavePicture("ui_wnd_fichier_long_end");
   TapFile(kFiles - 1);
   EXPECT_EQ(SelectedFileItem(), "\\SD card\\FolderREC\\Long\\R001.rec");
   // A file selected without being shown is still named.

@@ -1,6 +1,6 @@
 // The file window's list of a recording folder of 9,999 record files: the
-// folder enumerated, the files put newest first and an item built for each
-// (aim under 100 ms).
+// folder enumerated, the files put newest first and the first frame that
+// shows the list drawn (aim under 100 ms).
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 
 #include "headless_shell.h"
 #include "platform/os/window.h"
+#include "platform/xaml/visual_host.h"
 #include "ui/shell/app.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/user_control_classes.h"
@@ -51,7 +52,10 @@ void BM_ListRecordFolder(benchmark::State& state) {
     return;
   }
   const std::u16string pattern = u"\\SD card\\FolderREC\\*";
-  for (auto _ : state) FillFileList(pattern.c_str(), uint32_t(pattern.size()));
+  for (auto _ : state) {
+    FillFileList(pattern.c_str(), uint32_t(pattern.size()));
+    benchmark::DoNotOptimize(VisualHost->Frame());
+  }
   state.counters["files"] = double(CountFiles(pattern.c_str()));
 }
 BENCHMARK(BM_ListRecordFolder)->Unit(benchmark::kMillisecond);

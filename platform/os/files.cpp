@@ -861,12 +861,18 @@ FindHandle FindFirstFile(std::u16string_view pattern, FindData* out) {
     fs.entries.push_back(std::move(fd));
   }
   ::closedir(d);
-  // Name order, the case folded once per name.
-  std::vector<std::u16string> keys;
+  // Name order, the case folded once per name. The keys hold each folded
+  // character high byte first: their byte order is the characters' order,
+  // and bytes compare fast.
+  std::vector<std::string> keys;
   keys.reserve(fs.entries.size());
   for (const FindData& e : fs.entries) {
-    std::u16string k = e.name;
-    for (char16_t& c : k) c = FoldCase(c);
+    std::string k(e.name.size() * 2, '\0');
+    for (size_t i = 0; i < e.name.size(); i++) {
+      const char16_t c = FoldCase(e.name[i]);
+      k[2 * i] = static_cast<char>(c >> 8);
+      k[2 * i + 1] = static_cast<char>(c & 0xFF);
+    }
     keys.push_back(std::move(k));
   }
   std::vector<size_t> order(fs.entries.size());

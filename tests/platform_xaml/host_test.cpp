@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 #include <tuple>
+#include <vector>
 
 #include "platform/hw/gpio.h"
 #include "platform/hw/touch_input.h"
@@ -470,6 +471,66 @@ TEST(Render, ListBoxScrollsByDragAndSelectsByTap) {
   list->ClearItems();
   EXPECT_EQ(list->GetSelectedIndex(), -1);
   EXPECT_EQ(changes, 2);
+}
+
+// Items of a source: 10,000 bars 25 high, red for even indexes and blue
+// for odd ones, in a list 100 high.
+TEST(Render, AListOfASourceMakesTheItemsItShowsInTheirPlaces) {
+  UiDriver ui;
+  Ref<Grid> root = Grid::Create();
+  Ref<ListBox> list = ListBox::Create();
+  list->SetWidth(200);
+  list->SetHeight(100);
+  list->SetVerticalAlignment(VerticalAlignment::Top);
+  list->SetHorizontalAlignment(HorizontalAlignment::Left);
+  root->Children().Add(list.get());
+  constexpr size_t kItems = 10000;
+  std::vector<int> makes(kItems, 0);
+  list->SetItemSource(kItems, [&makes](size_t i) -> Ref<UIElement> {
+    makes[i]++;
+    return FilledRect(Color(i % 2 == 0 ? 0xFFFF0000 : 0xFF0000FF), 190, 21);
+  });
+  ASSERT_TRUE(ui.Boot(root.get()));
+  EXPECT_EQ(list->ItemCount(), kItems);
+  // The item's padding makes it 25 high: the four items shown are made, no other.
+  auto made = [&] {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < kItems; i++)
+      if (list->MadeItemAt(i)) out.push_back(i);
+    return out;
+  };
+  EXPECT_EQ(made(), (std::vector<size_t>{0, 1, 2, 3}));
+  EXPECT_EQ(Rgb2(ui.Pixel(100, 12)), 0xFF0000u);
+  EXPECT_EQ(Rgb2(ui.Pixel(100, 37)), 0x0000FFu);
+  // A drag of 60 shows items 2 to 6; a tap selects the one under it.
+  const Point c = ui.Centre(list.get());
+  ui.Drag(c, Point{c.x, c.y - 60});
+  EXPECT_NEAR(list->GetVerticalOffset(), 60, 1);
+  EXPECT_EQ(made(), (std::vector<size_t>{0, 1, 2, 3, 4, 5, 6}));
+  ASSERT_TRUE(ui.Tap(list->ItemAt(5)));
+  EXPECT_EQ(list->GetSelectedIndex(), 5);
+  EXPECT_TRUE(list->MadeItemAt(5)->IsSelected());
+  // The last item brought into view is drawn in its place, at the bottom.
+  list->ScrollIntoView(kItems - 1);
+  EXPECT_NEAR(list->GetVerticalOffset(), float(kItems) * 25 - 100, 1);
+  EXPECT_EQ(Rgb2(ui.Pixel(100, 88)), 0x0000FFu);  // 9,999
+  EXPECT_EQ(Rgb2(ui.Pixel(100, 62)), 0xFF0000u);  // 9,998
+  EXPECT_NE(list->MadeItemAt(kItems - 1), nullptr);
+  EXPECT_EQ(list->MadeItemAt(kItems / 2), nullptr);
+  // A selection made before its item was: the item comes selected. Asking
+  // for an item makes it once.
+  list->SetSelectedIndex(7000);
+  EXPECT_EQ(list->MadeItemAt(7000), nullptr);
+  ASSERT_NE(list->ItemAt(7000), nullptr);
+  EXPECT_TRUE(list->ItemAt(7000)->IsSelected());
+  EXPECT_FALSE(list->MadeItemAt(5)->IsSelected());
+  for (size_t i = 0; i < kItems; i++) EXPECT_LE(makes[i], 1) << i;
+  // Items are not added to a source; cleared, the list takes them again.
+  EXPECT_EQ(list->AddText(u"x"), kInvalidArg);
+  list->ClearItems();
+  EXPECT_EQ(list->ItemCount(), 0u);
+  EXPECT_EQ(list->AddText(u"x"), kOk);
+  EXPECT_EQ(list->ItemCount(), 1u);
 }
 
 }  // namespace

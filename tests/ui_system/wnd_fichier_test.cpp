@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -261,6 +262,52 @@ TEST_F(FileWindow, WithTwoCheckedFilesOnlyDeleteRemains) {
   EXPECT_EQ(MultiSelectMode, 0);
   EXPECT_EQ(FileItem(0)->Children().Count(), 3u);
   EXPECT_EQ(CountCheckedFiles(), 0u);
+}
+
+// A long folder: the list makes the items it shows, and the others when it
+// scrolls to them; names, selection and checks reach every file.
+TEST_F(FileWindow, ALongFolderMakesOnlyTheItemsShown) {
+  constexpr int kFiles = 150;
+  for (int i = 1; i <= kFiles; i++) {
+    char name[64];
+    std::snprintf(name, sizeof name, "sdcard/FolderREC/Long/R%03d.rec", i);
+    File(name, 10, kBase + i * 60);  // R150 newest
+  }
+  OpenIn(0);
+  TapFolder(2);  // Long
+  ASSERT_EQ(Files()->ItemCount(), size_t(kFiles));
+  auto made = [this] {
+    size_t n = 0;
+    for (size_t i = 0; i < Files()->ItemCount(); i++) n += Files()->MadeItemAt(i) != nullptr;
+    return n;
+  };
+  const size_t shown = made();
+  EXPECT_GT(shown, 0u);
+  EXPECT_LT(shown, 20u);
+  EXPECT_EQ(Files()->MadeItemAt(kFiles - 1), nullptr);
+  // The oldest file, last, once scrolled to.
+  Files()->ScrollIntoView(kFiles - 1);
+  Advance(5);
+  ASSERT_NE(Files()->MadeItemAt(kFiles - 1), nullptr);
+  EXPECT_EQ(FileText(kFiles - 1, 0), "R001.rec");
+  EXPECT_LT(made(), 2 * shown + 1);
+  SavePicture("ui_wnd_fichier_long_end");
+  TapFile(kFiles - 1);
+  EXPECT_EQ(SelectedFileItem(), "\\SD card\\FolderREC\\Long\\R001.rec");
+  // A file selected without being shown is still named.
+  SelectFileItem(kFiles / 2);
+  EXPECT_EQ(SelectedFileItem(), "\\SD card\\FolderREC\\Long\\R075.rec");
+  // Checks: only shown items can be checked, and counting them makes no item.
+  Key(14);
+  Advance(5);
+  const size_t before = made();
+  auto* box = dynamic_cast<plat::xaml::CheckBox*>(FileItem(0)->Children().At(1));
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(Tap(box));
+  Advance(5);
+  EXPECT_EQ(CountCheckedFiles(), 1u);
+  EXPECT_EQ(CheckedFileItems(), std::vector<std::string>{"\\SD card\\FolderREC\\Long\\R150.rec"});
+  EXPECT_EQ(made(), before);
 }
 
 TEST_F(FileWindow, TheSelectedFileIsTakenApart) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,8 +137,8 @@ class Wnd_Fichier final : public CustomUserControl {
   void UpdateVolumeKeys();
   uint32_t CheckedFiles() const;
   void RelistSelected();
-  // The name of the selected file item; null when none is.
-  const std::string* SelectedFileName() const;
+  // The name of the selected file item; none when none is.
+  std::optional<std::string> SelectedFileName() const;
   const std::string* SelectedFolderName() const;
   std::vector<std::string> CheckedNames() const;
   plat::xaml::ListBox* FolderList() { return lstDossier_.get(); }
@@ -161,6 +162,9 @@ class Wnd_Fichier final : public CustomUserControl {
 
   void ListSubfolders(const std::u16string& path, int depth);
   void AddFolderItem(std::u16string_view display, const std::u16string& path);
+  // The full path of file item i; its element (made when the list shows it).
+  std::string FileItemName(size_t i) const;
+  plat::xaml::Ref<plat::xaml::UIElement> MakeFileItem(size_t i);
   plat::xaml::ImageSource* TypePicture(FileType type);
   void Show(int child, bool shown) { ShowChild(grdFichier_.get(), child, shown ? 1 : 0); }
 
@@ -170,7 +174,11 @@ class Wnd_Fichier final : public CustomUserControl {
   static const ElementBinding kElements[15];
 
   std::vector<std::string> folder_names_;  // the name of each folder item
-  std::vector<std::string> file_names_;    // the name of each file item
+  // The files listed, in list order, their folder ("\SD card\A\") and
+  // whether their items carry check boxes.
+  std::vector<plat::FindData> files_;
+  std::string files_prefix_;
+  bool files_checked_ = false;
   plat::xaml::Ref<plat::xaml::ImageSource> pictures_[std::size(kTypePictures)];
   bool rebuilding_ = false;  // the folder list is being rebuilt: a preselection lists nothing yet
   plat::xaml::Ref<plat::xaml::Brush> detail_brush_;
@@ -311,14 +319,15 @@ plat::xaml::ImageSource* Wnd_Fichier::TypePicture(FileType type) {
 }
 
 // The folder is read once: its entries that are not exactly folders are
-// counted and kept in that one read, then sorted in memory.
+// counted and kept in that one read, then sorted in memory. The items are
+// made as the list shows them.
 void Wnd_Fichier::FillFiles(std::u16string_view pattern) {
   lstFichier_->ClearItems();
-  file_names_.clear();
-  std::vector<plat::FindData> entries;
+  files_.clear();
   plat::FindData entry;
   const plat::FindHandle h = plat::FindFirstFile(pattern, &entry);
   if (h == plat::kInvalidFind) return;
+  std::vector<plat::FindData> entries;
   do {
     if (entry.attributes != plat::kAttrDirectory) entries.push_back(std::move(entry));
   } while (plat::FindNextFile(h, &entry));
@@ -332,78 +341,85 @@ void Wnd_Fichier::FillFiles(std::u16string_view pattern) {
     order[i] = i;
   }
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return times[a] > times[b]; });
-
-  const std::string prefix = plat::Utf16ToCp1252(pattern.substr(0, pattern.size() - 1));
-  for (size_t i : order) {
-    const plat::FindData& e = entries[i];
-    auto item = plat::xaml::Grid::Create();
-    item->SetHeight(kItemHeight);
-    item->ColumnDefinitions().Add(plat::xaml::ColumnDefinition::Create(plat::xaml::GridLength::Pixels(52)).get());
-    item->ColumnDefinitions().Add(plat::xaml::ColumnDefinition::Create().get());
-    item->RowDefinitions().Add(plat::xaml::RowDefinition::Create().get());
-    item->RowDefinitions().Add(plat::xaml::RowDefinition::Create().get());
-
-    char16_t ext[kExtensionChars];
-    const FileType type = GetFileType(e.name.c_str(), ext, kExtensionChars);
-    auto image = plat::xaml::Image::Create();
-    image->SetWidth(kIconSize);
-    image->SetHeight(kIconSize);
-    image->SetGridRowSpan(2);
-    if (plat::xaml::ImageSource* picture = TypePicture(type)) image->SetSource(picture);
-    if (item->Children().Add(image.get()) != kHrOk) return;
-    if (MultiSelectMode == 1) {
-      auto box = plat::xaml::CheckBox::Create();
-      box->SetWidth(kIconSize);
-      box->SetHeight(kIconSize);
-      box->SetGridRowSpan(2);
-      box->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Center);
-      box->SetVerticalAlignment(plat::xaml::VerticalAlignment::Center);
-      box->Click.Add(MakeXamlDelegate(this, &Wnd_Fichier::OnItemCheckClick).get());
-      if (item->Children().Add(box.get()) != kHrOk) return;
-    }
-    auto name = plat::xaml::TextBlock::Create();
-    name->SetText(e.name);
-    name->SetGridColumn(1);
-    name->SetVerticalAlignment(plat::xaml::VerticalAlignment::Bottom);
-    if (item->Children().Add(name.get()) != kHrOk) return;
-
-    char size_text[kSizeTextSize];
-    FormatFileSize(e.size, size_text, sizeof size_text);
-    char time_text[kTimeTextSize] = {}, date_text[kDateTextSize] = {};
-    FormatDateTime(ClockTimeFromSystemTime(e.times.modified), time_text, date_text, 1);
-    char detail_text[kDetailTextSize];
-    std::snprintf(detail_text, sizeof detail_text, "%s - %s %s", size_text, date_text, time_text);
-    auto detail = plat::xaml::TextBlock::Create();
-    detail->SetText(plat::Cp1252ToUtf16(detail_text));
-    detail->SetFontSize(15);
-    if (detail_brush_) detail->SetForeground(detail_brush_.get());
-    detail->SetGridColumn(1);
-    detail->SetGridRow(1);
-    detail->SetVerticalAlignment(plat::xaml::VerticalAlignment::Top);
-    if (item->Children().Add(detail.get()) != kHrOk) return;
-
-    const std::string full = prefix + plat::Utf16ToCp1252(e.name);
-    item->SetName(full);
-    if (lstFichier_->AddElement(item.get()) != kHrOk) return;
-    file_names_.push_back(full);
-  }
+  files_.reserve(entries.size());
+  for (size_t i : order) files_.push_back(std::move(entries[i]));
+  files_prefix_ = plat::Utf16ToCp1252(pattern.substr(0, pattern.size() - 1));
+  files_checked_ = MultiSelectMode == 1;
+  lstFichier_->SetItemSource(files_.size(), [this](size_t i) { return MakeFileItem(i); });
 }
 
+std::string Wnd_Fichier::FileItemName(size_t i) const { return files_prefix_ + plat::Utf16ToCp1252(files_[i].name); }
+
+plat::xaml::Ref<plat::xaml::UIElement> Wnd_Fichier::MakeFileItem(size_t i) {
+  const plat::FindData& e = files_[i];
+  auto item = plat::xaml::Grid::Create();
+  item->SetHeight(kItemHeight);
+  item->ColumnDefinitions().Add(plat::xaml::ColumnDefinition::Create(plat::xaml::GridLength::Pixels(52)).get());
+  item->ColumnDefinitions().Add(plat::xaml::ColumnDefinition::Create().get());
+  item->RowDefinitions().Add(plat::xaml::RowDefinition::Create().get());
+  item->RowDefinitions().Add(plat::xaml::RowDefinition::Create().get());
+
+  char16_t ext[kExtensionChars];
+  const FileType type = GetFileType(e.name.c_str(), ext, kExtensionChars);
+  auto image = plat::xaml::Image::Create();
+  image->SetWidth(kIconSize);
+  image->SetHeight(kIconSize);
+  image->SetGridRowSpan(2);
+  if (plat::xaml::ImageSource* picture = TypePicture(type)) image->SetSource(picture);
+  if (item->Children().Add(image.get()) != kHrOk) return nullptr;
+  if (files_checked_) {
+    auto box = plat::xaml::CheckBox::Create();
+    box->SetWidth(kIconSize);
+    box->SetHeight(kIconSize);
+    box->SetGridRowSpan(2);
+    box->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Center);
+    box->SetVerticalAlignment(plat::xaml::VerticalAlignment::Center);
+    box->Click.Add(MakeXamlDelegate(this, &Wnd_Fichier::OnItemCheckClick).get());
+    if (item->Children().Add(box.get()) != kHrOk) return nullptr;
+  }
+  auto name = plat::xaml::TextBlock::Create();
+  name->SetText(e.name);
+  name->SetGridColumn(1);
+  name->SetVerticalAlignment(plat::xaml::VerticalAlignment::Bottom);
+  if (item->Children().Add(name.get()) != kHrOk) return nullptr;
+
+  char size_text[kSizeTextSize];
+  FormatFileSize(e.size, size_text, sizeof size_text);
+  char time_text[kTimeTextSize] = {}, date_text[kDateTextSize] = {};
+  FormatDateTime(ClockTimeFromSystemTime(e.times.modified), time_text, date_text, 1);
+  char detail_text[kDetailTextSize];
+  std::snprintf(detail_text, sizeof detail_text, "%s - %s %s", size_text, date_text, time_text);
+  auto detail = plat::xaml::TextBlock::Create();
+  detail->SetText(plat::Cp1252ToUtf16(detail_text));
+  detail->SetFontSize(15);
+  if (detail_brush_) detail->SetForeground(detail_brush_.get());
+  detail->SetGridColumn(1);
+  detail->SetGridRow(1);
+  detail->SetVerticalAlignment(plat::xaml::VerticalAlignment::Top);
+  if (item->Children().Add(detail.get()) != kHrOk) return nullptr;
+
+  item->SetName(FileItemName(i));
+  return item;
+}
+
+// Only the items made can have been checked.
 std::vector<std::string> Wnd_Fichier::CheckedNames() const {
   std::vector<std::string> names;
-  for (size_t i = 0; i < lstFichier_->ItemCount() && i < file_names_.size(); i++) {
-    auto* item = dynamic_cast<plat::xaml::Panel*>(lstFichier_->ItemAt(i)->GetContentElement());
+  for (size_t i = 0; i < lstFichier_->ItemCount() && i < files_.size(); i++) {
+    plat::xaml::ListBoxItem* made = lstFichier_->MadeItemAt(i);
+    auto* item = made ? dynamic_cast<plat::xaml::Panel*>(made->GetContentElement()) : nullptr;
     auto* box = item ? dynamic_cast<plat::xaml::ToggleButton*>(item->Children().At(kItemCheckBox)) : nullptr;
-    if (box && box->GetIsChecked()) names.push_back(file_names_[i]);
+    if (box && box->GetIsChecked()) names.push_back(FileItemName(i));
   }
   return names;
 }
 
 uint32_t Wnd_Fichier::CheckedFiles() const { return uint32_t(CheckedNames().size()); }
 
-const std::string* Wnd_Fichier::SelectedFileName() const {
+std::optional<std::string> Wnd_Fichier::SelectedFileName() const {
   const int i = lstFichier_->GetSelectedIndex();
-  return i >= 0 && size_t(i) < file_names_.size() ? &file_names_[size_t(i)] : nullptr;
+  if (i < 0 || size_t(i) >= files_.size()) return std::nullopt;
+  return FileItemName(size_t(i));
 }
 
 const std::string* Wnd_Fichier::SelectedFolderName() const {
@@ -709,7 +725,7 @@ void RelistSelectedFolder() {
 int GetSelectedFileParts(char* folder, uint32_t folder_size, char* name, uint32_t name_size, char* ext,
                          uint32_t ext_size) {
   Wnd_Fichier* w = Wnd_Fichier::Current();
-  const std::string* selected = w ? w->SelectedFileName() : nullptr;
+  const std::optional<std::string> selected = w ? w->SelectedFileName() : std::nullopt;
   if (!selected) {
     ShowError(GetLangText(TxtSelectFile));
     return 1;
@@ -737,8 +753,7 @@ std::string SelectedFolderItem() {
 
 std::string SelectedFileItem() {
   Wnd_Fichier* w = Wnd_Fichier::Current();
-  const std::string* name = w ? w->SelectedFileName() : nullptr;
-  return name ? *name : std::string();
+  return w ? w->SelectedFileName().value_or(std::string()) : std::string();
 }
 
 std::vector<std::string> CheckedFileItems() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/setup_records.h"
+#include "platform/os/clock.h"
 
 #pragma pack(push, 1)
 
@@ -52,6 +53,20 @@ QAR_FIELD_AT(BlockDescriptor, BlockReserved, 4701);
 
 // The descriptor of the block being acquired or shown, or of the replayed record.
 extern BlockDescriptor CurrentBlock;
+
+// The start time of a block as a date, to the second (its milliseconds 0).
+inline plat::SystemTime BlockStartDate(const BlockDescriptor& b) {
+  const uint8_t* t = b.BlockStartTime;
+  plat::SystemTime start;
+  start.year = static_cast<uint16_t>(t[5] + 2000);
+  start.month = static_cast<uint16_t>(t[4] + 1);
+  start.day = t[3];
+  start.hour = t[2];
+  start.minute = t[1];
+  start.second = t[0];
+  start.milliseconds = 0;
+  return start;
+}
 // Words per scan of the current block (at least 1: one per recorded input
 // channel plus the logic word), and the number of scans of the record being
 // written (the record writer keeps it).

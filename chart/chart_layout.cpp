@@ -56,15 +56,6 @@ float DecadeStep(float m) {
   const int step = k <= 20 ? 20 : k <= 50 ? 50 : 100;
   return static_cast<float>(step * scale / 10.0);
 }
-// Days since 1970-01-01 of a civil date.
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
 }  // namespace
 
 int ChartRingRows() { return std::clamp<int>(TraceColumnCount, 1, kTraceRingRows); }
@@ -167,10 +158,8 @@ void ComputeTimeAxisGraduation() {
 // The second of the day of column 0 in whole steps of the major step: the
 // first major line falls on a wall-clock multiple of the step.
 float ClockAlignmentOffset(float major_step, float column0_us) {
-  const uint8_t* t = CurrentBlock.BlockStartTime;  // second, minute, hour, day, month 0..11, year - 2000
-  const int64_t day = DaysFromCivil(t[5] + 2000, t[4] + 1u, t[3]);
   const int64_t seconds =
-      day * 86400 + t[2] * 3600 + t[1] * 60 + t[0] + static_cast<int64_t>((column0_us + 0.5f) / 1e6f);
+      plat::SystemTimeToMs(BlockStartDate(CurrentBlock)) / 1000 + static_cast<int64_t>((column0_us + 0.5f) / 1e6f);
   const int64_t n = static_cast<int64_t>(major_step / 1e6f + 0.5f);
   if (n <= 1) return 0.0f;
   return -static_cast<float>((seconds % n) * 1000000);

@@ -166,14 +166,7 @@ void FormatAbsoluteCursorTime(float t, char* out) {
   const uint16_t ms = b.BlockStartMilliseconds == 65535 ? 0 : b.BlockStartMilliseconds;
   const float x = t + static_cast<float>(ms) / 1000.0f;
 
-  plat::SystemTime start;
-  start.second = b.BlockStartTime[0];
-  start.minute = b.BlockStartTime[1];
-  start.hour = b.BlockStartTime[2];
-  start.day = b.BlockStartTime[3];
-  start.month = static_cast<uint16_t>(b.BlockStartTime[4] + 1);
-  start.year = static_cast<uint16_t>(b.BlockStartTime[5] + 2000);
-  start.milliseconds = 0;
+  const plat::SystemTime start = BlockStartDate(b);
 
   // A start time that is no date is shown as it stands.
   plat::SystemTime r = start;

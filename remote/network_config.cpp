@@ -8,6 +8,7 @@
 #include "platform/os/files.h"
 #include "platform/os/registry.h"
 #include "platform/os/socket.h"
+#include "platform/os/wlan.h"
 
 uint8_t DhcpEnabled = 0;
 uint8_t NetworkAddressBytes[12] = {};
@@ -167,4 +168,21 @@ void ResetNetworkConfigState() {
   std::memset(NetworkAddressBytes, 0, sizeof NetworkAddressBytes);
   std::strcpy(DhcpAddressText, "0");
   FtpRootOnFlash = 0;
+}
+
+bool ReadAdapterList(std::vector<plat::net::AdapterInfo>* out) {
+  constexpr uint32_t kFirstBuffer = 648;
+  std::vector<uint8_t> buffer(kFirstBuffer);
+  uint32_t size = kFirstBuffer;
+  auto* list = reinterpret_cast<plat::net::AdapterInfo*>(buffer.data());
+  uint32_t r = plat::net::GetAdaptersInfo(list, &size);
+  if (r == plat::net::kErrorBufferOverflow) {
+    buffer.assign(size, 0);
+    list = reinterpret_cast<plat::net::AdapterInfo*>(buffer.data());
+    r = plat::net::GetAdaptersInfo(list, &size);
+  }
+  out->clear();
+  if (r != 0) return false;
+  out->assign(list, list + size / sizeof(plat::net::AdapterInfo));
+  return true;
 }

@@ -5,6 +5,9 @@
 // start-up.
 #pragma once
 #include <cstdint>
+#include <vector>
+
+#include "platform/os/wlan.h"
 
 constexpr uint32_t kDhcpAddressTextSize = 32;
 // Address texts are read into buffers of this size (any dotted quad fits).
@@ -24,6 +27,13 @@ extern uint8_t FtpRootOnFlash;
 // folder (BasePath).
 constexpr char kFtpFlashRoot[] = "\\FlashDisk\\FTP\\";
 constexpr char kFtpCardRoot[] = "\\SD card";
+
+// The wired adapter's name in the system's adapter list.
+constexpr char kEthernetAdapter[] = "AX88772B1";
+// The system's adapter list into *list: read into a first buffer of 648
+// bytes, then once more at the size the system asks when that is short;
+// false (and *list empty) when the list cannot be had.
+bool ReadAdapterList(std::vector<plat::net::AdapterInfo>* list);
 
 // DHCP, the DHCP address, address, mask and gateway from the registry.
 void LoadNetworkSettings();

@@ -157,16 +157,7 @@ void FormatAbsoluteTime(char* date, char* time, float t_s) {
   if (ms < 0) ms += 1000;
   const int64_t s = static_cast<int64_t>(std::trunc(t + 0.5));
 
-  const uint8_t* st = CurrentBlock.BlockStartTime;
-  plat::SystemTime start;
-  start.year = static_cast<uint16_t>(st[5] + 2000);
-  start.month = static_cast<uint16_t>(st[4] + 1);
-  start.day = st[3];
-  start.hour = st[2];
-  start.minute = st[1];
-  start.second = st[0];
-  start.milliseconds = 0;
-  const plat::SystemTime at = plat::MsToSystemTime(plat::SystemTimeToMs(start) + s * 1000);
+  const plat::SystemTime at = plat::MsToSystemTime(plat::SystemTimeToMs(BlockStartDate(CurrentBlock)) + s * 1000);
 
   const ClockTime c = ClockTimeFromSystemTime(at, OemMillisecondDisplay == 1 ? static_cast<uint16_t>(ms) : 65535);
   char time_text[kTimeTextSize];

@@ -78,19 +78,11 @@ bool IntersectsAny(const Rect& a, const std::vector<Rect>& rects) {
 // The pixel-aligned box around a local rectangle taken to the root.
 Rect AreaKeeper::ToRoot(const Matrix& m, const Rect& r) {
   if (r.Empty()) return Rect{};
-  const Point c[4] = {m.Apply({r.x, r.y}), m.Apply({r.Right(), r.y}), m.Apply({r.x, r.Bottom()}),
-                      m.Apply({r.Right(), r.Bottom()})};
-  float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-  for (const Point& p : c) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  x0 = std::floor(x0 - kEdgePixels);
-  y0 = std::floor(y0 - kEdgePixels);
-  x1 = std::ceil(x1 + kEdgePixels);
-  y1 = std::ceil(y1 + kEdgePixels);
+  const CornerExtent e(m, r);
+  const float x0 = std::floor(e.x0 - kEdgePixels);
+  const float y0 = std::floor(e.y0 - kEdgePixels);
+  const float x1 = std::ceil(e.x1 + kEdgePixels);
+  const float y1 = std::ceil(e.y1 + kEdgePixels);
   return Rect{x0, y0, x1 - x0, y1 - y0};
 }
 

@@ -11,23 +11,17 @@ void Transform::Changed() { NoteRenderChange(); }
     field = v;                     \
     Changed();                     \
   }
+QAR_SETTER(CentredTransform, SetCenterX, cx_)
+QAR_SETTER(CentredTransform, SetCenterY, cy_)
 QAR_SETTER(RotateTransform, SetAngle, angle_)
-QAR_SETTER(RotateTransform, SetCenterX, cx_)
-QAR_SETTER(RotateTransform, SetCenterY, cy_)
 QAR_SETTER(ScaleTransform, SetScaleX, sx_)
 QAR_SETTER(ScaleTransform, SetScaleY, sy_)
-QAR_SETTER(ScaleTransform, SetCenterX, cx_)
-QAR_SETTER(ScaleTransform, SetCenterY, cy_)
 QAR_SETTER(TranslateTransform, SetX, x_)
 QAR_SETTER(TranslateTransform, SetY, y_)
 #undef QAR_SETTER
 
-Matrix RotateTransform::Value() const {
-  return Matrix::Translation(-cx_, -cy_).Then(Matrix::Rotation(angle_)).Then(Matrix::Translation(cx_, cy_));
-}
-
-Matrix ScaleTransform::Value() const {
-  return Matrix::Translation(-cx_, -cy_).Then(Matrix::Scaling(sx_, sy_)).Then(Matrix::Translation(cx_, cy_));
+Matrix CentredTransform::AboutCentre(const Matrix& m) const {
+  return Matrix::Translation(-cx_, -cy_).Then(m).Then(Matrix::Translation(cx_, cy_));
 }
 
 void TransformGroup::Add(Transform* t) {

@@ -17,38 +17,47 @@ class Transform : public Object {
   void Changed();
 };
 
-class RotateTransform final : public Transform {
+// A transform about a centre point (0, 0 unless set).
+class CentredTransform : public Transform {
  public:
-  static Ref<RotateTransform> Create(double angle = 0) { return Ref<RotateTransform>(new RotateTransform(angle)); }
-  double GetAngle() const { return angle_; }
-  void SetAngle(double a);
   double GetCenterX() const { return cx_; }
   void SetCenterX(double v);
   double GetCenterY() const { return cy_; }
   void SetCenterY(double v);
-  Matrix Value() const override;
+
+ protected:
+  CentredTransform() = default;
+  // m applied about the centre.
+  Matrix AboutCentre(const Matrix& m) const;
+
+ private:
+  double cx_ = 0, cy_ = 0;
+};
+
+class RotateTransform final : public CentredTransform {
+ public:
+  static Ref<RotateTransform> Create(double angle = 0) { return Ref<RotateTransform>(new RotateTransform(angle)); }
+  double GetAngle() const { return angle_; }
+  void SetAngle(double a);
+  Matrix Value() const override { return AboutCentre(Matrix::Rotation(angle_)); }
 
  private:
   explicit RotateTransform(double a) : angle_(a) {}
-  double angle_ = 0, cx_ = 0, cy_ = 0;
+  double angle_ = 0;
 };
 
-class ScaleTransform final : public Transform {
+class ScaleTransform final : public CentredTransform {
  public:
   static Ref<ScaleTransform> Create(double sx = 1, double sy = 1) { return Ref<ScaleTransform>(new ScaleTransform(sx, sy)); }
   double GetScaleX() const { return sx_; }
   void SetScaleX(double v);
   double GetScaleY() const { return sy_; }
   void SetScaleY(double v);
-  double GetCenterX() const { return cx_; }
-  void SetCenterX(double v);
-  double GetCenterY() const { return cy_; }
-  void SetCenterY(double v);
-  Matrix Value() const override;
+  Matrix Value() const override { return AboutCentre(Matrix::Scaling(sx_, sy_)); }
 
  private:
   ScaleTransform(double sx, double sy) : sx_(sx), sy_(sy) {}
-  double sx_, sy_, cx_ = 0, cy_ = 0;
+  double sx_, sy_;
 };
 
 class TranslateTransform final : public Transform {

@@ -1,6 +1,7 @@
 // Plain value types of the runtime: result codes, colours, geometry,
 // lengths and the enumerations of the element properties.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -128,6 +129,24 @@ struct Matrix {
     const double i11 = m22 / det, i12 = -m12 / det, i21 = -m21 / det, i22 = m11 / det;
     *out = {i11, i12, i21, i22, -(dx * i11 + dy * i21), -(dx * i12 + dy * i22)};
     return true;
+  }
+};
+
+// The least and greatest x and y of a rectangle's four corners taken
+// through a matrix.
+struct CornerExtent {
+  float x0, y0, x1, y1;
+  CornerExtent(const Matrix& m, const Rect& r) {
+    const Point c[4] = {m.Apply({r.x, r.y}), m.Apply({r.Right(), r.y}), m.Apply({r.x, r.Bottom()}),
+                        m.Apply({r.Right(), r.Bottom()})};
+    x0 = x1 = c[0].x;
+    y0 = y1 = c[0].y;
+    for (const Point& p : c) {
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
   }
 };
 

@@ -211,17 +211,8 @@ Point UIElement::PointFromRoot(Point root_point) const {
 }
 
 Rect UIElement::BoundsInRoot() const {
-  const Matrix m = LocalToRoot();
-  const Point c[4] = {m.Apply({0, 0}), m.Apply({render_size_.width, 0}), m.Apply({0, render_size_.height}),
-                      m.Apply({render_size_.width, render_size_.height})};
-  float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
-  for (const Point& p : c) {
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
-  return Rect{x0, y0, x1 - x0, y1 - y0};
+  const CornerExtent e(LocalToRoot(), Rect{0, 0, render_size_.width, render_size_.height});
+  return Rect{e.x0, e.y0, e.x1 - e.x0, e.y1 - e.y0};
 }
 
 UIElement* UIElement::Root() {

@@ -1,29 +1,20 @@
 // "\flashdisk\ntp.txt" and the NTP threads, in virtual time.
 #include "acquisition/ntp_settings.h"
 
-#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 #include "periph_fixture.h"
 #include "platform/os/thread.h"
 #include "remote/ntp_client.h"
 #include "support/call_recorder.h"
+#include "support/ntp_test_support.h"
 
 namespace periph_test {
 namespace {
 
-// UTF-16LE bytes of a narrow ASCII text.
-std::string Wide(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    out.push_back(c);
-    out.push_back('\0');
-  }
-  return out;
-}
+using qar_test::Wide;
 
 class NtpSettings : public Peripherals {
  protected:
@@ -40,11 +31,6 @@ class NtpSettings : public Peripherals {
     plat::ClearThreadLog();
   }
   void WriteFile(const std::string& bytes) { root_.Write("flashdisk/ntp.txt", bytes); }
-  static int Started(const std::string& name) {
-    int n = 0;
-    for (const auto& t : plat::ThreadLog()) n += t.name == name;
-    return n;
-  }
 };
 
 TEST_F(NtpSettings, WrittenInTheFileFormatAndReadBack) {
@@ -136,23 +122,17 @@ TEST_F(NtpSettings, TheThreadQueriesEveryFiveMinutesAndCanBeSuspended) {
   qar_test::CallRecorder rec;
   // A loopback address where no server answers: no name look-up, no wait.
   NtpClient.reply_timeout_ms = 1;
-  // The query waits for its reply in real time, which the program clock does
-  // not see: give it that time before the clock moves on.
-  const auto let_the_query_end = [] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    plat::WaitUntilQuiet();
-  };
   WriteFile(Wide("1\n127.0.0.1\n2"));
   InitNtpSync();
   ASSERT_TRUE(NtpSyncThreadHandle);
   EXPECT_EQ(NtpSyncThreadHandle->Priority(), 253);
   Advance(0);
-  let_the_query_end();
+  qar_test::LetTheNtpQueryEnd();
   EXPECT_EQ(rec.Calls(), (std::vector<std::string>{"NtpSetClock(2)"}));
   Advance(kNtpSyncPeriodMs - 1);
   EXPECT_EQ(rec.Count("NtpSetClock"), 1);
   Advance(1);
-  let_the_query_end();
+  qar_test::LetTheNtpQueryEnd();
   EXPECT_EQ(rec.Count("NtpSetClock"), 2);
 
   // While the date window is open no query goes out.
@@ -162,21 +142,15 @@ TEST_F(NtpSettings, TheThreadQueriesEveryFiveMinutesAndCanBeSuspended) {
   // Validated: the settings are read again and the same thread goes on.
   InitNtpSync();
   Advance(0);
-  let_the_query_end();
+  qar_test::LetTheNtpQueryEnd();
   EXPECT_EQ(rec.Count("NtpSetClock"), 3);
   EXPECT_EQ(StartNtpSync(), 0u);  // it runs: nothing to resume
-  EXPECT_EQ(Started("NtpSyncThread"), 1);
+  EXPECT_EQ(qar_test::ThreadsStarted("NtpSyncThread"), 1);
 }
 
 TEST_F(NtpSettings, TheOneShotQueryEndsItsThread) {
   qar_test::CallRecorder rec;
   NtpClient.reply_timeout_ms = 1;
-  // The query waits for its reply in real time, which the program clock does
-  // not see: give it that time before the clock moves on.
-  const auto let_the_query_end = [] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    plat::WaitUntilQuiet();
-  };
   std::strcpy(NtpServerName, "127.0.0.1");
   NtpZoneHours = -5;
   EXPECT_EQ(StartNtpSyncOnce(), 1u);

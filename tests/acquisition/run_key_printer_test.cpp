@@ -10,16 +10,14 @@
 
 #include "acquisition/module_bus.h"
 #include "acquisition/run_key.h"
-#include "acquisition/scan_plan.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_state.h"
-#include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "platform/hw/printer.h"
 #include "remote/remote_status.h"
-#include "support/engine_harness.h"
+#include "support/paper_recording.h"
 
 namespace {
 
@@ -27,32 +25,11 @@ using qar_test::EngineHarness;
 using qar_test::EngineOptions;
 namespace hw = plat::hw;
 
-EngineOptions WithPrinter(bool printer) {
-  EngineOptions o;
-  o.frames = true;
-  o.hardware_file = std::string(printer ? "printer = present\n" : "") + "input.A1 = sine 1 1\n";
-  return o;
-}
+// A1 a 1 V sine, with or without the printer.
+EngineOptions WithPrinter(bool printer) { return qar_test::WithPrinter("input.A1 = sine 1 1\n", printer); }
 
-// The direct recording as the OEM remote record commands start one: past the
-// setup check (memory mode 0), started at once, A1 alone and measured every
-// millisecond, in the first of two paper bands, 25 mm/s.
-void PrepareDirectRecording() {
-  ::Setup.ValidChannels = {};
-  ChannelSetAdd(::Setup.ValidChannels.Set, 0);
-  ::Setup.ChannelSamplePeriod[0] = 7;  // the shortest conversion
-  ComputeModuleScanPlan();
-  ::Setup.MemoryMode = 0;
-  ::Setup.SaveToFileOn = 0;
-  ::Setup.DirectPlotOn = 0;
-  ::Setup.ChartBoundaryOn = 0;
-  ::Setup.StartCondition.Mode = 3;
-  ::Setup.StopCondition.Mode = 0;
-  ::Setup.PaperSpeedIndex = 15;
-  Prefs.PrintCursors = 0;
-  ::Setup.GridLayout.GridCount = 2;
-  for (int ch = 0; ch < 244; ++ch) ::Setup.GridLayout.ChannelGrid[ch] = ch == 0 ? 1 : 2;
-}
+// The direct recording as the OEM remote record commands start one.
+using qar_test::PrepareDirectRecording;
 
 // The centre of the dots in [a, b) of a row, -1 when there are none.
 double DotCentre(const hw::PrinterStripImage& p, int y, int a, int b) {

@@ -14,7 +14,6 @@
 
 #include "acquisition/module_bus.h"
 #include "acquisition/run_key.h"
-#include "acquisition/scan_plan.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
@@ -32,7 +31,7 @@
 #include "remote/remote_link.h"
 #include "settings/legacy_menu.h"
 #include "settings/logic_handlers.h"
-#include "support/engine_harness.h"
+#include "support/paper_recording.h"
 
 namespace {
 
@@ -165,37 +164,16 @@ TEST_F(ChannelValidation, TheLegacyScreenRefreshRedrawsTheTraceOrRebuildsItsMenu
 
 // ---- on paper ----
 
-// The direct recording of the printer test: started at once, measured every
-// millisecond, A1 and A2 in two paper bands, 25 mm/s; only A1 shown.
+// The direct recording of the printer test: A1 and A2 measured every
+// millisecond, in two paper bands; only A1 shown.
 void PrepareDirectRecording() {
-  ::Setup.ValidChannels = {};
-  ChannelSetAdd(::Setup.ValidChannels.Set, 0);
-  ::Setup.ChannelSamplePeriod[0] = ::Setup.ChannelSamplePeriod[1] = 7;
-  ComputeModuleScanPlan();
+  qar_test::PrepareDirectRecording({0, 1});
   ModuleReadingState = 0;  // the module temperature reading borrows A1's slot
-  ::Setup.MemoryMode = 0;
-  ::Setup.SaveToFileOn = 0;
-  ::Setup.DirectPlotOn = 0;
-  ::Setup.ChartBoundaryOn = 0;
-  ::Setup.StartCondition.Mode = 3;
-  ::Setup.StopCondition.Mode = 0;
-  ::Setup.PaperSpeedIndex = 15;
-  Prefs.PrintCursors = 0;
-  ::Setup.GridLayout.GridCount = 2;
-  for (int ch = 0; ch < 244; ++ch) ::Setup.GridLayout.ChannelGrid[ch] = ch == 0 ? 1 : 2;
 }
-
-int DotsIn(const hw::PrinterStripImage& p, int y, int x0, int x1) {
-  int n = 0;
-  for (int x = x0; x < x1; ++x) n += p.Black(x, y);
-  return n;
-}
+using qar_test::DotsIn;
 
 TEST(ChannelValidationOnPaper, AChannelSwitchedOnByTheCommandPortPrintsFromThereAndTheOthersGoOn) {
-  qar_test::EngineOptions o;
-  o.frames = true;
-  o.hardware_file = "printer = present\ninput.A1 = sine 1 1\ninput.A2 = dc 2\n";
-  qar_test::EngineHarness engine(o);
+  qar_test::EngineHarness engine(qar_test::WithPrinter("input.A1 = sine 1 1\ninput.A2 = dc 2\n"));
   PrepareDirectRecording();
   TogglePaperRecording();
   for (int i = 0; i < 100 && PaperDriveRunning == 0; ++i) engine.AdvanceMs(1);
@@ -221,8 +199,8 @@ TEST(ChannelValidationOnPaper, AChannelSwitchedOnByTheCommandPortPrintsFromThere
   // A1 on every line; A2 (its band from dot 400) only from the command on,
   // each of its lines a short run at its constant level.
   for (int y = 4; y < strip.height - 4; ++y) {
-    ASSERT_GT(DotsIn(strip, y, 0, 400), 0) << "A1 on row " << y;
-    const int a2 = DotsIn(strip, y, 400, 800);
+    ASSERT_GT(DotsIn(strip, y, y + 1, 0, 400), 0) << "A1 on row " << y;
+    const int a2 = DotsIn(strip, y, y + 1, 400, 800);
     if (y < static_cast<int>(lines_before)) ASSERT_EQ(a2, 0) << "A2 before the command, row " << y;
     if (y > static_cast<int>(lines_at_command) + 4) {
       ASSERT_GT(a2, 0) << "A2 after the command, row " << y;

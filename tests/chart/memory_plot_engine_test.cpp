@@ -43,7 +43,7 @@
 #include "recording/replay_cursors.h"
 #include "recording/replay_samples.h"
 #include "remote/remote_link.h"
-#include "support/engine_harness.h"
+#include "support/paper_recording.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -54,24 +54,14 @@ namespace hw = plat::hw;
 
 constexpr const char* kRecord = "\\SD card\\FolderREC\\File_Record_0001.rec";
 
-EngineOptions WithPrinter() {
-  EngineOptions o;
-  o.frames = true;
-  o.hardware_file = "printer = present\n";
-  return o;
-}
+using qar_test::WithPrinter;
 
 bool WaitFor(EngineHarness& engine, const std::function<bool()>& done, int ms) {
   for (int t = 0; t < ms && !done(); t += 5) engine.AdvanceMs(5);
   return done();
 }
 
-int DotsIn(const hw::PrinterStripImage& p, int y0, int y1, int x0, int x1) {
-  int n = 0;
-  for (int y = std::max(y0, 0); y < y1 && y < p.height; ++y)
-    for (int x = x0; x < x1; ++x) n += p.Black(x, y);
-  return n;
-}
+using qar_test::DotsIn;
 
 // About a second of A1 (a 5 Hz sine) and A2 (a constant) at 1 ms recorded
 // to the SD card by the run key, then loaded and shown in the record view;

@@ -9,17 +9,15 @@
 
 #include "acquisition/module_bus.h"
 #include "acquisition/run_key.h"
-#include "acquisition/scan_plan.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_line.h"
 #include "chart/paper_trace.h"
 #include "chart/print_annotations.h"
 #include "chart/print_state.h"
-#include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "platform/hw/printer.h"
-#include "support/engine_harness.h"
+#include "support/paper_recording.h"
 
 namespace {
 
@@ -27,40 +25,16 @@ using qar_test::EngineHarness;
 using qar_test::EngineOptions;
 namespace hw = plat::hw;
 
-EngineOptions WithPrinter() {
-  EngineOptions o;
-  o.frames = true;
-  o.hardware_file = "printer = present\ninput.A1 = sine 1 1\n";
-  return o;
-}
+using qar_test::DotsIn;
 
 // A1 alone in the first of two bands, started at once at 25 mm/s, the
 // boundary option on.
 void PrepareDirectRecording() {
-  ::Setup.ValidChannels = {};
-  ChannelSetAdd(::Setup.ValidChannels.Set, 0);
-  ::Setup.ChannelSamplePeriod[0] = 7;
-  ComputeModuleScanPlan();
+  qar_test::PrepareDirectRecording();
   ModuleReadingState = 0;
-  ::Setup.MemoryMode = 0;
-  ::Setup.SaveToFileOn = 0;
-  ::Setup.DirectPlotOn = 0;
   ::Setup.ChartBoundaryOn = 1;
   ::Setup.NetworkAnalysisMode = 0;
   ::Setup.GraticuleMode = 3;  // whole divisions
-  ::Setup.StartCondition.Mode = 3;
-  ::Setup.StopCondition.Mode = 0;
-  ::Setup.PaperSpeedIndex = 15;
-  Prefs.PrintCursors = 0;
-  ::Setup.GridLayout.GridCount = 2;
-  for (int ch = 0; ch < 244; ++ch) ::Setup.GridLayout.ChannelGrid[ch] = ch == 0 ? 1 : 2;
-}
-
-int DotsIn(const hw::PrinterStripImage& p, int y0, int y1, int x0, int x1) {
-  int n = 0;
-  for (int y = std::max(y0, 0); y < y1 && y < p.height; ++y)
-    for (int x = x0; x < x1; ++x) n += p.Black(x, y);
-  return n;
 }
 
 bool WaitFor(EngineHarness& engine, const std::function<bool()>& done, int ms) {
@@ -69,7 +43,7 @@ bool WaitFor(EngineHarness& engine, const std::function<bool()>& done, int ms) {
 }
 
 TEST(ClosingPrintEngine, TheTracesPrintWithTheirMarginThenTheBandScales) {
-  EngineHarness engine(WithPrinter());
+  EngineHarness engine(qar_test::WithPrinter("input.A1 = sine 1 1\n"));
   ASSERT_EQ(PrinterFontError, 0);
   PrepareDirectRecording();
   TogglePaperRecording();

@@ -23,7 +23,7 @@
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
 #include "settings/config_handlers.h"
-#include "support/engine_harness.h"
+#include "support/paper_recording.h"
 
 namespace {
 
@@ -31,12 +31,7 @@ using qar_test::EngineHarness;
 using qar_test::EngineOptions;
 namespace hw = plat::hw;
 
-EngineOptions WithPrinter() {
-  EngineOptions o;
-  o.frames = true;
-  o.hardware_file = "printer = present\n";
-  return o;
-}
+using qar_test::WithPrinter;
 
 // The command port's client, on the engine's clock.
 class Client {

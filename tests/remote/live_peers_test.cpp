@@ -26,7 +26,7 @@
 #include "platform/os/clock.h"
 #include "remote/remote_link.h"
 #include "remote/remote_status.h"
-#include "support/engine_harness.h"
+#include "support/paper_recording.h"
 #include "support/remote_session.h"
 
 namespace {
@@ -132,35 +132,20 @@ TEST_F(LivePeers, ASilentSetupUploadEndsAfterAThousandTicks) {
 
 // ---- the chart recording on the printer ----
 
-EngineOptions WithPrinter() {
-  EngineOptions o;
-  o.frames = true;
-  o.hardware_file = "printer = present\ninput.A1 = sine 1 1\n";
-  return o;
-}
+// A1 a 1 V sine.
+EngineOptions WithPrinter() { return qar_test::WithPrinter("input.A1 = sine 1 1\n"); }
 
 // A direct recording of A1 alone on the first of two paper bands at 25 mm/s
 // (past the setup check: memory mode 0), to start at a date far ahead.
 void PrepareWaitingRecording() {
-  ::Setup.ValidChannels = {};
-  ChannelSetAdd(::Setup.ValidChannels.Set, 0);
-  ComputeModuleScanPlan();
+  qar_test::PrepareDirectRecording({});  // A1 at the period it has
   ModuleReadingState = 0;  // the module temperature reading would borrow A1's slot
-  ::Setup.MemoryMode = 0;
-  ::Setup.SaveToFileOn = 0;
   ::Setup.SaveOnRunKey = 0;
-  ::Setup.DirectPlotOn = 0;
-  ::Setup.ChartBoundaryOn = 0;
   ::Setup.StartCondition.Mode = 2;
   ::Setup.StartCondition.TimeKind = 1;
   ::Setup.StartCondition.Year = 99;
   ::Setup.StartCondition.Month = 12;
   ::Setup.StartCondition.Day = 31;
-  ::Setup.StopCondition.Mode = 0;
-  ::Setup.PaperSpeedIndex = 15;
-  Prefs.PrintCursors = 0;
-  ::Setup.GridLayout.GridCount = 2;
-  for (int ch = 0; ch < 244; ++ch) ::Setup.GridLayout.ChannelGrid[ch] = ch == 0 ? 1 : 2;
 }
 
 // Rows of the strip with dots in [a, b).

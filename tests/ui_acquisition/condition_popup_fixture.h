@@ -41,6 +41,31 @@ class ConditionPopupTest : public PageTriggerTest {
     ASSERT_EQ(PopupWindowIdAt(PopupDepth), id);
     window_ = PopupControls[PopupDepth].get();
   }
+  // The start (or stop) popup on a channel combination (kind 1 of source 0),
+  // then the key of a row of its table (by the start and the stop popup's
+  // names), which opens the popup `window` on top.
+  void OpenFromRow(bool stop, uint8_t combination, const char* start_key, const char* stop_key, uint32_t window) {
+    const size_t c = stop ? kStop : kStart;
+    SetSetupByte(c + kMode, 1);
+    SetSetupByte(c + kTrigger + kSource, 0);
+    SetSetupByte(c + kTrigger + kKind, 1);
+    SetSetupByte(c + kTrigger + kCombination, combination);
+    if (stop)
+      OpenStop();
+    else
+      OpenStart();
+    TapIn(stop ? stop_key : start_key);
+    ASSERT_EQ(PopupWindowIdAt(PopupDepth), window);
+    BackOnTop();
+  }
+  // Closes the popups from the top, each hand-over taken.
+  void CloseAll() {
+    while (!PopupStackIds().empty()) {
+      CloseWindow(1);
+      Advance(20);
+      RunPosted();
+    }
+  }
   // The popup on top again after a popup it opened has closed.
   void BackOnTop() {
     Advance(20);

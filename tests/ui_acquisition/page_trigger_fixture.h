@@ -72,7 +72,6 @@ class PageTriggerTest : public ChannelPopupTest {
   bool Shown(const char* group, int i) { return Shown(Child(group, i)); }
   bool GroupShown(const char* name) { return Shown(Group(name)); }
 
-  static void SetBit(size_t set, uint8_t c) { SetupBytes()[set + c / 8] |= uint8_t(1u << (c % 8)); }
   static void ClearChannels(size_t selection) { std::memset(SetupBytes() + selection, 0, 36); }
   static void SetU32(size_t offset, uint32_t v) { std::memcpy(SetupBytes() + offset, &v, 4); }
   static uint32_t U32(size_t offset) {
@@ -90,7 +89,6 @@ class PageTriggerTest : public ChannelPopupTest {
     SetSetupByte(kFileRecording, 0);
   }
 
-  plat::xaml::UserControl* page_ = nullptr;
   std::vector<std::string> posts_;
   uint8_t saved_fitted_ = 0;
 };

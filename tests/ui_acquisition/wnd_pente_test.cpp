@@ -26,28 +26,9 @@ class SlopePopup : public ConditionPopupTest {
   // The start (or stop) popup on a slope combination, then the row key of
   // A3.
   void OpenFor(bool stop = false) {
-    const size_t c = stop ? kStop : kStart;
-    SetSetupByte(c + kMode, 1);
-    SetSetupByte(c + kTrigger + kSource, 0);
-    SetSetupByte(c + kTrigger + kKind, 1);
-    SetSetupByte(c + kTrigger + kCombination, 2);
-    if (stop)
-      OpenStop();
-    else
-      OpenStart();
-    TapIn(stop ? "btngrdStopTableauPente_37" : "btngrdStartTableauPente_37");
-    ASSERT_EQ(PopupWindowIdAt(PopupDepth), kWndPente);
-    BackOnTop();
+    ASSERT_NO_FATAL_FAILURE(OpenFromRow(stop, 2, "btngrdStartTableauPente_37", "btngrdStopTableauPente_37", kWndPente));
     RunPosted();
   }
-  void CloseAll() {
-    while (!PopupStackIds().empty()) {
-      CloseWindow(1);
-      Advance(20);
-      RunPosted();
-    }
-  }
-  static bool Has(size_t set, uint8_t c) { return (SetupByte(set + c / 8) >> (c % 8)) & 1; }
   bool PeriodChecked(int child) { return CheckedAt("grdPente", child); }
   int CheckedPeriods() {
     int n = 0;

@@ -62,8 +62,6 @@ class AlarmThresholdPopup : public ChannelPopupTest {
     Advance(20);
     window_ = PopupControls[PopupDepth].get();
   }
-  static bool Has(size_t set, uint8_t c) { return (SetupByte(set + c / 8) >> (c % 8)) & 1; }
-  static void SetBit(size_t set, uint8_t c) { SetupBytes()[set + c / 8] |= uint8_t(1u << (c % 8)); }
   std::string TextAt(const char* panel, int i) {
     return plat::Utf16ToCp1252(WideText(In<plat::xaml::Grid>(panel)->Children().At(size_t(i))));
   }

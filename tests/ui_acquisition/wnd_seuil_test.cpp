@@ -33,32 +33,13 @@ class ThresholdPopup : public ConditionPopupTest {
   }
   // The start (or stop) popup on a combination, then the row key of A1.
   void OpenFor(bool stop = false) {
-    const size_t c = stop ? kStop : kStart;
-    SetSetupByte(c + kMode, 1);
-    SetSetupByte(c + kTrigger + kSource, 0);
-    SetSetupByte(c + kTrigger + kKind, 1);
-    SetSetupByte(c + kTrigger + kCombination, 0);
-    if (stop)
-      OpenStop();
-    else
-      OpenStart();
-    TapIn(stop ? "btngrdStopTableauSeuil_95" : "btngrdStartTableauSeuil_95");
-    ASSERT_EQ(PopupWindowIdAt(PopupDepth), kWndSeuil);
-    BackOnTop();
-  }
-  void CloseAll() {
-    while (!PopupStackIds().empty()) {
-      CloseWindow(1);
-      Advance(20);
-      RunPosted();
-    }
+    OpenFromRow(stop, 0, "btngrdStartTableauSeuil_95", "btngrdStopTableauSeuil_95", kWndSeuil);
   }
   static void Scale(uint8_t c, float range, float zero) {
     SetSetupFloat(kRange + 4 * c, range);
     SetSetupFloat(kZero + 4 * c, zero);
     SetSetupByte(kPosition + c, 0);
   }
-  static bool Has(size_t set, uint8_t c) { return (SetupByte(set + c / 8) >> (c % 8)) & 1; }
   bool BoxChecked(const char* name) { return In<plat::xaml::CheckBox>(name)->GetIsChecked(); }
 };
 

@@ -12,18 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "acquisition/module_bus.h"
 #include "analysis/network_defaults.h"
 #include "core/colour_word.h"
-#include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "platform/screen/screen.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/shape.h"
 #include "ui/shell/deferred_calls.h"
-#include "ui/shell/shared_xaml_objects.h"
-#include "ui_channels/channel_popup_fixture.h"
+#include "ui_analysis/network_setup_fixture.h"
 
 namespace {
 
@@ -40,31 +37,22 @@ struct Range {
 // Clamp, current transformer, shunt: first and second current path.
 constexpr Range kDrawings[3][2] = {{{27, 29}, {30, 32}}, {{33, 37}, {38, 42}}, {{19, 22}, {23, 26}}};
 
-class NetworkPage : public qar_test::ChannelPopupTest {
+class NetworkPage : public qar_test::NetworkSetupTest {
  protected:
   void SetUp() override {
-    ChannelPopupTest::SetUp();
-    FactorySetupWithStartUpPalette();
-    fitted_ = FittedChannelCount;
-    FittedChannelCount = 40;
+    NetworkSetupTest::SetUp();
     Prefs.RecorderState = 0;
-    CreateSharedXamlObjects();
-    ApplyPaletteBrushes();
+    MakeBrushes();
   }
   void TearDown() override {
     Prefs.RecorderState = 0;
-    FittedChannelCount = fitted_;
-    SetCurrentLanguage(kLangFrench);
-    ChannelPopupTest::TearDown();
+    NetworkSetupTest::TearDown();
   }
 
   // Shows the page with the network type; what its load posted is kept.
   void Show(uint8_t type) {
     ::Setup.NetworkSettings.NetworkType = type;
-    ASSERT_EQ(ShowPage(kPageAnalyseReseau), kHrOk);
-    Pump();
-    page_ = ShownPage();
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowAndKeep(kPageAnalyseReseau));
     loaded_posts_ = Posted();
   }
   // The calls waiting on the call queue, named, taken off it; the reset's is
@@ -139,27 +127,13 @@ class NetworkPage : public qar_test::ChannelPopupTest {
     return n;
   }
 
-  plat::xaml::UserControl* page_ = nullptr;
   std::vector<std::string> loaded_posts_;
-  uint8_t fitted_ = 0;
 };
 
 // ---- reaching the page ----
 
 TEST_F(NetworkPage, TheDiagramOfThePowerViewShowsItWithTheStatusBarAndTheBargraph) {
-  ASSERT_EQ(ShowPage(kPageVisualisationEPA), kHrOk);
-  ::Setup.NetworkAnalysisMode = 1;  // the setup checks clear it: forced after the page change
-  Pump();
-  auto diagram = Find<Button>(ShownPage(), "btngrdFresnel_14");
-  ASSERT_TRUE(diagram);
-  ASSERT_TRUE(Tap(diagram.get()));
-  ::Setup.NetworkAnalysisMode = 0;
-  Pump();
-  EXPECT_EQ(CurrentPageId, kPageAnalyseReseau);
-  page_ = ShownPage();
-  ASSERT_NE(page_, nullptr);
-  EXPECT_EQ(page_->ClassName(), "Page_AnalyseReseau");
-  EXPECT_EQ(page_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(ReachFromThePowerView("btngrdFresnel_14", kPageAnalyseReseau, "Page_AnalyseReseau"));
   EXPECT_TRUE(UiDriver::Visible(Find<UIElement>(page_, "usrStatusEPA").get()));
   EXPECT_TRUE(UiDriver::Visible(Find<UIElement>(page_, "usrBargraphEPA").get()));
   EXPECT_EQ(Text("grdEtiquetteTypeReseau", 1), "Réseau ");

@@ -14,11 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "acquisition/module_bus.h"
 #include "analysis/network_defaults.h"
 #include "core/channel_set.h"
 #include "core/colour_word.h"
-#include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "platform/screen/screen.h"
@@ -27,11 +25,10 @@
 #include "platform/xaml/shape.h"
 #include "recording/recording_services.h"
 #include "ui/shell/deferred_calls.h"
-#include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
 #include "ui/system/wnd_fichier.h"
 #include "ui/trace/colour_exchange.h"
-#include "ui_channels/channel_popup_fixture.h"
+#include "ui_analysis/network_setup_fixture.h"
 
 namespace {
 
@@ -45,28 +42,22 @@ using qar_test::UiDriver;
 constexpr uint32_t A(uint32_t k) { return MakeEpaParamWord(kEpaHarmonic, 0, 0) | (k + 2) << 19; }
 constexpr uint32_t kLogic = MakeEpaParamWord(kEpaLogicInputs, 0, 0);
 
-class RecordPage : public qar_test::ChannelPopupTest {
+class RecordPage : public qar_test::NetworkSetupTest {
  protected:
   void SetUp() override {
-    ChannelPopupTest::SetUp();
-    FactorySetupWithStartUpPalette();
-    fitted_ = FittedChannelCount;
-    FittedChannelCount = 40;
+    NetworkSetupTest::SetUp();
     Prefs.RecorderState = 0;
     MemoryOutputActive = 0;
     ::Setup.MemorySamplingIndex = 25;
     ::Setup.FileLength = 10.0f;
     ::Setup.FileLengthMode = 1;
     ::Setup.FileLengthUnit = 0;
-    CreateSharedXamlObjects();
-    ApplyPaletteBrushes();
+    MakeBrushes();
   }
   void TearDown() override {
     Prefs.RecorderState = 0;
     MemoryOutputActive = 0;
-    FittedChannelCount = fitted_;
-    SetCurrentLanguage(kLangFrench);
-    ChannelPopupTest::TearDown();
+    NetworkSetupTest::TearDown();
   }
 
   // count rows of the table: their words, limits and colours, the others
@@ -99,10 +90,7 @@ class RecordPage : public qar_test::ChannelPopupTest {
   }
 
   void Show() {
-    ASSERT_EQ(ShowPage(kPageTriggerEPA), kHrOk);
-    Pump();
-    page_ = ShownPage();
-    ASSERT_NE(page_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ShowAndKeep(kPageTriggerEPA));
     loaded_posts_ = Posted();
   }
   static std::vector<std::string> Posted() {
@@ -144,9 +132,7 @@ class RecordPage : public qar_test::ChannelPopupTest {
     CloseTop();
   }
 
-  plat::xaml::UserControl* page_ = nullptr;
   std::vector<std::string> loaded_posts_;
-  uint8_t fitted_ = 0;
 };
 
 // ---- reaching the page ----
@@ -154,19 +140,7 @@ class RecordPage : public qar_test::ChannelPopupTest {
 TEST_F(RecordPage, ThePowerViewsParameterListShowsItWithItsStatusBarAndTexts) {
   Table({A(0), A(1)});
   ::Setup.NetworkSettings.NetworkByte528D = 1;
-  ASSERT_EQ(ShowPage(kPageVisualisationEPA), kHrOk);
-  ::Setup.NetworkAnalysisMode = 1;  // the setup checks clear it: forced after the page change
-  Pump();
-  auto list = Find<Button>(ShownPage(), "btngrdParametreLeft_30");
-  ASSERT_TRUE(list);
-  ASSERT_TRUE(Tap(list.get()));
-  ::Setup.NetworkAnalysisMode = 0;
-  Pump();
-  ASSERT_EQ(CurrentPageId, kPageTriggerEPA);
-  page_ = ShownPage();
-  ASSERT_NE(page_, nullptr);
-  EXPECT_EQ(page_->ClassName(), "Page_TriggerEPA");
-  EXPECT_EQ(page_->FindName<plat::xaml::TextBlock>("txtClassName"), nullptr);
+  ASSERT_NO_FATAL_FAILURE(ReachFromThePowerView("btngrdParametreLeft_30", kPageTriggerEPA, "Page_TriggerEPA"));
   auto status = Find<plat::xaml::UserControl>(page_, "usrStatusTriggerEPA");
   ASSERT_TRUE(status);
   EXPECT_TRUE(UiDriver::Visible(status.get()));

@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "acquisition/module_bus.h"
 #include "core/colour_word.h"
-#include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/shape.h"
 #include "ui/shell/deferred_calls.h"
-#include "ui/shell/shared_xaml_objects.h"
 #include "ui/trace/colour_exchange.h"
-#include "ui_channels/channel_popup_fixture.h"
+#include "ui_analysis/network_setup_fixture.h"
 
 namespace {
 
@@ -26,31 +23,20 @@ using plat::xaml::Grid;
 using plat::xaml::UIElement;
 using qar_test::UiDriver;
 
-class ColourPopup : public qar_test::ChannelPopupTest {
+class ColourPopup : public qar_test::NetworkSetupTest {
  protected:
   void SetUp() override {
-    ChannelPopupTest::SetUp();
-    FactorySetupWithStartUpPalette();
-    fitted_ = FittedChannelCount;
-    FittedChannelCount = 40;
+    NetworkSetupTest::SetUp();
     const uint32_t colours[7] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF, 0xFFFF00, 0x808080};
     for (int k = 0; k < 7; k++) ::Setup.NetworkColours[k] = colours[k];
     ::Setup.GridColour = 0x404040;
     ::Setup.BackgroundColour = 0x000000;
-    CreateSharedXamlObjects();
-    ApplyPaletteBrushes();
-  }
-  void TearDown() override {
-    FittedChannelCount = fitted_;
-    SetCurrentLanguage(kLangFrench);
-    ChannelPopupTest::TearDown();
+    MakeBrushes();
   }
   // The set-up page with the network type, and the popup from its colour key.
   void OpenFromThePage(uint8_t type) {
     ::Setup.NetworkSettings.NetworkType = type;
-    ASSERT_EQ(ShowPage(kPageAnalyseReseau), kHrOk);
-    Pump();
-    page_ = ShownPage();
+    ASSERT_NO_FATAL_FAILURE(ShowAndKeep(kPageAnalyseReseau));
     ResetCallQueueState();
     ASSERT_TRUE(Tap(Find<Button>(page_, "btngrdTypeReseau_3").get()));
     Advance(50);
@@ -85,8 +71,6 @@ class ColourPopup : public qar_test::ChannelPopupTest {
     return PopupControls[PopupDepth].get();
   }
 
-  plat::xaml::UserControl* page_ = nullptr;
-  uint8_t fitted_ = 0;
 };
 
 TEST_F(ColourPopup, SinglePhaseOrTwoInputsShowTheFiveKeysOfOneVoltageAndOneCurrent) {

@@ -120,7 +120,6 @@ class ParamPopup : public qar_test::ChannelPopupTest {
     return plat::Utf16ToCp1252(WideText(In<Grid>(grid)->Children().At(size_t(i))));
   }
 
-  plat::xaml::UserControl* page_ = nullptr;
   uint8_t fitted_ = 0, analog_ = 0;
   std::atomic<bool> running_{false};
   std::shared_ptr<plat::Thread> runner_;

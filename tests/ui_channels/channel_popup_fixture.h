@@ -5,6 +5,7 @@
 // queue, names its calls and runs them. Setup bytes are read by offset.
 #pragma once
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "ui/shell/call_queue.h"
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/popup_stack.h"
+#include "ui/shell/text_pad_exchange.h"
 #include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
@@ -71,6 +73,16 @@ class ChannelPopupTest : public WindowTest {
     return f;
   }
   static void SetSetupFloat(size_t offset, float f) { std::memcpy(SetupBytes() + offset, &f, sizeof f); }
+  // Channel c in the channel bit set at that offset.
+  static void SetBit(size_t set, uint8_t c) { SetupBytes()[set + c / 8] |= uint8_t(1u << (c % 8)); }
+  static bool Has(size_t set, uint8_t c) { return (SetupByte(set + c / 8) >> (c % 8)) & 1; }
+  // The channel names: 27 bytes a channel.
+  static constexpr size_t kNames = 0x5e82;
+  // The name blank-padded, with its NUL when it is short enough.
+  static void SetName(uint8_t c, const char* name) {
+    std::memset(SetupBytes() + kNames + 27 * c, ' ', 27);
+    std::memcpy(SetupBytes() + kNames + 27 * c, name, std::min<size_t>(strlen(name) + 1, 27));
+  }
 
   // ---- the opener's side ----
   // CurrentChannel = channel, the window opened, a result delegate on it;
@@ -104,6 +116,37 @@ class ChannelPopupTest : public WindowTest {
       if (auto* panel = dynamic_cast<const plat::xaml::Panel*>(key->GetContentElement()))
         return UiDriver::Text(panel->Children().At(1));
     return UiDriver::Text(e);
+  }
+
+  // ---- a page as the opener ----
+  // The page shown from a key of the home page, checked by its class.
+  void ReachFrom(const char* home_key, const char* page_class) {
+    ASSERT_TRUE(Tap(Find<Button>(ShownPage(), home_key).get()));
+    Advance(5);
+    ASSERT_EQ(GridContent(), std::vector<std::string>{page_class});
+    page_ = ShownPage();
+  }
+  // Taps a key of the page; the popup it opened is the window, and the
+  // hand-over it made is run and returned.
+  std::vector<std::string> TapKey(plat::xaml::UIElement* key) {
+    EXPECT_TRUE(Tap(key));
+    Advance(5);
+    window_ = PopupStackIds().empty() ? nullptr : PopupControls[PopupDepth].get();
+    return RunPosted();
+  }
+  void Page(const char* key) {
+    ASSERT_TRUE(Tap(Find<Button>(page_, key).get()));
+    Advance(5);
+  }
+
+  // ---- the keyboard ----
+  // The keyboard on top answers with the text typed, accepted.
+  void TypeOnTheKeyboard(const std::u16string& typed) {
+    std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
+    std::copy(typed.begin(), typed.end(), TextPadExchange.text);
+    TextPadExchange.accepted = 1;
+    CloseWindow(1);
+    Advance(5);
   }
 
   // ---- the keypad ----
@@ -165,6 +208,7 @@ class ChannelPopupTest : public WindowTest {
     EXPECT_TRUE(VisualHost->SavePng(std::string(QAR_BINARY_DIR) + "/" + name)) << name;
   }
 
+  plat::xaml::UserControl* page_ = nullptr;  // the page shown, as the opener
   std::vector<std::string> opened_posts_;
 };
 

@@ -10,16 +10,10 @@
 #include <string>
 
 #include "acquisition/module_bus.h"
-#include "channel_popup_fixture.h"
+#include "channel_rows_fixture.h"
 #include "core/channel_groups.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
-#include "platform/xaml/ellipse.h"
-#include "platform/xaml/line.h"
-#include "platform/xaml/rectangle.h"
-#include "ui/shell/shared_xaml_objects.h"
-#include "ui/shell/text_pad_exchange.h"
-#include "ui/trace/colour_exchange.h"
 
 namespace {
 
@@ -27,34 +21,25 @@ using plat::xaml::Button;
 using plat::xaml::Grid;
 using qar_test::UiDriver;
 
-constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kColour = 0x2a84, kThresholds = 0x3b60,
-                 kThresholdOn = 0x4300, kSource1 = 0x44e8, kSource2 = 0x4510, kOperator = 0x4538, kNames = 0x5e82,
-                 kSingleInput = 0x5b9a;
+constexpr size_t kSource1 = 0x44e8, kSource2 = 0x4510, kOperator = 0x4538, kSingleInput = 0x5b9a;
 enum Col { kName = 0, kFunc, kRangeCol, kZeroCol, kMax, kMin, kS1, kS2 };
 constexpr uint8_t kFa1 = 204;
 
-class FunctionPage : public qar_test::ChannelPopupTest {
+class FunctionPage : public qar_test::ChannelRowsTest {
  protected:
   void SetUp() override {
-    ChannelPopupTest::SetUp();
-    ModelFlag = 0;
-    ModuleCount = 3;
+    ChannelRowsTest::SetUp();
     ::Setup.ValidChannels.FunctionChannelsOn = 1;  // the home page shows its functions key
-    CreateSharedXamlObjects();
-    ApplyPaletteBrushes();
   }
   void TearDown() override {
     if (groups_of_10_inputs_) BuildDefaultGroups(false, ModuleCount);
     ModelFlag = 0;
-    ChannelPopupTest::TearDown();
+    ChannelRowsTest::TearDown();
   }
   // The page shown from the home page's functions key.
   void Reach() {
     ASSERT_EQ(ShowPage(kPageHome), kHrOk);
-    ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdPage_4").get()));
-    Advance(5);
-    ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_Fonction"});
-    page_ = ShownPage();
+    ReachFrom("btngrdPage_4", "Page_Fonction");
   }
   Grid* Table() { return Find<Grid>(page_, "grdFonctions").get(); }
   plat::xaml::UIElement* Child(int i) { return Table()->Children().At(size_t(i)); }
@@ -64,26 +49,9 @@ class FunctionPage : public qar_test::ChannelPopupTest {
   // Taps a cell (column -1: the row label); the hand-over it made is run and returned.
   std::vector<std::string> TapCell(int column, int row) {
     const int child = column < 0 ? 48 + row : 70 + 4 * column + row;
-    EXPECT_TRUE(Tap(Find<Button>(page_, ("btngrdFonction_" + std::to_string(child)).c_str()).get()));
-    Advance(5);
-    window_ = PopupStackIds().empty() ? nullptr : PopupControls[PopupDepth].get();
-    return RunPosted();
-  }
-  void Page(const char* key) {
-    ASSERT_TRUE(Tap(Find<Button>(page_, key).get()));
-    Advance(5);
-  }
-  void Scale(uint8_t c, float r, float z, int8_t p) {
-    SetSetupFloat(kRange + 4 * c, r);
-    SetSetupFloat(kZero + 4 * c, z);
-    SetSetupByte(kPosition + c, uint8_t(p));
-  }
-  void SetName(uint8_t c, const char* name) {
-    std::memset(SetupBytes() + kNames + 27 * c, ' ', 27);
-    std::memcpy(SetupBytes() + kNames + 27 * c, name, std::min<size_t>(strlen(name) + 1, 27));
+    return TapKey(Find<Button>(page_, ("btngrdFonction_" + std::to_string(child)).c_str()).get());
   }
 
-  plat::xaml::UserControl* page_ = nullptr;
   bool groups_of_10_inputs_ = false;
 };
 
@@ -230,12 +198,7 @@ TEST_F(FunctionPage, KeypadLegendsAndTheNamePrompt) {
   EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom Fonction FA2");
   EXPECT_EQ(std::u16string(TextPadExchange.text), u"OLD");
   EXPECT_EQ(TextPadExchange.maxLength, 26u);
-  std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
-  const std::u16string typed(30, u'Z');
-  std::copy(typed.begin(), typed.end(), TextPadExchange.text);
-  TextPadExchange.accepted = 1;
-  CloseWindow(1);
-  Advance(5);
+  TypeOnTheKeyboard(std::u16string(30, u'Z'));
   EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kNames + 27 * (kFa1 + 1))), std::string(26, 'Z'));
   EXPECT_EQ(Cell(kName, 1), std::string(26, 'Z'));
@@ -243,21 +206,10 @@ TEST_F(FunctionPage, KeypadLegendsAndTheNamePrompt) {
 
 TEST_F(FunctionPage, ThresholdsOutsideTheZoneShowInTheAlertBrush) {
   Scale(kFa1, 10, 0, 0);  // zone -5 .. 5
-  const struct {
-    float s1;
-    uint8_t on;
-    bool alert;
-    float opacity;
-  } cases[] = {{7, 1, true, 1}, {5, 1, false, 1}, {-5, 1, false, 1}, {7, 0, false, 0.5f}};
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.s1);
-    SetSetupFloat(kThresholds + 8 * kFa1, k.s1);
-    SetSetupByte(kThresholdOn + 2 * kFa1, k.on);
+  ExpectThresholdBrushes(kFa1, {{7, 1, true, 1}, {5, 1, false, 1}, {-5, 1, false, 1}, {7, 0, false, 0.5f}}, [&] {
     Reach();
-    auto* text = dynamic_cast<plat::xaml::TextBlock*>(Child(4 * kS1));
-    EXPECT_EQ(text->GetForeground() == RedBrush.get(), k.alert);
-    EXPECT_FLOAT_EQ(UiDriver::Opacity(text), k.opacity);
-  }
+    return Child(4 * kS1);
+  });
 }
 
 TEST_F(FunctionPage, TheCellsOpenTheirEditors) {
@@ -300,18 +252,9 @@ TEST_F(FunctionPage, TheCellsOpenTheirEditors) {
 TEST_F(FunctionPage, ARunRefusesTheCellsButNotTheDotsAndPaging) {
   Reach();
   Prefs.RecorderState = 2;
-  for (int col : {-1, int(kName), int(kFunc), int(kRangeCol), int(kS2)}) {
-    TapCell(col, 0);
-    ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndErreur}) << col;
-    CloseWindow(0);
-    Advance(5);
-  }
+  ExpectTheRunRefuses([&](int col) { TapCell(col, 0); }, {-1, int(kName), int(kFunc), int(kRangeCol), int(kS2)},
+                      Child(52));
   EXPECT_EQ(GridContent(), std::vector<std::string>{"Page_Fonction"});
-  ASSERT_TRUE(Tap(Child(52)));
-  Advance(5);
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndCouleur});
-  CloseWindow(0);
-  Advance(5);
   Page("btngrdRight");
   EXPECT_EQ(FunctionPageModule, 1u);
   Prefs.RecorderState = 0;

@@ -46,7 +46,7 @@ using qar_test::UiDriver;
 
 constexpr size_t kValid = 0x4c, kFunctionsOn = 0x6c, kInputType = 0x100, kFilterOn = 0x9c4, kFunction = 0x10f0,
                  kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kThickness = 0x2990, kThresholds = 0x3b60,
-                 kThresholdOn = 0x4300, kNames = 0x5e82;
+                 kThresholdOn = 0x4300;
 constexpr size_t kOption = 0x1cc, kShunt = 0x364, kWiring = 0x694, kThermoType = 0x760, kColdJunction = 0x82c,
                  kCutoff = 0xdc0, kCoefA = 0x195c, kCoefB = 0x1d2c, kCoefC = 0x20fc, kCoefD = 0x24cc, kColour = 0x2a84,
                  kAveraging = 0x303c, kLead = 0x3554, kScaleMode = 0x3a6c, kSourceA = 0x44e8, kSourceB = 0x4510,
@@ -161,7 +161,6 @@ class ChannelPage : public qar_test::ChannelPopupTest {
   // The popup stack holds this window only.
   void ExpectOpen(uint32_t window_id) { EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{window_id}); }
 
-  plat::xaml::UserControl* page_ = nullptr;
 };
 
 TEST_F(ChannelPage, IsReachedFromTheTableAndLeftThroughTheStatusBar) {
@@ -1001,11 +1000,7 @@ TEST_F(ChannelPage, TheNameKeyStoresAtMostTwentySixCharacters) {
   EXPECT_EQ(TextPadExchange.maxLength, 26u);
   const std::u16string typed = u"Température du four n°2 zone";  // 28 characters ...
   const std::u16string thirty = typed + u"AB";                   // ... and 30
-  std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
-  std::copy(thirty.begin(), thirty.end(), TextPadExchange.text);
-  TextPadExchange.accepted = 1;
-  CloseWindow(1);
-  Advance(5);
+  TypeOnTheKeyboard(thirty);
   EXPECT_EQ(RunPosted(), ChannelChange());
   const std::string stored(reinterpret_cast<const char*>(SetupBytes() + kNames + 27 * 2));
   EXPECT_EQ(stored, plat::Utf16ToCp1252(thirty.substr(0, 26)));

@@ -49,10 +49,7 @@ class LogicChannelPage : public qar_test::ChannelPopupTest {
   // The page shown from the home page's logic channels key.
   void Reach() {
     ASSERT_EQ(ShowPage(kPageHome), kHrOk);
-    ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdPage_2").get()));
-    Advance(5);
-    ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_VoieLogique"});
-    page_ = ShownPage();
+    ReachFrom("btngrdPage_2", "Page_VoieLogique");
   }
   Grid* G(const char* name) { return Find<Grid>(page_, name).get(); }
   plat::xaml::UIElement* Child(const char* grid, int i) { return G(grid)->Children().At(size_t(i)); }
@@ -62,10 +59,8 @@ class LogicChannelPage : public qar_test::ChannelPopupTest {
     return t ? t->GetForeground() : nullptr;
   }
   std::vector<std::string> TapOn(const char* name) {
-    EXPECT_TRUE(Tap(Find<plat::xaml::UIElement>(page_, name).get())) << name;
-    Advance(5);
-    window_ = PopupStackIds().empty() ? nullptr : PopupControls[PopupDepth].get();
-    return RunPosted();
+    SCOPED_TRACE(name);
+    return TapKey(Find<plat::xaml::UIElement>(page_, name).get());
   }
   void SetName(uint8_t n, const char* name) {
     std::memset(SetupBytes() + kLogicNames + 20 * n, 0, 20);
@@ -84,7 +79,6 @@ class LogicChannelPage : public qar_test::ChannelPopupTest {
     Advance(5);
   }
 
-  plat::xaml::UserControl* page_ = nullptr;
 };
 
 TEST_F(LogicChannelPage, LogicChannelsOffCollapseTheCountAndDimEveryInput) {

@@ -10,23 +10,17 @@
 #include <string>
 
 #include "acquisition/module_bus.h"
-#include "channel_popup_fixture.h"
+#include "channel_rows_fixture.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/startup.h"
-#include "platform/xaml/ellipse.h"
-#include "platform/xaml/line.h"
-#include "platform/xaml/rectangle.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_layout.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/meter/bargraph.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
-#include "ui/shell/shared_xaml_objects.h"
-#include "ui/shell/text_pad_exchange.h"
-#include "ui/trace/colour_exchange.h"
 
 namespace {
 
@@ -36,27 +30,15 @@ using qar_test::UiDriver;
 
 constexpr size_t kInputType = 0x100, kOption = 0x1cc, kWiring = 0x694, kLead = 0x3554, kThermo = 0x760,
                  kColdJunction = 0x82c, kFilterOn = 0x9c4, kCutoff = 0xdc0, kAveraging = 0x303c, kFunction = 0x10f0,
-                 kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kColour = 0x2a84, kThresholds = 0x3b60,
-                 kThresholdOn = 0x4300, kNames = 0x5e82, kAnalysisMode = 0x5282, kNetworkType = 0x5284;
+                 kAnalysisMode = 0x5282, kNetworkType = 0x5284;
 enum Col { kName = 1, kType, kFilter, kAvg, kFunc, kRangeCol, kZeroCol, kMax, kMin, kS1, kS2 };
 
-class ChannelTable : public qar_test::ChannelPopupTest {
+class ChannelTable : public qar_test::ChannelRowsTest {
  protected:
-  void SetUp() override {
-    ChannelPopupTest::SetUp();
-    ModelFlag = 0;
-    ModuleCount = 3;
-    // The shared brushes, as the processing loop makes them.
-    CreateSharedXamlObjects();
-    ApplyPaletteBrushes();
-  }
   // The table shown from the home page's channels key.
   void Reach(uint8_t current) {
     CurrentChannel = current;
-    ASSERT_TRUE(Tap(Find<Button>(ShownPage(), "btngrdPage_3").get()));
-    Advance(5);
-    ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_Voie"});
-    page_ = ShownPage();
+    ReachFrom("btngrdPage_3", "Page_Voie");
   }
   Grid* Table() { return Find<Grid>(page_, "grdVoies").get(); }
   plat::xaml::UIElement* Child(int i) { return Table()->Children().At(size_t(i)); }
@@ -69,31 +51,13 @@ class ChannelTable : public qar_test::ChannelPopupTest {
   }
   // Taps a cell; the hand-over it made is run and returned.
   std::vector<std::string> TapCell(int column, int row) {
-    EXPECT_TRUE(Tap(column == 0 ? Find<Button>(page_, ("btngrdVoies_" + std::to_string(60 + row)).c_str()).get()
-                                : Key(column, row)));
-    Advance(5);
-    window_ = PopupStackIds().empty() ? nullptr : PopupControls[PopupDepth].get();
-    return RunPosted();
-  }
-  void Page(const char* key) {
-    ASSERT_TRUE(Tap(Find<Button>(page_, key).get()));
-    Advance(5);
-  }
-  void Scale(uint8_t c, float r, float z, int8_t p) {
-    SetSetupFloat(kRange + 4 * c, r);
-    SetSetupFloat(kZero + 4 * c, z);
-    SetSetupByte(kPosition + c, uint8_t(p));
+    return TapKey(column == 0 ? Find<Button>(page_, ("btngrdVoies_" + std::to_string(60 + row)).c_str()).get()
+                              : Key(column, row));
   }
   void Refresh() {
     ASSERT_EQ(ShowPage(kPageHome), kHrOk);
     Reach(CurrentChannel);
   }
-  void SetName(uint8_t c, const char* name) {
-    std::memset(SetupBytes() + kNames + 27 * c, ' ', 27);
-    std::memcpy(SetupBytes() + kNames + 27 * c, name, std::min<size_t>(strlen(name) + 1, 27));
-  }
-
-  plat::xaml::UserControl* page_ = nullptr;
 };
 
 TEST_F(ChannelTable, LoadsOnThePageOfTheCurrentChannel) {
@@ -211,22 +175,12 @@ TEST_F(ChannelTable, RowTextsFollowTheSetup) {
 
 TEST_F(ChannelTable, ThresholdsOutsideTheZoneShowInTheAlertBrush) {
   Scale(0, 10, 0, 0);  // zone -5 .. 5
-  const struct {
-    float s1;
-    uint8_t on;
-    bool alert;
-    float opacity;
-  } cases[] = {{7, 1, true, 1}, {5, 1, false, 1}, {-5, 1, false, 1}, {2, 1, false, 1}, {7, 0, false, 0.5f}};
   Reach(0);
-  for (const auto& k : cases) {
-    SCOPED_TRACE(k.s1);
-    SetSetupFloat(kThresholds, k.s1);
-    SetSetupByte(kThresholdOn, k.on);
-    Refresh();
-    auto* text = dynamic_cast<plat::xaml::TextBlock*>(Child(90));
-    EXPECT_EQ(text->GetForeground() == RedBrush.get(), k.alert);
-    EXPECT_FLOAT_EQ(UiDriver::Opacity(text), k.opacity);
-  }
+  ExpectThresholdBrushes(0, {{7, 1, true, 1}, {5, 1, false, 1}, {-5, 1, false, 1}, {2, 1, false, 1}, {7, 0, false, 0.5f}},
+                         [&] {
+                           Refresh();
+                           return Child(90);
+                         });
 }
 
 TEST_F(ChannelTable, TypedBoundsMoveTheZone) {
@@ -385,11 +339,7 @@ TEST_F(ChannelTable, TheNameIsTypedOnTheTextKeyboard) {
   // 26 characters are stored whole with their NUL; an empty name is stored empty.
   for (const std::u16string& typed : {std::u16string(26, u'Z'), std::u16string()}) {
     TapCell(kName, 2);
-    std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
-    std::copy(typed.begin(), typed.end(), TextPadExchange.text);
-    TextPadExchange.accepted = 1;
-    CloseWindow(1);
-    Advance(5);
+    TypeOnTheKeyboard(typed);
     RunPosted();
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kNames + 54)), plat::Utf16ToCp1252(typed));
     EXPECT_EQ(SetupByte(kNames + 54 + typed.size()), 0);
@@ -422,17 +372,7 @@ TEST_F(ChannelTable, TheColourDotRecoloursTheChannel) {
 TEST_F(ChannelTable, ARunRefusesTheCellsButNotTheDotsAndPaging) {
   Reach(0);
   Prefs.RecorderState = 1;
-  for (int col : {0, int(kName), int(kType), int(kRangeCol)}) {
-    TapCell(col, 0);
-    ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndErreur}) << col;
-    CloseWindow(0);
-    Advance(5);
-  }
-  ASSERT_TRUE(Tap(Child(120)));
-  Advance(5);
-  EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndCouleur});
-  CloseWindow(0);
-  Advance(5);
+  ExpectTheRunRefuses([&](int col) { TapCell(col, 0); }, {0, int(kName), int(kType), int(kRangeCol)}, Child(120));
   Page("btngrdRight");
   EXPECT_EQ(ChannelTablePage, 1u);
   Prefs.RecorderState = 0;

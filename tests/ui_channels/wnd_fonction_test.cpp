@@ -202,12 +202,7 @@ TEST_F(ScalingFunctionWindow, TheUnitIsCutToSixCharacters) {
   EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Unité Voie A3");
   EXPECT_EQ(std::u16string(TextPadExchange.text), u"km/h");
   EXPECT_EQ(TextPadExchange.maxLength, 6u);
-  std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
-  const std::u16string typed = u"abcdefgh";
-  std::copy(typed.begin(), typed.end(), TextPadExchange.text);
-  TextPadExchange.accepted = 1;
-  CloseWindow(1);
-  Advance(5);
+  TypeOnTheKeyboard(u"abcdefgh");
   EXPECT_EQ(RunPosted(), ChannelChange());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kUnits + 7 * kA3)), "abcdef");
   EXPECT_EQ(TextOf("btngrdUniteFormat_1"), "abcdef");

@@ -20,7 +20,7 @@ using plat::xaml::Button;
 using plat::xaml::Grid;
 
 constexpr size_t kSource1 = 0x44e8, kSource2 = 0x4510, kOperator = 0x4538, kCoefA = 0x195c, kCoefB = 0x1d2c,
-                 kCoefC = 0x20fc, kFormat = 0x3a6c, kNames = 0x5e82, kUnits = 0x783e, kSingleInput = 0x5b9a,
+                 kCoefC = 0x20fc, kFormat = 0x3a6c, kUnits = 0x783e, kSingleInput = 0x5b9a,
                  kSingleKind = 0x5bc2, kValid = 0x4c;
 constexpr uint8_t kFa1 = 204, kFb2 = 209;
 
@@ -32,10 +32,6 @@ class FunctionChannelWindow : public qar_test::ChannelPopupTest {
     SetName(0, "Debit");
     SetName(1, "Pression");
     SetName(2, "Temperature four");
-  }
-  void SetName(uint8_t c, const char* name) {
-    std::memset(SetupBytes() + kNames + 27 * c, ' ', 27);
-    std::memcpy(SetupBytes() + kNames + 27 * c, name, std::min<size_t>(strlen(name) + 1, 27));
   }
   void OpenOn(uint8_t ch) { ASSERT_NE(Open(kWndFonctionVoies, ch), nullptr); }
   Grid* CoeffGrid() { return In<Grid>("grdEntreVoiesCoeff").get(); }
@@ -186,12 +182,7 @@ TEST_F(FunctionChannelWindow, TheUnitIsTypedOnTheKeyboardAndCutToSixCharacters) 
   EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Unité Fonction FB2");
   EXPECT_EQ(std::u16string(TextPadExchange.text), u"m3/h");
   EXPECT_EQ(TextPadExchange.maxLength, 6u);
-  std::memset(TextPadExchange.text, 0, sizeof TextPadExchange.text);
-  std::u16string typed = u"abcdefgh";
-  std::copy(typed.begin(), typed.end(), TextPadExchange.text);
-  TextPadExchange.accepted = 1;
-  CloseWindow(1);
-  Advance(5);
+  TypeOnTheKeyboard(u"abcdefgh");
   EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kUnits + 7 * kFb2)), "abcdef");
   EXPECT_EQ(SetupByte(kUnits + 7 * kFb2 + 6), 0);

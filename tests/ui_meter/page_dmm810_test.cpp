@@ -39,7 +39,7 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
-#include "ui_shell/shell_fixture.h"
+#include "ui_meter/meter_fixture.h"
 
 namespace {
 
@@ -50,51 +50,22 @@ using qar_test::UiDriver;
 
 constexpr int kModuleA = 3;  // the first module group: A1..A20, FA1..FA4
 
-class MultimeterPage : public qar_test::ShellTest {
+class MultimeterPage : public qar_test::MeterTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    MeterTest::SetUp();
     ResetDmmPageState();
-    ::Setup.MemoryMode = 1;
-    ::Setup.FileRecording = 1;
-    InitColourMasks();
-    InitPalette();
-    for (int c = 0; c < 244; c++) {
-      ::Setup.ChannelColour[c] = TracePalette[c % kTracePaletteSize];
+    for (int c = 0; c < 244; c++)
       std::snprintf(::Setup.ChannelNames[c], sizeof ::Setup.ChannelNames[c], "%-26s",
                     ("Voie " + std::string(ChannelLabels[c])).c_str());
-      // Volts over 0..10: the display word is the raw word.
-      if (c < kInputChannelCount) {
-        ChannelMinTable[c] = 0.0f;
-        ChannelMaxTable[c] = 10.0f;
-        ChannelWordGain[c] = 10.0f / 65536.0f;
-        ChannelWordOffset[c] = 0.0f;
-      }
-    }
-    BuildDefaultGroups(false, 2);
-    StartShell();
-    CreateSharedXamlObjects();
-    ApplyPaletteBrushes();
+    StartMeters();
   }
   void TearDown() override {
     ResetDmmPageState();
-    std::memset(RawChannelWords, 0, sizeof RawChannelWords);
-    std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
     ResetRawExtremes();
-    ShellTest::TearDown();
+    MeterTest::TearDown();
   }
 
-  // A live word of the frames, and its display word (the same in these ranges).
-  static void SetLive(int channel, int word) {
-    RawChannelWords[channel] = uint16_t(word);
-    ChannelDisplayWords[channel] = uint16_t(word);
-  }
-  static void Acquire(std::initializer_list<int> channels, uint8_t functions_on = 1) {
-    ChannelSelection& s = ::Setup.ValidChannels;
-    ChannelSetClear(s.Set);
-    for (int c : channels) ChannelSetAdd(s.Set, uint8_t(c));
-    s.FunctionChannelsOn = functions_on;
-  }
   void Show() {
     ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
     Pump();
@@ -102,8 +73,6 @@ class MultimeterPage : public qar_test::ShellTest {
   }
   static Grid* G(const std::string& name) { return Find<Grid>(DmmPage.get(), name.c_str()).get(); }
   static Button* B(const std::string& name) { return Find<Button>(DmmPage.get(), name.c_str()).get(); }
-  static std::string TextOf(UIElement* e) { return plat::Utf16ToCp1252(UiDriver::Text(e)); }
-  static UIElement* Child(Grid* g, int i) { return g ? g->Children().At(size_t(i)) : nullptr; }
   // The six texts of a cell: label, name, value, unit, minimum, maximum.
   static std::vector<std::string> Cell(Grid* cell) {
     auto* values = dynamic_cast<Grid*>(Child(cell, 2));
@@ -486,7 +455,18 @@ TEST_F(MultimeterPage, DrawnCellsInBothLanguages) {
 // The page on the running simulated instrument: the frames' words become
 // the cells' values and extremes, and Reset Min/Max restarts the extremes
 // from the next frames.
-class MultimeterOnTheInstrument : public qar_test::ShellTest {};
+class MultimeterOnTheInstrument : public qar_test::ShellTest {
+ protected:
+  // The shell started on the running engine, and the page shown.
+  void ShowOnTheShell() {
+    StartShell();
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
+    ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
+    Pump();
+    ASSERT_TRUE(DmmPage);
+  }
+};
 
 TEST_F(MultimeterOnTheInstrument, TheCellsShowTheInstrumentsLiveValues) {
   qar_test::EngineOptions o;
@@ -514,12 +494,7 @@ TEST_F(MultimeterOnTheInstrument, TheCellsShowTheInstrumentsLiveValues) {
   engine.AdvanceMs(500);
   ASSERT_TRUE(plat::hw::SetInputSignal(0, "dc 1.5"));
   engine.AdvanceMs(500);
-  StartShell();
-  CreateSharedXamlObjects();
-  ApplyPaletteBrushes();
-  ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
-  Pump();
-  ASSERT_TRUE(DmmPage);
+  ASSERT_NO_FATAL_FAILURE(ShowOnTheShell());
   auto text = [](const char* name, int child, int sub = -1) {
     auto* cell = DmmPage->FindName<Grid>(name).get();
     UIElement* e = cell ? cell->Children().At(size_t(child)) : nullptr;
@@ -575,12 +550,7 @@ TEST_F(MultimeterOnTheInstrument, TheExtremesStartFromTheFirstReadingsOfAChannel
   for (uint8_t ch = 1; ch < 4; ch++) ChannelSetAdd(valid.Set, ch);
   ::Setup.ChannelDisplaySpan[0] = 5.0f;
   ApplySetup();
-  StartShell();
-  CreateSharedXamlObjects();
-  ApplyPaletteBrushes();
-  ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
-  Pump();
-  ASSERT_TRUE(DmmPage);
+  ASSERT_NO_FATAL_FAILURE(ShowOnTheShell());
   const auto number = [](int cell, int child) {
     auto* grid = DmmPage->FindName<Grid>("grdDMMChannel41" + std::to_string(cell)).get();
     const std::string t = plat::Utf16ToCp1252(UiDriver::Text(grid ? grid->Children().At(size_t(child)) : nullptr));

@@ -13,6 +13,7 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "memory_display_pages.h"
 #include "core/startup.h"
 #include "recording/record_run_state.h"
 #include "platform/os/codepage.h"
@@ -272,16 +273,7 @@ TEST_F(HomePage, DuringATriggeredRunTheRecordKeyGivesTheGraduatedTimeAxis) {
 }
 
 TEST_F(HomePage, TheMemoryOutputKeyShowsTheRecordView) {
-  struct Case {
-    uint8_t network, graph;
-    uint32_t page;
-  };
-  const Case cases[] = {{0, 0, kPageFt}, {0, 1, kPageXY}, {0, 2, kPageFt}, {1, 1, kPageFt}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(int(c.graph));
-    ::Setup.NetworkAnalysisMode = c.network;
-    ::Setup.GraphType = c.graph;
-    MemoryOutputActive = 0;
+  qar_test::ForEachMemoryDisplayPage([&](uint32_t page) {
     RecordViewActive = 0;
     TemplateEditMode = 1;
     Home();
@@ -289,8 +281,8 @@ TEST_F(HomePage, TheMemoryOutputKeyShowsTheRecordView) {
     EXPECT_EQ(MemoryOutputActive, 1);
     EXPECT_EQ(RecordViewActive, 1);
     EXPECT_EQ(TemplateEditMode, 0);
-    EXPECT_EQ(CurrentPageId, c.page);
-  }
+    EXPECT_EQ(CurrentPageId, page);
+  });
   // Outside the memory output view the display page is the XY page or the
   // time-domain page.
   MemoryOutputActive = 0;

@@ -176,19 +176,11 @@ TEST_F(PopupTest, TheQuestionWindowAnswersAndCountsDown) {
   ASSERT_EQ(OpenMessageWindow(kWndAttention), kHrOk);
   Pump();  // the loop lays the window out: its grid has loaded
   AttentionAnswer = 1;
-  static int answers = 0;
-  answers = 0;
-  ASSERT_TRUE(AttachTopMessageWindowClosed([](void* sender, void*, const WindowEventData* data) -> int32_t {
-    if (!data || !data->closed) return kHrFail;
-    answers++;
-    DetachMessageWindowClosed(sender, nullptr);
-    RemoveTopMessageWindow();
-    return kHrOk;
-  }));
+  ASSERT_TRUE(CountTopMessageAnswers());
   Advance(10500);
-  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(MessageAnswers, 0);
   Advance(1000);
-  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(MessageAnswers, 1);
   EXPECT_EQ(AttentionAnswer, 0);
   EXPECT_EQ(AttentionCountdownOn, 0);
   EXPECT_EQ(MessageWindowDepth(), 0u);

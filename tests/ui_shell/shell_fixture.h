@@ -19,6 +19,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/panel.h"
 #include "platform/xaml/rectangle.h"
+#include "platform/xaml/slider.h"
 #include "platform/xaml/visual_host.h"
 #include "support/engine_harness.h"
 #include "support/shell_test_support.h"
@@ -35,6 +36,7 @@ class ShellTest : public ::testing::Test {
     PowerOnInstrument();
     ResetEngineState();
     AppConfig.SerialNumber = 4321;
+    MessageAnswers = 0;
   }
   void TearDown() override {
     ResetEngineState();
@@ -115,6 +117,36 @@ class ShellTest : public ::testing::Test {
   }
   static void Advance(uint32_t ms) {
     plat::RunLoopFor(ms);
+    Pump();
+  }
+  // The closings of the message window on top, counted from 0 in
+  // MessageAnswers; each takes the window off the stack as its opener does.
+  static inline int MessageAnswers = 0;
+  static bool CountTopMessageAnswers() {
+    MessageAnswers = 0;
+    return AttachTopMessageWindowClosed([](void* sender, void*, const WindowEventData* data) -> int32_t {
+      if (!data || !data->closed) return kHrFail;
+      MessageAnswers++;
+      DetachMessageWindowClosed(sender, nullptr);
+      RemoveTopMessageWindow();
+      return kHrOk;
+    });
+  }
+  // Drags a slider's thumb past one end of its track (right: the right
+  // end), in eight moves.
+  static void DragSliderToEnd(const plat::xaml::Slider* slider, bool right) {
+    ASSERT_NE(slider, nullptr);
+    VisualHost->UpdateLayoutNow();
+    const plat::xaml::Rect b = slider->BoundsInRoot();
+    const plat::xaml::Rect thumb = slider->ThumbRect();
+    const int y = int(b.y + b.height / 2);
+    const int x0 = int(b.x + thumb.x + thumb.width / 2);
+    const int x1 = right ? int(b.x + b.width + 40) : int(b.x - 40);
+    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, y));
+    for (int i = 1; i <= 8; i++)
+      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
+                        plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, y));
+    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, y));
     Pump();
   }
   // Taps an element at its centre through the host's hit testing; false when

@@ -18,6 +18,7 @@
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "memory_display_pages.h"
 #include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
@@ -396,22 +397,13 @@ TEST_F(StatusBar, TheViewRangeMarksTheViewedPartOfTheRecord) {
 }
 
 TEST_F(StatusBar, PlayShowsTheMemoryOnItsDisplayPage) {
-  struct Case {
-    uint8_t network, graph;
-    uint32_t page;
-  };
-  const Case cases[] = {{0, 0, kPageFt}, {0, 1, kPageXY}, {0, 2, kPageFt}, {1, 1, kPageFt}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(int(c.graph));
-    ::Setup.NetworkAnalysisMode = c.network;
-    ::Setup.GraphType = c.graph;
-    MemoryOutputActive = 0;
+  qar_test::ForEachMemoryDisplayPage([&](uint32_t page) {
     Show(kPageConfig);
     ASSERT_TRUE(TapChild(25));
     EXPECT_EQ(MemoryOutputActive, 1);
     EXPECT_EQ(RecordViewActive, 1);
-    EXPECT_EQ(CurrentPageId, c.page);
-  }
+    EXPECT_EQ(CurrentPageId, page);
+  });
 }
 
 TEST_F(StatusBar, TheRecordKeyRefusedByTheSamplingCheckStartsNothing) {

@@ -20,6 +20,7 @@
 #include "platform/xaml/image.h"
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/stack_panel.h"
+#include "ethernet_registry.h"
 #include "remote/network_config.h"
 #include "remote/wifi.h"
 #include "ui/acquisition/condition_editing.h"
@@ -32,23 +33,14 @@ namespace {
 
 using plat::registry::Root;
 using qar_test::UiDriver;
-constexpr char kTcpIp[] = "Comm\\AX88772B1\\Parms\\TcpIp";
-
-void SetTcpIp(const char* name, const char16_t* text) {
-  plat::registry::CreateKey(Root::LocalMachine, kTcpIp);
-  plat::registry::SetString(Root::LocalMachine, kTcpIp, name, std::u16string(text) + u'\0');
-}
+using qar_test::kTcpIp;
+using qar_test::SetTcpIp;
 
 class ConfigPage : public qar_test::ConfigPageTest {
  protected:
   void SetUp() override {
     ConfigPageTest::SetUp();
-    SetTcpIp("IpAddress", u"192.168.1.5");
-    SetTcpIp("SubNetMask", u"255.255.255.0");
-    SetTcpIp("DefaultGateway", u"192.168.1.1");
-    SetTcpIp("DhcpIPAddress", u"10.20.30.40");
-    plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 0);
-    LoadNetworkSettings();
+    qar_test::LoadFixedEthernetAddresses();
   }
   plat::xaml::StackPanel* Flags() {
     return dynamic_cast<plat::xaml::StackPanel*>(In<Button>("btngrdMisc_1")->GetContentElement());

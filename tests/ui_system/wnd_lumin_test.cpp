@@ -23,22 +23,7 @@ class BrightnessWindow : public qar_test::ConfigPageTest {
     Advance(500);
     ASSERT_EQ(TopId(), kWndLumin);
   }
-  // Drags the slider's thumb past one end of its track.
-  void DragToEnd(bool right) {
-    auto slider = InTop<Slider>("sldLumin");
-    VisualHost->UpdateLayoutNow();
-    const plat::xaml::Rect b = slider->BoundsInRoot();
-    const plat::xaml::Rect thumb = slider->ThumbRect();
-    const int y = int(b.y + b.height / 2);
-    const int x0 = int(b.x + thumb.x + thumb.width / 2);
-    const int x1 = right ? int(b.x + b.width + 40) : int(b.x - 40);
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, y));
-    for (int i = 1; i <= 8; i++)
-      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
-                        plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, y));
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, y));
-    Pump();
-  }
+  void DragToEnd(bool right) { DragSliderToEnd(InTop<Slider>("sldLumin").get(), right); }
   double SliderValue() { return InTop<Slider>("sldLumin")->GetValue(); }
 };
 

@@ -8,6 +8,7 @@
 
 #include "core/lang_text.h"
 #include "platform/xaml/text_block.h"
+#include "ethernet_registry.h"
 #include "system_window_fixture.h"
 
 namespace {
@@ -15,28 +16,19 @@ namespace {
 using qar_test::UiDriver;
 
 using plat::registry::Root;
-constexpr char kTcpIp[] = "Comm\\AX88772B1\\Parms\\TcpIp";
+using qar_test::kTcpIp;
 
 std::string Value(const char* name) {
   std::u16string v;
   if (plat::registry::GetString(Root::LocalMachine, kTcpIp, name, &v) != 0) return "<absent>";
   return plat::Utf16ToCp1252(v.substr(0, v.find(u'\0')));
 }
-void SetValue(const char* name, const char16_t* text) {
-  plat::registry::CreateKey(Root::LocalMachine, kTcpIp);
-  plat::registry::SetString(Root::LocalMachine, kTcpIp, name, std::u16string(text) + u'\0');
-}
 
 class NetworkWindow : public qar_test::SystemWindowTest {
  protected:
   void SetUp() override {
     SystemWindowTest::SetUp();
-    SetValue("IpAddress", u"192.168.1.5");
-    SetValue("SubNetMask", u"255.255.255.0");
-    SetValue("DefaultGateway", u"192.168.1.1");
-    SetValue("DhcpIPAddress", u"10.20.30.40");
-    plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 0);
-    LoadNetworkSettings();
+    qar_test::LoadFixedEthernetAddresses();
   }
   std::string MacText() {
     return plat::Utf16ToCp1252(UiDriver::Text(In<plat::xaml::Grid>("grdNetwork")->Children().At(4)));

@@ -4,11 +4,9 @@
 // the engine. Also the 12-hour form of the clock texts.
 #include "ui/system/wnd_time.h"
 
-#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 #include "acquisition/buzzer.h"
 #include "acquisition/ntp_settings.h"
@@ -17,6 +15,7 @@
 #include "platform/xaml/repeat_button.h"
 #include "remote/ntp_client.h"
 #include "support/call_recorder.h"
+#include "support/ntp_test_support.h"
 #include "system_window_fixture.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_call_services.h"
@@ -45,15 +44,7 @@ TEST(Format12HourSuffix, MidnightAndNoonAreTwelve) {
   }
 }
 
-// UTF-16LE bytes of a narrow ASCII text (the form of "ntp.txt").
-std::string Wide(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    out.push_back(c);
-    out.push_back('\0');
-  }
-  return out;
-}
+using qar_test::Wide;
 
 class TimeWindow : public qar_test::SystemWindowTest {
  protected:
@@ -72,11 +63,6 @@ class TimeWindow : public qar_test::SystemWindowTest {
     SetNtpServerName("");
     SetNtpZoneHours(0);
     plat::ClearThreadLog();
-  }
-  static int Started(const std::string& name) {
-    int n = 0;
-    for (const auto& t : plat::ThreadLog()) n += t.name == name;
-    return n;
   }
 
   // The running clock, then the window opened by the status bar's clock key.
@@ -291,7 +277,7 @@ TEST_F(TimeWindow, TheExitHandsTheEditedClockToTheEngine) {
   EXPECT_EQ(now.day, 15);
   EXPECT_EQ(now.hour, 13);
   EXPECT_EQ(now.minute, 30);
-  EXPECT_EQ(Started("NtpSyncOnceThread"), 0);  // no synchronisation chosen
+  EXPECT_EQ(qar_test::ThreadsStarted("NtpSyncOnceThread"), 0);  // no synchronisation chosen
 
   // Twenty seconds spent in the window after an edit are not lost: the
   // clock set is the edited time twenty seconds on.
@@ -319,14 +305,10 @@ TEST_F(TimeWindow, NoQueryGoesOutWhileTheWindowIsOpen) {
   qar_test::CallRecorder rec;
   // A loopback address where no server answers: no name look-up, no wait.
   NtpClient.reply_timeout_ms = 1;
-  const auto let_the_query_end = [] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    plat::WaitUntilQuiet();
-  };
   root_.Write("flashdisk/ntp.txt", Wide("1\n127.0.0.1\n2"));
   InitNtpSync();
   Advance(0);
-  let_the_query_end();
+  qar_test::LetTheNtpQueryEnd();
   ASSERT_EQ(rec.Count("NtpSetClock"), 1);
 
   OpenFromStatusBar();
@@ -334,14 +316,14 @@ TEST_F(TimeWindow, NoQueryGoesOutWhileTheWindowIsOpen) {
   EXPECT_EQ(ChildText("grdNTP", 1), "127.0.0.1");
   EXPECT_EQ(ZoneShown(), "+2");
   Advance(3 * kNtpSyncPeriodMs);
-  let_the_query_end();
+  qar_test::LetTheNtpQueryEnd();
   EXPECT_EQ(rec.Count("NtpSetClock"), 1);
 
   // The exit with NTP chosen: one query at once, and the periodic one again.
   Exit();
   Advance(0);
-  let_the_query_end();
-  EXPECT_EQ(Started("NtpSyncOnceThread"), 1);
+  qar_test::LetTheNtpQueryEnd();
+  EXPECT_EQ(qar_test::ThreadsStarted("NtpSyncOnceThread"), 1);
   EXPECT_EQ(rec.Count("NtpSetClock"), 3);
   EXPECT_EQ(NtpFile(), Wide("1\n127.0.0.1\n2"));
 }

@@ -69,23 +69,6 @@ class TracePageRemote : public qar_test::TracePageTest {
     TraceColumnCount = 1000;
     ChartColumnTime = 100000.0f;  // 100 ms per ring row
   }
-  static void ScaleChannelZero() {
-    DisplayedChannels[0] = ::Setup.ValidChannels;
-    ChannelWordGain[0] = 0.001f;
-    ChannelWordOffset[0] = 32768.0f;
-    ChannelMinTable[0] = -10.0f;
-    ChannelMaxTable[0] = 10.0f;
-  }
-  // Every test's ramp starts at the ring's first row, as a run does.
-  void FeedRows(int count) {
-    for (int i = 0; i < count; i++) {
-      const int row = fed_rows_ % ChartRingRows();
-      TraceRing[row][0] = static_cast<uint16_t>(32768 - 8000 + (fed_rows_ * 300) % 16000);
-      TraceRingNewest = static_cast<int16_t>(row);
-      fed_rows_++;
-    }
-  }
-  int fed_rows_ = 0;
   // The part of the chart image on screen: its grid clips it.
   static plat::xaml::Rect ChartArea(Page_Ft* page) {
     const plat::xaml::Rect image = El(page, "ImageVoies")->BoundsInRoot();

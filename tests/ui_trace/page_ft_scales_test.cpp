@@ -37,6 +37,18 @@ class TraceScales : public qar_test::TracePageTest {
     ::Setup.ChannelScreenPosition[ch] = offset;
   }
   static void Name(int ch, const char* name) { std::snprintf(::Setup.ChannelNames[ch], 27, "%s", name); }
+  // A1..A4 shown, A1 "Pression" and A3 `third` in their colours (0xBBGGRR)
+  // on a black chart, the page on two zones.
+  Page_Ft* TwoZonesShown(const char* third, uint32_t first_colour, uint32_t third_colour) {
+    ValidAndShown({0, 1, 2, 3});
+    Name(0, "Pression");
+    Name(2, third);
+    ::Setup.ChannelColour[0] = first_colour;
+    ::Setup.ChannelColour[2] = third_colour;
+    ::Setup.BackgroundColour = 0;
+    ApplyPaletteBrushes();
+    return ScalesPage(2);
+  }
   // The page with the Y scales on over `zones` zones.
   Page_Ft* ScalesPage(uint32_t zones, uint8_t multiple = 1) {
     ::Setup.ParameterTablesShown = 1;
@@ -327,16 +339,9 @@ TEST_F(TraceScales, TwoZonesOfScalesOnTheScreen) {
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SCOPED_TRACE(int(language));
     SetCurrentLanguage(language);
-    ValidAndShown({0, 1, 2, 3});
-    Name(0, "Pression");
-    Name(2, "Température");
     ::Setup.ChannelType[2] = 3;
     Window(2, 50.0f, 100.0f, 0);
-    ::Setup.ChannelColour[0] = 0x0000FF;  // red
-    ::Setup.ChannelColour[2] = 0x00FF00;  // green
-    ::Setup.BackgroundColour = 0;
-    ApplyPaletteBrushes();
-    Page_Ft* page = ScalesPage(2);
+    Page_Ft* page = TwoZonesShown("Température", 0x0000FF, 0x00FF00);  // red and green
     ASSERT_NE(page, nullptr);
     Advance(100);
     const std::string png =
@@ -381,14 +386,7 @@ TEST_F(TraceScales, ScaleTextsInDarkChannelColoursReadOnTheChart) {
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SCOPED_TRACE(int(language));
     SetCurrentLanguage(language);
-    ValidAndShown({0, 1, 2, 3});
-    Name(0, "Pression");
-    Name(2, "Débit");
-    ::Setup.ChannelColour[0] = 0x800000;  // navy, as 0xBBGGRR
-    ::Setup.ChannelColour[2] = 0x800080;  // purple
-    ::Setup.BackgroundColour = 0;
-    ApplyPaletteBrushes();
-    Page_Ft* page = ScalesPage(2);
+    Page_Ft* page = TwoZonesShown("Débit", 0x800000, 0x800080);  // navy and purple, as 0xBBGGRR
     ASSERT_NE(page, nullptr);
     Advance(100);
     const std::string suffix = language == kLangEnglish ? "en" : "fr";

@@ -51,7 +51,7 @@
 #include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
-#include "ui_shell/shell_fixture.h"
+#include "ui_trace/trace_page_fixture.h"
 
 namespace {
 
@@ -61,28 +61,15 @@ using plat::xaml::UIElement;
 using qar_test::CallRecorder;
 using qar_test::UiDriver;
 
-class TracePage : public qar_test::ShellTest {
+class TracePage : public qar_test::TraceShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    SetCurrentLanguage(kLangFrench);
-    ::Setup.RunDisplayMode = 1;  // the legend with its values
-    AllocDrawingBuffers();       // as the start-up does
-  }
   void TearDown() override {
-    ShellTest::TearDown();
-    ResetChartBuffersState();
+    TraceShellTest::TearDown();
     ResetChartColumnsState();
-    ResetChartLayoutState();
     ResetSharedXamlObjects();
     ResetChannelScalesState();
   }
-  // The page shown by ShowPage(id), or null.
-  Page_Ft* Show(uint32_t id = kPageFt) {
-    EXPECT_EQ(ShowPage(id), kHrOk) << plat::xaml::Application::Instance().LastError();
-    Pump();
-    return dynamic_cast<Page_Ft*>(ShownPage());
-  }
+  Page_Ft* Show(uint32_t id = kPageFt) { return ShowAs<Page_Ft>(id); }
   template <class T = FrameworkElement>
   static T* El(Page_Ft* page, const char* name) {
     return qar_test::NamedElement<T>(page, kFtElements, name);
@@ -91,18 +78,6 @@ class TracePage : public qar_test::ShellTest {
     auto* grid = El<Grid>(page, panel);
     return grid ? qar_test::UiDriver::Text(grid->Children().At(child)) : std::u16string();
   }
-  // Writes rows into the trace ring as the acquisition does: channel 0 a
-  // ramp across the band, row `newest` written last.
-  // Every test's ramp starts at the ring's first row, as a run does.
-  void FeedRows(int count) {
-    for (int i = 0; i < count; i++) {
-      const int row = fed_rows_ % ChartRingRows();
-      TraceRing[row][0] = static_cast<uint16_t>(32768 - 8000 + (fed_rows_ * 300) % 16000);
-      TraceRingNewest = static_cast<int16_t>(row);
-      fed_rows_++;
-    }
-  }
-  int fed_rows_ = 0;
   // Pure red for channel 0 (red in bits 0-7 of the colour word), the one
   // valid channel, -10 .. 10 over the band at 0.001 per word around 32768.
   static void RedChannelZero() {
@@ -113,13 +88,6 @@ class TracePage : public qar_test::ShellTest {
     FittedChannelCount = 20;
     TraceColumnCount = 1000;
     ChartColumnTime = 100000.0f;  // 100 ms per ring row
-  }
-  static void ScaleChannelZero() {
-    DisplayedChannels[0] = ::Setup.ValidChannels;  // the run display's copy (no memory block here)
-    ChannelWordGain[0] = 0.001f;
-    ChannelWordOffset[0] = 32768.0f;
-    ChannelMinTable[0] = -10.0f;
-    ChannelMaxTable[0] = 10.0f;
   }
   // A1..A4 recorded besides the red A1 of the chart, each in a colour of its
   // own (A4 navy) and measuring its own value on -10 .. 10 V, as the tick
@@ -170,29 +138,17 @@ class TracePage : public qar_test::ShellTest {
 // Names, kinds and child indexes the page relies on, in the loaded layout.
 TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   StartShell();
-  plat::xaml::Ref<plat::xaml::UserControl> raw = plat::xaml::UserControl::Create();
-  ASSERT_EQ(XamlApplication->LoadComponent(raw.get(), 116), kHrOk) << XamlApplication->LastError();
+  plat::xaml::Ref<plat::xaml::UserControl> raw = qar_test::LoadBareLayout(116);
+  ASSERT_FALSE(HasFailure());
 
-  // Every entry of the element table, by name and kind; 538 in all.
-  std::map<FtKind, int> kinds;
-  for (const FtElementEntry& e : kFtElements) {
-    FrameworkElement* found = raw->FindInScope(e.name);
-    ASSERT_NE(found, nullptr) << e.name;
-    kinds[e.kind]++;
-  }
   EXPECT_EQ(kFtElementCount, 538);
-  const std::map<FtKind, int> expected = {
+  // Every entry of the element table, by name and kind; 538 in all.
+  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectTableKinds(raw.get(), kFtElements, std::map<FtKind, int>{
       {kFtGrid, 261},   {kFtTextBlock, 171}, {kFtButton, 78}, {kFtRepeatButton, 14}, {kFtRectangle, 5},
-      {kFtPolyline, 4}, {kFtRadioButton, 2}, {kFtImage, 1},   {kFtSlider, 1},        {kFtStatus, 1}};
-  EXPECT_EQ(kinds, expected);
+      {kFtPolyline, 4}, {kFtRadioButton, 2}, {kFtImage, 1},   {kFtSlider, 1},        {kFtStatus, 1}}));
 
   // Child orders: (panel, index, child name).
-  struct Child {
-    const char* panel;
-    int index;
-    const char* name;
-  };
-  const std::vector<Child> children = {
+  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectChildren(raw.get(), {
       {"grdPgFT", 0, "grdBargraphCollapsed"},
       {"grdPgFT", 1, "grdBargraph"},
       {"grdPgFT", 2, "grdBargraph10"},
@@ -253,12 +209,7 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       {"grdSlider", 2, "rbtngrdSlider_2"},
       {"grdSlider", 3, "btngrdSlider_3"},
       {"grdSlider", 4, "btngrdSlider_4"},
-  };
-  for (const Child& c : children) {
-    auto* panel = dynamic_cast<plat::xaml::Panel*>(raw->FindInScope(c.panel));
-    ASSERT_NE(panel, nullptr) << c.panel;
-    EXPECT_EQ(UiDriver::NameOf(panel->Children().At(c.index)), c.name) << c.panel << " child " << c.index;
-  }
+  }));
   EXPECT_EQ(dynamic_cast<Grid*>(raw->FindInScope("grdPgFT"))->Children().Count(), 9u);
   // A toolbar button's suffix is its child index; 24 and 25 are unnamed images.
   auto* toolbar = dynamic_cast<Grid*>(raw->FindInScope("grdBoutonsFt"));

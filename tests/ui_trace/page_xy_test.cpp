@@ -46,7 +46,7 @@
 #include "ui/shell/view_full_screen.h"
 #include "ui/shell/window_timers.h"
 #include "ui/trace/trace_page.h"
-#include "ui_shell/shell_fixture.h"
+#include "ui_trace/trace_page_fixture.h"
 
 namespace {
 
@@ -56,28 +56,16 @@ using plat::xaml::UIElement;
 using qar_test::CallRecorder;
 using qar_test::UiDriver;
 
-class XyPage : public qar_test::ShellTest {
+class XyPage : public qar_test::TraceShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    SetCurrentLanguage(kLangFrench);
-    ::Setup.RunDisplayMode = 1;
-    AllocDrawingBuffers();
-  }
   void TearDown() override {
-    ShellTest::TearDown();
+    TraceShellTest::TearDown();
     ResetXyPageState();
     ViewFullScreen = 0;
     MemoryOutputActive = 0;
     RecordViewActive = 0;
-    ResetChartBuffersState();
-    ResetChartLayoutState();
   }
-  Page_XY* Show(uint32_t id = kPageXY) {
-    EXPECT_EQ(ShowPage(id), kHrOk) << plat::xaml::Application::Instance().LastError();
-    Pump();
-    return dynamic_cast<Page_XY*>(ShownPage());
-  }
+  Page_XY* Show(uint32_t id = kPageXY) { return ShowAs<Page_XY>(id); }
   template <class T = FrameworkElement>
   static T* El(Page_XY* page, const char* name) {
     return qar_test::NamedElement<T>(page, kXyElements, name);
@@ -109,27 +97,15 @@ class XyPage : public qar_test::ShellTest {
 
 TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   StartShell();
-  plat::xaml::Ref<plat::xaml::UserControl> raw = plat::xaml::UserControl::Create();
-  ASSERT_EQ(XamlApplication->LoadComponent(raw.get(), 124), kHrOk) << XamlApplication->LastError();
+  plat::xaml::Ref<plat::xaml::UserControl> raw = qar_test::LoadBareLayout(124);
+  ASSERT_FALSE(HasFailure());
 
-  std::map<XyKind, int> kinds;
-  for (const XyElementEntry& e : kXyElements) {
-    FrameworkElement* found = raw->FindInScope(e.name);
-    ASSERT_NE(found, nullptr) << e.name;
-    kinds[e.kind]++;
-  }
   EXPECT_EQ(kXyElementCount, 176);
-  const std::map<XyKind, int> expected = {{kXyGrid, 79},        {kXyTextBlock, 20}, {kXyButton, 64},
+  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectTableKinds(raw.get(), kXyElements, std::map<XyKind, int>{{kXyGrid, 79},        {kXyTextBlock, 20}, {kXyButton, 64},
                                           {kXyRepeatButton, 2}, {kXyRectangle, 4},  {kXyPolyline, 3},
-                                          {kXyImage, 2},        {kXySlider, 1},     {kXyStatus, 1}};
-  EXPECT_EQ(kinds, expected);
+                                          {kXyImage, 2},        {kXySlider, 1},     {kXyStatus, 1}}));
 
-  struct Child {
-    const char* panel;
-    int index;
-    const char* name;
-  };
-  const std::vector<Child> children = {
+  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectChildren(raw.get(), {
       {"grdBargraph", 0, "btngrdHideDMM"},
       {"grdBargraph", 1, "grdPageNavigation_0"},
       {"grdBargraph", 17, "grdA1A2_1"},
@@ -156,12 +132,7 @@ TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       {"grdReticule", 0, "imgXYBMP"},
       {"grdReticule", 1, "imgXY"},
       {"grdSlider", 1, "sldgrdSlider_1"},
-  };
-  for (const Child& c : children) {
-    auto* panel = dynamic_cast<plat::xaml::Panel*>(raw->FindInScope(c.panel));
-    ASSERT_NE(panel, nullptr) << c.panel;
-    EXPECT_EQ(UiDriver::NameOf(panel->Children().At(c.index)), c.name) << c.panel << " child " << c.index;
-  }
+  }));
   // Every pair row: its cells and buttons at 1..4, its index less 17 (or 13) the pair.
   for (const auto& [panel, first, rows] : {std::tuple{"grdBargraph", 17, 12}, std::tuple{"grdBargraph10", 13, 7}}) {
     auto* g = dynamic_cast<Grid*>(raw->FindInScope(panel));

@@ -4,19 +4,27 @@
 #pragma once
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "acquisition/channel_scales.h"
+#include "acquisition/run_display.h"
+#include "acquisition/trace_ring.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
+#include "chart/display_trigger.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/grid.h"
+#include "platform/xaml/user_control.h"
 #include "support/element_table.h"
 #include "support/ui_driver.h"
+#include "ui/shell/app.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
@@ -27,13 +35,91 @@
 
 namespace qar_test {
 
-class TracePageTest : public ShellTest {
+// The shell in French with the drawing buffers as the start-up makes them
+// and the legend with its values; the chart's buffers and layout reset after.
+class TraceShellTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
     SetCurrentLanguage(kLangFrench);
-    ::Setup.RunDisplayMode = 1;
-    AllocDrawingBuffers();
+    ::Setup.RunDisplayMode = 1;  // the legend with its values
+    AllocDrawingBuffers();       // as the start-up does
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    ResetChartBuffersState();
+    ResetChartLayoutState();
+  }
+  // The page shown by ShowPage(id), as its class, or null.
+  template <class P>
+  P* ShowAs(uint32_t id) {
+    EXPECT_EQ(ShowPage(id), kHrOk) << plat::xaml::Application::Instance().LastError();
+    Pump();
+    return dynamic_cast<P*>(ShownPage());
+  }
+  // Writes rows into the trace ring as the acquisition does: channel 0 a
+  // ramp across the band, the row written last the newest. Every test's
+  // ramp starts at the ring's first row, as a run does.
+  void FeedRows(int count) {
+    for (int i = 0; i < count; i++) {
+      const int row = fed_rows_ % ChartRingRows();
+      TraceRing[row][0] = static_cast<uint16_t>(32768 - 8000 + (fed_rows_ * 300) % 16000);
+      TraceRingNewest = static_cast<int16_t>(row);
+      fed_rows_++;
+    }
+  }
+  // Channel 0 -10 .. 10 over the band at 0.001 per word around 32768, in
+  // the run display's copy of the valid channels (no memory block here).
+  static void ScaleChannelZero() {
+    DisplayedChannels[0] = ::Setup.ValidChannels;
+    ChannelWordGain[0] = 0.001f;
+    ChannelWordOffset[0] = 32768.0f;
+    ChannelMinTable[0] = -10.0f;
+    ChannelMaxTable[0] = 10.0f;
+  }
+
+  int fed_rows_ = 0;
+};
+
+// One child of a panel of a layout: its place and name.
+struct LayoutChild {
+  const char* panel;
+  int index;
+  const char* name;
+};
+
+// The layout `id` loaded bare, without its class's code.
+inline plat::xaml::Ref<plat::xaml::UserControl> LoadBareLayout(uint32_t id) {
+  plat::xaml::Ref<plat::xaml::UserControl> raw = plat::xaml::UserControl::Create();
+  EXPECT_EQ(XamlApplication->LoadComponent(raw.get(), id), kHrOk) << XamlApplication->LastError();
+  return raw;
+}
+
+// Every entry of the element table is in the layout by name, and the
+// entries of each kind number as expected.
+template <class Entry, size_t N, class Kind>
+void ExpectTableKinds(plat::xaml::UserControl* raw, const Entry (&table)[N], const std::map<Kind, int>& expected) {
+  std::map<Kind, int> kinds;
+  for (const Entry& e : table) {
+    ASSERT_NE(raw->FindInScope(e.name), nullptr) << e.name;
+    kinds[e.kind]++;
+  }
+  EXPECT_EQ(kinds, expected);
+}
+
+// Each panel holds each child named at its place.
+inline void ExpectChildren(plat::xaml::UserControl* raw, const std::vector<LayoutChild>& children) {
+  for (const LayoutChild& c : children) {
+    auto* panel = dynamic_cast<plat::xaml::Panel*>(raw->FindInScope(c.panel));
+    ASSERT_NE(panel, nullptr) << c.panel;
+    EXPECT_EQ(UiDriver::NameOf(panel->Children().At(c.index)), c.name) << c.panel << " child " << c.index;
+  }
+}
+
+class TracePageTest : public TraceShellTest {
+ protected:
+  void SetUp() override {
+    TraceShellTest::SetUp();
     BuildDefaultGroups(false, 2);  // current group 3: A1..A20
     // The shared objects, as the processing loop's start makes them.
     CreateCurvePolylines();
@@ -41,10 +127,8 @@ class TracePageTest : public ShellTest {
     ApplyPaletteBrushes();
   }
   void TearDown() override {
-    ShellTest::TearDown();
-    ResetChartBuffersState();
+    TraceShellTest::TearDown();
     ResetChartColumnsState();
-    ResetChartLayoutState();
     ResetSharedXamlObjects();
   }
   Page_Ft* Show(uint32_t id = kPageFt) {

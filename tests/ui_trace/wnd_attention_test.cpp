@@ -33,23 +33,14 @@ class AttentionTest : public qar_test::WindowTest {
            std::to_string(seconds) + " secondes";
   }
   // The power-off question as code 1 opens it, answered to a handler of the test.
-  static int answers;
   void AskWithCountdown() {
-    answers = 0;
     plat::Cp1252ToUtf16(GetLangText(TxtPowerOffQuestion), AttentionText, std::size(AttentionText));
     AttentionCountdownOn = 1;
     ASSERT_EQ(OpenMessageWindow(kWndAttention), kHrOk);
-    ASSERT_TRUE(AttachTopMessageWindowClosed([](void* sender, void*, const WindowEventData* data) -> int32_t {
-      if (!data || !data->closed) return kHrFail;
-      answers++;
-      DetachMessageWindowClosed(sender, nullptr);
-      RemoveTopMessageWindow();
-      return kHrOk;
-    }));
+    ASSERT_TRUE(CountTopMessageAnswers());
     Pump();
   }
 };
-int AttentionTest::answers = 0;
 
 TEST_F(AttentionTest, TheLayoutHoldsTextSignAndKeys) {
   ShowAttention("?");
@@ -86,7 +77,7 @@ TEST_F(AttentionTest, AYesStopsTheCountdownAndTheNextQuestionHasNone) {
   AttentionAnswer = 0;
   Advance(3000);
   ASSERT_TRUE(Tap(Find<plat::xaml::Button>(Question(), "btngrdAttention_2").get()));
-  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(MessageAnswers, 1);
   EXPECT_EQ(AttentionAnswer, 1);
   EXPECT_EQ(AttentionCountdownOn, 0);
   EXPECT_FALSE(WindowTimerRunning(kTimerAttentionCountdown));
@@ -119,7 +110,7 @@ TEST_F(AttentionTest, APageChangeEndsTheCountdownAndNoLaterPopupIsAnswered) {
   EXPECT_EQ(Text(), "Effacer ?");
   Advance(12000);
   EXPECT_EQ(results_, 0);
-  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(MessageAnswers, 0);
   EXPECT_EQ(AttentionAnswer, 7);
   EXPECT_TRUE(StillOpen());
   ASSERT_TRUE(TapName("btngrdAttention_2"));

@@ -37,22 +37,7 @@ class ColourPicker : public qar_test::WindowTest {
     auto* chip = dynamic_cast<plat::xaml::Rectangle*>(Element<plat::xaml::Button>(name)->GetContentElement());
     return chip ? qar_test::UiDriver::BrushColor(chip->GetFill()) : 0;
   }
-  // Drags the slider's thumb to the left or right end of its track.
-  void DragToEnd(const char* name, bool right) {
-    auto slider = Element<Slider>(name);
-    VisualHost->UpdateLayoutNow();
-    const plat::xaml::Rect b = slider->BoundsInRoot();
-    const plat::xaml::Rect thumb = slider->ThumbRect();
-    const int y = int(b.y + b.height / 2);
-    const int x0 = int(b.x + thumb.x + thumb.width / 2);
-    const int x1 = right ? int(b.x + b.width + 40) : int(b.x - 40);
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, y));
-    for (int i = 1; i <= 8; i++)
-      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
-                        plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, y));
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, y));
-    Pump();
-  }
+  void DragToEnd(const char* name, bool right) { DragSliderToEnd(Element<Slider>(name).get(), right); }
 };
 
 TEST_F(ColourPicker, TheLayoutHoldsItsControlsWhereTheCodeFindsThem) {

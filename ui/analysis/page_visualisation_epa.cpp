@@ -532,23 +532,7 @@ void Page_VisualisationEPA::WriteValuePanel() {
 
 // ---- the scope ----
 
-void Page_VisualisationEPA::AttachTraceSurface() {
-  TraceSurfaceLock.Enter();
-  TraceSurface = nullptr;
-  TraceSurface = plat::xaml::WriteableBitmap::Create();
-  if (imgScope_) {
-    imgScope_->SetWidth(float(FrameWidth));
-    imgScope_->SetHeight(float(FrameHeight));
-    imgScope_->SetSource(TraceSurface.get());
-  }
-  if (TraceSurface) {
-    TraceSurface->SetSize(FrameWidth, FrameHeight);
-    TraceSurfacePixels = TraceSurface->Lock();
-    TraceSurface->Invalidate();
-    TraceSurface->Unlock();
-  }
-  TraceSurfaceLock.Leave();
-}
+void Page_VisualisationEPA::AttachTraceSurface() { AttachTraceSurfaceTo(imgScope_.get()); }
 
 void Page_VisualisationEPA::MeasureScopeArea() {
   TraceArea.PowerWidth = grdVoieScope_ ? grdVoieScope_->GetActualWidth() : 0.0f;

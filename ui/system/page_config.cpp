@@ -106,8 +106,6 @@ constexpr int kCombinationEntries = 4;
 constexpr int kConditionChannels = 244;  // channels 0..243 take part in alarm conditions
 constexpr uint8_t kAlarmModeNone = 0, kAlarmModeCondition = 1, kAlarmModeRecord = 2, kAlarmModePaper = 3;
 
-constexpr uint32_t kFirstAdapterBuffer = 648;
-constexpr char kEthernetAdapter[] = "AX88772B1";
 constexpr uint32_t kWifiConnectedState = 1;
 constexpr size_t kWifiNameBuffer = 33;
 
@@ -226,27 +224,17 @@ void OnClockTimer();
 // DhcpAddressText; "0.0.0.0" when the list cannot be had or the adapter is
 // not in it.
 void GetEthernetAdapterAddress() {
-  std::vector<uint8_t> buffer(kFirstAdapterBuffer);
-  uint32_t size = kFirstAdapterBuffer;
-  auto* list = reinterpret_cast<plat::net::AdapterInfo*>(buffer.data());
-  uint32_t r = plat::net::GetAdaptersInfo(list, &size);
-  if (r == plat::net::kErrorBufferOverflow) {
-    buffer.assign(size, 0);
-    list = reinterpret_cast<plat::net::AdapterInfo*>(buffer.data());
-    r = plat::net::GetAdaptersInfo(list, &size);
-  }
+  std::vector<plat::net::AdapterInfo> list;
+  ReadAdapterList(&list);  // none when it cannot be had
   const char* address = "";
-  if (r == 0) {
-    for (uint32_t i = 0; i < size / sizeof(plat::net::AdapterInfo); i++) {
-      const plat::net::AdapterInfo& a = list[i];
-      if (a.type == plat::net::kAdapterTypeEthernet && std::strcmp(a.adapter_name, kEthernetAdapter) == 0) {
-        address = a.ip_address;
-        break;
-      }
+  for (const plat::net::AdapterInfo& a : list) {
+    if (a.type == plat::net::kAdapterTypeEthernet && std::strcmp(a.adapter_name, kEthernetAdapter) == 0) {
+      address = a.ip_address;
+      break;
     }
   }
-  std::snprintf(DhcpAddressText, kDhcpAddressTextSize, "%.*s", static_cast<int>(sizeof list->ip_address),
-                address[0] ? address : "0.0.0.0");
+  std::snprintf(DhcpAddressText, kDhcpAddressTextSize, "%.*s",
+                static_cast<int>(sizeof(plat::net::AdapterInfo::ip_address)), address[0] ? address : "0.0.0.0");
 }
 
 class Page_Config final : public CustomUserControl {

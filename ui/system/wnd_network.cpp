@@ -41,8 +41,6 @@ namespace {
 constexpr int kMacText = 4;
 constexpr int kWifiNetworksKey = 3;
 constexpr int kAddressKeys = 3;
-constexpr uint32_t kFirstAdapterBuffer = 648;
-constexpr char kEthernetAdapter[] = "AX88772B1";
 constexpr char kWifiAdapter[] = "NETRTWLANU1";
 
 using AddressWriter = void (*)(const char*);
@@ -160,19 +158,10 @@ void Wnd_Network::RefreshInterfaceView() {
 }
 
 void Wnd_Network::RefreshMacAddress() {
-  std::vector<uint8_t> buffer(kFirstAdapterBuffer);
-  uint32_t size = kFirstAdapterBuffer;
-  auto* list = reinterpret_cast<plat::net::AdapterInfo*>(buffer.data());
-  uint32_t r = plat::net::GetAdaptersInfo(list, &size);
-  if (r == plat::net::kErrorBufferOverflow) {
-    buffer.assign(size, 0);
-    list = reinterpret_cast<plat::net::AdapterInfo*>(buffer.data());
-    r = plat::net::GetAdaptersInfo(list, &size);
-  }
-  if (r != 0) return;
+  std::vector<plat::net::AdapterInfo> list;
+  if (!ReadAdapterList(&list)) return;
   char text[64] = {};
-  for (uint32_t i = 0; i < size / sizeof(plat::net::AdapterInfo); i++) {
-    const plat::net::AdapterInfo& a = list[i];
+  for (const plat::net::AdapterInfo& a : list) {
     const bool ethernet = a.type == plat::net::kAdapterTypeEthernet;
     const bool wanted = WifiSelected == 0 ? ethernet && std::strcmp(a.adapter_name, kEthernetAdapter) == 0
                                           : !ethernet && std::strcmp(a.adapter_name, kWifiAdapter) == 0;

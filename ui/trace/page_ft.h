@@ -51,6 +51,9 @@ enum TriggerChild : int {
 };
 }  // namespace ft_toolbar
 
+// Power-network analysis: a logic trace among the shown quantities.
+bool NetworkShowsLogic();
+
 class Page_Ft final : public CustomUserControl {
  public:
   Page_Ft() = default;

@@ -67,7 +67,8 @@ void AddShared(plat::xaml::Panel* panel, plat::xaml::FrameworkElement* element) 
   panel->Children().Add(element);
 }
 
-// Power-network analysis: a logic trace among the shown quantities.
+}  // namespace
+
 bool NetworkShowsLogic() {
   const uint32_t count = std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
   for (uint32_t q = 0; q < count; q++)
@@ -76,8 +77,6 @@ bool NetworkShowsLogic() {
       return true;
   return false;
 }
-
-}  // namespace
 
 uint32_t SetupZoneCount() { return std::clamp<uint32_t>(Setup.GridLayout.GridCount, 1, kMaxZones); }
 

@@ -67,7 +67,6 @@ constexpr float kCellValid = 1.0f, kCellInvalid = 0.25f;
 constexpr int kLampCount = 12;
 constexpr int kCursorDigits = 7;
 constexpr int kCursorColumnCells = 15;  // the power-network cursor table: four columns of fifteen
-constexpr uint32_t kLogicQuantity = 8;
 constexpr size_t kTextSize = 64;
 
 // The page's group copy, under its mutex: false when the mutex was not had
@@ -96,15 +95,6 @@ void CellName(char* out, int32_t ch) {
     std::snprintf(out, kTextSize, "%s ", ChannelLabels[ch]);
   else
     std::strcpy(out, " ");
-}
-
-bool NetworkShowsLogic() {
-  const uint32_t count = std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
-  for (uint32_t q = 0; q < count; q++)
-    if ((Setup.EpaParamWords[q] & 0xFu) == kLogicQuantity &&
-        ChannelSetTest(Setup.NetworkShownSet.Set, static_cast<uint8_t>(q)))
-      return true;
-  return false;
 }
 
 // The legend cell of a slot on the model's legend.

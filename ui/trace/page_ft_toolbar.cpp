@@ -54,7 +54,6 @@ constexpr int32_t kLastTriggerSpeedIndex = 24;  // faster time bases have no dis
 constexpr float kFullScreenTop = 59.0f;         // room for the full-screen button row
 constexpr float kChartLeftMargin = 4.0f;
 constexpr int kFirstGraticule = 2;              // grdFt children 2..11: the graticules of 1..10 zones
-constexpr uint32_t kLogicQuantity = 8;
 constexpr size_t kCaptionSize = 100;
 
 bool RecorderArming(uint8_t state) { return state == kRecorderPreparing || state == kRecorderArmed; }
@@ -204,14 +203,7 @@ void Page_Ft::ApplyZoneCount() {
     ShownCurveCount = static_cast<uint8_t>(ChannelSetCountWithExtra(Setup.XyChannels));
   } else {
     uint32_t count = ChannelSetCountAll(Setup.NetworkShownSet);
-    const uint32_t entries =
-        std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
-    for (uint32_t q = 0; q < entries; q++)
-      if ((Setup.EpaParamWords[q] & 0xFu) == kLogicQuantity &&
-          ChannelSetTest(Setup.NetworkShownSet.Set, static_cast<uint8_t>(q))) {
-        if (count > 0) count--;
-        break;
-      }
+    if (count > 0 && NetworkShowsLogic()) count--;  // the logic trace takes no zone
     ShownCurveCount = static_cast<uint8_t>(std::min<uint32_t>(count, 10));
   }
   if (Setup.GridLayout.GridCount > ShownCurveCount) SetConfigByteLocked(&Setup.GridLayout.GridCount, ShownCurveCount);

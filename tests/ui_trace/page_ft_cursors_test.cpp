@@ -15,6 +15,7 @@
 #include "platform/xaml/text_block.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
+#include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "trace_page_fixture.h"
 #include "ui/shell/status_services.h"
@@ -409,6 +410,50 @@ TEST_F(TraceCursors, TheCursorsAreDrawnInTheCursorColour) {
     EXPECT_TRUE(El(page, "txtCurseurFt")->IsVisible());
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_cursors_" +
                                     std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+}
+
+// Value cursors on a chart that traces of the labels' own colour cover: the
+// difference label and the V1 and V2 labels each read on the frame, in both
+// languages.
+TEST_F(TraceCursors, TheValueLabelsReadOverTracesOfTheirColour) {
+  StartShell();
+  ValidAndShown({0, 1});
+  ::Setup.ChannelDisplayLevel[0] = 0.0f;
+  ::Setup.ChannelDisplaySpan[0] = 20.0f;
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    SetCurrentLanguage(language);
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    CursorsShown = 1;
+    CursorMode = 1;
+    ActiveCursor = 0;
+    TraceCursorChannel = 0;
+    ValueCursor[0] = 300;
+    ValueCursor[1] = 700;
+    MeasureLinePos[0] = 200.0f;
+    page->ShowCursors();
+    Pump();
+    page->UpdateCursorLabels();
+    auto* v1 = dynamic_cast<plat::xaml::TextBlock*>(El(page, "txtCurseurV1"));
+    ASSERT_NE(v1, nullptr);
+    CoverChart(UiDriver::BrushColor(v1->GetForeground()) | 0xFF000000u);
+    Advance(100);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_value_cursors_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+    const uint32_t* frame = VisualHost->Frame();
+    // The label's colour against the ground it is drawn on (the lines that
+    // cross its box are no ground).
+    for (const char* name : {"txtCurseurFt", "txtCurseurV1", "txtCurseurV2"}) {
+      SCOPED_TRACE(name);
+      auto* label = dynamic_cast<plat::xaml::TextBlock*>(El(page, name));
+      ASSERT_TRUE(UiDriver::Visible(label));
+      EXPECT_FALSE(Text(page, name).empty());
+      const uint32_t ground = qar_test::ReadText(frame, label->BoundsInRoot()).ground;
+      const uint32_t colour = UiDriver::BrushColor(label->GetForeground());
+      EXPECT_GE(qar_test::Contrast(colour, ground), kLeastTextContrast) << std::hex << colour << " on " << ground;
+    }
   }
 }
 

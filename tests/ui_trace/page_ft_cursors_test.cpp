@@ -43,6 +43,20 @@ class TraceCursors : public qar_test::TracePageTest {
     ActiveCursor = 0;
     return page;
   }
+  // The page shown anew with the cursors of that kind at their positions,
+  // the labels placed by their measured sizes.
+  Page_Ft* ShowPlacedCursors(uint8_t mode) {
+    Page_Ft* page = Show();
+    if (!page) return nullptr;
+    CursorsShown = 1;
+    CursorMode = mode;
+    ActiveCursor = 0;
+    page->ShowCursors();
+    Pump();
+    page->UpdateCursorLabels();
+    Pump();
+    return page;
+  }
   static std::vector<Point> PointsOf(Page_Ft* page, const char* name) {
     auto* line = El<Polyline>(page, name);
     return line && line->GetPoints() ? line->GetPoints()->Points() : std::vector<Point>{};
@@ -377,18 +391,11 @@ TEST_F(TraceCursors, TheCursorsAreDrawnInTheCursorColour) {
   ::Setup.ScreenSpeedIndex = 25;  // 100 ms/div.
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(language);
-    Page_Ft* page = Show();
-    ASSERT_NE(page, nullptr);
-    CursorsShown = 1;
-    CursorMode = 0;
-    ActiveCursor = 0;
     TimeCursor[0] = 250;
     TimeCursor[1] = 600;
     MeasureLinePos[1] = 120.0f;
-    page->ShowCursors();
-    Pump();
-    page->UpdateCursorLabels();  // placed again with the label's measured size
-    Pump();
+    Page_Ft* page = ShowPlacedCursors(0);
+    ASSERT_NE(page, nullptr);
     const plat::xaml::Rect grid = El(page, "grdFt")->BoundsInRoot();
     const uint32_t* frame = VisualHost->Frame();
     // Yellow, perhaps blended with the black background where the line
@@ -424,18 +431,12 @@ TEST_F(TraceCursors, TheValueLabelsReadOverTracesOfTheirColour) {
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SCOPED_TRACE(int(language));
     SetCurrentLanguage(language);
-    Page_Ft* page = Show();
-    ASSERT_NE(page, nullptr);
-    CursorsShown = 1;
-    CursorMode = 1;
-    ActiveCursor = 0;
     TraceCursorChannel = 0;
     ValueCursor[0] = 300;
     ValueCursor[1] = 700;
     MeasureLinePos[0] = 200.0f;
-    page->ShowCursors();
-    Pump();
-    page->UpdateCursorLabels();
+    Page_Ft* page = ShowPlacedCursors(1);
+    ASSERT_NE(page, nullptr);
     auto* v1 = dynamic_cast<plat::xaml::TextBlock*>(El(page, "txtCurseurV1"));
     ASSERT_NE(v1, nullptr);
     CoverChart(UiDriver::BrushColor(v1->GetForeground()) | 0xFF000000u);

@@ -2,7 +2,7 @@
 """Writes the time-domain page's layout, resources/layouts/116_Page_Ft.xaml,
 and its element table, ui/trace/page_ft_elements.h, from one description.
 
-The page has 538 named elements. The repetitive ones come from the tables
+The page has 540 named elements. The repetitive ones come from the tables
 below: the legend cells of the two module legends (24 and 14 cells in pair
 grids), the zone grids and scale slots of the ten Y-scale layouts, the
 range-bound grids of the ten bound layouts and the graticules of 1 to 10
@@ -22,11 +22,6 @@ ME = "generate_trace_page.py"
 
 # Caption cells per zone column of the Y-scale layout of n zones (n = 1..10).
 CAPTION_CELLS = [14, 7, 5, 4, 3, 3, 2, 2, 2, 2]
-# The rotated scale captions: the box they are laid out in (longer than any
-# caption), the column they stand in, and the margin on each side between the two.
-CAPTION_BOX = 400
-CAPTION_WIDTH = 14
-CAPTION_OVERLAP = (CAPTION_BOX - CAPTION_WIDTH) // 2
 # Graduation labels per Y scale of the layout of n zones.
 SCALE_LABELS = [11, 9, 9, 5, 3, 3, 3, 3, 3, 3]
 # The one caption cell the layout spells with an extra underscore.
@@ -189,13 +184,13 @@ def scale_layouts():
                 name = CAPTION_SPELLING.get((c, n, r), f"txtgrdFt{c}_{n}_{r}")
                 cells.append(rect(None, collapsed=True, StrokeThickness="1", Width="2", **at(col=3 * k + 2)))
                 cells.append(graduation(labels, 3 * k + 1))
-                # Rotated about its centre: a wide box centred on a column of
-                # CAPTION_WIDTH, its margins taking back what the column
-                # does not give it, so that nothing clips it.
+                # Rotated about its centre, as long as its text: the page's
+                # size handler gives it the margins that leave its column as
+                # wide as the turned text, so that it covers no more of the
+                # chart than it draws.
                 caption = text(name, "", "10.667", DIM_TEXT, collapsed=True, FontWeight="Bold",
-                               Width=str(CAPTION_BOX), TextAlignment="Center", HorizontalAlignment="Left",
-                               VerticalAlignment="Center", RenderTransformOrigin="0.5,0.5",
-                               Margin=f"{-CAPTION_OVERLAP},0,{-CAPTION_OVERLAP},0", **at(col=3 * k))
+                               HorizontalAlignment="Left", VerticalAlignment="Center",
+                               RenderTransformOrigin="0.5,0.5", **at(col=3 * k))
                 caption.children.append(Node("TextBlock.RenderTransform", None, {},
                                              [Node("RotateTransform", None, {"Angle": "-90"})]))
                 cells.append(caption)
@@ -238,13 +233,20 @@ def bound_layouts():
 
 
 def logic_pair(suffix, align):
-    names = [text(None, "", 10, TEXT, VerticalAlignment="Center", **at(row=i)) for i in range(16)]
+    names = [text(None, "", 10, TEXT, FontWeight="Bold", VerticalAlignment="Center", Margin="3,0,4,0", **at(row=i))
+             for i in range(16)]
     return [
         Node("Grid", f"grdVoieLogique{suffix}", at(row=0, VerticalAlignment=align, Height="60", Margin="36,0,0,0"),
              collapsed=True),
-        Node("Grid", f"grdNomLogique{suffix}", at(row=0, VerticalAlignment=align, Height="60", Width="34",
+        # The names, as wide as the longest: the page sets them beside the Y scales.
+        Node("Grid", f"grdNomLogique{suffix}", at(row=0, VerticalAlignment=align, Height="60",
                                                     HorizontalAlignment="Left"), names, collapsed=True),
     ]
+
+
+def label_ground(name):
+    return rect(name, collapsed=True, Fill="#CC1F252C", RadiusX="2", RadiusY="2", IsHitTestVisible="False",
+                VerticalAlignment="Top", HorizontalAlignment="Left", **at(row=0))
 
 
 def chart_area():
@@ -286,12 +288,13 @@ def chart_area():
         Node("Polyline", "plnCurseur1", at(row=0, **polyline), collapsed=True),
         Node("Polyline", "plnCurseur2", at(row=0, **polyline), collapsed=True),
         Node("Polyline", "plnMesure", at(row=0, **polyline), collapsed=True),
-        # The difference label's own ground, so that it reads over dense traces;
-        # it lets touches through to the label and the chart.
-        rect("recCurseurFt", collapsed=True, Fill="#CC1F252C", RadiusX="2", RadiusY="2", IsHitTestVisible="False",
-             VerticalAlignment="Top", HorizontalAlignment="Left", **at(row=0)),
+        # Each cursor label on a ground of its own, so that it reads over dense
+        # traces; the grounds let touches through to the labels and the chart.
+        label_ground("recCurseurFt"),
         text("txtCurseurFt", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
+        label_ground("recCurseurV1"),
         text("txtCurseurV1", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
+        label_ground("recCurseurV2"),
         text("txtCurseurV2", "", 12, TEXT, collapsed=True, VerticalAlignment="Top", HorizontalAlignment="Left"),
         Node("Polyline", "plnTrigger", at(row=0, Stroke="#FFF0B030", StrokeThickness="2", Points="0,0 0,0"),
              collapsed=True),

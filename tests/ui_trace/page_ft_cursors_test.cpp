@@ -15,6 +15,7 @@
 #include "platform/xaml/text_block.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
+#include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "trace_page_fixture.h"
 #include "ui/shell/status_services.h"
@@ -40,6 +41,20 @@ class TraceCursors : public qar_test::TracePageTest {
     CursorsShown = 1;
     CursorMode = mode;
     ActiveCursor = 0;
+    return page;
+  }
+  // The page shown anew with the cursors of that kind at their positions,
+  // the labels placed by their measured sizes.
+  Page_Ft* ShowPlacedCursors(uint8_t mode) {
+    Page_Ft* page = Show();
+    if (!page) return nullptr;
+    CursorsShown = 1;
+    CursorMode = mode;
+    ActiveCursor = 0;
+    page->ShowCursors();
+    Pump();
+    page->UpdateCursorLabels();
+    Pump();
     return page;
   }
   static std::vector<Point> PointsOf(Page_Ft* page, const char* name) {
@@ -376,18 +391,11 @@ TEST_F(TraceCursors, TheCursorsAreDrawnInTheCursorColour) {
   ::Setup.ScreenSpeedIndex = 25;  // 100 ms/div.
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(language);
-    Page_Ft* page = Show();
-    ASSERT_NE(page, nullptr);
-    CursorsShown = 1;
-    CursorMode = 0;
-    ActiveCursor = 0;
     TimeCursor[0] = 250;
     TimeCursor[1] = 600;
     MeasureLinePos[1] = 120.0f;
-    page->ShowCursors();
-    Pump();
-    page->UpdateCursorLabels();  // placed again with the label's measured size
-    Pump();
+    Page_Ft* page = ShowPlacedCursors(0);
+    ASSERT_NE(page, nullptr);
     const plat::xaml::Rect grid = El(page, "grdFt")->BoundsInRoot();
     const uint32_t* frame = VisualHost->Frame();
     // Yellow, perhaps blended with the black background where the line
@@ -409,6 +417,44 @@ TEST_F(TraceCursors, TheCursorsAreDrawnInTheCursorColour) {
     EXPECT_TRUE(El(page, "txtCurseurFt")->IsVisible());
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_cursors_" +
                                     std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+}
+
+// Value cursors on a chart that traces of the labels' own colour cover: the
+// difference label and the V1 and V2 labels each read on the frame, in both
+// languages.
+TEST_F(TraceCursors, TheValueLabelsReadOverTracesOfTheirColour) {
+  StartShell();
+  ValidAndShown({0, 1});
+  ::Setup.ChannelDisplayLevel[0] = 0.0f;
+  ::Setup.ChannelDisplaySpan[0] = 20.0f;
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    SetCurrentLanguage(language);
+    TraceCursorChannel = 0;
+    ValueCursor[0] = 300;
+    ValueCursor[1] = 700;
+    MeasureLinePos[0] = 200.0f;
+    Page_Ft* page = ShowPlacedCursors(1);
+    ASSERT_NE(page, nullptr);
+    auto* v1 = dynamic_cast<plat::xaml::TextBlock*>(El(page, "txtCurseurV1"));
+    ASSERT_NE(v1, nullptr);
+    CoverChart(UiDriver::BrushColor(v1->GetForeground()) | 0xFF000000u);
+    Advance(100);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_value_cursors_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+    const uint32_t* frame = VisualHost->Frame();
+    // The label's colour against the ground it is drawn on (the lines that
+    // cross its box are no ground).
+    for (const char* name : {"txtCurseurFt", "txtCurseurV1", "txtCurseurV2"}) {
+      SCOPED_TRACE(name);
+      auto* label = dynamic_cast<plat::xaml::TextBlock*>(El(page, name));
+      ASSERT_TRUE(UiDriver::Visible(label));
+      EXPECT_FALSE(Text(page, name).empty());
+      const uint32_t ground = qar_test::ReadText(frame, label->BoundsInRoot()).ground;
+      const uint32_t colour = UiDriver::BrushColor(label->GetForeground());
+      EXPECT_GE(qar_test::Contrast(colour, ground), kLeastTextContrast) << std::hex << colour << " on " << ground;
+    }
   }
 }
 

@@ -1,13 +1,17 @@
 // The chart zones of the time-domain page, its curve panel with the
 // threshold lines, and the logic band beside or over the zones.
+#include <cstdio>
 #include <gtest/gtest.h>
 
 #include "platform/xaml/layout_manager.h"
+#include "platform/xaml/text_layout.h"
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/visual_host.h"
 #include "platform/xaml/text_block.h"
 #include "ui/shell/app.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
+#include "support/text_contrast.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -24,6 +28,9 @@ class TraceCurves : public qar_test::TracePageTest {
     if (height) *height = h;
     const float zone_height = TraceArea.FtHeight / float(SetupZoneCount());
     return int((c - zone_height / 2.0f - (LogicOutsideZones ? LogicAreaHeight + 2.0f : 0.0f)) / zone_height + 0.5f);
+  }
+  static bool Overlap(const plat::xaml::Rect& a, const plat::xaml::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   }
 };
 
@@ -247,6 +254,62 @@ TEST_F(TraceCurves, TheLogicBandFollowsItsPositionAndTheBoundsOption) {
   for (const char* g :
        {"grdVoieLogiqueH", "grdNomLogiqueH", "grdVoieLogiqueM", "grdNomLogiqueM", "grdVoieLogiqueL", "grdNomLogiqueL"})
     EXPECT_FALSE(El(page, g)->IsVisible()) << g;
+}
+
+// The logic channels' names with the Y scales on, in each place of the band,
+// drawn on a chart that traces cover: each name whole, clear of every
+// number and caption of the scales, and readable, in both languages.
+TEST_F(TraceCurves, TheLogicNamesStandClearOfTheScalesAndReadOverTheTraces) {
+  StartShell();
+  ValidAndShown({0, 1, 2, 3});
+  for (uint8_t ch = 0; ch < 4; ch++) {
+    ::Setup.ChannelDisplayLevel[ch] = 0.0f;
+    ::Setup.ChannelDisplaySpan[ch] = 20.0f;
+    ::Setup.ChannelScreenPosition[ch] = 0;
+  }
+  ::Setup.ValidChannels.LogicChannelsOn = 1;
+  ::Setup.ValidChannels.LogicChannelCount = 4;
+  ::Setup.LogicTraceHeight = 20;
+  for (int i = 0; i < 4; i++) std::snprintf(::Setup.LogicChannelNames[i], 20, "Vlog %2d", i + 1);
+  std::snprintf(::Setup.LogicChannelNames[3], 20, "Pompe principale");
+  ::Setup.ParameterTablesShown = 1;
+  ::Setup.ScaleLabelsShown = 1;
+  ::Setup.GridLayout.GridCount = 2;
+  struct Row {
+    uint8_t outside, position;
+    const char* names;
+  } rows[] = {{1, 0, "grdNomLogiqueH"}, {1, 1, "grdNomLogiqueL"}, {0, 0, "grdNomLogiqueM"}, {0, 1, "grdNomLogiqueM"}};
+  for (uint8_t language : {kLangFrench, kLangEnglish})
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.names) + (r.position ? " bottom" : " top") + (language == kLangEnglish ? " en" : " fr"));
+      SetCurrentLanguage(language);
+      LogicOutsideZones = r.outside;
+      ::Setup.LogicGridOn = r.position;
+      Page_Ft* page = Show();
+      ASSERT_NE(page, nullptr);
+      CoverChart(0xFFFFFFFF);
+      Advance(100);
+      char png[96];
+      std::snprintf(png, sizeof png, "/ui_trace_logic_names_%s_%d%d.png", language == kLangEnglish ? "en" : "fr",
+                    r.outside, r.position);
+      ASSERT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR + std::string(png)));
+      const uint32_t* frame = VisualHost->Frame();
+      const std::vector<plat::xaml::TextBlock*> scale_texts = ShownTexts(El(page, "grdEchelleYFt"));
+      ASSERT_GT(scale_texts.size(), 10u);
+      const std::vector<plat::xaml::TextBlock*> names = ShownTexts(El(page, r.names));
+      ASSERT_EQ(names.size(), 4u);
+      EXPECT_EQ(UiDriver::TextUtf8(names[3]), "Pompe principale");
+      for (plat::xaml::TextBlock* name : names) {
+        SCOPED_TRACE(UiDriver::TextUtf8(name));
+        const plat::xaml::Rect at = name->BoundsInRoot();
+        const plat::xaml::Size text = plat::xaml::MeasureText(name->GetText(), plat::xaml::ResolveFont(name));
+        EXPECT_GE(at.width + 0.5f, text.width);  // not cut
+        for (plat::xaml::TextBlock* label : scale_texts)
+          EXPECT_FALSE(Overlap(at, label->BoundsInRoot())) << UiDriver::TextUtf8(label);
+        const qar_test::TextReading read = qar_test::ReadText(frame, at);
+        EXPECT_GE(read.contrast, kLeastTextContrast) << std::hex << read.text << " on " << read.ground;
+      }
+    }
 }
 
 TEST_F(TraceCurves, ShownChannelIndexCountsTheValidSlotsUpToIt) {

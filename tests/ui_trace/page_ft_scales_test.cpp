@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include "analysis/network_quantities.h"
 #include "core/channel_groups.h"
 #include "core/setup_block.h"
+#include "platform/xaml/layout_manager.h"
 #include "platform/xaml/shape.h"
 #include "platform/xaml/text_block.h"
 #include "ui/shell/shared_xaml_objects.h"
@@ -426,6 +429,39 @@ TEST_F(TraceScales, ScaleTextsInDarkChannelColoursReadOnTheChart) {
     EXPECT_EQ(read, 8);  // the upper and lower bound of each of the four channels
     ShowPage(kPageHome);
     Advance(50);
+  }
+}
+
+// The bounds switched on while the page is shown, with the Y scales or the
+// range bounds over one to ten zones: the frame drawn in parts then is the
+// frame drawn whole (the scale captions cover no more than their zones).
+TEST_F(TraceScales, SwitchingTheBoundsOnRedrawsTheFrameAsItIsDrawnWhole) {
+  StartShell();
+  ValidAndShown({0, 1, 2, 3, 4, 5, 6, 7});
+  struct Row {
+    uint32_t zones;
+    uint8_t multiple;
+  } rows[] = {{1, 1}, {2, 1}, {5, 1}, {10, 1}, {2, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.zones) + (r.multiple ? " zones of scales" : " zones of bounds"));
+    ::Setup.ParameterTablesShown = 0;
+    ::Setup.ScaleLabelsShown = r.multiple;
+    ::Setup.GridLayout.GridCount = static_cast<uint8_t>(r.zones);
+    Page_Ft* page = Show();
+    ASSERT_NE(page, nullptr);
+    Advance(100);
+    VisualHost->Frame();
+    ::Setup.ParameterTablesShown = 1;  // what the screen options do on the page
+    page->ShowScaleBounds();
+    std::vector<uint32_t> parts, whole;
+    ASSERT_TRUE(VisualHost->CaptureFrame(&parts));
+    ASSERT_NE(VisualHost->LastFrameAreas().size(), 0u);
+    plat::xaml::NoteRenderChange();  // the next frame drawn whole
+    ASSERT_TRUE(VisualHost->CaptureFrame(&whole));
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < whole.size(); i++)
+      if (whole[i] != parts[i] && differ++ == 0) first = i;
+    EXPECT_EQ(differ, 0u) << "first at (" << first % plat::screen::kWidth << ", " << first / plat::screen::kWidth << ")";
   }
 }
 

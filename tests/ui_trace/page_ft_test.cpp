@@ -1,5 +1,5 @@
 // The time-domain page as the user reaches it (ShowPage 10 on the running
-// shell): its layout's names, kinds, child orders and start states, the 538
+// shell): its layout's names, kinds, child orders and start states, the 540
 // bound elements and 290 handlers, the set-up's cases, the trace surface and
 // the live chart in ImageVoies, the refresh timer and its cycle, teardown.
 #include "ui/trace/page_ft.h"
@@ -141,10 +141,10 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   plat::xaml::Ref<plat::xaml::UserControl> raw = qar_test::LoadBareLayout(116);
   ASSERT_FALSE(HasFailure());
 
-  EXPECT_EQ(kFtElementCount, 538);
-  // Every entry of the element table, by name and kind; 538 in all.
+  EXPECT_EQ(kFtElementCount, 540);
+  // Every entry of the element table, by name and kind; 540 in all.
   ASSERT_NO_FATAL_FAILURE(qar_test::ExpectTableKinds(raw.get(), kFtElements, std::map<FtKind, int>{
-      {kFtGrid, 261},   {kFtTextBlock, 171}, {kFtButton, 78}, {kFtRepeatButton, 14}, {kFtRectangle, 5},
+      {kFtGrid, 261},   {kFtTextBlock, 171}, {kFtButton, 78}, {kFtRepeatButton, 14}, {kFtRectangle, 7},
       {kFtPolyline, 4}, {kFtRadioButton, 2}, {kFtImage, 1},   {kFtSlider, 1},        {kFtStatus, 1}}));
 
   // Child orders: (panel, index, child name).
@@ -175,9 +175,12 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       {"grdFt", 28, "plnMesure"},
       {"grdFt", 29, "recCurseurFt"},
       {"grdFt", 30, "txtCurseurFt"},
-      {"grdFt", 32, "txtCurseurV2"},
-      {"grdFt", 33, "plnTrigger"},
-      {"grdFt", 34, "btnPleinEcranFt"},
+      {"grdFt", 31, "recCurseurV1"},
+      {"grdFt", 32, "txtCurseurV1"},
+      {"grdFt", 33, "recCurseurV2"},
+      {"grdFt", 34, "txtCurseurV2"},
+      {"grdFt", 35, "plnTrigger"},
+      {"grdFt", 36, "btnPleinEcranFt"},
       {"grdBargraph", 0, "btngrdHideDMM"},
       {"grdBargraph", 1, "grdPageNavigation_0"},
       {"grdBargraph", 17, "grdA1A2_1"},
@@ -234,7 +237,7 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
       "grdBargraphCollapsed", "backgroundDMM",   "grdVoieLogiqueH", "grdNomLogiqueH",    "grdVoieLogiqueM",
       "grdNomLogiqueM",       "grdVoieLogiqueL", "grdNomLogiqueL",  "grdCalculFt",       "grdPlay",
       "plnCurseur1",          "plnCurseur2",     "plnMesure",       "plnTrigger",        "txtCurseurFt",
-      "recCurseurFt",
+      "recCurseurFt",         "recCurseurV1",    "recCurseurV2",
       "txtCurseurV1",         "txtCurseurV2",    "btnPleinEcranFt", "grdBoutonsGabarit", "grdSlider",
       "btngrdSlider_4"};
   // The zone grids: n in layout n, each with 14, 7, 5, 4, 3, 3, 2, 2, 2, 2
@@ -293,7 +296,7 @@ TEST_F(TracePage, ShowPage10BindsEveryElementAndAttachesEveryHandler) {
   Page_Ft* page = Show();
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(ShownTracePage, page);
-  EXPECT_EQ(page->BoundElementCount(), 538);
+  EXPECT_EQ(page->BoundElementCount(), 540);
   EXPECT_EQ(page->BindElements(), kHrOk);
   size_t handlers = 0, with_handlers = 0;
   for (int i = 0; i < kFtElementCount; i++) {
@@ -302,8 +305,8 @@ TEST_F(TracePage, ShowPage10BindsEveryElementAndAttachesEveryHandler) {
     handlers += n;
     with_handlers += n > 0;
   }
-  EXPECT_EQ(handlers, 290u);
-  EXPECT_EQ(with_handlers, 270u);
+  EXPECT_EQ(handlers, 291u);
+  EXPECT_EQ(with_handlers, 271u);
   // The refresh timer at 55 ms.
   EXPECT_TRUE(WindowTimerRunning(kTimerTraceRefresh));
   EXPECT_EQ(WindowTimerPeriodOf(kTimerTraceRefresh), 55u);
@@ -516,12 +519,12 @@ TEST_F(TracePage, AMissingElementFailsTheLoadAfterTheWholeSetUp) {
   plat::xaml::Ref<Page_Ft> page(new Page_Ft);
   ASSERT_EQ(XamlApplication->LoadComponent(page.get(), 116), kHrOk);
   EXPECT_EQ(page->OnLoaded(), kHrFail);
-  EXPECT_EQ(page->BoundElementCount(), 537);
+  EXPECT_EQ(page->BoundElementCount(), 539);
   size_t handlers = 0;
   for (int i = 0; i < kFtElementCount; i++)
     if (kFtElements[i].kind != kFtStatus && page->Element(static_cast<uint16_t>(i)))
       handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
-  EXPECT_EQ(handlers, 289u);
+  EXPECT_EQ(handlers, 290u);
   EXPECT_EQ(ShownTracePage, page.get());  // the set-up ran to its end
   EXPECT_TRUE(WindowTimerRunning(kTimerTraceRefresh));
   ReleasePages();

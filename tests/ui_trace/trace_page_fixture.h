@@ -2,6 +2,7 @@
 // it (ShowPage 10), with two fitted 20-input modules: the module groups
 // "A1-A20" and "B1-B20" after the custom groups and the special inputs.
 #pragma once
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
@@ -17,14 +18,17 @@
 #include "chart/display_trigger.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/grid.h"
+#include "platform/xaml/text_block.h"
 #include "platform/xaml/user_control.h"
 #include "support/element_table.h"
 #include "support/ui_driver.h"
 #include "ui/shell/app.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/page_navigation.h"
@@ -164,6 +168,22 @@ class TracePageTest : public TraceShellTest {
     const bool tapped = Tap(grid->Children().At(static_cast<size_t>(i)));
     Advance(50);  // the opening fade of a popup
     return tapped;
+  }
+  // The chart's bitmap all in one colour, as dense traces cover it.
+  static void CoverChart(uint32_t argb) {
+    TraceSurfaceLock.Enter();
+    if (TraceSurfacePixels) std::fill(TraceSurfacePixels, TraceSurfacePixels + size_t(FrameWidth) * FrameHeight, argb);
+    InvalidateTraceSurface();
+    TraceSurfaceLock.Leave();
+  }
+  // The texts shown under an element, in drawing order.
+  static std::vector<plat::xaml::TextBlock*> ShownTexts(plat::xaml::UIElement* e) {
+    std::vector<plat::xaml::TextBlock*> out;
+    if (!e || !e->IsVisible()) return out;
+    if (auto* t = dynamic_cast<plat::xaml::TextBlock*>(e); t && !t->GetText().empty()) out.push_back(t);
+    for (size_t i = 0; i < e->VisualChildCount(); i++)
+      for (plat::xaml::TextBlock* t : ShownTexts(e->VisualChild(i))) out.push_back(t);
+    return out;
   }
   // Only these channels are valid (recorded), and displayed.
   static void ValidAndShown(std::initializer_list<uint8_t> channels) {

@@ -70,6 +70,7 @@ constexpr uint16_t kRecGrdFt = FtIndex("recgrdFt_1");
 constexpr uint16_t kImageVoies = FtIndex("ImageVoies");
 constexpr uint16_t kGrdEchelleXFt = FtIndex("grdEchelleXFt");
 constexpr uint16_t kGrdVoieFt = FtIndex("grdVoieFt");
+constexpr uint16_t kGrdEchelleYFt = FtIndex("grdEchelleYFt");
 constexpr uint16_t kGrdVoieLogiqueH = FtIndex("grdVoieLogiqueH");
 constexpr uint16_t kGrdVoieLogiqueL = FtIndex("grdVoieLogiqueL");
 constexpr uint16_t kGrdMesureFt = FtIndex("grdMesureFt");
@@ -188,6 +189,7 @@ void Page_Ft::AttachHandlers() {
   for (uint16_t i : kFtTemplateBarKeys) AttachClick(button(i), &Page_Ft::OnTemplateButtonClick);
   mouse(element(kRecGrdFt), &Page_Ft::OnChartMouseDown, &Page_Ft::OnChartMouseUp, &Page_Ft::OnChartMouseMove);
   for (uint16_t i : kFtCaptionCells) AttachSizeChanged(element(i), &Page_Ft::OnTableCellSizeChanged);
+  AttachSizeChanged(element(kGrdEchelleYFt), &Page_Ft::OnScaleGridSizeChanged);
   if (UIElement* cursor_label = element(kTxtCurseurFt)) {
     AttachMouseMove(cursor_label, &Page_Ft::OnMeasureLineMouseMove);
     AttachMouseUp(cursor_label, &Page_Ft::OnCursorLabelMouseUp);

@@ -87,6 +87,7 @@ class Page_Ft final : public CustomUserControl {
   void PlaceThresholdLines();
   void LayoutLogicBand();
   void BuildLogicRows();
+  void PlaceLogicNames();
 
   // ---- display modes and toolbar ----
   void ApplyDisplayMode();
@@ -202,6 +203,7 @@ class Page_Ft final : public CustomUserControl {
   HRESULT OnSliderButtonClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnLogicGridHSizeChanged(Object* sender, SizeChangedEventArgs* args);
   HRESULT OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* args);
+  HRESULT OnScaleGridSizeChanged(Object* sender, SizeChangedEventArgs* args);
   HRESULT OnBargraphGridLoaded(Object* sender, RoutedEventArgs* args);
   HRESULT OnGroupLeftClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnGroupRightClick(Object* sender, RoutedEventArgs* args);

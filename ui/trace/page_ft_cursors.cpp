@@ -53,6 +53,7 @@ constexpr uint16_t kPlnMesure = FtIndex("plnMesure");
 constexpr uint16_t kTxtCurseurFt = FtIndex("txtCurseurFt");
 constexpr uint16_t kRecCurseurFt = FtIndex("recCurseurFt");
 constexpr uint16_t kTxtCurseurV[2] = {FtIndex("txtCurseurV1"), FtIndex("txtCurseurV2")};
+constexpr uint16_t kRecCurseurV[2] = {FtIndex("recCurseurV1"), FtIndex("recCurseurV2")};
 constexpr uint16_t kGrdBoutonsFt = FtIndex("grdBoutonsFt");
 constexpr uint16_t kGrdMesureFt = FtIndex("grdMesureFt");
 
@@ -70,7 +71,7 @@ constexpr float kArrowTip = 5.0f;    // length of an arrow tip
 constexpr float kArrowInset = 2.0f;  // the tips stay this far inside the lines
 constexpr float kLabelGap = 2.0f;    // the time label sits this far above the arrow
 constexpr float kValueLabelLeft = 10.0f;
-constexpr float kLabelGroundPad = 2.0f;  // the difference label's ground runs this far past its text
+constexpr float kLabelGroundPad = 2.0f;  // a cursor label's ground runs this far past its text
 constexpr uint32_t kChannelTraceKind = 7;  // a quantity that traces an input channel
 constexpr uint32_t kEmptyQuantityKind = 8;
 constexpr uint32_t kCursorChannelCount = 204;  // channels searched for the cursor channel
@@ -134,8 +135,8 @@ void Page_Ft::ShowCursors() {
   NoteCall("TracePage", "Page_Ft::ShowCursors");
   const auto show = [this](uint16_t i, bool shown) { ShowElementPtr(Element(i), shown ? 1 : 0); };
   if (CursorsShown == 0) {
-    for (uint16_t i :
-         {kPlnCurseur[0], kPlnCurseur[1], kPlnMesure, kRecCurseurFt, kTxtCurseurFt, kTxtCurseurV[0], kTxtCurseurV[1]})
+    for (uint16_t i : {kPlnCurseur[0], kPlnCurseur[1], kPlnMesure, kRecCurseurFt, kTxtCurseurFt, kRecCurseurV[0],
+                       kTxtCurseurV[0], kRecCurseurV[1], kTxtCurseurV[1]})
       show(i, false);
     return;
   }
@@ -147,14 +148,12 @@ void Page_Ft::ShowCursors() {
   show(kRecCurseurFt, true);
   show(kTxtCurseurFt, true);
   DrawMeasureArrow();
-  if (CursorMode == kTimeCursors) {
-    show(kTxtCurseurV[0], false);
-    show(kTxtCurseurV[1], false);
-  } else {
-    show(kTxtCurseurV[0], true);
-    show(kTxtCurseurV[1], true);
-    if (NetworkMode()) UpdateParamRangeButtons();
+  const bool values = CursorMode != kTimeCursors;
+  for (int n = 0; n < 2; n++) {
+    show(kRecCurseurV[n], values);
+    show(kTxtCurseurV[n], values);
   }
+  if (values && NetworkMode()) UpdateParamRangeButtons();
 }
 
 void Page_Ft::PlaceCursorLine(int n) {
@@ -254,8 +253,9 @@ void Page_Ft::UpdateCursorLabels() {
     char value[kLabelSize] = {};
     FormatHorizontalCursorValue(value, n);
     SetText(value_label, value);
-    const float vw = value_label ? value_label->GetActualWidth() : 0.0f;
+    const float vw = TextSize(value_label).width;
     PlaceLabel(value_label, kValueLabelLeft, FirstPoint(Get<Polyline>(kPlnCurseur[n])).y - h, vw, h);
+    PlaceLabelGround(Get<plat::xaml::FrameworkElement>(kRecCurseurV[n]), value_label, vw, h);
   }
 }
 

@@ -32,6 +32,7 @@ using plat::xaml::HorizontalAlignment;
 using plat::xaml::VerticalAlignment;
 
 constexpr uint16_t kGrdVoieFt = FtIndex("grdVoieFt");
+constexpr uint16_t kGrdEchelleYFt = FtIndex("grdEchelleYFt");
 // The three logic band pairs, a trace grid and a name grid each.
 struct LogicPair {
   uint16_t traces, names;
@@ -327,5 +328,17 @@ void Page_Ft::BuildLogicRows() {
       line->SetVerticalAlignment(VerticalAlignment::Top);
       line->SetStroke(LogicBrushes[i].get());
     }
-  }
+  }  PlaceLogicNames();
+}
+
+// The names stand in their band beside the Y scales, clear of the scales'
+// numbers, on the chart's ground: they read over the traces they begin.
+void Page_Ft::PlaceLogicNames() {
+  plat::xaml::FrameworkElement* const scales = Element(kGrdEchelleYFt);
+  const float left = scales && scales->IsVisible() ? scales->GetActualWidth() : 0.0f;
+  for (const LogicPair* pair : {&kLogicTop, &kLogicOver, &kLogicBottom})
+    if (auto* names = Get<Grid>(pair->names)) {
+      names->SetMargin(plat::xaml::Thickness(left, 0.0f, 0.0f, 0.0f));
+      names->SetBackground(BackgroundBrush.get());
+    }
 }

@@ -17,7 +17,7 @@ struct FtElementEntry {
   FtKind kind;
 };
 
-inline constexpr int kFtElementCount = 538;
+inline constexpr int kFtElementCount = 540;
 inline constexpr FtElementEntry kFtElements[kFtElementCount] = {
     {"grdPgFT", kFtGrid},
     {"grdBargraphCollapsed", kFtGrid},
@@ -502,7 +502,9 @@ inline constexpr FtElementEntry kFtElements[kFtElementCount] = {
     {"plnMesure", kFtPolyline},
     {"recCurseurFt", kFtRectangle},
     {"txtCurseurFt", kFtTextBlock},
+    {"recCurseurV1", kFtRectangle},
     {"txtCurseurV1", kFtTextBlock},
+    {"recCurseurV2", kFtRectangle},
     {"txtCurseurV2", kFtTextBlock},
     {"plnTrigger", kFtPolyline},
     {"btnPleinEcranFt", kFtButton},
@@ -584,16 +586,16 @@ inline constexpr uint16_t kFtLegendButtons10[14] = {
     89, 91, 94, 96, 99, 101, 104, 106, 109, 111, 114, 116, 119, 121,
 };
 inline constexpr uint16_t kFtTemplateBarKeys[15] = {
-    516, 517, 518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 530,
+    518, 519, 520, 521, 522, 523, 524, 525, 526, 527, 528, 529, 530, 531, 532,
 };
 inline constexpr uint16_t kFtToolbarButtons[20] = {
-    488, 489, 490, 491, 492, 493, 494, 495, 496, 497, 498, 499, 500, 501, 502, 503, 504, 505, 512,
-    513,
+    490, 491, 492, 493, 494, 495, 496, 497, 498, 499, 500, 501, 502, 503, 504, 505, 506, 507, 514,
+    515,
 };
 inline constexpr uint16_t kFtToolbarRepeatButtons[4] = {
-    506, 507, 508, 509,
+    508, 509, 510, 511,
 };
 inline constexpr uint16_t kFtToolbarRadioButtons[2] = {
-    510, 511,
+    512, 513,
 };
 // clang-format on

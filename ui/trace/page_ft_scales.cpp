@@ -191,6 +191,7 @@ void Page_Ft::ShowScaleBounds() {
     show(kGrdEchelleXFt, 0);
     show(kGrdEchelleYFt, 0);
     show(kGrdMinMaxFt, 0);
+    PlaceLogicNames();
     return;
   }
   if (bounds != 1) return;
@@ -211,6 +212,7 @@ void Page_Ft::ShowScaleBounds() {
     else
       FillChannelScales(-1);
   }
+  PlaceLogicNames();
 }
 
 void Page_Ft::FillBoundLabels() {

@@ -286,6 +286,13 @@ HRESULT Page_Ft::OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* a
   return kHrOk;
 }
 
+// The Y scales took another width: the logic names keep beside them.
+HRESULT Page_Ft::OnScaleGridSizeChanged(Object* sender, SizeChangedEventArgs* args) {
+  if (!sender || !args) return kHrInvalidArg;
+  PlaceLogicNames();
+  return kHrOk;
+}
+
 void Page_Ft::UpdateLogicAreaHeight() {
   if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0)
     LogicAreaHeight = Height(Element(kGrdVoieLogiqueH));

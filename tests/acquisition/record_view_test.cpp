@@ -36,6 +36,7 @@ class RecordViewTest : public qar_test::RecordingFixture {
     ViewReloadState = 0;
   }
   void TearDown() override {
+    Prefs.RecorderState = kRecorderIdle;  // some tests set a run's state
     RecordViewActive = 0;
     LiveRecordView = 0;
     ViewReloadState = 0;

@@ -12,6 +12,7 @@
 #include "chart/print_state.h"
 #include "chart/trace_history.h"
 #include "core/background.h"
+#include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/text_export.h"
@@ -46,6 +47,9 @@ uint32_t DelayTicksOf(const RunCondition& c) {
 }
 
 void ComputeConditionDelays() {
+  // The tick steps the conditions under this lock; a start from the command
+  // port or the keys re-arms them from another thread.
+  CriticalSectionHold hold(ChannelSetupLock);
   ClearConditionStates();
   if (Setup.StartCondition.Mode == 2) StartDelayTicks = DelayTicksOf(Setup.StartCondition);
   if (Setup.StopCondition.Mode == 2 && Shared(Prefs.RecorderState) != 2)
@@ -172,6 +176,7 @@ void StepConditions() {
 }
 
 void ClearConditionStates() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick's condition step reads them
   ClearConditionState(RunConditionState);
   ClearConditionState(MemoryTriggerState);
   InitTraceHistory();
@@ -179,6 +184,7 @@ void ClearConditionStates() {
 }
 
 void ClearMemoryTriggerState() {
+  CriticalSectionHold hold(ChannelSetupLock);
   ClearConditionState(MemoryTriggerState);
   InitTraceHistory();
 }

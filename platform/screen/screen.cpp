@@ -61,6 +61,11 @@ std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {
   // the window and its surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Only a display the user sees: when the X server (or the Wayland
+  // compositor) cannot be reached SDL would otherwise fall back to its
+  // offscreen driver, a "window" nobody sees, and the program would believe
+  // it had one.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "screen: no window (%s), running headless\n", SDL_GetError());
     return s;

@@ -21,6 +21,7 @@
 
 #include "platform/os/data_root.h"
 #include "recording/record_reader.h"
+#include "support/free_ports.h"
 
 namespace {
 
@@ -35,38 +36,6 @@ std::string ReadAll(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
-// True when nothing listens on the TCP port of loopback (the program's
-// servers set SO_REUSEADDR too, so a port an earlier run left in TIME_WAIT
-// counts as free).
-bool PortFree(int port) {
-  const int fd = socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) return false;
-  const int one = 1;
-  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(static_cast<uint16_t>(port));
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  const bool free = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  close(fd);
-  return free;
-}
-
-// A port offset whose four server ports (command 23, Modbus 502, REST 8080,
-// snapshot 8181) are all free now: away from the instrument's ports, and
-// from whatever else runs on this host (other tests' servers take ports of
-// the same range), a different one for each run of the process.
-int FreePortOffset() {
-  static int next = 0;
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    const int offset = 20000 + (getpid() * 7 + (next++) * 131) % 20000;
-    bool all = true;
-    for (int port : {23, 502, 8080, 8181}) all = all && PortFree(port + offset);
-    if (all) return offset;
-  }
-  return 20000 + getpid() % 20000;
-}
-
 // Starts the program on the data root, waits until it runs, does what the
 // test asks of the running program (given the port offset), sends the
 // signal, waits for its end.
@@ -74,7 +43,7 @@ ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra,
                         const std::function<void(int port_offset)>& while_running = {}) {
   const std::string log = root + "/stderr.txt";
   std::filesystem::remove(log);  // a log of an earlier run must not look like this one's
-  const int port_offset = FreePortOffset();
+  const int port_offset = qar_test::FreePortOffset();
   const std::string offset = std::to_string(port_offset);
   std::vector<std::string> args = {QAR_BINARY_DIR "/qar810", "--headless",    "--root",
                                    root + "/data",           "--port-offset", offset};

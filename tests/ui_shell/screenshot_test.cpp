@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 #include "platform/xaml/content_control.h"
 #include "platform/xaml/panel.h"
 #include "shell_fixture.h"
+#include "support/free_ports.h"
 #include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "ui/shell/live_instances.h"
@@ -233,56 +235,121 @@ bool ProcessHasWindow(pid_t pid) {
   return std::system(cmd.c_str()) == 0;
 }
 
+// The program started on its own data root, its output in a file, with
+// `display` as its DISPLAY when given.
+class ProgramRun {
+ public:
+  explicit ProgramRun(const char* display = nullptr) {
+    char tmpl[] = "/tmp/qar-window-XXXXXX";
+    dir_ = ::mkdtemp(tmpl);
+    log_ = dir_ + "/stderr.txt";
+    const std::string offset = std::to_string(qar_test::FreePortOffset());
+    pid_ = fork();
+    if (pid_ == 0) {
+      FILE* f = std::freopen(log_.c_str(), "w", stderr);
+      (void)f;
+      if (display) setenv("DISPLAY", display, 1);
+      const std::string root = dir_ + "/data";
+      execl(QAR_BINARY_DIR "/qar810", "qar810", "--root", root.c_str(), "--port-offset", offset.c_str(), nullptr);
+      _exit(127);
+    }
+  }
+  ~ProgramRun() {
+    if (!ended_) Stop();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string Output() const { return ReadAll(log_); }
+  pid_t pid() const { return pid_; }
+  // Running once it reports its data root (its signal handler is in place by then).
+  bool WaitStarted() {
+    for (int i = 0; i < 3000; i++) {
+      if (Output().find("data root") != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  // Until `done` holds, the program ends or `seconds` pass.
+  bool WaitWhileRunning(const std::function<bool()>& done, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (done()) return true;
+      if (waitpid(pid_, &status_, WNOHANG) == pid_) {
+        ended_ = true;
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+  }
+  bool Ended() const { return ended_; }
+  // SIGTERM, as the user's window manager or shell ends it; its exit status.
+  int Stop() {
+    if (ended_) return status_;
+    kill(pid_, SIGTERM);
+    for (int i = 0; i < 1000 && waitpid(pid_, &status_, WNOHANG) != pid_; i++)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (waitpid(pid_, &status_, WNOHANG) == 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, &status_, 0);
+    }
+    ended_ = true;
+    return status_;
+  }
+
+ private:
+  std::string dir_, log_;
+  pid_t pid_ = -1;
+  int status_ = 0;
+  bool ended_ = false;
+};
+
+bool HasWindowTools() {
+  return std::system("command -v xwininfo > /dev/null 2>&1 && command -v xprop > /dev/null 2>&1") == 0;
+}
+
 TEST(ProgramWindow, TheProgramOpensItsWindowUnderADisplay) {
   if (!plat::screen::DisplayAvailable()) GTEST_SKIP() << "no display";
-  if (std::system("command -v xwininfo > /dev/null 2>&1 && command -v xprop > /dev/null 2>&1") != 0)
-    GTEST_SKIP() << "no xwininfo or xprop";
-  char tmpl[] = "/tmp/qar-window-XXXXXX";
-  const std::string dir = ::mkdtemp(tmpl);
-  const std::string log = dir + "/stderr.txt";
-  const std::string offset = std::to_string(30000 + getpid() % 20000);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    FILE* f = std::freopen(log.c_str(), "w", stderr);
-    (void)f;
-    const std::string root = dir + "/data";
-    execl(QAR_BINARY_DIR "/qar810", "qar810", "--root", root.c_str(), "--port-offset", offset.c_str(), nullptr);
-    _exit(127);
-  }
-  // Running once it reports its data root (its signal handler is in place by then).
-  bool started = false;
-  for (int i = 0; i < 3000 && !started; i++) {
-    started = ReadAll(log).find("data root") != std::string::npos;
-    if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(started) << ReadAll(log);
+  if (!HasWindowTools()) GTEST_SKIP() << "no xwininfo or xprop";
+  ProgramRun run;
+  ASSERT_TRUE(run.WaitStarted()) << run.Output();
   // A loaded machine (the whole suite in parallel under the sanitizers) can
   // take long to map the window: wait on a generous deadline, but no longer
-  // than the program lives.
-  bool found = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  int early_status = 0;
-  bool exited = false;
-  while (started && !found && !exited && std::chrono::steady_clock::now() < deadline) {
-    found = ProcessHasWindow(pid);
-    if (found) break;
-    exited = waitpid(pid, &early_status, WNOHANG) == pid;
-    if (!exited) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
-  ASSERT_FALSE(exited) << "the program ended before its window was found: " << ReadAll(log);
-  EXPECT_TRUE(found) << "no window titled QAR810 of process " << pid << "; its output: " << ReadAll(log);
-  kill(pid, SIGTERM);
-  int status = 0;
-  for (int i = 0; i < 1000 && waitpid(pid, &status, WNOHANG) != pid; i++)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  if (waitpid(pid, &status, WNOHANG) == 0) {
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-  }
-  EXPECT_TRUE(WIFEXITED(status)) << ReadAll(log);
-  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadAll(log);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
+  // than the program lives, or once it has said it has no window.
+  bool no_window = false;
+  const bool found = run.WaitWhileRunning(
+      [&] {
+        no_window = run.Output().find("screen: no window") != std::string::npos;
+        return no_window || ProcessHasWindow(run.pid());
+      },
+      120);
+  ASSERT_FALSE(run.Ended()) << "the program ended before its window was found: " << run.Output();
+  EXPECT_TRUE(found && !no_window) << "no window titled QAR810 of process " << run.pid()
+                                   << "; the display answers: "
+                                   << (std::system("xwininfo -root > /dev/null 2>&1") == 0 ? "yes" : "no")
+                                   << "; its output: " << run.Output();
+  const int status = run.Stop();
+  EXPECT_TRUE(WIFEXITED(status)) << run.Output();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << run.Output();
+}
+
+// A display that cannot be reached: the program says so and runs without a
+// window (it never takes an invisible one for its window), until it is ended.
+TEST(ProgramWindow, AnUnreachableDisplayLeavesTheProgramRunningWithoutAWindow) {
+  int n = 500;
+  while (n < 600 && (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+                     std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")))
+    n++;
+  const std::string display = ":" + std::to_string(n);
+  ProgramRun run(display.c_str());
+  ASSERT_TRUE(run.WaitStarted()) << run.Output();
+  EXPECT_TRUE(run.WaitWhileRunning(
+      [&] { return run.Output().find("screen: no window") != std::string::npos; }, 60))
+      << run.Output();
+  EXPECT_FALSE(run.Ended()) << run.Output();
+  const int status = run.Stop();
+  EXPECT_TRUE(WIFEXITED(status)) << run.Output();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << run.Output();
 }
 
 }  // namespace

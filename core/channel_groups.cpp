@@ -113,6 +113,13 @@ void BuildDefaultGroups(bool model_is_710, uint8_t module_count) {
   KeepLastGood();
 }
 
+void ResetChannelGroupsState() {
+  plat::MutexLock hold(ChannelGroupMutex);
+  LiveGroupTable = ChannelGroupTable{};
+  g_model_is_710 = false;
+  KeepLastGood();
+}
+
 void GetGroupName(uint32_t group_index, char* dst) {
   switch (group_index) {
     case 0: std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupCustom1)); return;

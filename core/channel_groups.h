@@ -61,6 +61,9 @@ int SetCustomGroupSlotB(uint32_t group, int32_t value, uint32_t slot);
 // the factory setup). 0, or -1 on a time-out: the copy is then the last good
 // one with both custom groups reset in it, the table itself unchanged.
 int ResetChannelGroups(ChannelGroupTable* dst);
+// The table as the program holds it before the start-up builds it: every
+// record empty, the current group 0 (tests).
+void ResetChannelGroupsState();
 // Copies CustomGroup1 / CustomGroup2 of the setup into records 0 and 1.
 int LoadGroupsFromSetup();
 // Copies a record into its place in the setup under ConfigMutex (5,000 ms;

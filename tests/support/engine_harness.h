@@ -21,10 +21,12 @@
 #include "acquisition/tick.h"
 #include "core/background.h"
 #include "core/battery.h"
+#include "core/channel_groups.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/service_files.h"
+#include "core/setup_files.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/hw/adc.h"
@@ -121,6 +123,8 @@ inline void ResetEngineState() {
   CalibrationError = 0;
   CalibrationStatus = 0;
   ResetModuleBusState();
+  ResetChannelGroupsState();
+  ResetSetupFileState();  // a refused file of an earlier test blocks no save
   qar_test::ResetRecordingState();
   std::memset(&Prefs, 0, sizeof Prefs);
   std::memset(&Setup, 0, sizeof Setup);

@@ -430,6 +430,7 @@ TEST_F(TracePage, TheSetUpFollowsTheModelTheModesAndTheGroup) {
 }
 
 TEST_F(TracePage, TheCursorChannelBecomesTheGroupsFirstValidOne) {
+  BuildDefaultGroups(false, 2);  // the start-up's table: the current group A1..A20
   StartShell();
   ChannelGroup group{};
   GetCurrentGroup(&group);

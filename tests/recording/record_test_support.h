@@ -139,6 +139,7 @@ class RecordTestBase : public ::testing::Test {
     src.scan_count = 400;
     RecordFileState = 0;
     TextRecordFormat = 0;
+    SetCurrentLanguage(kLangFrench);  // the texts checked are the French ones
   }
   void TearDown() override {
     ::Setup = *saved;

@@ -83,7 +83,10 @@ class RecordingFixture : public ::testing::Test {
     StoppedBeforeTrigger = 0;
     SampleWritingEnabled = 0;
   }
-  void TearDown() override { ResetRecordingState(); }
+  void TearDown() override {
+    ResetRecordingState();
+    SetCurrentLanguage(kLangFrench);  // the next test finds the default language
+  }
 
   // The channels to record (and the logic inputs), at a sampling index.
   void Record(std::initializer_list<int> channels, uint8_t logic_count = 0, int32_t index = 19) {

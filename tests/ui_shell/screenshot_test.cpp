@@ -311,26 +311,37 @@ bool HasWindowTools() {
 TEST(ProgramWindow, TheProgramOpensItsWindowUnderADisplay) {
   if (!plat::screen::DisplayAvailable()) GTEST_SKIP() << "no display";
   if (!HasWindowTools()) GTEST_SKIP() << "no xwininfo or xprop";
-  ProgramRun run;
-  ASSERT_TRUE(run.WaitStarted()) << run.Output();
   // A loaded machine (the whole suite in parallel under the sanitizers) can
   // take long to map the window: wait on a generous deadline, but no longer
-  // than the program lives, or once it has said it has no window.
-  bool no_window = false;
-  const bool found = run.WaitWhileRunning(
-      [&] {
-        no_window = run.Output().find("screen: no window") != std::string::npos;
-        return no_window || ProcessHasWindow(run.pid());
-      },
-      120);
-  ASSERT_FALSE(run.Ended()) << "the program ended before its window was found: " << run.Output();
-  EXPECT_TRUE(found && !no_window) << "no window titled QAR810 of process " << run.pid()
-                                   << "; the display answers: "
-                                   << (std::system("xwininfo -root > /dev/null 2>&1") == 0 ? "yes" : "no")
-                                   << "; its output: " << run.Output();
-  const int status = run.Stop();
-  EXPECT_TRUE(WIFEXITED(status)) << run.Output();
-  EXPECT_EQ(WEXITSTATUS(status), 0) << run.Output();
+  // than the program lives, or once it has said it has no window. A display
+  // that refused the program's connection while it still answers is tried
+  // again: the program told the user, and that is the host's doing.
+  std::string refused;
+  for (int attempt = 0; attempt < 3; attempt++) {
+    ProgramRun run;
+    ASSERT_TRUE(run.WaitStarted()) << run.Output();
+    bool no_window = false;
+    const bool found = run.WaitWhileRunning(
+        [&] {
+          no_window = run.Output().find("screen: no window") != std::string::npos;
+          return no_window || ProcessHasWindow(run.pid());
+        },
+        120);
+    ASSERT_FALSE(run.Ended()) << "the program ended before its window was found: " << run.Output();
+    const bool display_answers = std::system("xwininfo -root > /dev/null 2>&1") == 0;
+    if (found && no_window && display_answers) {
+      refused += run.Output();
+      continue;
+    }
+    EXPECT_TRUE(found && !no_window) << "no window titled QAR810 of process " << run.pid()
+                                     << "; the display answers: " << (display_answers ? "yes" : "no")
+                                     << "; its output: " << run.Output();
+    const int status = run.Stop();
+    EXPECT_TRUE(WIFEXITED(status)) << run.Output();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << run.Output();
+    return;
+  }
+  ADD_FAILURE() << "three starts found no display to open a window on: " << refused;
 }
 
 // A display that cannot be reached: the program says so and runs without a

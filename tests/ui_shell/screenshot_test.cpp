@@ -287,9 +287,10 @@ class ProgramRun {
   int Stop() {
     if (ended_) return status_;
     kill(pid_, SIGTERM);
-    for (int i = 0; i < 1000 && waitpid(pid_, &status_, WNOHANG) != pid_; i++)
+    bool reaped = false;
+    for (int i = 0; i < 1000 && !(reaped = waitpid(pid_, &status_, WNOHANG) == pid_); i++)
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (waitpid(pid_, &status_, WNOHANG) == 0) {
+    if (!reaped) {  // 10 s without an end: killed
       kill(pid_, SIGKILL);
       waitpid(pid_, &status_, 0);
     }

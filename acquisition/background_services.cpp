@@ -96,7 +96,8 @@ void TrackRawMinMax() {
   // the same words from the user-interface thread.
   for (int n = 0; n < kTrackedInputs; n++) {
     std::atomic_ref<uint16_t> high(RawMaximum[n]), low(RawMinimum[n]);
-    if (g_restart_asked[n].exchange(0, std::memory_order_acq_rel) != 0) {
+    if (g_restart_asked[n].load(std::memory_order_relaxed) != 0 &&
+        g_restart_asked[n].exchange(0, std::memory_order_acq_rel) != 0) {
       g_waiting_reading[n].store(1, std::memory_order_relaxed);
       low.store(65535, std::memory_order_relaxed);
       high.store(0, std::memory_order_relaxed);

@@ -66,8 +66,6 @@ constexpr int kTimeBaseAlternating = 24;
 
 bool SignedPeaks() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 
-bool Above(uint16_t a, uint16_t b) { return SignedPeaks() ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b; }
-
 bool RecorderRunsTheRing() { return Shared(Prefs.RecorderState) != kRecorderIdle && LiveRecordView == 0; }
 
 void TakeTraceSource() {
@@ -83,15 +81,49 @@ bool TriggerOwnsRing() {
 
 }  // namespace
 
-void TrackChannelPeak(uint16_t word, uint8_t channel) {
-  if (channel >= kPeakChannels) return;
-  if (Above(word, PeakMax[channel])) {
+namespace {
+
+// One word into a channel's extremes, the words compared as signed or not.
+template <bool kSigned>
+inline void TrackPeak(uint16_t word, int channel) {
+  auto above = [](uint16_t a, uint16_t b) {
+    return kSigned ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b;
+  };
+  if (above(word, PeakMax[channel])) {
     PeakMax[channel] = word;
     PeakDirection[channel] = 1;
-  } else if (Above(PeakMin[channel], word)) {
+  } else if (above(PeakMin[channel], word)) {
     PeakMin[channel] = word;
     PeakDirection[channel] = 0;
   }
+}
+
+template <bool kSigned>
+void TrackPeaksOf(const uint16_t* record) {
+  for (int ch = 0; ch < kPeakChannels; ++ch) TrackPeak<kSigned>(record[ch], ch);
+}
+
+template <bool kSigned>
+void TrackPeaksStrided(const uint16_t* words, int32_t count, uint32_t stride, uint8_t channel) {
+  for (int32_t i = 0; i < count; ++i) TrackPeak<kSigned>(words[static_cast<size_t>(i) * stride], channel);
+}
+
+}  // namespace
+
+void TrackChannelPeak(uint16_t word, uint8_t channel) {
+  if (channel >= kPeakChannels) return;
+  if (SignedPeaks())
+    TrackPeak<true>(word, channel);
+  else
+    TrackPeak<false>(word, channel);
+}
+
+void TrackChannelPeaks(const uint16_t* words, int32_t count, uint32_t stride, uint8_t channel) {
+  if (channel >= kPeakChannels) return;
+  if (SignedPeaks())
+    TrackPeaksStrided<true>(words, count, stride, channel);
+  else
+    TrackPeaksStrided<false>(words, count, stride, channel);
 }
 
 uint16_t SwapPeakExtremes(uint8_t channel) {
@@ -113,7 +145,10 @@ void InitChannelPeaks(const uint16_t* record) {
 }
 
 void TrackSamplePeaks(const uint16_t* record) {
-  for (int ch = 0; ch < kPeakChannels; ++ch) TrackChannelPeak(record[ch], static_cast<uint8_t>(ch));
+  if (SignedPeaks())
+    TrackPeaksOf<true>(record);
+  else
+    TrackPeaksOf<false>(record);
   UpdateLogicInputWord(record[kLogicWordIndex]);
 }
 

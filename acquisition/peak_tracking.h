@@ -44,6 +44,8 @@ extern uint8_t NetworkTraceSource;
 extern uint8_t TemplateCheckOn;
 
 void TrackChannelPeak(uint16_t word, uint8_t channel);
+// TrackChannelPeak for count words, each stride words after the one before.
+void TrackChannelPeaks(const uint16_t* words, int32_t count, uint32_t stride, uint8_t channel);
 // The older extreme of the column; the newer one starts the next column.
 uint16_t SwapPeakExtremes(uint8_t channel);
 void InitChannelPeaks(const uint16_t* record);

@@ -213,8 +213,7 @@ void TrackChunk(const ChunkPlan& plan) {
     for (int ch = 0; ch < kPeakChannels; ++ch) {
       if (!RecordedChannel(ch)) continue;
       if (ch <= HighestRecordedChannel) {
-        for (int32_t i = 0; i < k; ++i)
-          TrackChannelPeak(ReplayWordBuffer[j + static_cast<int64_t>(i) * wps], static_cast<uint8_t>(ch));
+        TrackChannelPeaks(&ReplayWordBuffer[j], k, wps, static_cast<uint8_t>(ch));
         ColumnValueWords[ch] = ReplayWordBuffer[j + static_cast<int64_t>(k - 1) * wps];
       }
       ++j;

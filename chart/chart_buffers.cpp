@@ -98,15 +98,24 @@ void ClearChartBuffers() {
   LastColumnPos = 0;
 }
 
+size_t ChartRowsDrawn() {
+  return VerticalChartMode == 0 ? std::min<size_t>(ChartHeight, FrameHeight) : FrameHeight;
+}
+
 void ScrollChartBuffer(uint16_t n) {
   if (ChartWorkBuffer == nullptr || n == 0) return;
   const size_t fw = FrameWidth, total = static_cast<size_t>(FrameWidth) * FrameHeight;
   const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
-  const size_t rows = std::min<size_t>(ChartHeight, FrameHeight);
+  const size_t rows = ChartRowsDrawn();
   if (VerticalChartMode == 0) {
+    // Only the chart's rows hold traces: the rows below it are never drawn
+    // and stay as they were.
     n = static_cast<uint16_t>(std::min<size_t>(n, fw));
-    std::memmove(ChartWorkBuffer, ChartWorkBuffer + n, (total - n) * sizeof(uint32_t));
-    for (size_t r = 0; r < rows; ++r) std::fill_n(ChartWorkBuffer + r * fw + (fw - n), n, bg);
+    for (size_t r = 0; r < rows; ++r) {
+      uint32_t* line = ChartWorkBuffer + r * fw;
+      std::memmove(line, line + n, (fw - n) * sizeof(uint32_t));
+      std::fill_n(line + (fw - n), n, bg);
+    }
   } else {
     n = static_cast<uint16_t>(std::min<size_t>(n, FrameHeight));
     std::memmove(ChartWorkBuffer + n * fw, ChartWorkBuffer, (total - n * fw) * sizeof(uint32_t));
@@ -123,7 +132,7 @@ void PresentDrawingBuffer() {
     // The whole frame lands in the surface; the rows that were already the
     // same are not written again, and the redraw request names the rows
     // that changed, so the screen redraws no more than those.
-    const size_t width = FrameWidth, rows = FrameBytes / 4 / width;
+    const size_t width = FrameWidth, rows = std::min<size_t>(ChartRowsDrawn(), FrameBytes / 4 / width);
     size_t first = rows, last = 0;
     for (size_t r = 0; r < rows; ++r) {
       uint32_t* to = TraceSurfacePixels + r * width;

@@ -10,6 +10,7 @@
 // Threads: drawn on the UI thread (the background thread only requests
 // redraws); TraceSurfaceLock guards only the copy into TraceSurface.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "chart/drawing_buffers.h"
@@ -35,6 +36,9 @@ void CloseOverlay();
 void ClearChartBuffers();
 // Moves the working buffer n columns left (rows down in the vertical chart)
 // and paints the uncovered strip with the background colour.
+// The frame rows the chart draws in: the chart's own in the horizontal chart
+// (nothing draws below them), every row in the vertical one.
+size_t ChartRowsDrawn();
 void ScrollChartBuffer(uint16_t n);
 // Copies ChartFrameBuffer into TraceSurface when its lock is free, else skips
 // the frame.

@@ -121,6 +121,21 @@ uint8_t TemplateBandChannel() {
   return 0;
 }
 
+// The inputs a column's samples are converted for: those drawn (shown and
+// valid) and, with the function channels on, every source they read. No one
+// looks at the others' values: they stay missing.
+ChannelSet ConvertedInputs() {
+  ChannelSet needed = DisplayedChannels[0].Set;
+  ChannelSetAnd(needed, Setup.ValidChannels.Set);
+  if (Setup.ValidChannels.FunctionChannelsOn != 0) {
+    for (int n = 0; n < kFunctionChannelCount; ++n) {
+      if (Setup.FunctionSourceA[n] < kScaleInputCount) ChannelSetAdd(needed, Setup.FunctionSourceA[n]);
+      if (Setup.FunctionSourceB[n] < kScaleInputCount) ChannelSetAdd(needed, Setup.FunctionSourceB[n]);
+    }
+  }
+  return needed;
+}
+
 void DrawLogicLanes(uint16_t word) {
   if (FirstColumnDone == 0) PrevLogicWord = word;
   const int lanes = LogicLaneCount;
@@ -258,11 +273,12 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
     return;
   }
   uint16_t* src = pass == 0 ? TraceRing[row] : OverlayRowBuffer[row];
+  const ChannelSet needed = ConvertedInputs();
   for (int ch = 0; ch < kScaleInputCount; ++ch) {
     // A missing value stays missing; a real value of 65535 becomes 65534.
     const uint16_t raw = src[ch];
     uint16_t v = kNoPoint;
-    if (raw != kNoPoint) {
+    if (raw != kNoPoint && ChannelSetTest(needed, static_cast<uint8_t>(ch))) {
       v = RawToDisplayWordWithSource(static_cast<uint8_t>(ch), raw, PlotRunning);
       if (v == kNoPoint) v = kNoPoint - 1;
     }
@@ -444,7 +460,7 @@ void DrawNewChartColumns() {
   }
   if (FrameDrawMode == 0) {
     if (ChartWorkBuffer != nullptr)
-      std::memcpy(ChartFrameBuffer, ChartWorkBuffer, static_cast<size_t>(BytesPerPixel) * FrameWidth * FrameHeight);
+      std::memcpy(ChartFrameBuffer, ChartWorkBuffer, static_cast<size_t>(BytesPerPixel) * FrameWidth * ChartRowsDrawn());
     DrawChartOverlays();
     PresentChartRegions();
   } else {

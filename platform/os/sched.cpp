@@ -172,7 +172,11 @@ using namespace detail;
 uint32_t TickCount() { return static_cast<uint32_t>(TickCount64()); }
 
 uint64_t TickCount64() {
-  std::lock_guard<std::mutex> lk(S().mu);
+  // The real clock needs no lock: only the virtual one is kept by the
+  // scheduler.
+  Sched& s = S();
+  if (!s.virt.load(std::memory_order_acquire)) return RealNowMs(s);
+  std::lock_guard<std::mutex> lk(s.mu);
   return NowLocked();
 }
 

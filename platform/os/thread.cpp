@@ -1,6 +1,7 @@
 #include "platform/os/thread.h"
 
 #include <atomic>
+#include <pthread.h>
 #include <thread>
 
 #include "platform/os/clock.h"
@@ -86,6 +87,9 @@ uint32_t Thread::Resume() {
     st.tid = impl->id;
     st.priority = impl->priority;
     st.impl = impl.get();
+    // The system's thread names, as profilers and `top -H` show them (the
+    // kernel keeps 15 characters).
+    pthread_setname_np(pthread_self(), impl->name.substr(0, 15).c_str());
     const uint32_t code = impl->fn();
     impl->exit_code = code;
     impl->finished = true;

@@ -1,6 +1,7 @@
 #include "platform/xaml/ui_element.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/xaml/frame_damage.h"
 #include "platform/xaml/layout_manager.h"
@@ -154,22 +155,45 @@ void UIElement::InvalidateMeasureDeep() {
 }
 
 void UIElement::Measure(Size available) {
-  if (!measure_dirty_ && measured_once_ && prev_available_ == available) return;
+  if (!measure_dirty_ && measured_once_) {
+    if (prev_available_ == available) return;
+    if (has_other_ && other_available_ == available) {
+      std::swap(prev_available_, other_available_);
+      std::swap(desired_, other_desired_);
+      return;
+    }
+    // Unchanged since: the result of the last size stays good.
+    other_available_ = prev_available_;
+    other_desired_ = desired_;
+    has_other_ = true;
+  } else {
+    has_other_ = false;
+  }
+  MeasureNow(available);
+}
+
+void UIElement::MeasureNow(Size available) {
   if (visibility_ == Visibility::Collapsed) {
     desired_ = Size{};
   } else {
     desired_ = MeasureCore(available);
   }
   prev_available_ = available;
+  real_available_ = available;
   measured_once_ = true;
   measure_dirty_ = false;
   arrange_dirty_ = true;
 }
 
 void UIElement::Arrange(Rect final_rect) {
-  if (measure_dirty_ || !measured_once_) Measure(prev_available_.width > 0 || prev_available_.height > 0
-                                                     ? prev_available_
-                                                     : Size{final_rect.width, final_rect.height});
+  if (measure_dirty_ || !measured_once_) {
+    Measure(prev_available_.width > 0 || prev_available_.height > 0 ? prev_available_
+                                                                     : Size{final_rect.width, final_rect.height});
+  } else if (!(real_available_ == prev_available_)) {
+    // The last result was a kept one: the children and the element's own
+    // state are those of another size.
+    MeasureNow(prev_available_);
+  }
   if (!arrange_dirty_ && prev_final_ == final_rect) return;
   prev_final_ = final_rect;
   arrange_dirty_ = false;

@@ -156,6 +156,7 @@ class UIElement : public Object {
   bool hit_test_visible_ = true;
   bool live_ = false;
   bool live_root_ = false;
+  void MeasureNow(Size available);
   bool measure_dirty_ = true;
   bool arrange_dirty_ = true;
   bool measured_once_ = false;
@@ -166,6 +167,16 @@ class UIElement : public Object {
   Size prev_available_;
   Rect prev_final_;
   Size desired_;
+  // A panel measures a child twice in one pass (its content size first,
+  // then with its final space): the result of the other size is kept too,
+  // while nothing changed, so that an unchanged subtree is not measured
+  // again twice over at every level. real_available_ is the size of the
+  // last real measure, which the children's state and the element's own
+  // were left at: an arrange after a kept result measures for real first.
+  bool has_other_ = false;
+  Size other_available_;
+  Size other_desired_;
+  Size real_available_;
   Size render_size_;
   Point offset_;
   Rect clip_;

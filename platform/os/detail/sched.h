@@ -3,6 +3,7 @@
 // platform threads that are runnable so that virtual time only moves on when
 // every one of them is blocked.
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -34,7 +35,8 @@ struct PeriodicSource {
 
 struct Sched {
   std::mutex mu;
-  bool virt = false;
+  // Changed under mu; also read without it by the real clock's readers.
+  std::atomic<bool> virt{false};
   uint64_t vnow = 0;
   int running = 0;
   std::condition_variable quiet_cv;

@@ -47,6 +47,7 @@ struct ChartBufferState {
   std::vector<uint32_t> work;
   std::vector<uint32_t> frame;
   std::vector<uint8_t> grid[kGridPatternLineCount];
+  size_t surface_rows = 0;  // the rows the last presentation covered
 };
 ChartBufferState B;
 
@@ -84,6 +85,7 @@ void AllocDrawingBuffers() {
   for (auto& line : B.grid) line.assign(FrameWidth, 0);
   BytesPerPixel = 4;
   B.frame.assign(pixels, 0);
+  B.surface_rows = FrameHeight;  // whatever the surface held is shown clear once
   ChartWorkBuffer = B.work.data();
   ChartFrameBuffer = B.frame.data();
   for (int i = 0; i < kGridPatternLineCount; ++i) GridPatternLines[i] = B.grid[i].data();
@@ -132,7 +134,11 @@ void PresentDrawingBuffer() {
     // The whole frame lands in the surface; the rows that were already the
     // same are not written again, and the redraw request names the rows
     // that changed, so the screen redraws no more than those.
-    const size_t width = FrameWidth, rows = std::min<size_t>(ChartRowsDrawn(), FrameBytes / 4 / width);
+    // The rows that may differ: the chart's, and once more those of a
+    // taller chart before (a redraw clears them).
+    const size_t width = FrameWidth;
+    const size_t rows = std::min<size_t>(std::max(ChartRowsDrawn(), B.surface_rows), FrameBytes / 4 / width);
+    B.surface_rows = ChartRowsDrawn();
     size_t first = rows, last = 0;
     for (size_t r = 0; r < rows; ++r) {
       uint32_t* to = TraceSurfacePixels + r * width;

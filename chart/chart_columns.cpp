@@ -121,6 +121,9 @@ uint8_t TemplateBandChannel() {
   return 0;
 }
 
+// Bit c of a set, read in place (the column loops test every channel).
+inline bool InSet(const ChannelSet& set, int c) { return ((set.Words[c / 32] >> (c % 32)) & 1u) != 0; }
+
 // The inputs a column's samples are converted for: those drawn (shown and
 // valid) and, with the function channels on, every source they read. No one
 // looks at the others' values: they stay missing.
@@ -278,7 +281,7 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
     // A missing value stays missing; a real value of 65535 becomes 65534.
     const uint16_t raw = src[ch];
     uint16_t v = kNoPoint;
-    if (raw != kNoPoint && ChannelSetTest(needed, static_cast<uint8_t>(ch))) {
+    if (raw != kNoPoint && InSet(needed, ch)) {
       v = RawToDisplayWordWithSource(static_cast<uint8_t>(ch), raw, PlotRunning);
       if (v == kNoPoint) v = kNoPoint - 1;
     }
@@ -322,8 +325,8 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     if (memo.samples_pass >= 0) std::memcpy(memo.samples, ColumnValues, sizeof ColumnValues);
   }
   if (LogicBandShown != 0 && pass != 2) DrawLogicLanes(ColumnValues[kTraceRowWords - 1]);
-  const ChannelSelection& shown = DisplayedChannels[0];
-  const ChannelSelection& valid = Setup.ValidChannels;
+  ChannelSet drawn = DisplayedChannels[0].Set;  // shown and valid
+  ChannelSetAnd(drawn, Setup.ValidChannels.Set);
   const uint8_t template_channel = pass == 2 ? TemplateBandChannel() : 0;
   const int fitted = std::min<int>(FittedChannelCount, 200);
   for (int ch = 0; ch < kChartChannelCount; ++ch) {
@@ -332,8 +335,7 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     if (pass == 2) {
       if (ch > 1) break;
       if (value == kNoPoint) return;  // the template ends here: FirstColumnDone stays
-    } else if (value == kNoPoint || !ChannelSetTest(shown, static_cast<uint8_t>(ch)) ||
-               !ChannelSetTest(valid, static_cast<uint8_t>(ch))) {
+    } else if (value == kNoPoint || !InSet(drawn, ch)) {
       continue;
     }
     uint32_t colour;

@@ -83,6 +83,10 @@ void CopyChannelLabel(uint8_t n, char* out) {
 
 uint8_t GetChannelModule(uint8_t c) { return c < kFunctionChannelFirst ? static_cast<uint8_t>(c / 20) : 12; }
 
+uint8_t ChannelSetTest(const ChannelSet& set, uint8_t c) { return Bit(set, c) ? 1 : 0; }
+
+uint8_t ChannelSetTest(ChannelSelection selection, uint8_t c) { return ChannelSetTest(selection.Set, c); }
+
 uint8_t ChannelSetHas(ChannelSelection selection, uint8_t c) {
   if (c >= kFunctionChannelFirst && selection.FunctionChannelsOn == 0) return 0;
   return ChannelSetTest(selection.Set, c);

@@ -139,8 +139,8 @@ TEST_F(ChartColumns, ScrollShiftsExactlyNColumnsAndPaintsTheStrip) {
       for (int x : {0, 500, FrameWidth - n - 1}) EXPECT_EQ(Work(x, y), before[y * FrameWidth + x + n]) << n;
       for (int x = FrameWidth - n; x < FrameWidth; ++x) EXPECT_EQ(Work(x, y), ColorToArgb(kGreen));
     }
-    // Below the chart rows the strip takes the next row's first pixels.
-    EXPECT_EQ(Work(FrameWidth - n, 480), before[481 * FrameWidth]);
+    // The rows below the chart hold no traces: they are not moved.
+    for (int x : {0, FrameWidth - n}) EXPECT_EQ(Work(x, 480), before[480 * FrameWidth + x]) << n;
   }
   VerticalChartMode = 1;
   std::vector<uint32_t> before(ChartWorkBuffer, ChartWorkBuffer + FrameBytes / 4);

@@ -318,6 +318,26 @@ TEST(RemoteLink, ANewClientNeverGetsTheRepliesOfTheClientItReplaced) {
   EXPECT_EQ(got.find(qar_test::Identification()), std::string::npos);
 }
 
+// The link's threads wait for a client and for replies without looking
+// around: a client that comes after a long quiet time, before and after
+// another one has left, is served and answered.
+TEST(RemoteLink, AClientAfterALongIdleIsAnswered) {
+  Link link;
+  constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
+  plat::AdvanceClock(kTenMinutesMs);
+  {
+    plat::net::Socket c = link.Connect();
+    ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+    EXPECT_EQ(link.Ask(c, "*TST?\n"), "0\n");
+  }
+  ASSERT_TRUE(link.WaitFor([] { return !RemoteClientConnected(); }));
+  plat::AdvanceClock(kTenMinutesMs);
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  EXPECT_EQ(link.Ask(c, "*IDN?\n"), qar_test::Identification() + "\n");
+  EXPECT_EQ(link.Ask(c, "*TST?\n"), "0\n");
+}
+
 // Connections that open and close at once cost the link nothing: the next
 // real client is answered without waiting a second for each of them.
 TEST(RemoteLink, ConnectionsThatCloseAtOnceCostNothing) {

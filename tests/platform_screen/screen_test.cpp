@@ -42,17 +42,37 @@ Ref<Grid> TestLayout() {
   return root;
 }
 
+// A window host of the layout, shown, its first events taken.
+std::unique_ptr<VisualHost> ShownWindow(UIElement* root, HostParams p) {
+  p.mode = plat::screen::Mode::Windowed;
+  std::unique_ptr<VisualHost> host;
+  EXPECT_EQ(VisualHost::Create(root, p, &host), kOk);
+  if (!host || !host->Screen()->Windowed()) return nullptr;
+  host->Show();
+  host->Screen()->PollEvents();
+  return host;
+}
+
+// The X11 window of this process's SDL window of that title, or 0.
+::Window X11WindowTitled(const std::string& title) {
+  for (Uint32 id = 1; id < 1000; id++) {
+    SDL_Window* w = SDL_GetWindowFromID(id);
+    if (!w || title != SDL_GetWindowTitle(w)) continue;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return 0;
+    return info.info.x11.window;
+  }
+  return 0;
+}
+
 TEST(Screen, TheWindowShowsTheRenderedLayout) {
   if (!plat::screen::DisplayAvailable()) GTEST_SKIP() << "no display (the test script runs this under xvfb-run)";
   Ref<Grid> root = TestLayout();
   HostParams p;
-  p.mode = plat::screen::Mode::Windowed;
   p.title = "QAR810 test";
-  std::unique_ptr<VisualHost> host;
-  ASSERT_EQ(VisualHost::Create(root.get(), p, &host), kOk);
-  ASSERT_TRUE(host->Screen()->Windowed());
-  host->Show();
-  host->Screen()->PollEvents();
+  std::unique_ptr<VisualHost> host = ShownWindow(root.get(), p);
+  ASSERT_TRUE(host);
   std::vector<uint32_t> shot;
   ASSERT_TRUE(host->Screen()->CaptureWindow(&shot));
   ASSERT_EQ(shot.size(), size_t(plat::screen::kWidth) * plat::screen::kHeight);
@@ -95,19 +115,19 @@ TEST(Screen, InputOnTheWindowWakesOnceUntilItsEventsAreTaken) {
   if (!plat::screen::DisplayAvailable()) GTEST_SKIP() << "no display (the test script runs this under xvfb-run)";
   Ref<Grid> root = TestLayout();
   HostParams p;
-  p.mode = plat::screen::Mode::Windowed;
   p.title = "QAR810 input wake test";
-  std::unique_ptr<VisualHost> host;
-  ASSERT_EQ(VisualHost::Create(root.get(), p, &host), kOk);
-  ASSERT_TRUE(host->Screen()->Windowed());
-  host->Show();
-  host->Screen()->PollEvents();
-  SDL_Window* window = nullptr;
-  for (Uint32 id = 1; id < 1000 && !window; id++) {
-    SDL_Window* w = SDL_GetWindowFromID(id);
-    if (w && std::string(SDL_GetWindowTitle(w)) == p.title) window = w;
-  }
-  ASSERT_NE(window, nullptr);
+  std::unique_ptr<VisualHost> host = ShownWindow(root.get(), p);
+  ASSERT_TRUE(host);
+  const ::Window window = X11WindowTitled(p.title);
+  ASSERT_NE(window, 0u);
+  // The pointer is moved through a connection of the test's own, as another
+  // program would: what SDL's connection reads is then only read by SDL.
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  auto move_pointer = [&](int x, int y) {
+    XWarpPointer(display, None, window, 0, 0, 0, 0, x, y);
+    XFlush(display);
+  };
 
   std::mutex mu;
   std::condition_variable cv;
@@ -126,21 +146,22 @@ TEST(Screen, InputOnTheWindowWakesOnceUntilItsEventsAreTaken) {
     return wakes;
   };
   // Moving the pointer over the window sends the window motion events.
-  SDL_WarpMouseInWindow(window, 100, 100);
+  move_pointer(100, 100);
   ASSERT_TRUE(wakes_reach(1));
-  SDL_WarpMouseInWindow(window, 200, 200);
+  move_pointer(200, 200);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   EXPECT_EQ(wakes_now(), 1);  // not taken yet: no second wake
   host->Screen()->PollEvents();
-  SDL_WarpMouseInWindow(window, 300, 300);
+  move_pointer(300, 300);
   EXPECT_TRUE(wakes_reach(2));
 
   EXPECT_FALSE(host->Screen()->WakeOnInput(nullptr));
   host->Screen()->PollEvents();
   const int before = wakes_now();
-  SDL_WarpMouseInWindow(window, 400, 300);
+  move_pointer(400, 300);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   EXPECT_EQ(wakes_now(), before);
+  XCloseDisplay(display);
 }
 
 // A press on the window while the host's loop waits (nothing else to do) is
@@ -154,7 +175,6 @@ TEST(Screen, AClickOnTheWindowIsAnsweredByTheWaitingLoop) {
   constexpr int kPressed = 5;
   Ref<Grid> root = TestLayout();
   HostParams p;
-  p.mode = plat::screen::Mode::Windowed;
   p.title = "QAR810 click test";
   p.pointer = PointerRoute::Direct;
   int pressed_x = -1, pressed_y = -1;
@@ -165,21 +185,10 @@ TEST(Screen, AClickOnTheWindowIsAnsweredByTheWaitingLoop) {
     plat::PostQuitMessage(kPressed);
     return true;
   };
-  std::unique_ptr<VisualHost> host;
-  ASSERT_EQ(VisualHost::Create(root.get(), p, &host), kOk);
-  ASSERT_TRUE(host->Screen()->Windowed());
-  host->Show();
-  SDL_Window* window = nullptr;
-  for (Uint32 id = 1; id < 1000 && !window; id++) {
-    SDL_Window* w = SDL_GetWindowFromID(id);
-    if (w && std::string(SDL_GetWindowTitle(w)) == p.title) window = w;
-  }
-  ASSERT_NE(window, nullptr);
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(window, &info));
-  ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
-  const ::Window target = info.info.x11.window;
+  std::unique_ptr<VisualHost> host = ShownWindow(root.get(), p);
+  ASSERT_TRUE(host);
+  const ::Window target = X11WindowTitled(p.title);
+  ASSERT_NE(target, 0u);
 
   std::atomic<bool> answered{false};
   plat::WindowHandle loop_window = host->Window();

@@ -228,7 +228,9 @@ TEST(RemoteLink, AFullRingHoldsTheReceiverInsteadOfOverwriting) {
 TEST(RemoteLink, TheRingWrapsAfterItsLastByte) {
   Link link;
   plat::net::Socket c = link.Connect();
-  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  // The ring is moved once the interpreter has taken the new client (which
+  // drops what an earlier client left in the ring, up to where it ended).
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
   CommandRingRead = kCommandRingSize - 2;
   CommandRingWrite = kCommandRingSize - 2;
   ASSERT_EQ(plat::net::Send(c, "*IST?\n", 6), 6);

@@ -119,6 +119,15 @@ SocketRef g_listen;
 SocketRef RemoteClientSocket;
 
 std::unique_ptr<plat::Event> RemoteSendEvent;
+// Set when a client arrives and on the stop request: the receive thread
+// waits on it while there is no client.
+plat::Event& ClientArrivedEvent() {
+  static plat::Event e(false, false);
+  return e;
+}
+// An idle wait that nothing else ends (no client, nothing to send) looks at
+// the quit flag this often.
+constexpr uint32_t kRemoteIdleCheckMs = 500;
 std::shared_ptr<plat::Thread> g_accept_thread, g_receive_thread, g_send_thread;
 
 uint8_t RemoteReceiveBuffer[kRemoteReceiveSize];
@@ -165,8 +174,9 @@ void SetClient(SocketRef next) {
   {
     plat::MutexLock lock(SocketLock());
     old = std::move(RemoteClientSocket);
-    RemoteClientSocket = std::move(next);
+    RemoteClientSocket = next;
   }
+  if (next) ClientArrivedEvent().Set();
   if (old) old->Shutdown();
 }
 
@@ -282,7 +292,7 @@ uint32_t RemoteReceiveThread() {
   for (;;) {
     SocketRef s = CurrentClient();
     while (!s && !Quitting()) {
-      plat::Sleep(10);
+      ClientArrivedEvent().Wait(kRemoteIdleCheckMs);
       s = CurrentClient();
     }
     if (Quitting()) break;
@@ -323,7 +333,9 @@ void RemoteSend(const SocketRef& s, const void* buffer, uint32_t length) {
 
 uint32_t RemoteSendThread() {
   for (;;) {
-    RemoteSendEvent->Wait(20);
+    // Every reply and block sets the event; the time-out only lets the
+    // thread see the quit flag.
+    RemoteSendEvent->Wait(kRemoteIdleCheckMs);
     if (RemoteReplyPending.exchange(0) != 0) {
       uint32_t n = 0;
       SocketRef to;
@@ -367,6 +379,7 @@ void StartRemoteIoThreads() {
 void StartRemoteServer() {
   g_stop = false;
   SetClient(nullptr);
+  ClientArrivedEvent().Reset();
   {
     plat::MutexLock lock(SocketLock());
     g_listen.reset();
@@ -442,11 +455,13 @@ void StopRemoteServer() {
   g_stop = true;
   if (SocketRef l = CurrentListener()) l->Shutdown();
   if (SocketRef c = CurrentClient()) c->Shutdown();
+  ClientArrivedEvent().Set();
   if (RemoteSendEvent) RemoteSendEvent->Set();
   // Waits until each thread has really ended (on the virtual clock a
   // join's time-out can pass while a thread is still in a real-time wait).
   for (auto* t : {&g_accept_thread, &g_receive_thread, &g_send_thread}) {
     while (*t && !(*t)->Join(1000)) {
+      ClientArrivedEvent().Set();
       if (RemoteSendEvent) RemoteSendEvent->Set();
     }
     t->reset();

@@ -49,6 +49,26 @@ void Wake(Waiter& w, int result) {
   w.cv.notify_one();
 }
 
+// Real mode: sets the events of the periodic sources that are due (lk held).
+static void FireDuePeriodic(uint64_t now) {
+  for (auto& [id, p] : S().periodic) {
+    if (p.next <= now) {
+      SetEventLocked(p.event);
+      p.next += p.period;
+      if (p.next + p.period < now) p.next = now + p.period;  // fell far behind: skip
+    }
+  }
+}
+
+// Real mode: the earliest due time of the periodic sources of an event.
+static uint64_t NextPeriodicOf(const void* event) {
+  uint64_t next = UINT64_MAX;
+  if (event)
+    for (auto& [id, p] : S().periodic)
+      if (p.event == event) next = std::min(next, p.next);
+  return next;
+}
+
 // A thread that is not a platform thread waits in virtual time by driving the
 // clock itself until its own waiter is woken.
 static void DriveUntilWoken(std::unique_lock<std::mutex>& lk, Waiter& w) {
@@ -95,13 +115,22 @@ int Block(std::unique_lock<std::mutex>& lk, Waiter& w, uint32_t timeout_ms) {
       if (!w.woken) w.cv.wait(lk);
       continue;
     }
-    if (w.deadline == UINT64_MAX) {
+    // A waiter on the event of a periodic source sets the event itself when
+    // it is due: one wake-up, not the helper's and then this thread's.
+    const uint64_t source_due = NextPeriodicOf(w.event);
+    if (source_due != UINT64_MAX && source_due <= RealNowMs(s)) {
+      FireDuePeriodic(RealNowMs(s));
+      continue;
+    }
+    const uint64_t until_ms = std::min(w.deadline, source_due);
+    if (until_ms == UINT64_MAX) {
       w.cv.wait(lk);
     } else {
-      const auto until = s.real_start + std::chrono::milliseconds(w.deadline);
-      if (w.cv.wait_until(lk, until) == std::cv_status::timeout && !w.woken && !s.virt &&
-          RealNowMs(s) >= w.deadline) {
-        Wake(w, kWakeTimeout);
+      const auto until = s.real_start + std::chrono::milliseconds(until_ms);
+      if (w.cv.wait_until(lk, until) == std::cv_status::timeout && !w.woken && !s.virt) {
+        const uint64_t now = RealNowMs(s);
+        if (source_due <= now) continue;  // set first; the deadline is looked at after
+        if (now >= w.deadline) Wake(w, kWakeTimeout);
       }
     }
   }
@@ -138,7 +167,13 @@ bool AdvanceOneStep(std::unique_lock<std::mutex>& lk, uint64_t limit) {
   return true;
 }
 
-// Real mode: one helper thread serves the periodic sources.
+// Real mode: one helper thread serves the periodic sources whose event no
+// thread waits on. A source whose event has a waiter is set by that waiter;
+// the helper looks at it only kServedSourceCheckMs after it was due (the
+// waiter may have left meanwhile), so it seldom wakes while the waiters do
+// the work.
+constexpr uint64_t kServedSourceCheckMs = 100;
+
 static void PeriodicHelper() {
   Sched& s = S();
   std::unique_lock<std::mutex> lk(s.mu);
@@ -147,20 +182,19 @@ static void PeriodicHelper() {
       s.periodic_cv.wait(lk);
       continue;
     }
-    uint64_t next = UINT64_MAX;
-    for (auto& [id, p] : s.periodic) next = std::min(next, p.next);
     const uint64_t now = RealNowMs(s);
-    if (next > now) {
+    uint64_t next = UINT64_MAX;
+    bool due = false;
+    for (auto& [id, p] : s.periodic) {
+      const uint64_t look = p.next + (EventHasWaiterLocked(p.event) ? kServedSourceCheckMs : 0);
+      due = due || look <= now;
+      next = std::min(next, look);
+    }
+    if (!due) {
       s.periodic_cv.wait_until(lk, s.real_start + std::chrono::milliseconds(next));
       continue;
     }
-    for (auto& [id, p] : s.periodic) {
-      if (p.next <= now) {
-        SetEventLocked(p.event);
-        p.next += p.period;
-        if (p.next + p.period < now) p.next = now + p.period;  // fell far behind: skip
-      }
-    }
+    FireDuePeriodic(now);
   }
 }
 
@@ -254,8 +288,23 @@ int StartPeriodicEvent(uint32_t period_ms, Event* event) {
   Sched& s = S();
   if (period_ms == 0 || event == nullptr) return 0;
   const int id = s.next_periodic_id++;
-  s.periodic[id] = PeriodicSource{period_ms, NowLocked() + period_ms, EventImplOf(event)};
+  const uint64_t now = NowLocked();
+  uint64_t first = now + period_ms;
+  // On the real clock a source takes the phase of one of the same period
+  // that runs already, so that both fire in the same wake of the helper
+  // (and a waiter on both is not woken twice a period).
+  if (!s.virt) {
+    for (auto& [other, p] : s.periodic) {
+      if (p.period != period_ms) continue;
+      first = p.next;
+      while (first <= now) first += period_ms;
+      break;
+    }
+  }
+  s.periodic[id] = PeriodicSource{period_ms, first, EventImplOf(event)};
   s.periodic_cv.notify_all();
+  // The event's waiters now time their waits to the source.
+  NotifyEventWaitersLocked(EventImplOf(event));
   return id;
 }
 

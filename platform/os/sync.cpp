@@ -43,6 +43,14 @@ struct Event::Impl {
 namespace detail {
 void* EventImplOf(Event* e) { return e->impl(); }
 void SetEventLocked(void* impl) { static_cast<Event::Impl*>(impl)->SetLocked(); }
+bool EventHasWaiterLocked(void* impl) {
+  for (const Waiter* w : static_cast<Event::Impl*>(impl)->waiters)
+    if (!w->woken) return true;
+  return false;
+}
+void NotifyEventWaitersLocked(void* impl) {
+  for (Waiter* w : static_cast<Event::Impl*>(impl)->waiters) w->cv.notify_one();
+}
 }  // namespace detail
 
 Event::Event(bool manual_reset, bool initially_set) : impl_(new Impl) {
@@ -94,6 +102,7 @@ WaitResult Event::Wait(uint32_t timeout_ms) {
   }
   if (timeout_ms == 0) return WaitResult::Timeout;
   Waiter w;
+  w.event = impl_.get();
   impl_->waiters.push_back(&w);
   const int r = Block(lk, w, timeout_ms);
   if (r != kWakeSignaled) {

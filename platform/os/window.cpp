@@ -27,6 +27,9 @@ struct ThreadQueue {
   uint64_t timer_seq = 0;
   bool quit = false;
   int exit_code = 0;
+  // A wake from another thread, kept until the loop's next look for
+  // messages: it ends that look (or its wait) without a message.
+  bool wake_pending = false;
 
   void WakeLocked() {
     if (waiting) Wake(*waiting, kWakeSignaled);
@@ -168,6 +171,10 @@ bool GetMessage(Message& out, uint32_t timeout_ms) {
   const uint64_t deadline = timeout_ms == kInfinite ? UINT64_MAX : start + timeout_ms;
   for (;;) {
     if (TakeReady(q, out)) return true;
+    if (q.wake_pending) {
+      q.wake_pending = false;
+      return false;
+    }
     const uint64_t now = NowLocked();
     if (now >= deadline) return false;
     const uint64_t until = std::min(deadline, NextDueLocked(q));
@@ -259,7 +266,13 @@ void RunLoopFor(uint32_t ms) {
 
 void WakeLoop(WindowHandle w) {
   std::lock_guard<std::mutex> lk(S().mu);
-  if (w && LiveWindows().count(w)) w->impl()->queue->WakeLocked();
+  if (!w || !LiveWindows().count(w)) return;
+  ThreadQueue& q = *w->impl()->queue;
+  // The loop's own thread is not waiting: it looks at its work (the idle
+  // call included) before it waits again.
+  if (&q == CallerQueuePtr().get()) return;
+  q.wake_pending = true;
+  q.WakeLocked();
 }
 
 }  // namespace plat

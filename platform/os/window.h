@@ -97,8 +97,10 @@ int RunMessageLoop(const std::function<void()>& idle = nullptr, uint32_t idle_wa
 // Virtual clock: advances time by ms on the calling (loop) thread, pumping the
 // messages and firing timers at their virtual due times on the way.
 void RunLoopFor(uint32_t ms);
-// Wakes the calling-thread loop of the window from another thread (for
-// input sources outside the message queue).
+// Wakes the loop of the window's thread from another thread (for input
+// sources outside the message queue): the loop's current or next wait for a
+// message ends without one, so the loop calls its idle function. A call on
+// the loop's own thread does nothing.
 void WakeLoop(WindowHandle w);
 // The earliest due time (program clock, ms) of the calling thread's timers,
 // or UINT64_MAX.

@@ -1,12 +1,19 @@
 #include "platform/screen/screen.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <cairo.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/os/codepage.h"
 
@@ -31,7 +38,86 @@ Mode Resolve(Mode m) {
   return m;
 }
 
+namespace {
+
+// Watches the display connection for input while the UI thread waits: when
+// the connection has something to read it wakes the UI thread, then waits
+// until that thread has taken the window's events before it looks again
+// (what is there stays readable until it is taken).
+class InputWatch {
+ public:
+  InputWatch(int connection, std::function<void()> wake)
+      : connection_(connection), stop_fd_(::eventfd(0, EFD_CLOEXEC)), wake_(std::move(wake)) {
+    if (stop_fd_ >= 0) thread_ = std::thread([this] { Run(); });
+  }
+  ~InputWatch() {
+    {
+      std::lock_guard<std::mutex> lk(mu_);
+      stop_ = true;
+    }
+    cv_.notify_all();
+    if (stop_fd_ >= 0) {
+      const uint64_t one = 1;
+      [[maybe_unused]] const ssize_t n = ::write(stop_fd_, &one, sizeof one);
+    }
+    if (thread_.joinable()) thread_.join();
+    if (stop_fd_ >= 0) ::close(stop_fd_);
+  }
+  InputWatch(const InputWatch&) = delete;
+  InputWatch& operator=(const InputWatch&) = delete;
+
+  bool Running() const { return thread_.joinable(); }
+  // The UI thread has taken the window's events.
+  void Pumped() {
+    {
+      std::lock_guard<std::mutex> lk(mu_);
+      pumps_++;
+    }
+    cv_.notify_one();
+  }
+
+ private:
+  void Run() {
+    pollfd fds[2] = {{connection_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
+    std::unique_lock<std::mutex> lk(mu_);
+    while (!stop_) {
+      const uint64_t seen = pumps_;
+      lk.unlock();
+      const int r = ::poll(fds, 2, -1);
+      lk.lock();
+      if (stop_ || r <= 0 || (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+      lk.unlock();
+      wake_();
+      lk.lock();
+      cv_.wait(lk, [&] { return stop_ || pumps_ != seen; });
+    }
+  }
+
+  const int connection_;
+  const int stop_fd_;
+  const std::function<void()> wake_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  uint64_t pumps_ = 0;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+// The descriptor of the window's display connection, or -1 (not X11).
+int DisplayConnection(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info)) return -1;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (info.subsystem == SDL_SYSWM_X11 && info.info.x11.display) return ConnectionNumber(info.info.x11.display);
+#endif
+  return -1;
+}
+
+}  // namespace
+
 struct Screen::Impl {
+  std::unique_ptr<InputWatch> watch;  // ended before the window goes
   SDL_Window* window = nullptr;
   SDL_Surface* frame = nullptr;  // the frame's pixels as SDL sees them (no copy)
   const uint32_t* frame_pixels = nullptr;
@@ -45,6 +131,7 @@ struct Screen::Impl {
 Screen::Screen() : impl_(new Impl) {}
 
 Screen::~Screen() {
+  impl_->watch.reset();
   if (impl_->frame) SDL_FreeSurface(impl_->frame);
   // The video subsystem stays up for the process's life: quitting it unloads
   // the X libraries SDL opened, and what they had allocated would be lost.
@@ -154,7 +241,19 @@ int Screen::PollEvents() {
       default: break;
     }
   }
+  if (d.watch) d.watch->Pumped();
   return n;
+}
+
+bool Screen::WakeOnInput(std::function<void()> wake) {
+  Impl& d = *impl_;
+  d.watch.reset();
+  if (!d.window || !wake) return false;
+  const int connection = DisplayConnection(d.window);
+  if (connection < 0) return false;
+  d.watch = std::make_unique<InputWatch>(connection, std::move(wake));
+  if (!d.watch->Running()) d.watch.reset();
+  return d.watch != nullptr;
 }
 
 bool Screen::CaptureWindow(std::vector<uint32_t>* out) {

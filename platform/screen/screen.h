@@ -56,6 +56,12 @@ class Screen {
   // Takes the window's events (pointer, close, keys) and hands them to the
   // sinks. Returns how many there were.
   int PollEvents();
+  // While the UI thread waits, wake is called (on another thread) when the
+  // window has input, once until the next PollEvents. False when the screen
+  // cannot watch its input (headless, or a display other than X11): then it
+  // has to be polled. Events the display library took in during another
+  // call (a Present) are not seen: poll after presenting.
+  bool WakeOnInput(std::function<void()> wake);
   // What the window shows, read back from it (windowed only).
   bool CaptureWindow(std::vector<uint32_t>* out);
 

@@ -21,6 +21,12 @@ namespace plat::xaml {
 
 namespace {
 
+// The windowed loop's wait when nothing wakes it: short when the window's
+// input has to be polled, else long (a fallback for events the display
+// library took in at some other time).
+constexpr uint32_t kPolledInputWaitMs = 10;
+constexpr uint32_t kWatchedInputWaitMs = 100;
+
 constexpr uintptr_t kRuntimeTimerFirst = 0x7F00;
 constexpr uintptr_t kRuntimeTimerLast = 0x7FFF;
 
@@ -305,14 +311,21 @@ bool VisualHost::UpdateNow() {
 int VisualHost::Run() {
   Impl& d = *impl_;
   const bool windowed = d.screen->Windowed();
-  return plat::RunMessageLoop(
+  // Windowed, the loop waits for a message, a timer, a change to draw (the
+  // render change listener wakes it) or the window's input.
+  plat::WindowHandle win = d.window.get();
+  const bool watched = windowed && d.screen->WakeOnInput([win] { plat::WakeLoop(win); });
+  const int code = plat::RunMessageLoop(
       [this, windowed] {
         // Headless, the frame is drawn only when someone asks for it.
         if (!windowed) return UpdateLayoutNow();
         impl_->screen->PollEvents();
-        UpdateNow();
+        // Presenting talks to the display, which may take in input meanwhile.
+        if (UpdateNow()) impl_->screen->PollEvents();
       },
-      windowed ? 10 : plat::kInfinite);
+      !windowed ? plat::kInfinite : watched ? kWatchedInputWaitMs : kPolledInputWaitMs);
+  if (watched) d.screen->WakeOnInput(nullptr);
+  return code;
 }
 
 const uint32_t* VisualHost::Frame() {

@@ -1,6 +1,7 @@
 #include "platform/os/sync.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -190,6 +191,40 @@ TEST(VirtualTime, PeriodicSourceSetsItsEventEveryPeriod) {
   stop = true;
   plat::AdvanceClock(20);
   ASSERT_TRUE(t->Join());
+}
+
+// On the real clock, a second source of the same period started a little
+// later fires together with the first: a waiter on both wakes once a period.
+TEST(RealTime, SourcesOfTheSamePeriodFireInTheSameWake) {
+  ASSERT_FALSE(plat::IsVirtualClock());
+  Event tick(false, false);
+  std::atomic<int> ticks{0};
+  std::atomic<bool> stop{false};
+  const int first = plat::StartPeriodicEvent(5, &tick);
+  plat::Sleep(2);
+  const int second = plat::StartPeriodicEvent(5, &tick);
+  auto t = Thread::Create(
+      "tick",
+      [&] {
+        while (!stop) {
+          // As the tick loop does: out of phase, the second source's set
+          // would wake the waiter again within the same period.
+          if (tick.Wait(12) == WaitResult::Signaled) ticks++;
+          tick.Reset();
+        }
+        return 0u;
+      },
+      false);
+  const auto start = std::chrono::steady_clock::now();
+  plat::Sleep(400);
+  stop = true;
+  ASSERT_TRUE(t->Join(5000));
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  plat::StopPeriodicEvent(first);
+  plat::StopPeriodicEvent(second);
+  // A slow host may miss periods, never add wakes.
+  EXPECT_LE(ticks.load(), ms.count() / 5 * 5 / 4 + 4) << "in " << ms.count() << " ms";
+  EXPECT_GT(ticks.load(), 0);
 }
 
 TEST(Mutexes, RecursiveAndHandedToTheNextWaiter) {

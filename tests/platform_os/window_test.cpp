@@ -1,5 +1,6 @@
 #include "platform/os/window.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <map>
 #include <thread>
@@ -59,6 +60,51 @@ TEST(Messages, PostedTextIsACopyValidDuringDispatch) {
   plat::WindowHandle dead = w.get();
   w.reset();
   EXPECT_FALSE(plat::PostMessage(dead, plat::WM_USER, 1, 0));
+}
+
+// A wake from another thread ends the loop thread's wait for a message, also
+// when it came before the wait began; posted messages still come first, and
+// the loop's own thread cannot wake itself.
+TEST(LoopWake, AnotherThreadEndsTheWaitEarlierOrLaterOnlyOnce) {
+  ASSERT_FALSE(plat::IsVirtualClock());
+  auto w = plat::Window::Create("main", [](plat::WindowHandle, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
+  plat::Message m;
+  using Clock = std::chrono::steady_clock;
+  auto waited_ms = [](Clock::time_point since) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count();
+  };
+  constexpr uint32_t kLong = 60000;
+
+  std::thread waker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    plat::WakeLoop(w.get());
+  });
+  auto start = Clock::now();
+  EXPECT_FALSE(plat::GetMessage(m, kLong));
+  waker.join();
+  EXPECT_LT(waited_ms(start), kLong / 2);
+
+  std::thread([&] { plat::WakeLoop(w.get()); }).join();
+  start = Clock::now();
+  EXPECT_FALSE(plat::GetMessage(m, kLong));
+  EXPECT_LT(waited_ms(start), kLong / 2);
+  // The wake was taken: the next wait runs its time.
+  start = Clock::now();
+  EXPECT_FALSE(plat::GetMessage(m, 40));
+  EXPECT_GE(waited_ms(start), 30);  // not ended at once (the clock counts whole ms)
+
+  std::thread([&] {
+    plat::PostMessage(w.get(), plat::WM_USER, 5, 0);
+    plat::WakeLoop(w.get());
+  }).join();
+  ASSERT_TRUE(plat::GetMessage(m, kLong));
+  EXPECT_EQ(m.msg, plat::WM_USER);
+  EXPECT_FALSE(plat::GetMessage(m, kLong));
+
+  plat::WakeLoop(w.get());
+  start = Clock::now();
+  EXPECT_FALSE(plat::GetMessage(m, 40));
+  EXPECT_GE(waited_ms(start), 30);  // not ended at once (the clock counts whole ms)
 }
 
 TEST(Messages, MouseLParamPacking) {

@@ -228,7 +228,9 @@ TEST(RemoteLink, AFullRingHoldsTheReceiverInsteadOfOverwriting) {
 TEST(RemoteLink, TheRingWrapsAfterItsLastByte) {
   Link link;
   plat::net::Socket c = link.Connect();
-  ASSERT_TRUE(link.WaitFor([] { return RemoteClientConnected(); }));
+  // The ring is moved once the interpreter has taken the new client (which
+  // drops what an earlier client left in the ring, up to where it ended).
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
   CommandRingRead = kCommandRingSize - 2;
   CommandRingWrite = kCommandRingSize - 2;
   ASSERT_EQ(plat::net::Send(c, "*IST?\n", 6), 6);
@@ -316,6 +318,26 @@ TEST(RemoteLink, ANewClientNeverGetsTheRepliesOfTheClientItReplaced) {
   EXPECT_EQ(later, got) << later.substr(0, 200);
   EXPECT_EQ(std::count(got.begin(), got.end(), '\n'), 1) << got.substr(0, 200);
   EXPECT_EQ(got.find(qar_test::Identification()), std::string::npos);
+}
+
+// The link's threads wait for a client and for replies without looking
+// around: a client that comes after a long quiet time, before and after
+// another one has left, is served and answered.
+TEST(RemoteLink, AClientAfterALongIdleIsAnswered) {
+  Link link;
+  constexpr uint64_t kTenMinutesMs = 10 * 60 * 1000;
+  plat::AdvanceClock(kTenMinutesMs);
+  {
+    plat::net::Socket c = link.Connect();
+    ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+    EXPECT_EQ(link.Ask(c, "*TST?\n"), "0\n");
+  }
+  ASSERT_TRUE(link.WaitFor([] { return !RemoteClientConnected(); }));
+  plat::AdvanceClock(kTenMinutesMs);
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  EXPECT_EQ(link.Ask(c, "*IDN?\n"), qar_test::Identification() + "\n");
+  EXPECT_EQ(link.Ask(c, "*TST?\n"), "0\n");
 }
 
 // Connections that open and close at once cost the link nothing: the next

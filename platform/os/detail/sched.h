@@ -23,6 +23,7 @@ struct Waiter {
   uint64_t deadline = UINT64_MAX;  // program clock, ms; UINT64_MAX = none
   bool counted = false;            // a platform thread, counted as running
   uint32_t tid = 0;
+  void* event = nullptr;  // the Event::Impl waited on, if any
   std::multimap<uint64_t, Waiter*>::iterator timed_it;
   bool in_timed = false;
 };
@@ -62,6 +63,10 @@ int Block(std::unique_lock<std::mutex>& lk, Waiter& w, uint32_t timeout_ms);
 void Wake(Waiter& w, int result);
 // Sets an event from the scheduler (periodic sources), lk held.
 void SetEventLocked(void* event_impl);
+// Whether a thread waits on the event now (lk held).
+bool EventHasWaiterLocked(void* event_impl);
+// Lets the event's waiters look at their wait again (lk held).
+void NotifyEventWaitersLocked(void* event_impl);
 // Virtual mode: one step to the next deadline not later than limit. Returns
 // false when no deadline was at or before the limit (time then moves to the
 // limit). lk held; may release it while waiting for quiet.

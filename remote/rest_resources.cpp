@@ -138,6 +138,7 @@ class JsonBody {
   }
 
   const std::string& Written() const { return text_; }
+  void Reserve(size_t size) { text_.reserve(size); }
 
  private:
   static constexpr int kMaxDepth = 4;
@@ -338,28 +339,30 @@ struct BodySources {
 // A body kept from request to request with a copy of its sources: it is
 // sent again while they are all as they were, and written anew as soon as
 // one differs, so a client gets exactly what a fresh writing would give.
-// Used under ChannelSetupLock, as its sources are.
+// Used under ChannelSetupLock, as its sources are; a body once written is
+// never changed (a sender may still hold it): a new one takes its place.
 class KeptBody {
  public:
   KeptBody(BodyWriter write, bool reads_words) : write_(write), reads_words_(reads_words) {}
 
-  const std::string& Current() {
+  std::shared_ptr<const JsonBody> Current() {
     // The config body does not read the words: they stay zero for it.
     const DisplayWords words = reads_words_ ? ReadDisplayWords() : DisplayWords{};
-    if (!written_ || !sources_->SameAsNow(words)) {
+    if (!body_ || !sources_->SameAsNow(words)) {
+      auto fresh = std::make_shared<JsonBody>();
+      fresh->Reserve(body_ ? body_->Written().size() : 0);
       sources_->TakeNow(words);
-      write_(body_, words);
-      written_ = true;
+      write_(*fresh, words);
+      body_ = std::move(fresh);
     }
-    return body_.Written();
+    return body_;
   }
 
  private:
   BodyWriter write_;
   bool reads_words_;
-  bool written_ = false;
   std::unique_ptr<BodySources> sources_ = std::make_unique<BodySources>();
-  JsonBody body_;
+  std::shared_ptr<const JsonBody> body_;
 };
 
 KeptBody& KeptValues() {
@@ -380,21 +383,18 @@ std::string FreshBody(BodyWriter write) {
   return body.Written();
 }
 
-// Sends the kept body behind its header in one send. The body is copied
-// out under the lock, so a client slow to take it holds nothing up.
+// Sends the kept body behind its header. The lock is left before the send,
+// so a client slow to take its answer holds nothing up.
 void SendKept(plat::net::Socket& connection, KeptBody& kept) {
-  thread_local std::string buffer;  // header room, then the body
+  std::shared_ptr<const JsonBody> body;
   {
     CriticalSectionHold hold(ChannelSetupLock);
-    buffer.assign(kHttpHeaderRoom, ' ');
-    buffer.append(kept.Current());
+    body = kept.Current();
   }
-  const size_t length = buffer.size() - kHttpHeaderRoom;
+  const std::string& text = body->Written();
   char header[kHttpHeaderRoom];
-  const size_t head = HttpBuildResponseHeader(kHttpOk, static_cast<int64_t>(length), header, sizeof header);
-  char* start = buffer.data() + kHttpHeaderRoom - head;
-  std::memcpy(start, header, head);
-  HttpSendBytes(connection, start, head + length);
+  const size_t head = HttpBuildResponseHeader(kHttpOk, static_cast<int64_t>(text.size()), header, sizeof header);
+  HttpSendHeadAndBody(connection, header, head, text.data(), text.size());
 }
 
 }  // namespace

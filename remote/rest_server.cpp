@@ -285,6 +285,11 @@ int HttpSendBytes(plat::net::Socket& s, const void* data, size_t length) {
   return sent == static_cast<int>(length) ? 0 : -1;
 }
 
+int HttpSendHeadAndBody(plat::net::Socket& s, const char* head, size_t head_length, const void* body, size_t length) {
+  const int sent = plat::net::SendTwo(s, head, head_length, body, length, kHttpSendTimeoutMs);
+  return sent == static_cast<int>(head_length + length) ? 0 : -1;
+}
+
 int HttpSendText(plat::net::Socket& s, const char* text) { return HttpSendBytes(s, text, std::strlen(text)); }
 
 int64_t HttpHeaderNumber(const char* text, const char* name) {

@@ -220,6 +220,8 @@ int Recv(Socket& s, void* buf, size_t len, int timeout_ms) {
 }
 
 namespace {
+constexpr int kSendFlags = MSG_NOSIGNAL | MSG_DONTWAIT;
+
 // Sends the pieces in their order; the wait is only for room the socket
 // lacks. The pieces are moved past what went.
 int SendPieces(Socket& s, iovec* pieces, size_t count, int timeout_ms) {
@@ -233,10 +235,12 @@ int SendPieces(Socket& s, iovec* pieces, size_t count, int timeout_ms) {
       const int w = WaitFd(s.NativeHandle(), POLLOUT, timeout_ms);
       if (w <= 0) return done > 0 ? static_cast<int>(done) : kError;
     }
+    // One piece left goes by the plain call, without the vector's setup.
     msghdr message{};
     message.msg_iov = pieces;
     message.msg_iovlen = count;
-    const ssize_t n = ::sendmsg(s.NativeHandle(), &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+    const ssize_t n = count == 1 ? ::send(s.NativeHandle(), pieces->iov_base, pieces->iov_len, kSendFlags)
+                                 : ::sendmsg(s.NativeHandle(), &message, kSendFlags);
     if (n < 0 && errno == EINTR) continue;
     wait = true;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;

@@ -219,20 +219,19 @@ HttpStatus HttpStatusText(int code) {
 
 namespace {
 
+// "2026-03-01 08:05:09.042"
 void AddDate(HeaderText& h, const plat::SystemTime& t) {
-  h.Number(t.year);
-  h.Add("-");
-  h.Number(t.month, 2);
-  h.Add("-");
-  h.Number(t.day, 2);
-  h.Add(" ");
-  h.Number(t.hour, 2);
-  h.Add(":");
-  h.Number(t.minute, 2);
-  h.Add(":");
-  h.Number(t.second, 2);
-  h.Add(".");
-  h.Number(t.milliseconds, 3);
+  struct Part {
+    int value;
+    int width;
+    std::string_view after;
+  };
+  const Part parts[] = {{t.year, 0, "-"},   {t.month, 2, "-"},  {t.day, 2, " "},         {t.hour, 2, ":"},
+                        {t.minute, 2, ":"}, {t.second, 2, "."}, {t.milliseconds, 3, ""}};
+  for (const Part& p : parts) {
+    h.Number(p.value, p.width);
+    h.Add(p.after);
+  }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ uint16_t ServerSockets::Listen(uint16_t instrument_port, int backlog) {
 uint16_t ServerSockets::ListenOnHostPort(uint16_t host_port, int backlog) {
   int error = 0;
   plat::net::Socket s = plat::net::TcpListenOn(plat::net::ListenAddress(), host_port, backlog, &error);
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   if (listener_) listener_->Shutdown();
   listener_.reset();
   port_ = 0;
@@ -41,24 +41,24 @@ uint16_t ServerSockets::ListenOnHostPort(uint16_t host_port, int backlog) {
 }
 
 void ServerSockets::CloseListener() {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   if (listener_) listener_->Shutdown();
   listener_.reset();
   port_ = 0;
 }
 
 bool ServerSockets::Listening() const {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   return listener_ != nullptr;
 }
 
 uint16_t ServerSockets::Port() const {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   return port_;
 }
 
 bool ServerSockets::EnterThread() {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   if (stop_) return false;
   thread_ = plat::CurrentThread();
   return true;
@@ -73,7 +73,7 @@ uint32_t ServerSockets::RunThread(std::atomic<uint8_t>& run_flag, void (*serve_o
 
 ServerSocketRef ServerSockets::Register(plat::net::Socket accepted) {
   auto client = std::make_shared<plat::net::Socket>(std::move(accepted));
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   clients_.push_back(client);
   if (stop_) client->Shutdown();
   return client;
@@ -98,30 +98,30 @@ ServerSocketRef ServerSockets::AcceptWaitingClient() {
 }
 
 ServerSocketRef ServerSockets::ListenerRef() const {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   return listener_;
 }
 
 bool ServerSockets::HasClient() const {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   return !clients_.empty();
 }
 
 void ServerSockets::EndClient(const ServerSocketRef& client) {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   clients_.erase(std::remove(clients_.begin(), clients_.end(), client), clients_.end());
   if (client) client->Close();
 }
 
 void ServerSockets::ShutdownClient() {
-  plat::MutexLock lock(lock_);
+  plat::ShortLockHold lock(lock_);
   for (const ServerSocketRef& c : clients_) c->Shutdown();
 }
 
 void ServerSockets::Stop() {
   std::shared_ptr<plat::Thread> thread;
   {
-    plat::MutexLock lock(lock_);
+    plat::ShortLockHold lock(lock_);
     stop_ = true;
     if (listener_) listener_->Shutdown();
     for (const ServerSocketRef& c : clients_) c->Shutdown();

@@ -59,7 +59,9 @@ class ServerSockets {
   void Stop();
 
  private:
-  mutable plat::Mutex lock_;
+  // Held only for a change of the references or a shutdown (a call that
+  // does not wait): every serving cycle takes it a few times per connection.
+  mutable plat::ShortLock lock_;
   ServerSocketRef Register(plat::net::Socket accepted);
 
   ServerSocketRef listener_;

@@ -1,16 +1,17 @@
 #include "remote/rest_resources.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/value_arrays.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
-#include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
 #include "platform/os/clock.h"
@@ -62,44 +63,43 @@ void SendJson(plat::net::Socket& connection, json_t* root) {
   HttpSendBytes(connection, buffer.data(), head + length);
 }
 
-// The body of the values and config answers, written straight into one
-// buffer that the REST thread keeps from request to request, in the form
-// the JSON library writes (", " and ": " separators, reals with 17
-// significant digits and a decimal point, members in the order added).
-// The header is put in the room kept in front of the body, so header and
-// body leave in one send.
+// The body of the values and config answers, written straight into a text
+// in the form the JSON library writes (", " and ": " separators, reals with
+// 17 significant digits and a decimal point, members in the order added).
 class JsonBody {
  public:
   void Begin() {
-    text_.assign(kHttpHeaderRoom, ' ');
+    text_.clear();
     depth_ = 0;
     first_[0] = true;
   }
-  void OpenArray(const char* key = nullptr) { Open(key, '['); }
-  void OpenObject(const char* key = nullptr) { Open(key, '{'); }
+  void OpenArray(std::string_view key = {}) { Open(key, '['); }
+  void OpenObject(std::string_view key = {}) { Open(key, '{'); }
   void CloseArray() { Close(']'); }
   void CloseObject() { Close('}'); }
 
-  // An instrument text (Windows-1252, NUL-terminated within size bytes);
-  // a null text leaves the member out.
-  void Text(const char* key, const char* text, size_t size = 0xFFFF) {
-    if (text == nullptr) return;
+  // An instrument text (Windows-1252) of the given length.
+  void Text(std::string_view key, std::string_view text) {
     Key(key);
     text_ += '"';
-    const size_t n = strnlen(text, size);
+    const size_t n = text.size();
     for (size_t i = 0; i < n;) {
       // Runs of plain characters go in at once.
       size_t run = i;
       while (run < n && IsPlain(static_cast<unsigned char>(text[run]))) ++run;
-      text_.append(text + i, run - i);
+      text_.append(text.data() + i, run - i);
       if (run == n) break;
       AppendEscaped(plat::Cp1252ToUnicode(static_cast<unsigned char>(text[run])));
       i = run + 1;
     }
     text_ += '"';
   }
+  // A text of an index table; a null text leaves the member out.
+  void TableText(std::string_view key, const char* text) {
+    if (text != nullptr) Text(key, text);
+  }
   // Not-a-number and infinities have no JSON form: the member is left out.
-  void Real(const char* key, double value) {
+  void Real(std::string_view key, double value) {
     if (!std::isfinite(value)) return;
     // The shortest text of 17 significant digits ("%.17g"), with a decimal
     // point or an exponent, the exponent without "+" or leading zeros.
@@ -126,37 +126,29 @@ class JsonBody {
     Key(key);
     text_.append(buf, n);
   }
-  void Integer(const char* key, int32_t value) {
+  void Integer(std::string_view key, int32_t value) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%d", static_cast<int>(value));
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value);
     Key(key);
-    text_ += buf;
+    text_.append(buf, static_cast<size_t>(r.ptr - buf));
   }
-  void Bool(const char* key, bool value) {
+  void Bool(std::string_view key, bool value) {
     Key(key);
     text_ += value ? "true" : "false";
   }
 
-  // Header and body out in one send.
-  void Send(plat::net::Socket& connection) {
-    const size_t length = text_.size() - kHttpHeaderRoom;
-    char header[kHttpHeaderRoom];
-    const size_t head = HttpBuildResponseHeader(kHttpOk, static_cast<int64_t>(length), header, sizeof header);
-    char* start = text_.data() + kHttpHeaderRoom - head;
-    std::memcpy(start, header, head);
-    HttpSendBytes(connection, start, head + length);
-  }
-  // The body alone (tests).
-  std::string_view Body() const { return std::string_view(text_).substr(kHttpHeaderRoom); }
+  const std::string& Written() const { return text_; }
+  void Reserve(size_t size) { text_.reserve(size); }
 
  private:
   static constexpr int kMaxDepth = 4;
 
-  // The separator before a member or element, and the member's key.
-  void Key(const char* key) {
+  // The separator before a member or element, and the member's key (none
+  // for an element).
+  void Key(std::string_view key) {
     if (!first_[depth_]) text_.append(", ", 2);
     first_[depth_] = false;
-    if (key != nullptr) {
+    if (!key.empty()) {
       text_ += '"';
       text_.append(key);
       text_.append("\": ", 3);
@@ -164,7 +156,7 @@ class JsonBody {
   }
   // A byte that stands for itself in a JSON text (printable ASCII).
   static bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
-  void Open(const char* key, char bracket) {
+  void Open(std::string_view key, char bracket) {
     Key(key);
     text_ += bracket;
     if (depth_ + 1 < kMaxDepth) ++depth_;
@@ -206,24 +198,24 @@ class JsonBody {
   bool first_[kMaxDepth] = {true};
 };
 
-JsonBody& Body() {
-  static auto* b = new JsonBody;
-  return *b;
+// A text field, NUL-terminated within its size or filling it.
+template <size_t N>
+std::string_view FieldText(const char (&field)[N]) {
+  return std::string_view(field, strnlen(field, N));
 }
 
 // The unit text of a channel: its prefix and unit, cut to `cut` characters.
 void AddUnit(JsonBody& out, uint8_t channel, size_t cut) {
   char unit[kValueTextSize] = "";
   AppendPrefixAndUnit(unit, channel, ChannelPrefixPower[channel]);
-  unit[cut] = '\0';
-  out.Text("unit", unit);
+  out.Text("unit", std::string_view(unit, strnlen(unit, cut)));
 }
 
 // A name field without its trailing blanks.
-void AddName(JsonBody& out, const char* field, size_t size) {
-  char name[32] = {};
-  std::memcpy(name, field, size < sizeof name - 1 ? size : sizeof name - 1);
-  TrimTrailingSpaces(name);
+template <size_t N>
+void AddName(JsonBody& out, const char (&field)[N]) {
+  std::string_view name = FieldText(field);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   out.Text("name", name);
 }
 
@@ -231,10 +223,10 @@ bool ChannelEnabled(uint8_t channel) { return ChannelSetHas(Setup.ValidChannels,
 
 void AddChannelConfig(JsonBody& o, uint8_t c) {
   o.OpenObject();
-  o.Text("channel", ChannelLabels[c], kChannelLabelSize);
+  o.Text("channel", FieldText(ChannelLabels[c]));
   o.Bool("enable", ChannelEnabled(c));
   AddUnit(o, c, kUnitCutConfig);
-  AddName(o, Setup.ChannelNames[c], sizeof Setup.ChannelNames[c]);
+  AddName(o, Setup.ChannelNames[c]);
   o.Real("range", Setup.ChannelDisplaySpan[c]);
   o.Real("zeroPosition", Setup.ChannelDisplayLevel[c]);
   o.Integer("positionEcran", Setup.ChannelScreenPosition[c]);
@@ -248,57 +240,64 @@ void AddChannelConfig(JsonBody& o, uint8_t c) {
   o.Real("S2", Setup.ChannelThresholds[c][1]);
   o.Integer("color", static_cast<int32_t>(Setup.ChannelColour[c]));
   o.Integer("thickness", Setup.ChannelGridIndex[c]);
-  o.Text("formatISO", IndexText(kNumberFormats, Setup.ChannelScaleMode[c]));
+  o.TableText("formatISO", IndexText(kNumberFormats, Setup.ChannelScaleMode[c]));
   if (c < kInputChannelCount) {
     o.Bool("filtreEnable", Setup.ChannelFilterOn[c] != 0);
     o.Real("filter", Setup.ChannelFilterCutoff[c]);
     o.Real("shunt", Setup.ChannelShunt[c]);
     o.Bool("compensationSF", Setup.ChannelColdJunction[c] == 0);
     o.Integer("ptWires", Setup.ChannelRtdWiring[c] + 2);
-    o.Text("thermocouple", IndexText(kThermocouples, Setup.ChannelThermoType[c]));
-    o.Text("temperatureUnit", IndexText(kTemperatureUnits, Setup.ChannelTempUnit[c]));
+    o.TableText("thermocouple", IndexText(kThermocouples, Setup.ChannelThermoType[c]));
+    o.TableText("temperatureUnit", IndexText(kTemperatureUnits, Setup.ChannelTempUnit[c]));
     o.Real("ptResistance", Setup.ChannelLeadResistance[c]);
-    o.Text("function", IndexText(kFunctions, Setup.ChannelFunction[c]));
+    o.TableText("function", IndexText(kFunctions, Setup.ChannelFunction[c]));
   } else {
     const int f = c - kFunctionChannelFirst;
     o.Integer("func_chX", Setup.FunctionSourceA[f]);
     o.Integer("func_chY", Setup.FunctionSourceB[f]);
-    o.Text("func_operation", IndexText(kOperations, Setup.FunctionOperator[f]));
+    o.TableText("func_operation", IndexText(kOperations, Setup.FunctionOperator[f]));
   }
   o.CloseObject();
 }
 
 void AddLogicInputConfig(JsonBody& o, int k) {
   o.OpenObject();
-  o.Text("channel", LogicChannelLabels[k], kChannelLabelSize);
+  o.Text("channel", FieldText(LogicChannelLabels[k]));
   o.Bool("enable", k < Setup.ValidChannels.LogicChannelCount);
-  AddName(o, Setup.LogicChannelNames[k], sizeof Setup.LogicChannelNames[k]);
+  AddName(o, Setup.LogicChannelNames[k]);
   o.CloseObject();
 }
 
-// The replies read the channel set-up and the display words: under
+// The display word of every channel, each read once: the values body is
+// written from these, and kept with them.
+using DisplayWords = std::array<uint16_t, kDisplayWordCount>;
+DisplayWords ReadDisplayWords() {
+  DisplayWords words;
+  for (int c = 0; c < kDisplayWordCount; ++c) words[c] = ReadChannelDisplayWord(c);
+  return words;
+}
+
+// The bodies read the channel set-up and the scale tables: the callers hold
 // ChannelSetupLock, so no frame chain and no setup load runs meanwhile.
-void WriteValues(JsonBody& o) {
-  CriticalSectionHold hold(ChannelSetupLock);
+void WriteValues(JsonBody& o, const DisplayWords& words) {
   o.Begin();
   o.OpenArray();
   for (int i = 0; i < kLabelledChannelCount; ++i) {
     const uint8_t c = static_cast<uint8_t>(i);
     o.OpenObject();
-    o.Text("channel", ChannelLabels[c], kChannelLabelSize);
+    o.Text("channel", FieldText(ChannelLabels[c]));
     o.Bool("enable", ChannelEnabled(c));
     AddUnit(o, c, kUnitCutValues);
-    AddName(o, Setup.ChannelNames[c], sizeof Setup.ChannelNames[c]);
+    AddName(o, Setup.ChannelNames[c]);
     // The display word is already the channel's place in its range: one
     // conversion gives the physical value the snapshot and Modbus serve.
-    o.Real("value", RawToPhysical(static_cast<float>(ReadChannelDisplayWord(c)), c));
+    o.Real("value", RawToPhysical(static_cast<float>(words[c]), c));
     o.CloseObject();
   }
   o.CloseArray();
 }
 
-void WriteConfig(JsonBody& o) {
-  CriticalSectionHold hold(ChannelSetupLock);
+void WriteConfig(JsonBody& o, const DisplayWords&) {
   o.Begin();
   o.OpenObject();
   o.OpenArray("channelConfiguration");
@@ -306,6 +305,96 @@ void WriteConfig(JsonBody& o) {
   for (int k = 0; k < kLogicInputCount; ++k) AddLogicInputConfig(o, k);
   o.CloseArray();
   o.CloseObject();
+}
+
+using BodyWriter = void (*)(JsonBody&, const DisplayWords&);
+
+// Everything the two bodies are written from besides the fixed channel
+// labels: the setup block, the scale tables the units and values read
+// (range ends, number format, prefix power) and the display words.
+struct BodySources {
+  SetupBlock setup;
+  float min[kScaleChannelCount];
+  float max[kScaleChannelCount];
+  uint8_t format_mode[kScaleChannelCount];
+  int8_t prefix_power[kScaleChannelCount];
+  DisplayWords words;
+
+  bool SameAsNow(const DisplayWords& now) const {
+    return words == now && std::memcmp(&setup, &Setup, sizeof setup) == 0 &&
+           std::memcmp(min, ChannelMinTable, sizeof min) == 0 && std::memcmp(max, ChannelMaxTable, sizeof max) == 0 &&
+           std::memcmp(format_mode, ChannelFormatMode, sizeof format_mode) == 0 &&
+           std::memcmp(prefix_power, ChannelPrefixPower, sizeof prefix_power) == 0;
+  }
+  void TakeNow(const DisplayWords& now) {
+    words = now;
+    std::memcpy(&setup, &Setup, sizeof setup);
+    std::memcpy(min, ChannelMinTable, sizeof min);
+    std::memcpy(max, ChannelMaxTable, sizeof max);
+    std::memcpy(format_mode, ChannelFormatMode, sizeof format_mode);
+    std::memcpy(prefix_power, ChannelPrefixPower, sizeof prefix_power);
+  }
+};
+
+// A body kept from request to request with a copy of its sources: it is
+// sent again while they are all as they were, and written anew as soon as
+// one differs, so a client gets exactly what a fresh writing would give.
+// Used under ChannelSetupLock, as its sources are; a body once written is
+// never changed (a sender may still hold it): a new one takes its place.
+class KeptBody {
+ public:
+  KeptBody(BodyWriter write, bool reads_words) : write_(write), reads_words_(reads_words) {}
+
+  std::shared_ptr<const JsonBody> Current() {
+    // The config body does not read the words: they stay zero for it.
+    const DisplayWords words = reads_words_ ? ReadDisplayWords() : DisplayWords{};
+    if (!body_ || !sources_->SameAsNow(words)) {
+      auto fresh = std::make_shared<JsonBody>();
+      fresh->Reserve(body_ ? body_->Written().size() : 0);
+      sources_->TakeNow(words);
+      write_(*fresh, words);
+      body_ = std::move(fresh);
+    }
+    return body_;
+  }
+
+ private:
+  BodyWriter write_;
+  bool reads_words_;
+  std::unique_ptr<BodySources> sources_ = std::make_unique<BodySources>();
+  std::shared_ptr<const JsonBody> body_;
+};
+
+KeptBody& KeptValues() {
+  static auto* k = new KeptBody(WriteValues, true);
+  return *k;
+}
+
+KeptBody& KeptConfig() {
+  static auto* k = new KeptBody(WriteConfig, false);
+  return *k;
+}
+
+// A body written afresh (the kept ones are left alone).
+std::string FreshBody(BodyWriter write) {
+  CriticalSectionHold hold(ChannelSetupLock);
+  JsonBody body;
+  write(body, ReadDisplayWords());
+  return body.Written();
+}
+
+// Sends the kept body behind its header. The lock is left before the send,
+// so a client slow to take its answer holds nothing up.
+void SendKept(plat::net::Socket& connection, KeptBody& kept) {
+  std::shared_ptr<const JsonBody> body;
+  {
+    CriticalSectionHold hold(ChannelSetupLock);
+    body = kept.Current();
+  }
+  const std::string& text = body->Written();
+  char header[kHttpHeaderRoom];
+  const size_t head = HttpBuildResponseHeader(kHttpOk, static_cast<int64_t>(text.size()), header, sizeof header);
+  HttpSendHeadAndBody(connection, header, head, text.data(), text.size());
 }
 
 }  // namespace
@@ -389,29 +478,17 @@ json_t* BuildFileListJson(const std::string& host) {
   return root;
 }
 
-std::string BuildValuesBody() {
-  WriteValues(Body());
-  return std::string(Body().Body());
-}
+std::string BuildValuesBody() { return FreshBody(WriteValues); }
 
-std::string BuildConfigBody() {
-  WriteConfig(Body());
-  return std::string(Body().Body());
-}
+std::string BuildConfigBody() { return FreshBody(WriteConfig); }
 
 void HttpGetFileList(plat::net::Socket& connection, const char* header, const char*) {
   SendJson(connection, BuildFileListJson(RestHostName(header)));
 }
 
-void HttpGetValues(plat::net::Socket& connection, const char*, const char*) {
-  WriteValues(Body());
-  Body().Send(connection);
-}
+void HttpGetValues(plat::net::Socket& connection, const char*, const char*) { SendKept(connection, KeptValues()); }
 
-void HttpGetConfig(plat::net::Socket& connection, const char*, const char*) {
-  WriteConfig(Body());
-  Body().Send(connection);
-}
+void HttpGetConfig(plat::net::Socket& connection, const char*, const char*) { SendKept(connection, KeptConfig()); }
 
 void HttpGetFileConfig(plat::net::Socket& connection, const char*, const char*) {
   std::vector<char> buffer(kSetupBlockSize + kHttpHeaderRoom);

@@ -1,9 +1,9 @@
 // The four resources of the REST server: the file tree of the SD card
 // ("filelist"), the live value of every channel ("values"), the display and
 // input configuration of every channel ("config"), all three as JSON, and the
-// current setup image as a download ("fileConfig"). Each handler reads the
-// instrument as it is at that moment (without a lock), sends its whole
-// response and changes nothing. Texts in the JSON bodies are UTF-8.
+// current setup image as a download ("fileConfig"). Each handler answers
+// with the instrument as it is at that moment, sends its whole response and
+// changes nothing. Texts in the JSON bodies are UTF-8.
 #pragma once
 #include <jansson.h>
 
@@ -26,8 +26,9 @@ void HttpGetFileConfig(plat::net::Socket& connection, const char* header, const 
 // The array of the SD card's entries, addresses under "http://<host>/FileSystem/"
 // (a new reference; the caller releases it).
 json_t* BuildFileListJson(const std::string& host);
-// The values and config bodies as the handlers send them. The handlers write
-// them into one buffer kept from request to request (REST thread only).
+// The values and config bodies as the handlers send them, written afresh.
+// The handlers keep the body they last sent with a copy of everything it was
+// written from, and send it again while all of that is unchanged.
 std::string BuildValuesBody();
 std::string BuildConfigBody();
 

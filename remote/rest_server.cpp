@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "platform/os/clock.h"
 #include "remote/network_servers.h"
@@ -170,23 +172,34 @@ constexpr StatusLine kStatusLines[] = {
     {kHttpUnauthorized, {"401", "Unauthorized"}},
 };
 
-constexpr const char* kAllowOrigin = "Access-Control-Allow-Origin: * \r\n";
-constexpr const char* kAllowHeaders =
+constexpr std::string_view kAllowOrigin = "Access-Control-Allow-Origin: * \r\n";
+constexpr std::string_view kAllowHeaders =
     "Access-Control-Allow-Headers: access-control-allow-origin, origin, content-type, accept\r\n";
-constexpr const char* kLanguages = "Accept-Language: en-US, fr-FR\r\n";
-constexpr const char* kClose = "Connection: close\r\n";
+constexpr std::string_view kLanguages = "Accept-Language: en-US, fr-FR\r\n";
+constexpr std::string_view kClose = "Connection: close\r\n";
 
-// Appends to a bounded text.
+// Appends to a bounded text, cutting what does not fit; always terminated.
 class HeaderText {
  public:
   HeaderText(char* dst, size_t size) : dst_(dst), size_(size) {
     if (size_ > 0) dst_[0] = '\0';
   }
-  template <typename... Args>
-  void Add(const char* format, Args... args) {
+  void Add(std::string_view text) {
     if (used_ + 1 >= size_) return;
-    const int n = std::snprintf(dst_ + used_, size_ - used_, format, args...);
-    if (n > 0) used_ = std::min(size_ - 1, used_ + static_cast<size_t>(n));
+    const size_t n = std::min(text.size(), size_ - 1 - used_);
+    std::memcpy(dst_ + used_, text.data(), n);
+    used_ += n;
+    dst_[used_] = '\0';
+  }
+  // A number in decimal, with leading zeros to at least `width` digits.
+  void Number(int64_t value, int width = 0) {
+    char digits[24];
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    const int n = static_cast<int>(end - digits);
+    if (value < 0) Add("-");
+    for (int i = n; i < width; ++i) Add("0");
+    Add(std::string_view(digits, static_cast<size_t>(n)));
   }
   size_t length() const { return used_; }
 
@@ -204,36 +217,63 @@ HttpStatus HttpStatusText(int code) {
   return {"", ""};
 }
 
+namespace {
+
+// "2026-03-01 08:05:09.042"
+void AddDate(HeaderText& h, const plat::SystemTime& t) {
+  struct Part {
+    int value;
+    int width;
+    std::string_view after;
+  };
+  const Part parts[] = {{t.year, 0, "-"},   {t.month, 2, "-"},  {t.day, 2, " "},         {t.hour, 2, ":"},
+                        {t.minute, 2, ":"}, {t.second, 2, "."}, {t.milliseconds, 3, ""}};
+  for (const Part& p : parts) {
+    h.Number(p.value, p.width);
+    h.Add(p.after);
+  }
+}
+
+}  // namespace
+
 void FormatHttpDate(char* out, size_t size) {
-  const plat::SystemTime t = plat::GetUtcTime();
-  std::snprintf(out, size, "%d-%02d-%02d %02d:%02d:%02d.%03d", t.year, t.month, t.day, t.hour, t.minute, t.second,
-                t.milliseconds);
+  HeaderText h(out, size);
+  AddDate(h, plat::GetUtcTime());
 }
 
 size_t HttpBuildResponseHeader(int code, int64_t content_length, char* dst, size_t size, int kind,
                                const char* file_name) {
-  char date[40];
-  FormatHttpDate(date, sizeof date);
   const HttpStatus status = HttpStatusText(code);
   const bool download = kind == kHttpFileBody && file_name != nullptr && file_name[0] != '\0';
   HeaderText h(dst, size);
-  h.Add("HTTP/1.1 %s %s\r\n", status.number, status.reason);
-  h.Add("Date: %s\r\n", date);
+  h.Add("HTTP/1.1 ");
+  h.Add(status.number);
+  h.Add(" ");
+  h.Add(status.reason);
+  h.Add("\r\nDate: ");
+  AddDate(h, plat::GetUtcTime());
+  h.Add("\r\n");
   if (content_length == 0 || (kind != kHttpTextBody && !download)) {
-    h.Add("%s", kLanguages);
-    h.Add("%s", kAllowOrigin);
+    h.Add(kLanguages);
+    h.Add(kAllowOrigin);
     h.Add("Access-Control-Allow-Methods: POST, GET\r\n");
-    h.Add("%s", kAllowHeaders);
-    h.Add("%s", kClose);
+    h.Add(kAllowHeaders);
+    h.Add(kClose);
   } else {
-    h.Add("%s", kAllowOrigin);
+    h.Add(kAllowOrigin);
     h.Add("Access-Control-Allow-Methods: POST, GET, OPTIONS\r\n");
-    h.Add("%s", kAllowHeaders);
-    h.Add("%s", kLanguages);
-    h.Add("%s", kClose);
+    h.Add(kAllowHeaders);
+    h.Add(kLanguages);
+    h.Add(kClose);
     h.Add(download ? "Content-Type: application/octet-stream\r\n" : "Content-Type: text/plain\r\n");
-    h.Add("Content-Length: %" PRId64 "\r\n", content_length);
-    if (download) h.Add("Content-Disposition: attachement;filename = \"%s\"\r\n", file_name);
+    h.Add("Content-Length: ");
+    h.Number(content_length);
+    h.Add("\r\n");
+    if (download) {
+      h.Add("Content-Disposition: attachement;filename = \"");
+      h.Add(file_name);
+      h.Add("\"\r\n");
+    }
   }
   h.Add("\r\n");
   return h.length();
@@ -242,6 +282,11 @@ size_t HttpBuildResponseHeader(int code, int64_t content_length, char* dst, size
 int HttpSendBytes(plat::net::Socket& s, const void* data, size_t length) {
   const int sent = plat::net::Send(s, data, length, kHttpSendTimeoutMs);
   return sent == static_cast<int>(length) ? 0 : -1;
+}
+
+int HttpSendHeadAndBody(plat::net::Socket& s, const char* head, size_t head_length, const void* body, size_t length) {
+  const int sent = plat::net::SendTwo(s, head, head_length, body, length, kHttpSendTimeoutMs);
+  return sent == static_cast<int>(head_length + length) ? 0 : -1;
 }
 
 int HttpSendText(plat::net::Socket& s, const char* text) { return HttpSendBytes(s, text, std::strlen(text)); }

@@ -75,6 +75,8 @@ size_t HttpBuildResponseHeader(int code, int64_t content_length, char* dst, size
 int HttpSendText(plat::net::Socket& s, const char* text);
 // The same for bytes that may hold NULs.
 int HttpSendBytes(plat::net::Socket& s, const void* data, size_t length);
+// A header and a body kept apart, sent as one answer.
+int HttpSendHeadAndBody(plat::net::Socket& s, const char* head, size_t head_length, const void* body, size_t length);
 
 // ---- the request ----
 // The number after the first occurrence of name (at most 19 digits, a value

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -218,25 +219,56 @@ int Recv(Socket& s, void* buf, size_t len, int timeout_ms) {
   return RecvNow(s, buf, len);
 }
 
-int Send(Socket& s, const void* buf, size_t len, int timeout_ms) {
+namespace {
+constexpr int kSendFlags = MSG_NOSIGNAL | MSG_DONTWAIT;
+
+// Sends the pieces in their order; the wait is only for room the socket
+// lacks. The pieces are moved past what went.
+int SendPieces(Socket& s, iovec* pieces, size_t count, int timeout_ms) {
   if (!s.Valid()) return kError;
+  size_t total = 0;
+  for (size_t i = 0; i < count; ++i) total += pieces[i].iov_len;
   size_t done = 0;
-  const auto* p = static_cast<const char*>(buf);
-  // The socket is written at once; the wait is only for room it lacks.
   bool wait = false;
-  while (done < len) {
+  while (done < total) {
     if (wait) {
       const int w = WaitFd(s.NativeHandle(), POLLOUT, timeout_ms);
       if (w <= 0) return done > 0 ? static_cast<int>(done) : kError;
     }
-    const ssize_t n = ::send(s.NativeHandle(), p + done, len - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+    // One piece left goes by the plain call, without the vector's setup.
+    msghdr message{};
+    message.msg_iov = pieces;
+    message.msg_iovlen = count;
+    const ssize_t n = count == 1 ? ::send(s.NativeHandle(), pieces->iov_base, pieces->iov_len, kSendFlags)
+                                 : ::sendmsg(s.NativeHandle(), &message, kSendFlags);
     if (n < 0 && errno == EINTR) continue;
     wait = true;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (n < 0) return done > 0 ? static_cast<int>(done) : kError;
     done += static_cast<size_t>(n);
+    size_t sent = static_cast<size_t>(n);
+    while (count > 0 && sent >= pieces->iov_len) {
+      sent -= pieces->iov_len;
+      ++pieces;
+      --count;
+    }
+    if (count > 0) {
+      pieces->iov_base = static_cast<char*>(pieces->iov_base) + sent;
+      pieces->iov_len -= sent;
+    }
   }
   return static_cast<int>(done);
+}
+}  // namespace
+
+int Send(Socket& s, const void* buf, size_t len, int timeout_ms) {
+  iovec piece{const_cast<void*>(buf), len};
+  return SendPieces(s, &piece, 1, timeout_ms);
+}
+
+int SendTwo(Socket& s, const void* first, size_t first_len, const void* second, size_t second_len, int timeout_ms) {
+  iovec pieces[2] = {{const_cast<void*>(first), first_len}, {const_cast<void*>(second), second_len}};
+  return SendPieces(s, pieces, 2, timeout_ms);
 }
 
 int SendSome(Socket& s, const void* buf, size_t len) {

@@ -58,6 +58,10 @@ Socket TcpConnect(const std::string& host, uint16_t port, int timeout_ms = 5000)
 int Recv(Socket& s, void* buf, size_t len, int timeout_ms = -1);
 // Sends everything unless an error comes; returns the bytes sent or kError.
 int Send(Socket& s, const void* buf, size_t len, int timeout_ms = -1);
+// The same for two pieces that leave as one stream (a header and a body
+// kept apart), without copying them together.
+int SendTwo(Socket& s, const void* first, size_t first_len, const void* second, size_t second_len,
+            int timeout_ms = -1);
 // Sends what the socket takes now without waiting: bytes, 0 when full, kError.
 int SendSome(Socket& s, const void* buf, size_t len);
 bool SetNoDelay(Socket& s, bool on);

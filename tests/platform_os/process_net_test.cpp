@@ -1,4 +1,6 @@
+#include <chrono>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 
 #include "platform/os/clock.h"
@@ -63,6 +65,49 @@ TEST(Sockets, ServerBindsTheListenAddressWithTheOffsetAndTalksToAClient) {
   EXPECT_EQ(plat::net::Recv(conn, buf, 1, 10), plat::net::kClosed);
   auto none = plat::net::Accept(server, 20);
   EXPECT_FALSE(none.Valid());
+}
+
+// Two pieces far larger than the socket takes at once, to a reader that
+// starts late and reads in small bites: every byte arrives once, in order,
+// the second piece straight behind the first.
+TEST(Sockets, TwoPiecesLeaveAsOneStreamThroughPartialSends) {
+  plat::net::Configure("127.0.0.1", 0);
+  auto server = plat::net::TcpListen(0);
+  ASSERT_TRUE(server.Valid());
+  const uint16_t port = plat::net::LocalPort(server);
+  std::string head(1000, '\0');
+  std::string body(16 << 20, '\0');
+  for (size_t i = 0; i < head.size(); ++i) head[i] = static_cast<char>('a' + i % 26);
+  for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7 + i / 4099);
+  std::string got;
+  std::thread client([port, &got] {
+    auto c = plat::net::TcpConnect("127.0.0.1", port);
+    ASSERT_TRUE(c.Valid());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    char buf[777];
+    for (;;) {
+      const int n = plat::net::Recv(c, buf, sizeof buf, 5000);
+      if (n <= 0) break;
+      got.append(buf, static_cast<size_t>(n));
+    }
+  });
+  auto conn = plat::net::Accept(server, 2000);
+  ASSERT_TRUE(conn.Valid());
+  EXPECT_EQ(plat::net::SendTwo(conn, head.data(), head.size(), body.data(), body.size(), 10000),
+            static_cast<int>(head.size() + body.size()));
+  conn.Close();
+  client.join();
+  EXPECT_TRUE(got == head + body) << got.size();
+  // Empty pieces are no bytes at all.
+  auto server2 = plat::net::TcpListen(0);
+  std::thread quiet([port2 = plat::net::LocalPort(server2)] {
+    auto c = plat::net::TcpConnect("127.0.0.1", port2);
+    char buf[4];
+    EXPECT_EQ(plat::net::Recv(c, buf, sizeof buf, 2000), 2);
+  });
+  auto conn2 = plat::net::Accept(server2, 2000);
+  EXPECT_EQ(plat::net::SendTwo(conn2, "", 0, "ok", 2, 1000), 2);
+  quiet.join();
 }
 
 TEST(Sockets, UdpRoundTrip) {

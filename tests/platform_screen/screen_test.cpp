@@ -199,6 +199,18 @@ TEST(Screen, AClickOnTheWindowIsAnsweredByTheWaitingLoop) {
     for (int i = 0; i < 60 && !answered; i++) {
       std::this_thread::sleep_for(std::chrono::milliseconds(i == 0 ? 300 : 500));
       XWarpPointer(display, None, target, 0, 0, 0, 0, 150, 100);
+      // The window reads the press's place from the last motion it saw:
+      // the motion is sent too, since other tests' windows on the same
+      // display may stand between the real pointer and this one.
+      XEvent motion{};
+      motion.xmotion.type = MotionNotify;
+      motion.xmotion.display = display;
+      motion.xmotion.window = target;
+      motion.xmotion.root = DefaultRootWindow(display);
+      motion.xmotion.x = 150;
+      motion.xmotion.y = 100;
+      motion.xmotion.same_screen = True;
+      XSendEvent(display, target, True, PointerMotionMask, &motion);
       for (int type : {ButtonPress, ButtonRelease}) {
         XEvent e{};
         e.xbutton.type = type;

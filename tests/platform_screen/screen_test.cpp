@@ -202,25 +202,22 @@ TEST(Screen, AClickOnTheWindowIsAnsweredByTheWaitingLoop) {
       // The window reads the press's place from the last motion it saw:
       // the motion is sent too, since other tests' windows on the same
       // display may stand between the real pointer and this one.
+      auto at_point = [&](auto& event, int type) {  // a motion or a button event at (150, 100)
+        event.type = type;
+        event.display = display;
+        event.window = target;
+        event.root = DefaultRootWindow(display);
+        event.x = 150;
+        event.y = 100;
+        event.same_screen = True;
+      };
       XEvent motion{};
-      motion.xmotion.type = MotionNotify;
-      motion.xmotion.display = display;
-      motion.xmotion.window = target;
-      motion.xmotion.root = DefaultRootWindow(display);
-      motion.xmotion.x = 150;
-      motion.xmotion.y = 100;
-      motion.xmotion.same_screen = True;
+      at_point(motion.xmotion, MotionNotify);
       XSendEvent(display, target, True, PointerMotionMask, &motion);
       for (int type : {ButtonPress, ButtonRelease}) {
         XEvent e{};
-        e.xbutton.type = type;
-        e.xbutton.display = display;
-        e.xbutton.window = target;
-        e.xbutton.root = DefaultRootWindow(display);
-        e.xbutton.x = 150;
-        e.xbutton.y = 100;
+        at_point(e.xbutton, type);
         e.xbutton.button = Button1;
-        e.xbutton.same_screen = True;
         e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
         XSendEvent(display, target, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
       }

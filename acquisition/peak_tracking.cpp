@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/display_trigger.h"
@@ -108,22 +109,25 @@ void TrackPeaksStrided(const uint16_t* words, int32_t count, uint32_t stride, ui
   for (int32_t i = 0; i < count; ++i) TrackPeak<kSigned>(words[static_cast<size_t>(i) * stride], channel);
 }
 
+// Calls run with the signedness of the words as a constant.
+template <typename Run>
+void WithSignedness(Run run) {
+  if (SignedPeaks())
+    run(std::true_type{});
+  else
+    run(std::false_type{});
+}
+
 }  // namespace
 
 void TrackChannelPeak(uint16_t word, uint8_t channel) {
   if (channel >= kPeakChannels) return;
-  if (SignedPeaks())
-    TrackPeak<true>(word, channel);
-  else
-    TrackPeak<false>(word, channel);
+  WithSignedness([&](auto sign) { TrackPeak<sign()>(word, channel); });
 }
 
 void TrackChannelPeaks(const uint16_t* words, int32_t count, uint32_t stride, uint8_t channel) {
   if (channel >= kPeakChannels) return;
-  if (SignedPeaks())
-    TrackPeaksStrided<true>(words, count, stride, channel);
-  else
-    TrackPeaksStrided<false>(words, count, stride, channel);
+  WithSignedness([&](auto sign) { TrackPeaksStrided<sign()>(words, count, stride, channel); });
 }
 
 uint16_t SwapPeakExtremes(uint8_t channel) {
@@ -145,10 +149,7 @@ void InitChannelPeaks(const uint16_t* record) {
 }
 
 void TrackSamplePeaks(const uint16_t* record) {
-  if (SignedPeaks())
-    TrackPeaksOf<true>(record);
-  else
-    TrackPeaksOf<false>(record);
+  WithSignedness([&](auto sign) { TrackPeaksOf<sign()>(record); });
   UpdateLogicInputWord(record[kLogicWordIndex]);
 }
 

@@ -121,9 +121,6 @@ uint8_t TemplateBandChannel() {
   return 0;
 }
 
-// Bit c of a set, read in place (the column loops test every channel).
-inline bool InSet(const ChannelSet& set, int c) { return ((set.Words[c / 32] >> (c % 32)) & 1u) != 0; }
-
 // The inputs a column's samples are converted for: those drawn (shown and
 // valid) and, with the function channels on, every source they read. No one
 // looks at the others' values: they stay missing.
@@ -281,7 +278,7 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
     // A missing value stays missing; a real value of 65535 becomes 65534.
     const uint16_t raw = src[ch];
     uint16_t v = kNoPoint;
-    if (raw != kNoPoint && InSet(needed, ch)) {
+    if (raw != kNoPoint && ChannelSetTest(needed, static_cast<uint8_t>(ch))) {
       v = RawToDisplayWordWithSource(static_cast<uint8_t>(ch), raw, PlotRunning);
       if (v == kNoPoint) v = kNoPoint - 1;
     }
@@ -335,7 +332,7 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     if (pass == 2) {
       if (ch > 1) break;
       if (value == kNoPoint) return;  // the template ends here: FirstColumnDone stays
-    } else if (value == kNoPoint || !InSet(drawn, ch)) {
+    } else if (value == kNoPoint || !ChannelSetTest(drawn, static_cast<uint8_t>(ch))) {
       continue;
     }
     uint32_t colour;

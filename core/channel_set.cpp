@@ -41,8 +41,6 @@ static_assert(kLabels[0][0] == 'A' && kLabels[0][1] == '1');
 static_assert(kLabels[199][0] == 'J' && kLabels[199][1] == '2' && kLabels[199][2] == '0');
 static_assert(kLabels[243][0] == 'F' && kLabels[243][1] == 'J' && kLabels[243][2] == '4');
 
-constexpr bool Bit(const ChannelSet& s, unsigned c) { return (s.Words[c / 32] >> (c % 32)) & 1u; }
-
 unsigned CountBelow(const ChannelSet& s, unsigned end) {
   unsigned n = 0;
   for (unsigned w = 0; w < end / 32; ++w) n += std::popcount(s.Words[w]);
@@ -82,10 +80,6 @@ void CopyChannelLabel(uint8_t n, char* out) {
 }
 
 uint8_t GetChannelModule(uint8_t c) { return c < kFunctionChannelFirst ? static_cast<uint8_t>(c / 20) : 12; }
-
-uint8_t ChannelSetTest(const ChannelSet& set, uint8_t c) { return Bit(set, c) ? 1 : 0; }
-
-uint8_t ChannelSetTest(ChannelSelection selection, uint8_t c) { return ChannelSetTest(selection.Set, c); }
 
 uint8_t ChannelSetHas(ChannelSelection selection, uint8_t c) {
   if (c >= kFunctionChannelFirst && selection.FunctionChannelsOn == 0) return 0;

@@ -35,8 +35,10 @@ uint8_t GetChannelModule(uint8_t c);
 
 // ---- channel sets ----
 // 1 when bit c is set (the function-channel flag is not consulted).
-uint8_t ChannelSetTest(ChannelSelection selection, uint8_t c);
-uint8_t ChannelSetTest(const ChannelSet& set, uint8_t c);
+inline uint8_t ChannelSetTest(const ChannelSet& set, uint8_t c) {
+  return static_cast<uint8_t>((set.Words[c / 32] >> (c % 32)) & 1u);
+}
+inline uint8_t ChannelSetTest(const ChannelSelection& selection, uint8_t c) { return ChannelSetTest(selection.Set, c); }
 // As ChannelSetTest, but 0 for c >= 204 unless the selection's function
 // channels are on.
 uint8_t ChannelSetHas(ChannelSelection selection, uint8_t c);

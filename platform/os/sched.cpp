@@ -118,9 +118,12 @@ int Block(std::unique_lock<std::mutex>& lk, Waiter& w, uint32_t timeout_ms) {
     // A waiter on the event of a periodic source sets the event itself when
     // it is due: one wake-up, not the helper's and then this thread's.
     const uint64_t source_due = NextPeriodicOf(w.event);
-    if (source_due != UINT64_MAX && source_due <= RealNowMs(s)) {
-      FireDuePeriodic(RealNowMs(s));
-      continue;
+    if (source_due != UINT64_MAX) {
+      const uint64_t now = RealNowMs(s);
+      if (source_due <= now) {
+        FireDuePeriodic(now);
+        continue;
+      }
     }
     const uint64_t until_ms = std::min(w.deadline, source_due);
     if (until_ms == UINT64_MAX) {

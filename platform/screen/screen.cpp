@@ -153,6 +153,11 @@ std::unique_ptr<Screen> Screen::Open(Mode mode, const std::string& title) {
   // offscreen driver, a "window" nobody sees, and the program would believe
   // it had one.
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // With no session bus named, the bus library SDL opens would start one
+  // itself, forking the program while its threads run; a child forked so
+  // can wait forever on a lock another thread held, and the window's
+  // opening with it. The window needs no session bus.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "screen: no window (%s), running headless\n", SDL_GetError());
     return s;

@@ -232,6 +232,7 @@ uint32_t ModbusServerThread() {
   // However it ended, the server now counts as stopped.
   ModbusStopRequest = 1;
   Sockets().CloseListener();
+  Sockets().LeaveThread();
   return 0;
 }
 

@@ -58,16 +58,39 @@ uint16_t ServerSockets::Port() const {
 }
 
 bool ServerSockets::EnterThread() {
+  const uint32_t me = plat::CurrentThreadId();
+  std::shared_ptr<plat::Thread> self = plat::CurrentThread();
   plat::ShortLockHold lock(lock_);
   if (stop_) return false;
-  thread_ = plat::CurrentThread();
+  // A thread made for an earlier start that runs only after a stop and a
+  // new listen finds the new thread serving (or the other way round): one
+  // of them serves, as the two would share the serving buffers. The id
+  // tells them apart also when nobody holds the thread's object any more.
+  if (serving_ != 0 && serving_ != me) return false;
+  serving_ = me;
+  thread_ = std::move(self);
   return true;
+}
+
+void ServerSockets::LeaveThread() {
+  const uint32_t me = plat::CurrentThreadId();
+  plat::ShortLockHold lock(lock_);
+  if (serving_ != me) return;
+  serving_ = 0;
+  thread_.reset();
+}
+
+bool ServerSockets::ServedByOther() const {
+  const uint32_t me = plat::CurrentThreadId();
+  plat::ShortLockHold lock(lock_);
+  return serving_ != 0 && serving_ != me;
 }
 
 uint32_t ServerSockets::RunThread(std::atomic<uint8_t>& run_flag, void (*serve_one)()) {
   if (!EnterThread()) return 0;
   run_flag = 1;
   while (run_flag != 0 && !Stopping() && Listening()) serve_one();
+  LeaveThread();
   return 0;
 }
 
@@ -125,9 +148,15 @@ void ServerSockets::Stop() {
     stop_ = true;
     if (listener_) listener_->Shutdown();
     for (const ServerSocketRef& c : clients_) c->Shutdown();
-    thread = std::move(thread_);
+    thread = thread_;
   }
   while (thread && !thread->Join(1000)) ShutdownClient();
+  // A serving thread whose object nobody holds cannot be joined: it is
+  // waited for until it leaves.
+  while (ServedByOther()) {
+    ShutdownClient();
+    plat::Sleep(0);
+  }
   CloseListener();
 }
 

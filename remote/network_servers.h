@@ -35,8 +35,10 @@ class ServerSockets {
   uint16_t Port() const;  // the host port listened on, 0 while none
 
   // The serving thread registers itself first; false when a stop came
-  // before it ran.
+  // before it ran, or when another thread already serves.
   bool EnterThread();
+  // The serving thread unregisters itself as it ends.
+  void LeaveThread();
   // A whole serving thread: registers, sets its run flag and serves one
   // connection after the other while the flag stays set, until a stop.
   uint32_t RunThread(std::atomic<uint8_t>& run_flag, void (*serve_one)());
@@ -66,7 +68,10 @@ class ServerSockets {
 
   ServerSocketRef listener_;
   std::vector<ServerSocketRef> clients_;
+  bool ServedByOther() const;  // a thread other than the caller serves
+
   std::shared_ptr<plat::Thread> thread_;
+  uint32_t serving_ = 0;  // the id of the serving thread, 0 while none
   std::atomic<bool> stop_{false};
   uint16_t port_ = 0;
 };

@@ -90,8 +90,9 @@ class RestServer {
   }
 
   // Sends raw bytes on a new connection and reads until the server closes.
-  std::string Exchange(const std::string& request) {
-    plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", port(), 2000);
+  std::string Exchange(const std::string& request) { return Exchange(port(), request); }
+  static std::string Exchange(uint16_t port, const std::string& request) {
+    plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", port, 2000);
     EXPECT_TRUE(c.Valid());
     EXPECT_EQ(plat::net::Send(c, request.data(), request.size(), 2000), static_cast<int>(request.size()));
     return ReadToClose(c);

@@ -215,6 +215,37 @@ TEST(RestServer, StopEndsAServedConnectionAndTheThread) {
   EXPECT_EQ(HttpServerRun, 0);
 }
 
+// A serving thread made before a stop that runs only after the server was
+// opened again (and its new thread serves) ends at once: two threads would
+// share the one server's buffers and answer garbage.
+TEST(RestServer, AThreadThatRunsOnlyAfterARestartLeavesTheServingToTheNewOne) {
+  UseFreeServerPorts(true);
+  ASSERT_EQ(HttpListen(kRestPort), 0);
+  const auto late = plat::Thread::Create("HttpServerThread", HttpServerThread, true);
+  StopRestServer();  // before the first thread ever ran
+  {
+    RestServer server;  // a new listen and a new serving thread
+    ASSERT_TRUE(qar_test::WaitUntil([] { return HttpServerRun != 0; }));
+    late->Resume();
+    EXPECT_TRUE(late->Join(5000));
+    for (int i = 0; i < 20; ++i)
+      EXPECT_EQ(server.Exchange("GET /values HTTP/1.1\r\n\r\n").substr(0, 15), "HTTP/1.1 200 OK");
+  }
+  EXPECT_EQ(HttpServerRun, 0);
+
+  // The same when the thread serving first has no platform object (as one
+  // whose object was let go of before it ran), and the stop waits for it.
+  ASSERT_EQ(HttpListen(kRestPort), 0);
+  std::thread unheld(HttpServerThread);
+  ASSERT_TRUE(qar_test::WaitUntil([] { return HttpServerRun != 0; }));
+  const auto second = plat::Thread::Create("HttpServerThread", HttpServerThread, false);
+  EXPECT_TRUE(second->Join(5000));
+  EXPECT_EQ(RestServer::Exchange(RestListenPort(), "GET /values HTTP/1.1\r\n\r\n").substr(0, 15), "HTTP/1.1 200 OK");
+  StopRestServer();
+  unheld.join();
+  UseFreeServerPorts(false);
+}
+
 TEST(RestServer, AListenerThatCannotOpenFails) {
   qar_test::RestServer server;
   // The port is taken by the running server.

@@ -53,8 +53,12 @@ void UpdateLiveValuesSnapshot() {
 }
 
 void UpdateModbusValues() {
-  for (int n = 0; n < kFirstSpecialChannel; ++n)
-    StoreModbus(n, RawToPhysicalChecked(static_cast<float>(FrameDisplayWords[n]), static_cast<uint8_t>(n)));
+  // The inputs' values are the snapshot's, made just before, where the word
+  // is within its range.
+  for (int n = 0; n < kFirstSpecialChannel; ++n) {
+    const uint16_t w = FrameDisplayWords[n];
+    StoreModbus(n, w > 0 && w < 65535 ? ValueSnapshot[n] : InvalidValue());
+  }
   ModbusValues.LogicLow = static_cast<uint8_t>(LogicInputWord & 0xFF);
   ModbusValues.LogicHigh = static_cast<uint8_t>(LogicInputWord >> 8);
   for (int n = 0; n < 4; ++n) {
@@ -79,8 +83,8 @@ void UpdateBinaryReadValues() {
 void UpdateLiveValueArrays() {
   for (int n = 0; n < 204; ++n) FrameDisplayWords[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
   plat::ShortLockHold hold(LiveValuesLock);
-  UpdateModbusValues();
   UpdateLiveValuesSnapshot();
+  UpdateModbusValues();
   UpdateBinaryReadValues();
 }
 

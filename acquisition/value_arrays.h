@@ -68,8 +68,10 @@ static_assert(sizeof(BinaryReadValues) == 1024);
 extern uint16_t FrameDisplayWords[204];
 // FrameDisplayWords, then the three arrays.
 void UpdateLiveValueArrays();
-void UpdateModbusValues();
+// In this order: the Modbus values take the inputs' values from the
+// snapshot, and the binary-read values copy it.
 void UpdateLiveValuesSnapshot();
+void UpdateModbusValues();
 void UpdateBinaryReadValues();
 
 // The display words 0 (tests).

@@ -384,7 +384,9 @@ uint16_t FpgaRead(uint32_t offset) {
       return offset == RegModuleReadA ? f.read_a : f.read_b;
     }
     case RegFifoData: {
-      Catchup();
+      // The frames due are made when the reader finds the FIFO empty (or
+      // reads the status): a word already waiting needs no clock.
+      if (f.count == 0) Catchup();
       if (f.count == 0) return 0;
       const uint16_t w = f.fifo[f.head];
       f.head = (f.head + 1) % f.fifo.size();

@@ -68,6 +68,11 @@ FaultState g_faults[kVolumeCount];
 FileHandle g_next_handle = 0x100;
 FindHandle g_next_find = 0x100;
 std::atomic<uint64_t> g_flush_count{0};
+// Set by every call that may change what the medium holds; a flush with
+// nothing changed since the one before has nothing to write.
+std::atomic<bool> g_unflushed{true};
+std::atomic<uint64_t> g_sync_count{0};
+void MarkUnflushed() { g_unflushed.store(true, std::memory_order_release); }
 
 uint32_t ErrnoToError(int e) {
   switch (e) {
@@ -279,6 +284,7 @@ bool VolumePresent(Volume v) {
 }
 
 bool SetVolumePresent(Volume v, bool present) {
+  MarkUnflushed();
   const std::string dir = VolumeHostFolder(v);
   if (present) return ::mkdir(dir.c_str(), 0755) == 0 || errno == EEXIST;
   if (!VolumePresent(v)) return true;
@@ -296,6 +302,8 @@ std::optional<std::string> HostPath(std::u16string_view path) {
 std::optional<std::string> HostPath(std::string_view path) { return HostPath(Widen(path)); }
 
 FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
+  // Every mode but the two reads may create or cut the file.
+  if (mode != OpenMode::ReadShared && mode != OpenMode::ReadExclusive) MarkUnflushed();
   auto r = Resolve(path);
   if (!r) return kInvalidFile;
   std::lock_guard<std::mutex> lk(g_mu);
@@ -403,6 +411,7 @@ bool ReadFile(FileHandle h, void* buf, uint32_t len, uint32_t* read) {
 }
 
 bool WriteFile(FileHandle h, const void* buf, uint32_t len, uint32_t* written) {
+  MarkUnflushed();
   if (written) *written = 0;
   int fd;
   uint64_t allowed = len;
@@ -476,6 +485,7 @@ int64_t FileSize(FileHandle h) {
 }
 
 bool SetEndOfFile(FileHandle h) {
+  MarkUnflushed();
   std::lock_guard<std::mutex> lk(g_mu);
   Slot* s = SlotOf(h);
   if (!s) return false;
@@ -537,6 +547,7 @@ static bool Protected(Volume v);
 
 bool SetFileTimes(std::string_view path, const SystemTime& created, const SystemTime& accessed,
                   const SystemTime& written) {
+  MarkUnflushed();
   auto r = Resolve(Widen(path));
   if (!r) return false;
   if (Protected(r->volume)) return Fail(kErrAccessDenied);
@@ -574,6 +585,7 @@ static bool Busy(const std::string& host) {
 }
 
 bool DeleteFile(std::u16string_view path) {
+  MarkUnflushed();
   auto r = Resolve(path);
   if (!r) return false;
   if (Protected(r->volume)) return Fail(kErrAccessDenied);
@@ -588,6 +600,7 @@ bool DeleteFile(std::u16string_view path) {
 }
 
 bool MoveFile(std::u16string_view from, std::u16string_view to) {
+  MarkUnflushed();
   auto a = Resolve(from);
   auto b = Resolve(to);
   if (!a || !b) return false;
@@ -609,6 +622,7 @@ bool MoveFile(std::u16string_view from, std::u16string_view to) {
 }
 
 bool ReplaceFile(std::string_view from_narrow, std::string_view to_narrow) {
+  MarkUnflushed();
   auto a = Resolve(Widen(from_narrow));
   auto b = Resolve(Widen(to_narrow));
   if (!a || !b) return false;
@@ -673,10 +687,12 @@ static bool CopyFileBody(std::u16string_view from, std::u16string_view to, bool 
 }
 
 bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists) {
+  MarkUnflushed();
   return CopyFileBody(from, to, fail_if_exists, nullptr);
 }
 
 bool CopyFileWithProgress(std::u16string_view from, std::u16string_view to, CopyProgressFn progress) {
+  MarkUnflushed();
   return CopyFileBody(from, to, true, progress);
 }
 
@@ -712,6 +728,7 @@ static void DeleteHostTree(const std::string& host, uint32_t* err) {
 }
 
 bool DeleteTree(std::u16string_view path) {
+  MarkUnflushed();
   auto r = Resolve(path);
   if (!r) return false;
   const std::string root = VolumeHostFolder(r->volume);
@@ -725,6 +742,7 @@ bool DeleteTree(std::u16string_view path) {
 }
 
 bool CreateDirectory(std::u16string_view path) {
+  MarkUnflushed();
   auto r = Resolve(path);
   if (!r) return false;
   if (Protected(r->volume)) return Fail(kErrAccessDenied);
@@ -733,6 +751,7 @@ bool CreateDirectory(std::u16string_view path) {
 }
 
 bool RemoveDirectory(std::u16string_view path) {
+  MarkUnflushed();
   auto r = Resolve(path);
   if (!r) return false;
   if (r->host == VolumeHostFolder(r->volume)) return Fail(kErrAccessDenied);
@@ -754,6 +773,7 @@ uint32_t GetFileAttributes(std::u16string_view path) {
 }
 
 bool SetFileAttributes(std::string_view path, uint32_t attributes) {
+  MarkUnflushed();
   auto r = Resolve(Widen(path));
   if (!r) return false;
   struct stat st;
@@ -772,6 +792,7 @@ bool CopyFile(std::string_view a, std::string_view b, bool f) { return CopyFile(
 bool CreateDirectory(std::string_view p) { return CreateDirectory(Widen(p)); }
 
 bool InstallProgramFile(const std::string& host_source, std::string_view path) {
+  MarkUnflushed();
   const std::optional<std::string> host = HostPath(path);
   if (!host) return false;
   std::error_code ec;
@@ -937,6 +958,8 @@ uint64_t VolumeTotalBytes(std::string_view path) {
 
 void FlushDiskCache() {
   g_flush_count++;
+  if (!g_unflushed.exchange(false, std::memory_order_acq_rel)) return;
+  g_sync_count++;
   std::vector<int> fds;
   {
     std::lock_guard<std::mutex> lk(g_mu);
@@ -952,6 +975,7 @@ void FlushDiskCache() {
 }
 
 uint64_t DiskCacheFlushCount() { return g_flush_count; }
+uint64_t DiskSyncCount() { return g_sync_count; }
 
 void SetVolumeFault(Volume v, const VolumeFault& fault) {
   std::lock_guard<std::mutex> lk(g_mu);

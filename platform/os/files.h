@@ -179,7 +179,8 @@ bool WildcardMatch(std::u16string_view pattern, std::u16string_view name);
 // or cannot be queried.
 uint64_t VolumeFreeBytes(std::string_view path);
 uint64_t VolumeTotalBytes(std::string_view path);
-// The disk-cache flush of the storage device: every open file reaches the medium.
+// The disk-cache flush of the storage device: every open file reaches the
+// medium. A flush with no change since the one before writes nothing.
 void FlushDiskCache();
 
 // ---- fault injection (tests) ----
@@ -196,5 +197,6 @@ void SetVolumeFault(Volume v, const VolumeFault& fault);
 void ClearVolumeFaults();
 // Counts of flushes (tests look at them).
 uint64_t DiskCacheFlushCount();
+uint64_t DiskSyncCount();  // the flushes that had changes to write
 
 }  // namespace plat

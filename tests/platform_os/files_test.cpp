@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -387,3 +388,69 @@ TEST(Files, SetFileTimesKeepsCreationAccessAndWriteTimes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the flush after `change` had anything to write.
+template <typename Change>
+bool FlushWrites(Change change) {
+  plat::FlushDiskCache();
+  const uint64_t before = plat::DiskSyncCount();
+  change();
+  plat::FlushDiskCache();
+  return plat::DiskSyncCount() != before;
+}
+
+}  // namespace
+
+// A flush after reads alone has nothing to write; after any call that can
+// change what the medium holds it writes, so nothing written is left behind.
+TEST(Files, TheDiskFlushWritesAfterEveryChangeAndOnlyThen) {
+  TempRoot root;
+  root.Write("sdcard/a.txt", "abc");
+  root.Write("sdcard/tree/x.txt", "x");
+  const plat::SystemTime t{2026, 3, 0, 1, 8, 5, 9, 0};
+  struct Case {
+    const char* what;
+    bool writes;
+    std::function<void()> call;
+  };
+  const std::vector<Case> cases = {
+      {"read", false,
+       [] {
+         const plat::FileHandle h = plat::OpenFile(u"\\SD card\\a.txt", plat::OpenMode::ReadShared);
+         char b[4];
+         uint32_t n = 0;
+         plat::ReadFile(h, b, sizeof b, &n);
+         plat::FileSize(h);
+         plat::CloseFile(h);
+         plat::FileExists("\\SD card\\a.txt");
+         plat::GetFileAttributes("\\SD card\\a.txt");
+       }},
+      {"flush twice", false, [] { plat::FlushDiskCache(); }},
+      {"open to write", true,
+       [] { plat::CloseFile(plat::OpenFile(u"\\SD card\\new.txt", plat::OpenMode::CreateAlways)); }},
+      {"write", true,
+       [] {
+         const plat::FileHandle h = plat::OpenFile(u"\\SD card\\a.txt", plat::OpenMode::ReadWriteExisting);
+         plat::FlushDiskCache();  // the open alone was flushed: the write must flag again
+         uint32_t n = 0;
+         plat::WriteFile(h, "z", 1, &n);
+         plat::CloseFile(h);
+       }},
+      {"copy", true, [] { plat::CopyFile("\\SD card\\a.txt", "\\SD card\\b.txt", false); }},
+      {"move", true, [] { plat::MoveFile("\\SD card\\b.txt", "\\SD card\\c.txt"); }},
+      {"replace", true, [] { plat::ReplaceFile("\\SD card\\c.txt", "\\SD card\\new.txt"); }},
+      {"times", true, [&] { plat::SetFileTimes("\\SD card\\a.txt", t, t, t); }},
+      {"attributes", true, [] { plat::SetFileAttributes("\\SD card\\a.txt", plat::kAttrArchive); }},
+      {"new folder", true, [] { plat::CreateDirectory("\\SD card\\d"); }},
+      {"folder removed", true, [] { plat::RemoveDirectory("\\SD card\\d"); }},
+      {"file deleted", true, [] { plat::DeleteFile("\\SD card\\new.txt"); }},
+      {"tree deleted", true, [] { plat::DeleteTree(u"\\SD card\\tree"); }},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FlushWrites(c.call), c.writes) << c.what;
+  // What the changes made is on the medium as they left it.
+  EXPECT_EQ(root.Read("sdcard/a.txt"), "zbc");
+  EXPECT_FALSE(plat::FileExists("\\SD card\\new.txt"));
+  EXPECT_FALSE(plat::DirectoryExists("\\SD card\\tree"));
+}

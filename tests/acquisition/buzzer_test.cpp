@@ -12,6 +12,7 @@
 #include "acquisition/frame_input.h"
 #include "acquisition/tick.h"
 #include "platform/hw/instrument.h"
+#include "support/engine_harness.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -21,6 +22,9 @@ namespace hw = plat::hw;
 class Buzzer : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The 5 ms step reads the set-up and the run's state (a start condition
+    // left waiting by an earlier test would ask for its own tone).
+    qar_test::ResetEngineState();
     hw::ConfigureFromText("", {});
     FpgaWindow = hw::MapRegisterPage(kFpgaWindowAddress);
     SilenceBuzzer();
@@ -29,9 +33,7 @@ class Buzzer : public ::testing::Test {
   }
   void TearDown() override {
     SilenceBuzzer();
-    PendingToneSequence = 0;
-    AcquisitionEnabled = 0;
-    SimulationMode = 0;
+    qar_test::ResetEngineState();
   }
   // Plays the pending sequence to its end: each divider written and the
   // ticks it sounded (silence ends the list).

@@ -51,13 +51,16 @@ void StopSources() {
 // the global while an ending thread still runs.
 uint32_t TickLoop(uint32_t generation, uint32_t sysintr) {
   while (generation == g_generation.load()) {
-    if (TickEvent.Wait(kTickWaitMs) == plat::WaitResult::Timeout) ++TickStats.timeouts;
+    const plat::WaitResult woke = TickEvent.Wait(kTickWaitMs);
+    // A reset asked for meanwhile is taken before this pass counts, so that
+    // the pass is counted whole: its time-out with its time.
+    if (g_stats_reset.exchange(false, std::memory_order_relaxed)) TickStats = TickStatistics{};
+    if (woke == plat::WaitResult::Timeout) ++TickStats.timeouts;
     Or32(g_timer1, 4, kTimerClear);
     TickEvent.Reset();
     const uint32_t start = plat::TickCount();
     OnTick5ms();
     const uint32_t took = plat::TickCount() - start;
-    if (g_stats_reset.exchange(false, std::memory_order_relaxed)) TickStats = TickStatistics{};
     if (took < TickStats.minimum_ms) TickStats.minimum_ms = took;
     if (took > TickStats.maximum_ms) TickStats.maximum_ms = took;
     TickStats.sum_ms += took;

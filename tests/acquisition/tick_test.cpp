@@ -79,6 +79,9 @@ TEST_F(TickThreadTest, TimerOneAndThePeriodicTimerMakeOneTickPerPeriod) {
 TEST_F(TickThreadTest, WithoutItsSourcesTheThreadTicksOnItsTimeOut) {
   Start("", false);
   StopTickSources();
+  // A reset of the statistics still pending (asked for while no tick ran)
+  // is taken before the first pass counts: no pass is counted half.
+  ResetTickStatistics();
   plat::AdvanceClock(120);
   EXPECT_EQ(TickStats.count, 10u);
   EXPECT_EQ(TickStats.timeouts, 10u);

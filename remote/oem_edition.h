@@ -1,9 +1,22 @@
 // The customer (OEM) edition's remote interface: what the clock texts, the
 // tick chain, the run control, the setup handlers and the background cycle
-// call of it. This system is never the customer edition: these names keep
-// the callers' steps in their order and change nothing.
+// call of it. Outside that edition (this system starts as the standard one)
+// its steps change nothing.
 #pragma once
 #include <cstdint>
+
+// 1 when the customer edition is active (set at start-up; 0 here).
+extern uint8_t OemEditionFlag;
+
+// The interface's five state flags.
+struct OemRemoteFlags {
+  uint8_t recording = 0;            // a recording of the interface runs
+  uint8_t logic_event_pending = 0;  // an event mark for the logic channels
+  uint8_t bench_event_pending = 0;  // an event mark of bench mode 2
+  uint8_t mode2_display = 0;        // the remote mode 2 display is shown
+  uint8_t pending_command = 0;      // a command code waiting for its step
+};
+extern OemRemoteFlags OemRemote;
 
 // 1 while the interface has switched the millisecond display on: the clock
 // readings then carry their milliseconds and the time texts show them.

@@ -49,7 +49,7 @@ namespace {
 void PublishChannelDisplayWords() {
   uint16_t words[kDisplayWordCount];
   std::memcpy(words, ChannelDisplayWords, sizeof words);
-  for (int n = 0; n < kScaleInputCount; ++n) words[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
+  for (int n = 0; n < kScaleInputCount; ++n) words[n] = InputDisplayWord(static_cast<uint8_t>(n));
   ComputeFunctionChannels(words);
   for (int n = 0; n < kDisplayWordCount; ++n)
     std::atomic_ref<uint16_t>(ChannelDisplayWords[n]).store(words[n], std::memory_order_relaxed);

@@ -4,6 +4,8 @@
 #include <atomic>
 
 #include "acquisition/buzzer.h"
+#include "acquisition/frame_input.h"
+#include "acquisition/value_arrays.h"
 #include "core/engine_locks.h"
 #include "core/startup.h"
 #include "platform/hw/interrupts.h"
@@ -111,6 +113,7 @@ void OnTick5ms() {
   } in_tick;
   StepToneSequence();
   CriticalSectionHold hold(ChannelSetupLock);
+  BeginLiveValuesPass();
   PollFpgaFifo();
 }
 

@@ -7,6 +7,7 @@
 #include "acquisition/counter_inputs.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
+#include "acquisition/tick.h"
 #include "acquisition/transfer_functions.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
@@ -40,11 +41,35 @@ bool IsRotationSpeed(int c) {
 }
 
 void StoreModbus(int i, float v) { std::memcpy(&ModbusValues.Values[i], &v, sizeof v); }
+
+// Within one pass of the tick the scales stay as they are (the pass holds
+// the channel set-up lock, which their writers take), and a frame changes the
+// raw word of the one input it measured. An entry whose source word is the
+// one it was made from earlier in the same pass is therefore already right.
+// Only the tick's pass uses this, under that lock.
+struct PassMemo {
+  bool valid = false;
+  uint16_t raw[kScaleInputCount] = {};
+  uint16_t function_words[kDisplayWordCount - kScaleInputCount] = {};
+};
+PassMemo g_pass;
+// The inputs whose display word this frame changed; null: all of them.
+const bool* g_changed = nullptr;
+
+bool Changed(int n) { return g_changed == nullptr || g_changed[n]; }
 }  // namespace
+
+void BeginLiveValuesPass() { g_pass.valid = false; }
+
+uint16_t InputDisplayWord(uint8_t n) {
+  const uint16_t raw = RawChannelWords[n];
+  if (InTickStep() && g_pass.valid && raw == g_pass.raw[n]) return FrameDisplayWords[n];
+  return RawToDisplayWord(n, raw);
+}
 
 void UpdateLiveValuesSnapshot() {
   for (int n = 0; n < kFirstSpecialChannel; ++n)
-    ValueSnapshot[n] = RawToPhysical(static_cast<float>(FrameDisplayWords[n]), static_cast<uint8_t>(n));
+    if (Changed(n)) ValueSnapshot[n] = RawToPhysical(static_cast<float>(FrameDisplayWords[n]), static_cast<uint8_t>(n));
   for (int k = 0; k < kLogicInputs; ++k) ValueSnapshot[204 + k] = LogicBit(k);
   for (int n = 0; n < 4; ++n) {
     float v;
@@ -56,6 +81,7 @@ void UpdateModbusValues() {
   // The inputs' values are the snapshot's, made just before, where the word
   // is within its range.
   for (int n = 0; n < kFirstSpecialChannel; ++n) {
+    if (!Changed(n)) continue;
     const uint16_t w = FrameDisplayWords[n];
     StoreModbus(n, w > 0 && w < 65535 ? ValueSnapshot[n] : InvalidValue());
   }
@@ -75,17 +101,37 @@ void UpdateBinaryReadValues() {
   std::memcpy(BinaryReadValues, ValueSnapshot, 204 * sizeof(float));
   // Function channels exist only as display words: their 5 ms words, in
   // their own display ranges.
-  for (int n = 204; n < 244; ++n)
-    BinaryReadValues[n] = RawToPhysical(static_cast<float>(ChannelDisplayWords[n]), static_cast<uint8_t>(n));
+  for (int n = 204; n < 244; ++n) {
+    const uint16_t w = ChannelDisplayWords[n];
+    uint16_t& seen = g_pass.function_words[n - 204];
+    if (g_changed != nullptr && w == seen) continue;
+    seen = w;
+    BinaryReadValues[n] = RawToPhysical(static_cast<float>(w), static_cast<uint8_t>(n));
+  }
   for (int k = 0; k < kLogicInputs; ++k) BinaryReadValues[244 + k] = LogicBit(k);
 }
 
 void UpdateLiveValueArrays() {
-  for (int n = 0; n < 204; ++n) FrameDisplayWords[n] = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
+  const bool in_pass = InTickStep();
+  const bool memo = in_pass && g_pass.valid;
+  bool changed[kScaleInputCount];
+  for (int n = 0; n < kScaleInputCount; ++n) {
+    const uint16_t raw = RawChannelWords[n];
+    changed[n] = !memo || raw != g_pass.raw[n];
+    if (!changed[n]) continue;
+    g_pass.raw[n] = raw;
+    FrameDisplayWords[n] = RawToDisplayWord(static_cast<uint8_t>(n), raw);
+  }
   plat::ShortLockHold hold(LiveValuesLock);
+  g_changed = memo ? changed : nullptr;
   UpdateLiveValuesSnapshot();
   UpdateModbusValues();
   UpdateBinaryReadValues();
+  g_changed = nullptr;
+  g_pass.valid = in_pass;
 }
 
-void ResetValueArraysState() { std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords); }
+void ResetValueArraysState() {
+  std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
+  g_pass = PassMemo{};
+}

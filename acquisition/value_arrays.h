@@ -68,6 +68,14 @@ static_assert(sizeof(BinaryReadValues) == 1024);
 extern uint16_t FrameDisplayWords[204];
 // FrameDisplayWords, then the three arrays.
 void UpdateLiveValueArrays();
+// The tick calls this as each pass begins, under the channel set-up lock:
+// from then on the frames of the pass convert only the inputs whose raw word
+// changed.
+void BeginLiveValuesPass();
+// RawToDisplayWord(n, RawChannelWords[n]) for an input n < 204; within a
+// pass, taken from FrameDisplayWords when the word is the one it was made
+// from.
+uint16_t InputDisplayWord(uint8_t n);
 // In this order: the Modbus values take the inputs' values from the
 // snapshot, and the binary-read values copy it.
 void UpdateLiveValuesSnapshot();

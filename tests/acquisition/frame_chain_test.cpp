@@ -236,6 +236,57 @@ TEST_F(FrameChain, BinaryReadOfFunctionChannelsUsesTheirDisplayWords) {
   EXPECT_NEAR(BinaryReadValues[243], 1.0f, 1e-4f);
 }
 
+// A tick's pass converts again only what changed since its last frame: what
+// the arrays hold after a pass must still be what each word makes on the
+// current scales, for the inputs the frames changed, for an input whose word
+// stayed while its scale changed between two passes, and for a function
+// channel whose display word the 5 ms step changed within the pass.
+TEST_F(FrameChain, AfterEachTickPassTheArraysHoldWhatTheWordsMakeOnTheCurrentScales) {
+  SimulationMode = 1;
+  AcquisitionEnabled = 1;
+  ResetTestRecordState();
+  FittedChannelCount = 20;
+  for (int c = 0; c < 20; ++c) Configure(c, kInputVoltage, 10, 0);
+  Configure(150, kInputVoltage, 10, 0);
+  RawChannelWords[150] = chan_test::VoltageWord(ChannelRangeIndex[150], 2.0);
+  ChannelMinTable[230] = -100.0f;
+  ChannelMaxTable[230] = 100.0f;
+  auto expect_current = [](const char* when) {
+    SCOPED_TRACE(when);
+    for (int n = 0; n < 200; ++n) {
+      const uint16_t word = RawToDisplayWord(static_cast<uint8_t>(n), RawChannelWords[n]);
+      const float value = RawToPhysical(static_cast<float>(word), static_cast<uint8_t>(n));
+      ASSERT_FLOAT_EQ(ValueSnapshot[n], value) << "input " << n;
+      ASSERT_FLOAT_EQ(BinaryReadValues[n], value) << "input " << n;
+      if (word > 0 && word < 65535) {
+        ASSERT_FLOAT_EQ(ModbusValues.Values[n], value) << "input " << n;
+      }
+    }
+    ASSERT_FLOAT_EQ(BinaryReadValues[230], RawToPhysical(static_cast<float>(ChannelDisplayWords[230]), 230));
+  };
+  // The 5 ms step falls on the third frame of each pass: the frames after it
+  // see the function channels' new display words.
+  FrameCount = 2;
+  uint16_t first_words[20];
+  OnTick5ms();
+  std::memcpy(first_words, RawChannelWords, sizeof first_words);
+  expect_current("first pass");
+  OnTick5ms();
+  // The simulated signals moved within the pass.
+  EXPECT_NE(std::memcmp(first_words, RawChannelWords, sizeof first_words), 0);
+  expect_current("second pass");
+  EXPECT_NEAR(ValueSnapshot[150], 2.0f, 0.01f);
+  // A new range for input 150, its word unchanged: the next pass shows it.
+  Configure(150, kInputVoltage, 20, 0);
+  ChannelDisplayWords[230] = 49152;
+  OnTick5ms();
+  expect_current("after the scale change");
+  EXPECT_NE(ValueSnapshot[150], 2.0f);
+  EXPECT_NE(ChannelDisplayWords[230], 49152);  // the step's own word, taken by the frames after it
+  AcquisitionEnabled = 0;
+  SimulationMode = 0;
+}
+
 TEST_F(FrameChain, InSimulationModeATickRunsFiveFramesAndOneStep) {
   SimulationMode = 1;
   AcquisitionEnabled = 1;

@@ -22,6 +22,7 @@
 #include "platform/os/data_root.h"
 #include "recording/record_reader.h"
 #include "support/free_ports.h"
+#include "support/peer_process.h"
 
 namespace {
 
@@ -48,16 +49,8 @@ ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra,
   std::vector<std::string> args = {QAR_BINARY_DIR "/qar810", "--headless",    "--root",
                                    root + "/data",           "--port-offset", offset};
   args.insert(args.end(), extra.begin(), extra.end());
-  const pid_t pid = fork();
-  if (pid == 0) {
-    FILE* f = std::freopen(log.c_str(), "w", stderr);
-    (void)f;
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
+  const pid_t pid = qar_test::SpawnLogged(args, log);
+  EXPECT_GT(pid, 0) << "the program did not start";
   ProgramRun r;
   // Ready once it reports its data root (the signal handler is in place by then).
   for (int i = 0; i < 3000 && ReadAll(log).find("data root") == std::string::npos; i++)

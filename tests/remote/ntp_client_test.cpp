@@ -360,12 +360,7 @@ class ChronyServer {
     std::ofstream(conf) << "port " << port << "\nbindaddress 127.0.0.1\nallow 127.0.0.1\nlocal stratum 8\n"
                         << "cmdport 0\npidfile " << dir << "/chronyd.pid\ndriftfile " << dir << "/drift\n";
     const std::string log = dir + "/chronyd.log";
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      if (!std::freopen(log.c_str(), "w", stderr)) ::_exit(126);
-      ::execl(kChronyd, "chronyd", "-x", "-d", "-u", "root", "-f", conf.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
+    pid_ = qar_test::SpawnLogged({kChronyd, "-x", "-d", "-u", "root", "-f", conf}, log);
   }
   ~ChronyServer() {
     if (pid_ > 0) {

@@ -25,6 +25,7 @@
 #include "platform/xaml/panel.h"
 #include "shell_fixture.h"
 #include "support/free_ports.h"
+#include "support/peer_process.h"
 #include "support/text_contrast.h"
 #include "support/ui_driver.h"
 #include "ui/shell/live_instances.h"
@@ -244,15 +245,10 @@ class ProgramRun {
     dir_ = ::mkdtemp(tmpl);
     log_ = dir_ + "/stderr.txt";
     const std::string offset = std::to_string(qar_test::FreePortOffset());
-    pid_ = fork();
-    if (pid_ == 0) {
-      FILE* f = std::freopen(log_.c_str(), "w", stderr);
-      (void)f;
-      if (display) setenv("DISPLAY", display, 1);
-      const std::string root = dir_ + "/data";
-      execl(QAR_BINARY_DIR "/qar810", "qar810", "--root", root.c_str(), "--port-offset", offset.c_str(), nullptr);
-      _exit(127);
-    }
+    const std::string root = dir_ + "/data";
+    std::vector<std::string> env;
+    if (display) env.push_back(std::string("DISPLAY=") + display);
+    pid_ = qar_test::SpawnLogged({QAR_BINARY_DIR "/qar810", "--root", root, "--port-offset", offset}, log_, env);
   }
   ~ProgramRun() {
     if (!ended_) Stop();

@@ -48,7 +48,7 @@ inline pid_t SpawnLogged(const std::vector<std::string>& args, const std::string
     bool replaced = false;
     for (const std::string& mine : env) {
       const size_t eq = mine.find('=');
-      replaced = replaced || (std::strncmp(*e, mine.c_str(), eq + 1) == 0);
+      replaced = replaced || (eq != std::string::npos && std::strncmp(*e, mine.c_str(), eq + 1) == 0);
     }
     if (!replaced) envp.push_back(*e);
   }

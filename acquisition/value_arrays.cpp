@@ -42,11 +42,12 @@ bool IsRotationSpeed(int c) {
 
 void StoreModbus(int i, float v) { std::memcpy(&ModbusValues.Values[i], &v, sizeof v); }
 
-// Within one pass of the tick the scales stay as they are (the pass holds
-// the channel set-up lock, which their writers take), and a frame changes the
-// raw word of the one input it measured. An entry whose source word is the
-// one it was made from earlier in the same pass is therefore already right.
-// Only the tick's pass uses this, under that lock.
+// A frame changes the raw word of the one input it measured, and nothing on
+// the tick changes a scale. An entry whose source word is the one it was
+// made from earlier in the same pass is therefore already right, unless
+// another thread changed its scale meanwhile: such a change shows from the
+// next pass's first frame, which converts every input again (at most 5 ms
+// later). Only the tick's pass uses this, under the channel set-up lock.
 struct PassMemo {
   bool valid = false;
   uint16_t raw[kScaleInputCount] = {};

@@ -69,8 +69,8 @@ extern uint16_t FrameDisplayWords[204];
 // FrameDisplayWords, then the three arrays.
 void UpdateLiveValueArrays();
 // The tick calls this as each pass begins, under the channel set-up lock:
-// from then on the frames of the pass convert only the inputs whose raw word
-// changed.
+// the pass's first frame converts every input, the frames after it only the
+// inputs whose raw word changed.
 void BeginLiveValuesPass();
 // RawToDisplayWord(n, RawChannelWords[n]) for an input n < 204; within a
 // pass, taken from FrameDisplayWords when the word is the one it was made

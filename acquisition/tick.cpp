@@ -4,7 +4,6 @@
 #include <atomic>
 
 #include "acquisition/buzzer.h"
-#include "acquisition/frame_input.h"
 #include "acquisition/value_arrays.h"
 #include "core/engine_locks.h"
 #include "core/startup.h"

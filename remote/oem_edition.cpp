@@ -27,10 +27,8 @@ void MarkOemRemoteEvent() {
 }
 
 // Per frame (no call noted): the interface's bits of the logic-input word
-// are read only in its edition, whose peers send them.
-void ReceiveOemRemoteBits() {
-  if (OemEditionFlag != 1) return;
-}
+// come only from its edition's peers; the standard edition reads none.
+void ReceiveOemRemoteBits() {}
 
 void RefreshOemMode2Display() {
   NoteSeamCall("RefreshOemMode2Display");
@@ -41,11 +39,7 @@ void RefreshOemMode2Display() {
 
 void ClearOemRemoteState() {
   NoteSeamCall("ClearOemRemoteState");
-  OemRemote.recording = 0;
-  OemRemote.logic_event_pending = 0;
-  OemRemote.bench_event_pending = 0;
-  OemRemote.mode2_display = 0;
-  OemRemote.pending_command = 0;
+  OemRemote = OemRemoteFlags{};
 }
 
 void RunPendingOemCommand() {

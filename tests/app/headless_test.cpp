@@ -50,8 +50,11 @@ ProgramRun RunAndSignal(const std::string& root, std::vector<std::string> extra,
                                    root + "/data",           "--port-offset", offset};
   args.insert(args.end(), extra.begin(), extra.end());
   const pid_t pid = qar_test::SpawnLogged(args, log);
-  EXPECT_GT(pid, 0) << "the program did not start";
   ProgramRun r;
+  if (pid <= 0) {  // no process to signal: kill(-1) would reach every process
+    ADD_FAILURE() << "the program did not start";
+    return r;
+  }
   // Ready once it reports its data root (the signal handler is in place by then).
   for (int i = 0; i < 3000 && ReadAll(log).find("data root") == std::string::npos; i++)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

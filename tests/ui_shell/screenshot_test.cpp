@@ -249,6 +249,10 @@ class ProgramRun {
     std::vector<std::string> env;
     if (display) env.push_back(std::string("DISPLAY=") + display);
     pid_ = qar_test::SpawnLogged({QAR_BINARY_DIR "/qar810", "--root", root, "--port-offset", offset}, log_, env);
+    if (pid_ <= 0) {  // nothing to wait for or signal
+      ADD_FAILURE() << "the program did not start";
+      ended_ = true;
+    }
   }
   ~ProgramRun() {
     if (!ended_) Stop();
@@ -268,7 +272,7 @@ class ProgramRun {
   // Until `done` holds, the program ends or `seconds` pass.
   bool WaitWhileRunning(const std::function<bool()>& done, int seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
+    while (!ended_ && std::chrono::steady_clock::now() < deadline) {
       if (done()) return true;
       if (waitpid(pid_, &status_, WNOHANG) == pid_) {
         ended_ = true;

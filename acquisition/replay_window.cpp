@@ -140,13 +140,14 @@ void ReadChunk(int64_t n) {
     return;
   }
   if (SampleSource == 2) {
-    // The record file's words, a run of consecutive addresses at a time.
+    // The record file's words, a run of consecutive addresses at a time: a
+    // run ends only where the window goes round at the block end.
+    const int64_t len = BlockLength();
     for (int64_t i = 0; i < n;) {
-      const uint64_t a = WrapAddress(WindowFirstWord + static_cast<uint64_t>(i));
-      int64_t run = 1;
-      while (i + run < n && WrapAddress(WindowFirstWord + static_cast<uint64_t>(i + run)) == a + static_cast<uint64_t>(run))
-        ++run;
-      ReadReplaySamples(a, static_cast<size_t>(run), &ReplayWordBuffer[i]);
+      const uint64_t x = WindowFirstWord + static_cast<uint64_t>(i);
+      int64_t run = n - i;
+      if (len > 0 && x < BlockEndAddress) run = std::min<int64_t>(run, static_cast<int64_t>(BlockEndAddress - x));
+      ReadReplaySamples(WrapAddress(x), static_cast<size_t>(run), &ReplayWordBuffer[i]);
       i += run;
     }
     return;

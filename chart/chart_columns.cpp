@@ -78,6 +78,13 @@ struct PassBands {
   int samples_pass = -1;
   int samples_row = -1;
   uint16_t samples[kTraceRowWords] = {};
+  // The channels a column draws (shown, valid, not past the fitted ones) and
+  // the inputs its samples are converted for, in increasing order.
+  bool lists_known = false;
+  int drawn_count = 0;
+  uint8_t drawn[kChartChannelCount] = {};
+  int converted_count = 0;
+  uint8_t converted[kScaleInputCount] = {};
 };
 thread_local PassBands t_bands;
 
@@ -99,6 +106,7 @@ class PassBandScope {
     if (outer_) return;
     std::fill(std::begin(t_bands.known), std::end(t_bands.known), false);
     t_bands.samples_pass = t_bands.samples_row = -1;
+    t_bands.lists_known = false;
     t_bands.active = true;
   }
   ~PassBandScope() {
@@ -134,6 +142,27 @@ ChannelSet ConvertedInputs() {
     }
   }
   return needed;
+}
+
+// The drawn channels and converted inputs of a column, kept for the pass
+// (worked out again for a column drawn outside one).
+const PassBands& ColumnChannelLists() {
+  PassBands& b = t_bands;
+  if (b.active && b.lists_known) return b;
+  ChannelSet drawn = DisplayedChannels[0].Set;  // shown and valid
+  ChannelSetAnd(drawn, Setup.ValidChannels.Set);
+  const int fitted = std::min<int>(FittedChannelCount, 200);
+  b.drawn_count = 0;
+  for (int ch = 0; ch < kChartChannelCount; ++ch) {
+    if (ch == fitted && ch < 200) ch = 200;
+    if (ChannelSetTest(drawn, static_cast<uint8_t>(ch))) b.drawn[b.drawn_count++] = static_cast<uint8_t>(ch);
+  }
+  const ChannelSet needed = ConvertedInputs();
+  b.converted_count = 0;
+  for (int ch = 0; ch < kScaleInputCount; ++ch)
+    if (ChannelSetTest(needed, static_cast<uint8_t>(ch))) b.converted[b.converted_count++] = static_cast<uint8_t>(ch);
+  b.lists_known = b.active;
+  return b;
 }
 
 void DrawLogicLanes(uint16_t word) {
@@ -273,15 +302,15 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
     return;
   }
   uint16_t* src = pass == 0 ? TraceRing[row] : OverlayRowBuffer[row];
-  const ChannelSet needed = ConvertedInputs();
-  for (int ch = 0; ch < kScaleInputCount; ++ch) {
+  const PassBands& lists = ColumnChannelLists();
+  std::fill_n(ColumnValues, kScaleInputCount, kNoPoint);
+  for (int i = 0; i < lists.converted_count; ++i) {
     // A missing value stays missing; a real value of 65535 becomes 65534.
+    const uint8_t ch = lists.converted[i];
     const uint16_t raw = src[ch];
-    uint16_t v = kNoPoint;
-    if (raw != kNoPoint && ChannelSetTest(needed, static_cast<uint8_t>(ch))) {
-      v = RawToDisplayWordWithSource(static_cast<uint8_t>(ch), raw, PlotRunning);
-      if (v == kNoPoint) v = kNoPoint - 1;
-    }
+    if (raw == kNoPoint) continue;
+    uint16_t v = RawToDisplayWordWithSource(ch, raw, PlotRunning);
+    if (v == kNoPoint) v = kNoPoint - 1;
     ColumnValues[ch] = v;
   }
   ColumnValues[kTraceRowWords - 1] = src[kTraceRowWords - 1];
@@ -322,17 +351,19 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     if (memo.samples_pass >= 0) std::memcpy(memo.samples, ColumnValues, sizeof ColumnValues);
   }
   if (LogicBandShown != 0 && pass != 2) DrawLogicLanes(ColumnValues[kTraceRowWords - 1]);
-  ChannelSet drawn = DisplayedChannels[0].Set;  // shown and valid
-  ChannelSetAnd(drawn, Setup.ValidChannels.Set);
   const uint8_t template_channel = pass == 2 ? TemplateBandChannel() : 0;
-  const int fitted = std::min<int>(FittedChannelCount, 200);
-  for (int ch = 0; ch < kChartChannelCount; ++ch) {
-    if (ch == fitted && ch < 200) ch = 200;
+  // The template's two lines (as far as the fitted channels go), or the
+  // drawn channels.
+  static constexpr uint8_t kTemplateLines[] = {0, 1};
+  const PassBands* lists = pass == 2 ? nullptr : &ColumnChannelLists();
+  const uint8_t* channels = lists ? lists->drawn : kTemplateLines;
+  const int count = lists ? lists->drawn_count : std::clamp<int>(FittedChannelCount, 0, 2);
+  for (int n = 0; n < count; ++n) {
+    const uint8_t ch = channels[n];
     const uint16_t value = ColumnValues[ch];
     if (pass == 2) {
-      if (ch > 1) break;
       if (value == kNoPoint) return;  // the template ends here: FirstColumnDone stays
-    } else if (value == kNoPoint || !ChannelSetTest(drawn, static_cast<uint8_t>(ch))) {
+    } else if (value == kNoPoint) {
       continue;
     }
     uint32_t colour;

@@ -437,6 +437,33 @@ TEST_F(ChartColumns, TheTemplateLinesAreDrawnInTheTemplateColour) {
   ResetGoNoGoTemplateState();
 }
 
+// The template's lines are drawn as channels 0 and 1 would be: with fewer
+// fitted inputs than that, only as many lines.
+TEST_F(ChartColumns, TheTemplateLinesGoNoFurtherThanTheFittedInputs) {
+  for (int j = 0; j < kTemplatePoints; ++j) {
+    GoNoGoTemplateImage[kTemplateLowerLine][j] = 16384;
+    GoNoGoTemplateImage[kTemplateUpperLine][j] = 49152;
+  }
+  ::Setup.ChartColour4E7C = kGreen;
+  ::Setup.ChannelSelection4E9C = {};
+  ChannelSetAdd(::Setup.ChannelSelection4E9C.Set, 0);
+  TemplateOverlayShown = 1;
+  FrameDrawMode = 0;
+  const uint32_t green = ColorToArgb(kGreen);
+  const struct {
+    uint8_t fitted;
+    std::vector<int> rows;
+  } cases[] = {{0, {}}, {1, {359}}, {20, {119, 359}}};
+  for (const auto& c : cases) {
+    FittedChannelCount = c.fitted;
+    ClearChartBuffers();
+    DrawChartOverlays();
+    EXPECT_EQ(RowsOf(ChartWidth - 1 - 500, green), c.rows) << int(c.fitted);
+  }
+  TemplateOverlayShown = 0;
+  ResetGoNoGoTemplateState();
+}
+
 // On the XY graph the X channel's threshold is a dotted vertical line; the
 // XY page's own grid picture, when the user shows one, takes the place of
 // every overlay.

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/xaml/brush.h"
@@ -300,10 +303,41 @@ Rect TextLayout::CaretRect(size_t index) {
 }  // namespace plat::xaml
 
 namespace plat::xaml {
+namespace {
+
+// The sizes measured so far: a text in a font always has the same size, and
+// the same few texts (a status line tried in each font size until it fits)
+// are measured again and again.
+struct MeasuredText {
+  std::u16string text;
+  FontSpec font;
+  friend bool operator==(const MeasuredText& a, const MeasuredText& b) { return a.text == b.text && a.font == b.font; }
+};
+struct MeasuredTextHash {
+  size_t operator()(const MeasuredText& m) const {
+    size_t h = std::hash<std::u16string>()(m.text);
+    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string>()(m.font.family));
+    mix(std::hash<float>()(m.font.size));
+    mix(m.font.weight);
+    mix(static_cast<size_t>(m.font.style));
+    return h;
+  }
+};
+constexpr size_t kMeasuredTextsKept = 1024;  // then forgotten all at once
+
+}  // namespace
+
 Size MeasureText(const std::u16string& text, const FontSpec& font) {
+  thread_local std::unordered_map<MeasuredText, Size, MeasuredTextHash> measured;
+  MeasuredText key{text, font};
+  if (const auto it = measured.find(key); it != measured.end()) return it->second;
   thread_local TextLayout layout;
   layout.SetFont(font);
   layout.SetText(text);
-  return layout.Extent();
+  const Size size = layout.Extent();
+  if (measured.size() >= kMeasuredTextsKept) measured.clear();
+  measured.emplace(std::move(key), size);
+  return size;
 }
 }  // namespace plat::xaml

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/peak_tracking.h"
+#include "acquisition/replay_range.h"
 #include "acquisition/replay_window.h"
+#include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
 #include "core/main_window.h"
 #include "core/texts/recording_texts.h"
@@ -22,6 +25,8 @@
 #include "recording/record_format.h"
 #include "recording/record_reader.h"
 #include "recording/replay_samples.h"
+#include "settings/legacy_menu.h"
+#include "settings/settings_services.h"
 
 namespace {
 
@@ -153,6 +158,37 @@ TEST_F(RecordLoading, TheReplayedColumnsHoldTheWordsOfTheirScans) {
       EXPECT_EQ(TraceRing[c][1], 0);
     }
   }
+}
+
+// A column longer than the whole block reads on past the block end from
+// the block start: the chunk holds the record's words in that order.
+TEST_F(RecordLoading, AnEnvelopeChunkThatGoesRoundTheBlockEndReadsOnFromItsStart) {
+  RecordScans(10000);
+  std::strcpy(PathBuffer, kFirstRecord);
+  StartRecordReplay();
+  ASSERT_EQ(SampleSource, 2);
+  ASSERT_EQ(WordsPerScan, 4);
+  const uint64_t words = 10000 * 4;
+  BlockStartAddress = 0;
+  BlockEndAddress = words;
+  ReplayDataEnd = words;
+  TraceColumnCount = 1000;
+  LegacyScreenId = kLegacyTraceScreen;
+  // 40,100 words per column, starting 8 words before the block end: the
+  // chunk is the 8 last words and the first 92.
+  ZoomWindowWords = 40100ull * 1000;
+  ReplayReadAddress = WindowFirstWord = words - 8;
+  TraceColumnCounter = 0;
+  ViewReloadState = kReplayEnvelope;
+  std::fill(std::begin(ReplayWordBuffer), std::end(ReplayWordBuffer), uint16_t{0xFFFF});
+  ReadReplayWindowSamples();
+  for (uint64_t i = 0; i < 100; ++i) {
+    const uint64_t a = (words - 8 + i) % words;
+    ASSERT_EQ(ReplayWordBuffer[i], Word(a / 4, static_cast<int>(a % 4))) << i;
+  }
+  EXPECT_EQ(WindowFirstWord, 92u);
+  ViewReloadState = kReplayIdle;
+  LegacyScreenId = 0;
 }
 
 TEST_F(RecordLoading, TheHeaderCheckKeepsTheCurrentBlock) {

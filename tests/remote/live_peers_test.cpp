@@ -103,6 +103,7 @@ TEST_F(LivePeers, TheBinaryReadIsTheLiveValuesOfEveryChannel) {
       EXPECT_NEAR(ValueAt(block, 0), 1.25f, 0.01f);
       EXPECT_NEAR(ValueAt(block, 1), -2.0f, 0.01f);
       EXPECT_NEAR(ValueAt(block, 2), 0.0f, 0.01f);
+      for (int k = 0; k < 4; ++k) EXPECT_EQ(ValueAt(block, 200 + k), 0.0f) << "K" << k + 1 << " stays low";
       for (int k = 0; k < 12; ++k) EXPECT_EQ(ValueAt(block, 244 + k), (0x0A5 >> k) & 1 ? 1.0f : 0.0f) << "DI" << k + 1;
       // No text follows the block: the next line is the next query's.
       EXPECT_EQ(client->Ask("ERR ?"), ":ERROR  0");

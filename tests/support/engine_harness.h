@@ -13,6 +13,7 @@
 
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_init.h"
 #include "acquisition/frame_chain.h"
@@ -123,6 +124,7 @@ inline void ResetEngineState() {
   CalibrationError = 0;
   CalibrationStatus = 0;
   ResetModuleBusState();
+  ResetSpecialInputs();  // a frequency measured by an earlier test is not held into this one
   ResetChannelGroupsState();
   ResetSetupFileState();  // a refused file of an earlier test blocks no save
   qar_test::ResetRecordingState();

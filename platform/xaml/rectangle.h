@@ -16,6 +16,7 @@ class Rectangle : public Shape {
  protected:
   Rectangle() : Shape(Stretch::Fill) {}
   void BuildPath(cairo_t* cr) const override;
+  bool OpaqueArea(Rect* local) const override;
 
  private:
   float rx_ = 0, ry_ = 0;

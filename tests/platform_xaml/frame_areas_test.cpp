@@ -3,6 +3,7 @@
 // whole.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -217,6 +218,143 @@ TEST(FrameAreas, EachChangeRedrawsAPartOfTheScreenAndLeavesTheFrameDrawnWhole) {
     EXPECT_LE(drawn, c.most) << c.what;
     ExpectSameAsWhole(ui, c.what);
   }
+}
+
+// A rectangle that counts the times it is drawn.
+class CountedRectangle : public Rectangle {
+ public:
+  static Ref<CountedRectangle> Create() { return Ref<CountedRectangle>(new CountedRectangle); }
+  void Render(RenderContext& rc) const override {
+    ++renders;
+    Rectangle::Render(rc);
+  }
+  mutable int renders = 0;
+};
+
+// A red rectangle with a text over it, under a cover that is drawn after it.
+// A change of the text redraws the area around the text only.
+struct CoveredPage {
+  Ref<Grid> root = Grid::Create();
+  Ref<CountedRectangle> beneath = CountedRectangle::Create();
+  Ref<Grid> cover = Grid::Create();
+  Ref<TextBlock> text = TextBlock::Create();
+
+  CoveredPage() {
+    root->SetBackground(SolidColorBrush::Create(Color(0xFF202830)).get());
+    beneath->SetFill(SolidColorBrush::Create(Color(0xFFFF0000)).get());
+    beneath->SetMargin(Thickness(100, 100, 0, 0));
+    beneath->SetWidth(400);
+    beneath->SetHeight(200);
+    beneath->SetHorizontalAlignment(HorizontalAlignment::Left);
+    beneath->SetVerticalAlignment(VerticalAlignment::Top);
+    root->Children().Add(beneath.get());
+    cover->SetMargin(Thickness(80, 80, 0, 0));
+    cover->SetWidth(440);
+    cover->SetHeight(240);
+    cover->SetHorizontalAlignment(HorizontalAlignment::Left);
+    cover->SetVerticalAlignment(VerticalAlignment::Top);
+    text->SetText(u"12.345 V");
+    text->SetFontSize(18);
+    text->SetForeground(SolidColorBrush::Create(Color(0xFFFFFFFF)).get());
+    text->SetMargin(Thickness(120, 100, 0, 0));
+    text->SetHorizontalAlignment(HorizontalAlignment::Left);
+    text->SetVerticalAlignment(VerticalAlignment::Top);
+    cover->Children().Add(text.get());
+    root->Children().Add(cover.get());
+  }
+};
+
+// What lies beneath an opaque cover is not drawn again for a change on it
+// (a cover placed between pixels hides what lies under its whole pixels);
+// where the cover lets it show (part opacity, a see-through colour, a
+// rotation, a slot that cuts the cover, round corners), it is. Either way
+// the frame is the frame drawn whole.
+TEST(FrameAreas, WhatAnOpaqueCoverHidesIsNotDrawnAndWhatShowsThroughIs) {
+  struct Case {
+    const char* what;
+    std::function<void(CoveredPage&)> cover;
+    bool hidden;  // whether the rectangle beneath is hidden under the cover
+  };
+  const Case cases[] = {
+      {"an opaque panel", [](CoveredPage& p) { p.cover->SetBackground(SolidColorBrush::Create(Color(0xFF304050)).get()); },
+       true},
+      {"a panel of no colour", [](CoveredPage&) {}, false},
+      {"a see-through colour",
+       [](CoveredPage& p) { p.cover->SetBackground(SolidColorBrush::Create(Color(0x80304050)).get()); }, false},
+      {"a panel at part opacity",
+       [](CoveredPage& p) {
+         p.cover->SetBackground(SolidColorBrush::Create(Color(0xFF304050)).get());
+         p.cover->SetOpacity(0.5f);
+       },
+       false},
+      {"a brush at part opacity",
+       [](CoveredPage& p) {
+         Ref<SolidColorBrush> b = SolidColorBrush::Create(Color(0xFF304050));
+         b->SetOpacity(0.5f);
+         p.cover->SetBackground(b.get());
+       },
+       false},
+      {"a turned panel",
+       [](CoveredPage& p) {
+         p.cover->SetBackground(SolidColorBrush::Create(Color(0xFF304050)).get());
+         p.cover->SetRenderTransform(RotateTransform::Create(10).get());
+         p.cover->SetRenderTransformOrigin(Point{0.5f, 0.5f});
+       },
+       false},
+      {"a panel placed between pixels",
+       [](CoveredPage& p) {
+         p.cover->SetBackground(SolidColorBrush::Create(Color(0xFF304050)).get());
+         p.cover->SetMargin(Thickness(80.5f, 80.5f, 0, 0));
+       },
+       true},
+      {"a rectangle with round corners over the text",
+       [](CoveredPage& p) {
+         Ref<Rectangle> r = Rectangle::Create();
+         r->SetFill(SolidColorBrush::Create(Color(0xFF304050)).get());
+         r->SetRadiusX(30);
+         r->SetRadiusY(30);
+         p.cover->Children().Insert(0, r.get());
+       },
+       false},
+      {"an opaque panel cut short by its slot",
+       [](CoveredPage& p) {
+         // The cover is wider than the panel it sits in: cut at x = 250,
+         // through the text, where the red rectangle shows again.
+         p.cover->SetBackground(SolidColorBrush::Create(Color(0xFF304050)).get());
+         p.root->Children().RemoveAt(1);
+         Ref<Grid> slot = Grid::Create();
+         slot->SetWidth(250);
+         slot->SetHorizontalAlignment(HorizontalAlignment::Left);
+         slot->Children().Add(p.cover.get());
+         p.root->Children().Add(slot.get());
+       },
+       false},
+      {"an opaque rectangle under the text",
+       [](CoveredPage& p) {
+         Ref<Rectangle> r = Rectangle::Create();
+         r->SetFill(SolidColorBrush::Create(Color(0xFF304050)).get());
+         p.cover->Children().Insert(0, r.get());
+       },
+       true},
+  };
+  // The renderer's self-check draws each frame whole once more: the count
+  // is of the frame drawn in parts alone (the frame is compared below).
+  const std::string check = std::getenv("QAR_CHECK_FRAME_AREAS") ? std::getenv("QAR_CHECK_FRAME_AREAS") : "";
+  setenv("QAR_CHECK_FRAME_AREAS", "0", 1);
+  for (const Case& c : cases) {
+    UiDriver ui;
+    CoveredPage page;
+    c.cover(page);
+    ASSERT_TRUE(ui.Boot(page.root.get()));
+    ui.Host()->Frame();
+    const int before = page.beneath->renders;
+    page.text->SetText(u"99.999 V");
+    ASSERT_TRUE(ui.Host()->UpdateNow()) << c.what;
+    EXPECT_LE(AreaOf(ui.Host()->LastFrameAreas()), 12000) << c.what;
+    EXPECT_EQ(page.beneath->renders == before, c.hidden) << c.what;
+    ExpectSameAsWhole(ui, c.what);
+  }
+  setenv("QAR_CHECK_FRAME_AREAS", check.c_str(), 1);
 }
 
 TEST(FrameAreas, ChangesMadeOnAnotherThreadRedrawTheWholeFrame) {

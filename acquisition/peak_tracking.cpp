@@ -86,14 +86,16 @@ namespace {
 
 // One word into a channel's extremes, the words compared as signed or not.
 template <bool kSigned>
+inline bool Above(uint16_t a, uint16_t b) {
+  return kSigned ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b;
+}
+
+template <bool kSigned>
 inline void TrackPeak(uint16_t word, int channel) {
-  auto above = [](uint16_t a, uint16_t b) {
-    return kSigned ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b;
-  };
-  if (above(word, PeakMax[channel])) {
+  if (Above<kSigned>(word, PeakMax[channel])) {
     PeakMax[channel] = word;
     PeakDirection[channel] = 1;
-  } else if (above(PeakMin[channel], word)) {
+  } else if (Above<kSigned>(PeakMin[channel], word)) {
     PeakMin[channel] = word;
     PeakDirection[channel] = 0;
   }
@@ -104,9 +106,25 @@ void TrackPeaksOf(const uint16_t* record) {
   for (int ch = 0; ch < kPeakChannels; ++ch) TrackPeak<kSigned>(record[ch], ch);
 }
 
+// A run of one channel's words: the extremes and the direction are kept in
+// locals and stored once (the words are never the extremes themselves).
 template <bool kSigned>
 void TrackPeaksStrided(const uint16_t* words, int32_t count, uint32_t stride, uint8_t channel) {
-  for (int32_t i = 0; i < count; ++i) TrackPeak<kSigned>(words[static_cast<size_t>(i) * stride], channel);
+  uint16_t high = PeakMax[channel], low = PeakMin[channel];
+  auto direction = PeakDirection[channel];
+  for (int32_t i = 0; i < count; ++i) {
+    const uint16_t word = words[static_cast<size_t>(i) * stride];
+    if (Above<kSigned>(word, high)) {
+      high = word;
+      direction = 1;
+    } else if (Above<kSigned>(low, word)) {
+      low = word;
+      direction = 0;
+    }
+  }
+  PeakMax[channel] = high;
+  PeakMin[channel] = low;
+  PeakDirection[channel] = direction;
 }
 
 // Calls run with the signedness of the words as a constant.

@@ -140,6 +140,7 @@ void PresentDrawingBuffer() {
     const size_t rows = std::min<size_t>(std::max(ChartRowsDrawn(), B.surface_rows), FrameBytes / 4 / width);
     B.surface_rows = ChartRowsDrawn();
     size_t first = rows, last = 0;
+    BeginTraceSurfaceWrite();
     for (size_t r = 0; r < rows; ++r) {
       uint32_t* to = TraceSurfacePixels + r * width;
       const uint32_t* from = ChartFrameBuffer + r * width;
@@ -149,6 +150,7 @@ void PresentDrawingBuffer() {
       last = r;
     }
     if (first < rows) InvalidateTraceSurfaceRows(uint32_t(first), uint32_t(last - first + 1));
+    EndTraceSurfaceWrite();
     ++FramesPresented;
   }
   TraceSurfaceLock.Leave();

@@ -73,6 +73,35 @@ TEST_F(PeakTrackingTest, PeaksCompareSignedInPowerNetworkAnalysis) {
   EXPECT_EQ(PeakMax[0], 0);
 }
 
+// A record's chunk: the words of channel 2 among four per scan, tracked as
+// a run, leave the extremes and the direction that the words taken one by
+// one leave, compared unsigned and signed; the other channels are untouched.
+TEST_F(PeakTrackingTest, ARunOfAChannelsWordsTracksAsTheWordsOneByOne) {
+  const uint16_t run[] = {500, 900, 200, 0xFFF0, 700, 100, 0x8000, 650, 0x7FFF, 400};
+  const int count = int(sizeof run / sizeof run[0]);
+  uint16_t chunk[4 * count];
+  for (int i = 0; i < 4 * count; ++i) chunk[i] = 1234;
+  for (int i = 0; i < count; ++i) chunk[4 * i + 2] = run[i];
+  for (int network = 0; network <= 1; ++network) {
+    ::Setup.NetworkAnalysisMode = static_cast<uint8_t>(network);
+    for (int prefix = 1; prefix <= count; ++prefix) {
+      for (int ch = 0; ch < 4; ++ch) RawChannelWords[ch] = 600;
+      InitChannelPeaks(RawChannelWords);
+      for (int i = 0; i < prefix; ++i) TrackChannelPeak(run[i], 2);
+      const uint16_t high = PeakMax[2], low = PeakMin[2];
+      const uint8_t direction = PeakDirection[2];
+      InitChannelPeaks(RawChannelWords);
+      TrackChannelPeaks(&chunk[2], prefix, 4, 2);
+      EXPECT_EQ(PeakMax[2], high) << network << " " << prefix;
+      EXPECT_EQ(PeakMin[2], low) << network << " " << prefix;
+      EXPECT_EQ(PeakDirection[2], direction) << network << " " << prefix;
+      EXPECT_EQ(PeakMax[1], 600);
+      EXPECT_EQ(PeakMin[3], 600);
+    }
+  }
+  ::Setup.NetworkAnalysisMode = 0;
+}
+
 TEST_F(PeakTrackingTest, ALogicPulseWithinAColumnShowsInThatColumnOnly) {
   LogicInputWord = 0;
   InitChannelPeaks(RawChannelWords);

@@ -5,6 +5,7 @@
 #include "chart/chart_columns.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -392,6 +393,29 @@ TEST_F(ChartColumns, PresentationCopiesTheFrameOnceOrSkipsWhenBusy) {
   phase = 2;
   page.join();
   PresentDrawingBuffer();  // the next pass shows the whole frame
+  EXPECT_EQ(TraceSurfacePixels[0], 0xFF0A0B0Cu);
+  EXPECT_EQ(FramesPresented, 2u);
+}
+
+// The background thread presents while the screen may be reading the
+// surface (under the surface's own lock): the copy waits for the read.
+TEST_F(ChartColumns, APresentationWaitsWhileTheScreenReadsTheSurface) {
+  AttachedSurface surface;
+  ChartFrameBuffer[0] = 0xFF010203u;
+  PresentDrawingBuffer();
+  ASSERT_EQ(TraceSurfacePixels[0], 0xFF010203u);
+  ChartFrameBuffer[0] = 0xFF0A0B0Cu;
+  TraceSurface->Lock();  // as the renderer holds it while it draws the image
+  std::atomic<bool> presented{false};
+  std::thread background([&] {
+    PresentDrawingBuffer();
+    presented = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(presented.load());
+  EXPECT_EQ(TraceSurfacePixels[0], 0xFF010203u);
+  TraceSurface->Unlock();
+  background.join();
   EXPECT_EQ(TraceSurfacePixels[0], 0xFF0A0B0Cu);
   EXPECT_EQ(FramesPresented, 2u);
 }

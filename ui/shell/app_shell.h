@@ -101,6 +101,11 @@ extern uint32_t* TraceSurfacePixels;
 void InvalidateTraceSurface();
 // Only the rows first .. first + count - 1 of the surface changed.
 void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count);
+// Around a write of the surface's pixels from any thread (under
+// TraceSurfaceLock): the surface's own lock, under which the screen reads
+// them, so that a frame never shows a half-written presentation.
+void BeginTraceSurfaceWrite();
+void EndTraceSurfaceWrite();
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
 

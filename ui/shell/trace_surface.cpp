@@ -15,6 +15,14 @@ void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count) {
     TraceSurface->Invalidate(plat::xaml::Rect{0, float(first), float(TraceSurface->PixelWidth()), float(count)});
 }
 
+void BeginTraceSurfaceWrite() {
+  if (TraceSurface) TraceSurface->Lock();
+}
+
+void EndTraceSurfaceWrite() {
+  if (TraceSurface) TraceSurface->Unlock();
+}
+
 void AttachTraceSurfaceTo(plat::xaml::Image* image) {
   TraceSurfaceLock.Enter();
   TraceSurface = nullptr;

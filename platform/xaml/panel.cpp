@@ -87,13 +87,6 @@ bool Panel::HitTestSelf(Point p) const {
 
 namespace plat::xaml {
 
-bool Panel::OpaqueArea(Rect* local) const {
-  const Size s = RenderSize();
-  if (!detail::IsOpaqueBrush(background_.get()) || s.width <= 0 || s.height <= 0) return false;
-  *local = Rect{0, 0, s.width, s.height};
-  return true;
-}
-
 void Panel::Render(RenderContext& rc) const {
   const Size s = RenderSize();
   if (!background_ || s.width <= 0 || s.height <= 0) return;

@@ -46,7 +46,6 @@ class Panel : public FrameworkElement {
   void ZOrderChanged() { z_dirty_ = true; }
 
   void Render(RenderContext& rc) const override;
-  bool OpaqueArea(Rect* local) const override;
   bool HitTestSelf(Point p) const override;
 
  protected:

@@ -18,17 +18,6 @@ void Rectangle::SetRadiusY(float v) {
   InvalidateVisual();
 }
 
-// The fill of a square-cornered rectangle in one opaque colour.
-bool Rectangle::OpaqueArea(Rect* local) const {
-  if ((rx_ > 0 && ry_ > 0) || !detail::IsOpaqueBrush(GetFill())) return false;
-  const Size s = RenderSize();
-  const float t = GetStroke() ? GetStrokeThickness() / 2 : 0;
-  const float w = s.width - 2 * t, h = s.height - 2 * t;
-  if (w <= 0 || h <= 0) return false;
-  *local = Rect{t, t, w, h};
-  return true;
-}
-
 void Rectangle::BuildPath(cairo_t* cr) const {
   const Size s = RenderSize();
   const float t = GetStroke() ? GetStrokeThickness() / 2 : 0;

@@ -16,7 +16,6 @@ class Rectangle : public Shape {
  protected:
   Rectangle() : Shape(Stretch::Fill) {}
   void BuildPath(cairo_t* cr) const override;
-  bool OpaqueArea(Rect* local) const override;
 
  private:
   float rx_ = 0, ry_ = 0;

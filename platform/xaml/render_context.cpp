@@ -59,69 +59,9 @@ void RenderContext::RoundedRect(const Rect& r, const CornerRadius& c) const {
   cairo_close_path(cr_);
 }
 
-namespace detail {
-bool IsOpaqueBrush(const Brush* b) {
-  const auto* s = dynamic_cast<const SolidColorBrush*>(b);
-  return s && s->GetColor().A() == 255 && s->GetOpacity() >= 1.0f;
-}
-}  // namespace detail
-
-namespace {
-bool TranslationOnly(const Matrix& m) { return m.m11 == 1 && m.m22 == 1 && m.m12 == 0 && m.m21 == 0; }
-Rect Translated(const Matrix& m, const Rect& r) { return Rect{float(r.x + m.dx), float(r.y + m.dy), r.width, r.height}; }
-}  // namespace
-
-void RenderContext::FindOccluder(const UIElement* root, const Rect& area) {
-  occluder_path_.clear();
-  std::vector<const UIElement*> path;
-  if (root) FindOccluderIn(root, Matrix{}, Rect{-1e9f, -1e9f, 2e9f, 2e9f}, area, path);
-}
-
-// Walks the subtree in drawing order; the last element found wins (it is
-// drawn last). Only what is drawn at full opacity without rotation or
-// scaling is looked at, and only the pixels its fill covers whole (inside
-// its clips, its antialiased edges left out).
-void RenderContext::FindOccluderIn(const UIElement* e, const Matrix& parent_to_root, const Rect& clip,
-                                   const Rect& area, std::vector<const UIElement*>& path) {
-  if (!e || e->GetVisibility() != Visibility::Visible || e->GetOpacity() < 1.0f) return;
-  if (e->DrawnAreaKnown() && !detail::Intersects(e->DrawnArea(), area)) return;
-  const Matrix m = e->LocalToParent().Then(parent_to_root);
-  if (!TranslationOnly(m)) return;
-  Rect own_clip = clip;
-  if (e->HasLayoutClip()) own_clip = detail::IntersectRect(own_clip, Translated(m, e->LayoutClip()));
-  path.push_back(e);
-  Rect local;
-  if (e->OpaqueArea(&local)) {
-    const Rect r = detail::IntersectRect(Translated(m, local), own_clip);
-    const float x0 = std::ceil(r.x), y0 = std::ceil(r.y);
-    const float x1 = std::floor(r.x + r.width), y1 = std::floor(r.y + r.height);
-    if (!r.Empty() && x0 <= area.x && y0 <= area.y && x1 >= area.Right() && y1 >= area.Bottom()) occluder_path_ = path;
-  }
-  Rect child_clip = own_clip;
-  if (e->ClipsChildren()) {
-    const Size s = e->RenderSize();
-    child_clip = detail::IntersectRect(child_clip, Translated(m, Rect{0, 0, s.width, s.height}));
-  }
-  for (size_t i = 0, n = e->VisualChildCount(); i < n; i++) FindOccluderIn(e->VisualChild(i), m, child_clip, area, path);
-  path.pop_back();
-}
-
-bool RenderContext::OnOccluderPath(const UIElement* e) const {
-  return std::find(occluder_path_.begin(), occluder_path_.end(), e) != occluder_path_.end();
-}
-
-bool RenderContext::BeneathOccluder(const UIElement* e) {
-  if (occluder_path_.empty()) return false;
-  if (e != occluder_path_.back()) return true;
-  occluder_path_.clear();  // the occluder itself and all after it are drawn
-  return false;
-}
-
 void RenderElement(RenderContext& rc, const UIElement* e, const std::vector<Rect>* areas) {
   if (!e || e->GetVisibility() != Visibility::Visible) return;
   if (areas && e->DrawnAreaKnown() && !detail::IntersectsAny(e->DrawnArea(), *areas)) return;
-  // A subtree drawn before the occluder, and not holding it, lies beneath it.
-  if (rc.BeneathOccluder(e) && !rc.OnOccluderPath(e)) return;
   const float saved = rc.Opacity();
   const float o = saved * e->GetOpacity();
   if (o <= 0.0f) return;
@@ -140,7 +80,7 @@ void RenderElement(RenderContext& rc, const UIElement* e, const std::vector<Rect
   cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
   if (x1 > x0 && y1 > y0) {
     rc.SetOpacity(o);
-    if (!rc.BeneathOccluder(e)) e->Render(rc);
+    e->Render(rc);
     if (e->ClipsChildren()) {
       const Size s = e->RenderSize();
       cairo_rectangle(cr, 0, 0, s.width, s.height);
@@ -149,8 +89,6 @@ void RenderElement(RenderContext& rc, const UIElement* e, const std::vector<Rect
     for (size_t i = 0, n = e->VisualChildCount(); i < n; i++) RenderElement(rc, e->VisualChild(i), areas);
     rc.SetOpacity(saved);
   }
-  // Never left waiting for an occluder that this subtree did not draw.
-  if (rc.OnOccluderPath(e)) rc.ForgetOccluder();
   cairo_restore(cr);
 }
 

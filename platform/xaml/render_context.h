@@ -29,31 +29,10 @@ class RenderContext {
   // Adds a rectangle with rounded corners to the path.
   void RoundedRect(const Rect& r, const CornerRadius& cr) const;
 
-  // Drawing one area of the frame: the top-most element whose own drawing
-  // paints all of the area opaque is found first, and what would be drawn
-  // before it (beneath it) is left out, as it could not show.
-  void FindOccluder(const UIElement* root, const Rect& area);
-  // Whether the element's own drawing is hidden under the occluder; false
-  // once the occluder has been drawn.
-  bool BeneathOccluder(const UIElement* e);
-  // Whether the subtree holds the occluder (the element is on its path).
-  bool OnOccluderPath(const UIElement* e) const;
-  void ForgetOccluder() { occluder_path_.clear(); }
-
  private:
-  void FindOccluderIn(const UIElement* e, const Matrix& parent_to_root, const Rect& clip, const Rect& area,
-                      std::vector<const UIElement*>& path);
-
   cairo_t* cr_;
   float opacity_ = 1.0f;
-  // The occluder and its ancestors, root first; empty: none (or drawn).
-  std::vector<const UIElement*> occluder_path_;
 };
-
-namespace detail {
-// A solid brush of an opaque colour at full opacity.
-bool IsOpaqueBrush(const Brush* b);
-}  // namespace detail
 
 // Draws an element and its subtree (offset, transform, clip, opacity).
 // With areas given, a subtree whose last drawn area meets none of them is

@@ -126,9 +126,6 @@ class UIElement : public Object {
   virtual void CheckBeforeFrame() {}
   // Whether the element's own drawing covers a local point.
   virtual bool HitTestSelf(Point) const { return false; }
-  // A local rectangle that the element's own drawing, at full opacity,
-  // paints opaque at every pixel whatever lay under it; false: none.
-  virtual bool OpaqueArea(Rect*) const { return false; }
   // Whether the children are cut at the element's own size (list boxes).
   virtual bool ClipsChildren() const { return false; }
   // Whether this element is a control that is disabled (itself).

@@ -126,9 +126,7 @@ struct VisualHost::Impl {
     return true;
   }
 
-  // With an inner area given (one of the areas), what lies wholly beneath
-  // an opaque element covering it is not drawn: only that area is kept.
-  void Paint(cairo_surface_t* target, const std::vector<Rect>* areas, const Rect* inner = nullptr) {
+  void Paint(cairo_surface_t* target, const std::vector<Rect>* areas) {
     cairo_t* cr = cairo_create(target);
     if (areas) {
       for (const Rect& r : *areas) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
@@ -139,7 +137,6 @@ struct VisualHost::Impl {
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     RenderContext rc(cr);
-    if (inner) rc.FindOccluder(root.get(), *inner);
     RenderElement(rc, root.get(), areas);
     cairo_destroy(cr);
     cairo_surface_flush(target);
@@ -164,7 +161,7 @@ struct VisualHost::Impl {
       const int x1 = std::min(plat::screen::kWidth, ax + aw + kMargin);
       const int y1 = std::min(plat::screen::kHeight, ay + ah + kMargin);
       const std::vector<Rect> drawn{Rect{float(x0), float(y0), float(x1 - x0), float(y1 - y0)}};
-      Paint(scratch, &drawn, &r);
+      Paint(scratch, &drawn);
       for (int y = ay; y < ay + ah; y++) {
         const size_t at = size_t(y) * plat::screen::kWidth + size_t(ax);
         std::memcpy(&frame[at], &scratch_pixels[at], size_t(aw) * 4);

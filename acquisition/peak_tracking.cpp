@@ -84,12 +84,13 @@ bool TriggerOwnsRing() {
 
 namespace {
 
-// One word into a channel's extremes, the words compared as signed or not.
+// Whether a word lies above another, the words compared as signed or not.
 template <bool kSigned>
 inline bool Above(uint16_t a, uint16_t b) {
   return kSigned ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b;
 }
 
+// One word into a channel's extremes.
 template <bool kSigned>
 inline void TrackPeak(uint16_t word, int channel) {
   if (Above<kSigned>(word, PeakMax[channel])) {

@@ -236,11 +236,11 @@ TEST(RealTime, ASourceWithNoWaiterSetsItsEventWhenItIsLookedAt) {
   const int id = plat::StartPeriodicEvent(300, &tick);
   EXPECT_FALSE(tick.IsSet());
   plat::Sleep(350);
-  EXPECT_TRUE(tick.IsSet());
-  tick.Reset();
+  tick.Reset();  // the period that fell due before it is cleared with it
   EXPECT_FALSE(tick.IsSet());
   EXPECT_EQ(tick.Wait(0), WaitResult::Timeout);
   plat::Sleep(300);
+  EXPECT_TRUE(tick.IsSet());
   EXPECT_EQ(tick.Wait(0), WaitResult::Signaled);  // and the wait takes it
   EXPECT_FALSE(tick.IsSet());
   plat::StopPeriodicEvent(id);

@@ -116,7 +116,7 @@ int Block(std::unique_lock<std::mutex>& lk, Waiter& w, uint32_t timeout_ms) {
       continue;
     }
     // A waiter on the event of a periodic source sets the event itself when
-    // it is due: the source has no thread of its own to wake first.
+    // it is due: one wake-up, not the helper's and then this thread's.
     const uint64_t source_due = NextPeriodicOf(w.event);
     if (source_due != UINT64_MAX) {
       const uint64_t now = RealNowMs(s);
@@ -170,9 +170,35 @@ bool AdvanceOneStep(std::unique_lock<std::mutex>& lk, uint64_t limit) {
   return true;
 }
 
-void CatchUpPeriodicLocked() {
+// Real mode: one helper thread serves the periodic sources whose event no
+// thread waits on. A source whose event has a waiter is set by that waiter;
+// the helper looks at it only kServedSourceCheckMs after it was due (the
+// waiter may have left meanwhile), so it seldom wakes while the waiters do
+// the work.
+constexpr uint64_t kServedSourceCheckMs = 100;
+
+static void PeriodicHelper() {
   Sched& s = S();
-  if (!s.virt && !s.periodic.empty()) FireDuePeriodic(RealNowMs(s));
+  std::unique_lock<std::mutex> lk(s.mu);
+  for (;;) {
+    if (s.virt || s.periodic.empty()) {
+      s.periodic_cv.wait(lk);
+      continue;
+    }
+    const uint64_t now = RealNowMs(s);
+    uint64_t next = UINT64_MAX;
+    bool due = false;
+    for (auto& [id, p] : s.periodic) {
+      const uint64_t look = p.next + (EventHasWaiterLocked(p.event) ? kServedSourceCheckMs : 0);
+      due = due || look <= now;
+      next = std::min(next, look);
+    }
+    if (!due) {
+      s.periodic_cv.wait_until(lk, s.real_start + std::chrono::milliseconds(next));
+      continue;
+    }
+    FireDuePeriodic(now);
+  }
 }
 
 }  // namespace plat::detail
@@ -208,6 +234,7 @@ static void WakeAllTimedForModeSwitch() {
   Sched& s = S();
   while (!s.timed.empty()) Wake(*s.timed.begin()->second, kWakeTimeout);
   for (Waiter* w : s.blocked) w->cv.notify_one();
+  s.periodic_cv.notify_all();
 }
 
 void UseVirtualClock(uint64_t start_ms) {
@@ -258,6 +285,8 @@ bool WaitUntilQuiet(uint32_t max_real_ms) {
 }
 
 int StartPeriodicEvent(uint32_t period_ms, Event* event) {
+  static std::once_flag helper_once;
+  std::call_once(helper_once, [] { std::thread(PeriodicHelper).detach(); });
   std::lock_guard<std::mutex> lk(S().mu);
   Sched& s = S();
   if (period_ms == 0 || event == nullptr) return 0;
@@ -265,8 +294,8 @@ int StartPeriodicEvent(uint32_t period_ms, Event* event) {
   const uint64_t now = NowLocked();
   uint64_t first = now + period_ms;
   // On the real clock a source takes the phase of one of the same period
-  // that runs already, so that both fire in the same wake of their waiter
-  // (and it is not woken twice a period).
+  // that runs already, so that both fire in the same wake of the helper
+  // (and a waiter on both is not woken twice a period).
   if (!s.virt) {
     for (auto& [other, p] : s.periodic) {
       if (p.period != period_ms) continue;
@@ -276,6 +305,7 @@ int StartPeriodicEvent(uint32_t period_ms, Event* event) {
     }
   }
   s.periodic[id] = PeriodicSource{period_ms, first, EventImplOf(event)};
+  s.periodic_cv.notify_all();
   // The event's waiters now time their waits to the source.
   NotifyEventWaitersLocked(EventImplOf(event));
   return id;
@@ -284,6 +314,7 @@ int StartPeriodicEvent(uint32_t period_ms, Event* event) {
 void StopPeriodicEvent(int id) {
   std::lock_guard<std::mutex> lk(S().mu);
   S().periodic.erase(id);
+  S().periodic_cv.notify_all();
 }
 
 }  // namespace plat

@@ -43,6 +43,11 @@ struct Event::Impl {
 namespace detail {
 void* EventImplOf(Event* e) { return e->impl(); }
 void SetEventLocked(void* impl) { static_cast<Event::Impl*>(impl)->SetLocked(); }
+bool EventHasWaiterLocked(void* impl) {
+  for (const Waiter* w : static_cast<Event::Impl*>(impl)->waiters)
+    if (!w->woken) return true;
+  return false;
+}
 void NotifyEventWaitersLocked(void* impl) {
   for (Waiter* w : static_cast<Event::Impl*>(impl)->waiters) w->cv.notify_one();
 }
@@ -67,19 +72,16 @@ Event::~Event() {
 
 void Event::Set() {
   std::lock_guard<std::mutex> lk(S().mu);
-  CatchUpPeriodicLocked();
   impl_->SetLocked();
 }
 
 void Event::Reset() {
   std::lock_guard<std::mutex> lk(S().mu);
-  CatchUpPeriodicLocked();
   impl_->set = false;
 }
 
 void Event::Pulse() {
   std::lock_guard<std::mutex> lk(S().mu);
-  CatchUpPeriodicLocked();
   if (impl_->manual)
     impl_->ReleaseAll();
   else
@@ -89,13 +91,11 @@ void Event::Pulse() {
 
 bool Event::IsSet() const {
   std::lock_guard<std::mutex> lk(S().mu);
-  CatchUpPeriodicLocked();
   return impl_->set;
 }
 
 WaitResult Event::Wait(uint32_t timeout_ms) {
   std::unique_lock<std::mutex> lk(S().mu);
-  CatchUpPeriodicLocked();
   if (impl_->set) {
     if (!impl_->manual) impl_->set = false;
     return WaitResult::Signaled;

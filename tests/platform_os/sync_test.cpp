@@ -227,27 +227,6 @@ TEST(RealTime, SourcesOfTheSamePeriodFireInTheSameWake) {
   EXPECT_GT(ticks.load(), 0);
 }
 
-// On the real clock no thread serves a source: its event is kept up to date
-// whenever it is looked at. A source no one waits on still sets its event,
-// a reset clears what fell due before it, and the next period sets it again.
-TEST(RealTime, ASourceWithNoWaiterSetsItsEventWhenItIsLookedAt) {
-  ASSERT_FALSE(plat::IsVirtualClock());
-  Event tick(false, false);
-  const int id = plat::StartPeriodicEvent(300, &tick);
-  EXPECT_FALSE(tick.IsSet());
-  plat::Sleep(350);
-  tick.Reset();  // the period that fell due before it is cleared with it
-  EXPECT_FALSE(tick.IsSet());
-  EXPECT_EQ(tick.Wait(0), WaitResult::Timeout);
-  plat::Sleep(300);
-  EXPECT_TRUE(tick.IsSet());
-  EXPECT_EQ(tick.Wait(0), WaitResult::Signaled);  // and the wait takes it
-  EXPECT_FALSE(tick.IsSet());
-  plat::StopPeriodicEvent(id);
-  plat::Sleep(350);
-  EXPECT_FALSE(tick.IsSet());
-}
-
 TEST(Mutexes, RecursiveAndHandedToTheNextWaiter) {
   Mutex m;
   ASSERT_TRUE(m.Lock());

@@ -41,6 +41,7 @@ struct Sched {
   uint64_t vnow = 0;
   int running = 0;
   std::condition_variable quiet_cv;
+  std::condition_variable periodic_cv;  // real mode: the periodic helper
   std::multimap<uint64_t, Waiter*> timed;
   std::set<Waiter*> blocked;
   std::map<int, PeriodicSource> periodic;
@@ -62,10 +63,8 @@ int Block(std::unique_lock<std::mutex>& lk, Waiter& w, uint32_t timeout_ms);
 void Wake(Waiter& w, int result);
 // Sets an event from the scheduler (periodic sources), lk held.
 void SetEventLocked(void* event_impl);
-// Real mode: sets the events of the periodic sources that fell due since
-// they were last looked at (lk held). Every look at an event's state comes
-// here first, so a source needs no thread of its own to keep its event.
-void CatchUpPeriodicLocked();
+// Whether a thread waits on the event now (lk held).
+bool EventHasWaiterLocked(void* event_impl);
 // Lets the event's waiters look at their wait again (lk held).
 void NotifyEventWaitersLocked(void* event_impl);
 // Virtual mode: one step to the next deadline not later than limit. Returns

@@ -84,22 +84,25 @@ bool TriggerOwnsRing() {
 
 namespace {
 
-// Whether a word lies above another, the words compared as signed or not.
+// One word into a channel's extremes and the direction of the last one,
+// the words compared as signed or not.
 template <bool kSigned>
-inline bool Above(uint16_t a, uint16_t b) {
-  return kSigned ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b;
+inline void StepPeak(uint16_t word, uint16_t& high, uint16_t& low, uint8_t& direction) {
+  auto above = [](uint16_t a, uint16_t b) {
+    return kSigned ? static_cast<int16_t>(a) > static_cast<int16_t>(b) : a > b;
+  };
+  if (above(word, high)) {
+    high = word;
+    direction = 1;
+  } else if (above(low, word)) {
+    low = word;
+    direction = 0;
+  }
 }
 
-// One word into a channel's extremes.
 template <bool kSigned>
 inline void TrackPeak(uint16_t word, int channel) {
-  if (Above<kSigned>(word, PeakMax[channel])) {
-    PeakMax[channel] = word;
-    PeakDirection[channel] = 1;
-  } else if (Above<kSigned>(PeakMin[channel], word)) {
-    PeakMin[channel] = word;
-    PeakDirection[channel] = 0;
-  }
+  StepPeak<kSigned>(word, PeakMax[channel], PeakMin[channel], PeakDirection[channel]);
 }
 
 template <bool kSigned>
@@ -112,17 +115,8 @@ void TrackPeaksOf(const uint16_t* record) {
 template <bool kSigned>
 void TrackPeaksStrided(const uint16_t* words, int32_t count, uint32_t stride, uint8_t channel) {
   uint16_t high = PeakMax[channel], low = PeakMin[channel];
-  auto direction = PeakDirection[channel];
-  for (int32_t i = 0; i < count; ++i) {
-    const uint16_t word = words[static_cast<size_t>(i) * stride];
-    if (Above<kSigned>(word, high)) {
-      high = word;
-      direction = 1;
-    } else if (Above<kSigned>(low, word)) {
-      low = word;
-      direction = 0;
-    }
-  }
+  uint8_t direction = PeakDirection[channel];
+  for (int32_t i = 0; i < count; ++i) StepPeak<kSigned>(words[static_cast<size_t>(i) * stride], high, low, direction);
   PeakMax[channel] = high;
   PeakMin[channel] = low;
   PeakDirection[channel] = direction;

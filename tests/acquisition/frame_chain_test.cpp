@@ -13,11 +13,13 @@
 #include "acquisition/frame_input.h"
 #include "acquisition/input_types.h"
 #include "acquisition/module_bus.h"
+#include "acquisition/peak_tracking.h"
 #include "acquisition/tick.h"
 #include "acquisition/value_arrays.h"
 #include "analysis/network_view.h"
 #include "chan_engine_support.h"
 #include "core/background.h"
+#include "core/prefs_block.h"
 #include "core/service_files.h"
 #include "core/value_format.h"
 #include "recording/replay_check.h"
@@ -30,6 +32,11 @@ class FrameChain : public chan_test::EngineState {
  protected:
   void SetUp() override {
     EngineState::SetUp();
+    // The chain's trace columns follow the recorder's state: an idle
+    // recorder, as the preferences block starts, and the column tracking
+    // from its reset.
+    std::memset(&Prefs, 0, sizeof Prefs);
+    ResetPeakTracking();
     FrameCount = 0;
     DisplayFrameCounter = 0;
     Tick5msCount = 0;

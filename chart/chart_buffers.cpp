@@ -6,12 +6,14 @@
 #include <cstring>
 #include <vector>
 
+#include "acquisition/recorder_state.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_render.h"
 #include "core/colour_word.h"
 #include "core/engine_locks.h"
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
+#include "platform/os/sync.h"
 #include "ui/shell/app_shell.h"
 
 uint16_t FrameWidth = 1024;
@@ -42,14 +44,93 @@ struct DisplayBlock {
   uint32_t overlay_open = 0;
 };
 
+// The frame buffer starts half a page later, relative to its page, than the
+// working buffer and the surface (large allocations, which all start at the
+// same offset in their first page). The same pixel of a row in two of them
+// then never has the same low 12 address bits, which would stall each row
+// copy and compare between them on the store-to-load check (4K aliasing).
+constexpr size_t kFrameBufferSkew = 512;
+
+// The columns right of the chart in the chart's rows, while they are known
+// to hold `pixel` in the working buffer, the frame buffer and the surface
+// (whose state then was `surface`).
+struct ChartStrip {
+  bool known = false;
+  uint32_t pixel = 0;
+  size_t first = 0;  // its first column: the chart's width
+  size_t rows = 0;
+  TraceSurfaceState surface;
+};
+
 struct ChartBufferState {
   DisplayBlock display;
   std::vector<uint32_t> work;
   std::vector<uint32_t> frame;
   std::vector<uint8_t> grid[kGridPatternLineCount];
   size_t surface_rows = 0;  // the rows the last presentation covered
+  ChartStrip strip;         // under StripLock: a remote redraw presents from the background thread
 };
 ChartBufferState B;
+plat::ShortLock StripLock;
+
+size_t StripFirstColumn() { return std::min<size_t>(ChartWidth, FrameWidth); }
+
+bool StripColumnsHold(const uint32_t* buffer, size_t rows, size_t first, uint32_t pixel) {
+  const size_t width = FrameWidth;
+  for (size_t r = 0; r < rows; ++r) {
+    const uint32_t* row = buffer + r * width;
+    for (size_t x = first; x < width; ++x)
+      if (row[x] != pixel) return false;
+  }
+  return true;
+}
+
+// Copies ChartFrameBuffer into the surface over `columns` columns of each
+// row (whole rows once the surface changed under the pass); TraceSurfaceLock
+// and the surface present. A scrolling pass keeps, or learns, what the
+// columns right of the chart hold; any other presentation forgets it.
+void PresentFrameColumns(size_t columns, bool scrolling_pass) {
+  // The whole frame lands in the surface; the rows that were already the
+  // same are not written again, and the redraw request names the rows that
+  // changed, so the screen redraws no more than those.
+  // The rows that may differ: the chart's, and once more those of a taller
+  // chart before (a redraw clears them).
+  const size_t width = FrameWidth;
+  const size_t rows = std::min<size_t>(std::max(ChartRowsDrawn(), B.surface_rows), FrameBytes / 4 / width);
+  const size_t chart_rows = ChartRowsDrawn();
+  B.surface_rows = chart_rows;
+  plat::ShortLockHold strip_hold(StripLock);
+  ChartStrip& strip = B.strip;
+  if (columns < width && !(strip.known && rows == chart_rows && strip.surface == CurrentTraceSurfaceState()))
+    columns = width;
+  size_t first = rows, last = 0;
+  BeginTraceSurfaceWrite();
+  for (size_t r = 0; r < rows; ++r) {
+    uint32_t* to = TraceSurfacePixels + r * width;
+    const uint32_t* from = ChartFrameBuffer + r * width;
+    if (std::memcmp(to, from, columns * 4) == 0) continue;
+    std::memcpy(to, from, columns * 4);
+    first = std::min(first, r);
+    last = r;
+  }
+  if (first < rows) InvalidateTraceSurfaceRows(uint32_t(first), uint32_t(last - first + 1), uint32_t(columns));
+  if (scrolling_pass && columns == width) {
+    // Whole rows: the surface now holds the frame, whose columns right of the
+    // chart the pass copied from the working buffer (or left as they were
+    // known to be).
+    const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
+    const size_t strip_first = StripFirstColumn();
+    strip.known = strip_first < width && rows == chart_rows && StripColumnsHold(ChartFrameBuffer, chart_rows, strip_first, bg);
+    strip.pixel = bg;
+    strip.first = strip_first;
+    strip.rows = chart_rows;
+  } else if (!scrolling_pass) {
+    strip.known = false;
+  }
+  if (strip.known) strip.surface = CurrentTraceSurfaceState();
+  EndTraceSurfaceWrite();
+  ++FramesPresented;
+}
 
 }  // namespace
 
@@ -84,10 +165,11 @@ void AllocDrawingBuffers() {
   B.work.assign(pixels, 0);
   for (auto& line : B.grid) line.assign(FrameWidth, 0);
   BytesPerPixel = 4;
-  B.frame.assign(pixels, 0);
+  B.frame.assign(pixels + kFrameBufferSkew, 0);
   B.surface_rows = FrameHeight;  // whatever the surface held is shown clear once
+  ForgetChartStrip();
   ChartWorkBuffer = B.work.data();
-  ChartFrameBuffer = B.frame.data();
+  ChartFrameBuffer = B.frame.data() + kFrameBufferSkew;
   for (int i = 0; i < kGridPatternLineCount; ++i) GridPatternLines[i] = B.grid[i].data();
 }
 
@@ -96,6 +178,7 @@ void ClearChartBuffers() {
     std::memset(ChartWorkBuffer, 0, FrameBytes);
     std::memset(ChartFrameBuffer, 0, FrameBytes);
   }
+  ForgetChartStrip();
   ColumnPos = 0;
   LastColumnPos = 0;
 }
@@ -108,21 +191,60 @@ void ScrollChartBuffer(uint16_t n) {
   if (ChartWorkBuffer == nullptr || n == 0) return;
   const size_t fw = FrameWidth, total = static_cast<size_t>(FrameWidth) * FrameHeight;
   const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
-  const size_t rows = ChartRowsDrawn();
   if (VerticalChartMode == 0) {
-    // Only the chart's rows hold traces: the rows below it are never drawn
-    // and stay as they were.
-    n = static_cast<uint16_t>(std::min<size_t>(n, fw));
-    for (size_t r = 0; r < rows; ++r) {
-      uint32_t* line = ChartWorkBuffer + r * fw;
-      std::memmove(line, line + n, (fw - n) * sizeof(uint32_t));
-      std::fill_n(line + (fw - n), n, bg);
+    {
+      // The columns right of the chart take the background.
+      plat::ShortLockHold hold(StripLock);
+      if (B.strip.pixel != bg) B.strip.known = false;
     }
+    ScrollChartColumns(n, fw);
   } else {
+    ForgetChartStrip();
     n = static_cast<uint16_t>(std::min<size_t>(n, FrameHeight));
     std::memmove(ChartWorkBuffer + n * fw, ChartWorkBuffer, (total - n * fw) * sizeof(uint32_t));
     std::fill_n(ChartWorkBuffer, n * fw, bg);
   }
+}
+
+void ScrollChartColumns(uint16_t n, size_t width) {
+  if (ChartWorkBuffer == nullptr || n == 0) return;
+  const size_t fw = FrameWidth;
+  const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
+  const size_t rows = ChartRowsDrawn();
+  width = std::min(width, fw);
+  // Only the chart's rows hold traces: the rows below it are never drawn
+  // and stay as they were.
+  n = static_cast<uint16_t>(std::min<size_t>(n, width));
+  for (size_t r = 0; r < rows; ++r) {
+    uint32_t* line = ChartWorkBuffer + r * fw;
+    std::memmove(line, line + n, (width - n) * sizeof(uint32_t));
+    std::fill_n(line + (width - n), n, bg);
+  }
+}
+
+size_t ScrollingPassWidth() {
+  const size_t first = StripFirstColumn();
+  if (VerticalChartMode != 0 || XyGraphActive != 0 || FrameDrawMode != 0) return FrameWidth;
+  plat::ShortLockHold hold(StripLock);
+  const ChartStrip& strip = B.strip;
+  const bool same = strip.known && strip.first == first && strip.rows == ChartRowsDrawn() &&
+                    strip.pixel == ColorToArgb(Setup.BackgroundColour);
+  return same ? first : FrameWidth;
+}
+
+void CopyChartColumns(size_t width) {
+  if (ChartWorkBuffer == nullptr || ChartFrameBuffer == nullptr) return;
+  const size_t fw = FrameWidth, rows = ChartRowsDrawn();
+  if (width >= fw) {
+    std::memcpy(ChartFrameBuffer, ChartWorkBuffer, static_cast<size_t>(BytesPerPixel) * fw * rows);
+    return;
+  }
+  for (size_t r = 0; r < rows; ++r) std::memcpy(ChartFrameBuffer + r * fw, ChartWorkBuffer + r * fw, width * 4);
+}
+
+void ForgetChartStrip() {
+  plat::ShortLockHold hold(StripLock);
+  B.strip.known = false;
 }
 
 void PresentDrawingBuffer() {
@@ -130,29 +252,16 @@ void PresentDrawingBuffer() {
     ++FramesSkipped;
     return;
   }
-  if (TraceSurfacePixels != nullptr && ChartFrameBuffer != nullptr) {
-    // The whole frame lands in the surface; the rows that were already the
-    // same are not written again, and the redraw request names the rows
-    // that changed, so the screen redraws no more than those.
-    // The rows that may differ: the chart's, and once more those of a
-    // taller chart before (a redraw clears them).
-    const size_t width = FrameWidth;
-    const size_t rows = std::min<size_t>(std::max(ChartRowsDrawn(), B.surface_rows), FrameBytes / 4 / width);
-    B.surface_rows = ChartRowsDrawn();
-    size_t first = rows, last = 0;
-    BeginTraceSurfaceWrite();
-    for (size_t r = 0; r < rows; ++r) {
-      uint32_t* to = TraceSurfacePixels + r * width;
-      const uint32_t* from = ChartFrameBuffer + r * width;
-      if (std::memcmp(to, from, width * 4) == 0) continue;
-      std::memcpy(to, from, width * 4);
-      first = std::min(first, r);
-      last = r;
-    }
-    if (first < rows) InvalidateTraceSurfaceRows(uint32_t(first), uint32_t(last - first + 1));
-    EndTraceSurfaceWrite();
-    ++FramesPresented;
+  if (TraceSurfacePixels != nullptr && ChartFrameBuffer != nullptr) PresentFrameColumns(FrameWidth, false);
+  TraceSurfaceLock.Leave();
+}
+
+void PresentScrollingPass(size_t width) {
+  if (!TraceSurfaceLock.TryEnter()) {
+    ++FramesSkipped;
+    return;
   }
+  if (TraceSurfacePixels != nullptr && ChartFrameBuffer != nullptr) PresentFrameColumns(width, true);
   TraceSurfaceLock.Leave();
 }
 
@@ -163,6 +272,7 @@ void PresentChartInSlices() {
 }
 
 void ResetChartBuffersState() {
+  plat::ShortLockHold hold(StripLock);
   B = ChartBufferState{};
   FrameWidth = 1024;
   FrameHeight = 600;

@@ -3,8 +3,9 @@
 // into the trace pages' bitmap (TraceSurface).
 //
 // Columns are drawn into ChartWorkBuffer, which scrolls; each pass copies it
-// whole into ChartFrameBuffer, which takes the overlays and is the only
-// buffer presented. Pixels are ColorToArgb of a colour word (core/colour_word.h);
+// whole into ChartFrameBuffer (but for the columns right of the chart once
+// they are known to hold the background, below), which takes the overlays
+// and is the only buffer presented. Pixels are ColorToArgb of a colour word (core/colour_word.h);
 // a cleared pixel is 0, transparent black.
 //
 // Threads: drawn on the UI thread (the background thread only requests
@@ -43,6 +44,27 @@ void ScrollChartBuffer(uint16_t n);
 // Copies ChartFrameBuffer into TraceSurface when its lock is free, else skips
 // the frame.
 void PresentDrawingBuffer();
+
+// The scrolling chart's pass (FrameDrawMode 0) in the columns it covers.
+// Right of the chart (columns ChartWidth .. FrameWidth - 1 of the chart's
+// rows) nothing draws: the scroll fills those columns with the background.
+// Once the pass has seen the working buffer, the frame buffer and the
+// surface all hold the background there, and for as long as nothing else
+// writes them, the pass leaves them out of its scroll, copy and presentation,
+// with the same pixels as a pass over whole rows.
+// The columns of each row the pass covers: FrameWidth, or ChartWidth while
+// the columns right of it are known to hold the background everywhere.
+size_t ScrollingPassWidth();
+// ScrollChartBuffer in the horizontal chart within the first `width` columns.
+void ScrollChartColumns(uint16_t n, size_t width);
+// The pass's copy of ChartWorkBuffer into ChartFrameBuffer (the chart's rows).
+void CopyChartColumns(size_t width);
+// The pass's presentation: as PresentDrawingBuffer, over `width` columns
+// while no one changed the surface since the last pass, else whole rows.
+void PresentScrollingPass(size_t width);
+// Something wrote the buffers or the surface right of the chart (or may
+// have): the next pass covers whole rows again.
+void ForgetChartStrip();
 void PresentChartRegions();
 // Ten presentations with the cursors redrawn after each (the trace window).
 void PresentChartInSlices();

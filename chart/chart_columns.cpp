@@ -233,6 +233,7 @@ void DrawChartLine(uint16_t x0, uint16_t y0, uint16_t x1, uint16_t y1, uint32_t 
 
 void PutChartPixel(uint16_t x, uint16_t y, uint32_t colour) {
   if (ChartFrameBuffer == nullptr) return;
+  ForgetChartStrip();  // any pixel of the frame, right of the chart too
   ChartFrameBuffer[static_cast<size_t>(y) * FrameWidth + x] = ColorToArgb(colour);
 }
 
@@ -452,7 +453,14 @@ void DrawNewChartColumns() {
   int n = 0;
   while (n < kMaxRowsPerPass + 1 && ColumnTimeAcc + static_cast<float>(n) * ColumnTime < target) ++n;
   if (n > ChartWidth) n = ChartWidth - 1;
-  if (n > 0 && FrameDrawMode == 0) ScrollChartBuffer(static_cast<uint16_t>(n));
+  // The columns of each row this pass scrolls, copies and presents.
+  const size_t pass_width = ScrollingPassWidth();
+  if (n > 0 && FrameDrawMode == 0) {
+    if (VerticalChartMode == 0)
+      ScrollChartColumns(static_cast<uint16_t>(n), pass_width);
+    else
+      ScrollChartBuffer(static_cast<uint16_t>(n));
+  }
   const PassBandScope bands;
   CurrentDrawRow = LastDrawnRow >= 0 && LastDrawnRow < rows ? LastDrawnRow : 0;
   LastDrawnRow = newest;
@@ -489,10 +497,9 @@ void DrawNewChartColumns() {
     RowTimeAcc = 0.0f;
   }
   if (FrameDrawMode == 0) {
-    if (ChartWorkBuffer != nullptr)
-      std::memcpy(ChartFrameBuffer, ChartWorkBuffer, static_cast<size_t>(BytesPerPixel) * FrameWidth * ChartRowsDrawn());
+    CopyChartColumns(pass_width);
     DrawChartOverlays();
-    PresentChartRegions();
+    PresentScrollingPass(pass_width);
   } else {
     DrawTextMarkers();
     PresentDrawingBuffer();

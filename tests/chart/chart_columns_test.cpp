@@ -420,6 +420,81 @@ TEST_F(ChartColumns, APresentationWaitsWhileTheScreenReadsTheSurface) {
   EXPECT_EQ(FramesPresented, 2u);
 }
 
+// The scrolling passes leave out the columns right of the chart once they
+// hold the background everywhere: each pass must leave the working buffer,
+// the frame buffer and the surface as passes over whole rows leave them,
+// while the background colour changes, a page fills the surface, a pixel is
+// put right of the chart and the chart widens.
+TEST_F(ChartColumns, PassesThatLeaveOutTheColumnsRightOfTheChartDrawWhatWholeRowsDraw) {
+  constexpr int kPasses = 90;
+  constexpr int kRowsPerPass = 20;
+  const size_t pixels = FrameBytes / 4;
+  struct Picture {
+    std::vector<uint32_t> work, frame, surface;
+    size_t width = 0;           // the columns the pass covered
+    float redrawn_right = 0.0f;  // the right edge of the surface's redraw request
+  };
+  auto run = [&](bool whole_rows) {
+    ClearChartBuffers();
+    ChartWidth = 572;
+    ChartHeight = 480;
+    ::Setup.BackgroundColour = 0x203040;
+    for (int r = 0; r < 480; r += 40) GridPatternLines[1][r] = 1;
+    for (int x = 0; x < 572; x += 30) GridPatternLines[4][x] = 2;
+    ResetChartScroll();
+    TraceRingNewest = 0;
+    LastDrawnRow = 0;
+    for (int r = 0; r < kTraceRingRows; ++r) TraceRing[r][0] = static_cast<uint16_t>(32768 + 20000 * std::sin(r / 15.0));
+    AttachedSurface surface;
+    std::vector<Picture> pictures;
+    for (int pass = 0; pass < kPasses; ++pass) {
+      if (pass == 40) ::Setup.BackgroundColour = 0x405060;
+      if (pass == 70) {
+        TraceSurface->Lock();
+        std::fill_n(TraceSurfacePixels, pixels, 0xFF112233u);
+        TraceSurface->Unlock();
+        TraceSurface->Invalidate();
+      }
+      if (pass == 65) PutChartPixel(1000, 10, 0xFFFFFF);
+      if (pass == 75) ChartWidth = 640;
+      if (whole_rows) ForgetChartStrip();
+      const size_t width = ScrollingPassWidth();
+      TraceRingNewest = static_cast<int16_t>((TraceRingNewest + kRowsPerPass) % ChartRingRows());
+      const uint64_t version = TraceSurface->ContentVersion();
+      DrawNewChartColumns();
+      plat::xaml::Rect redrawn;
+      EXPECT_TRUE(TraceSurface->ChangedArea(version, TraceSurface->ContentVersion(), &redrawn));
+      pictures.push_back({std::vector<uint32_t>(ChartWorkBuffer, ChartWorkBuffer + pixels),
+                          std::vector<uint32_t>(ChartFrameBuffer, ChartFrameBuffer + pixels),
+                          std::vector<uint32_t>(TraceSurfacePixels, TraceSurfacePixels + pixels), width,
+                          redrawn.Right()});
+    }
+    return pictures;
+  };
+  const std::vector<Picture> whole = run(true);
+  const std::vector<Picture> left_out = run(false);
+  int passes_left_out = 0;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    EXPECT_EQ(whole[pass].width, FrameWidth);
+    passes_left_out += left_out[pass].width < FrameWidth;
+    EXPECT_TRUE(whole[pass].work == left_out[pass].work) << "working buffer after pass " << pass;
+    EXPECT_TRUE(whole[pass].frame == left_out[pass].frame) << "frame buffer after pass " << pass;
+    EXPECT_TRUE(whole[pass].surface == left_out[pass].surface) << "surface after pass " << pass;
+  }
+  // Most passes leave the columns out: once the scroll has filled them, and
+  // again after each change has been seen through a pass over whole rows.
+  EXPECT_GT(passes_left_out, kPasses / 3);
+  // Right after a change of the background, a pixel right of the chart or
+  // the chart's width, the pass covers whole rows (a page's fill of the
+  // surface is seen by the presentation itself).
+  for (int pass : {40, 65, 75}) EXPECT_EQ(left_out[pass].width, FrameWidth) << "pass " << pass;
+  EXPECT_EQ(left_out[70].width, 572u);
+  // The screen is asked to redraw only the columns a pass covered.
+  for (int pass = 0; pass < kPasses; ++pass)
+    if (pass != 70) EXPECT_LE(left_out[pass].redrawn_right, float(left_out[pass].width)) << "pass " << pass;
+  EXPECT_EQ(left_out[70].redrawn_right, float(FrameWidth));
+}
+
 TEST_F(ChartColumns, APureRedChannelShowsRedOnTheSurface) {
   AttachedSurface surface;
   ::Setup.BackgroundColour = 0x000000;

@@ -99,13 +99,24 @@ bool PostCurveRebuild();
 // it) and its redraw request, which makes the shown image take the pixels.
 extern uint32_t* TraceSurfacePixels;
 void InvalidateTraceSurface();
-// Only the rows first .. first + count - 1 of the surface changed.
-void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count);
+// Only the rows first .. first + count - 1 of the surface changed, in their
+// first `columns` columns.
+void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count, uint32_t columns);
 // Around a write of the surface's pixels from any thread (under
 // TraceSurfaceLock): the surface's own lock, under which the screen reads
 // them, so that a frame never shows a half-written presentation.
 void BeginTraceSurfaceWrite();
 void EndTraceSurfaceWrite();
+// What identifies the surface's present pixels (under TraceSurfaceLock): the
+// bitmap object and its content version, which every redraw request moves
+// on. Two equal values mean that no one changed the pixels in between.
+struct TraceSurfaceState {
+  const void* bitmap = nullptr;
+  const uint32_t* pixels = nullptr;
+  uint64_t version = 0;
+  bool operator==(const TraceSurfaceState&) const = default;
+};
+TraceSurfaceState CurrentTraceSurfaceState();
 // Re-applies the palette's colour brushes (after the factory reset).
 void ApplyPaletteBrushes();
 

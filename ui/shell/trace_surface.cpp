@@ -1,5 +1,7 @@
 // The trace pages' surface: its redraw request, for the chart's presentation
 // (called under TraceSurfaceLock), and its attachment to a page's image.
+#include <algorithm>
+
 #include "chart/chart_buffers.h"
 #include "core/engine_locks.h"
 #include "platform/xaml/image.h"
@@ -10,9 +12,10 @@ void InvalidateTraceSurface() {
   if (TraceSurface) TraceSurface->Invalidate();
 }
 
-void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count) {
-  if (TraceSurface)
-    TraceSurface->Invalidate(plat::xaml::Rect{0, float(first), float(TraceSurface->PixelWidth()), float(count)});
+void InvalidateTraceSurfaceRows(uint32_t first, uint32_t count, uint32_t columns) {
+  if (!TraceSurface) return;
+  const float width = std::min(float(columns), float(TraceSurface->PixelWidth()));
+  TraceSurface->Invalidate(plat::xaml::Rect{0, float(first), width, float(count)});
 }
 
 void BeginTraceSurfaceWrite() {
@@ -23,8 +26,15 @@ void EndTraceSurfaceWrite() {
   if (TraceSurface) TraceSurface->Unlock();
 }
 
+TraceSurfaceState CurrentTraceSurfaceState() {
+  if (!TraceSurface) return TraceSurfaceState{};
+  return TraceSurfaceState{TraceSurface.get(), TraceSurfacePixels, TraceSurface->ContentVersion()};
+}
+
 void AttachTraceSurfaceTo(plat::xaml::Image* image) {
   TraceSurfaceLock.Enter();
+  // A new bitmap may take the address of the one it replaces.
+  ForgetChartStrip();
   TraceSurface = nullptr;
   TraceSurface = plat::xaml::WriteableBitmap::Create();
   if (image) {

@@ -85,11 +85,9 @@ bool StripColumnsHold(const uint32_t* buffer, size_t rows, size_t first, uint32_
   return true;
 }
 
-// Copies ChartFrameBuffer into the surface over `columns` columns of each
-// row (whole rows once the surface changed under the pass); TraceSurfaceLock
-// and the surface present. A scrolling pass keeps, or learns, what the
-// columns right of the chart hold; any other presentation forgets it.
-void PresentFrameColumns(size_t columns, bool scrolling_pass) {
+// The copy of PresentFrameColumns, TraceSurfaceLock held and the surface
+// present.
+void CopyFrameColumns(size_t columns, bool scrolling_pass) {
   // The whole frame lands in the surface; the rows that were already the
   // same are not written again, and the redraw request names the rows that
   // changed, so the screen redraws no more than those.
@@ -130,6 +128,20 @@ void PresentFrameColumns(size_t columns, bool scrolling_pass) {
   if (strip.known) strip.surface = CurrentTraceSurfaceState();
   EndTraceSurfaceWrite();
   ++FramesPresented;
+}
+
+// Copies ChartFrameBuffer into the surface over `columns` columns of each
+// row (whole rows once the surface changed under the pass) when
+// TraceSurfaceLock is free, else skips the frame. A scrolling pass keeps, or
+// learns, what the columns right of the chart hold; any other presentation
+// forgets it.
+void PresentFrameColumns(size_t columns, bool scrolling_pass) {
+  if (!TraceSurfaceLock.TryEnter()) {
+    ++FramesSkipped;
+    return;
+  }
+  if (TraceSurfacePixels != nullptr && ChartFrameBuffer != nullptr) CopyFrameColumns(columns, scrolling_pass);
+  TraceSurfaceLock.Leave();
 }
 
 }  // namespace
@@ -247,23 +259,9 @@ void ForgetChartStrip() {
   B.strip.known = false;
 }
 
-void PresentDrawingBuffer() {
-  if (!TraceSurfaceLock.TryEnter()) {
-    ++FramesSkipped;
-    return;
-  }
-  if (TraceSurfacePixels != nullptr && ChartFrameBuffer != nullptr) PresentFrameColumns(FrameWidth, false);
-  TraceSurfaceLock.Leave();
-}
+void PresentDrawingBuffer() { PresentFrameColumns(FrameWidth, false); }
 
-void PresentScrollingPass(size_t width) {
-  if (!TraceSurfaceLock.TryEnter()) {
-    ++FramesSkipped;
-    return;
-  }
-  if (TraceSurfacePixels != nullptr && ChartFrameBuffer != nullptr) PresentFrameColumns(width, true);
-  TraceSurfaceLock.Leave();
-}
+void PresentScrollingPass(size_t width) { PresentFrameColumns(width, true); }
 
 void PresentChartRegions() { PresentDrawingBuffer(); }
 

@@ -456,7 +456,7 @@ void DrawNewChartColumns() {
   // The columns of each row this pass scrolls, copies and presents.
   const size_t pass_width = ScrollingPassWidth();
   if (n > 0 && FrameDrawMode == 0) {
-    if (VerticalChartMode == 0)
+    if (pass_width < FrameWidth)
       ScrollChartColumns(static_cast<uint16_t>(n), pass_width);
     else
       ScrollChartBuffer(static_cast<uint16_t>(n));

@@ -198,7 +198,10 @@ void ServeClientsInTurn(ServerSockets& sockets, const ServingRound& round) {
     std::array<bool, kServerClientSlots + 1> ready{};
     for (size_t i = 0; i < clients.size(); ++i) waited[i] = clients[i].socket.get();
     waited[clients.size()] = room ? listener.get() : nullptr;
-    if (plat::net::WaitReadable(waited.data(), clients.size() + 1, kServerIdleSliceMs, ready.data()) < 0) {
+    // A listener that is shut down (a stop, a closed or replaced listener)
+    // reads as readable, so only a full house needs the slices.
+    const int wait_ms = waited[clients.size()] != nullptr ? -1 : kServerIdleSliceMs;
+    if (plat::net::WaitReadable(waited.data(), clients.size() + 1, wait_ms, ready.data()) < 0) {
       plat::Sleep(10);  // a failing wait is not retried at full speed
       continue;
     }

@@ -87,8 +87,10 @@ class ServerSockets {
 // gives way to it.
 constexpr size_t kServerClientSlots = 16;
 constexpr int kServerIdleGiveWayMs = 2000;
-// The wait for activity is cut into slices this long (real time), so that a
-// stop is seen.
+// While every slot is taken, the wait for activity is cut into slices this
+// long (real time), so that a client waiting to give way to is seen. With a
+// slot free the wait has no end: a stop or a closed listener shuts the
+// listener down, which ends it.
 constexpr int kServerIdleSliceMs = 50;
 
 // What a server does with one of its connections.

@@ -69,6 +69,8 @@ struct ChartBufferState {
   std::vector<uint8_t> grid[kGridPatternLineCount];
   size_t surface_rows = 0;  // the rows the last presentation covered
   ChartStrip strip;         // under StripLock: a remote redraw presents from the background thread
+  // The first rows of each buffer that a redraw has yet to zero.
+  size_t work_owed = 0, frame_owed = 0;
 };
 ChartBufferState B;
 plat::ShortLock StripLock;
@@ -179,6 +181,7 @@ void AllocDrawingBuffers() {
   BytesPerPixel = 4;
   B.frame.assign(pixels + kFrameBufferSkew, 0);
   B.surface_rows = FrameHeight;  // whatever the surface held is shown clear once
+  B.work_owed = B.frame_owed = 0;
   ForgetChartStrip();
   ChartWorkBuffer = B.work.data();
   ChartFrameBuffer = B.frame.data() + kFrameBufferSkew;
@@ -190,10 +193,36 @@ void ClearChartBuffers() {
     std::memset(ChartWorkBuffer, 0, FrameBytes);
     std::memset(ChartFrameBuffer, 0, FrameBytes);
   }
+  B.work_owed = B.frame_owed = 0;
   ForgetChartStrip();
   ColumnPos = 0;
   LastColumnPos = 0;
 }
+
+void BeginChartRedraw() {
+  // Only the horizontal scrolling chart's pass scrolls and copies the
+  // chart's rows whole.
+  if (ChartWorkBuffer == nullptr || VerticalChartMode != 0 || FrameDrawMode != 0) {
+    ClearChartBuffers();
+    return;
+  }
+  const size_t fw = FrameWidth, height = FrameBytes / 4 / fw;
+  const size_t owed = std::min(ChartRowsDrawn(), height);
+  std::memset(ChartWorkBuffer + owed * fw, 0, (height - owed) * fw * 4);
+  std::memset(ChartFrameBuffer + owed * fw, 0, (height - owed) * fw * 4);
+  B.work_owed = B.frame_owed = owed;
+  ForgetChartStrip();
+  ColumnPos = 0;
+  LastColumnPos = 0;
+}
+
+void SettleChartRedraw() {
+  if (B.work_owed != 0) std::memset(ChartWorkBuffer, 0, B.work_owed * FrameWidth * 4);
+  if (B.frame_owed != 0) std::memset(ChartFrameBuffer, 0, B.frame_owed * FrameWidth * 4);
+  B.work_owed = B.frame_owed = 0;
+}
+
+void EndChartRedraw() { SettleChartRedraw(); }
 
 size_t ChartRowsDrawn() {
   return VerticalChartMode == 0 ? std::min<size_t>(ChartHeight, FrameHeight) : FrameHeight;
@@ -211,6 +240,7 @@ void ScrollChartBuffer(uint16_t n) {
     }
     ScrollChartColumns(n, fw);
   } else {
+    SettleChartRedraw();
     ForgetChartStrip();
     n = static_cast<uint16_t>(std::min<size_t>(n, FrameHeight));
     std::memmove(ChartWorkBuffer + n * fw, ChartWorkBuffer, (total - n * fw) * sizeof(uint32_t));
@@ -219,19 +249,29 @@ void ScrollChartBuffer(uint16_t n) {
 }
 
 void ScrollChartColumns(uint16_t n, size_t width) {
-  if (ChartWorkBuffer == nullptr || n == 0) return;
+  if (ChartWorkBuffer == nullptr) return;
   const size_t fw = FrameWidth;
-  const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
   const size_t rows = ChartRowsDrawn();
+  if (n == 0 || B.work_owed > rows) {
+    SettleChartRedraw();
+    if (n == 0) return;
+  }
+  const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
   width = std::min(width, fw);
   // Only the chart's rows hold traces: the rows below it are never drawn
-  // and stay as they were.
+  // and stay as they were. A row a redraw has yet to zero scrolls in zeros.
   n = static_cast<uint16_t>(std::min<size_t>(n, width));
   for (size_t r = 0; r < rows; ++r) {
     uint32_t* line = ChartWorkBuffer + r * fw;
-    std::memmove(line, line + n, (width - n) * sizeof(uint32_t));
+    if (r < B.work_owed) {
+      std::memset(line, 0, (width - n) * sizeof(uint32_t));
+      std::memset(line + width, 0, (fw - width) * sizeof(uint32_t));
+    } else {
+      std::memmove(line, line + n, (width - n) * sizeof(uint32_t));
+    }
     std::fill_n(line + (width - n), n, bg);
   }
+  B.work_owed = 0;
 }
 
 size_t ScrollingPassWidth() {
@@ -247,6 +287,10 @@ size_t ScrollingPassWidth() {
 void CopyChartColumns(size_t width) {
   if (ChartWorkBuffer == nullptr || ChartFrameBuffer == nullptr) return;
   const size_t fw = FrameWidth, rows = ChartRowsDrawn();
+  // The copy writes whole rows of the frame buffer only when it covers
+  // every owed row; it reads the working buffer's rows.
+  if (B.work_owed != 0 || width < fw || B.frame_owed > rows) SettleChartRedraw();
+  B.frame_owed = 0;
   if (width >= fw) {
     std::memcpy(ChartFrameBuffer, ChartWorkBuffer, static_cast<size_t>(BytesPerPixel) * fw * rows);
     return;

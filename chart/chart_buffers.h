@@ -35,6 +35,16 @@ void CloseOverlay();
 
 // Both buffers to 0; ColumnPos and LastColumnPos to 0.
 void ClearChartBuffers();
+// The clearing of a redraw (RedrawChart), which a drawing pass follows at
+// once: as ClearChartBuffers, except that the chart's rows of each buffer
+// are left to be zeroed by what writes them whole anyway (the pass's scroll
+// of the working buffer, its copy into the frame buffer). Whatever else
+// would write or read them first zeroes them first (SettleChartRedraw), and
+// EndChartRedraw zeroes what no pass wrote: the pixels are those of a
+// ClearChartBuffers then the pass.
+void BeginChartRedraw();
+void SettleChartRedraw();
+void EndChartRedraw();
 // Moves the working buffer n columns left (rows down in the vertical chart)
 // and paints the uncovered strip with the background colour.
 // The frame rows the chart draws in: the chart's own in the horizontal chart

@@ -460,6 +460,8 @@ void DrawNewChartColumns() {
       ScrollChartColumns(static_cast<uint16_t>(n), pass_width);
     else
       ScrollChartBuffer(static_cast<uint16_t>(n));
+  } else {
+    SettleChartRedraw();  // the columns are drawn into rows a redraw has not zeroed yet
   }
   const PassBandScope bands;
   CurrentDrawRow = LastDrawnRow >= 0 && LastDrawnRow < rows ? LastDrawnRow : 0;
@@ -511,8 +513,9 @@ void RedrawChart() {
   LastDrawnRow = 0;
   FirstColumnDone = 0;
   ResetTraceColumnState();
-  ClearChartBuffers();
+  BeginChartRedraw();
   DrawNewChartColumns();
+  EndChartRedraw();
 }
 
 void ResetChartColumnsState() {

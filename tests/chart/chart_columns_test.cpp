@@ -4,7 +4,9 @@
 // threshold marks and the presentation into the trace surface.
 #include "chart/chart_columns.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
@@ -493,6 +495,79 @@ TEST_F(ChartColumns, PassesThatLeaveOutTheColumnsRightOfTheChartDrawWhatWholeRow
   for (int pass = 0; pass < kPasses; ++pass)
     if (pass != 70) EXPECT_LE(left_out[pass].redrawn_right, float(left_out[pass].width)) << "pass " << pass;
   EXPECT_EQ(left_out[70].redrawn_right, float(FrameWidth));
+}
+
+// A redraw leaves the chart's rows to the pass that follows (its scroll and
+// its copy write them whole) instead of zeroing them first: after it, the
+// buffers and the surface must be what clearing everything and then drawing
+// leaves, in every way the pass can go. The buffers hold an old picture and
+// a mark in every pixel before, so a row left unzeroed shows.
+TEST_F(ChartColumns, ARedrawDrawsWhatClearingThenDrawingDraws) {
+  struct Case {
+    const char* name;
+    uint8_t vertical, frame_draw_mode;
+    int16_t newest;  // 0: no row to draw, the pass returns at once
+    uint16_t width;
+  };
+  const Case cases[] = {
+      {"scrolling chart", 0, 0, 300, 572},
+      {"whole frame wide", 0, 0, 300, 1024},
+      {"nothing to draw", 0, 0, 0, 572},
+      {"time axis fixed", 0, 1, 300, 572},
+      {"vertical chart", 1, 0, 300, 572},
+  };
+  const size_t pixels = FrameBytes / 4;
+  struct Picture {
+    std::vector<uint32_t> work, frame, surface;
+  };
+  auto run = [&](const Case& c, bool clear_first) {
+    ResetChartScroll();
+    ChartWidth = c.width;
+    ChartHeight = 480;
+    VerticalChartMode = c.vertical;
+    FrameDrawMode = c.frame_draw_mode;
+    ::Setup.BackgroundColour = 0x203040;
+    for (int r = 0; r < 480; r += 40) GridPatternLines[1][r] = 1;
+    for (int r = 0; r < kTraceRingRows; ++r) TraceRing[r][0] = static_cast<uint16_t>(32768 + 20000 * std::sin(r / 15.0));
+    AttachedSurface surface;
+    // An old picture, a few passes of it, then a mark everywhere.
+    ClearChartBuffers();
+    TraceRingNewest = 0;
+    LastDrawnRow = 0;
+    for (int pass = 0; pass < 5; ++pass) {
+      TraceRingNewest = static_cast<int16_t>(TraceRingNewest + 40);
+      DrawNewChartColumns();
+    }
+    std::fill_n(ChartWorkBuffer, pixels, 0xFFABCDEFu);
+    std::fill_n(ChartFrameBuffer, pixels, 0xFFFEDCBAu);
+    TraceRingNewest = c.newest;
+    if (clear_first) {
+      LastDrawnRow = 0;
+      FirstColumnDone = 0;
+      ResetTraceColumnState();
+      ClearChartBuffers();
+      DrawNewChartColumns();
+    } else {
+      RedrawChart();
+    }
+    Picture p{std::vector<uint32_t>(ChartWorkBuffer, ChartWorkBuffer + pixels),
+              std::vector<uint32_t>(ChartFrameBuffer, ChartFrameBuffer + pixels),
+              std::vector<uint32_t>(TraceSurfacePixels, TraceSurfacePixels + pixels)};
+    VerticalChartMode = 0;
+    FrameDrawMode = 0;
+    return p;
+  };
+  for (const Case& c : cases) {
+    const Picture cleared = run(c, true);
+    const Picture redrawn = run(c, false);
+    EXPECT_TRUE(cleared.work == redrawn.work) << c.name << ": working buffer";
+    EXPECT_TRUE(cleared.frame == redrawn.frame) << c.name << ": frame buffer";
+    EXPECT_TRUE(cleared.surface == redrawn.surface) << c.name << ": surface";
+    // The pass drew something where it had rows to draw.
+    if (c.newest != 0 && c.frame_draw_mode == 0) {
+      EXPECT_NE(std::count(redrawn.work.begin(), redrawn.work.end(), 0u), static_cast<long>(pixels)) << c.name;
+    }
+  }
 }
 
 TEST_F(ChartColumns, APureRedChannelShowsRedOnTheSurface) {

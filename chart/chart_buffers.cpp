@@ -200,29 +200,53 @@ void ClearChartBuffers() {
 }
 
 void BeginChartRedraw() {
-  // Only the horizontal scrolling chart's pass scrolls and copies the
-  // chart's rows whole.
-  if (ChartWorkBuffer == nullptr || VerticalChartMode != 0 || FrameDrawMode != 0) {
+  if (ChartWorkBuffer == nullptr || (VerticalChartMode != 0 && FrameDrawMode == 0)) {
     ClearChartBuffers();
     return;
   }
   const size_t fw = FrameWidth, height = FrameBytes / 4 / fw;
-  const size_t owed = std::min(ChartRowsDrawn(), height);
-  std::memset(ChartWorkBuffer + owed * fw, 0, (height - owed) * fw * 4);
-  std::memset(ChartFrameBuffer + owed * fw, 0, (height - owed) * fw * 4);
-  B.work_owed = B.frame_owed = owed;
+  if (FrameDrawMode != 0) {
+    // The pass draws into the frame buffer alone: the working buffer is
+    // zeroed when something next uses it.
+    std::memset(ChartFrameBuffer, 0, FrameBytes);
+    B.work_owed = height;
+    B.frame_owed = 0;
+  } else {
+    // The horizontal scrolling chart's pass scrolls and copies the chart's
+    // rows whole.
+    const size_t owed = std::min(ChartRowsDrawn(), height);
+    std::memset(ChartWorkBuffer + owed * fw, 0, (height - owed) * fw * 4);
+    std::memset(ChartFrameBuffer + owed * fw, 0, (height - owed) * fw * 4);
+    B.work_owed = B.frame_owed = owed;
+  }
   ForgetChartStrip();
   ColumnPos = 0;
   LastColumnPos = 0;
 }
 
-void SettleChartRedraw() {
+void SettleChartWork() {
   if (B.work_owed != 0) std::memset(ChartWorkBuffer, 0, B.work_owed * FrameWidth * 4);
-  if (B.frame_owed != 0) std::memset(ChartFrameBuffer, 0, B.frame_owed * FrameWidth * 4);
-  B.work_owed = B.frame_owed = 0;
+  B.work_owed = 0;
 }
 
-void EndChartRedraw() { SettleChartRedraw(); }
+void SettleChartRedraw() {
+  SettleChartWork();
+  if (B.frame_owed != 0) std::memset(ChartFrameBuffer, 0, B.frame_owed * FrameWidth * 4);
+  B.frame_owed = 0;
+}
+
+uint32_t* ChartDrawingBuffer() {
+  if (FrameDrawMode != 0) return ChartFrameBuffer;
+  if (B.work_owed != 0) SettleChartWork();
+  return ChartWorkBuffer;
+}
+
+void EndChartRedraw() {
+  // The frame buffer is presented and drawn over from elsewhere: it is
+  // whole again when the redraw ends.
+  if (B.frame_owed != 0) std::memset(ChartFrameBuffer, 0, B.frame_owed * FrameWidth * 4);
+  B.frame_owed = 0;
+}
 
 size_t ChartRowsDrawn() {
   return VerticalChartMode == 0 ? std::min<size_t>(ChartHeight, FrameHeight) : FrameHeight;
@@ -240,7 +264,7 @@ void ScrollChartBuffer(uint16_t n) {
     }
     ScrollChartColumns(n, fw);
   } else {
-    SettleChartRedraw();
+    SettleChartWork();
     ForgetChartStrip();
     n = static_cast<uint16_t>(std::min<size_t>(n, FrameHeight));
     std::memmove(ChartWorkBuffer + n * fw, ChartWorkBuffer, (total - n * fw) * sizeof(uint32_t));
@@ -253,7 +277,7 @@ void ScrollChartColumns(uint16_t n, size_t width) {
   const size_t fw = FrameWidth;
   const size_t rows = ChartRowsDrawn();
   if (n == 0 || B.work_owed > rows) {
-    SettleChartRedraw();
+    SettleChartWork();
     if (n == 0) return;
   }
   const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
@@ -287,9 +311,10 @@ size_t ScrollingPassWidth() {
 void CopyChartColumns(size_t width) {
   if (ChartWorkBuffer == nullptr || ChartFrameBuffer == nullptr) return;
   const size_t fw = FrameWidth, rows = ChartRowsDrawn();
-  // The copy writes whole rows of the frame buffer only when it covers
-  // every owed row; it reads the working buffer's rows.
-  if (B.work_owed != 0 || width < fw || B.frame_owed > rows) SettleChartRedraw();
+  // The copy reads the working buffer's rows, and writes whole rows of the
+  // frame buffer only when it covers every owed row.
+  if (width < fw || B.frame_owed > rows) SettleChartRedraw();
+  SettleChartWork();
   B.frame_owed = 0;
   if (width >= fw) {
     std::memcpy(ChartFrameBuffer, ChartWorkBuffer, static_cast<size_t>(BytesPerPixel) * fw * rows);

@@ -36,15 +36,22 @@ void CloseOverlay();
 // Both buffers to 0; ColumnPos and LastColumnPos to 0.
 void ClearChartBuffers();
 // The clearing of a redraw (RedrawChart), which a drawing pass follows at
-// once: as ClearChartBuffers, except that the chart's rows of each buffer
-// are left to be zeroed by what writes them whole anyway (the pass's scroll
-// of the working buffer, its copy into the frame buffer). Whatever else
-// would write or read them first zeroes them first (SettleChartRedraw), and
-// EndChartRedraw zeroes what no pass wrote: the pixels are those of a
-// ClearChartBuffers then the pass.
+// once: as ClearChartBuffers, except that rows the pass writes whole anyway
+// (the scrolling chart's rows, through its scroll of the working buffer and
+// its copy into the frame buffer) are not zeroed first, and that the working
+// buffer, which a pass of the fixed time axis does not use, is zeroed only
+// when something uses it next. Whatever writes or reads them first zeroes
+// what is still owed (SettleChartWork, SettleChartRedraw); EndChartRedraw
+// zeroes what is owed of the frame buffer. The pixels are those of a
+// ClearChartBuffers and the pass.
 void BeginChartRedraw();
+void SettleChartWork();
 void SettleChartRedraw();
 void EndChartRedraw();
+// The buffer the column drawing writes into: the frame buffer while the time
+// axis is fixed, else the working buffer (zeroed first where a redraw owes
+// it).
+uint32_t* ChartDrawingBuffer();
 // Moves the working buffer n columns left (rows down in the vertical chart)
 // and paints the uncovered strip with the background colour.
 // The frame rows the chart draws in: the chart's own in the horizontal chart

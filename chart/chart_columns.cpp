@@ -62,7 +62,7 @@ uint8_t ChartSubMode = 0;
 
 namespace {
 
-uint32_t* DrawBuffer() { return FrameDrawMode != 0 ? ChartFrameBuffer : ChartWorkBuffer; }
+uint32_t* DrawBuffer() { return ChartDrawingBuffer(); }
 
 // The bands of the channels during one drawing pass: the page's layout does
 // not change within a pass, so each channel's band is asked for once per
@@ -460,8 +460,6 @@ void DrawNewChartColumns() {
       ScrollChartColumns(static_cast<uint16_t>(n), pass_width);
     else
       ScrollChartBuffer(static_cast<uint16_t>(n));
-  } else {
-    SettleChartRedraw();  // the columns are drawn into rows a redraw has not zeroed yet
   }
   const PassBandScope bands;
   CurrentDrawRow = LastDrawnRow >= 0 && LastDrawnRow < rows ? LastDrawnRow : 0;

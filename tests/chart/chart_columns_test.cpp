@@ -497,8 +497,10 @@ TEST_F(ChartColumns, PassesThatLeaveOutTheColumnsRightOfTheChartDrawWhatWholeRow
   EXPECT_EQ(left_out[70].redrawn_right, float(FrameWidth));
 }
 
-// A redraw leaves the chart's rows to the pass that follows (its scroll and
-// its copy write them whole) instead of zeroing them first: after it, the
+// A redraw leaves rows the pass writes whole anyway to that pass (the
+// scrolling chart's scroll and copy), and the working buffer, which a pass
+// of the fixed time axis does not use, to whatever uses it next, instead of
+// zeroing them first. After it, and after a scrolling pass that follows, the
 // buffers and the surface must be what clearing everything and then drawing
 // leaves, in every way the pass can go. The buffers hold an old picture and
 // a mark in every pixel before, so a row left unzeroed shows.
@@ -514,11 +516,20 @@ TEST_F(ChartColumns, ARedrawDrawsWhatClearingThenDrawingDraws) {
       {"whole frame wide", 0, 0, 300, 1024},
       {"nothing to draw", 0, 0, 0, 572},
       {"time axis fixed", 0, 1, 300, 572},
+      {"time axis fixed, vertical", 1, 1, 300, 572},
       {"vertical chart", 1, 0, 300, 572},
   };
   const size_t pixels = FrameBytes / 4;
   struct Picture {
     std::vector<uint32_t> work, frame, surface;
+  };
+  // A direct reader of the working buffer first zeroes what a redraw still
+  // owes it, as the drawing, the scroll and the copy do.
+  auto take = [&] {
+    SettleChartWork();
+    return Picture{std::vector<uint32_t>(ChartWorkBuffer, ChartWorkBuffer + pixels),
+                   std::vector<uint32_t>(ChartFrameBuffer, ChartFrameBuffer + pixels),
+                   std::vector<uint32_t>(TraceSurfacePixels, TraceSurfacePixels + pixels)};
   };
   auto run = [&](const Case& c, bool clear_first) {
     ResetChartScroll();
@@ -550,22 +561,33 @@ TEST_F(ChartColumns, ARedrawDrawsWhatClearingThenDrawingDraws) {
     } else {
       RedrawChart();
     }
-    Picture p{std::vector<uint32_t>(ChartWorkBuffer, ChartWorkBuffer + pixels),
-              std::vector<uint32_t>(ChartFrameBuffer, ChartFrameBuffer + pixels),
-              std::vector<uint32_t>(TraceSurfacePixels, TraceSurfacePixels + pixels)};
-    VerticalChartMode = 0;
+    // The working buffer may still be owed its zeros: what the next pass
+    // makes of it is compared below.
+    std::vector<Picture> p{{{},
+                            std::vector<uint32_t>(ChartFrameBuffer, ChartFrameBuffer + pixels),
+                            std::vector<uint32_t>(TraceSurfacePixels, TraceSurfacePixels + pixels)}};
+    // The scrolling chart takes over, from the start of the ring.
     FrameDrawMode = 0;
+    ResetChartScroll();
+    TraceRingNewest = 200;
+    DrawNewChartColumns();
+    p.push_back(take());
+    VerticalChartMode = 0;
     return p;
   };
   for (const Case& c : cases) {
-    const Picture cleared = run(c, true);
-    const Picture redrawn = run(c, false);
-    EXPECT_TRUE(cleared.work == redrawn.work) << c.name << ": working buffer";
-    EXPECT_TRUE(cleared.frame == redrawn.frame) << c.name << ": frame buffer";
-    EXPECT_TRUE(cleared.surface == redrawn.surface) << c.name << ": surface";
+    const std::vector<Picture> cleared = run(c, true);
+    const std::vector<Picture> redrawn = run(c, false);
+    for (size_t i = 0; i < cleared.size(); ++i) {
+      const char* when = i == 0 ? "after the redraw" : "after a scrolling pass";
+      EXPECT_TRUE(cleared[i].work == redrawn[i].work) << c.name << ", " << when << ": working buffer";
+      EXPECT_TRUE(cleared[i].frame == redrawn[i].frame) << c.name << ", " << when << ": frame buffer";
+      EXPECT_TRUE(cleared[i].surface == redrawn[i].surface) << c.name << ", " << when << ": surface";
+    }
     // The pass drew something where it had rows to draw.
-    if (c.newest != 0 && c.frame_draw_mode == 0) {
-      EXPECT_NE(std::count(redrawn.work.begin(), redrawn.work.end(), 0u), static_cast<long>(pixels)) << c.name;
+    if (c.newest != 0) {
+      const std::vector<uint32_t>& drawn = c.frame_draw_mode == 0 ? redrawn[0].work : redrawn[0].frame;
+      EXPECT_NE(std::count(drawn.begin(), drawn.end(), 0u), static_cast<long>(pixels)) << c.name;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/os/sync.h"
 
+#include <atomic>
 #include <deque>
 
 #include "platform/os/clock.h"
@@ -119,58 +120,100 @@ WaitResult Event::Wait(uint32_t timeout_ms) {
 
 // ---- Mutex ----
 
+// The owner takes and leaves a free mutex with one atomic exchange; only a
+// mutex that is taken, or has waiters, goes through the scheduler's lock,
+// where a waiter blocks (the program clock sees it waiting) and an unlock
+// hands the mutex over to the first waiter.
 struct Mutex::Impl {
-  uint32_t owner = 0;
-  uint32_t count = 0;
-  std::deque<Waiter*> waiters;
+  std::atomic<uint32_t> owner{0};
+  uint32_t count = 0;                // the owner's (set for it by a hand-over)
+  std::atomic<size_t> waiting{0};    // waiters.size()
+  std::deque<Waiter*> waiters;       // under the scheduler's lock
+
+  bool TakeFree(uint32_t me) {
+    uint32_t free = 0;
+    if (!owner.compare_exchange_strong(free, me)) return false;
+    count = 1;
+    return true;
+  }
+  void Forget(const Waiter* w) {
+    for (auto it = waiters.begin(); it != waiters.end(); ++it) {
+      if (*it == w) {
+        waiters.erase(it);
+        break;
+      }
+    }
+    waiting = waiters.size();
+  }
+  // A free mutex goes to the first waiter still blocked (scheduler's lock
+  // held). Taken meanwhile, it stays with that owner, whose unlock hands it
+  // over.
+  void HandOverLocked() {
+    while (!waiters.empty()) {
+      Waiter* w = waiters.front();
+      if (w->woken) {
+        waiters.pop_front();
+        continue;
+      }
+      if (!TakeFree(w->tid)) break;
+      waiters.pop_front();
+      Wake(*w, kWakeSignaled);
+      break;
+    }
+    waiting = waiters.size();
+  }
 };
 
 Mutex::Mutex() : impl_(new Impl) {}
 Mutex::~Mutex() = default;
 
 bool Mutex::Lock(uint32_t timeout_ms) {
-  std::unique_lock<std::mutex> lk(S().mu);
+  Impl& m = *impl_;
   const uint32_t me = CallerTid();
-  if (impl_->owner == 0 || impl_->owner == me) {
-    impl_->owner = me;
-    impl_->count++;
+  const uint32_t owner = m.owner.load();
+  if (owner == me) {
+    ++m.count;
     return true;
   }
+  if (owner == 0 && m.waiting.load() == 0 && m.TakeFree(me)) return true;
+  std::unique_lock<std::mutex> lk(S().mu);
+  if (m.TakeFree(me)) return true;
   if (timeout_ms == 0) return false;
   Waiter w;
-  impl_->waiters.push_back(&w);
+  m.waiters.push_back(&w);
+  m.waiting = m.waiters.size();
+  // An unlock from now on sees the waiter; one that came before it left the
+  // mutex free.
+  if (m.TakeFree(me)) {
+    m.Forget(&w);
+    return true;
+  }
   const int r = Block(lk, w, timeout_ms);
   if (r == kWakeSignaled) return true;  // ownership was handed over
-  for (auto it = impl_->waiters.begin(); it != impl_->waiters.end(); ++it) {
-    if (*it == &w) {
-      impl_->waiters.erase(it);
-      break;
-    }
-  }
+  m.Forget(&w);
   return false;
 }
 
 bool Mutex::Unlock() {
-  std::lock_guard<std::mutex> lk(S().mu);
-  if (impl_->owner != CallerTid() || impl_->count == 0) return false;
-  if (--impl_->count > 0) return true;
-  impl_->owner = 0;
-  while (!impl_->waiters.empty()) {
-    Waiter* w = impl_->waiters.front();
-    impl_->waiters.pop_front();
-    if (!w->woken) {
-      impl_->owner = w->tid;
-      impl_->count = 1;
-      Wake(*w, kWakeSignaled);
-      break;
-    }
+  Impl& m = *impl_;
+  if (m.owner.load() != CallerTid() || m.count == 0) return false;
+  if (--m.count > 0) return true;
+  if (m.waiting.load() == 0) {
+    m.owner.store(0);
+    // A waiter that came meanwhile may have found the mutex still taken.
+    if (m.waiting.load() == 0) return true;
+    std::lock_guard<std::mutex> lk(S().mu);
+    m.HandOverLocked();
+    return true;
   }
+  std::lock_guard<std::mutex> lk(S().mu);
+  m.owner.store(0);
+  m.HandOverLocked();
   return true;
 }
 
 bool Mutex::HeldByCaller() const {
-  std::lock_guard<std::mutex> lk(S().mu);
-  return impl_->owner == CallerTid() && impl_->count > 0;
+  return impl_->owner.load() == CallerTid() && impl_->count > 0;
 }
 
 }  // namespace plat

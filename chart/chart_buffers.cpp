@@ -87,6 +87,12 @@ bool StripColumnsHold(const uint32_t* buffer, size_t rows, size_t first, uint32_
   return true;
 }
 
+// Zeroes the first `*owed` rows of a buffer that a redraw left to be zeroed.
+void ZeroOwedRows(uint32_t* buffer, size_t* owed) {
+  if (*owed != 0) std::memset(buffer, 0, *owed * FrameWidth * 4);
+  *owed = 0;
+}
+
 // The copy of PresentFrameColumns, TraceSurfaceLock held and the surface
 // present.
 void CopyFrameColumns(size_t columns, bool scrolling_pass) {
@@ -224,29 +230,17 @@ void BeginChartRedraw() {
   LastColumnPos = 0;
 }
 
-void SettleChartWork() {
-  if (B.work_owed != 0) std::memset(ChartWorkBuffer, 0, B.work_owed * FrameWidth * 4);
-  B.work_owed = 0;
-}
-
-void SettleChartRedraw() {
-  SettleChartWork();
-  if (B.frame_owed != 0) std::memset(ChartFrameBuffer, 0, B.frame_owed * FrameWidth * 4);
-  B.frame_owed = 0;
-}
+void SettleChartWork() { ZeroOwedRows(ChartWorkBuffer, &B.work_owed); }
 
 uint32_t* ChartDrawingBuffer() {
   if (FrameDrawMode != 0) return ChartFrameBuffer;
-  if (B.work_owed != 0) SettleChartWork();
+  SettleChartWork();
   return ChartWorkBuffer;
 }
 
-void EndChartRedraw() {
-  // The frame buffer is presented and drawn over from elsewhere: it is
-  // whole again when the redraw ends.
-  if (B.frame_owed != 0) std::memset(ChartFrameBuffer, 0, B.frame_owed * FrameWidth * 4);
-  B.frame_owed = 0;
-}
+// The frame buffer is presented and drawn over from elsewhere: it is whole
+// again when the redraw ends.
+void EndChartRedraw() { ZeroOwedRows(ChartFrameBuffer, &B.frame_owed); }
 
 size_t ChartRowsDrawn() {
   return VerticalChartMode == 0 ? std::min<size_t>(ChartHeight, FrameHeight) : FrameHeight;
@@ -276,10 +270,8 @@ void ScrollChartColumns(uint16_t n, size_t width) {
   if (ChartWorkBuffer == nullptr) return;
   const size_t fw = FrameWidth;
   const size_t rows = ChartRowsDrawn();
-  if (n == 0 || B.work_owed > rows) {
-    SettleChartWork();
-    if (n == 0) return;
-  }
+  if (n == 0 || B.work_owed > rows) SettleChartWork();
+  if (n == 0) return;
   const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
   width = std::min(width, fw);
   // Only the chart's rows hold traces: the rows below it are never drawn
@@ -313,8 +305,8 @@ void CopyChartColumns(size_t width) {
   const size_t fw = FrameWidth, rows = ChartRowsDrawn();
   // The copy reads the working buffer's rows, and writes whole rows of the
   // frame buffer only when it covers every owed row.
-  if (width < fw || B.frame_owed > rows) SettleChartRedraw();
   SettleChartWork();
+  if (width < fw || B.frame_owed > rows) ZeroOwedRows(ChartFrameBuffer, &B.frame_owed);
   B.frame_owed = 0;
   if (width >= fw) {
     std::memcpy(ChartFrameBuffer, ChartWorkBuffer, static_cast<size_t>(BytesPerPixel) * fw * rows);

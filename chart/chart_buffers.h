@@ -41,12 +41,11 @@ void ClearChartBuffers();
 // its copy into the frame buffer) are not zeroed first, and that the working
 // buffer, which a pass of the fixed time axis does not use, is zeroed only
 // when something uses it next. Whatever writes or reads them first zeroes
-// what is still owed (SettleChartWork, SettleChartRedraw); EndChartRedraw
-// zeroes what is owed of the frame buffer. The pixels are those of a
-// ClearChartBuffers and the pass.
+// what is still owed (SettleChartWork for the working buffer);
+// EndChartRedraw zeroes what is owed of the frame buffer. The pixels are
+// those of a ClearChartBuffers and the pass.
 void BeginChartRedraw();
 void SettleChartWork();
-void SettleChartRedraw();
 void EndChartRedraw();
 // The buffer the column drawing writes into: the frame buffer while the time
 // axis is fixed, else the working buffer (zeroed first where a redraw owes

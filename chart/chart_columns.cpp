@@ -62,8 +62,6 @@ uint8_t ChartSubMode = 0;
 
 namespace {
 
-uint32_t* DrawBuffer() { return ChartDrawingBuffer(); }
-
 // The bands of the channels during one drawing pass: the page's layout does
 // not change within a pass, so each channel's band is asked for once per
 // pass, not once per row. Per thread: a remote redraw may draw on the
@@ -192,7 +190,7 @@ void DrawLogicLanes(uint16_t word) {
 }  // namespace
 
 void DrawChartColumnSegment(uint16_t from, uint16_t to, uint32_t colour) {
-  uint32_t* buf = DrawBuffer();
+  uint32_t* buf = ChartDrawingBuffer();
   if (buf == nullptr) return;
   to = std::min(to, ChartHeight);
   if (to < from) std::swap(from, to);

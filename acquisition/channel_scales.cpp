@@ -431,7 +431,8 @@ void ApplyAllChannelSettings() {
 }
 
 void ResetChannelScalesState() {
-  for (float* t : {ChannelMinTable, ChannelMaxTable, TraceMinTable, TraceMaxTable, WorkingDisplaySpan, WorkingDisplayLevel})
+  for (float* t :
+       {ChannelMinTable, ChannelMaxTable, TraceMinTable, TraceMaxTable, WorkingDisplaySpan, WorkingDisplayLevel})
     std::memset(t, 0, sizeof(float) * kScaleChannelCount);
   std::memset(ChannelFormatMode, 0, sizeof ChannelFormatMode);
   std::memset(ChannelPrefixPower, 0, sizeof ChannelPrefixPower);

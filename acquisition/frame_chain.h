@@ -38,10 +38,10 @@ extern std::atomic<uint8_t> ValueRefreshCountdown;  // -1 per step while non-zer
 // (ModuleReadingTicks of the module readings, acquisition/module_bus.h, also
 // counts down here.)
 extern std::atomic<uint16_t> SetupReceiveCountdown;  // -1 per step while non-zero (a remote setup upload)
-extern std::atomic<uint16_t> RecordFileTicks;    // -1 per step while non-zero (record file creation)
-extern std::atomic<uint32_t> FileProgressTicks;  // -1 per step while non-zero (file progress texts)
-extern uint16_t UsageTickCount;                  // +1 per step, 0 after reaching 200 (once a second)
-extern uint8_t RequestTickCount;                 // +1 per step, wraps at 256
+extern std::atomic<uint16_t> RecordFileTicks;        // -1 per step while non-zero (record file creation)
+extern std::atomic<uint32_t> FileProgressTicks;      // -1 per step while non-zero (file progress texts)
+extern uint16_t UsageTickCount;                      // +1 per step, 0 after reaching 200 (once a second)
+extern uint8_t RequestTickCount;                     // +1 per step, wraps at 256
 // 1 while the export of shown data reads the chart: the display words stay.
 extern std::atomic<uint8_t> DisplayWordsFrozen;
 

@@ -22,9 +22,9 @@
 #include "recording/float_compare.h"
 #include "recording/record_header.h"
 #include "recording/recording_services.h"
+#include "settings/message_records.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
-#include "settings/message_records.h"
 
 BlockDescriptor CurrentBlock = {};
 uint8_t WordsPerScan = 1;
@@ -42,7 +42,6 @@ uint64_t ReplayDataStart = 0;
 uint64_t ReplayDataEnd = 0;
 
 namespace {
-
 
 // The bit fields of a power-network parameter word that must agree between a
 // recorded block and the live analysis set-up.

@@ -167,7 +167,6 @@ void ReadChunk(int64_t n) {
   }
 }
 
-
 // One envelope step's chunk: its words (whole scans), its scans, and whether
 // it ends before the column does.
 struct ChunkPlan {

@@ -247,7 +247,8 @@ void ComputeModuleScanPlan() {
   // An input switched into the scan still holds its word of before: its
   // running extremes wait for its first reading.
   for (int ch = 0; ch < fitted; ++ch)
-    if (ChannelSetTest(ScanChannels.Set, static_cast<uint8_t>(ch)) && !ChannelSetTest(before.Set, static_cast<uint8_t>(ch)))
+    if (ChannelSetTest(ScanChannels.Set, static_cast<uint8_t>(ch)) &&
+        !ChannelSetTest(before.Set, static_cast<uint8_t>(ch)))
       RestartRawExtremes(static_cast<uint8_t>(ch));
 }
 

@@ -52,9 +52,7 @@ int32_t BinOf(int32_t sample) {
 }
 
 // The cursor columns reach 1,023: the buffer holds 1,001 entries.
-int32_t ClampedCursor(uint16_t column) {
-  return column > kMeasureBufferSize - 1 ? kMeasureBufferSize - 1 : column;
-}
+int32_t ClampedCursor(uint16_t column) { return column > kMeasureBufferSize - 1 ? kMeasureBufferSize - 1 : column; }
 
 // The level, crossing and edge analyses: between the cursors, written into
 // the span, or the prepared span.
@@ -146,8 +144,8 @@ void MeasureLevels() {
     }
   uint32_t sum = 0;
   for (int32_t b = min_bin; b <= low_edge; ++b) sum += LevelHistogram[b];
-  const float avg = low_edge == min_bin ? static_cast<float>(sum)
-                                        : static_cast<float>(sum) / static_cast<float>(low_edge - min_bin);
+  const float avg =
+      low_edge == min_bin ? static_cast<float>(sum) : static_cast<float>(sum) / static_cast<float>(low_edge - min_bin);
   const float k = WidthFactor(low_edge - min_bin);
   r.BaseFound = 0;
   for (int32_t b = min_bin; b <= low_edge; ++b)

@@ -5,7 +5,6 @@
 // of the program pays about this per wake-up, so the page figures of
 // scripts/bench_page_cpu.sh are read against it.
 #include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <mutex>

@@ -1,7 +1,6 @@
 // The file window's list of a recording folder of 9,999 record files: the
 // folder enumerated, the files put newest first and the first frame that
 // shows the list drawn (aim under 100 ms).
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/time.h>
 
 #include "headless_shell.h"
 #include "platform/os/window.h"

@@ -50,14 +50,14 @@ const uint8_t PaperGridCycle[kPaperGridCycle] = {
 
 namespace {
 
-constexpr int32_t kCharLines = 16;       // a character along the paper
-constexpr int32_t kTurnedLines = 32;     // a turned character along the paper
-constexpr int32_t kLabelDots = 32;       // a character across the paper
-constexpr int32_t kAxisOffset = 8;       // the axis below the start of a scale
-constexpr int32_t kWholeTick = 4;        // tick lengths in lines
+constexpr int32_t kCharLines = 16;    // a character along the paper
+constexpr int32_t kTurnedLines = 32;  // a turned character along the paper
+constexpr int32_t kLabelDots = 32;    // a character across the paper
+constexpr int32_t kAxisOffset = 8;    // the axis below the start of a scale
+constexpr int32_t kWholeTick = 4;     // tick lengths in lines
 constexpr int32_t kCentredTick = 8;
-constexpr int32_t kCentredStep = 80;     // 10 mm between centred graduations
-constexpr int32_t kEdgeClearance = 20;   // no centred label closer to an edge
+constexpr int32_t kCentredStep = 80;    // 10 mm between centred graduations
+constexpr int32_t kEdgeClearance = 20;  // no centred label closer to an edge
 constexpr int kMaxBands = 10;
 constexpr uint8_t kPlotDivisions = 10;
 constexpr int kMaxTimeLabels = 10000;

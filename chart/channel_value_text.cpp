@@ -1,7 +1,6 @@
 // A channel's current reading as text.
 #include "chart/channel_value_text.h"
 
-
 #include "acquisition/value_arrays.h"
 #include "core/value_format.h"
 

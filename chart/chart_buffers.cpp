@@ -126,7 +126,8 @@ void CopyFrameColumns(size_t columns, bool scrolling_pass) {
     // known to be).
     const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
     const size_t strip_first = StripFirstColumn();
-    strip.known = strip_first < width && rows == chart_rows && StripColumnsHold(ChartFrameBuffer, chart_rows, strip_first, bg);
+    strip.known =
+        strip_first < width && rows == chart_rows && StripColumnsHold(ChartFrameBuffer, chart_rows, strip_first, bg);
     strip.pixel = bg;
     strip.first = strip_first;
     strip.rows = chart_rows;
@@ -242,9 +243,7 @@ uint32_t* ChartDrawingBuffer() {
 // again when the redraw ends.
 void EndChartRedraw() { ZeroOwedRows(ChartFrameBuffer, &B.frame_owed); }
 
-size_t ChartRowsDrawn() {
-  return VerticalChartMode == 0 ? std::min<size_t>(ChartHeight, FrameHeight) : FrameHeight;
-}
+size_t ChartRowsDrawn() { return VerticalChartMode == 0 ? std::min<size_t>(ChartHeight, FrameHeight) : FrameHeight; }
 
 void ScrollChartBuffer(uint16_t n) {
   if (ChartWorkBuffer == nullptr || n == 0) return;

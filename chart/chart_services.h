@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstdint>
 
-extern std::atomic<uint8_t> MemoryPlotState;  // 0 idle, 1 start, 2 run, 3 end of a memory plot
+extern std::atomic<uint8_t> MemoryPlotState;     // 0 idle, 1 start, 2 run, 3 end of a memory plot
 extern std::atomic<uint8_t> MemoryPlotProgress;  // 0..100, shown by the plot progress popup
 // Bounds the rows of channel titles of the chart renderer (244 after a setup check).
 extern uint8_t ChannelTitleRowCount;

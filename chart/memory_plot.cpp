@@ -13,22 +13,22 @@
 #include "acquisition/fpga_port.h"
 #include "acquisition/memory_blocks.h"
 #include "acquisition/peak_tracking.h"
+#include "acquisition/record_view_texts.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
 #include "acquisition/run_conditions.h"
 #include "acquisition/run_key.h"
 #include "acquisition/sample_periods.h"
 #include "acquisition/text_markers.h"
-#include "acquisition/record_view_texts.h"
 #include "chart/channel_printouts.h"
 #include "chart/chart_render.h"
-#include "chart/paper_trace.h"
-#include "chart/printer_text.h"
 #include "chart/display_trigger.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_path.h"
+#include "chart/paper_trace.h"
 #include "chart/print_out.h"
 #include "chart/print_state.h"
+#include "chart/printer_text.h"
 #include "core/channel_set.h"
 #include "core/engine_locks.h"
 #include "core/lang_text.h"
@@ -40,8 +40,8 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "recording/time_texts.h"
-#include "settings/display_texts.h"
 #include "remote/oem_edition.h"
+#include "settings/display_texts.h"
 #include "settings/paper_speed.h"
 
 std::atomic<uint8_t> MemoryPlotState = 0;
@@ -57,7 +57,7 @@ std::atomic<int32_t> MemoryPlotEndLine = -1;
 namespace {
 
 constexpr uint8_t kStateIdle = 0, kStateStart = 1, kStateRunning = 2, kStateEnding = 3;
-constexpr uint32_t kRenderLinesPerPass = 50;      // lines the renderer adds per pass while printing
+constexpr uint32_t kRenderLinesPerPass = 50;       // lines the renderer adds per pass while printing
 constexpr uint32_t kScreenTimeLinesPerPass = 100;  // lines per pass before a screen-time plot prints
 constexpr uint32_t kLeadLines = 128;               // lines rendered ahead before the printing starts
 constexpr int32_t kMarkEndLines = 96;              // a mark this close to the end puts its text before it
@@ -66,7 +66,7 @@ constexpr uint8_t kMarkBefore = 136, kMarkAfter = 137;
 constexpr float kDotLinesPerMm = 8.0f;
 constexpr uint32_t kFeedOutWaitMs = 1000;  // the bound of the wait for the paper feed
 constexpr uint32_t kFeedOutStepMs = 50;
-constexpr uint8_t kLegendMarkChar = 138;     // a paper recording's legend starts with it
+constexpr uint8_t kLegendMarkChar = 138;      // a paper recording's legend starts with it
 constexpr uint8_t kLegendTopSpeedIndex = 18;  // a higher speed index is captioned as index 0
 
 // Lines rendered since the start (background thread), read by the composer.
@@ -548,7 +548,8 @@ void StepMemoryPlotPrint() {
   const uint32_t left = MemoryPlot.LineCount - std::min(RenderedLines.load(), MemoryPlot.LineCount);
   RenderMemoryPlotLines(std::min({kScreenTimeLinesPerPass, FreeLines(), left}));
   if (!printing) CompleteScreenTimePlot();
-  if (!printing && MemoryPlotSamplePosition >= MemoryPlot.TotalSamples && RenderedLines.load() >= MemoryPlot.LineCount) {
+  if (!printing && MemoryPlotSamplePosition >= MemoryPlot.TotalSamples &&
+      RenderedLines.load() >= MemoryPlot.LineCount) {
     NoteEndOfSamples();
     StartPlotPrinting();
   }

@@ -49,22 +49,22 @@ extern MemoryPlotLine* MemoryPlotBuffer;  // kMemoryPlotBufferLines lines while 
 
 // The plot's working state (module state; see ResetMemoryPlotState).
 struct MemoryPlotWork {
-  uint8_t RecordView;            // 1: samples of the viewed record (FpgaReadDirect), 0: the trace ring
-  uint64_t StartWord;            // record: word address of the first scan; ring: 0
-  uint64_t TotalSamples;         // scans of the plotted range
-  uint8_t WordsPerScan;          // record: words of a scan; ring: one row per scan
-  uint8_t LogicOn;               // the scan ends with the logic word
+  uint8_t RecordView;                    // 1: samples of the viewed record (FpgaReadDirect), 0: the trace ring
+  uint64_t StartWord;                    // record: word address of the first scan; ring: 0
+  uint64_t TotalSamples;                 // scans of the plotted range
+  uint8_t WordsPerScan;                  // record: words of a scan; ring: one row per scan
+  uint8_t LogicOn;                       // the scan ends with the logic word
   uint8_t Channels[kTraceRowWords - 1];  // 1: plotted input channel
   float SamplesPerLine;
   uint8_t Decimating;
-  float Remainder;           // the summed fractions of samples (decimating) or lines (interpolating)
-  uint32_t LinesPerSample;   // interpolating: lines of the current sample
-  uint32_t LineInSample;     // interpolating: k
-  uint32_t LineCount;        // lines the range gives
-  uint16_t RenderedLine;     // write index of MemoryPlotBuffer
-  uint32_t RenderedTotal;    // lines rendered since the start
-  int32_t MarkLine;          // line of the trigger mark, -1: none
-  int32_t MarkTextLine;      // where the mark's text starts
+  float Remainder;          // the summed fractions of samples (decimating) or lines (interpolating)
+  uint32_t LinesPerSample;  // interpolating: lines of the current sample
+  uint32_t LineInSample;    // interpolating: k
+  uint32_t LineCount;       // lines the range gives
+  uint16_t RenderedLine;    // write index of MemoryPlotBuffer
+  uint32_t RenderedTotal;   // lines rendered since the start
+  int32_t MarkLine;         // line of the trigger mark, -1: none
+  int32_t MarkTextLine;     // where the mark's text starts
   char MarkText[32];
   uint8_t MarkTextLength;
   // The paper state saved when the plot follows a direct recording.
@@ -73,11 +73,11 @@ struct MemoryPlotWork {
   // The screen-time plot's major and minor time graduation steps in plot lines.
   float MajorStepLines, MinorStepLines;
   // The XY plot.
-  uint8_t Xy;                 // 1: an XY plot (print mode 2)
-  uint8_t ReplayPhase;        // 1 range, 2 rendering, 3 printing, 0 printed
-  int32_t XySize;             // dots of the square's side
-  uint64_t XyRemaining;       // scans still to draw
-  uint64_t XyScan;            // the next scan of the range
+  uint8_t Xy;                            // 1: an XY plot (print mode 2)
+  uint8_t ReplayPhase;                   // 1 range, 2 rendering, 3 printing, 0 printed
+  int32_t XySize;                        // dots of the square's side
+  uint64_t XyRemaining;                  // scans still to draw
+  uint64_t XyScan;                       // the next scan of the range
   int16_t PrevLine[kTraceRowWords - 1];  // each curve's last point, -1: none yet
   int16_t PrevDot[kTraceRowWords - 1];
 };

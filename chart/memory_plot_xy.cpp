@@ -42,7 +42,7 @@ constexpr int32_t kGlyphDots = 32;      // its dots across the head
 constexpr int32_t kValueTickDots = 16;  // the tick of an X value
 constexpr int32_t kFeedLines = 32;      // blank lines after the picture
 constexpr int kInputChannels = 204;
-constexpr uint8_t kJoinedPoints = 1;    // the setup's XY point style: joined
+constexpr uint8_t kJoinedPoints = 1;  // the setup's XY point style: joined
 
 int32_t Offset8() { return 8 * MemoryPlotXyOffset.load(); }
 

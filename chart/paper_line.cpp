@@ -131,8 +131,7 @@ void MergeGlyphLine() {
   const uint8_t line = --GlyphLinesPending;
   if (line >= kGlyphHeight) return;
   const uint16_t* src = GlyphLineBuffer + static_cast<size_t>(line) * kGlyphLineWords;
-  for (int p = 0; p < kGlyphLineWords; ++p)
-    PrintLine[p / 2] |= static_cast<uint32_t>(src[p]) << (p % 2 == 0 ? 0 : 16);
+  for (int p = 0; p < kGlyphLineWords; ++p) PrintLine[p / 2] |= static_cast<uint32_t>(src[p]) << (p % 2 == 0 ? 0 : 16);
 }
 
 void DrawThresholdTicks() {

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int32_t kGlyphRows = 16;   // along the paper
-constexpr int32_t kGlyphBits = 32;   // across it
+constexpr int32_t kGlyphRows = 16;  // along the paper
+constexpr int32_t kGlyphBits = 32;  // across it
 constexpr int32_t kTurnedAdvance = 16;
 constexpr int32_t kHeadDots = kAnnotationLineWords * 32;
 

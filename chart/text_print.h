@@ -28,20 +28,20 @@
 
 // ---- the text buffer ----
 constexpr int kTextRowWidth = 128;
-constexpr uint32_t kTextJobBufferSize = 10000;      // a text job: 78 rows
-constexpr uint32_t kTextJobBlankBytes = 256;        // of which the first two rows start blank
-constexpr uint32_t kValueTextBufferSize = 38400;    // the value block and the summary: 300 rows
+constexpr uint32_t kTextJobBufferSize = 10000;    // a text job: 78 rows
+constexpr uint32_t kTextJobBlankBytes = 256;      // of which the first two rows start blank
+constexpr uint32_t kValueTextBufferSize = 38400;  // the value block and the summary: 300 rows
 constexpr int kValueBlockRows = static_cast<int>(kValueTextBufferSize / kTextRowWidth);
 
-extern char* TextPrintBuffer;           // null when none
-extern uint32_t TextPrintBufferSize;    // its size in bytes (0 when none)
-extern uint8_t TextRowCount;            // rows composed (the first row to print in mode 3)
-extern uint8_t TextRowsToPrint;         // rows still to print
-extern uint8_t TextGlyphRow;            // the glyph dot row 0..31 of the current text row
+extern char* TextPrintBuffer;         // null when none
+extern uint32_t TextPrintBufferSize;  // its size in bytes (0 when none)
+extern uint8_t TextRowCount;          // rows composed (the first row to print in mode 3)
+extern uint8_t TextRowsToPrint;       // rows still to print
+extern uint8_t TextGlyphRow;          // the glyph dot row 0..31 of the current text row
 
 // ---- the glyph lines of a text row merged into a trace print ----
 constexpr int kGlyphHeight = 32;
-constexpr int kGlyphLineWords = 52;  // u16 words of the head's 832 dots
+constexpr int kGlyphLineWords = 52;                  // u16 words of the head's 832 dots
 constexpr int kGlyphCharsPerLine = kGlyphLineWords;  // one 16-dot glyph per word
 constexpr uint32_t kGlyphLineBufferSize = 10240;     // bytes; 32 lines of 52 words are used
 extern uint16_t* GlyphLineBuffer;                    // line n at word n x 52; null when none

@@ -174,7 +174,8 @@ void LoadApplicationSetup(const char* path) {
   }
   // A file that could not be read is left where it is (a later start may
   // read it); one that was read and refused is moved aside.
-  if (result == SetupImageResult::kUnreadable || !KeepRefusedFile(path, &g_setup_file)) KeepInPlace(path, &g_setup_file);
+  if (result == SetupImageResult::kUnreadable || !KeepRefusedFile(path, &g_setup_file))
+    KeepInPlace(path, &g_setup_file);
   std::fprintf(stderr, "Setup file %s refused: kept as %s; the factory setup is used\n", path,
                g_setup_file.refused_copy);
   SetupFileStartState = kSetupFileRefused;

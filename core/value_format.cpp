@@ -319,7 +319,8 @@ void FormatChannelValueText(uint16_t channel, double value, const char* suffix, 
   if (size == 0) return;
   const uint8_t type = channel < kInputChannelCount ? Setup.ChannelType[channel] : 0xFF;
   const bool plain = channel < kInputChannelCount && Setup.ChannelFunction[channel] != 1 &&
-                     Shared(Setup.NetworkAnalysisMode) != 1 && (type == 2 || type == 3 || type == 6 || type == 7 || type == 8);
+                     Shared(Setup.NetworkAnalysisMode) != 1 &&
+                     (type == 2 || type == 3 || type == 6 || type == 7 || type == 8);
   char number[kValueTextSize] = "";
   if (plain) {
     char16_t wide[kValueTextSize];

@@ -11,8 +11,8 @@
 #include "acquisition/buzzer.h"
 #include "acquisition/run_display.h"
 #include "core/file_access.h"
-#include "core/legacy_draw.h"
 #include "core/lang_text.h"
+#include "core/legacy_draw.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
@@ -238,8 +238,10 @@ bool CopyWhole(const char* from, const char* to) {
   ok = plat::FlushFile(out) && ok;
   plat::CloseFile(out);
   plat::CloseFile(in);
-  if (ok && plat::FileExists(to)) ok = plat::ReplaceFile(temporary, to);
-  else if (ok) ok = plat::MoveFile(temporary, to);
+  if (ok && plat::FileExists(to))
+    ok = plat::ReplaceFile(temporary, to);
+  else if (ok)
+    ok = plat::MoveFile(temporary, to);
   if (!ok) plat::DeleteFile(std::string_view(temporary));
   return ok;
 }
@@ -470,7 +472,8 @@ void HandleFileManagerInput(uint8_t direction) {
   const int16_t x = LegacyTouchX, y = LegacyTouchY;
   if (x < MenuPanelLeft() || x >= MenuColumn() || y < kFileListTop || FileManager.RowHeight == 0) return;
   const int row = (y - kFileListTop) / FileManager.RowHeight;
-  if (row >= FileManager.RowsPerPage || FileManager.FirstShown + static_cast<uint32_t>(row) >= FileManager.FileListCount)
+  if (row >= FileManager.RowsPerPage ||
+      FileManager.FirstShown + static_cast<uint32_t>(row) >= FileManager.FileListCount)
     return;
   FileManager.SelectedRow = static_cast<int8_t>(row);
   FileManagerList();

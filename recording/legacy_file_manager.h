@@ -70,7 +70,7 @@ struct LegacyFileManagerState {
   uint8_t FileListKind;
   uint8_t FolderMode;
   uint32_t FolderFileCount;
-  uint8_t VolumeChoice;  // the medium item's working byte
+  uint8_t VolumeChoice;             // the medium item's working byte
   char Clipboard[kPathBufferSize];  // "Copier"'s file, empty when none
   // Run after a load (the list opens again): null none.
   void (*CompletionRoutine)();

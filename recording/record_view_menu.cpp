@@ -68,7 +68,8 @@ void WriteScrollCaption() {
   std::memset(ScrollCaptionBytes, 0, sizeof ScrollCaptionBytes);
   size_t at = 0;
   for (uint8_t language = 0; language < kLanguageCount; ++language) {
-    const char* field = GetLangField(TxtMenuScrollSteps, static_cast<uint8_t>((ScrollStep & 3) * kLanguageCount + language));
+    const char* field =
+        GetLangField(TxtMenuScrollSteps, static_cast<uint8_t>((ScrollStep & 3) * kLanguageCount + language));
     const size_t n = field ? strnlen(field, 15) : 0;
     if (at + n + 1 >= sizeof ScrollCaptionBytes) break;
     std::memcpy(ScrollCaptionBytes + at, field, n);
@@ -91,9 +92,7 @@ void RebuildAfterCursorItem() {
 }
 
 // The shown channels need more lines than one legacy readout page.
-bool MoreThanOneReadoutPage() {
-  return ChannelSetCountAll(DisplayedChannels[0]) > kLegacyReadoutLines;
-}
+bool MoreThanOneReadoutPage() { return ChannelSetCountAll(DisplayedChannels[0]) > kLegacyReadoutLines; }
 
 // ---- the pointer ----
 int16_t TraceRight() { return MenuColumn(); }

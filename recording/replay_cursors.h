@@ -100,9 +100,9 @@ void PrintCursorMeasurements();
 // Where the value cursors V1, V2 of CursorChannel fall across the head (a
 // 16-dot word and a two-dot mask in it) and the plot lines of T1 and T2.
 struct CursorPaperMark {
-  uint8_t Word;    // 16-dot word of the print line
-  uint16_t Mask;   // the cursor's dot and its neighbour
-  uint32_t Line;   // plot line of the time cursor
+  uint8_t Word;   // 16-dot word of the print line
+  uint16_t Mask;  // the cursor's dot and its neighbour
+  uint32_t Line;  // plot line of the time cursor
 };
 extern CursorPaperMark CursorPaperMarks[2];
 // 1 while the plot being printed carries the cursor marks: cleared as a

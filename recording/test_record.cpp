@@ -1,12 +1,11 @@
 // The test record: loaded once at start-up, read by the tick thread.
-#include "recording/test_source.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "recording/record_reader.h"
+#include "recording/test_source.h"
 
 std::atomic<uint8_t> TestRecordLoaded = 0;
 

@@ -68,10 +68,9 @@ constexpr uint8_t kEntryCoeffItem = 42;
 constexpr uint8_t kEntryCalDecItem = 197;
 
 // The TYPe reply entry of each input type 0..9.
-constexpr uint8_t kTypeEntries[] = {kEntryTypeVoltage, kEntryTypeShunt,   kEntryTypePt100,   kEntryTypeThermo,
-                                    kEntryTypeFreq,    kEntryTypeGauge,   kEntryTypeCounter, kEntryTypePt1000,
+constexpr uint8_t kTypeEntries[] = {kEntryTypeVoltage,    kEntryTypeShunt, kEntryTypePt100,   kEntryTypeThermo,
+                                    kEntryTypeFreq,       kEntryTypeGauge, kEntryTypeCounter, kEntryTypePt1000,
                                     kEntryTypeResistance, kEntryTypePwm};
-
 
 // Channel words: list index 0 "ALL", 245 "LOG"; a channel is its index - 1.
 constexpr uint32_t kWordAll = 0;

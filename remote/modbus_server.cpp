@@ -65,8 +65,8 @@ void RefreshDiscreteInputs(uint8_t* bits) {
   modbus_set_bits_from_bytes(bits, kModbusFirstServed, kModbusLogicInputs, logic);
 }
 
-constexpr int kMbapHeaderSize = 7;             // transaction, protocol, length, unit
-constexpr int kMbapLengthBefore = 6;           // the bytes the length field does not count
+constexpr int kMbapHeaderSize = 7;              // transaction, protocol, length, unit
+constexpr int kMbapLengthBefore = 6;            // the bytes the length field does not count
 constexpr int kModbusReplySendTimeoutMs = 500;  // a reply the client does not take ends it
 
 // One Modbus TCP client of a serving cycle. Requests are framed by the
@@ -91,7 +91,7 @@ class ModbusConnection final : public ServedConnection {
       // A length no request can have: this is no Modbus TCP client.
       if (length < 2 || length > MODBUS_TCP_MAX_ADU_LENGTH - kMbapLengthBefore) return false;
       const int whole = kMbapLengthBefore + length;
-      if (held_ < whole) break;  // the rest is still on its way
+      if (held_ < whole) break;                              // the rest is still on its way
       if (Ending() || !Answer(client, whole)) return false;  // a request that finds the stop is not answered
       std::memmove(buffer_, buffer_ + whole, static_cast<size_t>(held_ - whole));
       held_ -= whole;

@@ -226,8 +226,7 @@ void ServeClientsInTurn(ServerSockets& sockets, const ServingRound& round) {
     if (!listener || round.closing()) continue;
     // A waiting client is taken into a free slot, or into the slot of the
     // connection that has idled longest.
-    const bool take = room ? listener_ready
-                           : plat::net::Readable(*listener, 0) && GiveWay(sockets, &clients, now);
+    const bool take = room ? listener_ready : plat::net::Readable(*listener, 0) && GiveWay(sockets, &clients, now);
     if (!take) continue;
     if (ServerSocketRef client = sockets.AcceptWaitingClient()) {
       clients.push_back(TurnClient{client, round.open(), now});

@@ -225,7 +225,7 @@ void AddDate(HeaderText& h, const plat::SystemTime& t) {
     int width;
     std::string_view after;
   };
-  const Part parts[] = {{t.year, 0, "-"},   {t.month, 2, "-"},  {t.day, 2, " "},         {t.hour, 2, ":"},
+  const Part parts[] = {{t.year, 0, "-"},   {t.month, 2, "-"},  {t.day, 2, " "},        {t.hour, 2, ":"},
                         {t.minute, 2, ":"}, {t.second, 2, "."}, {t.milliseconds, 3, ""}};
   for (const Part& p : parts) {
     h.Number(p.value, p.width);

@@ -247,9 +247,7 @@ void OnMinimumBacklightChanged() {
   SetBacklightLevel(static_cast<uint8_t>(AppConfig.MinimumBacklight + kBacklightAboveMinimum));
 }
 
-void LoadHeadConfigurationItem() {
-  PostMessageRecord(RunHeadXsvf() == 0 ? kMsgRecWriteOk : kMsgRecSaveError);
-}
+void LoadHeadConfigurationItem() { PostMessageRecord(RunHeadXsvf() == 0 ? kMsgRecWriteOk : kMsgRecSaveError); }
 
 void ResetAdjustmentHandlersState() {
   UsageCounterPressCount = 0;

@@ -47,11 +47,11 @@ constexpr uint32_t kCalibrationWaitMs = 3000;
 constexpr int kCalibrationPasses = 2;
 constexpr uint8_t kFirstFunctionChannel = 204;
 
-constexpr const char* kRangeTexts[] = {"0mV", "0.5mV", "1mV", "2mV",  "5mV",  "10mV", "20mV", "50mV", "100mV", "200mV",
-                                       "500mV", "1V",  "2V",  "5V",   "10V",  "20V",  "50V",  "100V", "200V",  "500V"};
-constexpr const char* kDivisionTexts[] = {"1 µs/div",  "2 µs/div",  "5 µs/div",  "10 µs/div", "20 µs/div",
-                                          "50 µs/div", "100 µs/div", "200 µs/div", "500 µs/div", "1 ms/div",
-                                          "2 ms/div",  "5 ms/div",  "10 ms/div", "20 ms/div", "50 ms/div",
+constexpr const char* kRangeTexts[] = {"0mV",   "0.5mV", "1mV", "2mV", "5mV", "10mV", "20mV", "50mV", "100mV", "200mV",
+                                       "500mV", "1V",    "2V",  "5V",  "10V", "20V",  "50V",  "100V", "200V",  "500V"};
+constexpr const char* kDivisionTexts[] = {"1 µs/div",   "2 µs/div",   "5 µs/div",   "10 µs/div",  "20 µs/div",
+                                          "50 µs/div",  "100 µs/div", "200 µs/div", "500 µs/div", "1 ms/div",
+                                          "2 ms/div",   "5 ms/div",   "10 ms/div",  "20 ms/div",  "50 ms/div",
                                           "100 ms/div", "200 ms/div", "500 ms/div", "1 s/div"};
 
 MenuPosition ChannelPosition = {};
@@ -159,10 +159,10 @@ void PlaceLevels() {
     }
   }
 
-  PlaceLevel(kChannelLevelPosition, &TxtMenuPosition,
-             {MenuRecord(kMiChanPosition), MenuRecord(kMiChanPositionMax), MenuRecord(kMiChanPositionCentre),
-              MenuRecord(kMiChanPositionMin), MenuRecord(kMiChanPixel), MenuRecord(kMiChanHeight),
-              MenuRecord(kMiChanZero)});
+  PlaceLevel(
+      kChannelLevelPosition, &TxtMenuPosition,
+      {MenuRecord(kMiChanPosition), MenuRecord(kMiChanPositionMax), MenuRecord(kMiChanPositionCentre),
+       MenuRecord(kMiChanPositionMin), MenuRecord(kMiChanPixel), MenuRecord(kMiChanHeight), MenuRecord(kMiChanZero)});
 
   PlaceLevel(kChannelLevelCopy, &TxtMenuCopy,
              {&DrawS1Item, &DrawS2Item, MenuRecord(kMiChanCopyTarget), MenuRecord(kMiChanCopy),
@@ -170,7 +170,8 @@ void PlaceLevels() {
 
   MenuLevelTitles[kChannelLevelChannels] = &TxtMenuChannels;
   Place(kChannelLevelChannels, 0, MenuRecord(kMiChanViewSelector));
-  for (uint8_t k = 0; k < kChannelKeysShown; ++k) Place(kChannelLevelChannels, static_cast<uint8_t>(1 + k), MenuRecord(kMiChanKey));
+  for (uint8_t k = 0; k < kChannelKeysShown; ++k)
+    Place(kChannelLevelChannels, static_cast<uint8_t>(1 + k), MenuRecord(kMiChanKey));
 }
 
 // The page again on the channel, at the level it was on.

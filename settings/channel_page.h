@@ -23,16 +23,16 @@ enum : uint8_t {
 constexpr uint8_t kChannelKeysShown = 6;  // channel keys of the "Voies" level (slots 1..6)
 
 struct ChannelPageState {
-  uint8_t Channel;             // the channel shown
-  uint16_t MarkerPositions[2]; // the page's markers: 65535 after a drawing
-  uint32_t Drawings;           // DrawChannelPage passes
-  uint32_t RowsDrawn;          // rows of the last drawing
-  char LiveValue[32];          // the live-value panel's text
-  char CalibrationValue[32];   // the scaled value the calibration question shows
-  uint8_t CalibrationPasses;   // passes of the last sensor calibration
-  char RangeText[24];          // the range item's texts
+  uint8_t Channel;              // the channel shown
+  uint16_t MarkerPositions[2];  // the page's markers: 65535 after a drawing
+  uint32_t Drawings;            // DrawChannelPage passes
+  uint32_t RowsDrawn;           // rows of the last drawing
+  char LiveValue[32];           // the live-value panel's text
+  char CalibrationValue[32];    // the scaled value the calibration question shows
+  uint8_t CalibrationPasses;    // passes of the last sensor calibration
+  char RangeText[24];           // the range item's texts
   char DivisionText[16];
-  uint8_t RangeKey;            // the range item's key byte: 0 up, else down
+  uint8_t RangeKey;  // the range item's key byte: 0 up, else down
 };
 extern ChannelPageState ChannelScreen;
 // The per-channel zero flags ("Zéro" "non" / "oui").

@@ -1,33 +1,33 @@
 #include "settings/config_handlers.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
+#include "acquisition/clock_time.h"
 #include "chart/chart_services.h"
 #include "chart/paper_path.h"
-#include "core/legacy_draw.h"
-#include "core/main_window.h"
-#include "core/setup_block.h"
-#include "core/setup_rules.h"
-#include "core/texts/settings_texts.h"
-#include "remote/oem_edition.h"
-#include "settings/run_guards.h"
-#include "ui/shell/app_shell.h"
-#include "settings/message_records.h"
-#include "acquisition/clock_time.h"
 #include "chart/text_print.h"
 #include "core/file_access.h"
+#include "core/legacy_draw.h"
+#include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "core/setup_files.h"
+#include "core/setup_rules.h"
 #include "core/texts/all_texts.h"
+#include "core/texts/settings_texts.h"
 #include "recording/legacy_file_manager.h"
 #include "recording/storage_volumes.h"
+#include "remote/oem_edition.h"
 #include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
 #include "settings/legacy_page_values.h"
+#include "settings/message_records.h"
+#include "settings/run_guards.h"
 #include "settings/text_entry.h"
-
-#include <cstdio>
-#include <cstring>
+#include "ui/shell/app_shell.h"
 
 uint8_t PrinterlessModel = 0;
 uint8_t ConfigurationLevel = 0;

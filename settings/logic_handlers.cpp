@@ -311,8 +311,8 @@ void DrawLogicPatternLine() {
 
 // ---- the touch of the logic band ----
 void LogicBandTouch() {
-  const bool in_band = LegacyTouchX > 0 && LegacyTouchX < MenuPanelLeft() - 5 &&
-                       LegacyTouchY >= kMenuPanelTop + kMenuTopBand;
+  const bool in_band =
+      LegacyTouchX > 0 && LegacyTouchX < MenuPanelLeft() - 5 && LegacyTouchY >= kMenuPanelTop + kMenuTopBand;
   if (!in_band) return;
   if (ZoomWindowOpen) {
     ShowMenuHelp(nullptr);

@@ -18,6 +18,7 @@
 #include "settings/channel_page.h"
 #include "settings/condition_pages.h"
 #include "settings/config_handlers.h"
+#include "settings/display_handlers.h"
 #include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
 #include "settings/legacy_page_values.h"
@@ -29,7 +30,6 @@
 #include "settings/paper_page.h"
 #include "settings/recording_capacity.h"
 #include "settings/run_menu_pages.h"
-#include "settings/display_handlers.h"
 #include "settings/system_menus.h"
 #include "settings/text_entry.h"
 
@@ -205,8 +205,15 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     // the display trigger submenu
     Item(kChoiceValue, &Setup.DisplayTriggerChannel, kChannelChoiceEntries, &TxtMenuTriggerInput, &ChannelChoiceList,
          OnTriggerInputItem),
-    MenuItem{OnTriggerEdgeItem, &Setup.DisplayTriggerEdge, kIconChoice, 4, 0, &TxtMenuEdge, {.icons = kEdgeIcons},
-             nullptr, kKey1},
+    MenuItem{OnTriggerEdgeItem,
+             &Setup.DisplayTriggerEdge,
+             kIconChoice,
+             4,
+             0,
+             &TxtMenuEdge,
+             {.icons = kEdgeIcons},
+             nullptr,
+             kKey1},
     Item(kInt8Value, &Setup.DisplayTriggerLevel, 3, &TxtMenuLevel, nullptr, OnTriggerLevelItem),
     Item(kInt8Value, &Setup.DisplayTriggerPosition, 2, &TxtMenuTriggerPosition, &TxtMenuDivUnit, OnTriggerLevelItem),
     // the graphic options (the radios toggle their own byte)
@@ -505,8 +512,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kChoiceValue, &LegacyChannelPage.NumberFormat, 3, &TxtMenuFormat, &TxtNumberFormatList, OnChannelScalingItem),
     Item(kTextField, Setup.ChannelUserUnits[0], 6, &TxtMenuUnit, &TxtMenuModify, OnChannelUnitItem,
          Icon(kBitmapTextEdit)),
-    Item(kTextField, Setup.ChannelNames[0], 26, &TxtMenuName, &TxtMenuModify, OnChannelNameItem,
-         Icon(kBitmapTextEdit)),
+    Item(kTextField, Setup.ChannelNames[0], 26, &TxtMenuName, &TxtMenuModify, OnChannelNameItem, Icon(kBitmapTextEdit)),
     Button(OnChannelPreset010Item, &TxtMenuSensorPreset, &TxtMenu010V),
     Button(OnChannelPreset420Item, &TxtMenuSensorPreset, &TxtMenu420mA),
     Button(OnChannelRpmItem, &TxtMenuRpm),
@@ -538,8 +544,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kChoiceColumn, &CursorModeChoice, 3, nullptr, &TxtMenuCursorModes, OnViewCursorMode),
     Item(kChoiceColumnPlain, &SavedTimeCursor, 2, &TxtMenuCursor, &kCursorChoices, OnViewCursorChoice),
     Button(OnViewScroll, &TxtMenuScrolling, &ScrollStepCaption),
-    Item(kChoiceValue, &CursorChannelChoice, kChannelChoiceEntries, &TxtMenuChannel, &ChannelChoiceList,
-         OnViewChannel),
+    Item(kChoiceValue, &CursorChannelChoice, kChannelChoiceEntries, &TxtMenuChannel, &ChannelChoiceList, OnViewChannel),
     Button(OnViewZoomIn, &TxtMenuZoomIn),
     Button(OnViewZoomOut, &TxtMenuZoomOut),
     Button(OnViewZoomCursors, &TxtMenuZoomBetween, &TxtMenuCursorLower),

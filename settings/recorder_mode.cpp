@@ -11,9 +11,9 @@
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "core/texts/settings_texts.h"
+#include "settings/message_records.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
-#include "settings/message_records.h"
 
 namespace {
 struct ModeBytes {

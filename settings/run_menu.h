@@ -5,4 +5,3 @@
 
 #include "settings/recording_capacity.h"  // GetRecordSaveState
 #include "settings/settings_services.h"   // DrawModeBanner, ReleaseFileLists, LegacyInputMode
-

@@ -432,7 +432,8 @@ void OnDiagramCountItem(uintptr_t, uint32_t, uint32_t) {
 void OnDiagramHeightItem(uintptr_t, uint32_t, uint32_t) {
   int16_t& h = RunMenuPage.DiagramHeight;
   if (h < kDiagramHeightMin) h = kDiagramHeightMin;
-  if (RunMenuPage.DiagramStart + h > kDiagramChartHeightMm) h = static_cast<int16_t>(kDiagramChartHeightMm - RunMenuPage.DiagramStart);
+  if (RunMenuPage.DiagramStart + h > kDiagramChartHeightMm)
+    h = static_cast<int16_t>(kDiagramChartHeightMm - RunMenuPage.DiagramStart);
   if (h < kDiagramHeightMin) h = kDiagramHeightMin;
 }
 

@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "settings/adjustment_handlers.h"  // AdjustRefreshPending, RefreshAdjustmentValues
-#include "settings/config_handlers.h"  // DrawModeBanner, ClearStatusLines
-#include "settings/math_file.h"        // LoadMathFile, MeasurementFileName
-#include "settings/paper_speed.h"      // MaxPaperSpeedIndex
-#include "settings/run_guards.h"       // PostWarnIfRunning
-
-#include "settings/legacy_menu.h"      // LegacyScreenId, LegacyInputMode, ReleaseFileLists
+#include "settings/config_handlers.h"      // DrawModeBanner, ClearStatusLines
+#include "settings/legacy_menu.h"          // LegacyScreenId, LegacyInputMode, ReleaseFileLists
+#include "settings/math_file.h"            // LoadMathFile, MeasurementFileName
+#include "settings/paper_speed.h"          // MaxPaperSpeedIndex
+#include "settings/run_guards.h"           // PostWarnIfRunning
 
 // Legacy screen ids that live code tests (settings/legacy_menu.h has them all).
 constexpr uint8_t kLegacyTraceScreen = kLegacyScreenTrace;

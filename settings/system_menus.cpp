@@ -298,8 +298,9 @@ void PlaceLevel(uint8_t level, const LangText* title, std::initializer_list<Menu
 // The working values of the page from the setup.
 void LoadRecordingValues() {
   if (!KeepStorageChoice)
-    SystemMenus.StorageChoice =
-      Setup.SaveOnRunKey == 0 ? kStorageNone : Setup.SaveToFileOn ? kStorageFile : kStorageMemory;
+    SystemMenus.StorageChoice = Setup.SaveOnRunKey == 0 ? kStorageNone
+                                : Setup.SaveToFileOn    ? kStorageFile
+                                                        : kStorageMemory;
   SystemMenus.SampleLimitValue = static_cast<uint16_t>(Setup.FileLength);
 }
 }  // namespace
@@ -341,11 +342,9 @@ void OpenRecordingPage() {
   else
     PlaceLevel(kRecordLevelPeriod, &TxtMenuSamplePeriod, {kMiRecordClockSource, kMiRecordPeriodLine});
   if (SystemMenus.StorageChoice == kStorageFile)
-    PlaceLevel(kRecordLevelBlocksOrFile, &TxtMenuModeFile,
-               {kMiRecordFileName, kMiRecordFolder, kMiRecordRealTimeLine});
+    PlaceLevel(kRecordLevelBlocksOrFile, &TxtMenuModeFile, {kMiRecordFileName, kMiRecordFolder, kMiRecordRealTimeLine});
   else
-    PlaceLevel(kRecordLevelBlocksOrFile, &TxtMenuBlocks,
-               {kMiRecordBlocks, kMiRecordResetBlocks, kMiRecordBlocksLine});
+    PlaceLevel(kRecordLevelBlocksOrFile, &TxtMenuBlocks, {kMiRecordBlocks, kMiRecordResetBlocks, kMiRecordBlocksLine});
   PlaceLevel(kRecordLevelExtra, &TxtMenuExtraChannels, {kMiRecordExtraChannelsOn, kMiRecordExtraChannelsPage});
   MenuAfterPaintHook = DrawAcquisitionInfo;
   RefreshMenuPage();

@@ -4,10 +4,10 @@
 #pragma once
 #include "core/lang_text.h"
 
-#define QAR_TEXTS_METER(X)                                                                                 \
-  /* the multimeter page: the reset key's first word and the column headers */                             \
-  X(TxtMeterReset, "RAZ", "Reset", "Reset", "Reset", "Reset", "Nollställ")                                   \
-  X(TxtMeterMin, "Min", "^", "^", "^", "^", "^")                                                             \
+#define QAR_TEXTS_METER(X)                                                     \
+  /* the multimeter page: the reset key's first word and the column headers */ \
+  X(TxtMeterReset, "RAZ", "Reset", "Reset", "Reset", "Reset", "Nollställ")     \
+  X(TxtMeterMin, "Min", "^", "^", "^", "^", "^")                               \
   X(TxtMeterMax, "Max", "^", "^", "^", "^", "^")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_METER)

@@ -7,7 +7,7 @@
 #define QAR_TEXTS_RECORDING(X)                                                                                     \
   X(TxtDayLetter, "J", "D", "T", "D", "G", "D")                                                                    \
   X(TxtRecordTrigger, "Déclencheur", "Trigger", "Trigger", "Disparo", "Trigger", "Trigger")                        \
-  X(TxtCursorTrigger, "Déclenchement", "Trigger", "Auslösung", "Disparo", "Trigger", "Utlösning")                 \
+  X(TxtCursorTrigger, "Déclenchement", "Trigger", "Auslösung", "Disparo", "Trigger", "Utlösning")                  \
   X(TxtRecordDating, "Datation", "Dating", "Zeitstempel", "Fechado", "Datazione", "Tidsstämpel")                   \
   X(TxtFileOpening, "Ouverture", "Opening", "Öffnen", "Apertura", "Apertura", "Öppnar")                            \
   X(TxtFileClosing, "Fermeture", "Closing", "Schließen", "Cierre", "Chiusura", "Stänger")                          \
@@ -37,14 +37,14 @@
     "Registro imposible\n la velocidad de transferencia al disco es demasiado alta",                               \
     "Registrazione impossibile\n la velocità di trasferimento su disco è troppo alta",                             \
     "Inspelning omöjlig\n överföringshastigheten till disken är för hög")                                          \
-  X(TxtFilesNone, "Pas de fichier", "No file", "Keine Datei", "Ningún fichero", "Nessun file", "Ingen fil")       \
-  X(TxtFilesConfirm, "Confirmer", "Confirm", "Bestätigen", "Confirmar", "Confermare", "Bekräfta")                 \
+  X(TxtFilesNone, "Pas de fichier", "No file", "Keine Datei", "Ningún fichero", "Nessun file", "Ingen fil")        \
+  X(TxtFilesConfirm, "Confirmer", "Confirm", "Bestätigen", "Confirmar", "Confermare", "Bekräfta")                  \
   X(TxtFilesAttention, "Attention : ", "Warning: ", "Achtung: ", "Atención: ", "Attenzione: ", "Varning: ")        \
-  X(TxtNoChannelToRecord, "Enregistrement impossible\n aucune voie à enregistrer",                                  \
-    "Recording impossible\n no channel to record", "Aufzeichnung unmöglich\n kein Kanal aufzuzeichnen",             \
-    "Registro imposible\n ningún canal que registrar", "Registrazione impossibile\n nessun canale da registrare",   \
+  X(TxtNoChannelToRecord, "Enregistrement impossible\n aucune voie à enregistrer",                                 \
+    "Recording impossible\n no channel to record", "Aufzeichnung unmöglich\n kein Kanal aufzuzeichnen",            \
+    "Registro imposible\n ningún canal que registrar", "Registrazione impossibile\n nessun canale da registrare",  \
     "Inspelning omöjlig\n ingen kanal att spela in")                                                               \
-  X(TxtNoReplayData, "Il n'y a pas", "There is none", "Nicht vorhanden", "No hay", "Non c'è", "Det finns inga")      \
+  X(TxtNoReplayData, "Il n'y a pas", "There is none", "Nicht vorhanden", "No hay", "Non c'è", "Det finns inga")    \
   X(TxtPaperError, "Erreur papier", "Paper error", "Papierfehler", "Error de papel", "Errore carta", "Pappersfel") \
   X(TxtCloseTheDoor, "Fermer la porte", "Close the door", "Klappe schließen", "Cerrar la puerta",                  \
     "Chiudere lo sportello", "Stäng luckan")                                                                       \

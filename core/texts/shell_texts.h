@@ -56,7 +56,7 @@
   X(TxtHomeRecording, "Enregistrement", "Recording", "Aufzeichnung", "Registro", "Registrazione", "Registrering")     \
   X(TxtHomeMemoryView, "Visualisation", "Display", "Anzeige", "Visualización", "Visualizzazione", "Visning")          \
   X(TxtDurationDays, "j", "d", "T", "d", "g", "d")                                                                    \
-  X(TxtDurationHours, "h", "h", "St", "h", "o", "t")                                                                 \
+  X(TxtDurationHours, "h", "h", "St", "h", "o", "t")                                                                  \
   X(TxtDurationMinutes, "mn", "min", "Min", "min", "min", "min")                                                      \
   X(TxtDurationSeconds, "s", "s", "S", "s", "s", "s")
 

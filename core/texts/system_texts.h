@@ -56,25 +56,25 @@
   X(TxtWifiConnectionFailed, "Connexion échouée", "Connection failed", "Verbindung fehlgeschlagen",                       \
     "Conexión fallida", "Connessione non riuscita", "Anslutningen misslyckades")                                          \
   X(TxtWifiDisconnected, "Déconnecté", "Disconnected", "Getrennt", "Desconectado", "Disconnesso", "Frånkopplad")          \
-  X(TxtWifiConnectedTo, "connecté", "connected", "verbunden", "conectado", "connesso", "ansluten") \
-  /* the date and time window (TxtMonthFullNames: the twelve month names, January first) */ \
-  X(TxtNoSynchronisation, "Aucune Synchronisation", "No Synchronization", "Keine Synchronisierung", \
-    "Sin sincronización", "Nessuna sincronizzazione", "Ingen synkronisering") \
-  X(TxtNtp, "NTP", "NTP", "NTP", "NTP", "NTP", "NTP") \
-  X(TxtNtpServer, "Serveur NTP", "NTP Server", "NTP-Server", "Servidor NTP", "Server NTP", "NTP-server") \
-  X(TxtUtc, "UTC", "UTC", "UTC", "UTC", "UTC", "UTC") \
-  X(TxtTimeCaption, "Heure ", "Time", "Uhrzeit", "Hora", "Ora", "Tid") \
-  X(TxtDateCaption, "Date", "Date", "Datum", "Fecha", "Data", "Datum") \
-  X(TxtFormatCaption, "Format", "Format", "Format", "Formato", "Formato", "Format") \
-  X(TxtMonthFullNames, "janvier", "January", "Januar", "enero", "gennaio", "januari", "février", "February", \
-    "Februar", "febrero", "febbraio", "februari", "mars", "March", "März", "marzo", "marzo", "mars", "avril", "April", \
-    "April", "abril", "aprile", "april", "mai", "May", "Mai", "mayo", "maggio", "maj", "juin", "June", "Juni", "junio", \
-    "giugno", "juni", "juillet", "July", "Juli", "julio", "luglio", "juli", "août", "August", "August", "agosto", \
-    "agosto", "augusti", "septembre", "September", "September", "septiembre", "settembre", "september", "octobre", \
-    "October", "Oktober", "octubre", "ottobre", "oktober", "novembre", "November", "November", "noviembre", \
-    "novembre", "november", "décembre", "December", "Dezember", "diciembre", "dicembre", "december") \
-  X(TxtEnterPasswordOf, "Veuillez saisir le mot de passe de ", "Please enter the password of ", \
-    "Bitte geben Sie das Passwort ein von ", "Introduzca la contraseña de ", "Inserire la password di ", \
+  X(TxtWifiConnectedTo, "connecté", "connected", "verbunden", "conectado", "connesso", "ansluten")                        \
+  /* the date and time window (TxtMonthFullNames: the twelve month names, January first) */                               \
+  X(TxtNoSynchronisation, "Aucune Synchronisation", "No Synchronization", "Keine Synchronisierung",                       \
+    "Sin sincronización", "Nessuna sincronizzazione", "Ingen synkronisering")                                             \
+  X(TxtNtp, "NTP", "NTP", "NTP", "NTP", "NTP", "NTP")                                                                     \
+  X(TxtNtpServer, "Serveur NTP", "NTP Server", "NTP-Server", "Servidor NTP", "Server NTP", "NTP-server")                  \
+  X(TxtUtc, "UTC", "UTC", "UTC", "UTC", "UTC", "UTC")                                                                     \
+  X(TxtTimeCaption, "Heure ", "Time", "Uhrzeit", "Hora", "Ora", "Tid")                                                    \
+  X(TxtDateCaption, "Date", "Date", "Datum", "Fecha", "Data", "Datum")                                                    \
+  X(TxtFormatCaption, "Format", "Format", "Format", "Formato", "Formato", "Format")                                       \
+  X(TxtMonthFullNames, "janvier", "January", "Januar", "enero", "gennaio", "januari", "février", "February",              \
+    "Februar", "febrero", "febbraio", "februari", "mars", "March", "März", "marzo", "marzo", "mars", "avril", "April",    \
+    "April", "abril", "aprile", "april", "mai", "May", "Mai", "mayo", "maggio", "maj", "juin", "June", "Juni",            \
+    "junio", "giugno", "juni", "juillet", "July", "Juli", "julio", "luglio", "juli", "août", "August", "August",          \
+    "agosto", "agosto", "augusti", "septembre", "September", "September", "septiembre", "settembre", "september",         \
+    "octobre", "October", "Oktober", "octubre", "ottobre", "oktober", "novembre", "November", "November", "noviembre",    \
+    "novembre", "november", "décembre", "December", "Dezember", "diciembre", "dicembre", "december")                      \
+  X(TxtEnterPasswordOf, "Veuillez saisir le mot de passe de ", "Please enter the password of ",                           \
+    "Bitte geben Sie das Passwort ein von ", "Introduzca la contraseña de ", "Inserire la password di ",                  \
     "Ange lösenordet för ")                                                                                               \
   /* the version window and the software update */                                                                        \
   X(TxtSoftwareUpdate, "Modification version", "Software update", "Software-Aktualisierung",                              \
@@ -91,9 +91,9 @@
   /* the file window */                                                                                                   \
   X(TxtFreeSpaceOn, "libres sur", "free space on", "frei von", "libres de", "liberi su", "ledigt av")                     \
   X(TxtByteLetter, "o", "B", "B", "b", "o", "B")                                                                          \
-  X(TxtSelectFile, "Veuillez sélectionner un fichier", "Please, select a file", "Bitte eine Datei wählen",               \
+  X(TxtSelectFile, "Veuillez sélectionner un fichier", "Please, select a file", "Bitte eine Datei wählen",                \
     "Seleccione un archivo", "Selezionare un file", "Välj en fil")                                                        \
-  X(TxtRecordFolderLevel, "Choisissez un dossier situé à la racine du volume",                                          \
+  X(TxtRecordFolderLevel, "Choisissez un dossier situé à la racine du volume",                                            \
     "Please choose a folder at the root of the volume", "Bitte einen Ordner direkt im Wurzelverzeichnis wählen",          \
     "Elija una carpeta situada en la raíz del volumen", "Scegliere una cartella nella radice del volume",                 \
     "Välj en mapp direkt under volymens rot")                                                                             \
@@ -146,60 +146,60 @@
   X(TxtLoadWord, "Charger", "Load", "Datei", "Cargar", "Caricare", "Ladda")                                               \
   X(TxtFileWord, "fichier", "file", "laden", "archivo", "file", "fil")                                                    \
   X(TxtLoadSetupWord, "Charger", "Load", "Konfiguration", "Cargar", "Caricare", "Ladda")                                  \
-  X(TxtSetupWord, "configuration", "setup ", "laden", "configuración", "configurazione", "konfiguration") \
-  /* the configuration page */ \
-  X(TxtLanguage, "Langue", "Language", "Sprache", "Idioma", "Lingua", "Språk") \
-  X(TxtScreenOff, "Extinction lumière écran", "Screen backlight shut off", "Bildschirm-Abschaltung", \
-    "Apagado de pantalla", "Spegnimento schermo", "Skärmsläckning") \
-  X(TxtScreenOffNone, "Sans", "Disabled", "Aus", "Desactivado", "Disattivato", "Av") \
-  X(TxtVnc, "VNC", "VNC", "VNC", "VNC", "VNC", "VNC") \
-  X(TxtAdditionalOption, "Option supplémentaire", "Additional option", "Zusatzoption", "Opción adicional", \
-    "Opzione aggiuntiva", "Extra alternativ") \
-  X(TxtUpdateKey, "Mise à jour\nversion", "Software\nupdate", "Software-\nAktualisierung", \
-    "Actualizar\nversión", "Aggiornamento\nversione", "Uppdatera\nprogramvara") \
-  X(TxtDefaultSetup, "Initialisation configuration", "Default setup", "Standardkonfiguration", \
-    "Configuración por defecto", "Configurazione predefinita", "Standardinställning") \
-  X(TxtLoadSetupFrom, "Récupérer", "Load", "Laden", "Cargar", "Caricare", "Ladda") \
-  X(TxtSaveSetupTo, "Sauver", "Save", "Speichern", "Guardar", "Salvare", "Spara") \
-  X(TxtOnDisk, "sur disque", "On disk", "auf Disk", "en disco", "su disco", "på disk") \
-  X(TxtNetworkCaption, "Réseau", "Network", "Netzwerk", "Red", "Rete", "Nätverk") \
-  X(TxtWifi, "Wi-Fi", "Wi-Fi", "WLAN", "Wi-Fi", "Wi-Fi", "Wi-Fi") \
-  X(TxtResetSetupQuestion, "La configuration actuelle sera effacée. Continuer ?", \
-    "The current configuration will be lost. Continue?", "Die aktuelle Konfiguration geht verloren. Fortfahren?", \
-    "La configuración actual se perderá. ¿Continuar?", "La configurazione attuale andrà persa. Continuare?", \
-    "Den aktuella konfigurationen går förlorad. Fortsätta?") \
-  X(TxtAlarmDisabled, "Sans alarme", "Alarm disabled", "Alarm aus", "Alarma desactivada", "Allarme disattivato", \
-    "Larm av") \
-  X(TxtAlarmOnRecord, "Alarme sur acquisition", "Alarm on record", "Alarm bei Erfassung", "Alarma en adquisición", \
-    "Allarme su acquisizione", "Larm vid insamling") \
-  X(TxtAlarmOnPaperError, "Alarme sur erreur papier", "Alarm on paper error", "Alarm bei Papierfehler", \
-    "Alarma en error de papel", "Allarme su errore carta", "Larm vid pappersfel") \
-  X(TxtAlarmOnLogicChannels, "Alarme sur voies logiques", "Alarm on logical channels", "Alarm auf Logikkanälen", \
-    "Alarma en canales lógicos", "Allarme su canali logici", "Larm på logiska kanaler") \
-  /* the brightness window and the supplementary options window */ \
-  X(TxtScreenBrightness, "Luminosité écran", "Screen brightness", "Bildschirmhelligkeit", "Brillo de pantalla", \
-    "Luminosità schermo", "Skärmens ljusstyrka") \
-  X(TxtKeyBeep, "Bip clavier", "Keyboard beeper", "Tastenton", "Pitido de teclado", "Bip tastiera", "Knappljud") \
-  X(TxtRecorderLock, "Verrouillage de l'enregistreur", "Locking the recorder", "Schreiber sperren", \
-    "Bloqueo del registrador", "Blocco del registratore", "Låsa skrivaren") \
-  X(TxtElectricalAdjustment, "Ajustage électrique", "Electronic calibration", "Elektrischer Abgleich", \
-    "Ajuste eléctrico", "Taratura elettrica", "Elektrisk justering") \
-  X(TxtStartScreen, "Ecran\nde démarrage", "Startup\nscreen", "Start-\nbildschirm", "Pantalla\nde inicio", \
-    "Schermata\niniziale", "Start-\nskärm") \
-  X(TxtModbusServerOption, "Serveur Modbus TCP", "Modbus TCP Server", "Modbus-TCP-Server", "Servidor Modbus TCP", \
-    "Server Modbus TCP", "Modbus TCP-server") \
-  X(TxtLockWarning, \
-    "Attention!\n\nAprès validation, le verrouillage de l'enregistreur\ninterviendra après 10 secondes...\n\n" \
-    "Pour déverrouiller appuyer 5 fois\nsur la touche en haut et à droite de l'écran", \
-    "Warning!\n\nAfter validation, the recorder will be locked\nafter 10 seconds...\n\n" \
-    "To unlock press 5 times\nthe key at the top right of the screen", \
-    "Achtung!\n\nNach der Bestätigung wird der Schreiber\nnach 10 Sekunden gesperrt...\n\n" \
-    "Zum Entsperren 5 mal\ndie Taste oben rechts am Bildschirm drücken", \
-    "¡Atención!\n\nTras la validación, el registrador se bloqueará\ndespués de 10 segundos...\n\n" \
-    "Para desbloquear pulse 5 veces\nla tecla de arriba a la derecha de la pantalla", \
-    "Attenzione!\n\nDopo la conferma, il registratore sarà bloccato\ndopo 10 secondi...\n\n" \
-    "Per sbloccare premere 5 volte\nil tasto in alto a destra dello schermo", \
-    "Varning!\n\nEfter bekräftelse låses skrivaren\nefter 10 sekunder...\n\n" \
+  X(TxtSetupWord, "configuration", "setup ", "laden", "configuración", "configurazione", "konfiguration")                 \
+  /* the configuration page */                                                                                            \
+  X(TxtLanguage, "Langue", "Language", "Sprache", "Idioma", "Lingua", "Språk")                                            \
+  X(TxtScreenOff, "Extinction lumière écran", "Screen backlight shut off", "Bildschirm-Abschaltung",                      \
+    "Apagado de pantalla", "Spegnimento schermo", "Skärmsläckning")                                                       \
+  X(TxtScreenOffNone, "Sans", "Disabled", "Aus", "Desactivado", "Disattivato", "Av")                                      \
+  X(TxtVnc, "VNC", "VNC", "VNC", "VNC", "VNC", "VNC")                                                                     \
+  X(TxtAdditionalOption, "Option supplémentaire", "Additional option", "Zusatzoption", "Opción adicional",                \
+    "Opzione aggiuntiva", "Extra alternativ")                                                                             \
+  X(TxtUpdateKey, "Mise à jour\nversion", "Software\nupdate", "Software-\nAktualisierung", "Actualizar\nversión",         \
+    "Aggiornamento\nversione", "Uppdatera\nprogramvara")                                                                  \
+  X(TxtDefaultSetup, "Initialisation configuration", "Default setup", "Standardkonfiguration",                            \
+    "Configuración por defecto", "Configurazione predefinita", "Standardinställning")                                     \
+  X(TxtLoadSetupFrom, "Récupérer", "Load", "Laden", "Cargar", "Caricare", "Ladda")                                        \
+  X(TxtSaveSetupTo, "Sauver", "Save", "Speichern", "Guardar", "Salvare", "Spara")                                         \
+  X(TxtOnDisk, "sur disque", "On disk", "auf Disk", "en disco", "su disco", "på disk")                                    \
+  X(TxtNetworkCaption, "Réseau", "Network", "Netzwerk", "Red", "Rete", "Nätverk")                                         \
+  X(TxtWifi, "Wi-Fi", "Wi-Fi", "WLAN", "Wi-Fi", "Wi-Fi", "Wi-Fi")                                                         \
+  X(TxtResetSetupQuestion, "La configuration actuelle sera effacée. Continuer ?",                                         \
+    "The current configuration will be lost. Continue?", "Die aktuelle Konfiguration geht verloren. Fortfahren?",         \
+    "La configuración actual se perderá. ¿Continuar?", "La configurazione attuale andrà persa. Continuare?",              \
+    "Den aktuella konfigurationen går förlorad. Fortsätta?")                                                              \
+  X(TxtAlarmDisabled, "Sans alarme", "Alarm disabled", "Alarm aus", "Alarma desactivada", "Allarme disattivato",          \
+    "Larm av")                                                                                                            \
+  X(TxtAlarmOnRecord, "Alarme sur acquisition", "Alarm on record", "Alarm bei Erfassung", "Alarma en adquisición",        \
+    "Allarme su acquisizione", "Larm vid insamling")                                                                      \
+  X(TxtAlarmOnPaperError, "Alarme sur erreur papier", "Alarm on paper error", "Alarm bei Papierfehler",                   \
+    "Alarma en error de papel", "Allarme su errore carta", "Larm vid pappersfel")                                         \
+  X(TxtAlarmOnLogicChannels, "Alarme sur voies logiques", "Alarm on logical channels", "Alarm auf Logikkanälen",          \
+    "Alarma en canales lógicos", "Allarme su canali logici", "Larm på logiska kanaler")                                   \
+  /* the brightness window and the supplementary options window */                                                        \
+  X(TxtScreenBrightness, "Luminosité écran", "Screen brightness", "Bildschirmhelligkeit", "Brillo de pantalla",           \
+    "Luminosità schermo", "Skärmens ljusstyrka")                                                                          \
+  X(TxtKeyBeep, "Bip clavier", "Keyboard beeper", "Tastenton", "Pitido de teclado", "Bip tastiera", "Knappljud")          \
+  X(TxtRecorderLock, "Verrouillage de l'enregistreur", "Locking the recorder", "Schreiber sperren",                       \
+    "Bloqueo del registrador", "Blocco del registratore", "Låsa skrivaren")                                               \
+  X(TxtElectricalAdjustment, "Ajustage électrique", "Electronic calibration", "Elektrischer Abgleich",                    \
+    "Ajuste eléctrico", "Taratura elettrica", "Elektrisk justering")                                                      \
+  X(TxtStartScreen, "Ecran\nde démarrage", "Startup\nscreen", "Start-\nbildschirm", "Pantalla\nde inicio",                \
+    "Schermata\niniziale", "Start-\nskärm")                                                                               \
+  X(TxtModbusServerOption, "Serveur Modbus TCP", "Modbus TCP Server", "Modbus-TCP-Server", "Servidor Modbus TCP",         \
+    "Server Modbus TCP", "Modbus TCP-server")                                                                             \
+  X(TxtLockWarning,                                                                                                       \
+    "Attention!\n\nAprès validation, le verrouillage de l'enregistreur\ninterviendra après 10 secondes...\n\n"          \
+    "Pour déverrouiller appuyer 5 fois\nsur la touche en haut et à droite de l'écran",                                    \
+    "Warning!\n\nAfter validation, the recorder will be locked\nafter 10 seconds...\n\n"                                  \
+    "To unlock press 5 times\nthe key at the top right of the screen",                                                    \
+    "Achtung!\n\nNach der Bestätigung wird der Schreiber\nnach 10 Sekunden gesperrt...\n\n"                              \
+    "Zum Entsperren 5 mal\ndie Taste oben rechts am Bildschirm drücken",                                                  \
+    "¡Atención!\n\nTras la validación, el registrador se bloqueará\ndespués de 10 segundos...\n\n"                   \
+    "Para desbloquear pulse 5 veces\nla tecla de arriba a la derecha de la pantalla",                                     \
+    "Attenzione!\n\nDopo la conferma, il registratore sarà bloccato\ndopo 10 secondi...\n\n"                             \
+    "Per sbloccare premere 5 volte\nil tasto in alto a destra dello schermo",                                             \
+    "Varning!\n\nEfter bekräftelse låses skrivaren\nefter 10 sekunder...\n\n"                                           \
     "Tryck 5 gånger på knappen\nuppe till höger på skärmen för att låsa upp")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_SYSTEM)

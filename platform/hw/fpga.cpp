@@ -100,9 +100,12 @@ void MakeFrame(uint64_t ms) {
   const bool done = f.elapsed >= SlotMs(s);
   uint16_t header = static_cast<uint16_t>((s.a & (kWordAModuleMask | kWordAInputMask)) | ((s.c & 0x0F) << 9));
   const bool no_value = !done || s.a == 0;
-  if (no_value) header |= kHeaderFlagC;
-  else if (s.b & kWordBSettle) header |= kHeaderFlagB;
-  else if (s.b & kWordBLeadWord) header |= kHeaderFlagA;
+  if (no_value)
+    header |= kHeaderFlagC;
+  else if (s.b & kWordBSettle)
+    header |= kHeaderFlagB;
+  else if (s.b & kWordBLeadWord)
+    header |= kHeaderFlagA;
   uint32_t value = 0;
   if (!no_value) {
     const uint32_t inv = MeasureSlot(s, ms) ^ 0xFFFFu;
@@ -273,9 +276,12 @@ SlotMeasure PrepareSlotMeasure(const ScanSlotWords& s) {
   if (mf < 1 || mf > 10) return p;
   const bool calib = field == 21;
   int r = -1;
-  if (field >= 1 && field <= 10) r = 10 - field;
-  else if (field >= 11 && field <= 20) r = field - 1;
-  else if (field == 0) r = 10;
+  if (field >= 1 && field <= 10)
+    r = 10 - field;
+  else if (field >= 11 && field <= 20)
+    r = field - 1;
+  else if (field == 0)
+    r = 10;
   if (r < 0 && !calib) return p;
   const bool small = m.cfg.model == 710;
   const int ch = 20 * (mf - 1) + (r < 0 ? 0 : r);
@@ -320,9 +326,12 @@ int SlotChannel(const ScanSlotWords& s) {
   const int field = (s.a & kWordAInputMask) >> 4;
   if (mf < 1 || mf > 10) return -1;
   int r = -1;
-  if (field >= 1 && field <= 10) r = 10 - field;
-  else if (field >= 11 && field <= 20) r = field - 1;
-  else if (field == 0) r = 10;
+  if (field >= 1 && field <= 10)
+    r = 10 - field;
+  else if (field >= 11 && field <= 20)
+    r = field - 1;
+  else if (field == 0)
+    r = 10;
   return r < 0 ? -1 : 20 * (mf - 1) + r;
 }
 
@@ -340,8 +349,8 @@ void ResetFpga(Model& m) {
     case FpgaKind::Present:
     case FpgaKind::Bad:
       f.configured = true;
-      f.version = static_cast<uint16_t>(m.cfg.fpga_version >= 0 ? m.cfg.fpga_version
-                                                                : (f.kind == FpgaKind::Bad ? 60 : 80));
+      f.version =
+          static_cast<uint16_t>(m.cfg.fpga_version >= 0 ? m.cfg.fpga_version : (f.kind == FpgaKind::Bad ? 60 : 80));
       break;
     case FpgaKind::Blank: f.receiving = true; break;
     case FpgaKind::Absent: break;

@@ -39,8 +39,8 @@ constexpr uint32_t RegFifoStatus = 0x4a;          // R FIFO status bits below
 constexpr uint32_t RegInputBits = 0x4c;           // R bit 0 module bus data line, bit 1 option input (0 = present)
 
 constexpr uint16_t kFifoStatusEmpty = 0x0001;
-constexpr uint16_t kFifoStatusFull = 0x0002;      // the FIFO filled up: frames are being lost
-constexpr uint16_t kFifoStatusLost = 0x0004;      // frames were lost
+constexpr uint16_t kFifoStatusFull = 0x0002;  // the FIFO filled up: frames are being lost
+constexpr uint16_t kFifoStatusLost = 0x0004;  // frames were lost
 constexpr uint16_t kScanRestartPulse = 49152;
 constexpr uint16_t kBuzzerSilence = 32768;
 constexpr uint16_t kAcceptedVersionMin = 70;
@@ -75,15 +75,15 @@ constexpr uint16_t kWordAInputMask = 0x01F0;    // input field, as in the header
 constexpr uint16_t kWordATempSensorA = 0x0400;  // bits 10, 11: the module's temperature sensor
 constexpr uint16_t kWordATempSensorB = 0x0800;
 constexpr uint16_t kWordAResistance = 0x8000;
-constexpr uint16_t kWordBRangeMask = 0x01FF;    // range switches
-constexpr uint16_t kWordBLeadWord = 0x0200;     // the extra (lead) conversion of a three-wire probe
+constexpr uint16_t kWordBRangeMask = 0x01FF;  // range switches
+constexpr uint16_t kWordBLeadWord = 0x0200;   // the extra (lead) conversion of a three-wire probe
 constexpr uint16_t kWordBCurrentNormal = 0x0400;
 constexpr uint16_t kWordBCurrentTenfold = 0x0800;
 constexpr uint16_t kWordBExcitation = 0x2000;
 constexpr uint16_t kWordBSettle = 0xC000;
 
 // Module bus port word (RegModulePort while RegModuleBusEnable is 1).
-constexpr uint16_t kPortModuleMask = 0x000F;    // selected module + 1
+constexpr uint16_t kPortModuleMask = 0x000F;  // selected module + 1
 constexpr uint16_t kPortBusEnable = 0x1000;
 constexpr uint16_t kPortDataLow = 0x2000;
 constexpr uint16_t kPortClockHigh = 0x4000;
@@ -110,13 +110,13 @@ struct FpgaStatusBlock {
 static_assert(sizeof(FpgaStatusBlock) == 846);
 
 // Word indexes of the image.
-constexpr int kStatusThresholdBase = 15;   // 15 + 2b + a
+constexpr int kStatusThresholdBase = 15;  // 15 + 2b + a
 constexpr int kStatusSamplingIndex = 27;
 constexpr int kStatusAcqMode = 28;
 constexpr int kStatusAcqControl = 29;
-constexpr int kStatusScansPerBlock = 30;   // u32
-constexpr int kStatusPreTrigger = 32;      // u32
-constexpr int kStatusPostTrigger = 34;     // u32
+constexpr int kStatusScansPerBlock = 30;    // u32
+constexpr int kStatusPreTrigger = 32;       // u32
+constexpr int kStatusPostTrigger = 34;      // u32
 constexpr int kStatusFallingMaskBase = 36;  // 36 + 2s + n
 constexpr int kStatusChannelMaskBase = 40;  // 40 + 2s + n
 constexpr int kStatusTriggerControl = 44;   // 44 + n
@@ -126,14 +126,14 @@ constexpr int kStatusRecordedMask = 54;
 constexpr int kStatusSlowMask = 55;
 constexpr int kStatusLastPageBytes = 56;
 constexpr int kStatusWholePages = 57;
-constexpr int kStatusBlockStart = 58;       // u32
+constexpr int kStatusBlockStart = 58;         // u32
 constexpr int kStatusPaperMotorControl = 63;  // motor on (bits 0..2), continuous (3), step mode (4..6)
 constexpr int kStatusPaperMotorDrive = 64;    // motor drive value
 constexpr int kStatusPrintHeadControl = 65;   // head enable (0), line strobes (1, 2), high speed (3)
 constexpr int kStatusPrintHeadTiming = 66;    // head timing
 constexpr int kStatusPrintHeadControl2 = 67;  // head fields (bits 0..3, 4..5)
 constexpr int kStatusPrintHeadData = 68;      // data port: 52 stores a dot line
-constexpr int kStatusChannelWordBase = 70;  // 70 + ch
+constexpr int kStatusChannelWordBase = 70;    // 70 + ch
 constexpr int kStatusPaperPosition = 83;
 constexpr int kStatusPaperStatus = 86;
 constexpr int kStatusAcqStatus = 90;

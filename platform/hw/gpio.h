@@ -18,21 +18,21 @@ constexpr int kPinCount = 200;
 constexpr int kGpioCount = 256;
 
 // The instrument's pins.
-constexpr int kPinFpgaDone = 23;      // in:  FPGA DONE
-constexpr int kPinFpgaProgB = 25;     // out: FPGA PROG_B (low clears the FPGA)
-constexpr int kPinPowerButton = 30;   // in:  0 while the power button is pressed
-constexpr int kPinRtcScl = 31;        // clock chip two-wire clock line
-constexpr int kPinPowerLatch = 32;    // out: 1 keeps the instrument powered; falling to 0 powers it off
-constexpr int kPinRtcSda = 33;        // clock chip two-wire data line
-constexpr int kPinPenIrq = 36;        // in:  touch controller pen line, 0 while touched
-constexpr int kPinFpgaInitB = 85;     // in:  FPGA INIT_B
-constexpr int kPinSpiClock = 88;      // alternate function 1: SPI to the FPGA configuration port
+constexpr int kPinFpgaDone = 23;     // in:  FPGA DONE
+constexpr int kPinFpgaProgB = 25;    // out: FPGA PROG_B (low clears the FPGA)
+constexpr int kPinPowerButton = 30;  // in:  0 while the power button is pressed
+constexpr int kPinRtcScl = 31;       // clock chip two-wire clock line
+constexpr int kPinPowerLatch = 32;   // out: 1 keeps the instrument powered; falling to 0 powers it off
+constexpr int kPinRtcSda = 33;       // clock chip two-wire data line
+constexpr int kPinPenIrq = 36;       // in:  touch controller pen line, 0 while touched
+constexpr int kPinFpgaInitB = 85;    // in:  FPGA INIT_B
+constexpr int kPinSpiClock = 88;     // alternate function 1: SPI to the FPGA configuration port
 constexpr int kPinSpiData = 92;
-constexpr int kPinModelStrap = 134;   // in:  1 = QAR710
+constexpr int kPinModelStrap = 134;  // in:  1 = QAR710
 
 constexpr int kDirInput = 0;
 constexpr int kDirOutput = 1;
-constexpr int kPlainGpio = -1;        // SetPinAltFn: no alternate function
+constexpr int kPlainGpio = -1;  // SetPinAltFn: no alternate function
 
 bool InitGpioLib();
 // The GPIO number of a connector pin (reserved: 0).
@@ -64,14 +64,14 @@ bool SetGpioIrqEdge(int gpio, int edge_mode);
 
 // ---- what a test sees ----
 struct PinState {
-  int fn = kPlainGpio;      // alternate function number last set
-  bool plain_gpio = true;   // false: the alternate function drives the pin
+  int fn = kPlainGpio;     // alternate function number last set
+  bool plain_gpio = true;  // false: the alternate function drives the pin
   int direction = kDirInput;
-  int latch = 0;            // output latch
-  int level = 1;            // line level as read now
+  int latch = 0;  // output latch
+  int level = 1;  // line level as read now
   int pull = 0;
-  int pad_field = -1;       // last SetPadConfig value (-1 never set)
-  uint32_t writes = 0;      // level writes
+  int pad_field = -1;   // last SetPadConfig value (-1 never set)
+  uint32_t writes = 0;  // level writes
 };
 PinState GetPinState(int gpio);
 struct PinEvent {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -103,7 +103,8 @@ bool ParseMac(std::string_view s, uint8_t* mac) {
   unsigned v[6];
   char sep[5];
   if (std::sscanf(t.c_str(), "%2x%c%2x%c%2x%c%2x%c%2x%c%2x", &v[0], &sep[0], &v[1], &sep[1], &v[2], &sep[2], &v[3],
-                  &sep[3], &v[4], &sep[4], &v[5]) != 11 || t.size() != 17)
+                  &sep[3], &v[4], &sep[4], &v[5]) != 11 ||
+      t.size() != 17)
     return false;
   for (char c : sep)
     if (c != '-' && c != ':') return false;
@@ -117,7 +118,8 @@ bool ParseAirNetwork(std::string_view v, plat::wlan::AirNetwork* out, std::strin
   size_t at = 0;
   for (int i = 0; i < 4; i++) {
     const size_t semi = v.find(';', at);
-    if (semi == std::string_view::npos) return *why = "a network takes 'SSID; quality; auth; cipher; pass phrase'", false;
+    if (semi == std::string_view::npos)
+      return *why = "a network takes 'SSID; quality; auth; cipher; pass phrase'", false;
     f.push_back(Trim(v.substr(at, semi - at)));
     at = semi + 1;
   }
@@ -127,13 +129,13 @@ bool ParseAirNetwork(std::string_view v, plat::wlan::AirNetwork* out, std::strin
   // Above 100: what a faulty driver reports.
   if (!Int(f[1], 0, 255, &q)) return *why = "a signal quality takes 0..255 (0..100, above: a faulty driver)", false;
   static const std::pair<const char*, uint32_t> kAuth[] = {{"open", plat::wlan::kAuthOpen},
-                                                          {"shared", plat::wlan::kAuthShared},
-                                                          {"wpapsk", plat::wlan::kAuthWpaPsk},
-                                                          {"wpa2psk", plat::wlan::kAuthRsnaPsk}};
+                                                           {"shared", plat::wlan::kAuthShared},
+                                                           {"wpapsk", plat::wlan::kAuthWpaPsk},
+                                                           {"wpa2psk", plat::wlan::kAuthRsnaPsk}};
   static const std::pair<const char*, uint32_t> kCipher[] = {{"none", plat::wlan::kCipherNone},
-                                                            {"wep", plat::wlan::kCipherWep40},
-                                                            {"tkip", plat::wlan::kCipherTkip},
-                                                            {"aes", plat::wlan::kCipherCcmp}};
+                                                             {"wep", plat::wlan::kCipherWep40},
+                                                             {"tkip", plat::wlan::kCipherTkip},
+                                                             {"aes", plat::wlan::kCipherCcmp}};
   bool auth = false, cipher = false;
   for (const auto& [name, value] : kAuth)
     if (Lower(f[2]) == name) out->default_auth = value, auth = true;
@@ -160,8 +162,12 @@ void DefaultEeprom(uint8_t* mem, int module, uint16_t weld) {
   // Adjusted on 2024-01-01: the upper 32 bits of its 64-bit file time.
   const uint64_t filetime = (1704067200ull + 11644473600ull) * 10000000ull;
   const uint32_t date = static_cast<uint32_t>(filetime >> 32);
-  uint16_t w[6] = {0, 0, static_cast<uint16_t>(module == 0 ? weld : 0), static_cast<uint16_t>(date),
-                   static_cast<uint16_t>(date >> 16), 0};
+  uint16_t w[6] = {0,
+                   0,
+                   static_cast<uint16_t>(module == 0 ? weld : 0),
+                   static_cast<uint16_t>(date),
+                   static_cast<uint16_t>(date >> 16),
+                   0};
   w[5] = static_cast<uint16_t>(w[1] + w[2] + w[3] + w[4]);
   for (int i = 0; i < 6; i++) {
     mem[2 * i] = static_cast<uint8_t>(w[i] >> 8);
@@ -201,8 +207,10 @@ bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t len) {
   bool ok = true;
   while (ok && done < len) {
     const ssize_t n = ::write(fd, data + done, len - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<size_t>(n);
+    if (n <= 0)
+      ok = false;
+    else
+      done += static_cast<size_t>(n);
   }
   ok = ::fsync(fd) == 0 && ok;
   ok = ::close(fd) == 0 && ok;
@@ -254,7 +262,7 @@ FpgaKind ParseFpgaKind(std::string_view s, bool* ok) {
 }
 
 bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
-  std::vector<std::pair<int, Signal>> named;  // applied after input.default
+  std::vector<std::pair<int, Signal>> named;   // applied after input.default
   std::map<long, plat::wlan::AirNetwork> air;  // wifi.N, in the order of N
   std::optional<Signal> all;
   size_t pos = 0;
@@ -298,20 +306,29 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       if (!ParseBattery(value, &cfg->battery))
         return fail("battery takes mV, or a profile of increasing 'ms:mV' points (mV 0..30000)");
     } else if (key == "touch") {
-      if (Lower(value) == "none") cfg->touch = -1;
-      else if (Int(value, 0, 2, &v)) cfg->touch = static_cast<int>(v);
-      else return fail("touch takes 0, 1, 2 or none");
+      if (Lower(value) == "none")
+        cfg->touch = -1;
+      else if (Int(value, 0, 2, &v))
+        cfg->touch = static_cast<int>(v);
+      else
+        return fail("touch takes 0, 1, 2 or none");
     } else if (key == "touch_x_range" || key == "touch_y_range") {
       if (!Int(value, 0, 65535, &v) || (v != 0 && v < 1023)) return fail(key + " takes 0 or 1023..65535");
       (key == "touch_x_range" ? cfg->touch_x_range : cfg->touch_y_range) = static_cast<int>(v);
     } else if (key == "clock_chip") {
-      if (Lower(value) == "present") cfg->clock_chip = true;
-      else if (Lower(value) == "absent") cfg->clock_chip = false;
-      else return fail("clock_chip takes present or absent");
+      if (Lower(value) == "present")
+        cfg->clock_chip = true;
+      else if (Lower(value) == "absent")
+        cfg->clock_chip = false;
+      else
+        return fail("clock_chip takes present or absent");
     } else if (key == "board_option") {
-      if (Lower(value) == "present") cfg->board_option = true;
-      else if (Lower(value) == "absent") cfg->board_option = false;
-      else return fail("board_option takes present or absent");
+      if (Lower(value) == "present")
+        cfg->board_option = true;
+      else if (Lower(value) == "absent")
+        cfg->board_option = false;
+      else
+        return fail("board_option takes present or absent");
     } else if (key == "fifo_frames") {
       if (!Int(value, 16, 65536, &v)) return fail("fifo_frames takes 16..65536");
       cfg->fifo_frames = static_cast<int>(v);
@@ -331,13 +348,19 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       if (!Int(value, 1, 65534, &v)) return fail("serial takes 1..65534");
       cfg->serial = static_cast<uint16_t>(v);
     } else if (key == "printer") {
-      if (Lower(value) == "present") cfg->printer = true;
-      else if (Lower(value) == "absent") cfg->printer = false;
-      else return fail("printer takes present or absent");
+      if (Lower(value) == "present")
+        cfg->printer = true;
+      else if (Lower(value) == "absent")
+        cfg->printer = false;
+      else
+        return fail("printer takes present or absent");
     } else if (key == "calibration") {
-      if (Lower(value) == "factory") cfg->calibrated = true;
-      else if (Lower(value) == "missing") cfg->calibrated = false;
-      else return fail("calibration takes factory or missing");
+      if (Lower(value) == "factory")
+        cfg->calibrated = true;
+      else if (Lower(value) == "missing")
+        cfg->calibrated = false;
+      else
+        return fail("calibration takes factory or missing");
     } else if (key.rfind("module.", 0) == 0 && key.size() > 19 &&
                key.compare(key.size() - 12, 12, ".temperature") == 0) {
       const int m = ModuleIndex(std::string_view(key).substr(7, key.size() - 19));
@@ -372,16 +395,22 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       if (n < 0) return fail("unknown logic input in '" + key + "' (DI1..DI12)");
       if (!ParseLogicBit(value, &cfg->logic.bits[n], &why)) return fail(why);
     } else if (key == "ethernet") {
-      if (Lower(value) == "plugged") cfg->network.ethernet_plugged = true;
-      else if (Lower(value) == "unplugged") cfg->network.ethernet_plugged = false;
-      else return fail("ethernet takes plugged or unplugged");
+      if (Lower(value) == "plugged")
+        cfg->network.ethernet_plugged = true;
+      else if (Lower(value) == "unplugged")
+        cfg->network.ethernet_plugged = false;
+      else
+        return fail("ethernet takes plugged or unplugged");
     } else if (key == "ethernet_mac" || key == "wifi_mac") {
       if (!ParseMac(value, key == "wifi_mac" ? cfg->network.wifi_mac : cfg->network.ethernet_mac))
         return fail(key + " takes six hexadecimal bytes, 00-50-C2-8A-10-05");
     } else if (key == "wifi") {
-      if (Lower(value) == "present") cfg->network.wifi_fitted = true;
-      else if (Lower(value) == "absent") cfg->network.wifi_fitted = false;
-      else return fail("wifi takes present or absent");
+      if (Lower(value) == "present")
+        cfg->network.wifi_fitted = true;
+      else if (Lower(value) == "absent")
+        cfg->network.wifi_fitted = false;
+      else
+        return fail("wifi takes present or absent");
     } else if (key == "wifi_address") {
       unsigned a, b, c, d;
       char tail;
@@ -391,7 +420,8 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       cfg->network.wifi_dhcp_address = value;
     } else if (key.rfind("wifi.", 0) == 0) {
       long n;
-      if (!Int(std::string_view(key).substr(5), 1, 16, &n)) return fail("unknown network in '" + key + "' (wifi.1 .. wifi.16)");
+      if (!Int(std::string_view(key).substr(5), 1, 16, &n))
+        return fail("unknown network in '" + key + "' (wifi.1 .. wifi.16)");
       if (!ParseAirNetwork(value, &air[n], &why)) return fail(why);
     } else {
       return fail("unknown key '" + key + "'");
@@ -540,9 +570,7 @@ bool InitAdcLib() {
   return true;
 }
 
-double AuxAdcMicrovoltsPerCount(int channel) {
-  return channel >= 0 && channel < kAdcChannels ? 100.0 : 0.0;
-}
+double AuxAdcMicrovoltsPerCount(int channel) { return channel >= 0 && channel < kAdcChannels ? 100.0 : 0.0; }
 
 int ReadAuxAdc(int channel) {
   Lock lk(Mu());

@@ -36,8 +36,7 @@ struct InstrumentOptions {
 // file is written).
 bool Configure(const InstrumentOptions& options, std::string* error = nullptr);
 // Same, with the hardware file's text given directly (tests).
-bool ConfigureFromText(std::string_view hardware_text, const InstrumentOptions& options,
-                       std::string* error = nullptr);
+bool ConfigureFromText(std::string_view hardware_text, const InstrumentOptions& options, std::string* error = nullptr);
 
 int Model();            // 810 or 710
 int ModuleCount();      // modules fitted
@@ -99,8 +98,8 @@ struct ScanSlotWords {
 ScanSlotWords ScanSlot(int slot);
 int ScanSlotCount();  // RegScanLength + 1
 struct FifoStats {
-  uint64_t frames_made = 0;   // frames the FPGA produced since power-on
-  uint64_t frames_lost = 0;   // frames dropped on a full FIFO
+  uint64_t frames_made = 0;  // frames the FPGA produced since power-on
+  uint64_t frames_lost = 0;  // frames dropped on a full FIFO
   uint32_t words_waiting = 0;
 };
 FifoStats GetFifoStats();

@@ -35,7 +35,7 @@ RegisterPage MapRegisterPage(uint32_t physical);
 void UnmapRegisterPage(RegisterPage* page);
 
 // ---- recorded memory (tests) ----
-uint32_t RecordedWord(uint32_t physical);       // the 32-bit word holding the address
+uint32_t RecordedWord(uint32_t physical);        // the 32-bit word holding the address
 uint32_t RecordedWriteCount(uint32_t physical);  // stores into that word
 
 }  // namespace plat::hw

@@ -32,8 +32,8 @@ constexpr uint16_t kUnitLogic = 0x04;
 constexpr uint16_t kUnitLevel = 0x08;
 
 // The FPGA's pace by sampling index 0..18, in nanoseconds.
-constexpr uint64_t kPeriodNs[19] = {100,  1,     2,     5,      10,     20,     50,     100,    200,   500,
-                                    1000, 2000,  5000,  10000,  20000,  50000,  100000, 200000, 500000};
+constexpr uint64_t kPeriodNs[19] = {100,  1,    2,    5,     10,    20,    50,     100,    200,   500,
+                                    1000, 2000, 5000, 10000, 20000, 50000, 100000, 200000, 500000};
 
 SampleRun& S() { return M().fpga.sampler; }
 bool Serving(const void* image) { return image && S().image == image && M().fpga.configured; }
@@ -58,7 +58,9 @@ uint64_t ScansDue(const SampleRun& r) {
   return std::max(due, r.scans);
 }
 
-double ScanNs(const SampleRun& r, uint64_t k) { return static_cast<double>(r.t0_ns) + static_cast<double>(k) * r.period_ns; }
+double ScanNs(const SampleRun& r, uint64_t k) {
+  return static_cast<double>(r.t0_ns) + static_cast<double>(k) * r.period_ns;
+}
 
 // The instant of scan k: seconds since power-on, and its millisecond.
 struct ScanInstant {
@@ -90,7 +92,8 @@ void WriteScan(SampleRun& r, uint64_t k) {
   const size_t n = r.channels.size();
   uint32_t w = 0;
   const ScanInstant at = InstantOf(r, k);
-  for (size_t i = 0; i < n && w < r.wps; ++i, ++w) r.mem[(a++) & kAddressMask] = MeasurePrepared(r.slots[i], at.t, at.ms);
+  for (size_t i = 0; i < n && w < r.wps; ++i, ++w)
+    r.mem[(a++) & kAddressMask] = MeasurePrepared(r.slots[i], at.t, at.ms);
   // Words the plan has no channel for (special inputs), then the logic word.
   const uint32_t logic = r.logic ? 1 : 0;
   for (; w + logic < r.wps; ++w) r.mem[(a++) & kAddressMask] = 0;

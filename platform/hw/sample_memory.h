@@ -73,7 +73,7 @@ struct SampleMemoryStats {
   uint64_t trigger_scan = 0;  // scan count at the trigger
   uint32_t words_per_scan = 0;
   uint32_t channels = 0;
-  double period_us = 0;       // 0: no pace (external clock absent)
+  double period_us = 0;  // 0: no pace (external clock absent)
 };
 SampleMemoryStats SampleMemoryState();
 // The word at an address as the memory holds it now.

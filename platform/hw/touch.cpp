@@ -75,8 +75,12 @@ class Touch0 : public QueuedTouch {
   bool Write(int, const uint8_t*, uint32_t) override { return true; }
   bool Read(int reg, uint8_t* d, uint32_t n) override {
     if (reg == 0x20) {
-      const uint8_t b[6] = {static_cast<uint8_t>(xr_), static_cast<uint8_t>(xr_ >> 8), static_cast<uint8_t>(yr_),
-                            static_cast<uint8_t>(yr_ >> 8), 0x01, 0x00};
+      const uint8_t b[6] = {static_cast<uint8_t>(xr_),
+                            static_cast<uint8_t>(xr_ >> 8),
+                            static_cast<uint8_t>(yr_),
+                            static_cast<uint8_t>(yr_ >> 8),
+                            0x01,
+                            0x00};
       Fill(d, n, b, 6);
     } else if (reg == 0x10) {
       Report r = Finger();

@@ -49,9 +49,9 @@ void StopPeriodicEvent(int id);
 // fixed date and follows the virtual clock.
 struct SystemTime {
   uint16_t year = 2000;
-  uint16_t month = 1;      // 1..12
+  uint16_t month = 1;        // 1..12
   uint16_t day_of_week = 0;  // 0 = Sunday
-  uint16_t day = 1;        // 1..31
+  uint16_t day = 1;          // 1..31
   uint16_t hour = 0;
   uint16_t minute = 0;
   uint16_t second = 0;

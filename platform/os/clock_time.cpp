@@ -19,8 +19,7 @@ constexpr int64_t kVirtualEpochMs = 1736150400000LL;
 
 int64_t HostUtcNowMs() {
   if (IsVirtualClock()) return kVirtualEpochMs + static_cast<int64_t>(TickCount64());
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 

@@ -1,11 +1,10 @@
 #include "platform/os/data_root.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/os/files.h"
 #include "platform/os/registry.h"

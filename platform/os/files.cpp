@@ -2,9 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +13,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <vector>
 
 #include "platform/os/codepage.h"
@@ -108,8 +108,15 @@ bool ValidName(std::u16string_view n, bool allow_wild) {
   for (char16_t c : n) {
     if (c < 32) return false;
     switch (c) {
-      case u'<': case u'>': case u':': case u'"': case u'|': return false;
-      case u'*': case u'?': if (!allow_wild) return false; break;
+      case u'<':
+      case u'>':
+      case u':':
+      case u'"':
+      case u'|': return false;
+      case u'*':
+      case u'?':
+        if (!allow_wild) return false;
+        break;
       default: break;
     }
   }
@@ -125,8 +132,8 @@ std::string RealPathOf(const std::string& p) {
 }
 
 bool Inside(const std::string& real, const std::string& root) {
-  return real == root || (real.size() > root.size() && real.compare(0, root.size(), root) == 0 &&
-                          real[root.size()] == '/');
+  return real == root ||
+         (real.size() > root.size() && real.compare(0, root.size(), root) == 0 && real[root.size()] == '/');
 }
 
 struct Resolved {
@@ -258,8 +265,10 @@ FileTimes TimesOf(const struct stat& st, int fd, const std::string& host) {
 
 uint32_t AttrsOf(const std::string& host, const struct stat& st) {
   uint32_t a = 0;
-  if (S_ISDIR(st.st_mode)) a |= kAttrDirectory;
-  else if (!S_ISREG(st.st_mode)) a |= kAttrDevice;
+  if (S_ISDIR(st.st_mode))
+    a |= kAttrDirectory;
+  else if (!S_ISREG(st.st_mode))
+    a |= kAttrDevice;
   if (!(st.st_mode & S_IWUSR)) a |= kAttrReadOnly;
   auto it = g_extra_attrs.find(host);
   if (it != g_extra_attrs.end()) a |= it->second;
@@ -313,8 +322,8 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
     Fail(kErrAccessDenied);
     return kInvalidFile;
   }
-  const bool creates = mode == OpenMode::CreateAlways || mode == OpenMode::CreateNew ||
-                       mode == OpenMode::ReadWriteOpenAlways;
+  const bool creates =
+      mode == OpenMode::CreateAlways || mode == OpenMode::CreateNew || mode == OpenMode::ReadWriteOpenAlways;
   if (creates && fs.fault.fail_creates) {
     Fail(kErrWriteFault);
     return kInvalidFile;
@@ -367,9 +376,8 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
   g_files[h] = Slot{fd, real, r->volume, mode == OpenMode::ReadExclusive, writes};
   g_open_count[real]++;
   if (mode == OpenMode::ReadExclusive) g_exclusive[real] = true;
-  t_last_error = exists && (mode == OpenMode::CreateAlways || mode == OpenMode::ReadWriteOpenAlways)
-                     ? kErrAlreadyExists
-                     : kErrNone;
+  t_last_error = exists && (mode == OpenMode::CreateAlways || mode == OpenMode::ReadWriteOpenAlways) ? kErrAlreadyExists
+                                                                                                     : kErrNone;
   return h;
 }
 
@@ -608,8 +616,7 @@ bool MoveFile(std::u16string_view from, std::u16string_view to) {
   struct stat st;
   if (::lstat(a->host.c_str(), &st) != 0) return Fail(kErrFileNotFound);
   // A rename that only changes the case of the name is allowed.
-  if (::lstat(b->host.c_str(), &st) == 0 && RealPathOf(a->host) != RealPathOf(b->host))
-    return Fail(kErrAlreadyExists);
+  if (::lstat(b->host.c_str(), &st) == 0 && RealPathOf(a->host) != RealPathOf(b->host)) return Fail(kErrAlreadyExists);
   if (Busy(a->host)) return Fail(kErrSharingViolation);
   if (::rename(a->host.c_str(), b->host.c_str()) != 0) {
     if (errno == EXDEV) {

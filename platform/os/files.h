@@ -130,7 +130,7 @@ bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
 // pictures) comes to a data root this way.
 bool InstallProgramFile(const std::string& host_source, std::string_view path);
 bool CreateDirectory(std::string_view path);
-bool RemoveDirectory(std::string_view path);  // must be empty
+bool RemoveDirectory(std::string_view path);        // must be empty
 uint32_t GetFileAttributes(std::string_view path);  // kAttrInvalid when missing
 bool SetFileAttributes(std::string_view path, uint32_t attributes);
 bool FileExists(std::string_view path);
@@ -191,7 +191,7 @@ struct VolumeFault {
   bool fail_reads = false;
   bool fail_creates = false;
   std::optional<uint64_t> free_bytes;  // reported free space
-  bool write_protected = false;         // opens for writing fail with kErrAccessDenied
+  bool write_protected = false;        // opens for writing fail with kErrAccessDenied
 };
 void SetVolumeFault(Volume v, const VolumeFault& fault);
 void ClearVolumeFaults();

@@ -30,8 +30,8 @@ bool TerminateProcessByName(std::u16string_view exe_name);
 bool TerminateProcessById(uint32_t pid);
 struct ProcessStop {
   uint32_t pid;
-  uint64_t tick;           // program clock at the stop
-  size_t starts_before;    // entries of ProcessLog() at the stop
+  uint64_t tick;         // program clock at the stop
+  size_t starts_before;  // entries of ProcessLog() at the stop
 };
 std::vector<ProcessStop> ProcessStopLog();
 // A stand-in for a known program: called on its start with the arguments.

@@ -1,7 +1,6 @@
 #include "platform/os/registry.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <jansson.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sys/stat.h>
 
 #include "platform/os/codepage.h"
 #include "platform/os/detail/split_parts.h"
@@ -50,10 +50,14 @@ std::function<bool()> g_hook;
 // Keys present on the instrument's OS image before the program writes any
 // value (the program opens them and gives up when they are missing).
 constexpr const char* kImageKeys[] = {
-    "Comm\\HTTPD\\VROOTS",         "SOFTWARE\\Microsoft\\Shell",
-    "Comm\\AX88772B1\\Parms\\TcpIp", "Comm\\netrtwlanu1\\Parms\\TcpIp",
-    "Comm\\ftpd",                   "Services\\TIMESVC",
-    "Drivers\\BuiltIn\\USBEHCI1",    "Drivers\\BuiltIn\\USBFN",
+    "Comm\\HTTPD\\VROOTS",
+    "SOFTWARE\\Microsoft\\Shell",
+    "Comm\\AX88772B1\\Parms\\TcpIp",
+    "Comm\\netrtwlanu1\\Parms\\TcpIp",
+    "Comm\\ftpd",
+    "Services\\TIMESVC",
+    "Drivers\\BuiltIn\\USBEHCI1",
+    "Drivers\\BuiltIn\\USBFN",
     "Drivers\\BuiltIn\\USBOTG",
 };
 
@@ -181,8 +185,10 @@ int WriteLocked() {
     size_t done = 0;
     while (ok && done < len) {
       const ssize_t n = ::write(fd, text + done, len - done);
-      if (n <= 0) ok = false;
-      else done += static_cast<size_t>(n);
+      if (n <= 0)
+        ok = false;
+      else
+        done += static_cast<size_t>(n);
     }
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
@@ -237,8 +243,8 @@ bool Load(const std::string& host_file) {
   if (!doc || !json_is_object(doc)) {
     if (doc) json_decref(doc);
     ::rename(host_file.c_str(), (host_file + ".bad").c_str());
-    fprintf(stderr, "registry: %s is unreadable (%s, line %d); starting empty\n", host_file.c_str(),
-            err.text, err.line);
+    fprintf(stderr, "registry: %s is unreadable (%s, line %d); starting empty\n", host_file.c_str(), err.text,
+            err.line);
     return false;
   }
   FromJson(json_object_get(doc, "HKEY_LOCAL_MACHINE"), g_roots[0]);

@@ -15,7 +15,8 @@ enum class Root { LocalMachine, CurrentUser };
 enum class ValueType { None, String, Dword, Binary };
 
 // Keys are paths like "Comm\\AX88772B1\\Parms\\TcpIp" (a leading backslash
-// is allowed; only the backslash separates, "/FileSystem" is one name). Results: 0 success, or an error code (2 = not found).
+// is allowed; only the backslash separates, "/FileSystem" is one name). Results: 0 success, or an error code (2 = not
+// found).
 int CreateKey(Root root, std::string_view key);
 bool KeyExists(Root root, std::string_view key);
 int DeleteKey(Root root, std::string_view key);  // with its sub-keys

@@ -13,9 +13,8 @@ Sched& S() {
 }
 
 static uint64_t RealNowMs(const Sched& s) {
-  return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                   std::chrono::steady_clock::now() - s.real_start)
-                                   .count());
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s.real_start).count());
 }
 
 uint64_t NowLocked() {
@@ -273,8 +272,7 @@ void AdvanceClock(uint64_t ms) {
   const bool counted = CallerCounted();
   if (counted) RunningDelta(-1);
   const uint64_t target = s.vnow + ms;
-  while (AdvanceOneStep(lk, target)) {
-  }
+  while (AdvanceOneStep(lk, target)) {}
   WaitQuietLocked(lk, 5000);
   if (counted) RunningDelta(+1);
 }

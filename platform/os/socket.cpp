@@ -1,20 +1,20 @@
 #include "platform/os/socket.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/uio.h>
 #include <vector>
 
 #include "platform/os/thread.h"
@@ -284,9 +284,7 @@ bool SetNoDelay(Socket& s, bool on) {
   return ::setsockopt(s.NativeHandle(), IPPROTO_TCP, TCP_NODELAY, &v, sizeof v) == 0;
 }
 
-bool Readable(Socket& s, int timeout_ms) {
-  return s.Valid() && WaitFd(s.NativeHandle(), POLLIN, timeout_ms) == 1;
-}
+bool Readable(Socket& s, int timeout_ms) { return s.Valid() && WaitFd(s.NativeHandle(), POLLIN, timeout_ms) == 1; }
 
 int WaitReadable(Socket* const* sockets, size_t count, int timeout_ms, bool* ready) {
   std::vector<pollfd> fds(count);

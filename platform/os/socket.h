@@ -15,7 +15,7 @@ int PortOffset();
 uint16_t HostPort(uint16_t instrument_port);
 
 // Results of the I/O calls.
-constexpr int kClosed = 0;    // the peer closed the connection
+constexpr int kClosed = 0;  // the peer closed the connection
 constexpr int kError = -1;
 constexpr int kTimeout = -2;
 
@@ -60,8 +60,7 @@ int Recv(Socket& s, void* buf, size_t len, int timeout_ms = -1);
 int Send(Socket& s, const void* buf, size_t len, int timeout_ms = -1);
 // The same for two pieces that leave as one stream (a header and a body
 // kept apart), without copying them together.
-int SendTwo(Socket& s, const void* first, size_t first_len, const void* second, size_t second_len,
-            int timeout_ms = -1);
+int SendTwo(Socket& s, const void* first, size_t first_len, const void* second, size_t second_len, int timeout_ms = -1);
 // Sends what the socket takes now without waiting: bytes, 0 when full, kError.
 int SendSome(Socket& s, const void* buf, size_t len);
 bool SetNoDelay(Socket& s, bool on);

@@ -28,8 +28,7 @@ struct Event::Impl {
     return false;
   }
   void ReleaseAll() {
-    while (ReleaseOne()) {
-    }
+    while (ReleaseOne()) {}
   }
   void SetLocked() {
     if (manual) {
@@ -126,9 +125,9 @@ WaitResult Event::Wait(uint32_t timeout_ms) {
 // hands the mutex over to the first waiter.
 struct Mutex::Impl {
   std::atomic<uint32_t> owner{0};
-  uint32_t count = 0;                // the owner's (set for it by a hand-over)
-  std::atomic<size_t> waiting{0};    // waiters.size()
-  std::deque<Waiter*> waiters;       // under the scheduler's lock
+  uint32_t count = 0;              // the owner's (set for it by a hand-over)
+  std::atomic<size_t> waiting{0};  // waiters.size()
+  std::deque<Waiter*> waiters;     // under the scheduler's lock
 
   bool TakeFree(uint32_t me) {
     uint32_t free = 0;
@@ -212,8 +211,6 @@ bool Mutex::Unlock() {
   return true;
 }
 
-bool Mutex::HeldByCaller() const {
-  return impl_->owner.load() == CallerTid() && impl_->count > 0;
-}
+bool Mutex::HeldByCaller() const { return impl_->owner.load() == CallerTid() && impl_->count > 0; }
 
 }  // namespace plat

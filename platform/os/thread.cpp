@@ -1,7 +1,8 @@
 #include "platform/os/thread.h"
 
-#include <atomic>
 #include <pthread.h>
+
+#include <atomic>
 #include <thread>
 
 #include "platform/os/clock.h"

@@ -24,8 +24,7 @@ constexpr uintptr_t MK_LBUTTON = 0x0001;
 // The instrument's lParam packing of mouse coordinates: x in the low 16
 // bits, y in the high 16 bits, both signed.
 constexpr intptr_t MakeMouseLParam(int x, int y) {
-  return static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) |
-                               static_cast<uint16_t>(x));
+  return static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) | static_cast<uint16_t>(x));
 }
 constexpr int MouseX(intptr_t lparam) { return static_cast<int16_t>(lparam & 0xFFFF); }
 constexpr int MouseY(intptr_t lparam) { return static_cast<int16_t>((lparam >> 16) & 0xFFFF); }

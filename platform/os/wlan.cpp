@@ -247,8 +247,8 @@ uint32_t EnumInterfaces(Handle handle, std::vector<InterfaceInfo>* out) {
   if (!ValidHandle(handle) || !out) return kErrorInvalidHandle;
   out->clear();
   if (S().config.wifi_fitted)
-    out->push_back(InterfaceInfo{kInterfaceGuid, kInterfaceDescription,
-                                 S().connected ? kStateConnected : kStateDisconnected});
+    out->push_back(
+        InterfaceInfo{kInterfaceGuid, kInterfaceDescription, S().connected ? kStateConnected : kStateDisconnected});
   return kOk;
 }
 
@@ -285,8 +285,8 @@ uint32_t GetAvailableNetworkList(Handle handle, const Guid& g, uint32_t, std::ve
     for (const std::string& name : saved) {
       ProfileFields f;
       if (ProfileOf(name, &f) && f.ssid == n.ssid)
-        out->push_back(AvailableNetwork{plat::Cp1252ToUtf16(name), n.ssid, n.signal_quality, n.default_auth,
-                                        n.default_cipher});
+        out->push_back(
+            AvailableNetwork{plat::Cp1252ToUtf16(name), n.ssid, n.signal_quality, n.default_auth, n.default_cipher});
     }
     out->push_back(AvailableNetwork{u"", n.ssid, n.signal_quality, n.default_auth, n.default_cipher});
   }
@@ -417,9 +417,12 @@ uint32_t CmGetConnectionDetails(CmSession session, const char16_t* name, void* b
   std::copy(kWifiConnectionType.begin(), kWifiConnectionType.end(), d.type);
   ProfileFields f;
   const auto added = s.added_at.find(n);
-  if (s.connected && ProfileOf(n, &f) && f.ssid == s.connected_ssid) d.state = kCmConnected;
-  else if (added != s.added_at.end() && plat::TickCount64() < added->second + kEvaluatingMs) d.state = kCmEvaluating;
-  else d.state = kCmAvailable;
+  if (s.connected && ProfileOf(n, &f) && f.ssid == s.connected_ssid)
+    d.state = kCmConnected;
+  else if (added != s.added_at.end() && plat::TickCount64() < added->second + kEvaluatingMs)
+    d.state = kCmEvaluating;
+  else
+    d.state = kCmAvailable;
   std::memcpy(buffer, &d, sizeof d);
   *size = sizeof d;
   return kOk;
@@ -495,9 +498,8 @@ uint32_t GetAdaptersInfo(AdapterInfo* list, uint32_t* size) {
   eth.type = kAdapterTypeEthernet;
   uint32_t dhcp = 0;
   plat::registry::GetDword(plat::registry::Root::LocalMachine, plat::wlan::kEthernetTcpIpKey, "EnableDHCP", &dhcp);
-  std::string ip = c.ethernet_plugged
-                       ? FirstText(plat::wlan::kEthernetTcpIpKey, dhcp == 1 ? "DhcpIPAddress" : "IpAddress")
-                       : "";
+  std::string ip =
+      c.ethernet_plugged ? FirstText(plat::wlan::kEthernetTcpIpKey, dhcp == 1 ? "DhcpIPAddress" : "IpAddress") : "";
   Put(eth.ip_address, sizeof eth.ip_address, ip.empty() ? "0.0.0.0" : ip);
   all.push_back(eth);
   if (c.wifi_fitted) {

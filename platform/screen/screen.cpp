@@ -4,7 +4,6 @@
 #include <SDL_syswm.h>
 #include <cairo.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <sys/eventfd.h>
 #include <thread>
 
 #include "platform/os/codepage.h"
@@ -277,9 +277,9 @@ void Screen::SetTextSink(TextSink s) { impl_->text = std::move(s); }
 
 bool SavePng(const std::string& path, const uint32_t* pixels, int width, int height, int stride_words) {
   if (!pixels || width <= 0 || height <= 0) return false;
-  cairo_surface_t* s = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels)), CAIRO_FORMAT_ARGB32, width, height,
-      stride_words * 4);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels)),
+                                          CAIRO_FORMAT_ARGB32, width, height, stride_words * 4);
   const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
   return ok;

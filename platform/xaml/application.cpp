@@ -128,7 +128,8 @@ std::string Application::LayoutPath(int layout_id) const {
 
 HRESULT Application::LoadResourceDictionary(int id) {
   const std::string path = LayoutPath(id);
-  if (path.empty()) return impl_->Error(kFail, "no single layout file " + std::to_string(id) + "_*.xaml in " + impl_->dir);
+  if (path.empty())
+    return impl_->Error(kFail, "no single layout file " + std::to_string(id) + "_*.xaml in " + impl_->dir);
   std::string err;
   auto dict = CompiledLayout::CompileDictionary(path, impl_->dir, &err);
   if (!dict) {
@@ -169,7 +170,8 @@ HRESULT Application::LoadComponent(UserControl* target, int layout_id) {
   std::shared_ptr<CompiledLayout> layout = impl_->layouts[layout_id];
   const std::string layout_class = LayoutClass(*layout);
   if (!target->ClassName().empty() && target->ClassName() != layout_class)
-    return impl_->Error(kFail, layout->Path() + " is the layout of " + layout_class + ", not of " + target->ClassName());
+    return impl_->Error(kFail,
+                        layout->Path() + " is the layout of " + layout_class + ", not of " + target->ClassName());
   std::string err;
   hr = layout->LoadInto(target, &err);
   if (Failed(hr)) return impl_->Error(hr, err);

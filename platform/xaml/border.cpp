@@ -77,16 +77,17 @@ bool Border::HitTestSelf(Point p) const {
          p.y >= s.height - thickness_.bottom;
 }
 
-void RenderFrame(RenderContext& rc, const Rect& box, const Brush* background, const Brush* border,
-                 const Thickness& t, const CornerRadius& radius) {
+void RenderFrame(RenderContext& rc, const Rect& box, const Brush* background, const Brush* border, const Thickness& t,
+                 const CornerRadius& radius) {
   if (box.width <= 0 || box.height <= 0) return;
   cairo_t* cr = rc.cr();
   const bool has_border = border && (t.left > 0 || t.top > 0 || t.right > 0 || t.bottom > 0);
   if (background && rc.SetBrush(background, box)) {
     // The background fills the inside of the frame.
     Rect inner = box;
-    if (has_border) inner = Rect{box.x + t.left, box.y + t.top, std::max(0.0f, box.width - t.Horizontal()),
-                                 std::max(0.0f, box.height - t.Vertical())};
+    if (has_border)
+      inner = Rect{box.x + t.left, box.y + t.top, std::max(0.0f, box.width - t.Horizontal()),
+                   std::max(0.0f, box.height - t.Vertical())};
     CornerRadius r = radius;
     if (has_border) {
       const float k = std::max({t.left, t.top}) / 2;
@@ -103,9 +104,9 @@ void RenderFrame(RenderContext& rc, const Rect& box, const Brush* background, co
     const Rect inner{box.x + t.left, box.y + t.top, std::max(0.0f, box.width - t.Horizontal()),
                      std::max(0.0f, box.height - t.Vertical())};
     const float k = std::max({t.left, t.top});
-    rc.RoundedRect(inner, CornerRadius{std::max(0.0f, radius.top_left - k), std::max(0.0f, radius.top_right - k),
-                                       std::max(0.0f, radius.bottom_right - k),
-                                       std::max(0.0f, radius.bottom_left - k)});
+    rc.RoundedRect(inner,
+                   CornerRadius{std::max(0.0f, radius.top_left - k), std::max(0.0f, radius.top_right - k),
+                                std::max(0.0f, radius.bottom_right - k), std::max(0.0f, radius.bottom_left - k)});
     cairo_fill(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   }

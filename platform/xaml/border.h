@@ -42,7 +42,7 @@ class Border : public FrameworkElement {
 };
 
 // Draws the frame and background of a box (borders and control chrome).
-void RenderFrame(RenderContext& rc, const Rect& box, const Brush* background, const Brush* border,
-                 const Thickness& t, const CornerRadius& radius);
+void RenderFrame(RenderContext& rc, const Rect& box, const Brush* background, const Brush* border, const Thickness& t,
+                 const CornerRadius& radius);
 
 }  // namespace plat::xaml

@@ -26,7 +26,9 @@ class Brush : public Object {
 
 class SolidColorBrush final : public Brush {
  public:
-  static Ref<SolidColorBrush> Create(Color c = Color(0xFF000000)) { return Ref<SolidColorBrush>(new SolidColorBrush(c)); }
+  static Ref<SolidColorBrush> Create(Color c = Color(0xFF000000)) {
+    return Ref<SolidColorBrush>(new SolidColorBrush(c));
+  }
   Color GetColor() const { return Color(argb_.load(std::memory_order_relaxed)); }
   void SetColor(Color c);
   bool IsVisibleBrush() const override { return GetColor().A() != 0 && GetOpacity() > 0; }

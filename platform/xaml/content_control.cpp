@@ -119,8 +119,6 @@ void ContentControl::Render(RenderContext& rc) const {
   RenderTextContent(rc);
 }
 
-bool ContentControl::HitTestSelf(Point p) const {
-  return InBounds(p);
-}
+bool ContentControl::HitTestSelf(Point p) const { return InBounds(p); }
 
 }  // namespace plat::xaml

@@ -13,10 +13,10 @@ namespace plat::xaml {
 // Text properties an element sets; unset ones come from the ancestors.
 struct TextProperties {
   Ref<Brush> foreground;
-  std::string family;        // empty: inherited
-  float size = kAuto;        // NaN: inherited
-  FontWeight weight = 0;     // 0: inherited
-  int style = -1;            // -1: inherited, else FontStyle
+  std::string family;     // empty: inherited
+  float size = kAuto;     // NaN: inherited
+  FontWeight weight = 0;  // 0: inherited
+  int style = -1;         // -1: inherited, else FontStyle
 };
 
 // The font and foreground an element draws its text with.

@@ -101,7 +101,8 @@ Rect AreaKeeper::Refresh(UIElement* e, const Matrix& parent_to_root) {
     for (size_t i = 0, n = e->VisualChildCount(); i < n; i++)
       if (UIElement* c = e->VisualChild(i)) children = Union(children, Refresh(c, m));
     children = Intersection(children, clip);
-    if (e->ClipsChildren()) children = Intersection(children, ToRoot(m, Rect{0, 0, e->render_size_.width, e->render_size_.height}));
+    if (e->ClipsChildren())
+      children = Intersection(children, ToRoot(m, Rect{0, 0, e->render_size_.width, e->render_size_.height}));
     area = Union(own, children);
   }
   e->area_ = area;

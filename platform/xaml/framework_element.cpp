@@ -29,10 +29,10 @@ void FrameworkElement::SetCanvasLeft(float v) { QAR_SET_MEASURE(canvas_left_, v)
 void FrameworkElement::SetCanvasTop(float v) { QAR_SET_MEASURE(canvas_top_, v) }
 #undef QAR_SET_MEASURE
 
-#define QAR_SET_INT(field, v)                    \
-  if (field == v) return;                        \
-  field = v;                                     \
-  InvalidateMeasure();                           \
+#define QAR_SET_INT(field, v) \
+  if (field == v) return;     \
+  field = v;                  \
+  InvalidateMeasure();        \
   if (Parent()) Parent()->InvalidateMeasure();
 
 void FrameworkElement::SetGridRow(int v) { QAR_SET_INT(row_, std::max(0, v)) }

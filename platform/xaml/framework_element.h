@@ -89,7 +89,10 @@ class FrameworkElement : public UIElement {
   Size MeasureCore(Size available) final;
   void ArrangeCore(Rect final_rect) final;
   // Content size for the constraint (margin and limits taken off).
-  virtual Size MeasureOverride(Size constraint) { (void)constraint; return Size{}; }
+  virtual Size MeasureOverride(Size constraint) {
+    (void)constraint;
+    return Size{};
+  }
   // Lays out the content in the final size; returns the size used.
   virtual Size ArrangeOverride(Size final_size) { return final_size; }
   void OnLiveChanged(bool live) override;

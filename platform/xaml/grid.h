@@ -97,8 +97,8 @@ class Grid : public Panel {
   struct Track {
     GridUnit unit;
     float value, min, max;
-    float size;      // resolved size
-    float content;   // largest desired size seen
+    float size;     // resolved size
+    float content;  // largest desired size seen
   };
   void Tracks(std::vector<Track>* cols, std::vector<Track>* rows) const;
   DefinitionCollection<RowDefinition> rows_;

@@ -114,8 +114,6 @@ void Image::Render(RenderContext& rc) const {
   }
 }
 
-bool Image::HitTestSelf(Point p) const {
-  return source_ && InBounds(p);
-}
+bool Image::HitTestSelf(Point p) const { return source_ && InBounds(p); }
 
 }  // namespace plat::xaml

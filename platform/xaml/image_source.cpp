@@ -1,14 +1,13 @@
 #include "platform/xaml/image_source.h"
 
 #include <cairo.h>
-
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "platform/xaml/layout_manager.h"
 
@@ -42,7 +41,9 @@ uint32_t Premultiply(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
 // The largest width or height a picture may have (as a writeable bitmap).
 constexpr uint64_t kMaxSide = 16384;
 
-uint32_t Be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+uint32_t Be32(const uint8_t* p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
 
 // The chunks of a PNG file, checked against the file before the library
 // reads it: every chunk inside the file up to IEND, IHDR first with a size
@@ -68,7 +69,8 @@ bool PngChunksSound(const uint8_t* p, size_t size) {
       const uint64_t depth = body[8];
       uint64_t samples = 0;
       switch (body[9]) {
-        case 0: case 3: samples = 1; break;
+        case 0:
+        case 3: samples = 1; break;
         case 4: samples = 2; break;
         case 2: samples = 3; break;
         case 6: samples = 4; break;
@@ -126,7 +128,8 @@ bool DecodePng(const void* data, size_t size, std::vector<uint32_t>* out, int* w
       out->assign(size_t(iw) * ih, 0);
       for (int y = 0; y < ih; y++) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(px + size_t(y) * stride);
-        for (int x = 0; x < iw; x++) (*out)[size_t(y) * iw + x] = fmt == CAIRO_FORMAT_RGB24 ? (row[x] | 0xFF000000u) : row[x];
+        for (int x = 0; x < iw; x++)
+          (*out)[size_t(y) * iw + x] = fmt == CAIRO_FORMAT_RGB24 ? (row[x] | 0xFF000000u) : row[x];
       }
       *w = iw;
       *h = ih;
@@ -169,7 +172,9 @@ bool DecodeBmp(const void* data, size_t size, std::vector<uint32_t>* out, int* w
     for (int64_t x = 0; x < iw; x++) {
       uint32_t v = 0;
       switch (bpp) {
-        case 32: v = Premultiply(comp == 3 || row[x * 4 + 3] != 0 ? row[x * 4 + 3] : 255, row[x * 4 + 2], row[x * 4 + 1], row[x * 4]);
+        case 32:
+          v = Premultiply(comp == 3 || row[x * 4 + 3] != 0 ? row[x * 4 + 3] : 255, row[x * 4 + 2], row[x * 4 + 1],
+                          row[x * 4]);
           if (comp == 3) v |= 0xFF000000u;
           break;
         case 24: v = Premultiply(255, row[x * 3 + 2], row[x * 3 + 1], row[x * 3]); break;

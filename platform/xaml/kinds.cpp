@@ -17,8 +17,8 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/line.h"
-#include "platform/xaml/path.h"
 #include "platform/xaml/list_box.h"
+#include "platform/xaml/path.h"
 #include "platform/xaml/polygon.h"
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/progress_bar.h"
@@ -111,16 +111,38 @@ Ref<Object> Make() {
   return Ref<Object>(X::Create().get());
 }
 
-#define PROP(cls, name, kind, body) \
-  { name, ValueKind::kind, nullptr, nullptr, [](Object* o, const Value& v) { auto* e = static_cast<cls*>(o); (void)v; body; } }
-#define PROP_ENUM(cls, name, table, body) \
-  { name, ValueKind::Enum, table, nullptr, [](Object* o, const Value& v) { auto* e = static_cast<cls*>(o); (void)v; body; } }
-#define PROP_OBJ(cls, name, kind, item, body) \
-  { name, ValueKind::kind, nullptr, item, [](Object* o, const Value& v) { auto* e = static_cast<cls*>(o); (void)v; body; } }
-#define IGNORED(name, kind) \
-  { name, ValueKind::kind, nullptr, nullptr, [](Object*, const Value&) {} }
-#define IGNORED_ENUM(name, table) \
-  { name, ValueKind::Enum, table, nullptr, [](Object*, const Value&) {} }
+#define PROP(cls, name, kind, body)                                          \
+  {                                                                          \
+    name, ValueKind::kind, nullptr, nullptr, [](Object* o, const Value& v) { \
+      auto* e = static_cast<cls*>(o);                                        \
+      (void)v;                                                               \
+      body;                                                                  \
+    }                                                                        \
+  }
+#define PROP_ENUM(cls, name, table, body)                                  \
+  {                                                                        \
+    name, ValueKind::Enum, table, nullptr, [](Object* o, const Value& v) { \
+      auto* e = static_cast<cls*>(o);                                      \
+      (void)v;                                                             \
+      body;                                                                \
+    }                                                                      \
+  }
+#define PROP_OBJ(cls, name, kind, item, body)                             \
+  {                                                                       \
+    name, ValueKind::kind, nullptr, item, [](Object* o, const Value& v) { \
+      auto* e = static_cast<cls*>(o);                                     \
+      (void)v;                                                            \
+      body;                                                               \
+    }                                                                     \
+  }
+#define IGNORED(name, kind)                                               \
+  {                                                                       \
+    name, ValueKind::kind, nullptr, nullptr, [](Object*, const Value&) {} \
+  }
+#define IGNORED_ENUM(name, table)                                       \
+  {                                                                     \
+    name, ValueKind::Enum, table, nullptr, [](Object*, const Value&) {} \
+  }
 #define COUNT(a) (sizeof(a) / sizeof(a[0]))
 
 // ---- enumerations ----
@@ -145,8 +167,8 @@ extern const KindInfo kObjectKind, kUIElementKind, kFrameworkElementKind, kPanel
     kToggleButtonKind, kCheckBoxKind, kRadioButtonKind, kTextBlockKind, kTextBoxKind, kImageKind, kShapeKind,
     kRectangleKind, kEllipseKind, kLineKind, kPolylineKind, kPolygonKind, kPathKind, kRangeBaseKind, kSliderKind,
     kProgressBarKind, kListBoxKind, kListBoxItemKind, kUserControlKind, kRowDefinitionKind, kColumnDefinitionKind,
-    kBrushKind, kSolidColorBrushKind, kLinearGradientBrushKind, kGradientStopKind, kTransformKind,
-    kRotateTransformKind, kScaleTransformKind, kTranslateTransformKind, kTransformGroupKind;
+    kBrushKind, kSolidColorBrushKind, kLinearGradientBrushKind, kGradientStopKind, kTransformKind, kRotateTransformKind,
+    kScaleTransformKind, kTranslateTransformKind, kTransformGroupKind;
 
 const PropertyDef kUIElementProps[] = {
     PROP_ENUM(UIElement, "Visibility", kVisibility, e->SetVisibility(En<Visibility>(v))),
@@ -183,14 +205,20 @@ const PropertyDef kAttachedProps[] = {
 const PropertyDef kPanelProps[] = {
     PROP(Panel, "Background", Brush, e->SetBackground(Br(v).get())),
     PROP_OBJ(Panel, "Children", Collection, &kUIElementKind,
-             for (auto& c : L(v)) e->Children().Add(dynamic_cast<UIElement*>(c.get()))),
+             for (auto& c
+                  : L(v)) e->Children()
+                 .Add(dynamic_cast<UIElement*>(c.get()))),
 };
 
 const PropertyDef kGridProps[] = {
     PROP_OBJ(Grid, "RowDefinitions", Collection, &kRowDefinitionKind,
-             for (auto& c : L(v)) e->RowDefinitions().Add(dynamic_cast<RowDefinition*>(c.get()))),
+             for (auto& c
+                  : L(v)) e->RowDefinitions()
+                 .Add(dynamic_cast<RowDefinition*>(c.get()))),
     PROP_OBJ(Grid, "ColumnDefinitions", Collection, &kColumnDefinitionKind,
-             for (auto& c : L(v)) e->ColumnDefinitions().Add(dynamic_cast<ColumnDefinition*>(c.get()))),
+             for (auto& c
+                  : L(v)) e->ColumnDefinitions()
+                 .Add(dynamic_cast<ColumnDefinition*>(c.get()))),
     IGNORED("ShowGridLines", Bool),
 };
 
@@ -328,7 +356,8 @@ const PropertyDef kProgressBarProps[] = {
 };
 const PropertyDef kListBoxProps[] = {
     PROP_OBJ(ListBox, "Items", Collection, &kUIElementKind,
-             for (auto& c : L(v)) e->AddElement(dynamic_cast<UIElement*>(c.get()))),
+             for (auto& c
+                  : L(v)) e->AddElement(dynamic_cast<UIElement*>(c.get()))),
     PROP(ListBox, "SelectedIndex", Int, e->SetSelectedIndex(I(v))),
 };
 const PropertyDef kUserControlProps[] = {
@@ -345,7 +374,8 @@ const PropertyDef kLinearGradientBrushProps[] = {
     PROP(LinearGradientBrush, "StartPoint", Point, e->SetStartPoint(std::get<Point>(v))),
     PROP(LinearGradientBrush, "EndPoint", Point, e->SetEndPoint(std::get<Point>(v))),
     PROP_OBJ(LinearGradientBrush, "GradientStops", Collection, &kGradientStopKind,
-             for (auto& c : L(v)) if (auto* s = dynamic_cast<GradientStopObject*>(c.get())) e->AddStop(s->stop)),
+             for (auto& c
+                  : L(v)) if (auto* s = dynamic_cast<GradientStopObject*>(c.get())) e->AddStop(s->stop)),
 };
 const PropertyDef kGradientStopProps[] = {
     PROP(GradientStopObject, "Color", Color, e->stop.color = std::get<Color>(v)),
@@ -368,7 +398,8 @@ const PropertyDef kTranslateProps[] = {
 };
 const PropertyDef kTransformGroupProps[] = {
     PROP_OBJ(TransformGroup, "Children", Collection, &kTransformKind,
-             for (auto& c : L(v)) e->Add(dynamic_cast<Transform*>(c.get()))),
+             for (auto& c
+                  : L(v)) e->Add(dynamic_cast<Transform*>(c.get()))),
 };
 
 Ref<Object> MakeGradientStop() { return Ref<Object>(GradientStopObject::Create().get()); }
@@ -403,8 +434,7 @@ KIND(kRepeatButtonKind, "RepeatButton", &kButtonBaseKind, &Make<RepeatButton>, k
 KIND(kToggleButtonKind, "ToggleButton", &kButtonBaseKind, &Make<ToggleButton>, kToggleButtonProps, "Content",
      ToggleButton)
 KIND0(kCheckBoxKind, "CheckBox", &kToggleButtonKind, &Make<CheckBox>, "Content", CheckBox)
-KIND(kRadioButtonKind, "RadioButton", &kToggleButtonKind, &Make<RadioButton>, kRadioButtonProps, "Content",
-     RadioButton)
+KIND(kRadioButtonKind, "RadioButton", &kToggleButtonKind, &Make<RadioButton>, kRadioButtonProps, "Content", RadioButton)
 KIND(kTextBlockKind, "TextBlock", &kFrameworkElementKind, &Make<TextBlock>, kTextBlockProps, "Text", TextBlock)
 KIND(kTextBoxKind, "TextBox", &kControlKind, &Make<TextBox>, kTextBoxProps, "Text", TextBox)
 KIND(kImageKind, "Image", &kFrameworkElementKind, &Make<Image>, kImageProps, nullptr, Image)
@@ -425,8 +455,7 @@ KIND(kRowDefinitionKind, "RowDefinition", &kObjectKind, &MakeRow, kRowDefinition
 KIND(kColumnDefinitionKind, "ColumnDefinition", &kObjectKind, &MakeColumn, kColumnDefinitionProps, nullptr,
      ColumnDefinition)
 KIND(kBrushKind, "Brush", &kObjectKind, nullptr, kBrushProps, nullptr, Brush)
-KIND(kSolidColorBrushKind, "SolidColorBrush", &kBrushKind, &MakeSolid, kSolidColorBrushProps, nullptr,
-     SolidColorBrush)
+KIND(kSolidColorBrushKind, "SolidColorBrush", &kBrushKind, &MakeSolid, kSolidColorBrushProps, nullptr, SolidColorBrush)
 KIND(kLinearGradientBrushKind, "LinearGradientBrush", &kBrushKind, &Make<LinearGradientBrush>,
      kLinearGradientBrushProps, "GradientStops", LinearGradientBrush)
 KIND(kGradientStopKind, "GradientStop", &kObjectKind, &MakeGradientStop, kGradientStopProps, nullptr,
@@ -440,13 +469,48 @@ KIND(kTransformGroupKind, "TransformGroup", &kTransformKind, &Make<TransformGrou
      TransformGroup)
 
 const KindInfo* const kAllKinds[] = {
-    &kUIElementKind, &kFrameworkElementKind, &kPanelKind, &kGridKind, &kStackPanelKind, &kCanvasKind,
-    &kBorderKind, &kControlKind, &kContentControlKind, &kButtonBaseKind, &kButtonKind, &kRepeatButtonKind,
-    &kToggleButtonKind, &kCheckBoxKind, &kRadioButtonKind, &kTextBlockKind, &kTextBoxKind, &kImageKind,
-    &kShapeKind, &kRectangleKind, &kEllipseKind, &kLineKind, &kPolylineKind, &kPolygonKind, &kPathKind, &kRangeBaseKind,
-    &kSliderKind, &kProgressBarKind, &kListBoxKind, &kListBoxItemKind, &kUserControlKind, &kRowDefinitionKind,
-    &kColumnDefinitionKind, &kBrushKind, &kSolidColorBrushKind, &kLinearGradientBrushKind, &kGradientStopKind,
-    &kTransformKind, &kRotateTransformKind, &kScaleTransformKind, &kTranslateTransformKind, &kTransformGroupKind,
+    &kUIElementKind,
+    &kFrameworkElementKind,
+    &kPanelKind,
+    &kGridKind,
+    &kStackPanelKind,
+    &kCanvasKind,
+    &kBorderKind,
+    &kControlKind,
+    &kContentControlKind,
+    &kButtonBaseKind,
+    &kButtonKind,
+    &kRepeatButtonKind,
+    &kToggleButtonKind,
+    &kCheckBoxKind,
+    &kRadioButtonKind,
+    &kTextBlockKind,
+    &kTextBoxKind,
+    &kImageKind,
+    &kShapeKind,
+    &kRectangleKind,
+    &kEllipseKind,
+    &kLineKind,
+    &kPolylineKind,
+    &kPolygonKind,
+    &kPathKind,
+    &kRangeBaseKind,
+    &kSliderKind,
+    &kProgressBarKind,
+    &kListBoxKind,
+    &kListBoxItemKind,
+    &kUserControlKind,
+    &kRowDefinitionKind,
+    &kColumnDefinitionKind,
+    &kBrushKind,
+    &kSolidColorBrushKind,
+    &kLinearGradientBrushKind,
+    &kGradientStopKind,
+    &kTransformKind,
+    &kRotateTransformKind,
+    &kScaleTransformKind,
+    &kTranslateTransformKind,
+    &kTransformGroupKind,
 };
 
 // ---- parsing ----
@@ -482,13 +546,13 @@ struct NamedColor {
   uint32_t argb;
 };
 constexpr NamedColor kColors[] = {
-    {"Transparent", 0x00FFFFFF}, {"Black", 0xFF000000},     {"White", 0xFFFFFFFF},    {"Red", 0xFFFF0000},
-    {"Green", 0xFF008000},       {"Lime", 0xFF00FF00},      {"Blue", 0xFF0000FF},     {"Yellow", 0xFFFFFF00},
-    {"Cyan", 0xFF00FFFF},        {"Aqua", 0xFF00FFFF},      {"Magenta", 0xFFFF00FF},  {"Fuchsia", 0xFFFF00FF},
-    {"Gray", 0xFF808080},        {"Grey", 0xFF808080},      {"DarkGray", 0xFFA9A9A9}, {"LightGray", 0xFFD3D3D3},
-    {"Silver", 0xFFC0C0C0},      {"Orange", 0xFFFFA500},    {"Purple", 0xFF800080},   {"Brown", 0xFFA52A2A},
-    {"Navy", 0xFF000080},        {"DarkBlue", 0xFF00008B},  {"DarkGreen", 0xFF006400}, {"DarkRed", 0xFF8B0000},
-    {"LightBlue", 0xFFADD8E6},   {"LightGreen", 0xFF90EE90}, {"DimGray", 0xFF696969}, {"Gold", 0xFFFFD700},
+    {"Transparent", 0x00FFFFFF}, {"Black", 0xFF000000},      {"White", 0xFFFFFFFF},      {"Red", 0xFFFF0000},
+    {"Green", 0xFF008000},       {"Lime", 0xFF00FF00},       {"Blue", 0xFF0000FF},       {"Yellow", 0xFFFFFF00},
+    {"Cyan", 0xFF00FFFF},        {"Aqua", 0xFF00FFFF},       {"Magenta", 0xFFFF00FF},    {"Fuchsia", 0xFFFF00FF},
+    {"Gray", 0xFF808080},        {"Grey", 0xFF808080},       {"DarkGray", 0xFFA9A9A9},   {"LightGray", 0xFFD3D3D3},
+    {"Silver", 0xFFC0C0C0},      {"Orange", 0xFFFFA500},     {"Purple", 0xFF800080},     {"Brown", 0xFFA52A2A},
+    {"Navy", 0xFF000080},        {"DarkBlue", 0xFF00008B},   {"DarkGreen", 0xFF006400},  {"DarkRed", 0xFF8B0000},
+    {"LightBlue", 0xFFADD8E6},   {"LightGreen", 0xFF90EE90}, {"DimGray", 0xFF696969},    {"Gold", 0xFFFFD700},
     {"SteelBlue", 0xFF4682B4},   {"DodgerBlue", 0xFF1E90FF}, {"WhiteSmoke", 0xFFF5F5F5}, {"Gainsboro", 0xFFDCDCDC},
 };
 
@@ -501,7 +565,8 @@ bool ParseColor(std::string_view s, Color* out) {
     uint32_t v = 0;
     for (char c : h) {
       if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-      v = v * 16 + static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+      v = v * 16 +
+          static_cast<uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
     }
     auto dup = [](uint32_t n) { return n * 17; };
     switch (h.size()) {
@@ -540,17 +605,16 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
       return true;
     }
     case ValueKind::Bool:
-      if (detail::EqualNoCase(s, "true")) *out = true;
-      else if (detail::EqualNoCase(s, "false")) *out = false;
-      else break;
+      if (detail::EqualNoCase(s, "true"))
+        *out = true;
+      else if (detail::EqualNoCase(s, "false"))
+        *out = false;
+      else
+        break;
       return true;
     case ValueKind::Text:
-    case ValueKind::Content:
-      *out = Utf8ToUtf16(s);
-      return true;
-    case ValueKind::Name:
-      *out = std::string(s);
-      return true;
+    case ValueKind::Content: *out = Utf8ToUtf16(s); return true;
+    case ValueKind::Name: *out = std::string(s); return true;
     case ValueKind::FontFamily: {
       MappedFont m;
       if (!MapFontFamily(s, 400, &m)) {
@@ -561,9 +625,9 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
       return true;
     }
     case ValueKind::FontWeight: {
-      static const EnumName w[] = {{"Thin", 100}, {"ExtraLight", 200}, {"Light", 300}, {"Normal", 400},
-                                   {"Medium", 500}, {"SemiBold", 600}, {"Bold", 700}, {"ExtraBold", 800},
-                                   {"Black", 900}};
+      static const EnumName w[] = {{"Thin", 100},   {"ExtraLight", 200}, {"Light", 300},
+                                   {"Normal", 400}, {"Medium", 500},     {"SemiBold", 600},
+                                   {"Bold", 700},   {"ExtraBold", 800},  {"Black", 900}};
       for (auto& e : w)
         if (detail::EqualNoCase(s, e.name)) {
           *out = static_cast<double>(e.value);
@@ -590,16 +654,23 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
     }
     case ValueKind::Thickness:
       if (!SplitNumbers(s, &n)) break;
-      if (n.size() == 1) *out = Thickness(float(n[0]));
-      else if (n.size() == 2) *out = Thickness(float(n[0]), float(n[1]), float(n[0]), float(n[1]));
-      else if (n.size() == 4) *out = Thickness(float(n[0]), float(n[1]), float(n[2]), float(n[3]));
-      else break;
+      if (n.size() == 1)
+        *out = Thickness(float(n[0]));
+      else if (n.size() == 2)
+        *out = Thickness(float(n[0]), float(n[1]), float(n[0]), float(n[1]));
+      else if (n.size() == 4)
+        *out = Thickness(float(n[0]), float(n[1]), float(n[2]), float(n[3]));
+      else
+        break;
       return true;
     case ValueKind::CornerRadius:
       if (!SplitNumbers(s, &n)) break;
-      if (n.size() == 1) *out = CornerRadius{float(n[0]), float(n[0]), float(n[0]), float(n[0])};
-      else if (n.size() == 4) *out = CornerRadius{float(n[0]), float(n[1]), float(n[2]), float(n[3])};
-      else break;
+      if (n.size() == 1)
+        *out = CornerRadius{float(n[0]), float(n[0]), float(n[0]), float(n[0])};
+      else if (n.size() == 4)
+        *out = CornerRadius{float(n[0]), float(n[1]), float(n[2]), float(n[3])};
+      else
+        break;
       return true;
     case ValueKind::Point:
       if (!SplitNumbers(s, &n) || n.size() != 2) break;

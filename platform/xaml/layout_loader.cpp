@@ -1,13 +1,12 @@
 #include "platform/xaml/layout_loader.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <pugixml.hpp>
 #include <set>
 #include <variant>
 
@@ -66,9 +65,7 @@ const StyleTemplate* ResourceDictionary::FindStyle(const std::string& key) const
   auto it = styles_.find(key);
   return it == styles_.end() ? nullptr : it->second.get();
 }
-bool ResourceDictionary::Contains(const std::string& key) const {
-  return objects_.count(key) || styles_.count(key);
-}
+bool ResourceDictionary::Contains(const std::string& key) const { return objects_.count(key) || styles_.count(key); }
 size_t ResourceDictionary::Size() const { return objects_.size() + styles_.size(); }
 
 CompiledLayout::CompiledLayout() = default;
@@ -119,8 +116,8 @@ struct Instantiator {
       const HRESULT hr = Application::Instance().CreateObject(n->custom_class, &uc);
       if (Failed(hr) || !uc) {
         if (error && error->empty())
-          *error = path + ":" + std::to_string(n->line) + ": creating QAR:" + n->custom_class + " failed: " +
-                   Application::Instance().LastError();
+          *error = path + ":" + std::to_string(n->line) + ": creating QAR:" + n->custom_class +
+                   " failed: " + Application::Instance().LastError();
         return nullptr;
       }
       obj = uc;
@@ -152,7 +149,8 @@ class LayoutCompiler {
     text_.assign(std::istreambuf_iterator<char>(f), {});
     for (size_t i = 0; i < text_.size(); i++)
       if (text_[i] == '\n') newlines_.push_back(i);
-    pugi::xml_parse_result r = doc->load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    pugi::xml_parse_result r =
+        doc->load_buffer(text_.data(), text_.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!r) return Fail(LineOf(static_cast<size_t>(r.offset)), std::string("XML error: ") + r.description());
     return true;
   }
@@ -299,9 +297,7 @@ class LayoutCompiler {
   }
 
   // Whether a node is an element that a property of kind item accepts.
-  static bool NodeFits(const NodeTemplate* n, const KindInfo* item) {
-    return !item || KindIs(n->kind, item);
-  }
+  static bool NodeFits(const NodeTemplate* n, const KindInfo* item) { return !item || KindIs(n->kind, item); }
 
   bool ElementValue(const PropertyDef& def, pugi::xml_node holder, int line, TValue* out) {
     std::vector<NodeTemplate*> items;
@@ -533,8 +529,10 @@ class LayoutCompiler {
         continue;
       }
       if (is_text_block && (cl == "Run" || cl == "LineBreak")) {
-        if (cl == "LineBreak") text += u"\n";
-        else text += Utf8ToUtf16(c.attribute("Text").value()) + Utf8ToUtf16(Trim(Collapse(c.text().get())));
+        if (cl == "LineBreak")
+          text += u"\n";
+        else
+          text += Utf8ToUtf16(c.attribute("Text").value()) + Utf8ToUtf16(Trim(Collapse(c.text().get())));
         has_text = true;
         continue;
       }
@@ -672,7 +670,8 @@ std::unique_ptr<ResourceDictionary> CompiledLayout::CompileDictionary(const std:
       if (ch.type() == pugi::node_element && LayoutCompiler::Local(ch.name()) == "Application.Resources") res = ch;
     ok = res ? c.Dictionary(res, dict.get()) : c.Fail(c.LineOf(root), "no Application.Resources");
   } else {
-    c.Fail(c.LineOf(root), "the root of a dictionary must be a ResourceDictionary, not <" + std::string(root.name()) + ">");
+    c.Fail(c.LineOf(root),
+           "the root of a dictionary must be a ResourceDictionary, not <" + std::string(root.name()) + ">");
   }
   if (!ok) {
     *error = c.Error();

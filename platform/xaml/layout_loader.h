@@ -56,8 +56,8 @@ class CompiledLayout {
                                                  const ResourceDictionary* app, std::string* error);
   // Compiles a resource dictionary file (a ResourceDictionary root, or an
   // Application with Application.Resources).
-  static std::unique_ptr<ResourceDictionary> CompileDictionary(const std::string& path,
-                                                               const std::string& resource_dir, std::string* error);
+  static std::unique_ptr<ResourceDictionary> CompileDictionary(const std::string& path, const std::string& resource_dir,
+                                                               std::string* error);
   // Instantiates the layout into the control: the root's properties go to
   // the control, its content becomes the control's content, names go to
   // the control's name scope. kFail and the error when a custom control

@@ -43,7 +43,8 @@ size_t SizeChangedMark() { return P().sized.size(); }
 void QueueSizeChanged(FrameworkElement* e, Size previous, size_t at) {
   if (!e->IsLive()) return;
   auto& v = P().sized;
-  v.insert(v.begin() + static_cast<ptrdiff_t>(std::min(at, v.size())), Pending::Sized{Ref<FrameworkElement>(e), previous});
+  v.insert(v.begin() + static_cast<ptrdiff_t>(std::min(at, v.size())),
+           Pending::Sized{Ref<FrameworkElement>(e), previous});
 }
 PointerState& Pointer() { return P().pointer; }
 void ForgetElement(UIElement* e) {

@@ -68,9 +68,9 @@ void ForgetElement(UIElement* e);  // an element leaves the tree or dies
 // host's own thread keeps them (one host per thread: with two, every frame
 // is drawn whole).
 struct DamageState {
-  int hosts = 0;                  // hosts created on this thread and alive
-  std::vector<UIElement*> dirty;  // live elements whose drawing changed
-  std::vector<Rect> areas;        // root areas known already (what left the tree)
+  int hosts = 0;                            // hosts created on this thread and alive
+  std::vector<UIElement*> dirty;            // live elements whose drawing changed
+  std::vector<Rect> areas;                  // root areas known already (what left the tree)
   std::unordered_set<UIElement*> watchers;  // live elements looked at before each frame
 };
 DamageState& Damage();

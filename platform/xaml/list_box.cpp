@@ -211,8 +211,10 @@ void ListBox::SetVerticalOffset(float y) {
 void ListBox::ScrollIntoView(size_t i) {
   if (i >= ItemCount()) return;
   const float top = ItemTop(i), h = ItemHeight(i), view = RenderSize().height;
-  if (top < offset_) SetVerticalOffset(top);
-  else if (top + h > offset_ + view) SetVerticalOffset(top + h - view);
+  if (top < offset_)
+    SetVerticalOffset(top);
+  else if (top + h > offset_ + view)
+    SetVerticalOffset(top + h - view);
 }
 
 Size ListBox::MeasureOverride(Size c) {
@@ -284,8 +286,6 @@ void ListBox::OnMouseLeftButtonUp(MouseButtonEventArgs& e) {
 
 void ListBox::Render(RenderContext& rc) const { RenderChrome(rc); }
 
-bool ListBox::HitTestSelf(Point p) const {
-  return InBounds(p);
-}
+bool ListBox::HitTestSelf(Point p) const { return InBounds(p); }
 
 }  // namespace plat::xaml

@@ -12,7 +12,10 @@ Rect PathGeometry::Bounds() const {
   bool any = false;
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   for (const PathSegment& s : segments) {
-    const int n = s.kind == PathSegment::Cubic ? 3 : s.kind == PathSegment::Quad ? 2 : s.kind == PathSegment::Close ? 0 : 1;
+    const int n = s.kind == PathSegment::Cubic   ? 3
+                  : s.kind == PathSegment::Quad  ? 2
+                  : s.kind == PathSegment::Close ? 0
+                                                 : 1;
     for (int i = 0; i < n; i++) {
       const Point p = s.p[i];
       if (!any) {
@@ -39,7 +42,8 @@ struct Reader {
   }
   bool AtNumber() {
     Skip();
-    return i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-' || s[i] == '+' || s[i] == '.');
+    return i < s.size() &&
+           (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-' || s[i] == '+' || s[i] == '.');
   }
   bool Number(float* out) {
     Skip();
@@ -130,9 +134,7 @@ bool ParsePathData(std::string_view text, PathGeometry* out, std::string* error)
         cur = start;
         cmd = 0;
         continue;
-      default:
-        *error = std::string("unsupported path command '") + cmd + "'";
-        return false;
+      default: *error = std::string("unsupported path command '") + cmd + "'"; return false;
     }
     *error = std::string("bad numbers after path command '") + cmd + "'";
     return false;
@@ -162,8 +164,14 @@ void Path::BuildPath(cairo_t* cr) const {
   Point cur{0, 0};
   for (const PathSegment& s : data_.segments) {
     switch (s.kind) {
-      case PathSegment::Move: cairo_move_to(cr, s.p[0].x, s.p[0].y); cur = s.p[0]; break;
-      case PathSegment::Line: cairo_line_to(cr, s.p[0].x, s.p[0].y); cur = s.p[0]; break;
+      case PathSegment::Move:
+        cairo_move_to(cr, s.p[0].x, s.p[0].y);
+        cur = s.p[0];
+        break;
+      case PathSegment::Line:
+        cairo_line_to(cr, s.p[0].x, s.p[0].y);
+        cur = s.p[0];
+        break;
       case PathSegment::Cubic:
         cairo_curve_to(cr, s.p[0].x, s.p[0].y, s.p[1].x, s.p[1].y, s.p[2].x, s.p[2].y);
         cur = s.p[2];

@@ -16,8 +16,6 @@ void ProgressBar::Render(RenderContext& rc) const {
   }
 }
 
-bool ProgressBar::HitTestSelf(Point p) const {
-  return InBounds(p);
-}
+bool ProgressBar::HitTestSelf(Point p) const { return InBounds(p); }
 
 }  // namespace plat::xaml

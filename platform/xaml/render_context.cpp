@@ -33,8 +33,8 @@ bool RenderContext::SetBrush(const Brush* b, const Rect& box) const {
     cairo_pattern_t* p = cairo_pattern_create_linear(box.x + s.x * box.width, box.y + s.y * box.height,
                                                      box.x + e.x * box.width, box.y + e.y * box.height);
     for (const GradientStop& st : g->Stops())
-      cairo_pattern_add_color_stop_rgba(p, st.offset, st.color.R() / 255.0, st.color.G() / 255.0,
-                                        st.color.B() / 255.0, st.color.A() / 255.0 * a);
+      cairo_pattern_add_color_stop_rgba(p, st.offset, st.color.R() / 255.0, st.color.G() / 255.0, st.color.B() / 255.0,
+                                        st.color.A() / 255.0 * a);
     cairo_set_source(cr_, p);
     cairo_pattern_destroy(p);
     return true;

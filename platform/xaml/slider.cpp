@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/xaml/layout_manager.h"
 #include "platform/xaml/frame_damage.h"
+#include "platform/xaml/layout_manager.h"
 #include "platform/xaml/render_context.h"
 
 namespace plat::xaml {
@@ -19,9 +19,7 @@ void Slider::SetOrientation(Orientation o) {
   InvalidateVisual();
 }
 
-Size Slider::MeasureOverride(Size) {
-  return orientation_ == Orientation::Horizontal ? Size{40, 20} : Size{20, 40};
-}
+Size Slider::MeasureOverride(Size) { return orientation_ == Orientation::Horizontal ? Size{40, 20} : Size{20, 40}; }
 
 float Slider::ThumbLength() const {
   const Size s = RenderSize();
@@ -142,8 +140,6 @@ Rect Slider::InkBounds() const {
   return detail::UnionRect(track, ThumbRect());
 }
 
-bool Slider::HitTestSelf(Point p) const {
-  return InBounds(p);
-}
+bool Slider::HitTestSelf(Point p) const { return InBounds(p); }
 
 }  // namespace plat::xaml

@@ -104,8 +104,6 @@ Rect TextBlock::InkBounds() const {
   return detail::UnionRect(box, Layout().InkBounds(padding_.left, padding_.top));
 }
 
-bool TextBlock::HitTestSelf(Point p) const {
-  return InBounds(p);
-}
+bool TextBlock::HitTestSelf(Point p) const { return InBounds(p); }
 
 }  // namespace plat::xaml

@@ -144,8 +144,6 @@ Rect TextBox::InkBounds() const {
   return detail::UnionRect(UIElement::InkBounds(), Layout().InkBounds(o.x, o.y));
 }
 
-bool TextBox::HitTestSelf(Point p) const {
-  return InBounds(p);
-}
+bool TextBox::HitTestSelf(Point p) const { return InBounds(p); }
 
 }  // namespace plat::xaml

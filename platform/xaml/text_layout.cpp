@@ -1,11 +1,10 @@
 #include "platform/xaml/text_layout.h"
 
-#include <pango/pangocairo.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <pango/pangocairo.h>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -107,7 +106,7 @@ struct TextLayout::Impl {
   void ApplyWidth() {
     const bool limit = wrap && width >= 0 && std::isfinite(width);
     pango_layout_set_width(layout, limit ? static_cast<int>(width * PANGO_SCALE) : -1);
-    pango_layout_set_alignment(layout, !limit ? PANGO_ALIGN_LEFT
+    pango_layout_set_alignment(layout, !limit                           ? PANGO_ALIGN_LEFT
                                        : align == TextAlignment::Center ? PANGO_ALIGN_CENTER
                                        : align == TextAlignment::Right  ? PANGO_ALIGN_RIGHT
                                                                         : PANGO_ALIGN_LEFT);
@@ -213,8 +212,8 @@ Size TextLayout::Extent() {
   if (!impl_->extent_valid) {
     PangoRectangle logical;
     pango_layout_get_extents(impl_->layout, nullptr, &logical);
-    impl_->extent = Size{static_cast<float>(logical.width) / PANGO_SCALE,
-                         static_cast<float>(logical.height) / PANGO_SCALE};
+    impl_->extent =
+        Size{static_cast<float>(logical.width) / PANGO_SCALE, static_cast<float>(logical.height) / PANGO_SCALE};
     impl_->extent_valid = true;
   }
   return impl_->extent;

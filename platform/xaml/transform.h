@@ -48,7 +48,9 @@ class RotateTransform final : public CentredTransform {
 
 class ScaleTransform final : public CentredTransform {
  public:
-  static Ref<ScaleTransform> Create(double sx = 1, double sy = 1) { return Ref<ScaleTransform>(new ScaleTransform(sx, sy)); }
+  static Ref<ScaleTransform> Create(double sx = 1, double sy = 1) {
+    return Ref<ScaleTransform>(new ScaleTransform(sx, sy));
+  }
   double GetScaleX() const { return sx_; }
   void SetScaleX(double v);
   double GetScaleY() const { return sy_; }

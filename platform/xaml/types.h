@@ -117,12 +117,10 @@ struct Matrix {
   }
   // this, then o.
   Matrix Then(const Matrix& o) const {
-    return {m11 * o.m11 + m12 * o.m21, m11 * o.m12 + m12 * o.m22, m21 * o.m11 + m22 * o.m21,
+    return {m11 * o.m11 + m12 * o.m21, m11 * o.m12 + m12 * o.m22,      m21 * o.m11 + m22 * o.m21,
             m21 * o.m12 + m22 * o.m22, dx * o.m11 + dy * o.m21 + o.dx, dx * o.m12 + dy * o.m22 + o.dy};
   }
-  Point Apply(Point p) const {
-    return {float(m11 * p.x + m21 * p.y + dx), float(m12 * p.x + m22 * p.y + dy)};
-  }
+  Point Apply(Point p) const { return {float(m11 * p.x + m21 * p.y + dx), float(m12 * p.x + m22 * p.y + dy)}; }
   bool Invert(Matrix* out) const {
     const double det = m11 * m22 - m12 * m21;
     if (det == 0) return false;

@@ -188,7 +188,7 @@ void UIElement::MeasureNow(Size available) {
 void UIElement::Arrange(Rect final_rect) {
   if (measure_dirty_ || !measured_once_) {
     Measure(prev_available_.width > 0 || prev_available_.height > 0 ? prev_available_
-                                                                     : Size{final_rect.width, final_rect.height});
+                                                                    : Size{final_rect.width, final_rect.height});
   } else if (!(real_available_ == prev_available_)) {
     // The last result was a kept one: the children and the element's own
     // state are those of another size.

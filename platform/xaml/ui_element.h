@@ -86,9 +86,7 @@ class UIElement : public Object {
   Rect BoundsInRoot() const;
   UIElement* Root();
   // Whether a local point lies within the rendered size.
-  bool InBounds(Point p) const {
-    return p.x >= 0 && p.y >= 0 && p.x < render_size_.width && p.y < render_size_.height;
-  }
+  bool InBounds(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < render_size_.width && p.y < render_size_.height; }
 
   // ---- input ----
   // The top-most element at a point given in this element's parent

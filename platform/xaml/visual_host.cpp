@@ -2,8 +2,8 @@
 
 #include <cairo.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -119,7 +119,8 @@ struct VisualHost::Impl {
       if (tracked) detail::AreaKeeper::RefreshAll(root.get());
       drawn_areas.push_back(plat::screen::Area{0, 0, plat::screen::kWidth, plat::screen::kHeight});
     } else {
-      for (const Rect& r : areas) drawn_areas.push_back(plat::screen::Area{int(r.x), int(r.y), int(r.width), int(r.height)});
+      for (const Rect& r : areas)
+        drawn_areas.push_back(plat::screen::Area{int(r.x), int(r.y), int(r.width), int(r.height)});
       if (check_areas) CheckAreas(areas);
     }
     frames++;
@@ -174,9 +175,9 @@ struct VisualHost::Impl {
   // drawn whole. A difference is a fault of the runtime: it stops the program.
   void CheckAreas(const std::vector<Rect>& areas) {
     std::vector<uint32_t> whole(frame.size(), 0xFF000000u);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(whole.data()),
-                                                             CAIRO_FORMAT_ARGB32, plat::screen::kWidth,
-                                                             plat::screen::kHeight, plat::screen::kWidth * 4);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(whole.data()), CAIRO_FORMAT_ARGB32,
+                                            plat::screen::kWidth, plat::screen::kHeight, plat::screen::kWidth * 4);
     Paint(s, nullptr);
     cairo_surface_destroy(s);
     for (size_t i = 0; i < whole.size(); i++) {
@@ -223,8 +224,9 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
   d.hook = params.hook;
   d.route = params.pointer;
   d.frame.assign(size_t(plat::screen::kWidth) * plat::screen::kHeight, 0xFF000000u);
-  d.surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(d.frame.data()), CAIRO_FORMAT_ARGB32,
-                                                  plat::screen::kWidth, plat::screen::kHeight, plat::screen::kWidth * 4);
+  d.surface =
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(d.frame.data()), CAIRO_FORMAT_ARGB32,
+                                          plat::screen::kWidth, plat::screen::kHeight, plat::screen::kWidth * 4);
   VisualHost* self = h.get();
   d.window = plat::Window::Create(params.title, [self](plat::WindowHandle w, uint32_t msg, uintptr_t wp, intptr_t lp) {
     Impl& i = *self->impl_;
@@ -257,16 +259,22 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
     // A fitted touch controller takes the pointer; the system's touch
     // thread then posts the mouse messages, as on the instrument.
     if (i.route == PointerRoute::TouchController && plat::hw::TouchVariant() >= 0) {
-      if (pressed && !i.pointer_down) plat::hw::TouchPress(x, y);
-      else if (pressed) plat::hw::TouchMove(x, y);
-      else plat::hw::TouchRelease();
+      if (pressed && !i.pointer_down)
+        plat::hw::TouchPress(x, y);
+      else if (pressed)
+        plat::hw::TouchMove(x, y);
+      else
+        plat::hw::TouchRelease();
       i.pointer_down = pressed;
       return;
     }
     const intptr_t lp = plat::MakeMouseLParam(x, y);
-    if (pressed && !i.pointer_down) plat::PostMessage(win, plat::WM_LBUTTONDOWN, 0, lp);
-    else if (pressed) plat::PostMessage(win, plat::WM_MOUSEMOVE, plat::MK_LBUTTON, lp);
-    else plat::PostMessage(win, plat::WM_LBUTTONUP, 0, lp);
+    if (pressed && !i.pointer_down)
+      plat::PostMessage(win, plat::WM_LBUTTONDOWN, 0, lp);
+    else if (pressed)
+      plat::PostMessage(win, plat::WM_MOUSEMOVE, plat::MK_LBUTTON, lp);
+    else
+      plat::PostMessage(win, plat::WM_LBUTTONUP, 0, lp);
     i.pointer_down = pressed;
   };
   d.screen->SetPointerSink([self](int x, int y, bool p) { self->FeedPointer(x, y, p); });
@@ -275,8 +283,10 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
   d.screen->SetTextSink([](const std::u16string& t) {
     auto* tb = dynamic_cast<TextBox*>(FocusedControl());
     if (!tb) return;
-    if (t == u"\b") tb->Backspace();
-    else tb->TypeText(t);
+    if (t == u"\b")
+      tb->Backspace();
+    else
+      tb->TypeText(t);
   });
   if (d.screen->Windowed()) SetRenderChangeListener([win] { plat::WakeLoop(win); });
   // Changes made before the host existed are in its first frame, drawn whole.
@@ -323,7 +333,9 @@ int VisualHost::Run() {
         // Presenting talks to the display, which may take in input meanwhile.
         if (UpdateNow()) impl_->screen->PollEvents();
       },
-      !windowed ? plat::kInfinite : watched ? kWatchedInputWaitMs : kPolledInputWaitMs);
+      !windowed ? plat::kInfinite
+      : watched ? kWatchedInputWaitMs
+                : kPolledInputWaitMs);
   if (watched) d.screen->WakeOnInput(nullptr);
   return code;
 }

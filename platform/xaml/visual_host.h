@@ -24,7 +24,8 @@
 namespace plat::xaml {
 
 // The hook: true when it handled the message (result in *result).
-using HookProc = std::function<bool(plat::WindowHandle, uint32_t msg, uintptr_t wparam, intptr_t lparam, intptr_t* result)>;
+using HookProc =
+    std::function<bool(plat::WindowHandle, uint32_t msg, uintptr_t wparam, intptr_t lparam, intptr_t* result)>;
 
 // Where the screen's pointer goes by default.
 enum class PointerRoute {

@@ -80,8 +80,7 @@ TEST_F(AutoAdjustEngine, AZeroAdjustmentAgainstAShortedInputStoresTheOffsets) {
   // The first range's zero is taken 15 s after its 0.1 Hz filter started on
   // the input's reading of the set-up before the adjustment: within a few
   // counts, well inside its check. Every later range starts from a zero.
-  for (int r = 0; r < kAdjustedZeroRanges; ++r)
-    EXPECT_LE(std::abs(CalibrationBlock.Offset[r]), r == 0 ? 8 : 1) << r;
+  for (int r = 0; r < kAdjustedZeroRanges; ++r) EXPECT_LE(std::abs(CalibrationBlock.Offset[r]), r == 0 ? 8 : 1) << r;
   EXPECT_EQ(AdjustFailureCount, 0u);
   EXPECT_EQ(ServiceEventWord.load(), kSrqAdjustmentDone);
 }

@@ -28,17 +28,23 @@ TEST_F(TriggerConditionTest, LogicPatternWithMaskUnderAndOr) {
     uint8_t met;
   };
   const Row rows[] = {
-      {0, 0x005, 0x000, 0x005, 1},   {0, 0x005, 0x000, 0x004, 0},           {0, 0x005, 0x001, 0x004, 1},  // DI1 ignored
-      {0, 0x005, 0x000, 0xF005, 1},                                          // bits 12..15 are no inputs
-      {0, 0xF005, 0x000, 0x0005, 1}, {0, 0x10000005, 0x00010000, 0x005, 1},  // only the low 16 bits of pattern and mask
-                                                                             // count
-      {0, 0x000, 0xFFF, 0xABC, 1},                                           // every input ignored: AND is met
-      {0, 0x000, 0x000, 0x000, 1},   {0, 0x800, 0x000, 0x000, 0},            // DI12 not at its level
-      {1, 0x000, 0xFFF, 0x000, 0},                                           // every input ignored: OR is never met
-      {1, 0x000, 0xFFF, 0xFFF, 0},   {1, 0xFFF, 0x000, 0x000, 0},            // no input at its level
-      {1, 0xFFF, 0x000, 0x800, 1},                                           // DI12 at its level
-      {1, 0x000, 0xFFE, 0x001, 0},                                           // only DI1 counts, and it is not at 0
-      {1, 0x000, 0xFFE, 0x000, 1},   {7, 0x001, 0x000, 0xFFF, 1},            // any non-zero combination is OR
+      {0, 0x005, 0x000, 0x005, 1},
+      {0, 0x005, 0x000, 0x004, 0},
+      {0, 0x005, 0x001, 0x004, 1},   // DI1 ignored
+      {0, 0x005, 0x000, 0xF005, 1},  // bits 12..15 are no inputs
+      {0, 0xF005, 0x000, 0x0005, 1},
+      {0, 0x10000005, 0x00010000, 0x005, 1},  // only the low 16 bits of pattern and mask
+                                              // count
+      {0, 0x000, 0xFFF, 0xABC, 1},            // every input ignored: AND is met
+      {0, 0x000, 0x000, 0x000, 1},
+      {0, 0x800, 0x000, 0x000, 0},  // DI12 not at its level
+      {1, 0x000, 0xFFF, 0x000, 0},  // every input ignored: OR is never met
+      {1, 0x000, 0xFFF, 0xFFF, 0},
+      {1, 0xFFF, 0x000, 0x000, 0},  // no input at its level
+      {1, 0xFFF, 0x000, 0x800, 1},  // DI12 at its level
+      {1, 0x000, 0xFFE, 0x001, 0},  // only DI1 counts, and it is not at 0
+      {1, 0x000, 0xFFE, 0x000, 1},
+      {7, 0x001, 0x000, 0xFFF, 1},   // any non-zero combination is OR
       {1, 0x000, 0x000, 0xF000, 1},  // OR over DI1..DI12 only: all twelve are at 0
   };
   for (const Row& r : rows) {

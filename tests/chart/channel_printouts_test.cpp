@@ -31,9 +31,7 @@
 
 namespace {
 
-bool Dot(int line, int dot) {
-  return (AnnotationBitmap[line * kAnnotationLineWords + dot / 32] >> (dot % 32)) & 1u;
-}
+bool Dot(int line, int dot) { return (AnnotationBitmap[line * kAnnotationLineWords + dot / 32] >> (dot % 32)) & 1u; }
 
 // Set dots in lines [l0, l1) and dots [d0, d1).
 int DotsIn(int l0, int l1, int d0, int d1) {
@@ -368,7 +366,8 @@ TEST_F(PlotTimeBitmap, TheTriggerMarkAndTheFirstLine) {
   ComposePlotTimeBitmap(400);
   for (int l = 0; l < 400; ++l)
     for (int w = 0; w < kAnnotationLineWords; ++w)
-      ASSERT_EQ(AnnotationBitmap[l * kAnnotationLineWords + w], l == 100 || l == 101 ? 0xFC00FC00u : (l == 0 && w == 0 ? 12u : 0u))
+      ASSERT_EQ(AnnotationBitmap[l * kAnnotationLineWords + w],
+                l == 100 || l == 101 ? 0xFC00FC00u : (l == 0 && w == 0 ? 12u : 0u))
           << l << " " << w;
   // A trigger before the plotted range has no mark.
   PlotFrame.TriggerSample = 10;

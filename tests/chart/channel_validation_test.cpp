@@ -69,14 +69,10 @@ TEST_F(ChannelValidation, TheChannelIsToggledWhereTheAnalysisShiftsIt) {
     int toggled;  // -1: nothing changes
   };
   const Case cases[] = {
-      {"outside the analysis", 0, 2, 5, 5},
-      {"single phase: one place on", 1, 0, 0, 1},
-      {"single phase, from 4 on: twice", 1, 0, 3, 5},
-      {"three phases: two places on", 1, 1, 1, 3},
-      {"three phases, from 4 on: twice", 1, 1, 2, 6},
-      {"the last channel", 0, 0, 243, 243},
-      {"shifted past the channels", 1, 2, 241, -1},
-      {"past the channels", 0, 0, 244, -1},
+      {"outside the analysis", 0, 2, 5, 5},           {"single phase: one place on", 1, 0, 0, 1},
+      {"single phase, from 4 on: twice", 1, 0, 3, 5}, {"three phases: two places on", 1, 1, 1, 3},
+      {"three phases, from 4 on: twice", 1, 1, 2, 6}, {"the last channel", 0, 0, 243, 243},
+      {"shifted past the channels", 1, 2, 241, -1},   {"past the channels", 0, 0, 244, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -433,7 +433,7 @@ TEST_F(ChartColumns, PassesThatLeaveOutTheColumnsRightOfTheChartDrawWhatWholeRow
   const size_t pixels = FrameBytes / 4;
   struct Picture {
     std::vector<uint32_t> work, frame, surface;
-    size_t width = 0;           // the columns the pass covered
+    size_t width = 0;            // the columns the pass covered
     float redrawn_right = 0.0f;  // the right edge of the surface's redraw request
   };
   auto run = [&](bool whole_rows) {
@@ -446,7 +446,8 @@ TEST_F(ChartColumns, PassesThatLeaveOutTheColumnsRightOfTheChartDrawWhatWholeRow
     ResetChartScroll();
     TraceRingNewest = 0;
     LastDrawnRow = 0;
-    for (int r = 0; r < kTraceRingRows; ++r) TraceRing[r][0] = static_cast<uint16_t>(32768 + 20000 * std::sin(r / 15.0));
+    for (int r = 0; r < kTraceRingRows; ++r)
+      TraceRing[r][0] = static_cast<uint16_t>(32768 + 20000 * std::sin(r / 15.0));
     AttachedSurface surface;
     std::vector<Picture> pictures;
     for (int pass = 0; pass < kPasses; ++pass) {
@@ -539,7 +540,8 @@ TEST_F(ChartColumns, ARedrawDrawsWhatClearingThenDrawingDraws) {
     FrameDrawMode = c.frame_draw_mode;
     ::Setup.BackgroundColour = 0x203040;
     for (int r = 0; r < 480; r += 40) GridPatternLines[1][r] = 1;
-    for (int r = 0; r < kTraceRingRows; ++r) TraceRing[r][0] = static_cast<uint16_t>(32768 + 20000 * std::sin(r / 15.0));
+    for (int r = 0; r < kTraceRingRows; ++r)
+      TraceRing[r][0] = static_cast<uint16_t>(32768 + 20000 * std::sin(r / 15.0));
     AttachedSurface surface;
     // An old picture, a few passes of it, then a mark everywhere.
     ClearChartBuffers();

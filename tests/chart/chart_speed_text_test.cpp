@@ -39,10 +39,10 @@ class ChartSpeedText : public ::testing::Test {
 };
 
 const char* const kCaptions[19] = {
-    "1mm/h-10 h/cm",     "2mm/h-5 h/cm",     "5mm/h-2 h/cm",      "10mm/h-1 h/cm",    "20mm/h-30 min/cm",
-    "1mm/min-10 min/cm", "2mm/min-5 min/cm", "5mm/min-2 min/cm",  "10mm/min-1 min/cm", "20mm/min-30 s/cm",
-    "1mm/s-10 s/cm",     "2mm/s-5 s/cm",     "5mm/s-2 s/cm",      "10mm/s-1 s/cm",    "20mm/s-500ms/cm",
-    "25mm/s-400ms/cm",   "50mm/s-200ms/cm",  "100mm/s-100ms/cm",  "200mm/s-50ms/cm",
+    "1mm/h-10 h/cm",     "2mm/h-5 h/cm",     "5mm/h-2 h/cm",     "10mm/h-1 h/cm",     "20mm/h-30 min/cm",
+    "1mm/min-10 min/cm", "2mm/min-5 min/cm", "5mm/min-2 min/cm", "10mm/min-1 min/cm", "20mm/min-30 s/cm",
+    "1mm/s-10 s/cm",     "2mm/s-5 s/cm",     "5mm/s-2 s/cm",     "10mm/s-1 s/cm",     "20mm/s-500ms/cm",
+    "25mm/s-400ms/cm",   "50mm/s-200ms/cm",  "100mm/s-100ms/cm", "200mm/s-50ms/cm",
 };
 
 TEST_F(ChartSpeedText, EveryIndexHasItsCaptionFollowedByTwoSpaces) {

@@ -25,8 +25,8 @@
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
-#include "chart/print_state.h"
 #include "chart/print_annotations.h"
+#include "chart/print_state.h"
 #include "chart/printer_text.h"
 #include "chart/text_print.h"
 #include "core/file_access.h"
@@ -86,7 +86,8 @@ void RecordAndOpen(EngineHarness& engine, const char* a1 = "sine 1 5", const cha
     engine.AdvanceMs(1000);
   }
   RequestAcquisitionStop();
-  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RecorderState == 0 && EndOfAcquisitionState == 0; }, 2000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return Prefs.RecorderState == 0 && EndOfAcquisitionState == 0; }, 2000));
 
   std::strcpy(PathBuffer, kRecord);
   RecordFileState = 0;
@@ -147,7 +148,8 @@ TEST(MemoryPlotEngine, ARecordPlotsAsOneStripOfPlotLinesUnderTheProgressPopup) {
   ASSERT_NE(shown, codes.end());
   EXPECT_NE(std::find(shown, codes.end(), kMsgRemoveTopPopup), codes.end()) << "the popup closed after it opened";
 
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
   EXPECT_EQ(MemoryPlotBuffer, nullptr) << "freed with the paper run";
   EXPECT_EQ(Shared(Prefs.RunTraceState), 0);
   EXPECT_EQ(Shared(Prefs.PaperRunning), 0);
@@ -194,17 +196,20 @@ TEST(MemoryPlotEngine, ThePopupsAbortEndsThePlotAndThePaperRun) {
   CloseRecordAtEnd closing;
   RecordAndOpen(engine);
   StartMemoryPlot();
-  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2 && PaperDriveRunning == 1; }, 20000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return MemoryPlotState == 2 && PaperDriveRunning == 1; }, 20000));
   engine.AdvanceMs(200);
   AbortMemoryPlot();  // the cancel key of the progress popup (user-interface thread)
   EXPECT_EQ(MemoryPlotState, 3);
-  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 0; }, 1000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return MemoryPlotState == 0; }, 1000));
   EXPECT_EQ(PrintMode, 0);
   EXPECT_EQ(Shared(Prefs.RunTraceState), 0) << "the paper run stopped";
   EXPECT_LT(MemoryPlotPrintedLines, static_cast<uint32_t>(kMemoryPlotDefaultLength));
   const std::vector<uint32_t> codes = PostedCodes(engine);
   EXPECT_NE(std::find(codes.begin(), codes.end(), kMsgRemoveTopPopup), codes.end()) << "the popup closed";
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
 }
 
 TEST(MemoryPlotEngine, AnEmptyRangeEndsThePlotAtOnceWithoutAPopup) {
@@ -233,12 +238,14 @@ TEST(MemoryPlotEngine, ARecordPrintsWithItsTwoCursorsAndItsTextMarker) {
   // Half-way through the recording a client on the command port writes a
   // text: the recording keeps it as a marker of the record.
   RecordAndOpen(engine, "sine 1 5", "dc 2", [&] {
-    ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RecorderState == kRecorderTriggered; }, 1000));
+    ASSERT_TRUE(WaitFor(
+        engine, [] { return Prefs.RecorderState == kRecorderTriggered; }, 1000));
     plat::net::Socket client = plat::net::TcpConnect("127.0.0.1", RemoteListenPort(), 2000);
     ASSERT_TRUE(client.Valid());
     const std::string command = "WRIte 'MARQUEUR'\n";
     ASSERT_EQ(plat::net::Send(client, command.data(), command.size(), 2000), static_cast<int>(command.size()));
-    ASSERT_TRUE(WaitFor(engine, [] { return TextMarkerCount == 1; }, 2000));
+    ASSERT_TRUE(WaitFor(
+        engine, [] { return TextMarkerCount == 1; }, 2000));
   });
   ASSERT_EQ(TextMarkerCount, 1u) << "the marker came back with the record";
   // Two time cursors at a quarter and three quarters of the record, the two
@@ -253,15 +260,18 @@ TEST(MemoryPlotEngine, ARecordPrintsWithItsTwoCursorsAndItsTextMarker) {
   const size_t strips_before = hw::PrinterStrips().size();
 
   StartMemoryPlot();
-  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2; }, 2000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return MemoryPlotState == 2; }, 2000));
   // The marker's share of the plotted scans.
   const double marker_share =
       static_cast<double>((TextMarkerList[0].Position - MemoryPlot.StartWord) / MemoryPlot.WordsPerScan) /
       static_cast<double>(MemoryPlot.TotalSamples);
-  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 0; }, 120000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return MemoryPlotState == 0; }, 120000));
   EXPECT_EQ(CursorPrintFlag, 0) << "the marks were this plot's";
   // The cursor readouts follow as the closing print, then the paper feeds out.
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 60000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 60000));
   const std::vector<std::string> strips = hw::PrinterStrips();
   ASSERT_GE(strips.size(), strips_before + 1);
   hw::PrinterStripImage plot;
@@ -315,15 +325,16 @@ TEST(MemoryPlotEngine, TheXyPlotOfACosineAgainstASineIsACircleFramedByItsValuesA
   ::Setup.XyOutput = 1;  // the XY graph
   ::Setup.XyChannelX = 0;
   ::Setup.XyChannelY = 1;
-  ::Setup.XyFlag = 0;          // the one pair
-  ::Setup.SetupByte4E87 = 0;   // points
-  ::Setup.XyFormat = 2;        // "250x250": the plot keeps to its 100 mm
-  ::Setup.GraticuleMode = 0;   // no grid: five X values
+  ::Setup.XyFlag = 0;         // the one pair
+  ::Setup.SetupByte4E87 = 0;  // points
+  ::Setup.XyFormat = 2;       // "250x250": the plot keeps to its 100 mm
+  ::Setup.GraticuleMode = 0;  // no grid: five X values
   MemoryPlotXySize = 200;
   const size_t strips_before = hw::PrinterStrips().size();
 
   StartMemoryPlot();
-  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2 && MemoryPlot.ReplayPhase == 0; }, 20000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return MemoryPlotState == 2 && MemoryPlot.ReplayPhase == 0; }, 20000));
   EXPECT_EQ(PrintMode, 2);
   EXPECT_EQ(MemoryPlotXySize, kMemoryPlotXySize);
   EXPECT_EQ(::Setup.XyFormat, 2) << "the setup's choice stays";
@@ -384,7 +395,8 @@ TEST(MemoryPlotEngine, TheXyPlotOfACosineAgainstASineIsACircleFramedByItsValuesA
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   EXPECT_EQ(progress.back(), 100);
   EXPECT_EQ(MemoryPlotPrintedLines, static_cast<uint32_t>(MemoryPlotEndLine.load()));
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
   EXPECT_EQ(AnnotationBitmap, nullptr) << "freed with the paper run";
 
   const std::vector<std::string> strips = hw::PrinterStrips();
@@ -415,7 +427,9 @@ TEST(MemoryPlotEngine, APlotAfterTheAcquisitionPrintsBeforeTheEndOfAcquisitionGo
   const size_t strips_before = hw::PrinterStrips().size();
   engine.AdvanceMs(100);
   HandleRunKey();
-  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RecorderState == 2; }, 5000)) << "armed";
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return Prefs.RecorderState == 2; }, 5000))
+      << "armed";
   ForceTrigger();  // the trigger key
   std::vector<int> plot_states = {MemoryPlotState.load()};
   std::vector<int> end_states = {EndOfAcquisitionState};
@@ -437,7 +451,8 @@ TEST(MemoryPlotEngine, APlotAfterTheAcquisitionPrintsBeforeTheEndOfAcquisitionGo
   EXPECT_TRUE(waited) << "the end of acquisition went on (to 4) only after the plot";
   EXPECT_EQ(end_states.back(), 0);
   EXPECT_EQ(MemoryPlotPrintedLines, static_cast<uint32_t>(kMemoryPlotDefaultLength));
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
   EXPECT_GE(hw::PrinterStrips().size(), strips_before + 1) << "the plot on paper";
 }
 
@@ -449,14 +464,17 @@ TEST(MemoryPlotEngine, APlotAtItsOwnScalePrintsTheTriggerMarkInTheMargin) {
   ::Setup.MemorySamplingIndex = 14;  // 20 us: 1.25 samples a plot line
   const size_t strips_before = hw::PrinterStrips().size();
   StartMemoryPlot();
-  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 2; }, 20000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return MemoryPlotState == 2; }, 20000));
   ASSERT_GT(MemoryPlot.MarkTextLength, 0);
   ASSERT_GE(MemoryPlot.MarkLine, 0) << "the record's trigger is inside its range";
   const int32_t text_line = MemoryPlot.MarkTextLine;
   const int32_t text_end = text_line + 16 * MemoryPlot.MarkTextLength;
   const std::string legend = PaperLegendText;
-  ASSERT_TRUE(WaitFor(engine, [] { return MemoryPlotState == 0; }, 60000));
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return MemoryPlotState == 0; }, 60000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 10000));
   const std::vector<std::string> strips = hw::PrinterStrips();
   ASSERT_GE(strips.size(), strips_before + 1);
   hw::PrinterStripImage plot;
@@ -467,8 +485,8 @@ TEST(MemoryPlotEngine, APlotAtItsOwnScalePrintsTheTriggerMarkInTheMargin) {
   // the margin from its line, the legend's on both sides of it.
   const int rows_per_line = plot.height >= 2 * static_cast<int>(MemoryPlot.LineCount) ? 2 : 1;
   EXPECT_GT(DotsIn(plot, rows_per_line * text_line, rows_per_line * text_end, 800, 832), 40) << "the mark's text";
-  EXPECT_GT(DotsIn(plot, 0, rows_per_line * 16, 800, 832) + DotsIn(plot, rows_per_line * text_end,
-                                                                   rows_per_line * (text_end + 32), 800, 832),
+  EXPECT_GT(DotsIn(plot, 0, rows_per_line * 16, 800, 832) +
+                DotsIn(plot, rows_per_line * text_end, rows_per_line * (text_end + 32), 800, 832),
             0)
       << "the legend " << legend;
 }
@@ -478,7 +496,9 @@ TEST(MemoryPlotEngine, TheTriggerMarkTextRunsAlongTheMarginFromItsLine) {
   ASSERT_EQ(PrinterFontError, 0);
   MemoryPlot = MemoryPlotWork{};
   MemoryPlotBuffer = new MemoryPlotLine[kMemoryPlotBufferLines]{};
-  std::strcpy(MemoryPlot.MarkText, "\x88" "DECL.");
+  std::strcpy(MemoryPlot.MarkText,
+              "\x88"
+              "DECL.");
   MemoryPlot.MarkTextLength = 6;
   MemoryPlot.MarkTextLine = 160;
   const auto column_at = [](uint32_t line) {

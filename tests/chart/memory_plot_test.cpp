@@ -10,26 +10,26 @@
 
 #include "acquisition/background_services.h"
 #include "acquisition/block_descriptor.h"
+#include "acquisition/clock_time.h"
+#include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/peak_tracking.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_range.h"
+#include "acquisition/run_key.h"
 #include "chart/chart_bands.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
-#include "chart/printer_text.h"
-#include "acquisition/clock_time.h"
-#include "recording/replay_cursors.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_state.h"
+#include "chart/printer_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
-#include "acquisition/fpga.h"
-#include "acquisition/run_key.h"
 #include "platform/hw/instrument.h"
-#include "platform/os/clock.h"
 #include "platform/hw/registers.h"
+#include "platform/os/clock.h"
+#include "recording/replay_cursors.h"
 #include "support/recording_fixture.h"
 
 namespace {
@@ -191,7 +191,10 @@ struct MarkCase {
 TEST_F(MemoryPlotTest, TheTriggerMarkText) {
   const uint32_t count = 1000;  // lines of the plotted range: 125 scans of 3 words at 1/8 sample per line
   const MarkCase cases[] = {
-      {"inside", 20, "\x88" "DECL.", 160, 160},
+      {"inside", 20,
+       "\x88"
+       "DECL.",
+       160, 160},
       {"near the end", 120, "DECL.\x89", 960, 864},
       {"before", -10, " DECL.  1.00 cm ", -1, 0},
       {"after", 145, " DECL.  2.00 cm ", 1001, 1000 - 16 * 16},
@@ -260,8 +263,8 @@ TEST_F(MemoryPlotTest, AScreenTimePlotTurnsTheScreensGraduationIntoPlotLines) {
   PlotRamp(1000, 1.0f);
   MemoryPlotScreenTime = 1;
   MemoryPlotLength = 2400;
-  ChartColumnTime = 1000.0f;   // 1 ms a row: the screen's 1000 rows are 1 s
-  MajorTimeStep = 100000.0f;   // 0.1 s
+  ChartColumnTime = 1000.0f;  // 1 ms a row: the screen's 1000 rows are 1 s
+  MajorTimeStep = 100000.0f;  // 0.1 s
   MinorTimeStep = 25000.0f;
   BeginMemoryPlot();
   EXPECT_FLOAT_EQ(MemoryPlot.MajorStepLines, 240.0f);

@@ -17,10 +17,10 @@
 #include "chart/channel_printouts.h"
 #include "chart/chart_bands.h"
 #include "chart/chart_buffers.h"
-#include "chart/drawing_buffers.h"
-#include "chart/memory_plot.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
+#include "chart/drawing_buffers.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/text_print.h"
@@ -194,7 +194,8 @@ TEST_F(PaperLine, AMergedTextRowGoesOutLastLineFirst) {
   ASSERT_TRUE(FreeAndAlloc(GlyphLineBuffer, kGlyphLineBufferSize));
   std::memset(GlyphLineBuffer, 0, kGlyphLineBufferSize);
   for (int n = 0; n < kGlyphHeight; ++n)
-    for (int p = 0; p < kGlyphLineWords; ++p) GlyphLineBuffer[n * kGlyphLineWords + p] = static_cast<uint16_t>(n << 8 | p);
+    for (int p = 0; p < kGlyphLineWords; ++p)
+      GlyphLineBuffer[n * kGlyphLineWords + p] = static_cast<uint16_t>(n << 8 | p);
   GlyphLinesPending = kGlyphHeight;
   for (int i = 0; i < kGlyphHeight; ++i) {
     std::memset(PrintLine, 0, sizeof PrintLine);

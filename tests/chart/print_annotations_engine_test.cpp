@@ -47,7 +47,8 @@ TEST(ClosingPrintEngine, TheTracesPrintWithTheirMarginThenTheBandScales) {
   ASSERT_EQ(PrinterFontError, 0);
   PrepareDirectRecording();
   TogglePaperRecording();
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperDriveRunning == 1; }, 200));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperDriveRunning == 1; }, 200));
   ASSERT_EQ(PrintMode, 1);
   // 2 s at 25 mm/s: 250 new lines, each printed twice.
   engine.AdvanceMs(2000);
@@ -58,10 +59,13 @@ TEST(ClosingPrintEngine, TheTracesPrintWithTheirMarginThenTheBandScales) {
   const uint16_t scale_lines = AnnotationBitmapLines;
   EXPECT_GT(scale_lines, 8 + 16 + 32);
 
-  ASSERT_TRUE(WaitFor(engine, [] { return PrintMode == 0; }, 10000)) << "the closing print ends";
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PrintMode == 0; }, 10000))
+      << "the closing print ends";
   EXPECT_EQ(AnnotationBitmap, nullptr);
   EXPECT_EQ(ClosingPrintDone, 0);
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 5000))
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && PaperDriveRunning == 0; }, 5000))
       << "the paper feed ends";
 
   const std::vector<std::string> strips = hw::PrinterStrips();

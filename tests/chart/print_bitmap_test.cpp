@@ -17,9 +17,7 @@
 
 namespace {
 
-bool Dot(int line, int dot) {
-  return (AnnotationBitmap[line * kAnnotationLineWords + dot / 32] >> (dot % 32)) & 1u;
-}
+bool Dot(int line, int dot) { return (AnnotationBitmap[line * kAnnotationLineWords + dot / 32] >> (dot % 32)) & 1u; }
 
 // The set dots of one line.
 std::vector<int> LineDots(int line) {
@@ -37,7 +35,8 @@ std::vector<int> Range(int a, int b, int step = 1) {
 
 int CountDots() {
   int n = 0;
-  for (uint32_t i = 0; i < kAnnotationBitmapLines * kAnnotationLineWords; ++i) n += __builtin_popcount(AnnotationBitmap[i]);
+  for (uint32_t i = 0; i < kAnnotationBitmapLines * kAnnotationLineWords; ++i)
+    n += __builtin_popcount(AnnotationBitmap[i]);
   return n;
 }
 

@@ -150,10 +150,10 @@ TEST_F(SetupSummary, APaperSummaryKeepsEveryTextWithinThePapersWidth) {
     if (Row(r)[0] == '_') continue;
     EXPECT_EQ(Row(r).substr(kSummaryPaperWidth), std::string(128 - kSummaryPaperWidth, ' ')) << "row " << r;
   }
-  for (const std::string& text : {std::string("VELQOR QAR810 version "), first_of_version,
-                                 std::string("A1: : Four principal zone nord 1"), std::string("Thermocouple K C"),
-                                 std::string("FiltreSans"), std::string("Coefficient b-1.00"), std::string("Calibre"),
-                                 std::string("Mode FICHIER")}) {
+  for (const std::string& text :
+       {std::string("VELQOR QAR810 version "), first_of_version, std::string("A1: : Four principal zone nord 1"),
+        std::string("Thermocouple K C"), std::string("FiltreSans"), std::string("Coefficient b-1.00"),
+        std::string("Calibre"), std::string("Mode FICHIER")}) {
     SCOPED_TRACE(text);
     EXPECT_GE(FindRow(text), 0) << "whole on one row";
   }
@@ -181,7 +181,8 @@ TEST_F(SetupSummary, TheModeRowHasABlankBetweenLabelAndName) {
     for (const uint8_t style : {0, 1}) {
       ComposeSetupSummary(style);
       ASSERT_NE(TextPrintBuffer, nullptr);
-      EXPECT_EQ(Row(TextRowCount - 3).substr(0, std::strlen(c.row) + 1), std::string(c.row) + " ") << "style " << +style;
+      EXPECT_EQ(Row(TextRowCount - 3).substr(0, std::strlen(c.row) + 1), std::string(c.row) + " ")
+          << "style " << +style;
     }
   }
 }

@@ -13,9 +13,9 @@
 
 #include "acquisition/background_services.h"
 #include "acquisition/run_key.h"
-#include "core/channel_set.h"
 #include "chart/paper_drive.h"
 #include "chart/text_print.h"
+#include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "platform/hw/printer.h"
@@ -136,7 +136,8 @@ TEST(TextPrintEngine, TheCaptionPrintPrintsTheSetupSummary) {
   ASSERT_EQ(TextJobPending.load(), 1);
   const uint8_t rows = TextRowsToPrint;
   ASSERT_GT(rows, 5);
-  ASSERT_TRUE(WaitFor(engine, [] { return TextJobPending == 0; }, 60000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return TextJobPending == 0; }, 60000));
   // The paper recording it ended feeds the paper out, then stops.
   ASSERT_TRUE(WaitFor(engine, [] { return PaperDriveRunning == 0 && PaperFeedEnding == 0; }));
   EXPECT_NE(ServiceEventWord.load() & kServiceTextPrintEnd, 0u);

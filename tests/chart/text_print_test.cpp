@@ -40,7 +40,9 @@ class TextPrint : public ::testing::Test {
     ResetPaperDriveState();
     ResetRemoteStatus();
     std::snprintf(TimeText, kTimeTextSize, "%s", "10:20:30");
-    std::snprintf(DateText, kDateTextSize, "%s", "27 d\xE9" "c. 2026");
+    std::snprintf(DateText, kDateTextSize, "%s",
+                  "27 d\xE9"
+                  "c. 2026");
   }
   void TearDown() override {
     ResetTextPrintState();
@@ -110,7 +112,9 @@ TEST_F(TextPrint, TheHeadingMapsCopiesOnceAndTheLogicInputsFollowTheValues) {
   std::strcpy(::Setup.ChartTitle, "Four \xE8 \x8A");  // 232, then 138
   PrintChannelValues(0);
   // The date and a copy of the title in printer codes, each mapped once.
-  EXPECT_EQ(Row(0).substr(0, 13), "27 d\x82" "c. 2026 ");
+  EXPECT_EQ(Row(0).substr(0, 13),
+            "27 d\x82"
+            "c. 2026 ");
   EXPECT_EQ(Row(0).substr(16, 9), "Four \x8A \xB5 ");
   EXPECT_STREQ(::Setup.ChartTitle, "Four \xE8 \x8A") << "the setup keeps its title";
   EXPECT_EQ(TextRowsToPrint, 2);

@@ -2,21 +2,20 @@
 // and what a full or failing volume leaves behind.
 #include "core/setup_files.h"
 
-#include <sys/stat.h>
-
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 #include "core/setup_convert.h"
 #include "platform/os/files.h"
 #include "recording/record_run_state.h"
-#include "support/message_log.h"
 #include "setup_fixture.h"
+#include "support/message_log.h"
 
 namespace {
 

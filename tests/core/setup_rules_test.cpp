@@ -267,8 +267,7 @@ TEST_F(SetupCheck, EveryRuledFieldEndsInsideItsLimits) {
     in_rules(MainByteRules(), "main");
     in_rules(ConditionByteRules(), "condition");
     in_rules(PrefsByteRules(), "preferences");
-    for (const WordFieldRule& r : WordRules())
-      EXPECT_TRUE(*r.field >= r.min && *r.field <= r.max) << *r.field;
+    for (const WordFieldRule& r : WordRules()) EXPECT_TRUE(*r.field >= r.min && *r.field <= r.max) << *r.field;
     EXPECT_LE(::Setup.DisplayTriggerChannel, 203);
     EXPECT_LE(::Setup.XyChannelX, 243);
     EXPECT_LE(::Setup.XyChannelY, 243);

@@ -1,12 +1,12 @@
 #include "platform/os/files.h"
 
-#include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <utility>
 #include <vector>
 
@@ -137,10 +137,10 @@ TEST(Listing, LinksInsideTheVolumeCarryTheLinkBit) {
   do entries.emplace_back(plat::Utf16ToUtf8(fd.name), fd.attributes);
   while (plat::FindNextFile(h, &fd));
   plat::FindClose(h);
-  EXPECT_EQ(entries, (std::vector<std::pair<std::string, uint32_t>>{
-                         {"a.rec", plat::kAttrNormal},
-                         {"b.rec", plat::kAttrReparsePoint},
-                         {"loop", plat::kAttrDirectory | plat::kAttrReparsePoint}}));
+  EXPECT_EQ(entries,
+            (std::vector<std::pair<std::string, uint32_t>>{{"a.rec", plat::kAttrNormal},
+                                                           {"b.rec", plat::kAttrReparsePoint},
+                                                           {"loop", plat::kAttrDirectory | plat::kAttrReparsePoint}}));
 }
 
 TEST(Files, OpenModesAndSharing) {
@@ -198,7 +198,8 @@ TEST(Files, OnlyRegularFilesOpen) {
     EXPECT_EQ(plat::OpenFile(std::string_view("\\flashdisk\\zero.bin"), mode), plat::kInvalidFile);
   }
   // Nor does a copy from it start.
-  EXPECT_FALSE(plat::CopyFile(std::string_view("\\flashdisk\\pipe.cnf"), std::string_view("\\flashdisk\\copy.cnf"), false));
+  EXPECT_FALSE(
+      plat::CopyFile(std::string_view("\\flashdisk\\pipe.cnf"), std::string_view("\\flashdisk\\copy.cnf"), false));
   EXPECT_FALSE(root.Exists("flashdisk/copy.cnf"));
   EXPECT_EQ(plat::OpenFileCount(), 0);
 }

@@ -67,7 +67,8 @@ TEST(Messages, PostedTextIsACopyValidDuringDispatch) {
 // the loop's own thread cannot wake itself.
 TEST(LoopWake, AnotherThreadEndsTheWaitEarlierOrLaterOnlyOnce) {
   ASSERT_FALSE(plat::IsVirtualClock());
-  auto w = plat::Window::Create("main", [](plat::WindowHandle, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
+  auto w =
+      plat::Window::Create("main", [](plat::WindowHandle, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; });
   plat::Message m;
   using Clock = std::chrono::steady_clock;
   auto waited_ms = [](Clock::time_point since) {

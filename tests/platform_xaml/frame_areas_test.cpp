@@ -1,9 +1,8 @@
 // The frame drawn in parts: a change redraws the area of what changed (and
 // nothing when nothing changed), and the frame it leaves is the frame drawn
 // whole.
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 #include <vector>

@@ -8,7 +8,6 @@
 // The loop is bounded (a fixed number of mutations per seed picture), so it
 // runs in every test pass.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -18,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "platform/xaml/image_source.h"
@@ -98,8 +98,8 @@ Bytes MakePng(uint32_t w, uint32_t h, uint8_t colour_type, uint8_t depth) {
   Bytes raw;
   for (uint32_t y = 0; y < h; y++) {
     raw.push_back(0);  // no filter
-    for (size_t x = 0; x < row; x++) raw.push_back(colour_type == 3 ? uint8_t((x + y) & ((1 << depth) - 1) & 0xFF)
-                                                                     : uint8_t(x * 13 + y * 7));
+    for (size_t x = 0; x < row; x++)
+      raw.push_back(colour_type == 3 ? uint8_t((x + y) & ((1 << depth) - 1) & 0xFF) : uint8_t(x * 13 + y * 7));
   }
   Bytes z = {0x78, 0x01};
   for (size_t at = 0; at < raw.size() || at == 0; at += 65535) {
@@ -275,7 +275,7 @@ TEST(ImageDecoders, MutatedPicturesDecodeOrAreRefusedSafely) {
   seeds.push_back(MakePng(12, 6, 0, 16));
   seeds.push_back(MakePng(12, 6, 6, 8));
   seeds.push_back(ReadFileBytes(std::string(QAR_RESOURCE_DIR) + "/images/201.png"));
-  constexpr uint32_t kEdge[] = {0,          1,           2,           40,          16384,      16385,
+  constexpr uint32_t kEdge[] = {0,          1,           2,           40,          16384,       16385,
                                 0x7FFFFFFF, 0x80000000u, 0xFFFFFFF2u, 0xFFFFFFFFu, 0xFFFF0000u, 0x10000};
   constexpr size_t kBmpFields[] = {2, 10, 14, 18, 22, 26, 28, 30, 34, 46};
   constexpr int kMutationsPerSeed = 20000;

@@ -144,7 +144,8 @@ TEST_F(FileCopy, AFolderWithLoopingLinksIsCopiedOnceAndEnds) {
   EXPECT_EQ(root_.Read("usbhd/Runs/one.rec"), "1111");
   EXPECT_EQ(root_.Read("usbhd/Runs/same.rec"), "1111");
   EXPECT_EQ(root_.Read("usbhd/Runs/Sub/two.rec"), "2222");
-  for (const char* link : {"usbhd/Runs/again", "usbhd/Runs/more", "usbhd/Runs/Sub/up"}) EXPECT_FALSE(root_.Exists(link));
+  for (const char* link : {"usbhd/Runs/again", "usbhd/Runs/more", "usbhd/Runs/Sub/up"})
+    EXPECT_FALSE(root_.Exists(link));
   EXPECT_TRUE(messages_.Errors().empty());
   EXPECT_EQ(plat::OpenFileCount(), 0);
 }

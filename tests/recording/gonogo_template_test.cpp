@@ -185,7 +185,7 @@ class GoNoGoBuild : public GoNoGoTemplate {
     BlockTable[0].BlockDisplayLevels[3] = 0.0f;
     BlockTable[0].BlockScreenPositions[3] = 0;
     RecordTypeWord = kRecordTypeMemory;  // memory blocks of this acquisition
-    ReplayViewComplete = 1;  // the replay is not redrawn: the ring holds the record
+    ReplayViewComplete = 1;              // the replay is not redrawn: the ring holds the record
     for (int r = 0; r < kTraceRingRows; ++r) TraceRing[r][3] = static_cast<uint16_t>(r * 60);
     TraceRing[700][3] = 65535;  // one sample at full scale
   }
@@ -411,13 +411,11 @@ TEST_F(GoNoGoTemplate, TheReferenceBlockSlotStaysInTheTable) {
     uint8_t number_after, slot;
   };
   const std::vector<Case> cases = {
-      {0, 7, 3, 0, 1, 0},       // 0 becomes 1
-      {20, 7, 3, 0, 8, 7},      // above the block count + 1
-      {2, 7, 3, 1, 2, 5},       // wrapped: 1 + 3 - 7 = -3, past the table: + 8
-      {8, 7, 3, 1, 8, 3},       // the newest block is the current one
-      {128, 127, 127, 1, 128, 127},
-      {128, 127, 0, 0, 128, 127},
-      {200, 127, 10, 1, 128, 10},
+      {0, 7, 3, 0, 1, 0},   // 0 becomes 1
+      {20, 7, 3, 0, 8, 7},  // above the block count + 1
+      {2, 7, 3, 1, 2, 5},   // wrapped: 1 + 3 - 7 = -3, past the table: + 8
+      {8, 7, 3, 1, 8, 3},   // the newest block is the current one
+      {128, 127, 127, 1, 128, 127}, {128, 127, 0, 0, 128, 127}, {200, 127, 10, 1, 128, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.number) << " " << int(c.highest) << " " << int(c.index));

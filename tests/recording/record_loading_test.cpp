@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -319,7 +319,8 @@ TEST_F(RecordLoading, ARecordCutByAnyLengthIsRefused) {
     // The page's check of a few of them keeps the shown block.
     BlockDescriptor before{};
     std::memset(&before, 0x5A, sizeof before);
-    for (size_t cut : {size_t{1}, scan, size_t{kTextMarkerSize}, size_t{3 * kTextMarkerSize}, 3 * kTextMarkerSize + scan}) {
+    for (size_t cut :
+         {size_t{1}, scan, size_t{kTextMarkerSize}, size_t{3 * kTextMarkerSize}, 3 * kTextMarkerSize + scan}) {
       CurrentBlock = before;
       const Bytes file = good.substr(0, good.size() - cut);
       EXPECT_EQ(Check(file), 1) << "cut by " << cut;

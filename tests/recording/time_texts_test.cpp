@@ -98,9 +98,14 @@ TEST_F(TimeTextsTest, FrequencyExamples) {
     const char* text;
   };
   const Case cases[] = {
-      {0.002f, " 500.0 Hz   "},   {0.0001f, " 10.00 KHz   "}, {20.0f, "  ---- Hz   "},   {0.0f, "  ---- Hz   "},
-      {10.0f, " 0.100 Hz   "},    {10.001f, "  ---- Hz   "},  {-0.002f, " 500.0 Hz   "},  // the frequency of the
-                                                                                          // absolute value, no sign
+      {0.002f, " 500.0 Hz   "},
+      {0.0001f, " 10.00 KHz   "},
+      {20.0f, "  ---- Hz   "},
+      {0.0f, "  ---- Hz   "},
+      {10.0f, " 0.100 Hz   "},
+      {10.001f, "  ---- Hz   "},
+      {-0.002f, " 500.0 Hz   "},  // the frequency of the
+                                  // absolute value, no sign
       {2.0e-7f, " 5.000 MHz   "},
   };
   for (const auto& c : cases) EXPECT_EQ(Frequency(c.period), c.text) << c.period;

@@ -32,7 +32,7 @@ using qar_test::kToolSumOffset;
 
 constexpr const char* kPackageName = "VersionQAR810_710_9.99.bin";
 constexpr int kMutations = 20000;
-constexpr int kInstallEvery = 200; // one mutated package in so many is installed
+constexpr int kInstallEvery = 200;  // one mutated package in so many is installed
 
 // The package signed again: what follows its last "CHK=" replaced by the sum
 // of the bytes before it.
@@ -47,8 +47,8 @@ std::string Resign(std::string p) {
 
 void Mutate(std::string& p, std::mt19937_64& rng) {
   static const char* const kLengths[] = {"0", "1", "4294967295", "4294967296", "99999999999", "2147483647", "-1", ""};
-  static const char* const kNames[] = {"police.bin", "POLICE.BIN", "UpdateStaging", "UpdateBackup", "Fonts",
-                                       "..",         "a\\b",       "",              kPackageName,   "new.txt"};
+  static const char* const kNames[] = {"police.bin", "POLICE.BIN", "UpdateStaging", "UpdateBackup", "Fonts", "..",
+                                       "a\\b",       "",           kPackageName,    "new.txt"};
   if (p.empty()) return;
   switch (rng() % 6) {
     case 0:  // a few random bytes
@@ -123,7 +123,8 @@ class UpdatePackageFuzz : public ::testing::Test {
 
 TEST_F(UpdatePackageFuzz, MutatedPackagesAreReadInsideTheirDataAndInstallWholeOrNotAtAll) {
   const std::vector<std::string> seeds = {
-      BuildPackage({{"police.bin", "new font, a little longer"}, {"qar810.dat", std::string(300, 'q')},
+      BuildPackage({{"police.bin", "new font, a little longer"},
+                    {"qar810.dat", std::string(300, 'q')},
                     {"new.txt", "a new file of the release"}}),
       BuildPackage({{"a.bin", std::string(64, 'a')}, {"b.bin", ""}, {"c.bin", std::string(25, 'c')}}, "\r\n\r\n"),
   };

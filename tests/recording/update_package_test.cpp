@@ -8,7 +8,6 @@
 #include "recording/update_package.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -44,7 +44,8 @@ class UpdatePackage : public ::testing::Test {
     std::vector<std::pair<std::string, std::string>> files;
     for (const auto& e : std::filesystem::recursive_directory_iterator(root_.Host("flashdisk"))) {
       const std::string rel = std::filesystem::relative(e.path(), root_.Host("flashdisk")).string();
-      if (e.is_regular_file() && rel.rfind("VersionQAR", 0) != 0) files.emplace_back(rel, root_.Read("flashdisk/" + rel));
+      if (e.is_regular_file() && rel.rfind("VersionQAR", 0) != 0)
+        files.emplace_back(rel, root_.Read("flashdisk/" + rel));
     }
     std::sort(files.begin(), files.end());
     return files;
@@ -92,7 +93,10 @@ TEST_F(UpdatePackage, AnUnsoundPackageWritesNothing) {
       {"name with a folder", BuildPackage({{"sub\\police.bin", "x"}, {"police.bin", "new font"}})},
       {"forward slash", BuildPackage({{"../police.bin", "x"}, {"police.bin", "new font"}})},
       {"empty name", BuildPackage({{"", "x"}, {"police.bin", "new font"}})},
-      {"no trailer", std::string("police.bin\0" "3\0" "abc\r\n", 18)},
+      {"no trailer", std::string("police.bin\0"
+                                 "3\0"
+                                 "abc\r\n",
+                                 18)},
   };
   for (const auto& [what, package] : cases) {
     SCOPED_TRACE(what);
@@ -123,14 +127,14 @@ TEST_F(UpdatePackage, TheTrailerIsSearchedOnlyInTheLast19Bytes) {
   // "CHK=" plus 16 digits of padding: it begins 20 bytes before the end.
   std::string package = BuildPackage({{"police.bin", "new font"}});
   const size_t at = package.rfind("CHK=");
-  std::string far = package.substr(0, at) + "CHK=" + std::string(16 - (package.size() - at - 4), '0') +
-                    package.substr(at + 4);
+  std::string far =
+      package.substr(0, at) + "CHK=" + std::string(16 - (package.size() - at - 4), '0') + package.substr(at + 4);
   ASSERT_EQ(far.size() - far.rfind("CHK="), 20u);
   Offer(far);
   ExpectRefusedUntouched();
   // 19 bytes before the end (15 digits) is found.
-  std::string near = package.substr(0, at) + "CHK=" + std::string(15 - (package.size() - at - 4), '0') +
-                     package.substr(at + 4);
+  std::string near =
+      package.substr(0, at) + "CHK=" + std::string(15 - (package.size() - at - 4), '0') + package.substr(at + 4);
   Offer(near);
   EXPECT_EQ(InstallUpdatePackage(), 0u);
   EXPECT_EQ(root_.Read("flashdisk/police.bin"), "new font");
@@ -138,7 +142,11 @@ TEST_F(UpdatePackage, TheTrailerIsSearchedOnlyInTheLast19Bytes) {
 
 TEST_F(UpdatePackage, BytesWithin20OfTheTrailerAreNoEntry) {
   // A tail of 20 bytes that looks like an entry is ignored; the one before is unpacked.
-  const std::string tail = std::string("ghost.bin\0" "1\0" "zzzzzzz", 20);
+  const std::string tail = std::string(
+      "ghost.bin\0"
+      "1\0"
+      "zzzzzzz",
+      20);
   Offer(BuildPackage({{"police.bin", "new font"}}, tail));
   EXPECT_EQ(InstallUpdatePackage(), 0u);
   EXPECT_EQ(root_.Read("flashdisk/police.bin"), "new font");

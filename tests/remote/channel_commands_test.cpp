@@ -199,9 +199,9 @@ TEST_F(ChannelCommands, ChannelWordsThatNameNoSingleChannel) {
 }
 
 TEST_F(ChannelCommands, ACurrentChannelBeyondTheTablesIsRefused) {
-  const char* commands[] = {"TYPE:VOL",     "TYPE:SHUNT 1", "RANGE 1,0,0",       "CALDEC 1,0",     "THRE S1,ON,1",
-                            "COEFF A,2",    "NAME 'x'",     "UNITF 'V'",         "ONOFF ON",       "FILTER 1",
-                            "FUNCMATH AX",  "UNIT FAR",     "CHANNELSAMPPERIOD 5", "FUNCXY A1,PLUS,A2"};
+  const char* commands[] = {"TYPE:VOL",    "TYPE:SHUNT 1", "RANGE 1,0,0",         "CALDEC 1,0",       "THRE S1,ON,1",
+                            "COEFF A,2",   "NAME 'x'",     "UNITF 'V'",           "ONOFF ON",         "FILTER 1",
+                            "FUNCMATH AX", "UNIT FAR",     "CHANNELSAMPPERIOD 5", "FUNCXY A1,PLUS,A2"};
   for (const char* c : commands) {
     CurrentChannel = 255;  // as another command may leave it
     const std::vector<uint8_t> before = SetupBytes();

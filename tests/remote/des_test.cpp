@@ -2,9 +2,8 @@
 // DES (Python's pycryptodome), through the mirrored key bits.
 #include "remote/des.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "support/peer_process.h"
@@ -43,9 +42,9 @@ std::string Encipher(const std::string& key_hex, const std::string& block_hex) {
 
 // The standard DES of the block under the key, from pycryptodome.
 std::string IndependentDes(const std::string& key_hex, const std::string& block_hex) {
-  std::string out = qar_test::RunProcess(
-      "/usr/bin/python3 -c \"from Cryptodome.Cipher import DES; print(DES.new(bytes.fromhex('" + key_hex +
-      "'), DES.MODE_ECB).encrypt(bytes.fromhex('" + block_hex + "')).hex())\"");
+  std::string out =
+      qar_test::RunProcess("/usr/bin/python3 -c \"from Cryptodome.Cipher import DES; print(DES.new(bytes.fromhex('" +
+                           key_hex + "'), DES.MODE_ECB).encrypt(bytes.fromhex('" + block_hex + "')).hex())\"");
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }

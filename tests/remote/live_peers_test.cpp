@@ -13,8 +13,8 @@
 #include "acquisition/alarms.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/module_bus.h"
-#include "acquisition/scan_plan.h"
 #include "acquisition/run_key.h"
+#include "acquisition/scan_plan.h"
 #include "acquisition/value_arrays.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
@@ -122,7 +122,8 @@ TEST_F(LivePeers, ASilentSetupUploadEndsAfterAThousandTicks) {
   client->Send("SENDSETUP");
   ASSERT_TRUE(WaitFor(engine, [] { return SetupReceiveActive.load() == 1; }));
   const uint32_t from = Tick5msCount;
-  ASSERT_TRUE(WaitFor(engine, [] { return SetupReceiveActive.load() == 0; }, 10000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return SetupReceiveActive.load() == 0; }, 10000));
   EXPECT_GE(Tick5msCount - from, 995u);
   EXPECT_LE(Tick5msCount - from, 1010u);
   EXPECT_EQ(RemoteActiveFlag.load(), 0);
@@ -140,7 +141,7 @@ EngineOptions WithPrinter() { return qar_test::WithPrinter("input.A1 = sine 1 1\
 // (past the setup check: memory mode 0), to start at a date far ahead.
 void PrepareWaitingRecording() {
   qar_test::PrepareDirectRecording({});  // A1 at the period it has
-  ModuleReadingState = 0;  // the module temperature reading would borrow A1's slot
+  ModuleReadingState = 0;                // the module temperature reading would borrow A1's slot
   ::Setup.SaveOnRunKey = 0;
   ::Setup.StartCondition.Mode = 2;
   ::Setup.StartCondition.TimeKind = 1;
@@ -190,7 +191,8 @@ TEST_F(LivePeers, MemtrigStartsAWaitingChartRecordingOnThePaper) {
   EXPECT_EQ(hw::PrinterState().lines, 0u) << "nothing prints while it waits";
   client->Send("RECORD MEMTRIG");
   EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD WAIT END");
-  ASSERT_TRUE(WaitFor(engine, [] { return hw::PrinterState().lines > 0; }, 1000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return hw::PrinterState().lines > 0; }, 1000));
   const uint64_t first_line_ms = plat::TickCount64(), first_lines = hw::PrinterState().lines;
   engine.AdvanceMs(2000);
   const uint64_t lines = hw::PrinterState().lines;
@@ -241,7 +243,8 @@ TEST_F(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
   // The run key with saving to disk: the chart recording writes a record.
   // A start at once: the acquisition tick meets it at its next step.
   client->Send("RECORD ON");
-  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RunTraceState == 1; }, 1000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return Prefs.RunTraceState == 1; }, 1000));
   EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD WAIT END");
   engine.AdvanceMs(500);
   client->Send("RECORD OFF");
@@ -251,7 +254,8 @@ TEST_F(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
   // The chart recording key: it prints, and opens no record file.
   const uint64_t lines_before = hw::PrinterState().lines;
   client->Send("ENRP ON");
-  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RunTraceState == 1; }, 1000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return Prefs.RunTraceState == 1; }, 1000));
   EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD WAIT END");
   engine.AdvanceMs(500);
   EXPECT_GT(hw::PrinterState().lines, lines_before + 100);
@@ -274,13 +278,15 @@ TEST_F(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
   EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD OFF");
   EXPECT_EQ(PaperFaultBits, 0);
   client->Send("ENRP ON");
-  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RunTraceState == 1; }, 1000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return Prefs.RunTraceState == 1; }, 1000));
   EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD WAIT END");
   engine.AdvanceMs(500);
   EXPECT_GT(hw::PrinterState().lines, at_fault + 100) << "printing again";
   client->Send("ENRP OFF");
   // The paper of that recording is fed out before the next one starts.
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 0 && Prefs.RunTraceState == 0; }, 10000));
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 0 && Prefs.RunTraceState == 0; }, 10000));
 
   // A recording of 80 lines that re-arms itself: while its paper is fed out
   // the key waits, and the end of the run starts the next recording.
@@ -291,12 +297,16 @@ TEST_F(LivePeers, TheRecorderKeysActOnTheChartRecordingAndThePaper) {
   ::Setup.StopCondition.LengthCount = 1;
   ::Setup.RearmMode = 1;
   client->Send("ENRP ON");
-  ASSERT_TRUE(WaitFor(engine, [] { return PaperFeedEnding == 1; }, 5000)) << "the first recording ends";
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return PaperFeedEnding == 1; }, 5000))
+      << "the first recording ends";
   EXPECT_EQ(Prefs.RunTraceState, 0);
   EXPECT_NE(PendingPrint.load(), 0);
   client->Send("ENRP ON");
   EXPECT_EQ(client->Ask("RECORD ?"), ":RECORD OFF") << "the key waits for the restart";
-  ASSERT_TRUE(WaitFor(engine, [] { return Prefs.RunTraceState != 0; }, 5000)) << "the run's end restarts it";
+  ASSERT_TRUE(WaitFor(
+      engine, [] { return Prefs.RunTraceState != 0; }, 5000))
+      << "the run's end restarts it";
   ::Setup.RearmMode = 0;
   client->Send("ENRP OFF");
 }

@@ -2,21 +2,21 @@
 // server (chrony) on loopback, and the calendar against Python's datetime.
 #include "remote/ntp_client.h"
 
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <climits>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <vector>
 
 #include "acquisition/clock_time.h"
@@ -34,7 +34,8 @@ namespace {
 // NTP timestamp bytes from 16 hex digits.
 std::vector<uint8_t> Hex(const std::string& h) {
   std::vector<uint8_t> b;
-  for (size_t i = 0; i + 1 < h.size(); i += 2) b.push_back(static_cast<uint8_t>(std::stoul(h.substr(i, 2), nullptr, 16)));
+  for (size_t i = 0; i + 1 < h.size(); i += 2)
+    b.push_back(static_cast<uint8_t>(std::stoul(h.substr(i, 2), nullptr, 16)));
   return b;
 }
 
@@ -110,8 +111,8 @@ TEST_F(NtpClientTest, OffsetIsTheStandardFormulaOfTheFourTimestamps) {
   ASSERT_EQ(NtpRequestTime("127.0.0.1", &offset), 1);
   std::vector<uint8_t> t1, t2, t3;
   ASSERT_TRUE(server.Request(&t1, &t2, &t3));
-  EXPECT_EQ(offset, ((ReadNtpTimestamp(t2.data()) - ReadNtpTimestamp(t1.data())) +
-                     (ReadNtpTimestamp(t3.data()) - t4)) / 2);
+  EXPECT_EQ(offset,
+            ((ReadNtpTimestamp(t2.data()) - ReadNtpTimestamp(t1.data())) + (ReadNtpTimestamp(t3.data()) - t4)) / 2);
   // The request carried the local time.
   EXPECT_NEAR(ReadNtpTimestamp(t1.data()), t4, 1e-6);
   // A null output is allowed.
@@ -208,7 +209,7 @@ TEST_F(NtpClientTest, ATimeOutsideTheChipOrTheSanityWindowIsNotSet) {
   constexpr double kDay = 86400;
   struct Case {
     const char* what;
-    double server;                 // the server's time, seconds since 1970
+    double server;                   // the server's time, seconds since 1970
     std::optional<uint32_t> window;  // the registry's MaxStepSeconds
     NtpOutcome outcome;
   };
@@ -309,8 +310,8 @@ TEST(NtpTimestamps, ConvertBothWaysAndMatchPythonsCalendar) {
 
   // Around the leap days and the century years, against Python's datetime.
   std::vector<int64_t> seconds;
-  for (int64_t base : {-2203977600LL, -2203891200LL, 951696000LL, 951782400LL, 951868800LL, 4107456000LL,
-                       4107542400LL, 1709164800LL, 0LL, -2208988800LL, 4102444800LL, 946684799LL}) {
+  for (int64_t base : {-2203977600LL, -2203891200LL, 951696000LL, 951782400LL, 951868800LL, 4107456000LL, 4107542400LL,
+                       1709164800LL, 0LL, -2208988800LL, 4102444800LL, 946684799LL}) {
     for (int64_t d : {-86400LL, -1LL, 0LL, 1LL, 43261LL}) seconds.push_back(base + d);
   }
   std::string list;

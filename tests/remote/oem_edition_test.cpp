@@ -2,9 +2,8 @@
 // edition, and its flags as its steps set and clear them.
 #include "remote/oem_edition.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "chart/chart_services.h"
 #include "core/setup_block.h"

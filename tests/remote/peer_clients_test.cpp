@@ -15,19 +15,19 @@
 #include "chart/channel_value_text.h"
 #include "chart/chart_services.h"
 #include "chart/display_trigger.h"
-#include "recording/value_texts.h"
-#include "remote/binary_blocks.h"
-#include "settings/bit_texts.h"
-#include "settings/settings_services.h"
-#include "ui/shell/app_shell.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "platform/os/clock.h"
 #include "recording/recording_services.h"
+#include "recording/value_texts.h"
+#include "remote/binary_blocks.h"
 #include "remote_harness.h"
+#include "settings/bit_texts.h"
+#include "settings/settings_services.h"
 #include "support/temp_root.h"
+#include "ui/shell/app_shell.h"
 
 namespace {
 
@@ -208,13 +208,16 @@ TEST(RemotePeers, PythonClientSetsUpChannels) {
                              "COEFF ':COEFF X1,+2.000E+00,Y1,+0.000E+00,X2,+1.000E+00,Y2,-3.000E+00,\\n'\n"
                              "MATHDEF0 ':ERROR  0\\n'\n"
                              "MATHCOUNT ':ERROR  0\\n'\n") +
-                     math + "RDC0 'A1:" + a1 + ",Log=" + LogicBits() + "\\n'\n" +
-                     "RDC1 'A1:10000,Log=" + LogicBits() + "\\n'\n" +
+                     math + "RDC0 'A1:" + a1 + ",Log=" + LogicBits() + "\\n'\n" + "RDC1 'A1:10000,Log=" + LogicBits() +
+                     "\\n'\n" +
                      "CHANLOG ':ERROR  3\\n' "
-                     "':CHANNEL A1;" + RawText(0) + "\\n'\n"
+                     "':CHANNEL A1;" +
+                     RawText(0) +
+                     "\\n'\n"
                      "FUNCXY ':ERROR  3\\n' ':ERROR  3\\n'\n"
                      "MATHDEFALL ':ERROR  3\\n'\n"
-                     "CHANALL ':CHANNEL A1;" + RawText(0) + "\\n'\n");
+                     "CHANALL ':CHANNEL A1;" +
+                     RawText(0) + "\\n'\n");
   LegacyScreenId = 0;
   std::memset(TraceRing, 0, sizeof TraceRing);
   RawChannelWords[0] = 0;

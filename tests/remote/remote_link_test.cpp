@@ -48,8 +48,7 @@ TEST(RemoteLink, TheFirstCommandRunsThoughTheServicesMissedThePass) {
   ::Setup.FilePreTrigger = 0;
   plat::net::Socket c = link.Connect();
   const std::string command = "FILE:PRETRIG 40\n";
-  ASSERT_EQ(plat::net::Send(c, command.data(), command.size()),
-            static_cast<int>(command.size()));
+  ASSERT_EQ(plat::net::Send(c, command.data(), command.size()), static_cast<int>(command.size()));
   const auto start = std::chrono::steady_clock::now();
   while (::Setup.FilePreTrigger != 40 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
     plat::AdvanceClock(20);

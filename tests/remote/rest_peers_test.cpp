@@ -219,7 +219,8 @@ TEST(RestPeers, AListStopsAtItsEntryBound) {
   ASSERT_EQ(r.status, 200);
   EXPECT_EQ(r.Header("Content-Length"), std::to_string(r.body.size()));
   // The folder's own entry and every file but the last 51.
-  EXPECT_EQ(RestServer::PythonJson(r, "'len(d)' 'len(d[0][\"items\"])'"), "1\n" + std::to_string(kFileListEntryMax - 1) + "\n");
+  EXPECT_EQ(RestServer::PythonJson(r, "'len(d)' 'len(d[0][\"items\"])'"),
+            "1\n" + std::to_string(kFileListEntryMax - 1) + "\n");
 }
 
 TEST(RestPeers, FileConfigDownloadsTheSetupImage) {

@@ -12,14 +12,14 @@
 #include "acquisition/background_services.h"
 #include "acquisition/run_display.h"
 #include "core/lang_text.h"
-#include "core/texts/all_texts.h"
 #include "core/service_files.h"
+#include "core/texts/all_texts.h"
 #include "legacy_menu_fixture.h"
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
 #include "settings/channel_handlers.h"
-#include "settings/duration_text.h"
 #include "settings/config_handlers.h"
+#include "settings/duration_text.h"
 
 namespace {
 
@@ -95,12 +95,18 @@ TEST_F(AdjustmentPages, ThePagePlacesItsItemsByKindAndScope) {
     std::vector<MenuRecordId> type_level;
   };
   const Case cases[] = {
-      {2, kAdjustRangeZeroOrSpan, 0,
+      {2,
+       kAdjustRangeZeroOrSpan,
+       0,
        {kMiAdjustKind, kMiAdjustScope, kMiAdjustRange, kMiAdjustLoad, kMiAdjustReadCounters}},
-      {0, kAdjustRangeZeroOrSpan, 1,
+      {0,
+       kAdjustRangeZeroOrSpan,
+       1,
        {kMiAdjustKindNoOptions, kMiAdjustScope, kMiAdjustChannel, kMiAdjustRange, kMiAdjustLoad,
         kMiAdjustReadCounters}},
-      {2, kAdjustResistancePoint, 1,
+      {2,
+       kAdjustResistancePoint,
+       1,
        {kMiAdjustKind, kMiAdjustScope, kMiAdjustProbe, kMiAdjustResistance, kMiAdjustLoad, kMiAdjustReadCounters}},
       {2, kAdjustNothing, 0, {kMiAdjustKind, kMiAdjustScope, kMiAdjustLoad, kMiAdjustReadCounters}},
   };

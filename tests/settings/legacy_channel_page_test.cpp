@@ -257,7 +257,9 @@ TEST_F(ChannelPageByKeys, TheRangeItemStepsAndNamesTheRange) {
   ::Setup.ChannelRange[0] = 17;
   StepChannelRange();
   EXPECT_EQ(::Setup.ChannelRange[0], 18);
-  EXPECT_STREQ(ChannelScreen.RangeText, "\xB1" "500A");
+  EXPECT_STREQ(ChannelScreen.RangeText,
+               "\xB1"
+               "500A");
   EXPECT_STREQ(ChannelScreen.DivisionText, "1 s");
   StepChannelRange();  // at the top: stays
   EXPECT_EQ(::Setup.ChannelRange[0], 18);
@@ -267,7 +269,9 @@ TEST_F(ChannelPageByKeys, TheRangeItemStepsAndNamesTheRange) {
   StepChannelRange();
   StepChannelRange();
   EXPECT_EQ(::Setup.ChannelRange[0], 0);
-  EXPECT_STREQ(ChannelScreen.RangeText, "\xB1" "0.5mV");
+  EXPECT_STREQ(ChannelScreen.RangeText,
+               "\xB1"
+               "0.5mV");
   EXPECT_STREQ(ChannelScreen.DivisionText, "1 µs");
 }
 

@@ -4,6 +4,8 @@
 // out of folders, creating, copying and pasting, deleting a file or a folder
 // tree (links left standing, the volume root refused), scrolling, and the
 // overwrite question of a save.
+#include "recording/legacy_file_manager.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -15,7 +17,6 @@
 #include "core/setup_block.h"
 #include "legacy_pages_fixture.h"
 #include "platform/os/files.h"
-#include "recording/legacy_file_manager.h"
 #include "recording/record_loading.h"
 #include "recording/storage_volumes.h"
 #include "settings/text_entry.h"
@@ -113,7 +114,8 @@ TEST_F(LegacyFileManager, ChargerLoadsTheChosenSetupAndTheListOpensAgain) {
   ::Setup.DateFormat = 0;
   static int completions = 0;
   completions = 0;
-  OpenLegacyFileList(0, kListSetupFiles, [] { ++completions; }, nullptr);
+  OpenLegacyFileList(
+      0, kListSetupFiles, [] { ++completions; }, nullptr);
   Choose("mine");
   Press(kMiFilesLoad);
   EXPECT_EQ(::Setup.DateFormat, 2);

@@ -168,7 +168,7 @@ TEST_F(LegacyRunPages, AutoSetAsksAndLoadingAFileListsTheRecords) {
 
 TEST_F(LegacyRunPages, TheFunctionChannelItemsEditTheShownFunction) {
   FittedChannelCount = 60;
-  CurrentChannel = 206;  // FA3
+  CurrentChannel = 206;              // FA3
   ::Setup.FunctionChannelOn[2] = 1;  // "Calcul": a source within the fitted inputs
   Level({kMiFuncSourceA, kMiFuncOperator, kMiFuncKind, kMiFuncCalculation});
   RunMenuPage.SourceA = 28;
@@ -179,7 +179,7 @@ TEST_F(LegacyRunPages, TheFunctionChannelItemsEditTheShownFunction) {
   Plus();
   Plus();
   EXPECT_EQ(::Setup.FunctionOperator[2], 2);  // "x"
-  Press(kMiFuncKind);  // two choices: a press toggles
+  Press(kMiFuncKind);                         // two choices: a press toggles
   EXPECT_EQ(::Setup.FunctionChannelOn[2], RunMenuPage.Kind);
   Press(kMiFuncCalculation);
   Plus();

@@ -12,9 +12,9 @@
 #include "chart/chart_columns.h"
 #include "core/legacy_draw.h"
 #include "core/main_window.h"
-#include "core/texts/all_texts.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
+#include "core/texts/all_texts.h"
 #include "legacy_menu_fixture.h"
 
 namespace {
@@ -78,8 +78,8 @@ TEST_F(LogicHandlers, TraceLayoutKeepsTheHeightBetweenThreeAndTheChartLimit) {
   const struct {
     uint8_t limit;
     uint16_t height, stored;
-  } cases[] = {{250, 2, 3}, {250, 0, 3}, {250, 3, 3}, {250, 120, 120}, {250, 250, 250}, {250, 251, 250},
-               {250, 999, 250}, {200, 230, 200}, {100, 65535, 100}};
+  } cases[] = {{250, 2, 3},     {250, 0, 3},     {250, 3, 3},     {250, 120, 120},  {250, 250, 250},
+               {250, 251, 250}, {250, 999, 250}, {200, 230, 200}, {100, 65535, 100}};
   for (const auto& c : cases) {
     LogicTraceHeightLimit = c.limit;
     ::Setup.LogicTraceHeight = c.height;
@@ -93,9 +93,7 @@ TEST_F(LogicHandlers, TraceLayoutKeepsTheHeightBetweenThreeAndTheChartLimit) {
 }
 
 TEST_F(LogicHandlers, ChannelCountIsKeptInOneToSixteenAndTheLanesFollowIt) {
-  const struct {
-    uint8_t count, stored;
-  } cases[] = {{0, 1}, {1, 1}, {5, 5}, {16, 16}, {17, 16}, {255, 16}};
+  const struct { uint8_t count, stored; } cases[] = {{0, 1}, {1, 1}, {5, 5}, {16, 16}, {17, 16}, {255, 16}};
   ::Setup.LogicTraceHeight = 250;
   for (const auto& c : cases) {
     ::Setup.ValidChannels.LogicChannelCount = c.count;
@@ -241,11 +239,10 @@ TEST_F(LogicHandlers, ValueItemsStepWithinTheirRangesThroughTheirHandlers) {
     MenuRecordId id;
     int start, sign, result;
   } cases[] = {
-      {kMiLogicCount, 1, -1, 1},     // 0 becomes 1
-      {kMiLogicCount, 16, +1, 16},   // 17 becomes 16
-      {kMiLogicCount, 7, +1, 8},
-      {kMiLogicHeight, 3, -1, 3},    // below 3 becomes 3
-      {kMiLogicHeight, 250, +1, 250},  // above the limit becomes the limit
+      {kMiLogicCount, 1, -1, 1},                                   // 0 becomes 1
+      {kMiLogicCount, 16, +1, 16},                                 // 17 becomes 16
+      {kMiLogicCount, 7, +1, 8},      {kMiLogicHeight, 3, -1, 3},  // below 3 becomes 3
+      {kMiLogicHeight, 250, +1, 250},                              // above the limit becomes the limit
       {kMiLogicHeight, 40, -1, 39},
   };
   for (const auto& c : cases) {
@@ -448,9 +445,7 @@ TEST_F(LogicHandlers, ATouchOnTheLogicBandOpensThePageThenSwitchesTheBand) {
 TEST_F(LogicHandlers, TouchesOutsideTheBandOrOnTheTraceScreenLeaveTheBand) {
   OpenRunMenu();
   LegacyInputMode = kInputMenu;
-  const struct {
-    int16_t x, y;
-  } outside[] = {{0, 300}, {60, 10}, {200, 300}};
+  const struct { int16_t x, y; } outside[] = {{0, 300}, {60, 10}, {200, 300}};
   for (const auto& t : outside) {
     LegacyTouchX = t.x;
     LegacyTouchY = t.y;

@@ -115,9 +115,9 @@ TEST_F(RecordingCapacity, TheDurationFollowsTheSamplingPeriod) {
     uint8_t language;
     const char* text;
   } cases[] = {
-      {19, kLangFrench, "125 M échant./voie  (1 j 10 h)"},    // 1 ms: 125,000 s
-      {21, kLangFrench, "125 M échant./voie  (7 j 5 h)"},     // 5 ms: 625,000 s
-      {22, kLangFrench, "125 M échant./voie  (14 j 11 h)"},   // 10 ms: 1,250,000 s
+      {19, kLangFrench, "125 M échant./voie  (1 j 10 h)"},   // 1 ms: 125,000 s
+      {21, kLangFrench, "125 M échant./voie  (7 j 5 h)"},    // 5 ms: 625,000 s
+      {22, kLangFrench, "125 M échant./voie  (14 j 11 h)"},  // 10 ms: 1,250,000 s
       {21, kLangEnglish, "125 M samples/channel  (7 d 5 h)"},
   };
   for (const auto& c : cases) {

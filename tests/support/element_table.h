@@ -1,11 +1,10 @@
 // The elements of a page by the names of its generated element table (the
 // layout generators write one for the pages they describe as a tree).
 #pragma once
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <gtest/gtest.h>
 
 namespace qar_test {
 

@@ -1,10 +1,11 @@
 // Server ports for a program a test starts: a port offset whose four
 // server ports are free now.
 #pragma once
+#include <unistd.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace qar_test {
 

@@ -3,11 +3,11 @@
 #pragma once
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/types.h>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 extern char** environ;

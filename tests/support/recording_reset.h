@@ -27,13 +27,13 @@
 #include "recording/file_copy.h"
 #include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
-#include "recording/record_loading.h"
 #include "recording/record_header.h"
+#include "recording/record_loading.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/record_view_menu.h"
-#include "recording/replay_cursors.h"
 #include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
 #include "recording/service_tick.h"
 
 namespace qar_test {
@@ -62,11 +62,11 @@ inline void ResetRecordingState() {
   ResetPaperTraceState();
   ResetPaperLineState();
   ResetPaperLineModuleState();
-  ResetPrintAnnotationsState();   // the closing print's labels, its bitmap and the bands
-  ResetChannelPrintoutsState();   // the scale's start line and the XY frame
-  ResetChartColumnsState();       // the chart's drawing position and orientation
-  ResetTextPrintState();  // the print mode and a text job of the paper path
-  ResetRecordViewMenuState();  // the record-view flags
+  ResetPrintAnnotationsState();  // the closing print's labels, its bitmap and the bands
+  ResetChannelPrintoutsState();  // the scale's start line and the XY frame
+  ResetChartColumnsState();      // the chart's drawing position and orientation
+  ResetTextPrintState();         // the print mode and a text job of the paper path
+  ResetRecordViewMenuState();    // the record-view flags
   ResetReplayCursorsState();
   ResetTestRecordState();
   ResetReplayWindowState();

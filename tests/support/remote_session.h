@@ -4,16 +4,17 @@
 // answer line read back, while the instrument keeps running (the pump: a
 // background pass, the user interface's messages, engine time ...).
 #pragma once
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace qar_test {
 

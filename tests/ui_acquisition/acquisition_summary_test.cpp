@@ -19,12 +19,10 @@ TEST(DurationText, TakesTheLargestUnitsAndTruncates) {
     uint8_t lang;
     const char* text;
   } cases[] = {
-      {60000, kLangFrench, "60.000 s"},      {60001, kLangFrench, "1 mn 0 s"},
-      {3600000, kLangFrench, "60 mn 0 s"},   {86400000, kLangFrench, "24 h 0 mn"},
-      {90061000, kLangFrench, "1 j 1 h"},    {90061000, kLangGerman, "1 T 1 St"},
-      {20, kLangFrench, "0.020 s"},          {3660000, kLangEnglish, "1 h 1 min"},
-      {61000, kLangGerman, "1 Min 1 S"},     {90061000, kLangItalian, "1 g 1 o"},
-      {90061000, kLangSwedish, "1 d 1 t"},   {0, kLangSpanish, "0.000 s"},
+      {60000, kLangFrench, "60.000 s"},     {60001, kLangFrench, "1 mn 0 s"},     {3600000, kLangFrench, "60 mn 0 s"},
+      {86400000, kLangFrench, "24 h 0 mn"}, {90061000, kLangFrench, "1 j 1 h"},   {90061000, kLangGerman, "1 T 1 St"},
+      {20, kLangFrench, "0.020 s"},         {3660000, kLangEnglish, "1 h 1 min"}, {61000, kLangGerman, "1 Min 1 S"},
+      {90061000, kLangItalian, "1 g 1 o"},  {90061000, kLangSwedish, "1 d 1 t"},  {0, kLangSpanish, "0.000 s"},
   };
   for (const auto& c : cases) {
     SetCurrentLanguage(c.lang);
@@ -98,8 +96,7 @@ TEST_F(AcquisitionSummary, BlocksShowTheirSamplesAndDurations) {
   SetSetupByte(kInhibit, 1);
   SetSetupByte(kExternalClock, 0);
   Show();
-  EXPECT_EQ(Text("grdAcquisition", 1),
-            "1 k échantillons/voie\nTemps acquisition 1.000 s\nDéclencheur  0.100 s");
+  EXPECT_EQ(Text("grdAcquisition", 1), "1 k échantillons/voie\nTemps acquisition 1.000 s\nDéclencheur  0.100 s");
   EXPECT_EQ(Text("grdAcquisition", 7), "Inhibition des déclencheurs en pré-déclenchement oui");
   char hint[100];
   FormatPreTriggerHint(hint, sizeof hint);

@@ -78,7 +78,9 @@ class ConditionPopupTest : public PageTriggerTest {
     auto* b = dynamic_cast<plat::xaml::ToggleButton*>(At(panel, i));
     return b && b->GetIsChecked();
   }
-  bool Visible(const char* name) { return In<plat::xaml::UIElement>(name)->GetVisibility() == plat::xaml::Visibility::Visible; }
+  bool Visible(const char* name) {
+    return In<plat::xaml::UIElement>(name)->GetVisibility() == plat::xaml::Visibility::Visible;
+  }
   bool VisibleAt(const char* panel, int i) { return At(panel, i)->GetVisibility() == plat::xaml::Visibility::Visible; }
   // Taps the child of a panel (a button found by its place).
   std::vector<std::string> TapAt(const char* panel, int i) {

@@ -117,7 +117,7 @@ TEST_F(ConditionSummary, TheZoneTestStopsAtTheFirstThresholdOutside) {
   Combination(0, 0);
   Zone(0, 0.0f, 10.0f);
   Zone(1, 0.0f, 10.0f);
-  SetSetupFloat(kThresholds, 50.0f);           // S1 of A1 outside
+  SetSetupFloat(kThresholds, 50.0f);          // S1 of A1 outside
   SetSetupFloat(kThresholds + 8 + 4, -0.5f);  // S2 of A2 inside
   Page()->ShowStartSummary();
   EXPECT_TRUE(Shown("grdStart", kZoneWarning));

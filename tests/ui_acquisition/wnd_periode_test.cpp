@@ -106,9 +106,9 @@ TEST_F(PeriodWindow, TheFileDurationFollowsThePeriodChosen) {
     const char* radio;
     const char* duration;
   } cases[] = {
-      {"rbtgrdPeriode_13", "(115 j 17 h)"},   // 10 ms
-      {"rbtgrdPeriode_15", "(578 j 16 h)"},   // 50 ms
-      {"rbtgrdPeriode_16", "(1157 j 9 h)"},   // 100 ms
+      {"rbtgrdPeriode_13", "(115 j 17 h)"},  // 10 ms
+      {"rbtgrdPeriode_15", "(578 j 16 h)"},  // 50 ms
+      {"rbtgrdPeriode_16", "(1157 j 9 h)"},  // 100 ms
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radio);

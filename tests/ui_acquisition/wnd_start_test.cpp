@@ -9,12 +9,11 @@
 
 #include "acquisition/run_conditions.h"
 #include "acquisition/sample_periods.h"
-#include "ui/acquisition/acquisition_summary.h"
-
 #include "condition_popup_fixture.h"
 #include "platform/os/clock.h"
 #include "platform/xaml/check_box.h"
 #include "support/system_time.h"
+#include "ui/acquisition/acquisition_summary.h"
 #include "ui/shell/num_pad_exchange.h"
 
 namespace {
@@ -23,7 +22,7 @@ using namespace qar_test;
 
 class StartPopup : public ConditionPopupTest {};
 
-const char* const kPanels[] = {"grdStartVoie", "grdStartUnSeuil", "grdStartCombinaison", "grdStartLogique",
+const char* const kPanels[] = {"grdStartVoie",     "grdStartUnSeuil", "grdStartCombinaison", "grdStartLogique",
                                "grdStartParasite", "grdStartAttente", "grdStartHeureDate"};
 
 TEST_F(StartPopup, OpensOnTheStoredModeAndShowsThePanelsOfModeAndSource) {
@@ -172,7 +171,7 @@ TEST_F(StartPopup, ADateOneSecondBeforeTheClockIsWarnedAboutButNotTheSameSecond)
   plat::UseVirtualClock();
   ASSERT_TRUE(plat::SetUtcTime(Time(2026, 3, 14, 10, 20, 30)));  // the instrument's clock
   SetSetupByte(Start(kMode), 2);
-  SetSetupByte(Start(kTimeKind), 1);  // on a date
+  SetSetupByte(Start(kTimeKind), 1);               // on a date
   const uint8_t date[] = {29, 20, 10, 14, 3, 26};  // second, minute, hour, day, month, year
   for (int i = 0; i < 6; i++) SetSetupByte(Start(kSecond) + i, date[i]);
   OpenStart();
@@ -193,7 +192,7 @@ TEST_F(StartPopup, AStartAfterADelayHasNoDateWarning) {
   plat::UseVirtualClock();
   ASSERT_TRUE(plat::SetUtcTime(Time(2026, 3, 14, 10, 20, 30)));
   SetSetupByte(Start(kMode), 2);
-  SetSetupByte(Start(kTimeKind), 0);  // after a delay
+  SetSetupByte(Start(kTimeKind), 0);           // after a delay
   const uint8_t date[] = {0, 0, 8, 1, 1, 25};  // a date long past
   for (int i = 0; i < 6; i++) SetSetupByte(Start(kSecond) + i, date[i]);
   OpenStart();

@@ -15,8 +15,8 @@ using namespace qar_test;
 
 class StopPopup : public ConditionPopupTest {};
 
-const char* const kPanels[] = {"grdStopVoie", "grdStopUnSeuil", "grdStopCombinaison", "grdStopLogique",
-                               "grdStopParasite", "grdStopAttente", "grdStopHeureDate", "grdStopPapier"};
+const char* const kPanels[] = {"grdStopVoie",     "grdStopUnSeuil", "grdStopCombinaison", "grdStopLogique",
+                               "grdStopParasite", "grdStopAttente", "grdStopHeureDate",   "grdStopPapier"};
 
 TEST_F(StopPopup, ShowsThePanelsOfModeAndSourceByRecordingMode) {
   struct Case {

@@ -73,12 +73,10 @@ TEST_F(PowerView, TheStatusBarsPowerKeyShowsThePageAndItsKeysLeaveIt) {
     const char* key;
     uint32_t page;
   };
-  const Case cases[] = {{15, "btngrdFresnel_14", kPageAnalyseReseau},
-                        {15, "btngrdFresnelRight_7", kPageAnalyseReseau},
-                        {15, "btngrdParametreLeft_30", kPageTriggerEPA},
-                        {1, "btngrdGrdFresnel_14", kPageAnalyseReseau},
-                        {3, "btngrdFresnelBottom_7", kPageAnalyseReseau},
-                        {4, "btngrdParametreTop_30", kPageTriggerEPA}};
+  const Case cases[] = {
+      {15, "btngrdFresnel_14", kPageAnalyseReseau},     {15, "btngrdFresnelRight_7", kPageAnalyseReseau},
+      {15, "btngrdParametreLeft_30", kPageTriggerEPA},  {1, "btngrdGrdFresnel_14", kPageAnalyseReseau},
+      {3, "btngrdFresnelBottom_7", kPageAnalyseReseau}, {4, "btngrdParametreTop_30", kPageTriggerEPA}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     FlagsOfCode(c.code);
@@ -112,33 +110,87 @@ TEST_F(PowerView, EachCodeShowsItsBlocksAndRemovesItsDefinitions) {
   };
   const Case cases[] = {
       {0, {}, 2, 3, true, "grdFresnelEPA", "grdFresnelRight", "grdParametresLeft"},
-      {1, {"grdGdFresnelEPA", "grdFresnelRight"}, 1, 3, true, "grdGdFresnelEPA", "grdFresnelRight", "grdParametresLeft"},
+      {1,
+       {"grdGdFresnelEPA", "grdFresnelRight"},
+       1,
+       3,
+       true,
+       "grdGdFresnelEPA",
+       "grdFresnelRight",
+       "grdParametresLeft"},
       {2, {"grdScope"}, 2, 1, false, "grdFresnelEPA", "grdFresnelRight", "grdParametresLeft"},
-      {3, {"grdFresnelEPA", "grdFresnelBottom", "grdScope"}, 2, 1, false, "grdFresnelEPA", "grdFresnelBottom",
+      {3,
+       {"grdFresnelEPA", "grdFresnelBottom", "grdScope"},
+       2,
+       1,
+       false,
+       "grdFresnelEPA",
+       "grdFresnelBottom",
        "grdParametresLeft"},
       {4, {"grdParametresTop"}, 2, 1, false, "grdFresnelEPA", "grdFresnelRight", "grdParametresTop"},
-      {5, {"grdFresnelEPA", "grdFresnelBottom", "grdParametresTop"}, 2, 1, false, "grdFresnelEPA", "grdFresnelBottom",
+      {5,
+       {"grdFresnelEPA", "grdFresnelBottom", "grdParametresTop"},
+       2,
+       1,
+       false,
+       "grdFresnelEPA",
+       "grdFresnelBottom",
        "grdParametresTop"},
       {6, {"grdParametresTop", "grdScope"}, 2, 2, true, "grdFresnelEPA", "grdFresnelRight", "grdParametresTop"},
-      {7, {"grdFresnelEPA", "grdFresnelBottom", "grdParametresTop", "grdScope"}, 2, 2, true, "grdFresnelEPA",
-       "grdFresnelBottom", "grdParametresTop"},
+      {7,
+       {"grdFresnelEPA", "grdFresnelBottom", "grdParametresTop", "grdScope"},
+       2,
+       2,
+       true,
+       "grdFresnelEPA",
+       "grdFresnelBottom",
+       "grdParametresTop"},
       {8, {"grdHarmonique"}, 2, 1, false, "grdFresnelEPA", "grdFresnelRight", "grdParametresLeft"},
-      {9, {"grdFresnelEPA", "grdFresnelBottom", "grdHarmonique"}, 2, 1, false, "grdFresnelEPA", "grdFresnelBottom",
+      {9,
+       {"grdFresnelEPA", "grdFresnelBottom", "grdHarmonique"},
+       2,
+       1,
+       false,
+       "grdFresnelEPA",
+       "grdFresnelBottom",
        "grdParametresLeft"},
       {10, {"grdScope", "grdHarmonique"}, 2, 3, true, "grdFresnelEPA", "grdFresnelRight", "grdParametresLeft"},
-      {11, {"grdFresnelEPA", "grdFresnelBottom", "grdScope", "grdHarmonique"}, 2, 3, true, "grdFresnelEPA",
-       "grdFresnelBottom", "grdParametresLeft"},
-      {12, {"grdParametresTop", "grdHarmonique"}, 2, 2, true, "grdFresnelEPA", "grdFresnelRight", "grdParametresTop"},
-      {13, {"grdFresnelEPA", "grdFresnelBottom", "grdParametresTop", "grdHarmonique"}, 2, 2, true, "grdFresnelEPA",
-       "grdFresnelBottom", "grdParametresTop"},
-      {14, {"grdParametresLeft", "grdScope", "grdHarmonique"}, 2, 3, true, "grdFresnelEPA", "grdFresnelBottom",
+      {11,
+       {"grdFresnelEPA", "grdFresnelBottom", "grdScope", "grdHarmonique"},
+       2,
+       3,
+       true,
+       "grdFresnelEPA",
+       "grdFresnelBottom",
        "grdParametresLeft"},
-      {15, {"grdFresnelEPA", "grdFresnelRight", "grdParametresLeft", "grdScope", "grdHarmonique"}, 2, 3, true,
-       "grdFresnelEPA", "grdFresnelRight", "grdParametresLeft"},
+      {12, {"grdParametresTop", "grdHarmonique"}, 2, 2, true, "grdFresnelEPA", "grdFresnelRight", "grdParametresTop"},
+      {13,
+       {"grdFresnelEPA", "grdFresnelBottom", "grdParametresTop", "grdHarmonique"},
+       2,
+       2,
+       true,
+       "grdFresnelEPA",
+       "grdFresnelBottom",
+       "grdParametresTop"},
+      {14,
+       {"grdParametresLeft", "grdScope", "grdHarmonique"},
+       2,
+       3,
+       true,
+       "grdFresnelEPA",
+       "grdFresnelBottom",
+       "grdParametresLeft"},
+      {15,
+       {"grdFresnelEPA", "grdFresnelRight", "grdParametresLeft", "grdScope", "grdHarmonique"},
+       2,
+       3,
+       true,
+       "grdFresnelEPA",
+       "grdFresnelRight",
+       "grdParametresLeft"},
   };
-  const char* const blocks[] = {"grdFresnelEPA",     "grdGdFresnelEPA", "grdFresnelBottom",
-                                "grdFresnelRight",   "grdParametresTop", "grdParametresLeft",
-                                "grdScope",          "grdHarmonique"};
+  const char* const blocks[] = {"grdFresnelEPA",    "grdGdFresnelEPA",   "grdFresnelBottom", "grdFresnelRight",
+                                "grdParametresTop", "grdParametresLeft", "grdScope",         "grdHarmonique"};
   for (const Case& c : cases) {
     SCOPED_TRACE("code " + std::to_string(c.code));
     FlagsOfCode(c.code);
@@ -158,7 +210,7 @@ TEST_F(PowerView, EachCodeShowsItsBlocksAndRemovesItsDefinitions) {
     EXPECT_EQ(Page()->ActiveValues(), E(c.values));
     EXPECT_EQ(Page()->ActiveParameters(), E(c.parameters));
     EXPECT_EQ(Page()->ActiveLogic(), E(std::strcmp(c.parameters, "grdParametresTop") == 0 ? "grdValeurLogiqueEPATop"
-                                                                                           : "grdValeurLogiqueEPALeft"));
+                                                                                          : "grdValeurLogiqueEPALeft"));
   }
 }
 
@@ -198,8 +250,16 @@ TEST_F(PowerView, TheTableKeepsTheCellsOfItsEntries) {
   thirteen.push_back(kLogicWord);
   const Case cases[] = {
       {"four", {u, u, u, u}, 2, 3, {0, 1, 2, 3}, {0, 1, 2, 3, 4, 5}, false, false, 0, 0},
-      {"fourteen with logic", thirteen, 5, 3, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, true, true, 4, 1},
+      {"fourteen with logic",
+       thirteen,
+       5,
+       3,
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+       true,
+       true,
+       4,
+       1},
       {"two", {u, u}, 1, 2, {0, 1}, {0, 1, 2}, false, false, 0, 0},
   };
   FlagsOfCode(4);
@@ -253,7 +313,7 @@ TEST_F(PowerView, EachQuantityHasItsCaptionInFrenchAndEnglish) {
     const char *fr, *en;
   };
   const uint32_t harmonic = MakeEpaParamWord(kEpaHarmonic, 0, 0) | 5u << 19 | 1u << 25;  // rank 5 of series 1
-  const uint32_t input = MakeEpaParamWord(kEpaInputChannel, 0, 0) | 3u << 10;          // A4
+  const uint32_t input = MakeEpaParamWord(kEpaInputChannel, 0, 0) | 3u << 10;            // A4
   const Case cases[] = {
       {MakeEpaParamWord(kEpaVoltage, kEpaRms, 0), 0, "U Efficace (RMS) ", "U RMS "},
       {MakeEpaParamWord(kEpaVoltage, kEpaRms, 1), 2, "U2 Efficace (RMS) ", "U2 RMS "},
@@ -693,9 +753,9 @@ TEST_F(PowerView, DrawnArrangementsShowTheRealBlocks) {
   ::Setup.BackgroundColour = MakeColour(0, 0, 40);
   ::Setup.GridColour = MakeColour(255, 255, 255);
   ApplyPaletteBrushes();
-  std::vector<uint32_t> words = {MakeEpaParamWord(kEpaVoltage, kEpaRms, 0), MakeEpaParamWord(kEpaCurrent, kEpaRms, 0),
+  std::vector<uint32_t> words = {MakeEpaParamWord(kEpaVoltage, kEpaRms, 0),  MakeEpaParamWord(kEpaCurrent, kEpaRms, 0),
                                  MakeEpaParamWord(kEpaPower, kEpaActive, 3), MakeEpaParamWord(kEpaPowerFactor, 0, 3),
-                                 MakeEpaParamWord(kEpaFrequency, 0, 0), kLogicWord};
+                                 MakeEpaParamWord(kEpaFrequency, 0, 0),      kLogicWord};
   Parameters(words);
   for (int n = 0; n < 6; n++) NetworkValues.Rms[n] = uint16_t(1000 + 300 * n);
   NetworkValues.Frequency = 50.0f;

@@ -70,7 +70,6 @@ class ColourPopup : public qar_test::NetworkSetupTest {
     EXPECT_EQ(PopupStackIds(), (std::vector<uint32_t>{kWndCouleurEPA, kWndCouleur}));
     return PopupControls[PopupDepth].get();
   }
-
 };
 
 TEST_F(ColourPopup, SinglePhaseOrTwoInputsShowTheFiveKeysOfOneVoltageAndOneCurrent) {

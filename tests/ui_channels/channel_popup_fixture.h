@@ -4,8 +4,8 @@
 // and a fake background runner that takes each hand-over from the call
 // queue, names its calls and runs them. Setup bytes are read by offset.
 #pragma once
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@
 #include "platform/xaml/text_box.h"
 #include "support/ui_driver.h"
 #include "support/window_opener.h"
-#include "ui/channels/page_voie.h"
 #include "ui/channels/current_channel.h"
+#include "ui/channels/page_voie.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/popup_stack.h"
@@ -43,7 +43,7 @@ class ChannelPopupTest : public WindowTest {
 
   void SetUp() override {
     WindowTest::SetUp();
-    ResetChannelTableState();  // the channel a page or popup of an earlier test chose
+    ResetChannelTableState();   // the channel a page or popup of an earlier test chose
     ResetChannelScalesState();  // the ranges an earlier set-up computed bound the periods offered
     InitSetupDefaults();
     ResetCallQueueState();

@@ -18,8 +18,8 @@ namespace qar_test {
 
 class ChannelRowsTest : public ChannelPopupTest {
  protected:
-  static constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kColour = 0x2a84,
-                          kThresholds = 0x3b60, kThresholdOn = 0x4300;
+  static constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kColour = 0x2a84, kThresholds = 0x3b60,
+                          kThresholdOn = 0x4300;
 
   // A model 810 of three modules, and the shared brushes as the processing
   // loop makes them.

@@ -67,9 +67,7 @@ TEST_F(FunctionPage, LoadsOnModuleAWithItsFormulas) {
   SetSetupByte(kOperator + 2, 7);
   SetName(kFa1, "Puissance");
   // (a X) op (c Y) + b with the coefficients of each channel.
-  const struct {
-    float a, b, c;
-  } coefficients[] = {{1.0f, 2.0f, 0.5f}, {2.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}};
+  const struct { float a, b, c; } coefficients[] = {{1.0f, 2.0f, 0.5f}, {2.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f}};
   for (int r = 0; r < 3; r++) {
     ::Setup.ChannelCoeffA[kFa1 + r] = coefficients[r].a;
     ::Setup.ChannelCoeffB[kFa1 + r] = coefficients[r].b;

@@ -160,7 +160,6 @@ class ChannelPage : public qar_test::ChannelPopupTest {
   float Threshold1(uint8_t c) { return SetupFloat(kThresholds + 8 * c); }
   // The popup stack holds this window only.
   void ExpectOpen(uint32_t window_id) { EXPECT_EQ(PopupStackIds(), std::vector<uint32_t>{window_id}); }
-
 };
 
 TEST_F(ChannelPage, IsReachedFromTheTableAndLeftThroughTheStatusBar) {

@@ -78,7 +78,6 @@ class LogicChannelPage : public qar_test::ChannelPopupTest {
     CloseWindow(1);
     Advance(5);
   }
-
 };
 
 TEST_F(LogicChannelPage, LogicChannelsOffCollapseTheCountAndDimEveryInput) {

@@ -176,11 +176,11 @@ TEST_F(ChannelTable, RowTextsFollowTheSetup) {
 TEST_F(ChannelTable, ThresholdsOutsideTheZoneShowInTheAlertBrush) {
   Scale(0, 10, 0, 0);  // zone -5 .. 5
   Reach(0);
-  ExpectThresholdBrushes(0, {{7, 1, true, 1}, {5, 1, false, 1}, {-5, 1, false, 1}, {2, 1, false, 1}, {7, 0, false, 0.5f}},
-                         [&] {
-                           Refresh();
-                           return Child(90);
-                         });
+  ExpectThresholdBrushes(
+      0, {{7, 1, true, 1}, {5, 1, false, 1}, {-5, 1, false, 1}, {2, 1, false, 1}, {7, 0, false, 0.5f}}, [&] {
+        Refresh();
+        return Child(90);
+      });
 }
 
 TEST_F(ChannelTable, TypedBoundsMoveTheZone) {

@@ -20,8 +20,8 @@ using plat::xaml::Button;
 using plat::xaml::Grid;
 
 constexpr size_t kSource1 = 0x44e8, kSource2 = 0x4510, kOperator = 0x4538, kCoefA = 0x195c, kCoefB = 0x1d2c,
-                 kCoefC = 0x20fc, kFormat = 0x3a6c, kUnits = 0x783e, kSingleInput = 0x5b9a,
-                 kSingleKind = 0x5bc2, kValid = 0x4c;
+                 kCoefC = 0x20fc, kFormat = 0x3a6c, kUnits = 0x783e, kSingleInput = 0x5b9a, kSingleKind = 0x5bc2,
+                 kValid = 0x4c;
 constexpr uint8_t kFa1 = 204, kFb2 = 209;
 
 class FunctionChannelWindow : public qar_test::ChannelPopupTest {

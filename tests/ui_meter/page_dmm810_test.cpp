@@ -16,8 +16,8 @@
 #include "acquisition/background_services.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
-#include "acquisition/value_arrays.h"
 #include "acquisition/input_types.h"
+#include "acquisition/value_arrays.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
@@ -26,11 +26,11 @@
 #include "core/palette.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
+#include "platform/hw/instrument.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
-#include "platform/hw/instrument.h"
 #include "support/engine_harness.h"
 #include "support/nominal_calibration.h"
 #include "support/ui_driver.h"
@@ -213,9 +213,8 @@ TEST_F(MultimeterPage, TheGridAndHeaderColumnsFollowTheAcquiredCount) {
     int n, grid;
     std::vector<float> widths;
   };
-  const Case cases[] = {{0, 24, {33, 33, 33}},  {1, 1, {33, 0, 0}},     {5, 5, {33, 0, 0}},
-                        {6, 6, {33, 33, 0}},    {14, 14, {33, 33, 0}},  {15, 15, {33, 33, 33}},
-                        {23, 23, {33, 33, 33}}, {24, 24, {33, 33, 33}}};
+  const Case cases[] = {{0, 24, {33, 33, 33}}, {1, 1, {33, 0, 0}},     {5, 5, {33, 0, 0}},     {6, 6, {33, 33, 0}},
+                        {14, 14, {33, 33, 0}}, {15, 15, {33, 33, 33}}, {23, 23, {33, 33, 33}}, {24, 24, {33, 33, 33}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
     ChannelSelection& s = ::Setup.ValidChannels;
@@ -264,9 +263,9 @@ TEST_F(MultimeterPage, TheCellsOfAcquiredAbsentAndEmptyChannels) {
 
 TEST_F(MultimeterPage, AnAcquiredInputShowsItsLiveValueUnitAndExtremes) {
   Acquire({0});
-  SetLive(0, 32768);  // 5 V
-  RawMinimum[0] = 6554;        // 1 V
-  RawMaximum[0] = 58982;       // 9 V
+  SetLive(0, 32768);      // 5 V
+  RawMinimum[0] = 6554;   // 1 V
+  RawMaximum[0] = 58982;  // 9 V
   Show();
   const std::vector<std::string> a1 = Cell(G(CellName(1, 1)));
   EXPECT_EQ(a1[0], "A1");
@@ -366,8 +365,7 @@ TEST_F(MultimeterPage, TheLogicIndicatorsShowTheInputs) {
     EXPECT_FLOAT_EQ(G("grdLogique_13")->GetOpacity(), on == 1 ? 1.0f : 0.0f);
   }
   Grid* lights = G("grdValeurLogique");
-  for (int i = 0; i < 12; i++)
-    EXPECT_FLOAT_EQ(Child(lights, i)->GetOpacity(), i == 0 || i == 11 ? 1.0f : 0.15f) << i;
+  for (int i = 0; i < 12; i++) EXPECT_FLOAT_EQ(Child(lights, i)->GetOpacity(), i == 0 || i == 11 ? 1.0f : 0.15f) << i;
 }
 
 TEST_F(MultimeterPage, APageChangeStopsTheRefreshAndAQueuedTickDoesNothing) {

@@ -161,9 +161,11 @@ TEST_F(ShellTest, TheStartUpReportTellsOfARefusedSetupFile) {
 // A damaged preferences file (another size than 1,920 bytes) is kept aside
 // and told as the setup file is; a preferences path that is no file is told.
 TEST_F(ShellTest, TheStartUpReportTellsOfADamagedPreferencesFile) {
-  for (const auto& [language, report] :
-       {std::pair<uint8_t, const char*>{0, "Pr\xc3\xa9" "f. refus\xc3\xa9" "es, copie : qar810.bbb.refused"},
-        {1, "Preferences refused, kept as: qar810.bbb.refused"}}) {
+  for (const auto& [language, report] : {std::pair<uint8_t, const char*>{0,
+                                                                         "Pr\xc3\xa9"
+                                                                         "f. refus\xc3\xa9"
+                                                                         "es, copie : qar810.bbb.refused"},
+                                         {1, "Preferences refused, kept as: qar810.bbb.refused"}}) {
     std::filesystem::remove(root_.Host("flashdisk/qar810.bbb.refused"));
     std::string prefs(100, '\0');
     prefs[0] = static_cast<char>(language);  // the file's own language is taken

@@ -13,14 +13,14 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
-#include "memory_display_pages.h"
 #include "core/startup.h"
-#include "recording/record_run_state.h"
+#include "memory_display_pages.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/content_control.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/panel.h"
+#include "recording/record_run_state.h"
 #include "settings/settings_services.h"
 #include "shell_fixture.h"
 #include "support/ui_driver.h"
@@ -211,7 +211,7 @@ TEST_F(HomePage, DuringARunTheRecordKeyOnlyLeadsBackToIt) {
   ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
   EXPECT_EQ(CurrentPageId, kPageFt);
   EXPECT_EQ(Prefs.RecorderState, 3);  // no second start
-  EXPECT_EQ(RecordViewActive, 0);  // the go/no-go template hides the record view
+  EXPECT_EQ(RecordViewActive, 0);     // the go/no-go template hides the record view
   // The XY display mode leads to the XY page.
   ::Setup.GraphType = 1;
   Prefs.RecorderState = 2;

@@ -355,8 +355,7 @@ TEST(ProgramWindow, AnUnreachableDisplayLeavesTheProgramRunningWithoutAWindow) {
   const std::string display = ":" + std::to_string(n);
   ProgramRun run(display.c_str());
   ASSERT_TRUE(run.WaitStarted()) << run.Output();
-  EXPECT_TRUE(run.WaitWhileRunning(
-      [&] { return run.Output().find("screen: no window") != std::string::npos; }, 60))
+  EXPECT_TRUE(run.WaitWhileRunning([&] { return run.Output().find("screen: no window") != std::string::npos; }, 60))
       << run.Output();
   EXPECT_FALSE(run.Ended()) << run.Output();
   const int status = run.Stop();

@@ -33,8 +33,8 @@ class TextPad : public qar_test::ShellTest {
   }
   void Open(const char* start, uint32_t max_length, uint8_t masked = 0) {
     // The channel table's prompt, in the language shown.
-    const std::string prompt = std::string(GetLangTextItem(TxtChannelTableHeaders, 0)) + " " +
-                               GetLangText(TxtMeasureChannel) + " A1";
+    const std::string prompt =
+        std::string(GetLangTextItem(TxtChannelTableHeaders, 0)) + " " + GetLangText(TxtMeasureChannel) + " A1";
     PrepareTextKeyboard(prompt.c_str(), start, max_length);
     TextPadExchange.masked = masked;
     TextPadExchange.accepted = 9;

@@ -17,10 +17,10 @@
 #include "core/main_window.h"
 #include "core/setup_rules.h"
 #include "core/value_format.h"
+#include "ethernet_registry.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/stack_panel.h"
-#include "ethernet_registry.h"
 #include "remote/network_config.h"
 #include "remote/wifi.h"
 #include "ui/acquisition/condition_editing.h"
@@ -32,9 +32,9 @@
 namespace {
 
 using plat::registry::Root;
-using qar_test::UiDriver;
 using qar_test::kTcpIp;
 using qar_test::SetTcpIp;
+using qar_test::UiDriver;
 
 class ConfigPage : public qar_test::ConfigPageTest {
  protected:

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/lang_text.h"
-#include "platform/xaml/text_block.h"
 #include "ethernet_registry.h"
+#include "platform/xaml/text_block.h"
 #include "system_window_fixture.h"
 
 namespace {

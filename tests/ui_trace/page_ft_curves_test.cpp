@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/xaml/layout_manager.h"
-#include "platform/xaml/text_layout.h"
 #include "platform/xaml/polyline.h"
-#include "platform/xaml/visual_host.h"
 #include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
+#include "platform/xaml/visual_host.h"
+#include "support/text_contrast.h"
 #include "ui/shell/app.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_colours.h"
-#include "support/text_contrast.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -281,7 +281,8 @@ TEST_F(TraceCurves, TheLogicNamesStandClearOfTheScalesAndReadOverTheTraces) {
   } rows[] = {{1, 0, "grdNomLogiqueH"}, {1, 1, "grdNomLogiqueL"}, {0, 0, "grdNomLogiqueM"}, {0, 1, "grdNomLogiqueM"}};
   for (uint8_t language : {kLangFrench, kLangEnglish})
     for (const Row& r : rows) {
-      SCOPED_TRACE(std::string(r.names) + (r.position ? " bottom" : " top") + (language == kLangEnglish ? " en" : " fr"));
+      SCOPED_TRACE(std::string(r.names) + (r.position ? " bottom" : " top") +
+                   (language == kLangEnglish ? " en" : " fr"));
       SetCurrentLanguage(language);
       LogicOutsideZones = r.outside;
       ::Setup.LogicGridOn = r.position;

@@ -7,10 +7,10 @@
 #include "analysis/measurement_readout.h"
 #include "core/lang_text.h"
 #include "platform/xaml/text_block.h"
+#include "support/text_contrast.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_colours.h"
-#include "support/text_contrast.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -135,8 +135,8 @@ TEST_F(TraceMeasures, ThePanelOnTheScreen) {
     // Every line reads on the panel, the navy one too, through the panel's
     // opacity.
     for (int i = 0; i < 4; i++) {
-      const qar_test::TextReading r = qar_test::ReadText(
-          frame, static_cast<plat::xaml::UIElement*>(Child(page, "grdCalculFt", i))->BoundsInRoot());
+      const qar_test::TextReading r =
+          qar_test::ReadText(frame, static_cast<plat::xaml::UIElement*>(Child(page, "grdCalculFt", i))->BoundsInRoot());
       EXPECT_GE(r.contrast, kLeastTextContrast) << Line(page, i);
     }
     ShowPage(kPageHome);

@@ -15,10 +15,10 @@
 #include "platform/xaml/layout_manager.h"
 #include "platform/xaml/shape.h"
 #include "platform/xaml/text_block.h"
-#include "ui/shell/shared_xaml_objects.h"
-#include "ui/trace/trace_page.h"
-#include "ui/shell/text_colours.h"
 #include "support/text_contrast.h"
+#include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
+#include "ui/trace/trace_page.h"
 #include "ui_trace/trace_page_fixture.h"
 
 namespace {
@@ -151,7 +151,8 @@ TEST_F(TraceScales, AChannelScaleHasItsAxisLabelsAndCaption) {
   EXPECT_EQ(Font(At(labels, 1)), 10.0f);  // "7.5"
   EXPECT_EQ(Font(At(labels, 5)), 8.0f);   // "-2.5"
   EXPECT_EQ(Font(At(top, 2)), 8.0f);      // a zone with a long label: caption small too
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(top, 2))->GetForeground(), TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(top, 2))->GetForeground(),
+            TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
   // The kilovolt channel: labels in kV, the prefix in the bracket, the name trimmed.
   EXPECT_EQ(Labels(Zone(page, 1))[0], "10");
   EXPECT_EQ(Caption(page, 1), "Débit [kV]");
@@ -267,8 +268,10 @@ TEST_F(TraceScales, RangeBoundsListEveryRecordedChannel) {
   EXPECT_EQ(Text(At(max, 1)).rfind("10", 0), 0u) << Text(At(max, 1));
   EXPECT_EQ(Text(At(min, 1)).rfind("0", 0), 0u) << Text(At(min, 1));
   EXPECT_NE(Text(At(max, 1)).find('V'), std::string::npos);
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(), TextBrushFor(ChannelBrushes[6].get(), ChartBackgroundArgb()));
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(min, 2))->GetForeground(), TextBrushFor(ChannelBrushes[19].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(),
+            TextBrushFor(ChannelBrushes[6].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(min, 2))->GetForeground(),
+            TextBrushFor(ChannelBrushes[19].get(), ChartBackgroundArgb()));
 }
 
 class TraceNetworkScales : public TraceScales {
@@ -306,7 +309,8 @@ TEST_F(TraceNetworkScales, EntriesOfEqualBoundsShareOneScale) {
   EXPECT_NE(first, "");
   EXPECT_NE(second, "");
   EXPECT_EQ(first.substr(first.size() - 4), " [%]") << first;
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(zone, 5))->GetForeground(), TextBrushFor(QuantityBrushes[1].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(zone, 5))->GetForeground(),
+            TextBrushFor(QuantityBrushes[1].get(), ChartBackgroundArgb()));
   EXPECT_FALSE(Shown(At(zone, 3)));
   EXPECT_TRUE(Labels(zone, 1).empty());
   // The empty entry is neither placed nor counted.
@@ -334,7 +338,8 @@ TEST_F(TraceNetworkScales, RangeBoundsOfTheShownEntries) {
   EXPECT_TRUE(Shown(At(max, 0)));
   EXPECT_TRUE(Shown(At(max, 1)));
   EXPECT_FALSE(Shown(At(max, 2)));  // the empty entry
-  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(), TextBrushFor(QuantityBrushes[1].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(),
+            TextBrushFor(QuantityBrushes[1].get(), ChartBackgroundArgb()));
 }
 
 TEST_F(TraceScales, TwoZonesOfScalesOnTheScreen) {
@@ -398,9 +403,9 @@ TEST_F(TraceScales, ScaleTextsInDarkChannelColoursReadOnTheChart) {
     for (auto [z, colour] : {std::pair{0, 0x000080u}, std::pair{1, 0x800080u}}) {
       SCOPED_TRACE(z);
       const plat::xaml::Rect axis = At(Zone(page, z), 0)->BoundsInRoot();
-      EXPECT_EQ(frame[size_t(axis.y + axis.height / 2) * plat::screen::kWidth + size_t(axis.x + axis.width / 2)] &
-                    0xFFFFFF,
-                colour);
+      EXPECT_EQ(
+          frame[size_t(axis.y + axis.height / 2) * plat::screen::kWidth + size_t(axis.x + axis.width / 2)] & 0xFFFFFF,
+          colour);
       Panel* labels = PanelAt(Zone(page, z), 1);
       ASSERT_NE(labels, nullptr);
       for (size_t j = 0; j < labels->Children().Count(); j++) {
@@ -461,7 +466,8 @@ TEST_F(TraceScales, SwitchingTheBoundsOnRedrawsTheFrameAsItIsDrawnWhole) {
     size_t differ = 0, first = 0;
     for (size_t i = 0; i < whole.size(); i++)
       if (whole[i] != parts[i] && differ++ == 0) first = i;
-    EXPECT_EQ(differ, 0u) << "first at (" << first % plat::screen::kWidth << ", " << first / plat::screen::kWidth << ")";
+    EXPECT_EQ(differ, 0u) << "first at (" << first % plat::screen::kWidth << ", " << first / plat::screen::kWidth
+                          << ")";
   }
 }
 

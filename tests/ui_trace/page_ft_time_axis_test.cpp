@@ -5,12 +5,12 @@
 #include <limits>
 #include <string>
 
+#include "acquisition/block_descriptor.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/input_types.h"
+#include "acquisition/memory_blocks.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_window.h"
-#include "acquisition/block_descriptor.h"
-#include "acquisition/memory_blocks.h"
 #include "acquisition/run_display.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"

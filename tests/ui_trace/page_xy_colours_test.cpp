@@ -22,9 +22,9 @@
 #include "ui/shell/app_shell.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/system/wnd_fichier.h"
-#include "ui/shell/text_colours.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {

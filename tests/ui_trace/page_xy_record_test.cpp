@@ -3,9 +3,9 @@
 // against A1 making the circle the two channels trace.
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "acquisition/replay_window.h"
 #include "core/channel_set.h"

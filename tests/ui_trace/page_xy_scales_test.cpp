@@ -110,8 +110,10 @@ TEST_F(XyScales, TheXScaleOfA0To10VoltChannel) {
   EXPECT_EQ(KeyCaption(Child(page, "grdBoutonsXY", 3)), "Voie X\nA1");
   // Short graduations take the larger font; everything is in the channel's colour.
   EXPECT_FLOAT_EQ(FontOf(Child(page, "grdEchelleX", 10)), 10.0f);
-  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdEchelleX", 4))->GetForeground(), TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
-  EXPECT_EQ(El<TextBlock>(page, "txtEchelleX")->GetForeground(), TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdEchelleX", 4))->GetForeground(),
+            TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(El<TextBlock>(page, "txtEchelleX")->GetForeground(),
+            TextBrushFor(ChannelBrushes[0].get(), ChartBackgroundArgb()));
 
   SetCurrentLanguage(kLangEnglish);
   page->ShowXScale();
@@ -240,7 +242,8 @@ TEST_F(XyScales, BoundLabelsForTheValidChannelsOfTheTenSlots) {
   EXPECT_EQ(ChildText(page, "grdMinY", 0), "0 V");
   EXPECT_EQ(ChildText(page, "grdMaxY", 2), "0 V");
   EXPECT_EQ(ChildText(page, "grdMinY", 2), "-20 V");
-  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdMinY", 2))->GetForeground(), TextBrushFor(ChannelBrushes[2].get(), ChartBackgroundArgb()));
+  EXPECT_EQ(dynamic_cast<TextBlock*>(Child(page, "grdMinY", 2))->GetForeground(),
+            TextBrushFor(ChannelBrushes[2].get(), ChartBackgroundArgb()));
 
   // A1 leaves the valid channels: its labels go.
   ChannelSetRemove(::Setup.ValidChannels.Set, 0);

@@ -60,7 +60,7 @@ class TwoChannelRecordMaker : public RecordingFixture {
     NominalCalibration();
     FittedChannelCount = static_cast<uint8_t>(ModuleCount * 20);
     ApplyAllChannelSettings();
-    Record({0, 1});  // 1 ms
+    Record({0, 1});              // 1 ms
     ::Setup.FilePreTrigger = 1;  // one second of scans before the trigger
     StartRun();
     Frames(kRecordPreTriggerScans);

@@ -66,8 +66,10 @@ Shown NumberIn(const std::string& text, const std::string& from = "=") {
   r.half_unit = 0.5 * std::pow(10.0, -double(decimals));
   const std::string unit(end, std::min<size_t>(3, std::strlen(end)));
   double scale = 1;
-  if (unit.rfind("\xC2\xB5s", 0) == 0) scale = 1e-6;  // µs
-  else if (unit.rfind("ms", 0) == 0) scale = 1e-3;
+  if (unit.rfind("\xC2\xB5s", 0) == 0)
+    scale = 1e-6;  // µs
+  else if (unit.rfind("ms", 0) == 0)
+    scale = 1e-3;
   r.value *= scale;
   r.half_unit *= scale;
   return r;
@@ -172,7 +174,8 @@ class TracePageRun : public qar_test::TracePageTest {
     return dynamic_cast<Page_Ft*>(ShownPage());
   }
   static Page_Ft* WithTimeCursors(Page_Ft* page) {
-    if (page && !(CursorsShown == 1 && CursorMode == 0)) EXPECT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kTimeCursors)));
+    if (page && !(CursorsShown == 1 && CursorMode == 0))
+      EXPECT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kTimeCursors)));
     return page;
   }
   // The two cursors placed (as a drag leaves them) and the readout redrawn.
@@ -454,4 +457,3 @@ TEST_F(TracePageRun, EveryReplayReadsItsRecordRunAfterRun) {
 }
 
 }  // namespace
-

@@ -263,7 +263,8 @@ void ConditionEditor::ShowSingleThreshold() {
     ShowChild(single_.get(), kWarningText, 0);
   } else {
     char warning[kLineBytes];
-    std::snprintf(warning, sizeof warning, "%s%d %s", GetLangText(TxtThresholdWord), k + 1, GetLangText(TxtOutsideZone));
+    std::snprintf(warning, sizeof warning, "%s%d %s", GetLangText(TxtThresholdWord), k + 1,
+                  GetLangText(TxtOutsideZone));
     SetChildText(single_.get(), kWarningText, warning);
     ShowChild(single_.get(), kWarningImage, 1);
     ShowChild(single_.get(), kWarningText, 1);
@@ -322,13 +323,9 @@ HRESULT ConditionEditor::OnSingleOptionClick(Object* sender, RoutedEventArgs* ar
   return kHrOk;
 }
 
-void ConditionEditor::OpenWithResult(uint32_t window_id, Handler handler) {
-  result_.Open(this, window_id, handler);
-}
+void ConditionEditor::OpenWithResult(uint32_t window_id, Handler handler) { result_.Open(this, window_id, handler); }
 
-HRESULT ConditionEditor::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  return result_.Take(sender, args);
-}
+HRESULT ConditionEditor::TakeResult(Object* sender, BoolChangedEventArgs* args) { return result_.Take(sender, args); }
 
 // The picker of the model opens on the condition's channel; leaving it
 // without a choice hands the same channel back.
@@ -499,8 +496,8 @@ void ConditionEditor::ShowWaitTime() {
     const char* format;
     int value;
   } fields[] = {
-      {time_.get(), 0, "%.2d h", c.Hour},  {time_.get(), 3, "%.2d min", c.Minute},
-      {time_.get(), 6, "%.2d s", c.Second}, {date_.get(), 0, "%.2d", c.Day},
+      {time_.get(), 0, "%.2d h", c.Hour},         {time_.get(), 3, "%.2d min", c.Minute},
+      {time_.get(), 6, "%.2d s", c.Second},       {date_.get(), 0, "%.2d", c.Day},
       {date_.get(), 6, "%d", c.Year + kYearBase},
   };
   for (const auto& f : fields) {

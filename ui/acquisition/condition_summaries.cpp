@@ -203,8 +203,8 @@ void ShowLogicPattern(Cells& cells, const ConditionTexts& texts, const TriggerCo
 void ShowWait(Cells& cells, const ConditionTexts& texts, const RunCondition& r) {
   if (r.TimeKind == 0) {
     cells.Print(kTitle, "%s", GetLangText(*texts.delay));
-    cells.Print(kSecondLine, "%s %.2u:%.2u:%.2u", GetLangTextItem(*texts.wait_list, texts.wait_entry), r.Hour,
-                r.Minute, r.Second);
+    cells.Print(kSecondLine, "%s %.2u:%.2u:%.2u", GetLangTextItem(*texts.wait_list, texts.wait_entry), r.Hour, r.Minute,
+                r.Second);
     return;
   }
   cells.Print(kTitle, "%s", GetLangText(*texts.date));
@@ -212,9 +212,15 @@ void ShowWait(Cells& cells, const ConditionTexts& texts, const RunCondition& r) 
   const char* month = MonthName(r.Month);
   const unsigned year = kYearBase + r.Year;
   switch (Setup.DateFormat) {
-    case 0: cells.Print(kSecondLine, texts.date_formats[0], label, r.Day, month, year, r.Hour, r.Minute, r.Second); break;
-    case 1: cells.Print(kSecondLine, texts.date_formats[1], label, month, r.Day, year, r.Hour, r.Minute, r.Second); break;
-    case 2: cells.Print(kSecondLine, texts.date_formats[2], label, year, month, r.Day, r.Hour, r.Minute, r.Second); break;
+    case 0:
+      cells.Print(kSecondLine, texts.date_formats[0], label, r.Day, month, year, r.Hour, r.Minute, r.Second);
+      break;
+    case 1:
+      cells.Print(kSecondLine, texts.date_formats[1], label, month, r.Day, year, r.Hour, r.Minute, r.Second);
+      break;
+    case 2:
+      cells.Print(kSecondLine, texts.date_formats[2], label, year, month, r.Day, r.Hour, r.Minute, r.Second);
+      break;
     default: break;
   }
 }

@@ -699,9 +699,7 @@ bool Page_Trigger::OpenWithResult(uint32_t window_id, ClosedHandler handler) {
   return result_.Open(this, window_id, handler);
 }
 
-HRESULT Page_Trigger::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  return result_.Take(sender, args);
-}
+HRESULT Page_Trigger::TakeResult(Object* sender, BoolChangedEventArgs* args) { return result_.Take(sender, args); }
 
 HRESULT Page_Trigger::OnEraseAnswer(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;

@@ -488,9 +488,7 @@ HRESULT Page_AnalyseReseau::OnCurrentButtonClick(Object* sender, RoutedEventArgs
 
 // ---- popups ----
 
-void Page_AnalyseReseau::OpenWithResult(uint32_t window_id, Result handler) {
-  result_.Open(this, window_id, handler);
-}
+void Page_AnalyseReseau::OpenWithResult(uint32_t window_id, Result handler) { result_.Open(this, window_id, handler); }
 
 HRESULT Page_AnalyseReseau::TakeResult(Object* sender, BoolChangedEventArgs* args) {
   return result_.Take(sender, args);

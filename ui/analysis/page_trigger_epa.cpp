@@ -472,13 +472,9 @@ HRESULT Page_TriggerEPA::OnRowButtonClick(Object* sender, RoutedEventArgs* args)
 
 // ---- popups ----
 
-void Page_TriggerEPA::OpenWithResult(uint32_t window_id, Result handler) {
-  result_.Open(this, window_id, handler);
-}
+void Page_TriggerEPA::OpenWithResult(uint32_t window_id, Result handler) { result_.Open(this, window_id, handler); }
 
-HRESULT Page_TriggerEPA::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  return result_.Take(sender, args);
-}
+HRESULT Page_TriggerEPA::TakeResult(Object* sender, BoolChangedEventArgs* args) { return result_.Take(sender, args); }
 
 // The file window stores the chosen volume and folder itself, and the new
 // record-name stem from its name entry; the page only shows them again.

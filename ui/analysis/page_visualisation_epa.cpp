@@ -109,9 +109,7 @@ uint8_t ParametersShown() { return Flag(Setup.NetworkSettings.NetworkByte528D); 
 uint8_t NetworkTypeNow() { return Shared(Setup.NetworkSettings.NetworkType); }
 uint8_t& ScopeScreenCount() { return Setup.NetworkGridLayout.GridCount; }
 
-bool TimersMayRun() {
-  return CurrentPageId.load() == kPageVisualisationEPA && Shared(Setup.NetworkAnalysisMode) != 0;
-}
+bool TimersMayRun() { return CurrentPageId.load() == kPageVisualisationEPA && Shared(Setup.NetworkAnalysisMode) != 0; }
 
 Page_VisualisationEPA* LivePage() { return dynamic_cast<Page_VisualisationEPA*>(ActivePowerView.get()); }
 
@@ -126,7 +124,7 @@ T Relaxed(T& v) {
 
 // The blocks the arrangement table names.
 enum Block : uint16_t {
-  kLeftBlock = 1 << 0,   // grdVisuGauche
+  kLeftBlock = 1 << 0,     // grdVisuGauche
   kSmallDiagram = 1 << 1,  // grdFresnelEPA
   kLargeDiagram = 1 << 2,  // grdGdFresnelEPA
   kBottomValues = 1 << 3,  // grdFresnelBottom
@@ -218,9 +216,7 @@ constexpr uint8_t kPowerFactorItem = 3, kFrequencyItem = 4, kEnergyItem = 8;
 
 // The entries the table shows: the parameter count, at most the fourteen
 // text cells and the logic cell.
-int ShownEntryCount() {
-  return std::min<int>(Shared(Setup.NetworkSettings.NetworkChannelCount), kParamShownEntries);
-}
+int ShownEntryCount() { return std::min<int>(Shared(Setup.NetworkSettings.NetworkChannelCount), kParamShownEntries); }
 bool HasLogicEntry(int n) {
   for (int i = 0; i < n; i++)
     if (EpaQuantityOf(Setup.EpaParamWords[i]) == kEpaLogicInputs) return true;
@@ -281,8 +277,8 @@ const ElementBinding Page_VisualisationEPA::kElements[38] = {
 
 void Page_VisualisationEPA::AttachHandlers() {
   AttachLoaded(grdVisuEPA_.get(), &Page_VisualisationEPA::OnGridLoaded);
-  for (auto* key : {btngrdFresnel_14_.get(), btngrdGrdFresnel_14_.get(), btngrdFresnelBottom_7_.get(),
-                    btngrdFresnelRight_7_.get()})
+  for (auto* key :
+       {btngrdFresnel_14_.get(), btngrdGrdFresnel_14_.get(), btngrdFresnelBottom_7_.get(), btngrdFresnelRight_7_.get()})
     AttachClick(key, &Page_VisualisationEPA::OnFresnelClick);
   AttachClick(btngrdParametreLeft_30_.get(), &Page_VisualisationEPA::OnParameterClick);
   AttachClick(btngrdParametreTop_30_.get(), &Page_VisualisationEPA::OnParameterClick);
@@ -328,7 +324,7 @@ void Page_VisualisationEPA::ApplyDisplayLayout() {
   const struct {
     Block block;
     plat::xaml::UIElement* element;
-  } blocks[] = {{kLeftBlock, grdVisuGauche_.get()},    {kSmallDiagram, grdFresnelEPA_.get()},
+  } blocks[] = {{kLeftBlock, grdVisuGauche_.get()},      {kSmallDiagram, grdFresnelEPA_.get()},
                 {kLargeDiagram, grdGdFresnelEPA_.get()}, {kBottomValues, grdFresnelBottom_.get()},
                 {kRightValues, grdFresnelRight_.get()},  {kTopTable, grdParametresTop_.get()},
                 {kLeftTable, grdParametresLeft_.get()},  {kScope, grdScope_.get()},
@@ -430,7 +426,9 @@ void Page_VisualisationEPA::FillParameterCell(int i) {
     case kEpaPower:
       std::snprintf(text, sizeof text, "P %s %s", ListItem(TxtEpaPowers, form, kPowerFormCount), v);
       break;
-    case kEpaEnergy: std::snprintf(text, sizeof text, "%s %s", GetLangTextItem(TxtEpaQuantities, kEnergyItem), v); break;
+    case kEpaEnergy:
+      std::snprintf(text, sizeof text, "%s %s", GetLangTextItem(TxtEpaQuantities, kEnergyItem), v);
+      break;
     case kEpaPowerFactor:
       std::snprintf(text, sizeof text, "%s %s", GetLangTextItem(TxtEpaQuantities, kPowerFactorItem), v);
       break;

@@ -67,7 +67,6 @@ enum Caption : uint8_t {
   kCaptionCursor,
 };
 
-
 uint8_t& ScopeScreenCount() { return Setup.NetworkGridLayout.GridCount; }
 uint8_t Ticked(const plat::xaml::CheckBox* box) { return box->GetIsChecked() ? 1 : 0; }
 void Commit() { PostBackgroundCall(&CommitConfig); }
@@ -336,8 +335,8 @@ HRESULT Wnd_ConfEcranEPA::OnColourButtonClick(Object* sender, RoutedEventArgs* a
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
   static constexpr ColourHandler kHandlers[kChartColourCount] = {&Wnd_ConfEcranEPA::OnBackgroundColourChosen,
-                                                           &Wnd_ConfEcranEPA::OnGraticuleColourChosen,
-                                                           &Wnd_ConfEcranEPA::OnCursorColourChosen};
+                                                                 &Wnd_ConfEcranEPA::OnGraticuleColourChosen,
+                                                                 &Wnd_ConfEcranEPA::OnCursorColourChosen};
   const int index = GetIndexInParent(key);
   if (index < 0 || index >= kChartColourCount) return kHrOk;
   OfferChartColour(index);

@@ -14,12 +14,12 @@ class ChannelPopup : public CustomUserControl {
  protected:
   // An entry on the keypad (window kWndNum).
   struct KeypadEntry {
-    const char* legend = "";      // the prompt line
-    double value = 0;             // the start value; its sign becomes the sign text
-    const char* unit = "";        // shown as given ("ohm" as the ohm sign)
-    const char* range_hint = "";  // the hint line; empty: none
-    bool unsigned_entry = false;  // no sign key
-    bool plain_unit = false;      // no prefix or exponent keys
+    const char* legend = "";        // the prompt line
+    double value = 0;               // the start value; its sign becomes the sign text
+    const char* unit = "";          // shown as given ("ohm" as the ohm sign)
+    const char* range_hint = "";    // the hint line; empty: none
+    bool unsigned_entry = false;    // no sign key
+    bool plain_unit = false;        // no prefix or exponent keys
     bool hide_prefix_keys = false;  // the prefix keys hidden
     // The keypad takes the unit itself (unit then ignored): the unit of
     // CurrentChannel, or with of_input_type that of its input type.

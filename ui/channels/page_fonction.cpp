@@ -38,7 +38,6 @@
 #include "settings/run_guards.h"
 #include "ui/channels/channel_edits.h"
 #include "ui/channels/channel_tables.h"
-#include "ui/shell/popup_result.h"
 #include "ui/channels/threshold_cell.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
@@ -47,6 +46,7 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/num_pad_exchange.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
@@ -144,7 +144,7 @@ class Page_Fonction final : public CustomUserControl {
   // The layout's brush of the threshold texts, given back when a threshold
   // comes inside its zone.
   plat::xaml::Ref<plat::xaml::SolidColorBrush> threshold_text_brush_;
-  PopupResult result_;  // of the popup the page waits for
+  PopupResult result_;                           // of the popup the page waits for
   TypedField typed_field_ = TypedField::kRange;  // the field the open keypad is typing
 };
 
@@ -216,7 +216,8 @@ void Page_Fonction::RefreshPage() {
     SetChildFill(g, kDotChild + r, ChannelBrushes[ch].get(), 0);
     SetChildTextW(g, TextChild(kColName, r), ChannelNameText(ch).c_str());
     ShowFunctionText(r);
-    ShowZoneCells(g, ch, {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
+    ShowZoneCells(g, ch,
+                  {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
     ShowThresholds(r);
   }
 }
@@ -230,7 +231,8 @@ void Page_Fonction::ShowFunctionText(int r) {
 
 void Page_Fonction::ShowThresholds(int r) {
   for (uint8_t k = 0; k < 2; k++)
-    ShowThresholdCell(grdFonctions_.get(), TextChild(kColThreshold1 + k, r), RowChannel(r), k, threshold_text_brush_.get());
+    ShowThresholdCell(grdFonctions_.get(), TextChild(kColThreshold1 + k, r), RowChannel(r), k,
+                      threshold_text_brush_.get());
 }
 
 // ---- paging (allowed during a run) ----
@@ -251,8 +253,6 @@ HRESULT Page_Fonction::OnNextModule(Object* sender, RoutedEventArgs* args) {
 }
 
 // ---- the cells ----
-
-
 
 HRESULT Page_Fonction::TakeKeypadValue(Object* sender, BoolChangedEventArgs* args, float* value) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
@@ -303,8 +303,8 @@ void Page_Fonction::OpenKeypad(int column, uint8_t ch) {
   }
   char legend[sizeof NumPadExchange.legend];
   if (column == kColThreshold1 || column == kColThreshold2)
-    std::snprintf(legend, sizeof legend, "%s%d %s %s", GetLangText(TxtThresholdWord),
-                  column - kColThreshold1 + 1, second, ChannelLabels[ch]);
+    std::snprintf(legend, sizeof legend, "%s%d %s %s", GetLangText(TxtThresholdWord), column - kColThreshold1 + 1,
+                  second, ChannelLabels[ch]);
   else
     std::snprintf(legend, sizeof legend, "%s %s %s", word, second, ChannelLabels[ch]);
   PrepareCellKeypad(legend, column == kColRange, value);
@@ -352,7 +352,6 @@ HRESULT Page_Fonction::OnMinEntered(Object* sender, BoolChangedEventArgs* args) 
   FinishEntry();
   return kHrOk;
 }
-
 
 HRESULT Page_Fonction::OnNameEntered(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;

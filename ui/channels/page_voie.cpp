@@ -35,6 +35,7 @@
 #include "platform/xaml/control.h"
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/grid.h"
+#include "settings/run_guards.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/channels/channel_edits.h"
 #include "ui/channels/channel_tables.h"
@@ -57,7 +58,6 @@
 #include "ui/shell/value_text.h"
 #include "ui/shell/wnd_num.h"
 #include "ui/trace/colour_exchange.h"
-#include "settings/run_guards.h"
 
 uint8_t CurrentChannel = 0;
 uint32_t ChannelTablePage = 0;
@@ -185,7 +185,7 @@ class Page_Voie final : public CustomUserControl {
   // The layout's brush of the threshold texts, given back when a threshold
   // comes inside its zone.
   plat::xaml::Ref<plat::xaml::SolidColorBrush> threshold_text_brush_;
-  PopupResult popup_;  // the result of the popup this page waits for
+  PopupResult popup_;                            // the result of the popup this page waits for
   TypedField typed_field_ = TypedField::kRange;  // the field the open keypad is typing
 };
 
@@ -250,8 +250,10 @@ void Page_Voie::CollapseAnalysisColumns() {
   static constexpr int kSinglePhase[] = {kColFilter, kColAveraging};
   static constexpr int kThreePhase[] = {kColType, kColFilter, kColAveraging, kColFunction};
   std::span<const int> hidden;
-  if (Setup.NetworkSettings.NetworkType == 0) hidden = kSinglePhase;
-  else if (Setup.NetworkSettings.NetworkType == 2) hidden = kThreePhase;
+  if (Setup.NetworkSettings.NetworkType == 0)
+    hidden = kSinglePhase;
+  else if (Setup.NetworkSettings.NetworkType == 2)
+    hidden = kThreePhase;
   plat::xaml::Grid* g = grdVoies_.get();
   if (!g || hidden.empty()) return;
   auto& cols = g->ColumnDefinitions();
@@ -265,8 +267,8 @@ void Page_Voie::CollapseAnalysisColumns() {
       ShowChild(g, TextChild(c, r), 0);
       ShowChild(g, KeyChild(c, r), 0);
     }
-    for (int first : {kTopHeaderBackground, kTopHeaderChild, kBottomHeaderBackground, kBottomHeaderChild,
-                      kColumnLineChild})
+    for (int first :
+         {kTopHeaderBackground, kTopHeaderChild, kBottomHeaderBackground, kBottomHeaderChild, kColumnLineChild})
       ShowChild(g, first + c - 1, 0);
   }
   if (plat::xaml::ColumnDefinition* name = cols.At(kColName))
@@ -316,7 +318,8 @@ void Page_Voie::RefreshTable() {
 
     ShowFunctionCell(r);
 
-    ShowZoneCells(g, ch, {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
+    ShowZoneCells(g, ch,
+                  {TextChild(kColRange, r), TextChild(kColZero, r), TextChild(kColMax, r), TextChild(kColMin, r)});
     ShowThresholdCells(r);
   }
 }
@@ -554,7 +557,6 @@ HRESULT Page_Voie::OnMinEntered(Object* sender, BoolChangedEventArgs* args) {
   FinishEdit();
   return kHrOk;
 }
-
 
 // The name typed: at most 26 characters and a NUL, blanks after it, in
 // its 27 bytes.

@@ -3,8 +3,8 @@
 #include "core/setup_block.h"
 #include "core/value_format.h"
 #include "platform/xaml/text_block.h"
-#include "ui/channels/channel_tables.h"
 #include "ui/acquisition/threshold_tests.h"
+#include "ui/channels/channel_tables.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/value_text.h"
@@ -16,7 +16,8 @@ constexpr float kThresholdOffOpacity = 0.5f;
 constexpr uint32_t kCellTextColour = 0xE6EBF0;  // when the layout gave no brush
 }  // namespace
 
-void ShowThresholdCell(plat::xaml::Panel* table, int child, uint8_t ch, uint8_t k, plat::xaml::SolidColorBrush* inside) {
+void ShowThresholdCell(plat::xaml::Panel* table, int child, uint8_t ch, uint8_t k,
+                       plat::xaml::SolidColorBrush* inside) {
   char unit[kUnitTextSize], text[kCellTextSize];
   FormatChannelUnit(ch, unit, sizeof unit);
   FormatChannelValueText(ch, Setup.ChannelThresholds[ch][k], unit, text, sizeof text);

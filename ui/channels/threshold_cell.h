@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "platform/xaml/brush.h"
-#include "platform/xaml/panel.h"
 #include "platform/xaml/object.h"
+#include "platform/xaml/panel.h"
 
 // The range, zero, top and bottom of ch's zone, with its unit, into the text
 // block children of table: children[0] .. children[3] in that order.

@@ -450,13 +450,9 @@ HRESULT Wnd_Alarme::OnSingleChannelButtonClick(Object* sender, RoutedEventArgs* 
   return kHrOk;
 }
 
-void Wnd_Alarme::OpenWithResult(uint32_t window_id, Handler handler) {
-  result_.Open(this, window_id, handler);
-}
+void Wnd_Alarme::OpenWithResult(uint32_t window_id, Handler handler) { result_.Open(this, window_id, handler); }
 
-HRESULT Wnd_Alarme::TakeResult(Object* sender, BoolChangedEventArgs* args) {
-  return result_.Take(sender, args);
-}
+HRESULT Wnd_Alarme::TakeResult(Object* sender, BoolChangedEventArgs* args) { return result_.Take(sender, args); }
 
 // The picker of the model opens on the condition's channel; leaving it
 // without a choice hands the same channel back.

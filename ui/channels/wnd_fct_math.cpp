@@ -43,8 +43,7 @@ class Wnd_FctMath final : public CustomUserControl {
  private:
   HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
-    for (int k = 0; k < kMeasurementKindCount; k++)
-      SetChildText(grdFctMath_.get(), k, MeasurementKindName(uint8_t(k)));
+    for (int k = 0; k < kMeasurementKindCount; k++) SetChildText(grdFctMath_.get(), k, MeasurementKindName(uint8_t(k)));
     ShowChild(grdFctMath_.get(), kMeasurementKindCount, 0);
     ShowKind();
     return kHrOk;

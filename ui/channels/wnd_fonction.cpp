@@ -27,10 +27,10 @@
 #include "ui/channels/channel_popup.h"
 #include "ui/channels/channel_tables.h"
 #include "ui/channels/current_channel.h"
-#include "ui/shell/popup_result.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/num_pad_exchange.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/ui_utilities.h"
@@ -50,7 +50,7 @@ constexpr int KeyChild(int k) { return 2 * k + 1; }
 // The coefficients each kind shows (a, b, then c, then d).
 constexpr int kCoefficientsByKind[] = {0, 0, 2, 2, 3, 2, 4, 3, 2};
 constexpr size_t kValueSize = 100;
-constexpr size_t kUnitTextSize = 7;  // a channel unit: at most 6 characters
+constexpr size_t kUnitTextSize = 7;                                  // a channel unit: at most 6 characters
 constexpr size_t kUnitChars = sizeof Setup.ChannelUserUnits[0] - 1;  // 6 and the NUL
 constexpr const char* kCoefficientLetters[kPanelRows] = {"a", "b", "c", "d"};
 constexpr const char* kPointNames[kPanelRows] = {"X1", "X2", "Y1", "Y2"};
@@ -165,7 +165,8 @@ HRESULT Wnd_Fonction::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   SetChildText(kinds, kKindTwoPoints, GetLangText(TxtUnitChangeCaption));
   for (int k = kFunctionKindFirst; k <= kFunctionKindLast; k++)
     SetChildTextW(kinds, k, FunctionKindCaptions[k - kFunctionKindFirst]);
-  for (uint8_t k = 0; k < kPanelRows; k++) SetChildText(grdCoeff_.get(), 2 * k, GetLangTextItem(TxtCoefficientCaptions, k));
+  for (uint8_t k = 0; k < kPanelRows; k++)
+    SetChildText(grdCoeff_.get(), 2 * k, GetLangTextItem(TxtCoefficientCaptions, k));
   SetChildText(grdUniteFormat_.get(), kUnitCaption, GetLangText(TxtUnitCaption));
   SetChildText(grdUniteFormat_.get(), kFormatCaption, GetLangText(TxtFormatCaption));
   for (uint8_t k = 0; k < kFormatCount; k++)
@@ -238,8 +239,6 @@ HRESULT Wnd_Fonction::OnKindClick(Object* sender, RoutedEventArgs* args) {
   PostChannelChange();
   return kHrOk;
 }
-
-
 
 HRESULT Wnd_Fonction::OnUnitFormatClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;

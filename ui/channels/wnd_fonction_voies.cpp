@@ -27,12 +27,12 @@
 #include "ui/channels/channel_edits.h"
 #include "ui/channels/channel_popup.h"
 #include "ui/channels/current_channel.h"
-#include "ui/shell/popup_result.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/num_pad_exchange.h"
+#include "ui/shell/popup_result.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/ui_utilities.h"
@@ -45,7 +45,13 @@ constexpr uint8_t kFirstFunctionChannel = 204;
 constexpr int kFunctionChannels = 40;
 // Children of grdEntreVoiesCoeff.
 enum CoeffChild : int {
-  kCaptionA = 0, kKeyA = 1, kKeyB = 3, kKeyC = 5, kCaptionUnit = 6, kKeyUnit = 7, kCaptionFormat = 8,
+  kCaptionA = 0,
+  kKeyA = 1,
+  kKeyB = 3,
+  kKeyC = 5,
+  kCaptionUnit = 6,
+  kKeyUnit = 7,
+  kCaptionFormat = 8,
   kKeyFormatFirst = 9,
 };
 constexpr int kFormatCount = 3;
@@ -124,40 +130,23 @@ class Wnd_FonctionVoies final : public ChannelPopup {
 };
 
 const ElementBinding Wnd_FonctionVoies::kElements[34] = {
-    Bind<&W::grdFonctionVoies_>("grdFonctionVoies"),
-    Bind<&W::grdEntreVoiesMode_>("grdEntreVoiesMode"),
-    BindAt<&W::modes_, 0>("rbtgrdEntreVoiesMode_0"),
-    BindAt<&W::modes_, 1>("rbtgrdEntreVoiesMode_1"),
-    BindAt<&W::modes_, 2>("rbtgrdEntreVoiesMode_2"),
-    BindAt<&W::modes_, 3>("rbtgrdEntreVoiesMode_3"),
-    Bind<&W::grdEtiquetteMode_>("grdEtiquetteMode"),
-    Bind<&W::grdEntreVoiesX_>("grdEntreVoiesX"),
-    Bind<&W::btngrdSelect_VoieX_>("btngrdSelect_VoieX"),
-    Bind<&W::grdEtiquetteX_>("grdEtiquetteX"),
-    Bind<&W::grdEntreVoiesOper_>("grdEntreVoiesOper"),
-    BindAt<&W::operators_, 0>("rbtgrdEntreVoiesOper_0"),
-    BindAt<&W::operators_, 1>("rbtgrdEntreVoiesOper_1"),
-    BindAt<&W::operators_, 2>("rbtgrdEntreVoiesOper_2"),
-    BindAt<&W::operators_, 3>("rbtgrdEntreVoiesOper_3"),
-    Bind<&W::grdEntreVoiesY_>("grdEntreVoiesY"),
-    Bind<&W::btngrdSelect_VoieY_>("btngrdSelect_VoieY"),
-    Bind<&W::grdEtiquetteY_>("grdEtiquetteY"),
-    Bind<&W::grdEntreVoiesCoeff_>("grdEntreVoiesCoeff"),
-    BindAt<&W::coeff_keys_, 0>("btngrdEntreVoiesCoeff_1"),
-    BindAt<&W::coeff_keys_, 1>("btngrdEntreVoiesCoeff_3"),
-    BindAt<&W::coeff_keys_, 2>("btngrdEntreVoiesCoeff_5"),
-    BindAt<&W::coeff_keys_, 3>("btngrdEntreVoiesCoeff_7"),
-    BindAt<&W::coeff_keys_, 4>("btngrdEntreVoiesCoeff_9"),
-    BindAt<&W::coeff_keys_, 5>("btngrdEntreVoiesCoeff_10"),
-    BindAt<&W::coeff_keys_, 6>("btngrdEntreVoiesCoeff_11"),
-    Bind<&W::grdEntreVoiesFiltre_>("grdEntreVoiesFiltre"),
-    BindAt<&W::filters_, 0>("rbtgrdEntreVoiesFiltre_0"),
-    BindAt<&W::filters_, 1>("rbtgrdEntreVoiesFiltre_1"),
-    BindAt<&W::filters_, 2>("rbtgrdEntreVoiesFiltre_2"),
-    BindAt<&W::filters_, 3>("rbtgrdEntreVoiesFiltre_3"),
-    BindAt<&W::filters_, 4>("rbtgrdEntreVoiesFiltre_4"),
-    Bind<&W::grdEtiquetteFiltre_>("grdEtiquetteFiltre"),
-    Bind<&W::btnEntreVoiesExit_>("btnEntreVoiesExit"),
+    Bind<&W::grdFonctionVoies_>("grdFonctionVoies"),        Bind<&W::grdEntreVoiesMode_>("grdEntreVoiesMode"),
+    BindAt<&W::modes_, 0>("rbtgrdEntreVoiesMode_0"),        BindAt<&W::modes_, 1>("rbtgrdEntreVoiesMode_1"),
+    BindAt<&W::modes_, 2>("rbtgrdEntreVoiesMode_2"),        BindAt<&W::modes_, 3>("rbtgrdEntreVoiesMode_3"),
+    Bind<&W::grdEtiquetteMode_>("grdEtiquetteMode"),        Bind<&W::grdEntreVoiesX_>("grdEntreVoiesX"),
+    Bind<&W::btngrdSelect_VoieX_>("btngrdSelect_VoieX"),    Bind<&W::grdEtiquetteX_>("grdEtiquetteX"),
+    Bind<&W::grdEntreVoiesOper_>("grdEntreVoiesOper"),      BindAt<&W::operators_, 0>("rbtgrdEntreVoiesOper_0"),
+    BindAt<&W::operators_, 1>("rbtgrdEntreVoiesOper_1"),    BindAt<&W::operators_, 2>("rbtgrdEntreVoiesOper_2"),
+    BindAt<&W::operators_, 3>("rbtgrdEntreVoiesOper_3"),    Bind<&W::grdEntreVoiesY_>("grdEntreVoiesY"),
+    Bind<&W::btngrdSelect_VoieY_>("btngrdSelect_VoieY"),    Bind<&W::grdEtiquetteY_>("grdEtiquetteY"),
+    Bind<&W::grdEntreVoiesCoeff_>("grdEntreVoiesCoeff"),    BindAt<&W::coeff_keys_, 0>("btngrdEntreVoiesCoeff_1"),
+    BindAt<&W::coeff_keys_, 1>("btngrdEntreVoiesCoeff_3"),  BindAt<&W::coeff_keys_, 2>("btngrdEntreVoiesCoeff_5"),
+    BindAt<&W::coeff_keys_, 3>("btngrdEntreVoiesCoeff_7"),  BindAt<&W::coeff_keys_, 4>("btngrdEntreVoiesCoeff_9"),
+    BindAt<&W::coeff_keys_, 5>("btngrdEntreVoiesCoeff_10"), BindAt<&W::coeff_keys_, 6>("btngrdEntreVoiesCoeff_11"),
+    Bind<&W::grdEntreVoiesFiltre_>("grdEntreVoiesFiltre"),  BindAt<&W::filters_, 0>("rbtgrdEntreVoiesFiltre_0"),
+    BindAt<&W::filters_, 1>("rbtgrdEntreVoiesFiltre_1"),    BindAt<&W::filters_, 2>("rbtgrdEntreVoiesFiltre_2"),
+    BindAt<&W::filters_, 3>("rbtgrdEntreVoiesFiltre_3"),    BindAt<&W::filters_, 4>("rbtgrdEntreVoiesFiltre_4"),
+    Bind<&W::grdEtiquetteFiltre_>("grdEtiquetteFiltre"),    Bind<&W::btnEntreVoiesExit_>("btnEntreVoiesExit"),
 };
 
 void Wnd_FonctionVoies::AttachHandlers() {
@@ -276,8 +265,6 @@ HRESULT Wnd_FonctionVoies::OnFilterClick(Object* sender, RoutedEventArgs* args) 
 
 // ---- the sources ----
 
-
-
 HRESULT Wnd_FonctionVoies::OpenSourceChoice(Object* sender, RoutedEventArgs* args, Target target) {
   if (!sender || !args) return kHrInvalidArg;
   if (!IsFunctionChannel()) return kHrFail;
@@ -319,13 +306,15 @@ HRESULT Wnd_FonctionVoies::OnCoefficientClick(Object* sender, RoutedEventArgs* a
     case kKeyB: return keypad("B", Setup.ChannelCoeffC[ch], &W::OnCoefBEntered);
     case kKeyC: return keypad("c", Setup.ChannelCoeffB[ch], &W::OnCoefCEntered);
     case kKeyUnit: {
-      std::snprintf(legend, sizeof legend, "%s %s %s", GetLangText(TxtUnitCaption), GetLangText(TxtFunctionWord), label);
+      std::snprintf(legend, sizeof legend, "%s %s %s", GetLangText(TxtUnitCaption), GetLangText(TxtFunctionWord),
+                    label);
       PrepareTextKeyboard(legend, UserUnitText(ch).c_str(), kUnitChars);
       OpenWithResult(kWndTexte, &W::OnUnitEntered);
       return kHrOk;
     }
     default:
-      if (c >= kKeyFormatFirst && c < kKeyFormatFirst + kFormatCount) OpenWithResult(kWndFormatNombre, &W::OnFormatClosed);
+      if (c >= kKeyFormatFirst && c < kKeyFormatFirst + kFormatCount)
+        OpenWithResult(kWndFormatNombre, &W::OnFormatClosed);
       return kHrOk;
   }
 }

@@ -9,6 +9,8 @@
 // The layout contract: grdPgDMM's children are, for row r, 3r the label,
 // 3r + 1 the reading, 3r + 2 the key; then 30 grdLogique (0 its title, 1 the
 // digits, digit k child k), 31 the status bar, 32 the logic key.
+#include "ui/meter/page_dmm.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -23,7 +25,6 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
 #include "ui/meter/meter_cells.h"
-#include "ui/meter/page_dmm.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/element_helpers.h"
@@ -133,7 +134,8 @@ void Page_DMM::Refresh() {
     FormatChannelCounterValue(text, ch, 1, 1);
     SetChildText(page, r * kChildrenPerRow + 1, text);
   }
-  auto* digits = grdLogique_ ? dynamic_cast<plat::xaml::Panel*>(grdLogique_->Children().At(kLogicDigitsChild)) : nullptr;
+  auto* digits =
+      grdLogique_ ? dynamic_cast<plat::xaml::Panel*>(grdLogique_->Children().At(kLogicDigitsChild)) : nullptr;
   const uint16_t logic = std::atomic_ref<uint16_t>(LogicInputWord).load(std::memory_order_relaxed);
   for (int k = 0; k < kLogicDigits; k++) SetChildText(digits, k, (logic >> k) & 1 ? "1" : "0");
 }

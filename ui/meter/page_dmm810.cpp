@@ -76,8 +76,8 @@ bool IsAcquired(const ChannelSelection& selection, int32_t channel) {
 }
 
 int CountAcquired(const ChannelSelection& selection, const int32_t (&channels)[kDmmCellCount]) {
-  return int(std::count_if(std::begin(channels), std::end(channels),
-                           [&](int32_t c) { return IsAcquired(selection, c); }));
+  return int(
+      std::count_if(std::begin(channels), std::end(channels), [&](int32_t c) { return IsAcquired(selection, c); }));
 }
 
 // The grid shown for n acquired slots of the group.
@@ -184,18 +184,19 @@ std::vector<ElementBinding> Page_DMM810::MakeBindings(std::index_sequence<I...>)
   static constexpr Store kCells[] = {&StoreAt<&Page_DMM810::cells_, I>...};
   static constexpr Store kValues[] = {&StoreAt<&Page_DMM810::values_, I>...};
   static constexpr Store kButtons[] = {&StoreAt<&Page_DMM810::buttons_, I>...};
-  static constexpr Store kGrids[] = {&StoreAt<&Page_DMM810::grdDMMValues_, 0>,  &StoreAt<&Page_DMM810::grdDMMValues_, 1>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 2>,  &StoreAt<&Page_DMM810::grdDMMValues_, 3>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 4>,  &StoreAt<&Page_DMM810::grdDMMValues_, 5>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 6>,  &StoreAt<&Page_DMM810::grdDMMValues_, 7>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 8>,  &StoreAt<&Page_DMM810::grdDMMValues_, 9>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 10>, &StoreAt<&Page_DMM810::grdDMMValues_, 11>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 12>, &StoreAt<&Page_DMM810::grdDMMValues_, 13>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 14>, &StoreAt<&Page_DMM810::grdDMMValues_, 15>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 16>, &StoreAt<&Page_DMM810::grdDMMValues_, 17>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 18>, &StoreAt<&Page_DMM810::grdDMMValues_, 19>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 20>, &StoreAt<&Page_DMM810::grdDMMValues_, 21>,
-                                     &StoreAt<&Page_DMM810::grdDMMValues_, 22>, &StoreAt<&Page_DMM810::grdDMMValues_, 23>};
+  static constexpr Store kGrids[] = {
+      &StoreAt<&Page_DMM810::grdDMMValues_, 0>,  &StoreAt<&Page_DMM810::grdDMMValues_, 1>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 2>,  &StoreAt<&Page_DMM810::grdDMMValues_, 3>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 4>,  &StoreAt<&Page_DMM810::grdDMMValues_, 5>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 6>,  &StoreAt<&Page_DMM810::grdDMMValues_, 7>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 8>,  &StoreAt<&Page_DMM810::grdDMMValues_, 9>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 10>, &StoreAt<&Page_DMM810::grdDMMValues_, 11>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 12>, &StoreAt<&Page_DMM810::grdDMMValues_, 13>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 14>, &StoreAt<&Page_DMM810::grdDMMValues_, 15>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 16>, &StoreAt<&Page_DMM810::grdDMMValues_, 17>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 18>, &StoreAt<&Page_DMM810::grdDMMValues_, 19>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 20>, &StoreAt<&Page_DMM810::grdDMMValues_, 21>,
+      &StoreAt<&Page_DMM810::grdDMMValues_, 22>, &StoreAt<&Page_DMM810::grdDMMValues_, 23>};
   static_assert(std::size(kGrids) == kValueGridCount);
 
   // The names live as long as the table (a deque never moves its strings).

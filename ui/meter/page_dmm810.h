@@ -17,10 +17,10 @@
 
 constexpr int kDmmCellCount = kGroupSlotCount;  // 24 cell slots
 constexpr int kDmmChannelCount = 244;
-constexpr int kDmmSmallGridCount = 23;          // the grids of 1..23 cells
+constexpr int kDmmSmallGridCount = 23;  // the grids of 1..23 cells
 constexpr uint32_t kDmmRefreshPeriodMs = 200;
-constexpr uint32_t kDmmTickWaitMs = 10;         // the refresh and the colours
-constexpr uint32_t kDmmHandlerWaitMs = 20;      // the click handlers
+constexpr uint32_t kDmmTickWaitMs = 10;     // the refresh and the colours
+constexpr uint32_t kDmmHandlerWaitMs = 20;  // the click handlers
 
 struct DmmPageState {
   std::unique_ptr<plat::Mutex> DmmPageMutex;

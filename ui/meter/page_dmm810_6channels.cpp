@@ -20,7 +20,7 @@ class Page_DMM810_6channels final : public CustomUserControl {
   static const ElementBinding kElements[32];
 };
 
-#define QAR_DMM6_CELL(n, value_name)                                          \
+#define QAR_DMM6_CELL(n, value_name)                                         \
   BindAt<&Page_DMM810_6channels::grdDMMChannel_, n - 1>("grdDMMChannel" #n), \
       BindAt<&Page_DMM810_6channels::grdDMMValue_, n - 1>(value_name)
 

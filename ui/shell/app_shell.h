@@ -77,11 +77,11 @@ bool PostUiCall(void (*call)());
 // ---- status bar (ui/shell/status.h) ----
 // Of the status bar that loaded last; nothing between a page change and the
 // load of the next page's status bar.
-void RefreshStatusZones();      // status lines, run keys, remote zone
+void RefreshStatusZones();  // status lines, run keys, remote zone
 // RemoteErrorCode and the received command (the text of message 4), until
 // local operation.
 void ShowRemoteCommandError(const char* echo);
-void UpdateStatusViewRange();   // the mark of the viewed part of a replayed record
+void UpdateStatusViewRange();  // the mark of the viewed part of a replayed record
 // Leaves the memory output view (the replay of the acquisition memory).
 void EndMemoryOutputMode();
 

@@ -68,7 +68,7 @@ void SetConfigFloatLocked(float* dest, double value);
 void SetConfigFloatFromIntLocked(float* dest, int32_t value);
 void SetConfigUByteFromFloatLocked(uint8_t* dest, float value);  // TruncateToU32, low 8 bits
 void SetConfigByteFromDoubleLocked(uint8_t* dest, double value);
-void SetConfigSByteFromFloatLocked(int8_t* dest, float value);  // TruncateToI32, low 8 bits
+void SetConfigSByteFromFloatLocked(int8_t* dest, float value);    // TruncateToI32, low 8 bits
 void SetConfigU32FromDoubleLocked(uint32_t* dest, double value);  // TruncateToU32: a negative value gives 0
 // Channel (taken modulo 256) added to the set when on is 1, else removed.
 void SetConfigBitLocked(ChannelSet* set, uint32_t channel, uint32_t on);

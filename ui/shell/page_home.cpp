@@ -131,8 +131,9 @@ void Page_Home::AttachHandlers() {
 void Page_Home::SetCaptions() {
   for (const Caption& c : kCaptions)
     SetChildText(c.grid == HomeGrid::Page ? grdPage_.get() : grdVisu_.get(), c.child, GetLangText(*c.text));
-  SetChildText(grdPage_.get(), kKeyChannelSelection,
-               GetLangText(Shared(Setup.NetworkAnalysisMode) == 1 ? TxtHomeChannelSelection : TxtHomeChannelFunctionSelection));
+  SetChildText(
+      grdPage_.get(), kKeyChannelSelection,
+      GetLangText(Shared(Setup.NetworkAnalysisMode) == 1 ? TxtHomeChannelSelection : TxtHomeChannelFunctionSelection));
   SetChildText(grdRecord_.get(), kKeyRecord,
                GetLangText(RecorderStateNow() >= 2 ? TxtHomeBackToRecording : TxtHomeRecording));
   SetChildText(grdRecord_.get(), kKeyMemoryOutput, GetLangText(TxtHomeMemoryView));

@@ -7,9 +7,9 @@
 #include <map>
 
 #include "analysis/network_defaults.h"
-#include "platform/xaml/panel.h"
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
+#include "platform/xaml/panel.h"
 #include "ui/shell/text_colours.h"
 #include "ui/shell/trace_brushes.h"
 #include "ui/shell/ui_utilities.h"

@@ -7,7 +7,7 @@
 namespace plat::xaml {
 class Panel;
 class SolidColorBrush;
-}
+}  // namespace plat::xaml
 
 constexpr uint32_t kTextGroundArgb = 0xFF000000;  // the pages' black
 constexpr double kLeastTextContrast = 4.5;

@@ -84,4 +84,3 @@ void FormatValueByFormat(uint16_t channel, double value, char* out, size_t size)
       std::snprintf(out, size, "E%d", e);
   }
 }
-

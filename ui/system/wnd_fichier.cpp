@@ -188,20 +188,13 @@ class Wnd_Fichier final : public CustomUserControl {
 Wnd_Fichier* Wnd_Fichier::current_ = nullptr;
 
 const ElementBinding Wnd_Fichier::kElements[15] = {
-    Bind<&Wnd_Fichier::grdFichier_>("grdFichier"),
-    Bind<&Wnd_Fichier::lstDossier_>("lstDossier"),
-    Bind<&Wnd_Fichier::lstFichier_>("lstFichier"),
-    BindAt<&Wnd_Fichier::keys_, 0>("btngrdFichier_2"),
-    BindAt<&Wnd_Fichier::keys_, 1>("btngrdFichier_3"),
-    BindAt<&Wnd_Fichier::keys_, 2>("btngrdFichier_4"),
-    BindAt<&Wnd_Fichier::keys_, 3>("btngrdFichier_5"),
-    BindAt<&Wnd_Fichier::keys_, 4>("btngrdFichier_6"),
-    BindAt<&Wnd_Fichier::keys_, 5>("btngrdFichier_7"),
-    BindAt<&Wnd_Fichier::keys_, 6>("btngrdFichier_8"),
-    BindAt<&Wnd_Fichier::keys_, 7>("btngrdFichier_9"),
-    BindAt<&Wnd_Fichier::keys_, 8>("btngrdFichier_10"),
-    BindAt<&Wnd_Fichier::keys_, 9>("btngrdFichier_11"),
-    BindAt<&Wnd_Fichier::keys_, 10>("btngrdFichier_12"),
+    Bind<&Wnd_Fichier::grdFichier_>("grdFichier"),       Bind<&Wnd_Fichier::lstDossier_>("lstDossier"),
+    Bind<&Wnd_Fichier::lstFichier_>("lstFichier"),       BindAt<&Wnd_Fichier::keys_, 0>("btngrdFichier_2"),
+    BindAt<&Wnd_Fichier::keys_, 1>("btngrdFichier_3"),   BindAt<&Wnd_Fichier::keys_, 2>("btngrdFichier_4"),
+    BindAt<&Wnd_Fichier::keys_, 3>("btngrdFichier_5"),   BindAt<&Wnd_Fichier::keys_, 4>("btngrdFichier_6"),
+    BindAt<&Wnd_Fichier::keys_, 5>("btngrdFichier_7"),   BindAt<&Wnd_Fichier::keys_, 6>("btngrdFichier_8"),
+    BindAt<&Wnd_Fichier::keys_, 7>("btngrdFichier_9"),   BindAt<&Wnd_Fichier::keys_, 8>("btngrdFichier_10"),
+    BindAt<&Wnd_Fichier::keys_, 9>("btngrdFichier_11"),  BindAt<&Wnd_Fichier::keys_, 10>("btngrdFichier_12"),
     BindAt<&Wnd_Fichier::keys_, 11>("btngrdFichier_13"),
 };
 
@@ -220,7 +213,8 @@ HRESULT Wnd_Fichier::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   MultiSelectMode = 0;
   InstallFileListPictures();
   if (const plat::xaml::ResourceDictionary* resources = plat::xaml::Application::Instance().Resources())
-    detail_brush_ = plat::xaml::Ref<plat::xaml::Brush>(dynamic_cast<plat::xaml::Brush*>(resources->FindObject("DetailBrush")));
+    detail_brush_ =
+        plat::xaml::Ref<plat::xaml::Brush>(dynamic_cast<plat::xaml::Brush*>(resources->FindObject("DetailBrush")));
   UpdateFileKeys();
   lstDossier_->SetIsEnabled(FolderListEnabled != 0);
   lstFichier_->SetIsEnabled(FileListEnabled != 0);
@@ -631,7 +625,8 @@ HRESULT Wnd_Fichier::Exit() {
     std::u16string path = VolumeRootsW[v];
     const std::string_view folder(Setup.RecordFolder, strnlen(Setup.RecordFolder, sizeof Setup.RecordFolder));
     path += plat::Cp1252ToUtf16(folder.empty() ? folder : folder.substr(1));
-    path += plat::Cp1252ToUtf16(std::string_view(Setup.RecordFileStem, strnlen(Setup.RecordFileStem, sizeof Setup.RecordFileStem)));
+    path += plat::Cp1252ToUtf16(
+        std::string_view(Setup.RecordFileStem, strnlen(Setup.RecordFileStem, sizeof Setup.RecordFileStem)));
     CopyWide(FilePathExchange, kFilePathExchangeChars, path);
   }
   ResetFileSelection();
@@ -796,7 +791,8 @@ void CopyBeforeSubstringW(const char16_t* text, const char16_t* key, char16_t* o
   if (!out || out_bytes < sizeof(char16_t)) return;
   const std::u16string_view t(text ? text : u""), k(key ? key : u"");
   const size_t at = k.empty() ? std::u16string_view::npos : t.find(k);
-  CopyWide(out, out_bytes / sizeof(char16_t), at == std::u16string_view::npos ? std::u16string_view() : t.substr(0, at));
+  CopyWide(out, out_bytes / sizeof(char16_t),
+           at == std::u16string_view::npos ? std::u16string_view() : t.substr(0, at));
 }
 
 void InstallFileListPictures() {

@@ -19,8 +19,8 @@
 
 // The two volumes of the user's files: 0 the SD card, 1 the USB disk.
 constexpr int kFileVolumeCount = 2;
-extern const char VolumeNames[kFileVolumeCount][16];        // "\SD card", "\USB HD"
-extern const char16_t VolumeRootsW[kFileVolumeCount][16];   // "\SD card\", "\USB HD\"
+extern const char VolumeNames[kFileVolumeCount][16];       // "\SD card", "\USB HD"
+extern const char16_t VolumeRootsW[kFileVolumeCount][16];  // "\SD card\", "\USB HD\"
 
 constexpr uint32_t kFolderPatternChars = 1000;
 constexpr uint32_t kFilePathExchangeChars = 260;

@@ -149,14 +149,10 @@ class Wnd_Suppl final : public CustomUserControl {
 };
 
 const ElementBinding Wnd_Suppl::kElements[8] = {
-    Bind<&Wnd_Suppl::grdSuppl_>("grdSuppl"),
-    Bind<&Wnd_Suppl::chkgrdSuppl_0_>("chkgrdSuppl_0"),
-    BindAt<&Wnd_Suppl::items_, 0>("btngrdSuppl_1"),
-    BindAt<&Wnd_Suppl::items_, 1>("btngrdSuppl_3"),
-    Bind<&Wnd_Suppl::btngrdSuppl_5_>("btngrdSuppl_5"),
-    BindAt<&Wnd_Suppl::items_, 2>("btngrdSuppl_6"),
-    BindAt<&Wnd_Suppl::items_, 3>("btngrdSuppl_7"),
-    BindAt<&Wnd_Suppl::items_, 4>("btngrdSuppl_8"),
+    Bind<&Wnd_Suppl::grdSuppl_>("grdSuppl"),           Bind<&Wnd_Suppl::chkgrdSuppl_0_>("chkgrdSuppl_0"),
+    BindAt<&Wnd_Suppl::items_, 0>("btngrdSuppl_1"),    BindAt<&Wnd_Suppl::items_, 1>("btngrdSuppl_3"),
+    Bind<&Wnd_Suppl::btngrdSuppl_5_>("btngrdSuppl_5"), BindAt<&Wnd_Suppl::items_, 2>("btngrdSuppl_6"),
+    BindAt<&Wnd_Suppl::items_, 3>("btngrdSuppl_7"),    BindAt<&Wnd_Suppl::items_, 4>("btngrdSuppl_8"),
 };
 
 QAR_USER_CONTROL_FACTORY(Wnd_Suppl)

@@ -17,12 +17,12 @@
 #include <cstring>
 #include <string>
 
+#include "acquisition/buzzer.h"
 #include "acquisition/clock_time.h"
 #include "acquisition/ntp_settings.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/texts/system_texts.h"
-#include "acquisition/buzzer.h"
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"

@@ -109,9 +109,9 @@ class Wnd_VNC final : public CustomUserControl {
 };
 
 const ElementBinding Wnd_VNC::kElements[7] = {
-    Bind<&Wnd_VNC::grdVNCPass_>("grdVNCPass"),       Bind<&Wnd_VNC::txtTitre_>("txtTitre"),
-    Bind<&Wnd_VNC::tbxMotPass_>("tbxMotPass"),       Bind<&Wnd_VNC::btnClavier_>("btnClavier"),
-    Bind<&Wnd_VNC::grdExit_>("grdExit"),             Bind<&Wnd_VNC::btnExitCancel_>("btnExitCancel"),
+    Bind<&Wnd_VNC::grdVNCPass_>("grdVNCPass"), Bind<&Wnd_VNC::txtTitre_>("txtTitre"),
+    Bind<&Wnd_VNC::tbxMotPass_>("tbxMotPass"), Bind<&Wnd_VNC::btnClavier_>("btnClavier"),
+    Bind<&Wnd_VNC::grdExit_>("grdExit"),       Bind<&Wnd_VNC::btnExitCancel_>("btnExitCancel"),
     Bind<&Wnd_VNC::btnExitOK_>("btnExitOK"),
 };
 

@@ -30,8 +30,8 @@
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/shared_xaml_objects.h"
-#include "ui/shell/text_colours.h"
 #include "ui/shell/status_services.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/value_text.h"
 #include "ui/trace/cursor_lines.h"
 #include "ui/trace/page_ft.h"
@@ -71,7 +71,7 @@ constexpr float kArrowTip = 5.0f;    // length of an arrow tip
 constexpr float kArrowInset = 2.0f;  // the tips stay this far inside the lines
 constexpr float kLabelGap = 2.0f;    // the time label sits this far above the arrow
 constexpr float kValueLabelLeft = 10.0f;
-constexpr float kLabelGroundPad = 2.0f;  // a cursor label's ground runs this far past its text
+constexpr float kLabelGroundPad = 2.0f;    // a cursor label's ground runs this far past its text
 constexpr uint32_t kChannelTraceKind = 7;  // a quantity that traces an input channel
 constexpr uint32_t kEmptyQuantityKind = 8;
 constexpr uint32_t kCursorChannelCount = 204;  // channels searched for the cursor channel
@@ -411,8 +411,7 @@ void Page_Ft::RefreshCursorTable() {
     const bool shown = ChannelSetHas(Setup.NetworkShownSet, static_cast<uint8_t>(r)) != 0 && r != empty;
     for (int c = 0; c < 4; c++) {
       const int i = r + 1 + kReadoutRows * c;
-      if (r < kQuantityBrushCount)
-        SetChildColor(table, i, FloatingTextBrushFor(QuantityBrushes[r].get(), table), 0);
+      if (r < kQuantityBrushCount) SetChildColor(table, i, FloatingTextBrushFor(QuantityBrushes[r].get(), table), 0);
       cell(i, shown);
     }
   }

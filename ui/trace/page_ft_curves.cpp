@@ -328,7 +328,8 @@ void Page_Ft::BuildLogicRows() {
       line->SetVerticalAlignment(VerticalAlignment::Top);
       line->SetStroke(LogicBrushes[i].get());
     }
-  }  PlaceLogicNames();
+  }
+  PlaceLogicNames();
 }
 
 // The names stand in their band beside the Y scales, clear of the scales'

@@ -45,8 +45,10 @@ constexpr uint16_t kGrdPageNavigation0 = FtIndex("grdPageNavigation_0");
 constexpr uint16_t kGrdPageNavigation1 = FtIndex("grdPageNavigation_1");
 
 // The cells of the two legends in slot order.
-constexpr auto kCells = LegendCellIndexes(kLegendCellNames, [](const char* n) consteval { return FtIndex(n); });
-constexpr auto kCells10 = LegendCellIndexes(kLegendCellNames10, [](const char* n) consteval { return FtIndex(n); });
+constexpr auto kCells = LegendCellIndexes(
+    kLegendCellNames, [](const char* n) consteval { return FtIndex(n); });
+constexpr auto kCells10 = LegendCellIndexes(
+    kLegendCellNames10, [](const char* n) consteval { return FtIndex(n); });
 struct LogicRow {
   uint16_t lamps, numbers, button;
 };

@@ -51,7 +51,7 @@ constexpr int kTimeBaseButton = 5;
 constexpr int kTriggerButton = 17;
 constexpr int kRisingSlopeButton = 22;
 constexpr int kFallingSlopeButton = 23;
-constexpr double kEdgeTolerance = 1e-3;      // of a division
+constexpr double kEdgeTolerance = 1e-3;     // of a division
 constexpr float kLastColumnWidth = 100.0f;  // the axis's last column, beyond the chart
 constexpr int32_t kFirstSpeedIndex = 10;    // speed index of entry 0 of the time-per-division list
 constexpr int32_t kTimePerDivisionEntries = 30;
@@ -169,8 +169,8 @@ void UpdateTimeAxisLabels() {
     if (auto* grid = page->Get<Grid>(kReticules[zones - 1])) {
       // The right margin leaves the graticule exactly its ten divisions from
       // its left margin on: a narrower one is not centred away from the axis.
-      grid->SetMargin(Thickness(static_cast<float>(grid_left), 0.0f, static_cast<float>(width - grid_left - 10.0 * d),
-                                0.0f));
+      grid->SetMargin(
+          Thickness(static_cast<float>(grid_left), 0.0f, static_cast<float>(width - grid_left - 10.0 * d), 0.0f));
       grid->SetWidth(static_cast<float>(10.0 * d));
     }
   for (int i = 0; i < kAxisLabelCount; i++) {

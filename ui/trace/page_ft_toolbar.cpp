@@ -53,7 +53,7 @@ constexpr int kTemplateChannelChoice = 0;
 constexpr int32_t kLastTriggerSpeedIndex = 24;  // faster time bases have no display trigger
 constexpr float kFullScreenTop = 59.0f;         // room for the full-screen button row
 constexpr float kChartLeftMargin = 4.0f;
-constexpr int kFirstGraticule = 2;              // grdFt children 2..11: the graticules of 1..10 zones
+constexpr int kFirstGraticule = 2;  // grdFt children 2..11: the graticules of 1..10 zones
 constexpr size_t kCaptionSize = 100;
 
 bool RecorderArming(uint8_t state) { return state == kRecorderPreparing || state == kRecorderArmed; }

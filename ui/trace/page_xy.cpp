@@ -125,8 +125,9 @@ struct Caption {
   const LangText* text;
 };
 constexpr Caption kLoadCaptions[] = {
-    {kCmdScreenSetup, &TxtFtScreenSetup}, {kCmdClear, &TxtXyClear},           {kCmdXChannel, &TxtXyXChannel},
-    {kCmdZoomCursors, &TxtFtZoomCursors}, {kCmdRangePosition, &TxtFtRangePosition}, {kCmdZoomBack, &TxtXyZoomBack},
+    {kCmdScreenSetup, &TxtFtScreenSetup},     {kCmdClear, &TxtXyClear},
+    {kCmdXChannel, &TxtXyXChannel},           {kCmdZoomCursors, &TxtFtZoomCursors},
+    {kCmdRangePosition, &TxtFtRangePosition}, {kCmdZoomBack, &TxtXyZoomBack},
     {kCmdFullScreen, &TxtFtFullScreen},
 };
 
@@ -154,9 +155,7 @@ HRESULT ArgsChecked(const void* sender, const void* args) { return sender && arg
 float ActualHeight(const plat::xaml::FrameworkElement* e) { return e ? e->GetActualHeight() : 0.0f; }
 float ActualWidth(const plat::xaml::FrameworkElement* e) { return e ? e->GetActualWidth() : 0.0f; }
 
-const char* ChannelLabelOf(uint32_t channel) {
-  return channel < kLabelledChannelCount ? ChannelLabels[channel] : "";
-}
+const char* ChannelLabelOf(uint32_t channel) { return channel < kLabelledChannelCount ? ChannelLabels[channel] : ""; }
 
 uint8_t ZoomSavedFor(uint32_t channel) { return channel < kChannelZoomCount ? ChannelZoomSaved[channel] : 0; }
 
@@ -187,8 +186,9 @@ void ResetXyPageState() {
 HRESULT Page_XY::BindElements() {
   for (int i = 0; i < kXyElementCount; i++) {
     plat::xaml::FrameworkElement* found = FindInScope(kXyElements[i].name);
-    elements_[i] = found && KindMatches(found, kXyElements[i].kind) ? plat::xaml::Ref<plat::xaml::FrameworkElement>(found)
-                                                                     : nullptr;
+    elements_[i] = found && KindMatches(found, kXyElements[i].kind)
+                       ? plat::xaml::Ref<plat::xaml::FrameworkElement>(found)
+                       : nullptr;
   }
   // The root first, then every other pointer.
   if (!elements_[kGrdPgXY]) return kHrFail;

@@ -36,8 +36,8 @@ extern uint8_t XyTraceEnabled;  // XY plotting on (1) or off (0); 1 at start
 // data, and the ticks counted since.
 extern uint8_t XySliderRedrawPending;
 extern uint32_t XySliderRedrawTicks;
-extern uint8_t XyCursorsShown;     // the cursors and their commands are shown
-extern uint32_t XyCursorChannel;   // the channel whose values the cursors read
+extern uint8_t XyCursorsShown;    // the cursors and their commands are shown
+extern uint32_t XyCursorChannel;  // the channel whose values the cursors read
 // The measurement panel's margin inside grdXY as the last drag left it
 // (left, top, right, bottom).
 extern float XyMeasurePanelMargin[4];

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/channel_set.h"
-#include "core/main_window.h"
 #include "core/lang_text.h"
+#include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/texts/shell_texts.h"

@@ -214,8 +214,9 @@ HRESULT Page_XY::OnCommandButtonClick(Object* sender, RoutedEventArgs* args) {
       ChannelPickRecord& exchange = RunningModelExchange();
       exchange.FunctionOption = exchange.ViewOption = 1;
       exchange.Result = exchange.Initial = static_cast<int16_t>(XyCursorChannel);
-      OpenForResult(ModelFlag == 0 ? kWndValidationVoieSingleAndFunction : kWndValidationVoieSingleAndFunction10Channels,
-                    &Page_XY::OnCursorChannelChosen);
+      OpenForResult(
+          ModelFlag == 0 ? kWndValidationVoieSingleAndFunction : kWndValidationVoieSingleAndFunction10Channels,
+          &Page_XY::OnCursorChannelChosen);
       break;
     }
     case kCmdZoomCursors:

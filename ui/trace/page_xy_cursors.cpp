@@ -30,10 +30,10 @@ constexpr uint16_t kTxtCurseurXY = XyIndex("txtCurseurXY");
 constexpr uint16_t kGrdXY = XyIndex("grdXY");
 constexpr uint16_t kGrdVoieXY = XyIndex("grdVoieXY");
 
-constexpr float kArrowHead = 5.0f;      // length of a head
-constexpr float kArrowHalfWidth = 2.5f; // half its width
-constexpr float kArrowTipInset = 2.0f;  // the tips stop short of the lines
-constexpr int kNearCursor = 25;         // a touch closer than this (per mille) takes that cursor
+constexpr float kArrowHead = 5.0f;       // length of a head
+constexpr float kArrowHalfWidth = 2.5f;  // half its width
+constexpr float kArrowTipInset = 2.0f;   // the tips stop short of the lines
+constexpr int kNearCursor = 25;          // a touch closer than this (per mille) takes that cursor
 constexpr size_t kReadoutLimit = 99;
 
 using plat::xaml::Point;

@@ -31,8 +31,10 @@ constexpr uint16_t kLamps10 = XyIndex("grdValeurLogique");
 
 // The cells of the two panels in slot order; the last four of each are the
 // module's function channels.
-constexpr auto kCells = LegendCellIndexes(kLegendCellNames, [](const char* n) consteval { return XyIndex(n); });
-constexpr auto kCells10 = LegendCellIndexes(kLegendCellNames10, [](const char* n) consteval { return XyIndex(n); });
+constexpr auto kCells = LegendCellIndexes(
+    kLegendCellNames, [](const char* n) consteval { return XyIndex(n); });
+constexpr auto kCells10 = LegendCellIndexes(
+    kLegendCellNames10, [](const char* n) consteval { return XyIndex(n); });
 
 constexpr uint32_t kGroupCopyWaitMs = 10;
 constexpr float kLampOn = 1.0f;

@@ -40,10 +40,10 @@ constexpr uint16_t kGrdMinY = XyIndex("grdMinY");
 constexpr uint16_t kRecGrdXY = XyIndex("recgrdXY_0");
 constexpr uint16_t kGrdBoutonsXY = XyIndex("grdBoutonsXY");
 
-constexpr int kMarkCount = 11;      // graduations of a scale: the ten divisions' edges
-constexpr int kYAxisLine = 0;       // the used block of grdEchelleY: its axis line,
-constexpr int kYMarks = 1;          // its grid of graduations (top to bottom)
-constexpr int kYCaption = 2;        // and its caption
+constexpr int kMarkCount = 11;       // graduations of a scale: the ten divisions' edges
+constexpr int kYAxisLine = 0;        // the used block of grdEchelleY: its axis line,
+constexpr int kYMarks = 1;           // its grid of graduations (top to bottom)
+constexpr int kYCaption = 2;         // and its caption
 constexpr size_t kMarkSize = 20;     // a graduation: 19 characters
 constexpr size_t kCommandSize = 20;  // the X-channel command's caption: 19 characters
 constexpr size_t kUnitSize = 8;      // a channel's unit: 7 characters
@@ -231,8 +231,7 @@ void Page_XY::ShowYScale(int32_t channel) {
     lowest = WriteMark(marks, i, (range.top - float(i) * step) / divisor, y);
     ShowChild(marks, i, 1);
   }
-  if (auto* caption = dynamic_cast<TextBlock*>(scale->Children().At(kYCaption)))
-    SetYScaleCaption(y, caption, lowest);
+  if (auto* caption = dynamic_cast<TextBlock*>(scale->Children().At(kYCaption))) SetYScaleCaption(y, caption, lowest);
 }
 
 void Page_XY::SetYScaleCaption(uint8_t channel, TextBlock* caption, size_t length) {

@@ -6,7 +6,7 @@
 
 #include "platform/xaml/grid.h"
 
-constexpr int kPaperGridKinds = 4;  // none, 5 mm, 10 mm, whole divisions
+constexpr int kPaperGridKinds = 4;   // none, 5 mm, 10 mm, whole divisions
 constexpr int kPaperLineWidths = 2;  // fine, wide
 constexpr uint32_t kChartTitleChars = 124;
 

@@ -49,7 +49,7 @@ enum : int {
   kExitKey = 6,
 };
 
-constexpr uint8_t kRecordFileContext = 2;  // the file window in the record files
+constexpr uint8_t kRecordFileContext = 2;   // the file window in the record files
 constexpr uint8_t kReplayedFileSource = 2;  // SampleSource while a record file is replayed
 constexpr size_t kTextSize = 100;
 
@@ -142,7 +142,8 @@ class Wnd_BlocFichier final : public CustomUserControl {
       return kHrOk;
     }
     char question[kTextSize * 2];
-    std::snprintf(question, sizeof question, "%s\n%s", GetLangText(TxtFileStateExists), GetLangText(TxtReplaceQuestion));
+    std::snprintf(question, sizeof question, "%s\n%s", GetLangText(TxtFileStateExists),
+                  GetLangText(TxtReplaceQuestion));
     if (ShowAttention(question) == kHrOk && PopupWindowIdAt(PopupDepth) == kWndAttention)
       result_.Attach(this, PopupControls[PopupDepth].get(), &Wnd_BlocFichier::OnReplaceAnswered);
     return kHrOk;

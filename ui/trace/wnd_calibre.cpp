@@ -107,13 +107,15 @@ class Wnd_Calibre final : public CustomUserControl {
   // ---- texts (of c = TraceCursorChannel) ----
   void ShowChannelCaption() {
     const uint32_t c = TraceCursorChannel;
-    SetChildText(grdCalibre_.get(), kChannelKey, GetLangText(TxtFtCursorsOnChannel), Editable(c) ? ChannelLabels[c] : "");
+    SetChildText(grdCalibre_.get(), kChannelKey, GetLangText(TxtFtCursorsOnChannel),
+                 Editable(c) ? ChannelLabels[c] : "");
   }
   static void ValueText(const LangText& caption, uint32_t c, float value, char (&out)[kTextSize]) {
     const int n = std::snprintf(out, sizeof out, "%s : ", GetLangText(caption));
     char unit[kTextSize] = {};
     FormatChannelUnit(uint16_t(c), unit, sizeof unit);
-    if (n >= 0 && size_t(n) < sizeof out) FormatChannelValueText(uint16_t(c), value, unit, out + n, sizeof out - size_t(n));
+    if (n >= 0 && size_t(n) < sizeof out)
+      FormatChannelValueText(uint16_t(c), value, unit, out + n, sizeof out - size_t(n));
   }
   void ShowRangeAndZero() {
     const uint32_t c = TraceCursorChannel;
@@ -128,7 +130,8 @@ class Wnd_Calibre final : public CustomUserControl {
     const uint32_t c = TraceCursorChannel;
     if (!Editable(c)) return;
     char text[kTextSize];
-    std::snprintf(text, sizeof text, "%s : %d %c", GetLangText(TxtPositionWord), int(Setup.ChannelScreenPosition[c]), '%');
+    std::snprintf(text, sizeof text, "%s : %d %c", GetLangText(TxtPositionWord), int(Setup.ChannelScreenPosition[c]),
+                  '%');
     SetChildText(grdCalibre_.get(), kPositionText, text);
   }
 
@@ -245,10 +248,12 @@ class Wnd_Calibre final : public CustomUserControl {
     return kHrOk;
   }
   HRESULT OnRangeEntered(Object* sender, Args* args) {
-    return TakeKeypadValue(sender, args, Editable(TraceCursorChannel) ? &Setup.ChannelDisplaySpan[TraceCursorChannel] : nullptr);
+    return TakeKeypadValue(sender, args,
+                           Editable(TraceCursorChannel) ? &Setup.ChannelDisplaySpan[TraceCursorChannel] : nullptr);
   }
   HRESULT OnZeroEntered(Object* sender, Args* args) {
-    return TakeKeypadValue(sender, args, Editable(TraceCursorChannel) ? &Setup.ChannelDisplayLevel[TraceCursorChannel] : nullptr);
+    return TakeKeypadValue(sender, args,
+                           Editable(TraceCursorChannel) ? &Setup.ChannelDisplayLevel[TraceCursorChannel] : nullptr);
   }
   // The position window stored the position itself.
   HRESULT OnPositionClosed(Object* sender, Args* args) {

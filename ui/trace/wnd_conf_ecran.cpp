@@ -54,11 +54,22 @@ using plat::xaml::Grid;
 
 // Children of the groups, by index.
 enum : int { kFirst = 0, kSecond = 1 };
-enum LogicChild : int { kLogicBox = 0, kLogicTop = 1, kLogicBottom = 2, kLogicHeightText = 3, kLogicLower = 4,
-                        kLogicRaise = 5 };
+enum LogicChild : int {
+  kLogicBox = 0,
+  kLogicTop = 1,
+  kLogicBottom = 2,
+  kLogicHeightText = 3,
+  kLogicLower = 4,
+  kLogicRaise = 5
+};
 enum CountChild : int { kCountText = 0, kCountFewer = 1, kCountMore = 2 };
-enum PositionChild : int { kPositionKey = 0, kPositionCaption = 1, kPositionText = 2, kPositionLower = 3,
-                           kPositionRaise = 4 };
+enum PositionChild : int {
+  kPositionKey = 0,
+  kPositionCaption = 1,
+  kPositionText = 2,
+  kPositionLower = 3,
+  kPositionRaise = 4
+};
 enum PictureChild : int { kPictureBox = 0, kPictureFolder = 1, kPictureFile = 2 };
 
 constexpr uint8_t kMostScreens = 10;
@@ -128,9 +139,15 @@ class Wnd_ConfEcran final : public CustomUserControl {
   HRESULT OnExitClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnSlotChosen(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnPictureChosen(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnBackgroundChosen(Object* sender, BoolChangedEventArgs* args) { return TakeColour(sender, args, kChartBackgroundColour); }
-  HRESULT OnGridColourChosen(Object* sender, BoolChangedEventArgs* args) { return TakeColour(sender, args, kChartGridColour); }
-  HRESULT OnCursorColourChosen(Object* sender, BoolChangedEventArgs* args) { return TakeColour(sender, args, kChartCursorColour); }
+  HRESULT OnBackgroundChosen(Object* sender, BoolChangedEventArgs* args) {
+    return TakeColour(sender, args, kChartBackgroundColour);
+  }
+  HRESULT OnGridColourChosen(Object* sender, BoolChangedEventArgs* args) {
+    return TakeColour(sender, args, kChartGridColour);
+  }
+  HRESULT OnCursorColourChosen(Object* sender, BoolChangedEventArgs* args) {
+    return TakeColour(sender, args, kChartCursorColour);
+  }
   HRESULT TakeColour(Object* sender, BoolChangedEventArgs* args, int key);
 
   // The refresh steps.
@@ -145,12 +162,13 @@ class Wnd_ConfEcran final : public CustomUserControl {
   void ShowPicture();
   void ShowSlotPosition();
 
-  plat::xaml::Ref<Grid> grdConfEcran_, grdFtXY_, grdPointVecteur_, grdMesure_, grdEcranBorne_, grdHorloge_,
-      grdLogique_, grdNbEcran_, grdPosEcran_, grdXYBMP_, grdEcranCouleur_;
+  plat::xaml::Ref<Grid> grdConfEcran_, grdFtXY_, grdPointVecteur_, grdMesure_, grdEcranBorne_, grdHorloge_, grdLogique_,
+      grdNbEcran_, grdPosEcran_, grdXYBMP_, grdEcranCouleur_;
   plat::xaml::Ref<plat::xaml::RadioButton> graph_types_[2], trace_styles_[2], clocks_[2], logic_sides_[2];
   plat::xaml::Ref<plat::xaml::CheckBox> measures_[2], bounds_[2], chkgrdLogique_0_, chkgrdXYBMP_0_;
   plat::xaml::Ref<plat::xaml::RepeatButton> logic_keys_[2], count_keys_[2], position_keys_[2];
-  plat::xaml::Ref<plat::xaml::Button> btnSelectionVoie_, picture_keys_[2], colour_keys_[kChartColourCount], btnEcranExit_;
+  plat::xaml::Ref<plat::xaml::Button> btnSelectionVoie_, picture_keys_[2], colour_keys_[kChartColourCount],
+      btnEcranExit_;
   PopupResult result_;  // of the popup this window waits for
 
   static const ElementBinding kElements[38];
@@ -518,7 +536,7 @@ HRESULT Wnd_ConfEcran::OnColourClick(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
   static constexpr Handler kHandlers[kChartColourCount] = {&W::OnBackgroundChosen, &W::OnGridColourChosen,
-                                                     &W::OnCursorColourChosen};
+                                                           &W::OnCursorColourChosen};
   const int index = GetIndexInParent(key);
   if (index < 0 || index >= kChartColourCount) return kHrOk;
   OfferChartColour(index);

@@ -74,22 +74,14 @@ class Wnd_TraceMemoire final : public CustomUserControl {
 };
 
 const ElementBinding Wnd_TraceMemoire::kElements[16] = {
-    Bind<&W::grdTraceMemoire_>("grdTraceMemoire"),
-    Bind<&W::grdEtiquetteTrace_>("grdEtiquetteTrace"),
-    Bind<&W::grdEtiquetteReticule_>("grdEtiquetteReticule"),
-    Bind<&W::grdEtiquetteNomTrace_>("grdEtiquetteNomTrace"),
-    Bind<&W::grdEtiquetteBorne_>("grdEtiquetteBorne"),
-    BindAt<&W::buttons_, 0>("btngrdTraceMemoire_4"),
-    BindAt<&W::buttons_, 1>("btngrdTraceMemoire_16"),
-    BindAt<&W::buttons_, 2>("btngrdTraceMemoire_21"),
-    BindAt<&W::radios_, 0>("rbtgrdTraceMemoire_7"),
-    BindAt<&W::radios_, 1>("rbtgrdTraceMemoire_8"),
-    BindAt<&W::radios_, 2>("rbtgrdTraceMemoire_9"),
-    BindAt<&W::radios_, 3>("rbtgrdTraceMemoire_10"),
-    BindAt<&W::radios_, 4>("rbtgrdTraceMemoire_11"),
-    BindAt<&W::radios_, 5>("rbtgrdTraceMemoire_12"),
-    BindAt<&W::radios_, 6>("rbtgrdTraceMemoire_19"),
-    BindAt<&W::radios_, 7>("rbtgrdTraceMemoire_20"),
+    Bind<&W::grdTraceMemoire_>("grdTraceMemoire"),           Bind<&W::grdEtiquetteTrace_>("grdEtiquetteTrace"),
+    Bind<&W::grdEtiquetteReticule_>("grdEtiquetteReticule"), Bind<&W::grdEtiquetteNomTrace_>("grdEtiquetteNomTrace"),
+    Bind<&W::grdEtiquetteBorne_>("grdEtiquetteBorne"),       BindAt<&W::buttons_, 0>("btngrdTraceMemoire_4"),
+    BindAt<&W::buttons_, 1>("btngrdTraceMemoire_16"),        BindAt<&W::buttons_, 2>("btngrdTraceMemoire_21"),
+    BindAt<&W::radios_, 0>("rbtgrdTraceMemoire_7"),          BindAt<&W::radios_, 1>("rbtgrdTraceMemoire_8"),
+    BindAt<&W::radios_, 2>("rbtgrdTraceMemoire_9"),          BindAt<&W::radios_, 3>("rbtgrdTraceMemoire_10"),
+    BindAt<&W::radios_, 4>("rbtgrdTraceMemoire_11"),         BindAt<&W::radios_, 5>("rbtgrdTraceMemoire_12"),
+    BindAt<&W::radios_, 6>("rbtgrdTraceMemoire_19"),         BindAt<&W::radios_, 7>("rbtgrdTraceMemoire_20"),
 };
 
 void Wnd_TraceMemoire::AttachHandlers() {

@@ -10,8 +10,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
-
-#include "platform/os/wlan.h"
 #include <vector>
 
 #include "platform/hw/fpga_window.h"
@@ -19,6 +17,7 @@
 #include "platform/hw/instrument.h"
 #include "platform/hw/printer.h"
 #include "platform/hw/registers.h"
+#include "platform/os/wlan.h"
 
 namespace plat {
 class Event;
@@ -66,10 +65,10 @@ struct Signal {
   double amp = 0, freq = 0, offset = 0, phase = 0 /* cycles */, duty = 0.5;
   int tc_type = 1;  // index into "JKTSBENCLR"
   double celsius = 0;
-  double r0 = 100;   // probes
-  double ohms = 0;   // resistances
+  double r0 = 100;  // probes
+  double ohms = 0;  // resistances
   int wires = 2;
-  double lead = 0;   // ohms per lead
+  double lead = 0;  // ohms per lead
   bool Resistive() const { return kind == Rtd || kind == Resistance; }
 };
 bool ParseSignal(std::string_view spec, Signal* out, std::string* err);
@@ -111,16 +110,16 @@ struct Config {
   int model = 810;
   int modules = 3;
   FpgaKind fpga = FpgaKind::Present;
-  int fpga_version = -1;  // -1: 80, or 60 for a bad design
+  int fpga_version = -1;                                      // -1: 80, or 60 for a bad design
   std::vector<std::pair<uint64_t, int>> battery{{0, 12600}};  // (ms since power-on, mV)
   int touch = 0;
   int touch_x_range = 4095, touch_y_range = 4095;  // 0: a faulty controller reporting no range
-  bool clock_chip = true;  // false: nothing answers at 0xD0 / 0xD1
+  bool clock_chip = true;                          // false: nothing answers at 0xD0 / 0xD1
   bool board_option = false;
   int fifo_frames = 512;
   int eeprom_busy_polls = 3;
   uint16_t weld_number = 1234;
-  double external_clock_hz = 0;  // pulses of the external sampling clock; 0 = none
+  double external_clock_hz = 0;            // pulses of the external sampling clock; 0 = none
   uint16_t serial = kDefaultSerialNumber;  // the factory's "ConfApp.bin"
   bool calibrated = true;                  // false: the factory wrote no calibration files
   bool printer = false;                    // `printer = present`: the print head and paper drive
@@ -284,8 +283,8 @@ struct SampleRun {
   uint64_t post = 0, trigger_scan = 0;
   bool armed = false;
   uint64_t armed_from = 0;
-  std::vector<int> channels;          // of the scan plan, ascending
-  std::vector<SlotMeasure> slots;     // what measures each of them
+  std::vector<int> channels;       // of the scan plan, ascending
+  std::vector<SlotMeasure> slots;  // what measures each of them
   bool logic = false;
   // threshold unit: last word of each watched channel
   int prev_words[4] = {-1, -1, -1, -1};
@@ -301,7 +300,7 @@ struct Fpga {
   uint16_t version = 80;
   bool init_b = true;
   bool init_stuck = false;
-  bool receiving = false;  // cleared and ready for a bitstream
+  bool receiving = false;       // cleared and ready for a bitstream
   std::vector<uint8_t> stream;  // header bytes seen so far
   uint64_t data_left = 0;       // configuration bytes still expected
   bool in_data = false;
@@ -339,8 +338,8 @@ struct Printer {
   uint16_t words[6] = {};  // 63..68 as last stored
   bool running = false;
   uint16_t line[kPrintLineWords] = {};
-  int line_fill = 0;  // data words of the line being received
-  std::vector<uint16_t> strip;  // the run's lines, kPrintLineWords words each
+  int line_fill = 0;                           // data words of the line being received
+  std::vector<uint16_t> strip;                 // the run's lines, kPrintLineWords words each
   std::vector<std::vector<uint16_t>> pending;  // finished strips not saved yet
   uint8_t position = 0;
   uint64_t lines = 0;

@@ -14,6 +14,8 @@
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
 #include "platform/os/sync.h"
+#include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
 #include "ui/shell/app_shell.h"
 
 uint16_t FrameWidth = 1024;
@@ -24,6 +26,7 @@ uint32_t* ChartWorkBuffer = nullptr;
 uint32_t* ChartFrameBuffer = nullptr;
 uint8_t* GridPatternLines[kGridPatternLineCount] = {};
 uint8_t ZoomWindowOpen = 0;
+ChartRect ZoomWindowArea = {};
 uint32_t FramesPresented = 0;
 uint32_t FramesSkipped = 0;
 
@@ -326,7 +329,64 @@ void PresentScrollingPass(size_t width) { PresentFrameColumns(width, true); }
 void PresentChartRegions() { PresentDrawingBuffer(); }
 
 void PresentChartInSlices() {
-  for (int slice = 0; slice < 10; ++slice) PresentDrawingBuffer();
+  // Ten slices of the chart's height; each presentation copies the whole
+  // frame, so the slicing changes nothing else.
+  constexpr int kSlices = 10;
+  constexpr uint8_t kAllCursors = 4;
+  for (int slice = 0; slice < kSlices; ++slice) {
+    PresentDrawingBuffer();
+    if (CursorRedrawFlag != 0) DrawAllCursors(kAllCursors);
+  }
+  if (CursorRedrawFlag != 0) DrawAllCursors(kAllCursors);
+}
+
+void FillChartBuffersBackground() {
+  if (ChartWorkBuffer == nullptr) return;
+  const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
+  const size_t pixels = FrameBytes / 4;
+  std::fill_n(ChartWorkBuffer, pixels, bg);
+  std::fill_n(ChartFrameBuffer, pixels, bg);
+  B.work_owed = B.frame_owed = 0;  // nothing is left to zero
+  ForgetChartStrip();
+}
+
+void PaintChartRightColumns(uint16_t n) {
+  if (ChartWorkBuffer == nullptr) return;
+  SettleChartWork();
+  const size_t fw = FrameWidth;
+  const size_t columns = std::min<size_t>(n, fw);
+  const size_t rows = std::min<size_t>(ChartHeight, FrameBytes / 4 / fw);
+  const uint32_t bg = ColorToArgb(Setup.BackgroundColour);
+  for (size_t r = 0; r < rows; ++r) std::fill_n(ChartWorkBuffer + r * fw + (fw - columns), columns, bg);
+  ForgetChartStrip();
+}
+
+int PresentRegionsAroundZoomWindow(ChartRect regions[4]) {
+  // The chart and the window in frame pixels: in the vertical chart the
+  // time axis runs down the rows, so the window's x is a row.
+  const bool vertical = VerticalChartMode != 0;
+  const int chart_w = std::min<int>(vertical ? ChartHeight : ChartWidth, FrameWidth);
+  const int chart_h = std::min<int>(vertical ? ChartWidth : ChartHeight, FrameHeight);
+  const ChartRect& z = ZoomWindowArea;
+  const int wx = vertical ? z.y : z.x, wy = vertical ? z.x : z.y;
+  const int ww = vertical ? z.height : z.width, wh = vertical ? z.width : z.height;
+  const int left = std::clamp(wx, 0, chart_w), right = std::clamp(wx + ww, left, chart_w);
+  const int top = std::clamp(wy, 0, chart_h), bottom = std::clamp(wy + wh, top, chart_h);
+  const ChartRect all[4] = {
+      {0, 0, uint16_t(chart_w), uint16_t(top)},                                             // above
+      {0, uint16_t(bottom), uint16_t(chart_w), uint16_t(chart_h - bottom)},                 // below
+      {0, uint16_t(top), uint16_t(left), uint16_t(bottom - top)},                           // left
+      {uint16_t(right), uint16_t(top), uint16_t(chart_w - right), uint16_t(bottom - top)},  // right
+  };
+  int count = 0;
+  for (const ChartRect& r : all) {
+    if (r.width == 0 || r.height == 0) continue;
+    regions[count++] = r;
+    // The rectangle is the region to show; the presentation copies the
+    // whole frame.
+    PresentDrawingBuffer();
+  }
+  return count;
 }
 
 void ResetChartBuffersState() {
@@ -339,6 +399,7 @@ void ResetChartBuffersState() {
   ChartWorkBuffer = ChartFrameBuffer = nullptr;
   for (auto& line : GridPatternLines) line = nullptr;
   ZoomWindowOpen = 0;
+  ZoomWindowArea = {};
   FramesPresented = FramesSkipped = 0;
 }
 

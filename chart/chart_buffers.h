@@ -28,6 +28,13 @@ constexpr int kGridPatternLineCount = 5;
 extern uint8_t* GridPatternLines[kGridPatternLineCount];
 // A legacy zoom window over the chart: never set, so presentations are whole.
 extern uint8_t ZoomWindowOpen;
+// A rectangle of the frame, in pixels.
+struct ChartRect {
+  uint16_t x, y, width, height;
+};
+// Where the legacy zoom window lies over the chart: x along the time axis
+// (chart columns; rows down the vertical chart), y across it.
+extern ChartRect ZoomWindowArea;
 
 // The display back end's start-up step (the overlay surface is never opened).
 void InitDisplay();
@@ -82,8 +89,22 @@ void PresentScrollingPass(size_t width);
 // have): the next pass covers whole rows again.
 void ForgetChartStrip();
 void PresentChartRegions();
-// Ten presentations with the cursors redrawn after each (the trace window).
+// Ten presentations, each followed by the four cursors (DrawAllCursors(4))
+// while the replay view redraws its cursors (CursorRedrawFlag), and the
+// cursors once more after the last (the trace window).
 void PresentChartInSlices();
+
+// ---- routines of the older presentation that nothing calls ----
+// Both chart buffers painted whole with the background pixel.
+void FillChartBuffersBackground();
+// The rightmost n columns (at most the frame's width) of the chart's first
+// ChartHeight rows of ChartWorkBuffer painted with the background colour.
+void PaintChartRightColumns(uint16_t n);
+// The older region presenter: the rectangles of the chart around
+// ZoomWindowArea (above, below, left and right of it; in the vertical chart
+// the window's x runs down the rows), each presented. Empty rectangles are
+// left out; returns how many there are in regions.
+int PresentRegionsAroundZoomWindow(ChartRect regions[4]);
 
 // Frames presented and frames skipped because TraceSurfaceLock was busy.
 extern uint32_t FramesPresented;

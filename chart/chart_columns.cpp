@@ -303,12 +303,15 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
   uint16_t* src = pass == 0 ? TraceRing[row] : OverlayRowBuffer[row];
   const PassBands& lists = ColumnChannelLists();
   std::fill_n(ColumnValues, kScaleInputCount, kNoPoint);
+  // A viewed power-network record holds analysis entries, not channels.
+  const bool network_record = Shared(Setup.NetworkAnalysisMode) != 0 && RecordViewActive != 0;
   for (int i = 0; i < lists.converted_count; ++i) {
     // A missing value stays missing; a real value of 65535 becomes 65534.
     const uint8_t ch = lists.converted[i];
     const uint16_t raw = src[ch];
     if (raw == kNoPoint) continue;
-    uint16_t v = RawToDisplayWordWithSource(ch, raw, PlotRunning);
+    uint16_t v =
+        network_record ? RawToScreenValue(ch, raw, PlotRunning) : RawToDisplayWordWithSource(ch, raw, PlotRunning);
     if (v == kNoPoint) v = kNoPoint - 1;
     ColumnValues[ch] = v;
   }

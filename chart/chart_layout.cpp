@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/recorder_state.h"
@@ -15,6 +16,7 @@
 #include "chart/scale_labels.h"
 #include "core/engine_locks.h"
 #include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
 #include "settings/display_texts.h"
@@ -36,7 +38,18 @@ const double GraduationSteps[24] = {1e6,     2e6,     5e6,      10e6,     20e6, 
                                     72000e6, 86400e6, 172800e6, 432000e6, 864000e6, 1728000e6, 4320000e6, 8640000e6};
 
 namespace {
-constexpr int kLogicScaleDivisor = 250;
+// The kind of an analysis entry (low four bits of its parameter word) that
+// stands for the logic inputs.
+constexpr uint32_t kLogicEntryKind = 8;
+
+// Power-network analysis: the last analysis entry is the logic inputs and is
+// shown.
+bool NetworkLogicEntryShown() {
+  const int count = std::min<int>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+  if (count <= 0) return false;
+  const auto last = static_cast<uint8_t>(count - 1);
+  return (Setup.EpaParamWords[last] & 0xFu) == kLogicEntryKind && ChannelSetTest(Setup.NetworkShownSet, last);
+}
 
 // The frame-mode step above or at 1 s: the first table entry greater than M.
 float TableStep(float m) {
@@ -80,9 +93,14 @@ void ComputeScreenBands() {
   uint32_t analog = ChartHeight;
   if (Shared(Setup.NetworkAnalysisMode) == 0)
     LogicBandShown = Setup.ValidChannels.LogicChannelsOn == 1 &&
-                     (RecordViewActive == 0 || CurrentBlock.BlockChannels.LogicChannelsOn != 0);
+                     (RecordViewActive == 0 || CurrentBlock.BlockChannels.LogicChannelsOn != 0) &&
+                     ReplayReloadFlag == 0;
+  else
+    LogicBandShown = RecordViewActive != 0 && NetworkLogicEntryShown();
   if (LogicBandShown != 0) {
-    LogicBandRows = static_cast<uint16_t>(Setup.LogicTraceHeight * analog / kLogicScaleDivisor);
+    // The band's size is in parts of the edition's scale (its limit).
+    const uint32_t divisor = LogicTraceHeightLimit != 0 ? LogicTraceHeightLimit : 1;
+    LogicBandRows = static_cast<uint16_t>(Setup.LogicTraceHeight * analog / divisor);
     analog -= std::min<uint32_t>(LogicBandRows, analog);
   }
   AnalogBandHeight = static_cast<uint16_t>(analog & 0xFF8u);
@@ -105,13 +123,15 @@ void SetupChartLayout() {
   ChartHeight = static_cast<uint16_t>(std::min<int>(height, FrameHeight));
   ChartWidth = static_cast<uint16_t>(std::max(w, 0.0f));
   XyGraphActive = 0;
-  VerticalChartMode = 0;  // the setup has no vertical chart in this system
+  VerticalChartMode = Setup.SetupByte49EC != 0 ? 1 : 0;  // the setup's vertical-chart setting
   if (Shared(Setup.GraphType) == 1) {
     XyGraphActive = 1;
     VerticalChartMode = 0;
     FrameDrawMode = 0;
     TemplateOverlayShown = 0;
   }
+  // The recorded data of the last run replayed from its file.
+  if (ReplayReloadFlag != 0) FrameDrawMode = XyGraphActive = 0;
   if (RecordViewActive == 0) FrameDrawMode = 0;
   if (TemplateOverlayShown != 0) FrameDrawMode = 0;
   if (RecordViewActive == 0 && Shared(Setup.NetworkAnalysisMode) != 0)

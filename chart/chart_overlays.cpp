@@ -25,6 +25,7 @@ uint8_t PrintRowLimit = 0;  // 250 from start-up (SetChannelByteLimits)
 uint8_t PaperGraduationMode = 0;
 
 uint16_t ThresholdMarkRows[kChartChannelCount][2] = {};
+LogicLaneRows LogicLaneLayout[kLogicLaneSlots] = {};
 
 namespace {
 std::vector<ThresholdMark> Marks;
@@ -85,6 +86,18 @@ int16_t ComputeTextRowCount() {
     return 3;
   }
   return static_cast<int16_t>(lane);
+}
+
+void LayoutLogicLanes() {
+  const int lane = ComputeTextRowCount();
+  const int lanes = std::min<int>(LogicLaneCount, kLogicLaneSlots);
+  const int limit = PrintRowLimit != 0 ? PrintRowLimit : std::max<int>(LogicTraceHeightLimit, 3);
+  const bool at_bottom = Setup.LogicGridOn != 0;
+  const int offset = at_bottom ? limit - lanes * lane : 0;
+  for (int i = 0; i < lanes; ++i) {
+    const int top = lane * i + offset + 1;
+    LogicLaneLayout[at_bottom ? i : lanes - 1 - i] = {static_cast<int16_t>(top), static_cast<int16_t>(top + lane - 1)};
+  }
 }
 
 void DrawChartOverlays() {

@@ -26,4 +26,16 @@ void ChartRefreshHook();
 // The height in rows of one logic lane; may lower LogicLaneCount so that a
 // lane is at least 3 rows high.
 int16_t ComputeTextRowCount();
+// The logic lanes laid out from ComputeTextRowCount, in rows of the print-out
+// layout (PrintRowLimit): lane i from lane x i + offset + 1 to lane - 1 rows
+// further, the offset 0 with the logic band on top (Setup.LogicGridOn 0) or
+// the limit less the lanes with it at the bottom; with the band on top lane
+// i is stored at index LogicLaneCount - 1 - i (input 1 nearest the
+// analog traces). Nothing calls it.
+constexpr int kLogicLaneSlots = 16;
+struct LogicLaneRows {
+  int16_t Top, Bottom;
+};
+extern LogicLaneRows LogicLaneLayout[kLogicLaneSlots];
+void LayoutLogicLanes();
 void ComputeThresholdMarksAll();

@@ -6,18 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "acquisition/channel_scales.h"
 #include "acquisition/text_markers.h"
 #include "acquisition/trigger_condition.h"
 #include "chart/channel_printouts.h"
 #include "chart/chart_bands.h"
 #include "chart/chart_buffers.h"
+#include "chart/chart_overlays.h"
 #include "chart/chart_render.h"
 #include "chart/memory_plot.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
 #include "chart/print_annotations.h"
 #include "chart/text_print.h"
+#include "core/channel_set.h"
 #include "core/file_access.h"
 #include "core/setup_block.h"
 #include "recording/replay_cursors.h"
@@ -27,6 +31,7 @@ uint8_t PaperPositionFlags[2] = {};
 uint32_t PaperLineNumber = 0;
 uint8_t PaperDotHalfOffset = 0;
 uint8_t PaperDotThick = 0;
+uint8_t PaperBandDivisionWidth[244] = {};
 
 const uint8_t LineNumberDigits[10][4] = {
     {0xFF, 0x81, 0x81, 0x7E}, {0x00, 0x41, 0xFF, 0x01}, {0x47, 0x89, 0x91, 0x61}, {0x42, 0x81, 0x91, 0x6E},
@@ -266,9 +271,77 @@ void LoadReticlePattern() {
   }
 }
 
+void ComposeBandGraduationPatterns(uint8_t band, uint32_t a, uint32_t e) {
+  if (e < a) std::swap(a, e);
+  e = std::min<uint32_t>(e, kPaperPatternBytes - 1);
+  if (a > e) return;
+  // The pattern lines as bytes across the head (little-endian words).
+  auto line = [](PaperGridLine l) { return reinterpret_cast<uint8_t*>(PaperGridPatterns[l]); };
+  PaperDotHalfOffset = (e - a) % 2 != 0 ? 1 : 0;
+  const uint32_t centre = (a + e) / 2;
+  const uint8_t kind = Setup.GraticuleMode;
+  if (kind == 1 || kind == 2) {
+    const uint32_t step = kind == 1 ? 5 : 10;
+    const uint32_t minor_step = Setup.GraticuleOn == 0 ? 2 : 1;  // the fine trace: fewer lines
+    for (uint32_t x = a; x <= e; ++x) {
+      SetPaperDot(line(kGridMajor), x, 1);
+      SetPaperDot(line(kGridHalf), x, 1);
+      if ((x - a) % minor_step == 0) SetPaperDot(line(kGridMinor), x, 1);
+    }
+    for (uint32_t k = 0; centre >= a + k * step || centre + k * step <= e; ++k) {
+      if (centre >= a + k * step) SetPaperDot(line(kGridPlain1), centre - k * step, 1);
+      if (centre + k * step <= e) SetPaperDot(line(kGridPlain1), centre + k * step, 1);
+    }
+  } else if (kind == kGraduationWholeDivisions) {
+    const uint32_t height = (e - a) * 8;
+    uint32_t major = 1, total = 1;
+    ChooseBandDivisions(height, &major, &total);
+    const uint32_t per_major = std::max<uint32_t>(total / major, 1);
+    for (uint32_t i = 0; i <= total; ++i) {
+      const uint32_t dot = a * 8 + height * i / total;
+      const auto bit = static_cast<uint8_t>(dot % 8 + 1);
+      SetPaperDot(line(kGridMinor), dot / 8, bit);
+      if (i % per_major == 0) {
+        SetPaperDot(line(kGridMajor), dot / 8, bit);
+        SetPaperDot(line(kGridPlain1), dot / 8, bit);
+      }
+    }
+  }
+  if (kind != 0) {
+    for (uint32_t x : {a, centre, e}) {
+      SetPaperDot(line(kGridPlain1), x, 1);
+      SetPaperDot(line(kGridPlain2), x, 1);
+    }
+  }
+  if (band < std::size(PaperBandDivisionWidth)) PaperBandDivisionWidth[band] = static_cast<uint8_t>((e - a) / 10);
+}
+
+void ComposeBandZeroLinePatterns() {
+  constexpr int kMinBandRows = 100;
+  constexpr int kGraduationMarks = 10;
+  for (int b = 0; b < PaperBands(); ++b) {
+    const int top = 8 * BandStartPercent[b];
+    const int height = 8 * (BandEndPercent[b] - BandStartPercent[b]);
+    if (height <= kMinBandRows) continue;
+    MarkPattern(2, top);
+    MarkPattern(2, top + height - 1);
+    for (int ch = 0; ch < kLabelledChannelCount; ++ch) {
+      const uint8_t grid = Setup.GridLayout.ChannelGrid[ch];
+      if (std::clamp<int>(grid, 1, PaperBands()) - 1 != b) continue;
+      const float lo = ChannelMinTable[ch], hi = ChannelMaxTable[ch];
+      if (!(lo < 0.0f && hi > 0.0f)) continue;
+      // The value 0 on the band, the top of the band being the top of the range.
+      MarkPattern(3, top + static_cast<long>(static_cast<float>(height) * hi / (hi - lo)));
+    }
+    if (PaperGraduationMode != 0)
+      for (int i = 1; i < kGraduationMarks; ++i) MarkPattern(4, top + height * i / kGraduationMarks);
+  }
+}
+
 void ResetPaperLineModuleState() {
   ResetPaperLineState();
   PaperPositionChannel = kNoPaperPositionChannel;
   PaperPositionFlags[0] = PaperPositionFlags[1] = 0;
   PaperDotHalfOffset = PaperDotThick = 0;
+  std::memset(PaperBandDivisionWidth, 0, sizeof PaperBandDivisionWidth);
 }

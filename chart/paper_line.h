@@ -58,6 +58,25 @@ void ComposeBandSeparatorPattern();
 // The reticle lines of "lignedefoi.lst" into pattern lines 2 and 3, and the
 // pattern index of every chart column.
 void LoadReticlePattern();
+// The paper grid of band n across the head, bytes a .. e (8 dots each), into
+// the paper grid's pattern lines (PaperGridPatterns) by the setup's grid
+// option (GraticuleMode): 0 nothing; 1 and 2 the grid lines across the paper
+// (major, half and minor: a dot in every byte, the minor line in every second
+// byte with the fine trace option, GraticuleOn 0) and the lines along it
+// every 5 or 10 bytes from the band's centre (plain line 1); 3 the divisions
+// of ChooseBandDivisions over the band's dots (minor ticks on the minor line,
+// major ones on the major line and plain line 1). Then the centre byte and
+// the first and last bytes of the band on both plain lines. The half-byte
+// offset of SetPaperDot is set when e - a is odd; (e - a) / 10 becomes the
+// band's division width. Nothing calls it.
+extern uint8_t PaperBandDivisionWidth[244];
+void ComposeBandGraduationPatterns(uint8_t band, uint32_t a, uint32_t e);
+// The band and zero-line marks of the chart bands higher than 100 rows into
+// the chart's grid pattern lines: the band's top and bottom rows into line 2,
+// the zero row of every channel of the band whose range spans 0 into line 3,
+// and in the paper graduation mode ten graduation marks across the band into
+// line 4. Nothing calls it.
+void ComposeBandZeroLinePatterns();
 
 // The line composer also takes the cursor marks of a memory plot
 // (MarkCursorsOnPaperLine, recording/replay_cursors.h) and the text markers

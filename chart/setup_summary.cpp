@@ -39,7 +39,6 @@ constexpr uint8_t kFunctionTwoPoint = 1;
 constexpr uint8_t kFunctionFirstFormula = 2;  // Ax+B: the first of the formula list
 constexpr uint8_t kFunctionWithC = 5;         // above it the coefficient c is shown
 constexpr int kFormulaCount = 7;
-constexpr char kThermocoupleLetters[] = "JKTSBENCLR";
 constexpr const char* kFilterNames[] = {"10 KHz", "1 KHz", "100 Hz", "10 Hz", "1 Hz", "10 s", "100s", "1000s"};
 constexpr const char* kNetworkModeText = "to be developped";
 
@@ -66,19 +65,23 @@ uint8_t ModeNameItem() {
 
 }  // namespace
 
+const LangText& InputTypeLangText(uint8_t type) {
+  switch (type) {
+    case kInputCurrent: return TxtInputTypeCurrent;
+    case kInputPt100: return TxtInputTypePt100;
+    case kInputPt1000: return TxtInputTypePt1000;
+    case kInputThermocouple: return TxtInputTypeThermocouple;
+    case kInputFrequency: return TxtInputTypeFrequency;
+    case kInputCounter: return TxtInputTypeCounter;
+    case kInputResistance: return TxtInputTypeResistance;
+    default: return TxtInputTypeVoltage;
+  }
+}
+
 void FormatInputTypeText(char* out, uint8_t n) {
   out[0] = 0;
   const uint8_t type = n < kInputChannelCount ? Setup.ChannelType[n] : uint8_t{kInputVoltage};
-  switch (type) {
-    case kInputCurrent: Put(out, GetLangText(TxtInputTypeCurrent)); break;
-    case kInputPt100: Put(out, GetLangText(TxtInputTypePt100)); break;
-    case kInputPt1000: Put(out, GetLangText(TxtInputTypePt1000)); break;
-    case kInputThermocouple: Put(out, GetLangText(TxtInputTypeThermocouple)); break;
-    case kInputFrequency: Put(out, GetLangText(TxtInputTypeFrequency)); break;
-    case kInputCounter: Put(out, GetLangText(TxtInputTypeCounter)); break;
-    case kInputResistance: Put(out, GetLangText(TxtInputTypeResistance)); break;
-    default: Put(out, GetLangText(TxtInputTypeVoltage)); break;
-  }
+  Put(out, GetLangText(InputTypeLangText(type)));
   Put(out, " ");
   if (n >= kInputChannelCount) return;
   const bool rms = GetChannelOptionByte(n) == kOptionRms;
@@ -88,7 +91,7 @@ void FormatInputTypeText(char* out, uint8_t n) {
   } else if (type == kInputPt100 || type == kInputPt1000) {
     Put(out, GetLangTextItem(TxtWiringChoices, std::min<uint8_t>(Setup.ChannelRtdWiring[n], 2)));
   } else if (type == kInputThermocouple) {
-    const char letter[2] = {kThermocoupleLetters[std::min<size_t>(Setup.ChannelThermoType[n], 9)], 0};
+    const char letter[2] = {kThermocoupleTypeLetters[std::min<size_t>(Setup.ChannelThermoType[n], 9)], 0};
     Put(out, letter);
     Put(out, " ");
     Put(out, GetLangTextItem(TxtSummaryColdJunction, Setup.ChannelColdJunction[n] != 0 ? 1 : 0));
@@ -173,11 +176,21 @@ void ComposeChannelSummary(uint8_t n) {
   AddTextPrintRule();
 }
 
-void ComposeSetupSummary(uint8_t style) {
-  CriticalSectionHold hold(ChannelSetupLock);
-  if (!AllocSummaryTextBuffer()) return;
+char SummaryFrameOpen = static_cast<char>(187);
+char SummaryFrameClose = static_cast<char>(188);
+
+bool StartSetupSummary(uint8_t style) {
+  if (!AllocSummaryTextBuffer()) return false;
   // The paper's rows wrap: its head prints the first characters of a row only.
   StartTextPrintRows(style == 1 ? kSummaryFileWidth : kSummaryPaperWidth, style == 1 ? 0 : 1);
+  SummaryFrameOpen = style == 1 ? '/' : static_cast<char>(187);
+  SummaryFrameClose = style == 1 ? '\\' : static_cast<char>(188);
+  return true;
+}
+
+void ComposeSetupSummary(uint8_t style) {
+  CriticalSectionHold hold(ChannelSetupLock);
+  if (!StartSetupSummary(style)) return;
   // The header: a rule, the date, time and product, a rule.
   AddTextPrintRule();
   FormatCurrentDateTime();

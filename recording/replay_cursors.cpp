@@ -329,7 +329,12 @@ void RedrawCursorsAndReadouts() {
   CursorsShown = 1;
 }
 
-void DrawAllCursors(uint8_t /*count*/) { PreviousCursorMode = CursorMode; }
+uint32_t CursorDrawPasses = 0;
+
+void DrawAllCursors(uint8_t /*count*/) {
+  PreviousCursorMode = CursorMode;
+  ++CursorDrawPasses;
+}
 
 void FillTraceBackground() {}
 
@@ -539,6 +544,7 @@ void ResetReplayCursorsState() {
   ValueCursor[1] = 666;
   ActiveCursor = CursorMode = CursorChannel = ValueCursorsFromBottom = CursorsShown = 0;
   PreviousCursorMode = 0;
+  CursorDrawPasses = 0;
   CursorTimeText[0][0] = CursorTimeText[1][0] = CursorDeltaText[0] = CursorLogicText[0] = 0;
   CursorRingRow = CursorT1Row = CursorT2Row = 0;
   CursorColumnT1 = 0;

@@ -72,6 +72,8 @@ void RedrawCursorsAndReadouts();
 // Every cursor of the replay view (count 4 with an idle recorder, 2 otherwise);
 // the lines draw nothing in this system.
 void DrawAllCursors(uint8_t count);
+// DrawAllCursors passes since the last reset.
+extern uint32_t CursorDrawPasses;
 // The drawing colour of the trace background (the fill is a legacy hook).
 void FillTraceBackground();
 

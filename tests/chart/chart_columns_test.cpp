@@ -17,6 +17,7 @@
 #include "acquisition/recorder_state.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trigger_condition.h"
+#include "analysis/network_quantities.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_overlays.h"
@@ -29,6 +30,9 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/screen/screen.h"
+#include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
+#include "settings/display_texts.h"
 #include "support/display_side_reset.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/shared_xaml_objects.h"
@@ -270,6 +274,50 @@ TEST_F(ChartColumns, AfterTheFittedInputsTheSpecialInputsFollow) {
   EXPECT_TRUE(RowsOf(x, ColorToArgb(0x008000)).empty());
 }
 
+// A viewed power-network record holds analysis entries: an entry that
+// traces a channel takes that channel's range, a quantity its own scale as a
+// signed value. Live, or outside the analysis, the entries are channels.
+TEST_F(ChartColumns, AViewedNetworkRecordScalesItsEntriesAsQuantities) {
+  const float saved[3] = {QuantityScales[1], QuantityRangeLow[1], QuantityRangeHigh[1]};
+  Show(1, kGreen);
+  Show(3, kGreen);
+  ChannelWordGain[3] = 0.002f;  // channel 3's range differs from entry 0's
+  ChannelWordOffset[3] = 30000.0f;
+  ::Setup.EpaParamWords[0] = 7u | (3u << 10);  // entry 0: the trace of channel 3
+  ::Setup.EpaParamWords[1] = 2u;               // entry 1: a quantity
+  QuantityScales[1] = 0.5f;
+  QuantityRangeLow[1] = -1000.0f;
+  QuantityRangeHigh[1] = 1000.0f;
+  ::Setup.EpaParamMin[1] = 0.0f;
+  ::Setup.EpaParamMax[1] = 10000.0f;
+  TraceRing[4][0] = 31000;
+  TraceRing[4][1] = static_cast<uint16_t>(-400);  // a signed quantity value
+  struct Case {
+    uint8_t network, record_view;
+    uint16_t entry0, entry1;
+  };
+  const Case cases[] = {
+      {1, 1, RawToDisplayWordWithSource(3, 31000, 0), ScaleToScreenU16(-400, 1)},
+      {1, 0, RawToDisplayWordWithSource(0, 31000, 0), RawToDisplayWordWithSource(1, 65136, 0)},
+      {0, 1, RawToDisplayWordWithSource(0, 31000, 0), RawToDisplayWordWithSource(1, 65136, 0)},
+  };
+  ASSERT_NE(cases[0].entry0, cases[1].entry0);
+  ASSERT_NE(cases[0].entry1, cases[1].entry1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "network " << int(c.network) << " record view " << int(c.record_view));
+    ::Setup.NetworkAnalysisMode = c.network;
+    RecordViewActive = c.record_view;
+    ComputeColumnSamples(0, 4);
+    EXPECT_EQ(ColumnValues[0], c.entry0 == 65535 ? 65534 : c.entry0);
+    EXPECT_EQ(ColumnValues[1], c.entry1 == 65535 ? 65534 : c.entry1);
+  }
+  ::Setup.NetworkAnalysisMode = 0;
+  RecordViewActive = 0;
+  QuantityScales[1] = saved[0];
+  QuantityRangeLow[1] = saved[1];
+  QuantityRangeHigh[1] = saved[2];
+}
+
 TEST_F(ChartColumns, LogicLanesDrawLevelsAndEdges) {
   LogicBandShown = 1;
   LogicLaneCount = 2;
@@ -397,6 +445,80 @@ TEST_F(ChartColumns, PresentationCopiesTheFrameOnceOrSkipsWhenBusy) {
   PresentDrawingBuffer();  // the next pass shows the whole frame
   EXPECT_EQ(TraceSurfacePixels[0], 0xFF0A0B0Cu);
   EXPECT_EQ(FramesPresented, 2u);
+}
+
+// The older routines of the presentation: both buffers in the background,
+// the strip at the right edge of the working buffer, and the rectangles
+// around the legacy zoom window, each presented.
+TEST_F(ChartColumns, TheOlderPresentationRoutinesPaintTheBackgroundAndPresentAroundTheZoomWindow) {
+  ::Setup.BackgroundColour = kGreen;
+  const uint32_t bg = ColorToArgb(kGreen);
+  FillChartBuffersBackground();
+  EXPECT_EQ(std::count(ChartWorkBuffer, ChartWorkBuffer + FrameBytes / 4, bg), FrameBytes / 4);
+  EXPECT_EQ(std::count(ChartFrameBuffer, ChartFrameBuffer + FrameBytes / 4, bg), FrameBytes / 4);
+
+  std::fill_n(ChartWorkBuffer, FrameBytes / 4, 0x12345678u);
+  PaintChartRightColumns(5);
+  for (int y : {0, 200, ChartHeight - 1}) {
+    EXPECT_EQ(Work(FrameWidth - 6, y), 0x12345678u) << y;
+    for (int x = FrameWidth - 5; x < FrameWidth; ++x) EXPECT_EQ(Work(x, y), bg) << x << "," << y;
+  }
+  EXPECT_EQ(Work(FrameWidth - 1, ChartHeight), 0x12345678u) << "below the chart nothing is painted";
+  EXPECT_EQ(ChartFrameBuffer[0], bg) << "the frame buffer is not touched";
+
+  AttachedSurface surface;
+  struct Case {
+    uint8_t vertical;
+    ChartRect window;
+    std::vector<ChartRect> regions;  // above, below, left, right (empty ones left out)
+  };
+  const Case cases[] = {
+      {0, {100, 50, 200, 100}, {{0, 0, 1000, 50}, {0, 150, 1000, 330}, {0, 50, 100, 100}, {300, 50, 700, 100}}},
+      // A window at the chart's top left corner: nothing above or left of it.
+      {0, {0, 0, 1000, 60}, {{0, 60, 1000, 420}}},
+      // A window past the chart's edge is cut at it.
+      {0, {900, 400, 300, 200}, {{0, 0, 1000, 400}, {0, 400, 900, 80}}},
+      // The vertical chart: the time axis runs down the rows, so the window's
+      // x is a row and its y a column.
+      {1, {100, 50, 200, 100}, {{0, 0, 480, 100}, {0, 300, 480, 300}, {0, 100, 50, 200}, {150, 100, 330, 200}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "vertical " << int(c.vertical) << " x " << c.window.x);
+    VerticalChartMode = c.vertical;
+    ZoomWindowArea = c.window;
+    const uint32_t before = FramesPresented;
+    ChartRect regions[4] = {};
+    const int n = PresentRegionsAroundZoomWindow(regions);
+    ASSERT_EQ(n, static_cast<int>(c.regions.size()));
+    for (int i = 0; i < n; ++i) {
+      EXPECT_EQ(regions[i].x, c.regions[i].x) << i;
+      EXPECT_EQ(regions[i].y, c.regions[i].y) << i;
+      EXPECT_EQ(regions[i].width, c.regions[i].width) << i;
+      EXPECT_EQ(regions[i].height, c.regions[i].height) << i;
+    }
+    EXPECT_EQ(FramesPresented - before, static_cast<uint32_t>(n)) << "each region is one presentation";
+  }
+  VerticalChartMode = 0;
+}
+
+// The trace window's presentation: ten presentations, and the replay view's
+// cursors drawn after each and once more when it redraws them.
+TEST_F(ChartColumns, TheSlicedPresentationDrawsTheCursorsAfterEverySlice) {
+  AttachedSurface surface;
+  ResetReplayCursorsState();
+  for (uint8_t flag : {0, 1}) {
+    SCOPED_TRACE(int(flag));
+    CursorRedrawFlag = flag;
+    CursorMode = 1;
+    PreviousCursorMode = 0;
+    const uint32_t frames = FramesPresented, passes = CursorDrawPasses;
+    PresentChartInSlices();
+    EXPECT_EQ(FramesPresented - frames, 10u);
+    EXPECT_EQ(CursorDrawPasses - passes, flag != 0 ? 11u : 0u);
+    EXPECT_EQ(PreviousCursorMode, flag != 0 ? 1 : 0) << "the cursors take the cursor mode";
+  }
+  CursorRedrawFlag = 0;
+  ResetReplayCursorsState();
 }
 
 // The background thread presents while the screen may be reading the

@@ -4,6 +4,7 @@
 #include "chart/chart_layout.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/recorder_state.h"
@@ -11,7 +12,9 @@
 #include "chart/chart_overlays.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
+#include "core/channel_set.h"
 #include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "core/startup.h"
 #include "recording/recording_services.h"
 #include "support/display_side_reset.h"
@@ -22,6 +25,7 @@ namespace chart_test {
 class ChartLayout : public ::testing::Test {
  protected:
   void SetUp() override {
+    saved_ = std::make_unique<SetupBlock>(::Setup);
     qar_test::ResetDisplaySide();
     ResetChartColumnsState();
     ResetChartLayoutState();
@@ -39,7 +43,9 @@ class ChartLayout : public ::testing::Test {
     CurrentBlock = {};
     ResetChartLayoutState();
     qar_test::ResetDisplaySide();
+    ::Setup = *saved_;
   }
+  std::unique_ptr<SetupBlock> saved_;
   // A screen of s microseconds (1000 rows).
   static void Screen(float s_us) { ChartColumnTime = s_us / 1000.0f; }
 };
@@ -141,6 +147,105 @@ TEST_F(ChartLayout, TheXyGraphSwitchesTheOtherModesOff) {
   RecordViewActive = 0;
 }
 
+// The drawing modes in the layout's order: the setup's vertical chart, the
+// XY graph over it, the replayed file of the last run, the live chart, the
+// template overlay and the live power-network analysis.
+TEST_F(ChartLayout, TheDrawingModesFollowTheSetupAndTheView) {
+  struct Case {
+    const char* what;
+    uint8_t vertical, xy, replay, record_view, overlay, network;
+    uint8_t want_xy, want_vertical, want_frame, want_overlay;
+  };
+  const Case cases[] = {
+      {"a viewed record keeps the still frame", 0, 0, 0, 1, 0, 0, 0, 0, 1, 0},
+      {"the setup's vertical chart", 1, 0, 0, 1, 0, 0, 0, 1, 1, 0},
+      {"the XY graph over the vertical chart", 1, 1, 0, 1, 1, 0, 1, 0, 0, 0},
+      {"the replayed file of the last run", 0, 0, 1, 1, 0, 0, 0, 0, 0, 0},
+      {"the replayed file on the XY graph", 0, 1, 1, 1, 0, 0, 0, 0, 0, 0},
+      {"the live chart", 1, 0, 0, 0, 0, 0, 0, 1, 0, 0},
+      {"the template overlay", 0, 0, 0, 1, 1, 0, 0, 0, 0, 1},
+      {"the live power-network analysis", 1, 1, 0, 0, 1, 1, 0, 0, 0, 0},
+      {"a viewed power-network record", 1, 0, 0, 1, 0, 1, 0, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ::Setup.SetupByte49EC = c.vertical;
+    ::Setup.GraphType = c.xy;
+    ::Setup.NetworkAnalysisMode = c.network;
+    ReplayReloadFlag = c.replay;
+    RecordViewActive = c.record_view;
+    TemplateOverlayShown = c.overlay;
+    FrameDrawMode = 1;  // set by the run and record-view code; the layout only clears it
+    SetupChartLayout();
+    EXPECT_EQ(XyGraphActive, c.want_xy);
+    EXPECT_EQ(VerticalChartMode, c.want_vertical);
+    EXPECT_EQ(FrameDrawMode, c.want_frame);
+    EXPECT_EQ(TemplateOverlayShown, c.want_overlay);
+  }
+  ::Setup.SetupByte49EC = ::Setup.GraphType = ::Setup.NetworkAnalysisMode = 0;
+  ReplayReloadFlag = 0;
+  TemplateOverlayShown = 0;
+}
+
+// The logic band: its size in parts of the edition's scale; hidden while
+// the last run's file is replayed; in the power-network analysis only in a
+// viewed record whose last entry is the logic inputs and is shown.
+TEST_F(ChartLayout, TheLogicBandByEditionReplayAndNetworkAnalysis) {
+  TraceArea.FtHeight = 400.0f;
+  ::Setup.ValidChannels.LogicChannelsOn = 1;
+  ::Setup.ValidChannels.LogicChannelCount = 2;
+  ::Setup.LogicTraceHeight = 50;
+  const uint8_t saved_limit = LogicTraceHeightLimit;
+  struct Edition {
+    uint8_t limit;
+    uint16_t rows, analog;
+  };
+  for (const Edition& e : {Edition{250, 80, 320}, Edition{200, 100, 296}, Edition{100, 200, 200}}) {
+    LogicTraceHeightLimit = e.limit;
+    SetupChartLayout();
+    EXPECT_EQ(LogicBandRows, e.rows) << int(e.limit);
+    EXPECT_EQ(AnalogBandHeight, e.analog) << int(e.limit) << ": cut to a multiple of 8";
+  }
+  LogicTraceHeightLimit = saved_limit;
+  ReplayReloadFlag = 1;
+  RecordViewActive = 1;
+  CurrentBlock.BlockChannels.LogicChannelsOn = 1;
+  SetupChartLayout();
+  EXPECT_EQ(LogicBandShown, 0) << "the replayed file of the last run";
+  ReplayReloadFlag = 0;
+
+  ::Setup.NetworkAnalysisMode = 1;
+  ::Setup.NetworkSettings.NetworkChannelCount = 3;
+  ::Setup.EpaParamWords[2] = 8u;  // the last entry: the logic inputs
+  ::Setup.NetworkShownSet = {};
+  ChannelSetAdd(::Setup.NetworkShownSet.Set, 2);
+  struct Case {
+    const char* what;
+    uint8_t record_view;
+    uint32_t last_word;
+    bool shown_in_set;
+    uint8_t shown;
+  };
+  const Case cases[] = {
+      {"a viewed record with the logic entry shown", 1, 8u, true, 1},
+      {"the live analysis", 0, 8u, true, 0},
+      {"the last entry is a quantity", 1, 7u | (3u << 10), true, 0},
+      {"the logic entry is not shown", 1, 8u, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordViewActive = c.record_view;
+    ::Setup.EpaParamWords[2] = c.last_word;
+    ::Setup.NetworkShownSet = {};
+    if (c.shown_in_set) ChannelSetAdd(::Setup.NetworkShownSet.Set, 2);
+    ComputeScreenBands();
+    EXPECT_EQ(LogicBandShown, c.shown);
+  }
+  ::Setup.NetworkAnalysisMode = 0;
+  ::Setup.ValidChannels.LogicChannelsOn = 0;
+  RecordViewActive = 0;
+}
+
 TEST_F(ChartLayout, LogicBandAndBands) {
   TraceArea.FtHeight = 500.0f;
   ::Setup.ValidChannels.LogicChannelsOn = 1;
@@ -164,6 +269,40 @@ TEST_F(ChartLayout, LogicBandAndBands) {
   ::Setup.LogicTraceHeight = 30;
   EXPECT_EQ(ComputeTextRowCount(), 3);
   EXPECT_EQ(LogicLaneCount, 10);
+}
+
+// The logic lanes in rows of the print-out layout: from the top with input 1
+// nearest the analog traces, or from the bottom of the layout in input
+// order; in the two editions with other limits on their own scale.
+TEST_F(ChartLayout, TheLogicLanesLaidOutFromTheTopOrTheBottom) {
+  const uint8_t saved_limits[2] = {LogicTraceHeightLimit, PrintRowLimit};
+  ::Setup.ValidChannels.LogicChannelCount = 4;
+  ::Setup.LogicTraceHeight = 50;
+  struct Case {
+    uint8_t height_limit, row_limit, at_bottom;
+    LogicLaneRows lanes[4];  // by index
+  };
+  const Case cases[] = {
+      {250, 250, 0, {{37, 48}, {25, 36}, {13, 24}, {1, 12}}},  // lanes of 12 rows from row 1
+      {250, 250, 1, {{203, 214}, {215, 226}, {227, 238}, {239, 250}}},
+      {200, 100, 1, {{77, 82}, {83, 88}, {89, 94}, {95, 100}}},  // 50 of 200 is 25 rows: lanes of 6
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.height_limit) << "/" << int(c.row_limit) << " bottom "
+                                    << int(c.at_bottom));
+    LogicTraceHeightLimit = c.height_limit;
+    PrintRowLimit = c.row_limit;
+    ::Setup.LogicGridOn = c.at_bottom;
+    LayoutLogicLanes();
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(LogicLaneLayout[i].Top, c.lanes[i].Top) << i;
+      EXPECT_EQ(LogicLaneLayout[i].Bottom, c.lanes[i].Bottom) << i;
+    }
+  }
+  LogicTraceHeightLimit = saved_limits[0];
+  PrintRowLimit = saved_limits[1];
+  ::Setup.LogicGridOn = 0;
+  ::Setup.ValidChannels.LogicChannelCount = 0;
 }
 
 }  // namespace chart_test

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/channel_scales.h"
 #include "acquisition/run_conditions.h"
 #include "acquisition/trigger_condition.h"
 #include "chart/channel_printouts.h"
 #include "chart/chart_bands.h"
 #include "chart/chart_buffers.h"
+#include "chart/chart_overlays.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
 #include "chart/drawing_buffers.h"
@@ -349,6 +351,122 @@ TEST_F(PaperPatterns, TheReticleFileIsNotThereSoOnlyTheColumnIndexesAreSet) {
     ASSERT_EQ(GridPatternLines[4][c], want) << c;
   }
   EXPECT_EQ(GridPatternLines[4][1000], 0) << "past the chart";
+}
+
+// The paper grid of one band by the grid option: the grid lines across the
+// paper, the lines along it from the band's centre, the whole divisions, the
+// band's edges and centre, and the half-byte offset of an odd band.
+TEST_F(PaperPatterns, TheBandGraduationByTheGridOption) {
+  using Bytes = std::vector<std::pair<int, uint8_t>>;
+  auto every = [](int from, int to, int step, uint8_t value) {
+    Bytes b;
+    for (int x = from; x <= to; x += step) b.push_back({x, value});
+    return b;
+  };
+  struct Case {
+    const char* what;
+    uint8_t kind, fine_off;  // GraticuleMode, GraticuleOn
+    uint32_t a, e;
+    Bytes lines[kPaperGridLines];  // major, half, minor, plain 1, plain 2
+    uint8_t half_offset, width;
+  };
+  Bytes divisions = every(10, 29, 1, 0xFF);
+  divisions.push_back({30, 0x01});
+  const Case cases[] = {
+      {"no grid", 0, 1, 10, 30, {}, 0, 2},
+      {"5 mm",
+       1,
+       1,
+       10,
+       30,
+       {every(10, 30, 1, 0x01),
+        every(10, 30, 1, 0x01),
+        every(10, 30, 1, 0x01),
+        every(10, 30, 5, 0x01),
+        {{10, 0x01}, {20, 0x01}, {30, 0x01}}},
+       0,
+       2},
+      {"10 mm, fine trace",
+       2,
+       0,
+       10,
+       30,
+       {every(10, 30, 1, 0x01), every(10, 30, 1, 0x01), every(10, 30, 2, 0x01), every(10, 30, 10, 0x01),
+        every(10, 30, 10, 0x01)},
+       0,
+       2},
+      // 160 dots: 20 major divisions of 20 minor ones over the band's dots.
+      {"whole divisions",
+       3,
+       1,
+       10,
+       30,
+       {every(10, 30, 1, 0x01), {}, divisions, every(10, 30, 1, 0x01), every(10, 30, 10, 0x01)},
+       0,
+       2},
+      // An odd band: every dot half a byte on.
+      {"5 mm over an odd band",
+       1,
+       1,
+       10,
+       31,
+       {every(10, 31, 1, 0x10),
+        every(10, 31, 1, 0x10),
+        every(10, 31, 1, 0x10),
+        {{10, 0x10}, {15, 0x10}, {20, 0x10}, {25, 0x10}, {30, 0x10}, {31, 0x10}},
+        {{10, 0x10}, {20, 0x10}, {31, 0x10}}},
+       1,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::memset(PaperGridPatterns, 0, sizeof PaperGridPatterns);
+    ::Setup.GraticuleMode = c.kind;
+    ::Setup.GraticuleOn = c.fine_off;
+    ComposeBandGraduationPatterns(3, c.a, c.e);
+    for (int l = 0; l < kPaperGridLines; ++l) {
+      uint8_t want[kPaperPatternBytes] = {};
+      for (const auto& [byte, value] : c.lines[l]) want[byte] |= value;
+      const auto* got = reinterpret_cast<const uint8_t*>(PaperGridPatterns[l]);
+      for (uint32_t x = 0; x < kPaperPatternBytes; ++x) ASSERT_EQ(got[x], want[x]) << "line " << l << " byte " << x;
+    }
+    EXPECT_EQ(PaperDotHalfOffset, c.half_offset);
+    EXPECT_EQ(PaperBandDivisionWidth[3], c.width);
+  }
+}
+
+// The band and zero-line marks: only bands higher than 100 rows, the zero
+// row of a channel whose range spans 0, and the graduation marks of the
+// paper graduation mode.
+TEST_F(PaperPatterns, TheBandAndZeroLineMarksOfTheHighBands) {
+  std::vector<float> saved_min(std::begin(ChannelMinTable), std::end(ChannelMinTable));
+  std::vector<float> saved_max(std::begin(ChannelMaxTable), std::end(ChannelMaxTable));
+  std::fill(std::begin(ChannelMinTable), std::end(ChannelMinTable), 0.0f);
+  std::fill(std::begin(ChannelMaxTable), std::end(ChannelMaxTable), 1.0f);
+  ::Setup.GridLayout.GridCount = 2;
+  for (auto& grid : ::Setup.GridLayout.ChannelGrid) grid = 2;
+  BandStartPercent[0] = 0;
+  BandEndPercent[0] = 20;  // 160 rows
+  BandStartPercent[1] = 20;
+  BandEndPercent[1] = 30;  // 80 rows: no marks
+  ::Setup.GridLayout.ChannelGrid[0] = 1;
+  ChannelMinTable[0] = -10.0f;
+  ChannelMaxTable[0] = 30.0f;  // zero a quarter up from the bottom
+  ::Setup.GridLayout.ChannelGrid[1] = 1;
+  ChannelMinTable[1] = 0.0f;
+  ChannelMaxTable[1] = 10.0f;  // zero at the bottom edge: no line
+  ChannelMinTable[2] = -1.0f;  // in the low band
+  ChannelMaxTable[2] = 1.0f;
+  ComposeBandZeroLinePatterns();
+  EXPECT_EQ(Marked(2), (std::vector<int>{0, 159}));
+  EXPECT_EQ(Marked(3), (std::vector<int>{120}));
+  EXPECT_TRUE(Marked(4).empty());
+  PaperGraduationMode = 1;
+  ComposeBandZeroLinePatterns();
+  EXPECT_EQ(Marked(4), (std::vector<int>{16, 32, 48, 64, 80, 96, 112, 128, 144}));
+  PaperGraduationMode = 0;
+  std::copy(saved_min.begin(), saved_min.end(), std::begin(ChannelMinTable));
+  std::copy(saved_max.begin(), saved_max.end(), std::begin(ChannelMaxTable));
 }
 
 }  // namespace

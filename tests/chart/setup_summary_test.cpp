@@ -11,6 +11,10 @@
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/clock_time.h"
+#include "chart/channel_printouts.h"
+#include "chart/chart_services.h"
+#include "chart/paper_trace.h"
+#include "chart/print_annotations.h"
 #include "chart/text_print.h"
 #include "chart/text_rows.h"
 #include "core/channel_set.h"
@@ -20,6 +24,8 @@
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "core/startup.h"
+#include "recording/time_texts.h"
+#include "recording/value_texts.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -254,6 +260,185 @@ TEST_F(SetupSummary, ChannelsThatDoNotFitWholeAreLeftOut) {
   StartTextPrintJob(0);
   EXPECT_EQ(TextRowsToPrint, TextRowCount + 1);
   ResetTextPrintState();
+}
+
+// ---- the sections the summary does not compose ----
+
+// Row r of the rows written as text: NULs after a character read as blanks,
+// trailing blanks cut.
+std::string WrittenRow(int r) {
+  std::string row(TextPrintBuffer + 128 * r, 128);
+  for (char& c : row)
+    if (c == 0) c = ' ';
+  row.erase(row.find_last_not_of(' ') + 1);
+  return row;
+}
+// The rows a section wrote after the start's row 0.
+std::vector<std::string> SectionRows() {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= TextWriteRow; ++r) rows.push_back(WrittenRow(r));
+  return rows;
+}
+
+TEST_F(SetupSummary, TheFrameCharactersOfEachStyle) {
+  ASSERT_TRUE(StartSetupSummary(0));
+  EXPECT_EQ(static_cast<uint8_t>(SummaryFrameOpen), 187);
+  EXPECT_EQ(static_cast<uint8_t>(SummaryFrameClose), 188);
+  EXPECT_EQ(TextWriteWidth, kSummaryPaperWidth);
+  ASSERT_TRUE(StartSetupSummary(1));
+  EXPECT_EQ(SummaryFrameOpen, '/');
+  EXPECT_EQ(SummaryFrameClose, '\\');
+  EXPECT_EQ(TextWriteWidth, kSummaryFileWidth);
+  FreeTextPrintBuffers();
+}
+
+TEST_F(SetupSummary, ATriggerConditionFramedInItsSection) {
+  auto one = [] {
+    TriggerCondition c{};
+    c.Kind = 0;
+    c.Channel = 2;
+    c.ThresholdSlot = 1;
+    c.Direction = 0;
+    c.LevelMode = 1;
+    return c;
+  };
+  auto several = [](uint8_t combination) {
+    TriggerCondition c{};
+    c.Kind = 1;
+    c.Combination = combination;
+    ChannelSetAdd(c.SlotChannels[0].Set, 0);
+    ChannelSetAdd(c.SlotChannels[1].Set, 21);
+    ChannelSetAdd(c.FallingChannels[1].Set, 21);
+    return c;
+  };
+  auto logic = [] {
+    TriggerCondition c{};
+    c.Source = 1;
+    c.LogicPattern = 0b101;
+    c.LogicMask = 0b1000;
+    c.LogicCombination = 1;
+    c.LevelMode = 0;
+    return c;
+  };
+  TriggerCondition nothing{};
+  nothing.Kind = 1;
+  struct Case {
+    const char* what;
+    TriggerCondition condition;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"one channel", one(), {"/A3 S2 >  Sur niveau\\"}},
+      {"any threshold", several(0), {"/Un des seuils", "(ou)", "A1 S1", "B2 S2 NEG\\"}},
+      {"all thresholds", several(1), {"/Tous les seuils", "(et)", "A1 S1", "B2 S2 NEG\\"}},
+      {"a slope", several(2), {"/Pente (ou)", "A1 S1", "B2 S2 NEG\\"}},
+      {"the logic inputs", logic(), {"/Voies logiques", "101X00000000  OU logique  Sur front\\"}},
+      {"nothing tested", nothing, {"/Pas de déclencheur\\"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(StartSetupSummary(1));
+    ComposeConditionSummary(c.condition);
+    EXPECT_EQ(SectionRows(), c.rows);
+  }
+  // On paper the section is framed by the paper's characters.
+  ASSERT_TRUE(StartSetupSummary(0));
+  ComposeConditionSummary(nothing);
+  EXPECT_EQ(SectionRows(), std::vector<std::string>{"\xBBPas de déclencheur\xBC"});
+  FreeTextPrintBuffers();
+}
+
+TEST_F(SetupSummary, TheStartAndStopConditions) {
+  struct Case {
+    const char* what;
+    bool stop;
+    uint8_t mode, time_kind, length;
+    std::vector<std::string> rows;
+  };
+  const Case cases[] = {
+      {"a manual start", false, 0, 0, 0, {"Manuel"}},
+      {"a start on a trigger", false, 1, 0, 0, {"Déclencheur", "/A1 S1 >  Sur front\\"}},
+      {"a start after a delay", false, 2, 0, 0, {"Attente  01:02:03"}},
+      {"a start at a date", false, 2, 1, 0, {"Attente  14/07/24 01:02:03"}},
+      {"an automatic start", false, 3, 0, 0, {"Automatique"}},
+      {"a manual stop", true, 0, 0, 0, {"Manuel"}},
+      {"a stop after 50 mm of paper", true, 3, 0, 5, {"  50 mm"}},
+      {"a stop after 500 mm of paper", true, 3, 0, 50, {" 500 mm"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunCondition& r = c.stop ? ::Setup.StopCondition : ::Setup.StartCondition;
+    r = {};
+    r.Mode = c.mode;
+    r.TimeKind = c.time_kind;
+    r.LengthCount = c.length;
+    r.Hour = 1;
+    r.Minute = 2;
+    r.Second = 3;
+    r.Day = 14;
+    r.Month = 7;
+    r.Year = 24;
+    ASSERT_TRUE(StartSetupSummary(1));
+    if (c.stop)
+      ComposeStopSummary();
+    else
+      ComposeStartSummary();
+    EXPECT_EQ(SectionRows(), c.rows);
+  }
+  FreeTextPrintBuffers();
+}
+
+TEST_F(SetupSummary, TheSamplingPeriodWithItsBlocks) {
+  ::Setup.MemorySamplingIndex = 19;  // 1 ms
+  ::Setup.MemoryBlockMode = 3;       // 8 blocks
+  ASSERT_TRUE(StartSetupSummary(1));
+  ComposePeriodSummary();
+  char period[64] = {};
+  FormatTimeSpan(period, 0.001f, 1);
+  EXPECT_EQ(SectionRows(), std::vector<std::string>{std::string("Période acquisition  ") + period + "  8 Bloc(s)"});
+  FreeTextPrintBuffers();
+}
+
+TEST_F(SetupSummary, TheValueOfAScaleDivision) {
+  ChannelMinTable[3] = -10.0f;
+  ChannelMaxTable[3] = 10.0f;
+  struct Case {
+    uint8_t divisions;
+    int32_t raw;  // one division
+  };
+  for (const Case& c : {Case{10, 6553}, Case{4, 16384}, Case{0, 65536}}) {
+    SCOPED_TRACE(int(c.divisions));
+    char want[kValueTextSize] = {};
+    FormatChannelValueDelta(want, 3, c.raw);
+    ASSERT_NE(want[0], 0);
+    char text[kValueTextSize] = {};
+    FormatScaleDivText(text, 3, c.divisions);
+    EXPECT_EQ(std::string(text), std::string(want) + "/div");
+  }
+  // The legend's refresh: a text for each annotated channel from its band's
+  // divisions, and the legend composed again.
+  ChannelMinTable[5] = 0.0f;
+  ChannelMaxTable[5] = 100.0f;
+  ResetAnnotationChannelList();
+  AnnotationChannelList[0] = 3;
+  AnnotationChannelList[1] = 5;
+  AnnotationChannelList[2] = kAnnotationListEnd;
+  ::Setup.GridLayout.ChannelGrid[3] = 1;
+  ::Setup.GridLayout.ChannelGrid[5] = 2;
+  PaperBandDivisions[0] = 10;
+  PaperBandDivisions[1] = 4;
+  std::strcpy(LegendDivisionTexts[7], "old");
+  PaperLegendText[0] = 0;
+  RefreshLegendHooks();
+  char want[kValueTextSize];
+  FormatScaleDivText(want, 3, 10);
+  EXPECT_STREQ(LegendDivisionTexts[3], want);
+  FormatScaleDivText(want, 5, 4);
+  EXPECT_STREQ(LegendDivisionTexts[5], want);
+  EXPECT_STREQ(LegendDivisionTexts[7], "") << "a channel not annotated";
+  EXPECT_NE(PaperLegendText[0], 0) << "the legend is composed again";
+  ResetAnnotationChannelList();
+  PaperBandDivisions[0] = PaperBandDivisions[1] = 0;
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #pragma once
 #include <cstdint>
 
-constexpr int kValueCellCount = 245;        // 244 channels and the logic inputs
-constexpr uint8_t kValueCellLogic = 244;    // the cell of the logic inputs
-constexpr int kValueCellsOneColumn = 6;     // up to 6 cells: one column
-constexpr int kValueCellsSmallDigits = 5;   // from 5 cells: the smaller digits
-constexpr int kValuesHeaderPerRow = 4;      // channels per header row
-constexpr int16_t kValuesCharHeight = 20;   // the legacy font's line height
-constexpr int16_t kValueCellMargin = 4;     // text inset from the cell frame
+constexpr int kValueCellCount = 245;       // 244 channels and the logic inputs
+constexpr uint8_t kValueCellLogic = 244;   // the cell of the logic inputs
+constexpr int kValueCellsOneColumn = 6;    // up to 6 cells: one column
+constexpr int kValueCellsSmallDigits = 5;  // from 5 cells: the smaller digits
+constexpr int kValuesHeaderPerRow = 4;     // channels per header row
+constexpr int16_t kValuesCharHeight = 20;  // the legacy font's line height
+constexpr int16_t kValueCellMargin = 4;    // text inset from the cell frame
 
 struct ChannelValueCell {
   uint8_t Channel;  // 0..243, or kValueCellLogic
@@ -25,7 +25,7 @@ struct ChannelValueCell {
   char Id[8];       // "%c%d" / "F%c%d"
   char Mark;        // '=', '>' or '<' (0 for the logic cell)
   char Sign;        // '-' or ' '
-  char Digits[48];  // the rest of the value, as fitted into the cell
+  char Digits[64];  // the rest of the value (a value text), as fitted into the cell
   int16_t DigitsX;  // where the digits start
 };
 

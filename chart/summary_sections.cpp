@@ -7,11 +7,11 @@
 #include <iterator>
 
 #include "acquisition/sample_periods.h"
-#include "chart/chart_bands.h"
 #include "chart/channel_printouts.h"
+#include "chart/chart_bands.h"
+#include "chart/memory_plot.h"
 #include "chart/paper_trace.h"
 #include "chart/print_annotations.h"
-#include "chart/memory_plot.h"
 #include "chart/setup_summary.h"
 #include "chart/text_rows.h"
 #include "core/channel_set.h"

@@ -23,6 +23,7 @@
 #include "recording/gonogo_template.h"
 #include "recording/realtime_file.h"
 #include "recording/record_header.h"
+#include "recording/record_loading.h"
 #include "recording/record_naming.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
@@ -63,6 +64,7 @@ void StepEndOfAcquisition() {
     case 2: SaveMemoryRecordToFile(); break;
     case 3: ShowRecordAfterEnd(); break;
     case 4:
+      CloseRecordReadHandle();  // the replayed record lets go of its file
       CloseSampleRingFile();
       RestartAfterRecordEnd();
       break;
@@ -134,6 +136,7 @@ void HandleAcquisitionEnd() {
 }
 
 void ComputeBlockTriggerPosition() {
+  ReplayReloadFlag = 0;  // the block is no record file to replay
   PostTriggerViewOpen = 0;
   const int64_t wps = WordsPerScan ? WordsPerScan : 1;
   const int64_t start = static_cast<int64_t>(BlockStartAddress);
@@ -181,7 +184,10 @@ void SaveMemoryRecordToFile() {
   ViewReloadState = 0;
   TextRecordFormat = Setup.FileNameMode == 1 ? 1 : 0;
   if (TextExportState != 0) return;  // an export runs: wait
-  if (ConditionDrivenRun == 0) PlotRunning = 1;
+  if (ConditionDrivenRun == 0) {
+    PlotRunning = 1;
+    ResetTraceColumnCount();  // the export's window of the shown columns
+  }
   if (Setup.SaveAfterAcquisition != 1) {
     EndOfAcquisitionState = 3;
     return;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "acquisition/block_descriptor.h"
 #include "acquisition/fpga_port.h"
@@ -20,6 +21,8 @@
 #include "core/setup_block.h"
 #include "core/setup_files.h"
 #include "core/setup_rules.h"
+#include "core/texts/acquisition_texts.h"
+#include "core/texts/menu_texts.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"
 #include "platform/os/sync.h"
@@ -30,6 +33,7 @@
 #include "recording/replay_samples.h"
 #include "recording/replay_zoom.h"
 #include "settings/message_records.h"
+#include "settings/recording_capacity.h"
 
 int64_t RecordDataBytes = 0;
 int64_t RecordDataCount = 0;
@@ -205,6 +209,27 @@ uint64_t ReplayCacheSeekCount() {
   return St().cache.seeks;
 }
 
+RecordFileInfoPanel RecordFileInfo = {};
+
+void DrawRecordFileInfo() {
+  RecordFileInfoPanel& p = RecordFileInfo;
+  p = {};
+  const ChannelSelection& saved = CurrentBlock.BlockChannels;
+  std::snprintf(p.Lines[p.LineCount++], kRecordFileInfoLineSize, "%s %s", GetLangText(TxtSavedChannels),
+                DrawRecordedChannelList(saved, saved.LogicChannelsOn != 0 ? 1 : 0));
+  std::snprintf(p.Lines[p.LineCount++], kRecordFileInfoLineSize, "%lld %s", static_cast<long long>(RecordScanCount),
+                GetLangText(TxtPointsPerChannel));
+  char name[kRecordNameTextSize + 1] = {};
+  std::memcpy(name, RecordNameText, kRecordNameTextSize);
+  for (size_t n = std::strlen(name); n > 0 && name[n - 1] == ' '; --n) name[n - 1] = 0;
+  std::snprintf(p.Lines[p.LineCount++], kRecordFileInfoLineSize, "%s %s", GetLangText(TxtMenuFileWord), name);
+  // A write-protected record cannot be overwritten.
+  const uint32_t attributes =
+      ReplayFileName[0] != 0 ? plat::GetFileAttributes(std::string_view(ReplayFileName)) : plat::kAttrInvalid;
+  if (attributes != plat::kAttrInvalid && (attributes & plat::kAttrReadOnly) != 0)
+    std::snprintf(p.Lines[p.LineCount++], kRecordFileInfoLineSize, "%s", GetLangText(TxtFileSecured));
+}
+
 void ResetRecordLoadingState() {
   {
     plat::MutexLock lock(g_cache_lock);
@@ -215,6 +240,7 @@ void ResetRecordLoadingState() {
   RecordNetworkMark = RecordFromFile = LoadWithConfiguration = RecordLoadQuestion = 0;
   RecordChannelSelection = {};
   ReplayFileName[0] = 0;
+  RecordFileInfo = {};
 }
 
 // ---- loading ----

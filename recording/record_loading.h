@@ -58,6 +58,19 @@ void ApplyRecordChannelTexts();
 void ApplyRecordChannelSettings();
 void ApplyRecordNetworkSettings();
 
+// The legacy panel of the loaded record: its saved channels ("Voies
+// Sauvées"), the samples per channel ("points/voie"), "Fichier" with the
+// record's name and, for a write-protected file, "securisé". The legacy
+// layer draws nothing: the panel keeps its lines. Nothing calls it.
+constexpr int kRecordInfoLines = 4;
+constexpr int kRecordFileInfoLineSize = 96;
+struct RecordFileInfoPanel {
+  uint8_t LineCount;
+  char Lines[kRecordInfoLines][kRecordFileInfoLineSize];
+};
+extern RecordFileInfoPanel RecordFileInfo;
+void DrawRecordFileInfo();
+
 // Tests: no record open, nothing loaded.
 void ResetRecordLoadingState();
 // Tests: the seeks the sample cache made since the last reset.

@@ -355,6 +355,17 @@ void EraseCursorLine() {
   PresentDrawingBuffer();
 }
 
+void SwitchCursorsOnTraceTouch() {
+  const int16_t x = LegacyTouchX, y = LegacyTouchY;
+  if (x < 0 || x >= TraceRight() || y < RecordViewTop() || y >= RecordViewBottom()) return;
+  if (RecordViewScreenMode == kTimeCursorScreen)
+    SelectValueCursors();
+  else if (RecordViewScreenMode == kValueCursorScreen)
+    SelectTimeCursors();
+}
+
+uint8_t GridColourIsSet() { return Setup.GridColour != 0 ? 1 : 0; }
+
 void ResetRecordViewMenuState() {
   RecordViewActive = 0;
   MemoryOutputActive = 0;

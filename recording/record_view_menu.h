@@ -92,5 +92,14 @@ void DrawTimeCursorLine(uint8_t n);
 // Takes a cursor line away: the chart frame presented again.
 void EraseCursorLine();
 
+// ---- further routines of the legacy layer (nothing calls them) ----
+// The second touch routine: a touch in the trace area (LegacyTouchX /
+// LegacyTouchY) of the legacy screen with time cursors (mode 3) switches to
+// the value cursors, and with value cursors (mode 4) back to the time
+// cursors; elsewhere, or in another screen mode, nothing.
+void SwitchCursorsOnTraceTouch();
+// 1 when the setup's grid colour is not 0.
+uint8_t GridColourIsSet();
+
 // Tests: the menu state as at start.
 void ResetRecordViewMenuState();

@@ -17,6 +17,8 @@
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
+#include "analysis/measurement_readout.h"
+#include "analysis/measurements.h"
 #include "analysis/network_defaults.h"
 #include "analysis/network_quantities.h"
 #include "chart/chart_columns.h"
@@ -493,7 +495,16 @@ void PrintCursorMeasurements() {
     add(text);
   }
   q = static_cast<uint8_t>(q - kBlockStep);
-  // The measurement slots of the run have no readout in this system.
+  // The automatic measurements of the run: each slot's name and value.
+  const int slots = std::min<int>(RunMeasurementFlag, kMeasurementSlotCount);
+  for (int slot = 0; slot < slots; ++slot) {
+    char label[kMeasureLabelSize] = {}, value[kMeasureValueSize] = {};
+    MeasureAndFormatSlot(static_cast<uint8_t>(slot), 0, label, value);
+    char line[kMeasureLabelSize + kMeasureValueSize + 2];
+    std::snprintf(line, sizeof line, "%s %s", label, value);
+    AddPrintAnnotation(e++, q, line);
+    q = static_cast<uint8_t>(q - kLineStep);
+  }
   TrimPrintAnnotations();
 }
 
@@ -513,7 +524,9 @@ void ComputeCursorSampleIndexes() {
     // The cursor's dot and the next, the one before for the word's last dot.
     m.Mask = static_cast<uint16_t>(bit == 15 ? 0xC000u : 3u << bit);
     // The time cursor is in thousandths of the trace width: the same share
-    // of the plot's lines.
+    // of the plot's lines. (Taken over twice the chart's width, as chart
+    // columns of a half-width chart would be, a cursor printed at half its
+    // place on the plot.)
     const uint32_t cursor = std::min<uint32_t>(TimeCursor[n].load(), kPerMille);
     m.Line = static_cast<uint32_t>(static_cast<uint64_t>(lines) * cursor / kPerMille);
   }
@@ -531,6 +544,8 @@ void MarkCursorsOnPaperLine() {
       return;
     }
   }
+  // The value cursors' dots only with the paper print-out option's bit 2.
+  if ((Setup.PaperOptions49DC[0] & kPrintValueCursorsBit) == 0) return;
   for (const CursorPaperMark& m : CursorPaperMarks)
     if (m.Word < 2 * kPrintLineWords32) PrintLine[m.Word / 2] |= static_cast<uint32_t>(m.Mask) << (16 * (m.Word % 2));
 }

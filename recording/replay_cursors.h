@@ -114,8 +114,10 @@ extern std::atomic<uint8_t> CursorPrintFlag;
 // From the cursors and the memory plot's line count (MemoryPlot.LineCount):
 // a time cursor's line is its share of the trace width of the plot's lines.
 void ComputeCursorSampleIndexes();
-// The cursor marks of the plot line being composed (PrintLine): the two
-// value cursors' dots, or the whole line on a time cursor's line.
+// The cursor marks of the plot line being composed (PrintLine): the whole
+// line on a time cursor's line, else the two value cursors' dots when the
+// paper print-out option (Setup.PaperOptions49DC[0]) has bit 2.
+constexpr uint8_t kPrintValueCursorsBit = 0x04;
 void MarkCursorsOnPaperLine();
 
 // Tests: the cursors and texts as at start.

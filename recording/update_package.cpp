@@ -9,9 +9,15 @@
 #include <vector>
 
 #include "core/file_access.h"
+#include "core/lang_text.h"
 #include "core/startup.h"
+#include "core/texts/recording_texts.h"
+#include "core/texts/system_texts.h"
 #include "platform/os/codepage.h"
 #include "platform/os/files.h"
+#include "recording/storage_volumes.h"
+#include "settings/legacy_menu.h"
+#include "settings/run_guards.h"
 
 std::atomic<uint8_t> UpdateFailed = 0;
 
@@ -187,6 +193,40 @@ uint8_t FindUpdatePackage(char* name, uint32_t size) {
   plat::FindClose(h);
   std::snprintf(name, size, "%s", plat::Utf16ToCp1252(entry.name).c_str());
   return (entry.attributes & plat::kAttrDirectory) == 0 ? 1 : 0;
+}
+
+UsbUpdateMenuState UsbUpdateMenu = {};
+
+namespace {
+// The question's items: "Annuler" and "Valider".
+constexpr uint8_t kCancelConfirmQuestion = 1;
+
+void AddUpdateLine(const char* text) {
+  UsbUpdateMenuState& m = UsbUpdateMenu;
+  if (m.LineCount < kUsbUpdateLines) std::snprintf(m.Lines[m.LineCount++], kUsbUpdateLineSize, "%s", text);
+}
+}  // namespace
+
+void UpdateFromUsbMenu() {
+  UsbUpdateMenu = {};
+  if (WarnIfRunning()) return;
+  // The wait text stays above the outcome.
+  AddUpdateLine(GetLangText(TxtPleaseWait));
+  if (RefreshMediaPresence() == 0) {
+    AddUpdateLine(GetLangText(TxtNoStorageMedium));
+    return;
+  }
+  char name[kUsbUpdateLineSize] = {};
+  if (FindUpdatePackage(name, sizeof name) == 0) {
+    AddUpdateLine(GetLangText(TxtUpdateFileMissing));
+    return;
+  }
+  // The panel again: the package to install and the question.
+  UsbUpdateMenu.LineCount = 0;
+  AddUpdateLine(GetLangText(TxtUpdateRecovering));
+  AddUpdateLine(name);
+  AskMenuConfirmation([](uint32_t, uint32_t, uint32_t) { RunUpdateInstall(); }, kCancelConfirmQuestion);
+  UsbUpdateMenu.Asked = 1;
 }
 
 uint32_t InstallUpdatePackage() {

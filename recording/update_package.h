@@ -51,3 +51,19 @@ uint32_t InstallUpdatePackage();
 void RunUpdateInstall();
 // 1 when a package is on the USB disk; its name (without the folder) in name.
 uint8_t FindUpdatePackage(char* name, uint32_t size);
+
+// The legacy menu action "Récupération fichier": refused while a run goes on
+// (the run guard's window); "Attendez svp . . ."; without a USB disk "Pas de
+// disque ou de clé USB ", without a package "Fichier release absent ou
+// corrompu"; otherwise "Récupération fichier" and the package's name, and the
+// question whose confirmation installs it (RunUpdateInstall). The legacy
+// layer draws nothing: the action keeps the lines it shows. Nothing calls it.
+constexpr int kUsbUpdateLines = 2;
+constexpr int kUsbUpdateLineSize = 96;
+struct UsbUpdateMenuState {
+  uint8_t LineCount;
+  char Lines[kUsbUpdateLines][kUsbUpdateLineSize];
+  uint8_t Asked;  // the confirmation is on the menu
+};
+extern UsbUpdateMenuState UsbUpdateMenu;
+void UpdateFromUsbMenu();

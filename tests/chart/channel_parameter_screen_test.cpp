@@ -93,11 +93,9 @@ TEST_F(ChannelParameterScreens, AChannelsBlockInThreeOrFiveRows) {
     const char* type_text;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, "Tension"},         {0, 1, 0, 0, "Tension rms"},
-      {1, 1, 0, 0, "Courant rms"},     {1, 0, 0, 0, "Courant"},
-      {3, 0, 0, 1, "Thermocouple K"},  {3, 0, 0, 9, "Thermocouple R"},
-      {2, 0, 0, 0, "PT100 2 fils"},    {7, 0, 2, 0, "PT1000 4 fils"},
-      {8, 0, 0, 0, "Résistance"},
+      {0, 0, 0, 0, "Tension"},      {0, 1, 0, 0, "Tension rms"},    {1, 1, 0, 0, "Courant rms"},
+      {1, 0, 0, 0, "Courant"},      {3, 0, 0, 1, "Thermocouple K"}, {3, 0, 0, 9, "Thermocouple R"},
+      {2, 0, 0, 0, "PT100 2 fils"}, {7, 0, 2, 0, "PT1000 4 fils"},  {8, 0, 0, 0, "Résistance"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type_text);

@@ -115,7 +115,7 @@ TEST_F(ChannelValuesScreen, ACellShowsNameIdMarkSignAndTheDigitsThatFit) {
   std::memset(::Setup.ChannelNames[21], ' ', sizeof ::Setup.ChannelNames[21] - 1);
   ::Setup.ChannelNames[21][sizeof ::Setup.ChannelNames[21] - 1] = 0;
   ::Setup.ChannelColour[0] = 0x123456;
-  ChannelDisplayWords[0] = 16384;  // below the middle: a negative value
+  ChannelDisplayWords[0] = 16384;   // below the middle: a negative value
   ChannelDisplayWords[21] = 65535;  // past the top of the range
   LogicInputWord = 0x0053;          // inputs 1, 2, 5 and 7
   DrawChannelValuesScreen();

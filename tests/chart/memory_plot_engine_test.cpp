@@ -249,7 +249,8 @@ TEST(MemoryPlotEngine, ARecordPrintsWithItsTwoCursorsAndItsTextMarker) {
   });
   ASSERT_EQ(TextMarkerCount, 1u) << "the marker came back with the record";
   // Two time cursors at a quarter and three quarters of the record, the two
-  // value cursors at 30 % and 70 % of A1's band, printed with the chart.
+  // value cursors at 30 % and 70 % of A1's band, printed with the chart (the
+  // value cursors by the paper print-out option's bit 2).
   TimeCursor[0] = 250;
   TimeCursor[1] = 750;
   ValueCursor[0] = 300;
@@ -257,6 +258,7 @@ TEST(MemoryPlotEngine, ARecordPrintsWithItsTwoCursorsAndItsTextMarker) {
   CursorChannel = 0;
   ValueCursorsFromBottom = 0;
   Prefs.PrintCursors = 1;
+  ::Setup.PaperOptions49DC[0] = kPrintValueCursorsBit;
   const size_t strips_before = hw::PrinterStrips().size();
 
   StartMemoryPlot();

@@ -308,9 +308,13 @@ TEST_F(MemoryPlotTest, TheCursorsFallOnTheirPaperDotsAndPlotLines) {
   const uint16_t width = ChartWidth;
   // The time cursors are thousandths of the trace width, whatever the chart's
   // width in pixels: the same share of the plot's lines.
-  for (uint16_t chart_width : {600, 900}) {
-    SCOPED_TRACE(chart_width);
-    ChartWidth = chart_width;
+  struct Case {
+    uint16_t chart_width;
+    uint32_t t1_line, t2_line;
+  };
+  for (const Case& c : {Case{1000, 240, 480}, Case{600, 240, 480}, Case{900, 240, 480}}) {
+    SCOPED_TRACE(c.chart_width);
+    ChartWidth = c.chart_width;
     for (uint8_t printed : {0, 1}) {
       Prefs.PrintCursors = printed;
       ComputeCursorSampleIndexes();
@@ -320,9 +324,38 @@ TEST_F(MemoryPlotTest, TheCursorsFallOnTheirPaperDotsAndPlotLines) {
     EXPECT_EQ(CursorPaperMarks[0].Mask, 0x00C0);
     EXPECT_EQ(CursorPaperMarks[1].Word, 0);
     EXPECT_EQ(CursorPaperMarks[1].Mask, 0xC000);
-    EXPECT_EQ(CursorPaperMarks[0].Line, 240u);
-    EXPECT_EQ(CursorPaperMarks[1].Line, 480u);
+    EXPECT_EQ(CursorPaperMarks[0].Line, c.t1_line);
+    EXPECT_EQ(CursorPaperMarks[1].Line, c.t2_line);
   }
+
+  // On a plot line: the value cursors' dots with the print-out option's bit
+  // 2 only; on a time cursor's line the whole line.
+  ChartWidth = 1000;
+  ComputeCursorSampleIndexes();
+  struct Mark {
+    uint32_t printed_lines;
+    uint8_t option;
+    uint32_t word0, word4;  // PrintLine words 0 and 4 (dots 0..31, 128..159)
+  };
+  const Mark marks[] = {
+      {10, 0x00, 0, 0},
+      {10, 0x04, 0xC000u, 0x00C00000u},  // V2 at dots 14-15, V1 at dots 150-151
+      {10, 0x03, 0, 0},
+      {240, 0x00, 0xFFFFFFFFu, 0xFFFFFFFFu},  // T1's line
+      {480, 0x04, 0xFFFFFFFFu, 0xFFFFFFFFu},  // T2's line
+  };
+  for (const Mark& m : marks) {
+    SCOPED_TRACE(testing::Message() << m.printed_lines << " option " << int(m.option));
+    std::memset(PrintLine, 0, sizeof PrintLine);
+    MemoryPlotPrintedLines = m.printed_lines;
+    ::Setup.PaperOptions49DC[0] = m.option;
+    MarkCursorsOnPaperLine();
+    EXPECT_EQ(PrintLine[0], m.word0);
+    EXPECT_EQ(PrintLine[4], m.word4);
+  }
+  MemoryPlotPrintedLines = 0;
+  ::Setup.PaperOptions49DC[0] = 0;
+  std::memset(PrintLine, 0, sizeof PrintLine);
   ChartWidth = width;
   Prefs.PrintCursors = 0;
   BandEndPercent[0] = 0;

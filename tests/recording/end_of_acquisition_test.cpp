@@ -9,8 +9,11 @@
 
 #include "acquisition/run_display.h"
 #include "chart/chart_services.h"
+#include "core/startup.h"
 #include "core/text_export.h"
 #include "recording/gonogo_template.h"
+#include "recording/recording_services.h"
+#include "recording/replay_samples.h"
 #include "remote/remote_status.h"
 #include "settings/legacy_menu.h"
 #include "support/call_recorder.h"
@@ -152,6 +155,38 @@ TEST_F(EndOfAcquisition, TheEndOfAMemoryBlockLeavesTheLegacyScreensInTheirMenuAn
   EXPECT_EQ(Sequence(), (std::vector<int>{1, 2, 3, 4, 5, 0}));
   EXPECT_EQ(LegacyInputMode, kInputMenu);
   EXPECT_EQ(FullScreenFlag, 0) << "the run display back to its normal state";
+}
+
+// The steps of the sequence around the block and the replay: the trigger
+// position leaves no record file to replay, the export step puts the shown
+// column count back and marks the plot as running, and the decision on a
+// restart first lets go of the replayed record's file.
+TEST_F(EndOfAcquisition, TheReplayIsLetGoAndTheExportTakesTheShownColumns) {
+  ::Setup.SaveAfterAcquisition = 0;
+  ::Setup.ShowRecordAfterEndOn = 0;
+  ::Setup.RearmMode = 0;
+  EndMemoryBlock(false);
+  ReplayReloadFlag = 1;  // the record file of an earlier run was chosen for replay
+  ComputeBlockTriggerPosition();
+  EXPECT_EQ(ReplayReloadFlag, 0);
+
+  TraceColumnCount = 500;
+  PlotRunning = 0;
+  EndOfAcquisitionState = 2;
+  StepEndOfAcquisition();
+  EXPECT_EQ(TraceColumnCount, 1000);
+  EXPECT_EQ(PlotRunning, 1);
+  EXPECT_EQ(EndOfAcquisitionState, 3);
+
+  // A record file replayed while the block ended: state 4 closes it.
+  root_.Write("sdcard/replayed.rec", std::string("\x34\x12\x78\x56", 4));
+  ReopenReplayFile("\\SD card\\replayed.rec", 0);
+  ASSERT_EQ(ReadReplaySample(1), 0x5678);
+  EndOfAcquisitionState = 4;
+  StepEndOfAcquisition();
+  EXPECT_EQ(ReadReplaySample(1), 0) << "no record file is open any more";
+  EXPECT_EQ(EndOfAcquisitionState, 5);
+  Sequence();
 }
 
 TEST_F(EndOfAcquisition, AllocationHelpers) {

@@ -18,6 +18,7 @@
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
+#include "core/channel_set.h"
 #include "core/main_window.h"
 #include "core/texts/recording_texts.h"
 #include "loaded_record_fixture.h"
@@ -84,6 +85,33 @@ TEST_F(RecordLoading, ARecordOfTheRecordingPathIsReplayedFromTheFile) {
   for (uint64_t n : {0ull, 1ull, 4095ull * 4 + 3, 16383ull, 16384ull, 19999ull})
     EXPECT_EQ(ReadReplaySample(n), Word(n / 4, static_cast<int>(n % 4))) << n;
   EXPECT_EQ(FpgaReadAny(8), Word(2, 0));
+}
+
+// The legacy panel of the loaded record: its saved channels, the samples
+// per channel, its name, and "securisé" once the file is write-protected.
+TEST_F(RecordLoading, TheRecordsPanelListsItsChannelsPointsNameAndProtection) {
+  RecordScans(500);
+  std::strcpy(PathBuffer, kFirstRecord);
+  RecordFileState = 0;
+  StartRecordReplay();
+  ASSERT_EQ(RecordFileState, 0);
+  std::string channels;
+  for (uint8_t c : {0, 5, 203}) {
+    char id[8];
+    FormatChannelId(id, c);
+    channels += std::string(id) + " ";
+  }
+  DrawRecordFileInfo();
+  ASSERT_EQ(RecordFileInfo.LineCount, 3);
+  EXPECT_EQ(std::string(RecordFileInfo.Lines[0]), "Voies Sauvées " + channels + "+VL");
+  EXPECT_STREQ(RecordFileInfo.Lines[1], "500 points/voie");
+  EXPECT_STREQ(RecordFileInfo.Lines[2], "Fichier File_Record_0001");
+
+  ASSERT_TRUE(plat::SetFileAttributes(std::string_view(kFirstRecord), plat::kAttrReadOnly));
+  DrawRecordFileInfo();
+  ASSERT_EQ(RecordFileInfo.LineCount, 4);
+  EXPECT_STREQ(RecordFileInfo.Lines[3], "securisé");
+  ASSERT_TRUE(plat::SetFileAttributes(std::string_view(kFirstRecord), 0));
 }
 
 TEST_F(RecordLoading, SequentialFetchesAcrossABlockBoundaryNeedNoSeek) {

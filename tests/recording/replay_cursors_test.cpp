@@ -15,6 +15,8 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_ring.h"
+#include "analysis/measurement_readout.h"
+#include "analysis/measurements.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
 #include "chart/chart_render.h"
@@ -22,6 +24,7 @@
 #include "chart/print_annotations.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
+#include "core/legacy_draw.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
@@ -31,6 +34,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_zoom.h"
 #include "recording/value_texts.h"
+#include "settings/legacy_input.h"
 #include "support/message_log.h"
 #include "ui/shell/app_shell.h"
 
@@ -239,6 +243,62 @@ TEST_F(ReplayCursors, TheCursorChannelMovesToAChannelOfTheSet) {
   EXPECT_EQ(CursorChannel, 0);
 }
 
+// The cursor block of the closing paper print: with the cursor print-out
+// option the cursor texts and values, then one entry per measurement of the
+// run with its name and value; without the option only the measurements.
+TEST_F(ReplayCursors, TheClosingPrintTakesTheCursorsAndTheRunsMeasurements) {
+  TimeCursor[0] = 100;
+  TimeCursor[1] = 900;
+  for (int r = 0; r < kTraceRingRows; ++r) {
+    TraceRing[r][0] = static_cast<uint16_t>(r * 40);
+    TraceRing[r][2] = static_cast<uint16_t>(60000 - r * 20);
+  }
+  ::Setup.MeasurementSlots[0][0] = 0;
+  ::Setup.MeasurementSlots[0][1] = kMeasureMax;
+  ::Setup.MeasurementSlots[1][0] = 2;
+  ::Setup.MeasurementSlots[1][1] = kMeasureMin;
+  const uint8_t saved_count = RunMeasurementFlag;
+  // The measurement of a slot as the print takes it: name, a blank, value.
+  auto measured = [](uint8_t slot) {
+    char label[kMeasureLabelSize] = {}, value[kMeasureValueSize] = {};
+    MeasureAndFormatSlot(slot, 0, label, value);
+    std::string text = (std::string(label) + " " + value).substr(0, kAnnotationTextMax);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  struct Case {
+    uint8_t print_cursors, slots;
+    int first_measure;  // the entry of the first measurement
+    int16_t first_position;
+  };
+  // With the cursors: T1 at entry 0 and its 244 channel entries, T2 at 245
+  // and its entries, the difference, the frequency, the channel name and the
+  // three value-cursor texts (entries 490..495); then 8 further down.
+  for (const Case& c : {Case{1, 2, 496, 36}, Case{0, 2, 0, 92}, Case{1, 0, 496, 36}}) {
+    SCOPED_TRACE(testing::Message() << "cursors " << int(c.print_cursors) << " slots " << int(c.slots));
+    Prefs.PrintCursors = c.print_cursors;
+    RunMeasurementFlag = c.slots;
+    PrintCursorMeasurements();
+    EXPECT_EQ(ClosingPrintCancelled, 2) << "the sampler takes the record";
+    if (c.print_cursors == 1) {
+      EXPECT_STREQ(PrintAnnotationTable[0].text, "T1");
+      EXPECT_STREQ(PrintAnnotationTable[245].text, "T2");
+      EXPECT_EQ(std::string(PrintAnnotationTable[490].text).substr(0, 3), " T=");
+      EXPECT_EQ(std::string(PrintAnnotationTable[491].text).substr(0, 3), "Fr=");
+    }
+    for (int slot = 0; slot < 2; ++slot) {
+      const PrintAnnotation& a = PrintAnnotationTable[c.first_measure + slot];
+      if (slot >= c.slots) {
+        EXPECT_EQ(a.position, -1) << "no measurement " << slot;
+        continue;
+      }
+      EXPECT_EQ(a.position, c.first_position - 4 * slot) << slot;
+      EXPECT_EQ(std::string(a.text), measured(static_cast<uint8_t>(slot))) << slot;
+    }
+  }
+  RunMeasurementFlag = saved_count;
+}
+
 TEST_F(ReplayCursors, TheLegacyCursorItemsKeepTheCursorState) {
   RecordViewActive = 1;
   SavedTimeCursor = 1;
@@ -266,6 +326,49 @@ TEST_F(ReplayCursors, TheLegacyCursorItemsKeepTheCursorState) {
   BuildScrollStepMenu();
   EXPECT_EQ(CursorMode, 0);
   EXPECT_EQ(CursorsShown, 1);
+}
+
+// The second touch routine: a touch on the trace area of the legacy screen
+// switches the cursor pair; outside it, nothing. And the grid colour test.
+TEST_F(ReplayCursors, ATouchOnTheTraceAreaSwitchesTheCursorPair) {
+  const uint16_t saved_height = ScreenHeight;
+  const LegacyTextLayout saved_text = LegacyText;
+  ScreenHeight = 600;
+  LegacyText.right_margin = 660;  // the menu column
+  RecordViewActive = 1;
+  SelectTimeCursors();
+  ASSERT_EQ(RecordViewScreenMode, 3);
+  struct Touch {
+    int16_t x, y;
+    uint8_t mode_after;  // CursorMode
+  };
+  const Touch touches[] = {
+      {300, 200, 1},  // on the trace: the value cursors
+      {700, 200, 1},  // on the menu column: nothing
+      {300, 590, 1},  // on the record bar: nothing
+      {300, 60, 1},   // on the top band: nothing
+      {300, 300, 0},  // on the trace again: the time cursors
+  };
+  for (const Touch& t : touches) {
+    SCOPED_TRACE(testing::Message() << t.x << "," << t.y);
+    LegacyTouchX = t.x;
+    LegacyTouchY = t.y;
+    SwitchCursorsOnTraceTouch();
+    EXPECT_EQ(CursorMode, t.mode_after);
+    EXPECT_EQ(RecordViewScreenMode, t.mode_after == 1 ? 4 : 3);
+  }
+  // Another legacy screen mode: nothing.
+  RecordViewScreenMode = 0;
+  SwitchCursorsOnTraceTouch();
+  EXPECT_EQ(CursorMode, 0);
+
+  for (uint32_t colour : {0u, 0x000001u, 0xFFFFFFu}) {
+    ::Setup.GridColour = colour;
+    EXPECT_EQ(GridColourIsSet(), colour != 0 ? 1 : 0) << colour;
+  }
+  ScreenHeight = saved_height;
+  LegacyText = saved_text;
+  LegacyTouchX = LegacyTouchY = 0;
 }
 
 }  // namespace

@@ -21,9 +21,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
 #include "platform/os/files.h"
+#include "recording/storage_volumes.h"
+#include "settings/legacy_menu.h"
 #include "support/temp_root.h"
 #include "support/update_package_builder.h"
+#include "ui/shell/app_shell.h"
 
 namespace {
 
@@ -244,6 +249,57 @@ TEST_F(UpdatePackage, WithoutAPackageOrUsbDiskNothingIsInstalled) {
   plat::SetVolumePresent(plat::Volume::UsbHd, false);
   RunUpdateInstall();
   EXPECT_EQ(UpdateFailed, 1);
+}
+
+// The legacy action "Récupération fichier": refused while a run goes on,
+// the wait text, then the missing disk or package, or the package's name
+// and the question whose confirmation installs it.
+TEST_F(UpdatePackage, TheLegacyActionFindsThePackageAndAsksBeforeInstalling) {
+  const uint8_t language = CurrentLanguage();
+  SetCurrentLanguage(kLangFrench);
+  ResetLegacyMenuState();
+  auto lines = [] {
+    std::vector<std::string> v;
+    for (int i = 0; i < UsbUpdateMenu.LineCount; ++i) v.emplace_back(UsbUpdateMenu.Lines[i]);
+    return v;
+  };
+  // A run goes on: the stop-first window, nothing else.
+  Prefs.RecorderState = 1;
+  ErrorText[0] = u'\0';
+  UpdateFromUsbMenu();
+  EXPECT_NE(ErrorText[0], u'\0');
+  EXPECT_TRUE(lines().empty());
+  Prefs.RecorderState = 0;
+
+  // No package on the disk.
+  UpdateFromUsbMenu();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Attendez svp . . .", "Fichier release absent ou corrompu"}));
+  EXPECT_EQ(UsbUpdateMenu.Asked, 0);
+
+  // The package: its name, and the question; its confirmation installs it.
+  Offer(BuildPackage({{"police.bin", "new font"}}));
+  UpdateFromUsbMenu();
+  EXPECT_EQ(lines(), (std::vector<std::string>{"Récupération fichier", "VersionQAR810_710_3.02.bin"}));
+  EXPECT_EQ(UsbUpdateMenu.Asked, 1);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font") << "nothing before the confirmation";
+  ConfirmMenuQuestion(0, 0, 0);
+  EXPECT_EQ(UpdateFailed, 0);
+  EXPECT_EQ(root_.Read("flashdisk/police.bin"), "new font");
+  ResetLegacyMenuState();
+  SetCurrentLanguage(language);
+}
+
+// Without the USB disk the action says so.
+TEST(UpdatePackageLegacy, WithoutAUsbDiskTheActionSaysSo) {
+  qar_test::TempRoot root;  // no USB disk
+  const uint8_t language = CurrentLanguage();
+  SetCurrentLanguage(kLangFrench);
+  UpdateFromUsbMenu();
+  ASSERT_EQ(UsbUpdateMenu.LineCount, 2);
+  EXPECT_STREQ(UsbUpdateMenu.Lines[0], "Attendez svp . . .");
+  EXPECT_STREQ(UsbUpdateMenu.Lines[1], "Pas de disque ou de clé USB ");
+  EXPECT_EQ(UsbUpdateMenu.Asked, 0);
+  SetCurrentLanguage(language);
 }
 
 }  // namespace

@@ -353,7 +353,13 @@ void FormatCursorTimeText(char* out, uint8_t n) {
   const double seconds = t / 1.0e6;
   if (Setup.TimeAxisMode == 0) {
     FormatTimeSpan(out, static_cast<float>(seconds), 0);
-    if (out[0] != 0 && out[1] != 0) out[1] = static_cast<char>('1' + (n & 1));
+    // The digit goes after the T of " T=" (into the leading blank's place):
+    // written over the T it would leave " 1=", a time without its cursor's
+    // name.
+    if (out[0] == ' ' && out[1] == 'T') {
+      out[0] = 'T';
+      out[1] = static_cast<char>('1' + (n & 1));
+    }
   } else {
     FormatAbsoluteCursorTime(static_cast<float>(seconds), out);
   }
@@ -372,6 +378,8 @@ void FormatCursorDeltaTime(char* time, char* freq) {
   }
   const double seconds = d / 1.0e6;
   FormatTimeSpan(time, static_cast<float>(seconds), 0);
+  // The difference is named dT (" T=" alone reads as a third cursor).
+  if (time[0] == ' ' && time[1] == 'T') time[0] = 'd';
   std::strcpy(freq, "Fr=");
   FormatFrequencyText(freq, static_cast<float>(seconds));
 }

@@ -151,7 +151,10 @@ def slope_table(name, w):
 def stepper_grid(name, w, kind, shown, texts):
     i = "          "
     out = [f'        <Grid x:Name="{name}" Grid.Row="{0 if kind == "Heure" else 1}"{"" if shown else COLLAPSED}>\n']
-    out.append(columns(["100", "56", "56"] * 3, i))
+    # A date's month takes its longest name whole ("septiembre"); its day and
+    # year need less than the time's fields.
+    widths = ["100", "56", "56"] * 3 if kind == "Heure" else ["80", "56", "56", "140", "56", "56", "80", "56", "56"]
+    out.append(columns(widths, i))
     for field, value in enumerate(texts):
         col = 3 * field
         out.append(f'{i}<TextBlock Grid.Column="{col}" Text="{value}" {TITLE_FONT} FontSize="24" Foreground="{TEXT}"'

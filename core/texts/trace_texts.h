@@ -148,6 +148,7 @@
   X(TxtAttentionClosingIn, "Fermeture de cette fenêtre dans", "This window closes in", "Dieses Fenster schließt in",   \
     "Esta ventana se cierra en", "Questa finestra si chiude tra", "Fönstret stängs om")                                \
   X(TxtAttentionSeconds, "secondes", "seconds", "Sekunden", "segundos", "secondi", "sekunder")                         \
+  X(TxtAttentionSecond, "seconde", "second", "Sekunde", "segundo", "secondo", "sekund")                                \
   X(TxtXyTraceOff, "Tracé non ", "Plot off", "Kurve aus", "Trazado no", "Traccia no", "Kurva av")                      \
   X(TxtXyTraceOn, "Tracé oui", "Plot on", "Kurve ein", "Trazado sí", "Traccia sì", "Kurva på")                         \
   X(TxtXyClear, "Effacer", "Clear", "Löschen", "Borrar", "Cancella", "Rensa")                                          \

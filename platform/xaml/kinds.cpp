@@ -286,6 +286,7 @@ const PropertyDef kRadioButtonProps[] = {
 const PropertyDef kTextBlockProps[] = {
     PROP(TextBlock, "Text", Text, e->SetText(T(v))),
     PROP(TextBlock, "Foreground", Brush, e->SetForeground(Br(v).get())),
+    PROP(TextBlock, "Background", Brush, e->SetBackground(Br(v).get())),
     PROP(TextBlock, "FontFamily", FontFamily, e->SetFontFamily(N(v))),
     PROP(TextBlock, "FontSize", Double, e->SetFontSize(F(v))),
     PROP(TextBlock, "FontWeight", FontWeight, e->SetFontWeight(static_cast<FontWeight>(D(v)))),

@@ -26,6 +26,11 @@ void TextBlock::SetForeground(Brush* b) {
   props_.foreground = b;
   InvalidateVisual();
 }
+void TextBlock::SetBackground(Brush* b) {
+  if (background_.get() == b) return;
+  background_ = b;
+  InvalidateVisual();
+}
 void TextBlock::SetFontFamily(const std::string& f) {
   if (props_.family == f) return;
   props_.family = f;
@@ -93,6 +98,10 @@ Size TextBlock::ArrangeOverride(Size f) {
 void TextBlock::Render(RenderContext& rc) const {
   if (text_.empty()) return;
   const Size s = RenderSize();
+  if (background_ && s.width > 0 && s.height > 0 && rc.SetBrush(background_.get(), Rect{0, 0, s.width, s.height})) {
+    cairo_rectangle(rc.cr(), 0, 0, s.width, s.height);
+    cairo_fill(rc.cr());
+  }
   TextLayout& l = Layout();
   l.SetUnderline(underline_);
   l.Draw(rc, padding_.left, padding_.top, ResolveForeground(this), Rect{0, 0, s.width, s.height});
@@ -102,6 +111,11 @@ Rect TextBlock::InkBounds() const {
   const Rect box = UIElement::InkBounds();
   if (text_.empty()) return box;
   return detail::UnionRect(box, Layout().InkBounds(padding_.left, padding_.top));
+}
+
+Rect TextBlock::GlyphBounds() const {
+  if (text_.empty()) return Rect{};
+  return Layout().InkBounds(padding_.left, padding_.top);
 }
 
 bool TextBlock::HitTestSelf(Point p) const { return InBounds(p); }

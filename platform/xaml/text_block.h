@@ -1,4 +1,4 @@
-// TextBlock: a text with its own or inherited foreground and font,
+// TextBlock: a text with its own or inherited foreground and font, a ground,
 // alignment, wrapping and underline. A newline in the text starts a line.
 #pragma once
 #include <memory>
@@ -16,6 +16,10 @@ class TextBlock : public FrameworkElement {
   void SetText(const std::u16string& t);
   Brush* GetForeground() const { return ResolveForeground(this); }
   void SetForeground(Brush* b);
+  // A ground drawn under the text, over the element's rendered size, while
+  // there is a text (none by default).
+  Brush* GetBackground() const { return background_.get(); }
+  void SetBackground(Brush* b);
   std::string GetFontFamily() const { return ResolveFont(this).family; }
   void SetFontFamily(const std::string& f);
   float GetFontSize() const { return ResolveFont(this).size; }
@@ -36,6 +40,9 @@ class TextBlock : public FrameworkElement {
   const TextProperties* OwnTextProperties() const override { return &props_; }
   void Render(RenderContext& rc) const override;
   Rect InkBounds() const override;
+  // Where the glyphs go, in local coordinates, whatever cuts them (empty for
+  // no text).
+  Rect GlyphBounds() const;
   bool HitTestSelf(Point p) const override;
 
  protected:
@@ -47,6 +54,7 @@ class TextBlock : public FrameworkElement {
   TextLayout& Layout() const;
   std::u16string text_;
   TextProperties props_;
+  Ref<Brush> background_;
   TextAlignment align_ = TextAlignment::Left;
   TextWrapping wrap_ = TextWrapping::NoWrap;
   bool underline_ = false;

@@ -96,12 +96,12 @@ TEST_F(ReplayCursors, CursorTimeAndDifferenceTexts) {
   TimeCursor[1] = 450;
   char t[128];
   FormatCursorTimeText(t, 0);
-  EXPECT_STREQ(t, " 1=2.500ms");
+  EXPECT_STREQ(t, "T1=2.500ms");
   FormatCursorTimeText(t, 1);
-  EXPECT_STREQ(t, " 2=4.500ms");
+  EXPECT_STREQ(t, "T2=4.500ms");
   char a[64], b[64];
   FormatCursorDeltaTime(a, b);
-  EXPECT_STREQ(a, " T=2.000ms");
+  EXPECT_STREQ(a, "dT=2.000ms");
   EXPECT_STREQ(b, "Fr= 500.0 Hz   ");
   EXPECT_FLOAT_EQ(CursorDeltaTime, 2000.0f);
   // A block of the external clock counts in columns with exponents.

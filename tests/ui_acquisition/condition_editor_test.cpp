@@ -10,6 +10,7 @@
 #include "acquisition/trigger_condition.h"
 #include "condition_popup_fixture.h"
 #include "platform/xaml/grid.h"
+#include "support/frame_reading.h"
 #include "ui/shell/num_pad_exchange.h"
 
 namespace {
@@ -235,6 +236,37 @@ TEST_F(ConditionEditorTest, TheSteppersWrapTheTimeAndTheDateAndStopTheYear) {
   EXPECT_EQ(SetupByte(Start(kTimeKind)), 0);
   EXPECT_FALSE(Visible("grdStartDate"));
   EXPECT_TRUE(Visible("grdStartHeure"));
+}
+
+// Every month's name stands whole in the start date's steppers (the stop
+// popup's are laid out alike), in each order of the date's fields and in
+// both languages, read off the frame.
+TEST_F(ConditionEditorTest, EveryMonthNameReadsWholeInEveryDateOrder) {
+  struct Popup {
+    bool stop;
+    const char* date;
+  };
+  for (const Popup p : {Popup{false, "grdStartDate"}})
+    for (uint8_t language : {kLangFrench, kLangEnglish})
+      for (uint8_t format = 0; format < 3; format++)
+        for (uint8_t month = 1; month <= 12; month++) {
+          SCOPED_TRACE(std::string(p.date) + " " + std::to_string(language) + " " + std::to_string(format) + " " +
+                       std::to_string(month));
+          SetCurrentLanguage(language);
+          ::Setup.DateFormat = format;
+          const size_t c = p.stop ? kStop : kStart;
+          SetSetupByte(c + kMode, 2);
+          SetSetupByte(c + kTimeKind, 1);
+          SetSetupByte(c + kSecond + 4, month);
+          if (p.stop)
+            OpenStop();
+          else
+            OpenStart();
+          ASSERT_TRUE(Visible(p.date));
+          Pump();
+          for (int field : {0, 3, 6}) qar_test::ExpectReadable(VisualHost->Frame(), At(p.date, field), "date field");
+          CloseAll();
+        }
 }
 
 TEST_F(ConditionEditorTest, AMonthOutsideTheYearShowsNoName) {

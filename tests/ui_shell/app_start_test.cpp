@@ -19,6 +19,7 @@
 #include "platform/xaml/text_block.h"
 #include "recording/recording_services.h"
 #include "shell_fixture.h"
+#include "support/frame_reading.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/page_garde.h"
 #include "ui/shell/shared_xaml_objects.h"
@@ -129,6 +130,8 @@ TEST_F(ShellTest, TheStartUpReportNamesTheFailedCalibrationChecks) {
     StartShell();
     EXPECT_EQ(ChildText(PageGrid(), 14), report);
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_cover_report_" + std::string(language ? "en" : "fr") + ".png"));
+    // The report reads on a ground of its own, whatever the picture under it.
+    qar_test::ExpectReadable(VisualHost->Frame(), PageGrid()->Children().At(14), report);
   }
   FpgaStartupErrorFlag = 0;
 }

@@ -23,6 +23,7 @@
 #include "recording/record_run_state.h"
 #include "settings/settings_services.h"
 #include "shell_fixture.h"
+#include "support/frame_reading.h"
 #include "support/ui_driver.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/live_instances.h"
@@ -89,6 +90,29 @@ TEST_F(HomePage, TheCaptionsAreInTheUsersLanguage) {
   Home();
   EXPECT_EQ(Caption("btngrdPage_5"), "Validation voies");
   EXPECT_EQ(Caption("btngrdRecord_0"), "Retour enregistrement");
+}
+
+// The home page is the main menu: the status bar's menu key, which leads
+// there, is not drawn on it; on another page it is, and its caption reads.
+TEST_F(HomePage, TheMenuKeyIsDrawnEverywhereButOnTheMenu) {
+  const auto menu_key = [] {
+    auto* status = dynamic_cast<UserControl*>(StatusControl.get());
+    return status ? status->FindName<Button>("btngrdStatus_38") : nullptr;
+  };
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    SetCurrentLanguage(language);
+    ASSERT_EQ(ShowPage(kPageConfig), kHrOk);
+    Pump();
+    auto key = menu_key();
+    ASSERT_TRUE(UiDriver::Visible(key.get()));
+    const plat::xaml::Rect where = key->BoundsInRoot();
+    for (const auto* t : qar_test::ShownTexts(key.get())) qar_test::ExpectReadable(VisualHost->Frame(), t, "menu key");
+    Home();
+    EXPECT_FALSE(UiDriver::Visible(menu_key().get()));
+    // Where the key stands on the other pages the frame shows the bar alone.
+    EXPECT_LT(qar_test::ReadText(VisualHost->Frame(), where).contrast, 1.3);
+  }
 }
 
 TEST_F(HomePage, TheKeysLeadToTheirPagesAndWindows) {

@@ -51,8 +51,8 @@ int BrightPixels(const uint32_t* frame, int x0, int y0, int x1, int y1) {
 }
 
 // The menu as drawn: each key shows its caption (text in its lower part and
-// its icon above), the status bar its clock and its menu key's caption; no
-// element shows a class name.
+// its icon above), the status bar its clock and no menu key (the page is the
+// menu); no element shows a class name.
 void ExpectTheMenuDrawn(const char* language) {
   SCOPED_TRACE(language);
   VisualHost->UpdateLayoutNow();
@@ -78,8 +78,8 @@ void ExpectTheMenuDrawn(const char* language) {
     EXPECT_EQ(caption.find("Page_"), std::string::npos) << key;
     EXPECT_EQ(caption.find('?'), std::string::npos) << key;  // every placeholder replaced
   }
-  EXPECT_GT(BrightPixels(frame, 724, 14, 820, 44), 60);   // the clock
-  EXPECT_GT(BrightPixels(frame, 950, 10, 1018, 50), 30);  // "Menu principal"
+  EXPECT_GT(BrightPixels(frame, 724, 14, 820, 44), 60);  // the clock
+  EXPECT_EQ(BrightPixels(frame, 950, 10, 1018, 50), 0);  // no "Menu principal"
   EXPECT_FALSE(StatusControl->FindName<plat::xaml::FrameworkElement>("txtClassName"));
 }
 

@@ -29,10 +29,12 @@
 #include "recording/loaded_record_fixture.h"
 #include "recording/record_loading.h"
 #include "recording/recording_services.h"
+#include "support/frame_reading.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/page_navigation.h"
+#include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/status_services.h"
 #include "ui/trace/channel_zoom.h"
 
@@ -504,9 +506,14 @@ class RecordOpening : public FileActions {
     // record's channels (a setup check drops channels of missing modules).
     ModuleCount = 3;
     root_.Write("sdcard/FolderREC/File_Record_0001.rec", record_);
+    // The record view draws with the shared brushes the program makes at
+    // its start.
+    CreateSharedXamlObjects();
+    ApplyPaletteBrushes();
   }
   void TearDown() override {
     ResetRecordLoadingState();  // a replay left open lets go of its file
+    ResetSharedXamlObjects();
     FileActions::TearDown();
   }
   // The record's key 6 in context 2, open mode.
@@ -638,6 +645,21 @@ TEST_F(RecordOpening, TheStatusBarRangeMarkFollowsTheRecordViewAsItScrolls) {
     EXPECT_GT(left, first_left + 10.0f);  // it has moved along the bar
     Pump();
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_range" + suffix + ".png"));
+    // What the view shows reads whole on the frame: the cursor times, named
+    // T1, T2 and dT, on their panel, and every time under the chart, apart.
+    const uint32_t* frame = VisualHost->Frame();
+    auto table = Find<plat::xaml::Grid>(page, "grdMesureFt");
+    const char* names[] = {" T1=", " T2=", " dT="};
+    for (size_t i = 1; i < 4; i++) {
+      const std::string text = UiDriver::TextUtf8(table->Children().At(i));
+      EXPECT_EQ(text.rfind(" | ", 0), 0u) << text;
+      EXPECT_NE(text.find(names[i - 1]), std::string::npos) << text;
+      qar_test::ExpectReadable(frame, table->Children().At(i), text, qar_test::Under::kShowsThrough);
+    }
+    const auto labels = qar_test::ShownTexts(Find<plat::xaml::Grid>(page, "grdEchelleXFt").get());
+    EXPECT_GE(labels.size(), 2u);
+    for (const auto* label : labels) qar_test::ExpectReadable(frame, label, "time axis");
+    qar_test::ExpectApart(labels, "time axis");
     ASSERT_TRUE(Tap(Find<Button>(page, "btngrdBoutonFt_8").get()));  // the cursors away
     RunBackground();
     ResetRecordLoadingState();

@@ -8,6 +8,7 @@
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_layout.h"
 #include "platform/xaml/visual_host.h"
+#include "support/frame_reading.h"
 #include "support/text_contrast.h"
 #include "ui/shell/app.h"
 #include "ui/shell/shared_xaml_objects.h"
@@ -309,6 +310,26 @@ TEST_F(TraceCurves, TheLogicNamesStandClearOfTheScalesAndReadOverTheTraces) {
           EXPECT_FALSE(Overlap(at, label->BoundsInRoot())) << UiDriver::TextUtf8(label);
         const qar_test::TextReading read = qar_test::ReadText(frame, at);
         EXPECT_GE(read.contrast, kLeastTextContrast) << std::hex << read.text << " on " << read.ground;
+        qar_test::ExpectReadable(frame, name, "logic name");
+      }
+      // The names' ground covers the names alone: beside and between them
+      // the band shows what the chart holds.
+      const plat::xaml::Rect band = El(page, r.names)->BoundsInRoot();
+      const uint32_t ground = ChartBackgroundArgb() & 0xFFFFFF;
+      int hidden = 0;
+      for (int y = int(band.y); y < int(band.Bottom()); y++)
+        for (int x = int(band.x); x < int(band.Right()); x++) {
+          bool on_a_name = false;
+          for (plat::xaml::TextBlock* name : names) on_a_name |= name->BoundsInRoot().Contains({x + 0.5f, y + 0.5f});
+          if (!on_a_name && (frame[size_t(y) * plat::screen::kWidth + x] & 0xFFFFFF) == ground) hidden++;
+        }
+      EXPECT_EQ(hidden, 0) << "pixels of the band hidden beside the names";
+      // Every number and caption of the scales reads over the covered chart.
+      for (plat::xaml::TextBlock* label : scale_texts) {
+        qar_test::ExpectReadable(frame, label, "scale");
+        // A caption names its channel before the unit, named or not.
+        const std::string text = UiDriver::TextUtf8(label);
+        if (text.find('[') != std::string::npos) EXPECT_NE(text.find_first_not_of(" \n"), text.find('[')) << text;
       }
     }
 }

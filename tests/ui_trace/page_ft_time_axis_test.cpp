@@ -157,9 +157,12 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
   Pump();
   EXPECT_FLOAT_EQ(graticule->GetMargin().left, -w * 0.03f);
   for (int i = 1; i < 10; i++) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
-  // The last graduation is inside the chart now: its label is centred under it.
+  // The last graduation is inside the chart now, too near its right edge for
+  // a label centred under it to stand whole: the label ends at the edge.
   const plat::xaml::Rect moved = graticule->BoundsInRoot();
-  EXPECT_NEAR(label_centre(10), moved.x + moved.width, 1.0);
+  const plat::xaml::Rect last_moved = Child(page, "grdEchelleXFt", 10)->BoundsInRoot();
+  EXPECT_NEAR(last_moved.x + last_moved.width, chart.x + chart.width, 1.0);
+  EXPECT_LT(label_centre(10), moved.x + moved.width);
 
   // Clock-time labels: the date, then the time of day.
   ::Setup.ChartDateOn = 1;

@@ -24,6 +24,7 @@
 #include "recording/record_run_state.h"
 #include "recording/replay_cursors.h"
 #include "support/engine_harness.h"
+#include "support/frame_reading.h"
 #include "support/text_contrast.h"
 #include "trace_page_fixture.h"
 #include "ui/shell/live_instances.h"
@@ -216,10 +217,11 @@ class TracePageRun : public qar_test::TracePageTest {
       const double x = GraduationX(page, i);
       if (text.empty() || x < left - 0.5 || x > right) continue;
       EXPECT_TRUE(Child(page, "grdEchelleXFt", i)->IsVisibleInTree()) << text;
-      if (i == 0 && std::fabs(x - left) < 0.5)  // the chart's left edge: the label starts there
-        EXPECT_NEAR(Child(page, "grdEchelleXFt", i)->BoundsInRoot().x, x, 1.0) << "label 0 " << text;
-      else
-        EXPECT_NEAR(LabelCentre(page, i), x, 1.0) << "label " << i << " " << text;
+      // Centred under its graduation, or moved in to stand whole on the
+      // chart when its graduation is too near an edge.
+      const double w = Child(page, "grdEchelleXFt", i)->BoundsInRoot().width;
+      EXPECT_NEAR(LabelCentre(page, i), std::clamp(x, left + w / 2, right - w / 2), 1.0)
+          << "label " << i << " " << text;
       out.push_back({i, NumberIn(" =" + text), x});
     }
     return out;
@@ -278,11 +280,15 @@ TEST_F(TracePageRun, TheCursorReadoutReadsTheSignals) {
     PlaceCursors(page, 250, 600);
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_trace_run_cursors_" +
                                     std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
-    // The readout's times read on their panel over the traces.
+    // The readout's times name their cursors and read whole on their panel
+    // over the traces.
     auto* table = El<plat::xaml::Grid>(page, "grdMesureFt");
+    const char* names[] = {" T1=", " T2=", " dT="};
     for (size_t i = 1; i < 4; i++) {
-      const qar_test::TextReading r = qar_test::ReadText(VisualHost->Frame(), table->Children().At(i)->BoundsInRoot());
-      EXPECT_GE(r.contrast, 4.5) << qar_test::UiDriver::TextUtf8(table->Children().At(i));
+      const std::string text = qar_test::UiDriver::TextUtf8(table->Children().At(i));
+      EXPECT_EQ(text.rfind(" | ", 0), 0u) << text;
+      EXPECT_NE(text.find(names[i - 1]), std::string::npos) << text;
+      qar_test::ExpectReadable(VisualHost->Frame(), table->Children().At(i), text, qar_test::Under::kShowsThrough);
     }
   }
 }
@@ -378,6 +384,47 @@ TEST_F(TracePageRun, TheTimeAxisLabelsNameTheirGraduations) {
   EXPECT_EQ(ChildText(page, "grdEchelleXFt", 0), first_label);
   ExpectLabelsNameTheirTimes(page, "whole record again");
   EXPECT_FALSE(dynamic_cast<plat::xaml::Control*>(Child(page, "grdBoutonsFt", ft_toolbar::kReturn))->GetIsEnabled());
+}
+
+// Every label of the time axis reads whole on the frame, on its ground and
+// apart from its neighbours: in the whole record, after zooms between
+// cursors placed anywhere, and after the zoom keys, in both languages.
+TEST_F(TracePageRun, EveryTimeAxisLabelReadsWholeAtEveryZoom) {
+  ::Setup.GridLayout.GridCount = 1;
+  ASSERT_NE(Record(6000), nullptr);
+  const auto expect_axis_reads = [&](const std::string& view) {
+    SCOPED_TRACE(view);
+    auto* page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    const auto texts = qar_test::ShownTexts(El(page, "grdEchelleXFt"));
+    ASSERT_GE(texts.size(), 2u);
+    const uint32_t* frame = VisualHost->Frame();
+    for (const auto* t : texts) qar_test::ExpectReadable(frame, t, view);
+    qar_test::ExpectApart(texts, view);
+  };
+  const std::pair<uint16_t, uint16_t> windows[] = {{137, 291}, {3, 977}, {402, 430}, {0, 1000}};
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    SCOPED_TRACE(int(language));
+    ShowInLanguage(language);
+    Page_Ft* page = WithTimeCursors(dynamic_cast<Page_Ft*>(ShownPage()));
+    ASSERT_NE(page, nullptr);
+    expect_axis_reads("whole record");
+    for (const auto& [t1, t2] : windows) {
+      PlaceCursors(page, t1, t2);
+      ASSERT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kZoomCursors)));
+      Run(1000);
+      page = WithTimeCursors(dynamic_cast<Page_Ft*>(ShownPage()));
+      ASSERT_NE(page, nullptr);
+      expect_axis_reads("between " + std::to_string(t1) + " and " + std::to_string(t2));
+    }
+    for (int key : {ft_toolbar::kZoomOut, ft_toolbar::kZoomOut, ft_toolbar::kZoomIn, ft_toolbar::kZoomIn}) {
+      ASSERT_TRUE(Tap(Child(page, "grdBoutonsFt", key)));
+      Run(1000);
+      page = dynamic_cast<Page_Ft*>(ShownPage());
+      ASSERT_NE(page, nullptr);
+      expect_axis_reads(key == ft_toolbar::kZoomIn ? "zoom in" : "zoom out");
+    }
+  }
 }
 
 // During a 5 ms run the status line gives the run's period and the time

@@ -13,6 +13,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/path.h"
 #include "platform/xaml/text_block.h"
+#include "support/frame_reading.h"
 #include "support/window_opener.h"
 #include "ui/shell/window_timers.h"
 
@@ -30,7 +31,7 @@ class AttentionTest : public qar_test::WindowTest {
   }
   static std::string Countdown(int seconds) {
     return "Voulez vous arr\xC3\xAAter l'enregistreur ? \nFermeture de cette fen\xC3\xAAtre dans " +
-           std::to_string(seconds) + " secondes";
+           std::to_string(seconds) + (seconds == 1 ? " seconde" : " secondes");
   }
   // The power-off question as code 1 opens it, answered to a handler of the test.
   void AskWithCountdown() {
@@ -126,7 +127,12 @@ TEST_F(AttentionTest, IsDrawnInBothLanguages) {
     SavePicture(lang == kLangFrench ? "ui_wnd_attention_fr" : "ui_wnd_attention_en");
     if (lang == kLangEnglish) {
       EXPECT_NE(Text().find("This window closes in 10 seconds"), std::string::npos);
+      // The last second in the singular, read off the frame whole.
+      Advance(9000);
+      EXPECT_NE(Text().find("This window closes in 1 second"), std::string::npos) << Text();
+      EXPECT_EQ(Text().find("1 seconds"), std::string::npos) << Text();
     }
+    for (const auto* t : qar_test::ShownTexts(window_)) qar_test::ExpectReadable(VisualHost->Frame(), t, "question");
     RemoveTopMessageWindow();
     Pump();
   }

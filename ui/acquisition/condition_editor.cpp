@@ -73,6 +73,7 @@ constexpr int kDateChildren = 9;
 constexpr uint8_t kYearFirst = 14, kYearLast = 255;
 constexpr int kYearBase = 2000;
 constexpr int kMonthCount = 12;
+constexpr float kMonthColumnWidth = 140.0f, kDayYearColumnWidth = 80.0f;  // as the layout has them
 constexpr size_t kLineBytes = 100;
 
 const char* Label(int ch) { return ch >= 0 && ch < kConditionChannelCount ? ChannelLabels[ch] : ""; }
@@ -109,6 +110,15 @@ void ArrangeDateFields(plat::xaml::Grid* date, uint8_t date_format) {
     plat::xaml::UIElement* e = date->Children().At(size_t(child));
     if (auto* f = dynamic_cast<plat::xaml::FrameworkElement*>(e))
       f->SetGridColumn(3 * kFieldColumn[date_format][child / 3] + child % 3);
+  }
+  // The month's column is the wide one, wherever the format puts it: its
+  // longest name stands whole there, the day and the year need less.
+  auto& columns = date->ColumnDefinitions();
+  for (int field = 0; field < 3; field++) {
+    const size_t column = size_t(3 * kFieldColumn[date_format][field]);
+    if (column < columns.Count())
+      columns.At(column)->SetWidth(
+          plat::xaml::GridLength::Pixels(field == 1 ? kMonthColumnWidth : kDayYearColumnWidth));
   }
 }
 

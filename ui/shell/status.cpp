@@ -370,7 +370,8 @@ void Status::UpdateIcons() {
     ShowChild(grdStatus_.get(), kKeyEnergyReset,
               EnergyParamShown == 1 && page == kPageVisualisationEPA && RecorderStateNow() != 3);
   }
-  if (page != kPageHome) ShowChild(grdStatus_.get(), kKeyMenu, 1);
+  // The home page is the main menu: the key that leads there is folded on it.
+  ShowChild(grdStatus_.get(), kKeyMenu, page != kPageHome ? 1 : 0);
   UpdateTexts();
   UpdateRunButtons();
 }

@@ -119,6 +119,9 @@ class Page_Ft final : public CustomUserControl {
   void UpdateParamRangeButtons();
   // The cursor readout panel kept, placed and refreshed, or collapsed.
   void RefreshCursorTable();
+  // The header cells of the cursor table in the grid's colour, readable on
+  // the panel as it is seen.
+  void ColourCursorTableHeader();
   // A touch point in the coordinates of the chart grid.
   plat::xaml::Point PointToChart(const MouseEventArgs& args) const;
 

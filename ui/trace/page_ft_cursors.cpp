@@ -366,6 +366,12 @@ HRESULT Page_Ft::OnCursorLabelMouseUp(Object* sender, MouseEventArgs* args) {
 
 // ---- the cursor readout table ----
 
+void Page_Ft::ColourCursorTableHeader() {
+  auto* const table = Get<Grid>(kGrdMesureFt);
+  if (!table || NetworkMode()) return;
+  for (int i = 0; i < 4; i++) SetChildColor(table, i, FloatingTextBrushFor(GridBrush.get(), table), 0);
+}
+
 void Page_Ft::RefreshCursorTable() {
   auto* const table = Get<Grid>(kGrdMesureFt);
   const bool may_stay =
@@ -381,10 +387,8 @@ void Page_Ft::RefreshCursorTable() {
     const int columns = cursors ? 4 : 1;
     const float* margin = CursorPanelMargin[cursors ? 1 : 0];
     table->SetMargin(Thickness(margin[0], margin[1], margin[2], margin[3]));
-    for (int i = 0; i < 4; i++) {
-      cell(i, cursors);
-      SetChildColor(table, i, FloatingTextBrushFor(GridBrush.get(), table), 0);
-    }
+    for (int i = 0; i < 4; i++) cell(i, cursors);
+    ColourCursorTableHeader();
     for (int a = 1; a <= 3; a++)
       for (int b = 1; b <= kReadoutRows; b++) cell(a + b, cursors);
     int32_t channels[kGroupSlotCount];

@@ -43,8 +43,9 @@ constexpr LogicPair kLogicBottom{FtIndex("grdVoieLogiqueL"), FtIndex("grdNomLogi
 
 constexpr uint32_t kMaxZones = 10;
 constexpr int kLogicRowCount = 16;
-constexpr float kZoneGap = 2.0f;        // pixels between two zones, and below a top logic band
-constexpr uint32_t kLogicQuantity = 8;  // the quantity kind of a logic trace in power-network analysis
+constexpr float kLogicNamePadding = 2.0f;  // the ground beyond a name's glyphs, left and right (half above and below)
+constexpr float kZoneGap = 2.0f;           // pixels between two zones, and below a top logic band
+constexpr uint32_t kLogicQuantity = 8;     // the quantity kind of a logic trace in power-network analysis
 constexpr size_t kLogicNameSize = 20;
 
 bool InSelection(const ChannelSelection& selection, int32_t channel) {
@@ -333,13 +334,22 @@ void Page_Ft::BuildLogicRows() {
 }
 
 // The names stand in their band beside the Y scales, clear of the scales'
-// numbers, on the chart's ground: they read over the traces they begin.
+// numbers, each on a ground of the chart's colour as wide and high as the
+// name: they read over the traces they begin, and hide nothing beside or
+// between them.
 void Page_Ft::PlaceLogicNames() {
   plat::xaml::FrameworkElement* const scales = Element(kGrdEchelleYFt);
   const float left = scales && scales->IsVisible() ? scales->GetActualWidth() : 0.0f;
   for (const LogicPair* pair : {&kLogicTop, &kLogicOver, &kLogicBottom})
     if (auto* names = Get<Grid>(pair->names)) {
       names->SetMargin(plat::xaml::Thickness(left, 0.0f, 0.0f, 0.0f));
-      names->SetBackground(BackgroundBrush.get());
+      names->SetBackground(nullptr);
+      for (size_t i = 0; i < names->Children().Count(); i++)
+        if (auto* name = dynamic_cast<plat::xaml::TextBlock*>(names->Children().At(i))) {
+          name->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Left);
+          name->SetPadding(plat::xaml::Thickness(kLogicNamePadding, kLogicNamePadding / 2, kLogicNamePadding,
+                                                 kLogicNamePadding / 2));
+          name->SetBackground(BackgroundBrush.get());
+        }
     }
 }

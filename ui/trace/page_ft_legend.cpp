@@ -208,6 +208,9 @@ void Page_Ft::UpdateCursorLegend() {
   SetChildText(table, 1, " | ", CursorTimeText[0]);
   SetChildText(table, 2, " | ", CursorTimeText[1]);
   SetChildText(table, 3, " | ", CursorDeltaText);
+  // Coloured at each filling: the grid's colour can change under the page
+  // (a record's own setup), and a colour that read before may not now.
+  ColourCursorTableHeader();
   for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
     plat::xaml::Panel* const cell = LegendCell(this, i);
     const int32_t ch = channels[i];
@@ -215,7 +218,10 @@ void Page_Ft::UpdateCursorLegend() {
     CellName(name, ch);
     if (BlankedFunctionCell(valid, group, i)) {
       WriteLegendCell(cell, "", "", "");
-    } else if (ValidChannel(valid, ch)) {
+    } else if (ValidChannel(valid, ch) && (ReadoutT1Cells[ch][0] != '\0' || ReadoutT2Cells[ch][0] != '\0')) {
+      // A channel of the setup that the record shown does not hold has no
+      // reading at either cursor: it shows the dashes of a channel not
+      // recorded, not "T1  T2 " with nothing after the names.
       char t1[kReadoutCellSize], t2[kReadoutCellSize], unit[2 * kReadoutCellSize + 8];
       std::snprintf(t1, sizeof t1, "%s", ReadoutT1Cells[ch]);
       std::snprintf(t2, sizeof t2, "%s", ReadoutT2Cells[ch]);

@@ -19,6 +19,7 @@
 #include "core/setup_block.h"
 #include "core/value_format.h"
 #include "platform/xaml/grid.h"
+#include "platform/xaml/text_block.h"
 #include "recording/gonogo_template.h"
 #include "recording/recording_services.h"
 #include "ui/shell/element_helpers.h"
@@ -161,16 +162,25 @@ plat::xaml::Panel* Page_Ft::ShownScaleLayout(uint16_t element) {
   return ChildPanel(root, shown);
 }
 
+// Each bound stands on a ground of the chart's colour as large as its text:
+// it reads over the traces that pass under it, and hides nothing beside it.
 plat::xaml::Panel* Page_Ft::PrepareBoundLayout() {
   Panel* const layout = ShownScaleLayout(kGrdMinMaxFt);
   for (int g = 0; g < ChildCount(layout); g++) {
     Panel* const grid = ChildPanel(layout, g);
-    for (int c = 0; c < ChildCount(grid); c++) ShowChild(grid, c, 0);
+    for (int c = 0; c < ChildCount(grid); c++) {
+      ShowChild(grid, c, 0);
+      if (auto* cell = dynamic_cast<plat::xaml::TextBlock*>(grid->Children().At(static_cast<size_t>(c))))
+        cell->SetBackground(BackgroundBrush.get());
+    }
   }
   return layout;
 }
 
+// The scales stand on a ground of the chart's colour: the traces begin at
+// the axis lines, and the numbers and captions read whatever the traces do.
 plat::xaml::Panel* Page_Ft::PrepareScaleLayout() {
+  if (auto* scales = Get<Panel>(kGrdEchelleYFt)) scales->SetBackground(BackgroundBrush.get());
   Panel* const layout = ShownScaleLayout(kGrdEchelleYFt);
   for (int z = 0; z < ChildCount(layout); z++) {
     Panel* const zone = ChildPanel(layout, z);
@@ -409,7 +419,10 @@ void Page_Ft::SetChannelScaleCaption(int32_t ch, plat::xaml::Panel* zone, int ce
                         sizeof bracket);
   const size_t used = std::strlen(bracket);
   FormatChannelUnit(static_cast<uint16_t>(ch), bracket + used, sizeof bracket - used);
-  const std::string name = TrimmedName(Setup.ChannelNames[ch], kNameLength);
+  // A channel the user left unnamed is named by its label: a caption of the
+  // unit alone ("[V]") would not say whose scale it is.
+  std::string name = TrimmedName(Setup.ChannelNames[ch], kNameLength);
+  if (name.find_first_not_of(' ') == std::string::npos) name = ChannelLabels[ch];
   char text[kCaptionSize];
   std::snprintf(text, sizeof text, zone_count_ < 5 ? "%s [%s]" : "%s\n[%s]", name.c_str(), bracket);
   ShowChild(zone, cell, 1);

@@ -19,8 +19,11 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/texts/trace_texts.h"
+#include "platform/xaml/control.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/polyline.h"
+#include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
 #include "recording/recording_services.h"
 #include "settings/display_texts.h"
 #include "ui/shell/element_helpers.h"
@@ -70,28 +73,41 @@ const char* TimePerDivisionText(int32_t speed_index) {
 
 bool Usable(float quantity) { return std::isfinite(quantity) && quantity != 0.0f; }
 
-// The labels of the chart's two edges are drawn inside the chart, beginning
-// or ending at their graduation, so that neither the legend nor the button
-// column hides half of them; the last label, in the axis's wide last
-// column, is centred under its graduation otherwise.
-void PlaceEdgeLabels(Grid* axis, double division, double grid_left, double width) {
-  using plat::xaml::FrameworkElement;
+// Each label is placed as wide as its text, centred under its graduation,
+// and moved in only as far as it takes to stand whole on the chart: a label
+// at or near an edge would be cut by its column otherwise (the legend and
+// the button column stand beside the chart). x runs from the chart's left
+// edge; column c of the axis starts at axis_left + c x division.
+void PlaceLabels(Grid* axis, double division, double grid_left, double axis_left, double width) {
   using plat::xaml::HorizontalAlignment;
-  if (!axis || axis->Children().Count() < static_cast<size_t>(kAxisLabelCount)) return;
-  auto* const first = dynamic_cast<FrameworkElement*>(axis->Children().At(0));
-  auto* const last = dynamic_cast<FrameworkElement*>(axis->Children().At(kAxisLabelCount - 1));
-  const float half = static_cast<float>(division / 2.0);
-  if (first) {
-    const bool at_edge = std::fabs(grid_left) < 0.5;
-    first->SetHorizontalAlignment(at_edge ? HorizontalAlignment::Left : HorizontalAlignment::Center);
-    first->SetMargin(Thickness(at_edge ? half : 0.0f, 0.0f, 0.0f, 0.0f));
+  using plat::xaml::TextBlock;
+  if (!axis) return;
+  const int labels = std::min(static_cast<int>(axis->Children().Count()), kAxisLabelCount);
+  for (int i = 0; i < labels; i++) {
+    auto* const label = dynamic_cast<TextBlock*>(axis->Children().At(static_cast<size_t>(i)));
+    if (!label) continue;
+    const double text = plat::xaml::MeasureText(label->GetText(), plat::xaml::ResolveFont(label)).width;
+    const double graduation = grid_left + i * division;
+    const double left = std::clamp(graduation - text / 2.0, 0.0, std::max(0.0, width - text));
+    // The columns the label stands in (the live caption's spans three).
+    const int first = label->GetGridColumn(), end = first + std::max(1, label->GetGridColumnSpan());
+    const double column_left = axis_left + first * division;
+    const double column_right =
+        axis_left + std::min(end, kAxisLabelCount - 1) * division + (end >= kAxisLabelCount ? kLastColumnWidth : 0.0);
+    label->SetHorizontalAlignment(HorizontalAlignment::Left);
+    label->SetMargin(
+        Thickness(static_cast<float>(left - column_left), 0.0f, static_cast<float>(column_right - left - text), 0.0f));
   }
-  if (last) {
-    const bool at_edge = std::fabs(grid_left + 10.0 * division - width) < 0.5;
-    const float spare = kLastColumnWidth - static_cast<float>(division);
-    last->SetHorizontalAlignment(at_edge ? HorizontalAlignment::Right : HorizontalAlignment::Center);
-    last->SetMargin(Thickness(0.0f, 0.0f, at_edge ? kLastColumnWidth - half : spare, 0.0f));
-  }
+}
+
+// The live caption stands centred in its columns, as the layout has it.
+void CentreLabels(Grid* axis) {
+  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
+  for (int i = 0; i < labels; i++)
+    if (auto* label = dynamic_cast<plat::xaml::FrameworkElement*>(axis->Children().At(static_cast<size_t>(i)))) {
+      label->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Center);
+      label->SetMargin(Thickness());
+    }
 }
 
 void ShowEveryLabel(Grid* axis) {
@@ -119,6 +135,7 @@ void Page_Ft::UpdateTimeBaseCaption() {
     UpdateTimeAxisLabels();
   } else {
     LoadSpeedIndex();
+    CentreLabels(axis);
     for (int i = 0; i < labels; i++) ShowChild(axis, i, i == kLiveCaptionLabel ? 1 : 0);
     const char* per_division = TimePerDivisionText(TimeBaseIndex);
     SetChildText(axis, kLiveCaptionLabel, per_division);
@@ -163,7 +180,6 @@ void UpdateTimeAxisLabels() {
   const double axis_right = -kLastColumnWidth - (10.0 * d - (width - grid_left)) + d / 2.0;
   auto* const axis = page->Get<Grid>(kGrdEchelleXFt);
   if (axis) axis->SetMargin(Thickness(static_cast<float>(axis_left), 0.0f, static_cast<float>(axis_right), 0.0f));
-  PlaceEdgeLabels(axis, d, grid_left, width);
   const uint32_t zones = Setup.GridLayout.GridCount;
   if (zones >= 1 && zones <= std::size(kReticules))
     if (auto* grid = page->Get<Grid>(kReticules[zones - 1])) {
@@ -176,8 +192,11 @@ void UpdateTimeAxisLabels() {
   for (int i = 0; i < kAxisLabelCount; i++) {
     t += major;
     // A graduation on the chart's right edge is on the chart, whatever the
-    // rounding of the division's width says.
-    if (i > n + kEdgeTolerance) {
+    // rounding of the division's width says. One left of the chart (the
+    // first, when the graduation has a phase) has no label: half of it would
+    // stand under the legend, or it would crowd the next one when moved in.
+    const double x = grid_left + i * d;
+    if (i > n + kEdgeTolerance || x < -kEdgeTolerance * d) {
       SetChildText(axis, i, "");
       continue;
     }
@@ -191,6 +210,7 @@ void UpdateTimeAxisLabels() {
     }
     SetChildText(axis, i, text);
   }
+  PlaceLabels(axis, d, grid_left, axis_left, width);
 }
 
 void Page_Ft::ShowAllTimeAxisLabels() {

@@ -222,6 +222,9 @@ void Page_Ft::ApplyChartColours() {
   const int shown = static_cast<int>(zone_count_) + 1;
   for (int i = kFirstGraticule; i < kFirstGraticule + 10; i++) ShowChild(chart, i, i == shown ? 1 : 0);
   SetBrushColor(Setup.GridColour, GridBrush.get());
+  // The cursor table's header follows the grid's colour: one read before
+  // this colour came (a record's own setup) may not read on its panel.
+  ColourCursorTableHeader();
   if (chart && shown >= kFirstGraticule && shown < kFirstGraticule + 10)
     if (auto* graticule = dynamic_cast<plat::xaml::Panel*>(chart->Children().At(static_cast<size_t>(shown))))
       for (size_t i = 0; i < graticule->Children().Count(); i++)

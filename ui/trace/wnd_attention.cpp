@@ -87,7 +87,8 @@ std::u16string CountdownText(int seconds_left) {
   text += u' ';
   for (char c : std::to_string(seconds_left)) text += char16_t(c);
   text += u' ';
-  text += plat::Cp1252ToUtf16(GetLangText(TxtAttentionSeconds));
+  // One second left is said in the singular ("1 seconds" reads as a slip).
+  text += plat::Cp1252ToUtf16(GetLangText(seconds_left == 1 ? TxtAttentionSecond : TxtAttentionSeconds));
   if (text.size() > kAttentionTextMax) text.resize(kAttentionTextMax);
   return text;
 }

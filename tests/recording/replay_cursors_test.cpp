@@ -283,7 +283,7 @@ TEST_F(ReplayCursors, TheClosingPrintTakesTheCursorsAndTheRunsMeasurements) {
     if (c.print_cursors == 1) {
       EXPECT_STREQ(PrintAnnotationTable[0].text, "T1");
       EXPECT_STREQ(PrintAnnotationTable[245].text, "T2");
-      EXPECT_EQ(std::string(PrintAnnotationTable[490].text).substr(0, 3), " T=");
+      EXPECT_EQ(std::string(PrintAnnotationTable[490].text).substr(0, 3), "dT=");  // the difference, named
       EXPECT_EQ(std::string(PrintAnnotationTable[491].text).substr(0, 3), "Fr=");
     }
     for (int slot = 0; slot < 2; ++slot) {

@@ -4,11 +4,10 @@
 // their contrast, and the pixels of anything else drawn over or under the
 // glyphs (a trace, a line, another text).
 #pragma once
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,13 +78,13 @@ inline uint32_t FramePixel(const uint32_t* frame, int x, int y) {
 }
 
 struct TextOnFrame {
-  std::string text;          // UTF-8
-  plat::xaml::Rect glyphs;   // where the glyphs go in full, root coordinates
-  plat::xaml::Rect drawable; // where the element can draw
+  std::string text;              // UTF-8
+  plat::xaml::Rect glyphs;       // where the glyphs go in full, root coordinates
+  plat::xaml::Rect drawable;     // where the element can draw
   uint32_t ground = 0, ink = 0;  // 0xRRGGBB as drawn
   double contrast = 1.0;
-  bool cut = false;        // part of the glyphs is not drawn
-  int foreign = 0;         // pixels of the glyph box that are neither ground, ink nor a blend of the two
+  bool cut = false;                    // part of the glyphs is not drawn
+  int foreign = 0;                     // pixels of the glyph box that are neither ground, ink nor a blend of the two
   int foreign_x = -1, foreign_y = -1;  // the first of them
 };
 
@@ -162,7 +161,8 @@ inline TextOnFrame ReadTextOnFrame(const uint32_t* frame, const plat::xaml::Text
 
 inline std::string Describe(const TextOnFrame& r) {
   char b[256];
-  std::snprintf(b, sizeof b, "\"%s\" glyphs (%.0f,%.0f %.0fx%.0f) drawable (%.0f,%.0f %.0fx%.0f) ink %06X ground %06X "
+  std::snprintf(b, sizeof b,
+                "\"%s\" glyphs (%.0f,%.0f %.0fx%.0f) drawable (%.0f,%.0f %.0fx%.0f) ink %06X ground %06X "
                 "contrast %.2f foreign %d at (%d,%d)",
                 r.text.c_str(), r.glyphs.x, r.glyphs.y, r.glyphs.width, r.glyphs.height, r.drawable.x, r.drawable.y,
                 r.drawable.width, r.drawable.height, r.ink, r.ground, r.contrast, r.foreign, r.foreign_x, r.foreign_y);

@@ -13,6 +13,7 @@
 #include "acquisition/recorder_state.h"
 #include "chart/chart_columns.h"
 #include "chart/chart_layout.h"
+#include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_rules.h"
 #include "platform/hw/instrument.h"
@@ -291,6 +292,19 @@ TEST_F(TracePageRun, TheCursorReadoutReadsTheSignals) {
       qar_test::ExpectReadable(VisualHost->Frame(), table->Children().At(i), text, qar_test::Under::kShowsThrough);
     }
   }
+}
+
+// A channel of the setup that the record shown does not hold reads as a
+// channel not recorded at the cursors, "-" and "-": never the cursors' names
+// with nothing after them ("T1  T2 ").
+TEST_F(TracePageRun, AChannelTheRecordDoesNotHoldShowsDashesAtTheCursors) {
+  Page_Ft* page = WithTimeCursors(Record(2000));
+  ASSERT_NE(page, nullptr);
+  ChannelSetAdd(::Setup.ValidChannels.Set, 4);  // A5
+  PlaceCursors(page, 200, 700);
+  EXPECT_EQ(ChildText(page, "grdA5_0", 2), "-");
+  EXPECT_EQ(ChildText(page, "grdA5_0", 3), "-");
+  EXPECT_NE(ChildText(page, "grdA4_1", 3).find("T1 1."), std::string::npos);  // a recorded one reads on
 }
 
 // The value cursors' difference label with the measure line at the chart's

@@ -218,15 +218,19 @@ void Page_Ft::UpdateCursorLegend() {
     CellName(name, ch);
     if (BlankedFunctionCell(valid, group, i)) {
       WriteLegendCell(cell, "", "", "");
-    } else if (ValidChannel(valid, ch) && (ReadoutT1Cells[ch][0] != '\0' || ReadoutT2Cells[ch][0] != '\0')) {
-      // A channel of the setup that the record shown does not hold has no
-      // reading at either cursor: it shows the dashes of a channel not
-      // recorded, not "T1  T2 " with nothing after the names.
+    } else if (ValidChannel(valid, ch)) {
       char t1[kReadoutCellSize], t2[kReadoutCellSize], unit[2 * kReadoutCellSize + 8];
       std::snprintf(t1, sizeof t1, "%s", ReadoutT1Cells[ch]);
       std::snprintf(t2, sizeof t2, "%s", ReadoutT2Cells[ch]);
       KeepDigitsAndPoint(t1, kCursorDigits);
       KeepDigitsAndPoint(t2, kCursorDigits);
+      if (t1[0] == '\0' && t2[0] == '\0') {
+        // A channel of the setup that the record shown does not hold has no
+        // reading at either cursor: it shows the dashes of a channel not
+        // recorded, not "T1  T2 " with nothing after the names.
+        WriteLegendCell(cell, name, "-", "-");
+        continue;
+      }
       std::snprintf(unit, sizeof unit, "T1 %s T2 %s", t1, t2);
       char diff[kReadoutCellSize];
       std::snprintf(diff, sizeof diff, "%s", ReadoutDiffCells[ch]);

@@ -26,6 +26,7 @@
 #include "platform/os/files.h"
 #include "recording/storage_volumes.h"
 #include "settings/legacy_menu.h"
+#include "support/recording_reset.h"
 #include "support/temp_root.h"
 #include "support/update_package_builder.h"
 #include "ui/shell/app_shell.h"
@@ -292,6 +293,9 @@ TEST_F(UpdatePackage, TheLegacyActionFindsThePackageAndAsksBeforeInstalling) {
 // Without the USB disk the action says so.
 TEST(UpdatePackageLegacy, WithoutAUsbDiskTheActionSaysSo) {
   qar_test::TempRoot root;  // no USB disk
+  // No run nor recording going: a run left by an earlier test would refuse the action first.
+  qar_test::ResetRecordingState();
+  Prefs.RecorderState = 0;
   const uint8_t language = CurrentLanguage();
   SetCurrentLanguage(kLangFrench);
   UpdateFromUsbMenu();

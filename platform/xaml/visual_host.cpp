@@ -127,12 +127,12 @@ struct VisualHost::Impl {
     return true;
   }
 
+  // With areas, only the elements that cross them are drawn, and each one
+  // whole: a clip through an antialiased outline (an icon's path, a rounded
+  // frame) changes the coverage of the pixels after it on its rows, so the
+  // part would not be the frame drawn whole.
   void Paint(cairo_surface_t* target, const std::vector<Rect>* areas) {
     cairo_t* cr = cairo_create(target);
-    if (areas) {
-      for (const Rect& r : *areas) cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-      cairo_clip(cr);
-    }
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
@@ -145,9 +145,8 @@ struct VisualHost::Impl {
 
   // Each area is drawn, with a margin around it, on a second frame-sized
   // surface, and only the area itself is copied into the frame: the
-  // antialiased edges that cross the clip's border, and the scaled images
-  // (whose sampling follows the position on the surface), come out as the
-  // whole frame draws them.
+  // antialiased edges, and the scaled images (whose sampling follows the
+  // position on the surface), come out as the whole frame draws them.
   void PaintAreas(const std::vector<Rect>& areas) {
     constexpr int kMargin = 4;
     if (!scratch) {

@@ -10,6 +10,7 @@
 #include "platform/xaml/border.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/canvas.h"
+#include "platform/xaml/ellipse.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/line.h"
@@ -27,7 +28,8 @@ using qar_test::UiDriver;
 
 // A page of the kinds the instrument's pages are made of: a panel of
 // cells with texts, a button, a centred text wider than its box, a line on a
-// canvas, a rotated badge, a list and a bitmap.
+// canvas, a rotated badge, a list, a bitmap, and round icons with a caption
+// whose box crosses them.
 struct Page {
   Ref<Grid> root = Grid::Create();
   Ref<StackPanel> cells = StackPanel::Create();
@@ -41,6 +43,7 @@ struct Page {
   Ref<ListBox> list = ListBox::Create();
   Ref<WriteableBitmap> bitmap = WriteableBitmap::Create(200, 100);
   Ref<Image> image = Image::Create();
+  std::vector<Ref<TextBlock>> icon_captions;
 
   Page() {
     root->SetBackground(SolidColorBrush::Create(Color(0xFF202830)).get());
@@ -117,6 +120,29 @@ struct Page {
     image->SetHorizontalAlignment(HorizontalAlignment::Center);
     image->SetVerticalAlignment(VerticalAlignment::Center);
     root->Children().Add(image.get());
+
+    // The icons' edges are antialiased: a redrawn caption must leave them as
+    // the whole frame draws them, whichever column its box starts at.
+    for (int i = 0; i < 6; i++) {
+      Ref<Ellipse> icon = Ellipse::Create();
+      icon->SetWidth(23.3f);
+      icon->SetHeight(31.7f);
+      icon->SetFill(SolidColorBrush::Create(Color(0xFF9DA2A8)).get());
+      icon->SetStroke(SolidColorBrush::Create(Color(0xFF404850)).get());
+      icon->SetStrokeThickness(1.5f);
+      icon->SetHorizontalAlignment(HorizontalAlignment::Left);
+      icon->SetVerticalAlignment(VerticalAlignment::Top);
+      icon->SetMargin(Thickness(240.4f + 40 * i, 480.2f, 0, 0));
+      root->Children().Add(icon.get());
+      Ref<TextBlock> caption = TextBlock::Create();
+      caption->SetText(u"T1");
+      caption->SetForeground(white.get());
+      caption->SetHorizontalAlignment(HorizontalAlignment::Left);
+      caption->SetVerticalAlignment(VerticalAlignment::Top);
+      caption->SetMargin(Thickness(246.0f + 40 * i + i, 484, 0, 0));
+      root->Children().Add(caption.get());
+      icon_captions.push_back(caption);
+    }
   }
 
   void Fill(uint32_t pixel, int first_row = 0, int rows = 100) {
@@ -189,6 +215,11 @@ TEST(FrameAreas, EachChangeRedrawsAPartOfTheScreenAndLeavesTheFrameDrawnWhole) {
       {"a removed cell", [](Page& p) { p.cells->Children().RemoveAt(7); }, 140000},
       {"a cell that grows and moves the ones below",
        [](Page& p) { static_cast<Grid*>(p.cells->Children().At(1))->SetHeight(80); }, 140000},
+      {"captions over round icons",
+       [](Page& p) {
+         for (auto& t : p.icon_captions) t->SetText(u"T2");
+       },
+       12000},
       {"a list scrolled", [](Page& p) { p.list->SetVerticalOffset(60); }, 40000},
       {"a list selection", [](Page& p) { p.list->SetSelectedIndex(2); }, 40000},
       {"rows of a bitmap",

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "platform/os/codepage.h"
+#include "platform/xaml/border.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/image.h"
+#include "platform/xaml/polyline.h"
 #include "platform/xaml/progress_bar.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/rectangle.h"
+#include "platform/xaml/repeat_button.h"
 #include "platform/xaml/slider.h"
 #include "platform/xaml/stack_panel.h"
 #include "platform/xaml/text_block.h"
@@ -129,6 +132,179 @@ TEST(ElementHelpers, IndexInParentGrid) {
   EXPECT_EQ(GetIndexInParent(b.get()), -1);  // the parent is no grid
   EXPECT_EQ(ShowStackPanelChild(stack.get(), 0, 0), kHrOk);
   EXPECT_EQ(b->GetVisibility(), Visibility::Collapsed);
+}
+
+TEST(ElementHelpers, TheIndexHelpersTakeTheirSenderOnlyAsTheirKind) {
+  Panel8 p;
+  Ref<RepeatButton> repeat = RepeatButton::Create();
+  p.grid->Children().Add(repeat.get());  // child 8
+  struct Case {
+    const Object* sender;
+    int button, radio, repeat, check;
+  };
+  const Case cases[] = {
+      {p.button.get(), 3, -1, -1, -1}, {p.icon_button.get(), 2, -1, -1, -1},
+      {p.radio.get(), -1, 5, -1, -1},  {repeat.get(), -1, -1, 8, -1},
+      {p.check.get(), -1, -1, -1, 4},  {p.text.get(), -1, -1, -1, -1},  // no kind of key
+      {nullptr, -1, -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(GetIndexInParent(dynamic_cast<const UIElement*>(c.sender)));
+    EXPECT_EQ(GetButtonIndexInParent(c.sender), c.button);
+    EXPECT_EQ(GetRadioIndexInParent(c.sender), c.radio);
+    EXPECT_EQ(GetRepeatButtonIndexInParent(c.sender), c.repeat);
+    EXPECT_EQ(GetCheckBoxIndexInParent(c.sender), c.check);
+  }
+  // A key outside any grid.
+  Ref<Button> loose = Button::Create();
+  EXPECT_EQ(GetButtonIndexInParent(loose.get()), -1);
+}
+
+TEST(ElementHelpers, TheChildGettersHandOverACountedReferenceOfTheirKind) {
+  Panel8 p;
+  Ref<Border> border = Border::Create();
+  Ref<Grid> inner = Grid::Create();
+  p.grid->Children().Add(border.get());  // 8
+  p.grid->Children().Add(inner.get());   // 9
+  const int text_refs = p.text->RefCount();
+  {
+    Ref<TextBlock> got;
+    EXPECT_EQ(GetChildTextBlock(p.grid.get(), 0, &got), kHrOk);
+    EXPECT_EQ(got.get(), p.text.get());
+    EXPECT_EQ(p.text->RefCount(), text_refs + 1);  // the caller's own count
+  }
+  EXPECT_EQ(p.text->RefCount(), text_refs);  // released with the reference
+  Ref<TextBox> box;
+  EXPECT_EQ(GetChildTextBox(p.grid.get(), 1, &box), kHrOk);
+  EXPECT_EQ(box.get(), p.box.get());
+  Ref<Button> button;
+  EXPECT_EQ(GetChildButton(p.grid.get(), 3, &button), kHrOk);
+  EXPECT_EQ(button.get(), p.button.get());
+  Ref<Border> b;
+  EXPECT_EQ(GetChildBorder(p.grid.get(), 8, &b), kHrOk);
+  EXPECT_EQ(b.get(), border.get());
+  Ref<Grid> g;
+  EXPECT_EQ(GetChildAt(p.grid.get(), 9, &g), kHrOk);
+  EXPECT_EQ(g.get(), inner.get());
+  // Another kind, an index beyond the children, a null panel: E_FAIL and
+  // the reference as it was; a null out: E_POINTER.
+  EXPECT_EQ(GetChildTextBox(p.grid.get(), 0, &box), kHrFail);
+  EXPECT_EQ(box.get(), p.box.get());
+  EXPECT_EQ(GetChildButton(p.grid.get(), 4, &button), kHrFail);  // a check box is no button
+  EXPECT_EQ(GetChildAt(p.grid.get(), 10, &g), kHrFail);
+  EXPECT_EQ(GetChildBorder(nullptr, 0, &b), kHrFail);
+  EXPECT_EQ(GetChildTextBlock(p.grid.get(), 0, nullptr), kHrPointer);
+  EXPECT_EQ(g.get(), inner.get());
+}
+
+TEST(ElementHelpers, ChildrenAreCountedClearedAndAdded) {
+  Panel8 p;
+  int n = -1;
+  EXPECT_EQ(GetChildCount(p.grid.get(), &n), kHrOk);
+  EXPECT_EQ(n, 8);
+  EXPECT_EQ(GetChildCount(nullptr, &n), kHrFail);
+  EXPECT_EQ(GetChildCount(p.grid.get(), nullptr), kHrPointer);
+  Ref<Rectangle> added = Rectangle::Create();
+  EXPECT_EQ(AddChild(p.grid.get(), added.get()), kHrOk);
+  EXPECT_EQ(GetIndexInParent(added.get()), 8);
+  EXPECT_NE(AddChild(p.grid.get(), added.get()), kHrOk);  // already a child
+  EXPECT_EQ(AddChild(p.grid.get(), nullptr), kHrFail);
+  EXPECT_EQ(AddChild(nullptr, added.get()), kHrFail);
+  EXPECT_EQ(ClearChildren(p.grid.get()), kHrOk);
+  EXPECT_EQ(GetChildCount(p.grid.get(), &n), kHrOk);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(added->Parent(), nullptr);
+  EXPECT_EQ(ClearChildren(nullptr), kHrFail);
+}
+
+TEST(ElementHelpers, RowBoldAndTransformReachOnlyTheirChildKinds) {
+  Panel8 p;
+  Ref<Polyline> line = Polyline::Create();
+  p.grid->Children().Add(line.get());  // 8
+  p.rect->SetGridRow(3);
+  EXPECT_EQ(GetChildGridRow(p.grid.get(), 6), 3);
+  EXPECT_EQ(GetChildGridRow(p.grid.get(), 0), 0);
+  EXPECT_EQ(GetChildGridRow(p.grid.get(), 9), -1);
+  EXPECT_EQ(GetChildGridRow(nullptr, 0), -1);
+
+  EXPECT_EQ(SetChildBold(p.grid.get(), 0, 2), kHrOk);
+  EXPECT_EQ(p.text->GetFontWeight(), 700);
+  EXPECT_EQ(SetChildBold(p.grid.get(), 0, 0), kHrOk);
+  EXPECT_EQ(p.text->GetFontWeight(), 400);
+  EXPECT_EQ(SetChildBold(p.grid.get(), 1, 1), kHrFail);  // a text box
+
+  Ref<RotateTransform> turn = RotateTransform::Create();
+  EXPECT_EQ(SetChildRenderTransform(p.grid.get(), 8, turn.get()), kHrOk);
+  EXPECT_EQ(line->GetRenderTransform(), turn.get());
+  EXPECT_EQ(SetChildRenderTransform(p.grid.get(), 6, turn.get()), kHrFail);  // a rectangle
+  EXPECT_EQ(p.rect->GetRenderTransform(), nullptr);
+}
+
+TEST(ElementHelpers, OneElementIsShownDimmedCheckedAndColoured) {
+  Panel8 p;
+  Ref<Polyline> line = Polyline::Create();
+  Ref<Border> border = Border::Create();
+  EXPECT_EQ(ShowElement(p.grid.get(), 0), kHrOk);
+  EXPECT_EQ(IsVisible(p.grid.get()), 0);
+  EXPECT_EQ(ShowElement(p.grid.get(), 1), kHrOk);
+  EXPECT_EQ(IsVisible(p.grid.get()), 1);
+  EXPECT_EQ(IsVisible(nullptr), 0);
+  EXPECT_EQ(ShowButton(p.button.get(), 2), kHrOk);
+  EXPECT_EQ(ShowRectangle(p.rect.get(), 0), kHrOk);
+  EXPECT_EQ(ShowPolyline(line.get(), 0), kHrOk);
+  EXPECT_EQ(ShowTextBlock(p.text.get(), 0), kHrOk);
+  EXPECT_EQ(ShowImage(p.icon.get(), 0), kHrOk);
+  for (const UIElement* e :
+       std::initializer_list<const UIElement*>{p.button.get(), p.rect.get(), line.get(), p.text.get(), p.icon.get()})
+    EXPECT_EQ(IsVisible(e), 0);
+  EXPECT_EQ(ShowButton(nullptr, 1), kHrFail);
+  EXPECT_EQ(ShowImage(nullptr, 1), kHrFail);
+
+  EXPECT_EQ(SetCheckBoxChecked(p.check.get(), 1), kHrOk);
+  EXPECT_TRUE(p.check->GetIsChecked());
+  EXPECT_EQ(SetCheckBoxChecked(p.check.get(), 2), kHrOk);  // only 1 checks
+  EXPECT_FALSE(p.check->GetIsChecked());
+  EXPECT_EQ(SetCheckBoxChecked(nullptr, 1), kHrFail);
+
+  EXPECT_EQ(SetBorderOpacity(border.get(), 0.15f), kHrOk);
+  EXPECT_EQ(border->GetOpacity(), 0.15f);
+  EXPECT_EQ(SetTextBlockOpacity(p.text.get(), 0.15f), kHrOk);
+  EXPECT_EQ(p.text->GetOpacity(), 0.15f);
+  EXPECT_EQ(SetBorderOpacity(nullptr, 1.0f), kHrFail);
+  EXPECT_EQ(SetTextBlockOpacity(nullptr, 1.0f), kHrFail);
+  Ref<SolidColorBrush> shared = SolidColorBrush::Create(Color(0xFF123456));
+  EXPECT_EQ(SetTextBlockForeground(p.text.get(), shared.get()), kHrOk);
+  EXPECT_EQ(p.text->GetForeground(), shared.get());
+  shared->SetColor(Color(0xFF654321));  // the shared brush's later change shows
+  EXPECT_EQ(dynamic_cast<SolidColorBrush*>(p.text->GetForeground())->GetColor().argb, 0xFF654321u);
+  EXPECT_EQ(SetTextBlockForeground(nullptr, shared.get()), kHrFail);
+}
+
+TEST(ElementHelpers, AnEmbeddedControlIsShownOnlyByItsOwnClassHelper) {
+  using Show = HRESULT (*)(UserControl*, uint8_t);
+  struct Case {
+    const char* class_name;
+    Show show;
+  };
+  const Case cases[] = {{"Status", ShowStatusControl},
+                        {"BargraphDMM", ShowBargraphDmm},
+                        {"BargraphDMM10Channels", ShowBargraphDmm10},
+                        {"BargraphEPA", ShowBargraphEpa}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.class_name);
+    Ref<UserControl> control = UserControl::Create();
+    control->SetClassName(c.class_name);
+    EXPECT_EQ(c.show(control.get(), 0), kHrOk);
+    EXPECT_EQ(IsVisible(control.get()), 0);
+    EXPECT_EQ(c.show(control.get(), 1), kHrOk);
+    EXPECT_EQ(IsVisible(control.get()), 1);
+    EXPECT_EQ(c.show(nullptr, 1), kHrFail);
+    for (const Case& other : cases) {
+      if (other.show == c.show) continue;
+      EXPECT_EQ(other.show(control.get(), 0), kHrFail) << other.class_name;
+    }
+    EXPECT_EQ(IsVisible(control.get()), 1);
+  }
 }
 
 // The shared routines of the setup pages and the message windows.

@@ -3,15 +3,9 @@
 #include <string>
 
 #include "platform/os/codepage.h"
-#include "platform/xaml/button.h"
-#include "platform/xaml/check_box.h"
-#include "platform/xaml/grid.h"
 #include "platform/xaml/progress_bar.h"
-#include "platform/xaml/radio_button.h"
 #include "platform/xaml/range_base.h"
 #include "platform/xaml/shape.h"
-#include "platform/xaml/text_block.h"
-#include "platform/xaml/text_box.h"
 #include "ui/shell/ui_utilities.h"
 
 using namespace plat::xaml;
@@ -33,6 +27,31 @@ HRESULT OnFirstOf(const Panel* panel, int i, F f) {
 }
 
 Visibility FlagToVisibility(uint8_t flag) { return flag == 1 ? Visibility::Visible : Visibility::Collapsed; }
+
+constexpr FontWeight kWeightBold = 700;
+constexpr FontWeight kWeightNormal = 400;
+
+// Child i as T, counted into *out.
+template <class T>
+HRESULT GetChildOf(Panel* panel, int i, Ref<T>* out) {
+  if (!out) return kHrPointer;
+  T* child = ChildAs<T>(panel, i);
+  if (!child) return kHrFail;
+  *out = Ref<T>(child);
+  return kHrOk;
+}
+
+// The sender as T, and its index in its parent grid.
+template <class T>
+int IndexAs(const Object* sender) {
+  return GetIndexInParent(dynamic_cast<const T*>(sender));
+}
+
+// An embedded control of the class named.
+HRESULT ShowControlOfClass(UserControl* control, std::string_view class_name, uint8_t flag) {
+  if (!control || control->ClassName() != class_name) return kHrFail;
+  return ShowElementPtr(control, flag);
+}
 
 // The text steps shared by the narrow and the wide form.
 HRESULT SetChildTextU16(Panel* panel, int i, const std::u16string& text) {
@@ -146,6 +165,44 @@ HRESULT SetChildGridRow(Panel* panel, int i, int row) {
   return OnFirstOf<FrameworkElement>(panel, i, [&](FrameworkElement* e) { e->SetGridRow(row); });
 }
 
+int GetChildGridRow(Panel* panel, int i) {
+  auto* e = ChildAs<FrameworkElement>(panel, i);
+  return e ? e->GetGridRow() : -1;
+}
+
+HRESULT SetChildBold(Panel* panel, int i, uint8_t flag) {
+  return OnFirstOf<TextBlock>(panel, i,
+                              [&](TextBlock* t) { t->SetFontWeight(flag != 0 ? kWeightBold : kWeightNormal); });
+}
+
+HRESULT SetChildRenderTransform(Panel* panel, int i, Transform* transform) {
+  return OnFirstOf<Polyline>(panel, i, [&](Polyline* p) { p->SetRenderTransform(transform); });
+}
+
+HRESULT GetChildAt(Panel* panel, int i, Ref<Grid>* out) { return GetChildOf(panel, i, out); }
+HRESULT GetChildTextBlock(Panel* panel, int i, Ref<TextBlock>* out) { return GetChildOf(panel, i, out); }
+HRESULT GetChildButton(Panel* panel, int i, Ref<Button>* out) { return GetChildOf(panel, i, out); }
+HRESULT GetChildBorder(Panel* panel, int i, Ref<Border>* out) { return GetChildOf(panel, i, out); }
+HRESULT GetChildTextBox(Panel* panel, int i, Ref<TextBox>* out) { return GetChildOf(panel, i, out); }
+
+HRESULT GetChildCount(Panel* panel, int* count) {
+  if (!panel) return kHrFail;
+  if (!count) return kHrPointer;
+  *count = int(panel->Children().Count());
+  return kHrOk;
+}
+
+HRESULT ClearChildren(Panel* panel) {
+  if (!panel) return kHrFail;
+  panel->Children().Clear();
+  return kHrOk;
+}
+
+HRESULT AddChild(Panel* panel, UIElement* element) {
+  if (!panel || !element) return kHrFail;
+  return panel->Children().Add(element);
+}
+
 HRESULT MarkChildCurrent(Panel* panel, int i, bool current) {
   return OnFirstOf<TextBlock>(panel, i, [&](TextBlock* t) { t->SetUnderline(current); });
 }
@@ -182,11 +239,50 @@ HRESULT ShowElementPtr(UIElement* element, uint8_t flag) {
   return kHrOk;
 }
 
+HRESULT ShowElement(Grid* grid, uint8_t flag) { return ShowElementPtr(grid, flag); }
+HRESULT ShowButton(Button* button, uint8_t flag) { return ShowElementPtr(button, flag); }
+HRESULT ShowRectangle(Rectangle* rectangle, uint8_t flag) { return ShowElementPtr(rectangle, flag); }
+HRESULT ShowPolyline(Polyline* polyline, uint8_t flag) { return ShowElementPtr(polyline, flag); }
+HRESULT ShowTextBlock(TextBlock* text_block, uint8_t flag) { return ShowElementPtr(text_block, flag); }
+HRESULT ShowImage(Image* image, uint8_t flag) { return ShowElementPtr(image, flag); }
 HRESULT ShowRadioButton(RadioButton* radio_button, uint8_t flag) { return ShowElementPtr(radio_button, flag); }
+
+HRESULT ShowStatusControl(UserControl* control, uint8_t flag) { return ShowControlOfClass(control, "Status", flag); }
+HRESULT ShowBargraphDmm(UserControl* control, uint8_t flag) { return ShowControlOfClass(control, "BargraphDMM", flag); }
+HRESULT ShowBargraphDmm10(UserControl* control, uint8_t flag) {
+  return ShowControlOfClass(control, "BargraphDMM10Channels", flag);
+}
+HRESULT ShowBargraphEpa(UserControl* control, uint8_t flag) { return ShowControlOfClass(control, "BargraphEPA", flag); }
+
+uint8_t IsVisible(const UIElement* element) { return element && element->IsVisible() ? 1 : 0; }
+
+HRESULT SetCheckBoxChecked(CheckBox* check_box, uint8_t flag) {
+  if (!check_box) return kHrFail;
+  check_box->SetIsChecked(flag == 1);
+  return kHrOk;
+}
 
 HRESULT SetPanelOpacity(plat::xaml::Panel* panel, float opacity) {
   if (!panel) return kHrFail;
   panel->SetOpacity(opacity);
+  return kHrOk;
+}
+
+HRESULT SetBorderOpacity(Border* border, float opacity) {
+  if (!border) return kHrFail;
+  border->SetOpacity(opacity);
+  return kHrOk;
+}
+
+HRESULT SetTextBlockOpacity(TextBlock* text_block, float opacity) {
+  if (!text_block) return kHrFail;
+  text_block->SetOpacity(opacity);
+  return kHrOk;
+}
+
+HRESULT SetTextBlockForeground(TextBlock* text_block, Brush* brush) {
+  if (!text_block) return kHrFail;
+  text_block->SetForeground(brush);
   return kHrOk;
 }
 
@@ -220,7 +316,10 @@ int GetIndexInParent(const UIElement* element) {
   return parent ? parent->Children().IndexOf(element) : -1;
 }
 
-int GetCheckBoxIndexInParent(const CheckBox* check_box) { return GetIndexInParent(check_box); }
+int GetButtonIndexInParent(const Object* button) { return IndexAs<Button>(button); }
+int GetRadioIndexInParent(const Object* radio_button) { return IndexAs<RadioButton>(radio_button); }
+int GetRepeatButtonIndexInParent(const Object* repeat_button) { return IndexAs<RepeatButton>(repeat_button); }
+int GetCheckBoxIndexInParent(const Object* check_box) { return IndexAs<CheckBox>(check_box); }
 
 void SetTextBoxText(TextBox* box, const std::u16string& text, size_t caret) {
   if (!box) return;

@@ -16,14 +16,23 @@
 #include <optional>
 #include <string>
 
+#include "platform/xaml/border.h"
 #include "platform/xaml/brush.h"
+#include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/content_control.h"
+#include "platform/xaml/grid.h"
+#include "platform/xaml/image.h"
 #include "platform/xaml/panel.h"
+#include "platform/xaml/polyline.h"
 #include "platform/xaml/radio_button.h"
+#include "platform/xaml/rectangle.h"
+#include "platform/xaml/repeat_button.h"
 #include "platform/xaml/stack_panel.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
+#include "platform/xaml/transform.h"
+#include "platform/xaml/user_control.h"
 #include "ui/shell/hresult.h"
 
 constexpr size_t kElementTextMax = 511;
@@ -56,6 +65,28 @@ HRESULT SetChildHeight(plat::xaml::Panel* panel, int i, float height);
 HRESULT SetChildGridColumn(plat::xaml::Panel* panel, int i, int column);
 // The grid row of any child (E_FAIL when the child is missing).
 HRESULT SetChildGridRow(plat::xaml::Panel* panel, int i, int row);
+// The grid row of child i, or -1 when the child is missing.
+int GetChildGridRow(plat::xaml::Panel* panel, int i);
+// A text block child in bold (weight 700) for a non-zero flag, else normal (400).
+HRESULT SetChildBold(plat::xaml::Panel* panel, int i, uint8_t flag);
+// The render transform of a polyline child (the pages hand a shared one).
+HRESULT SetChildRenderTransform(plat::xaml::Panel* panel, int i, plat::xaml::Transform* transform);
+
+// Child i of the type named, as a counted reference in *out (the caller's
+// count); E_FAIL and *out left as it was when the child is missing or of
+// another type, E_POINTER for a null out.
+HRESULT GetChildAt(plat::xaml::Panel* panel, int i, plat::xaml::Ref<plat::xaml::Grid>* out);
+HRESULT GetChildTextBlock(plat::xaml::Panel* panel, int i, plat::xaml::Ref<plat::xaml::TextBlock>* out);
+HRESULT GetChildButton(plat::xaml::Panel* panel, int i, plat::xaml::Ref<plat::xaml::Button>* out);
+HRESULT GetChildBorder(plat::xaml::Panel* panel, int i, plat::xaml::Ref<plat::xaml::Border>* out);
+HRESULT GetChildTextBox(plat::xaml::Panel* panel, int i, plat::xaml::Ref<plat::xaml::TextBox>* out);
+
+// The panel's children: their number in *count (E_FAIL for a null panel,
+// E_POINTER for a null count), all of them taken out, one appended at the
+// end (E_FAIL for a null panel or element, the collection's result else).
+HRESULT GetChildCount(plat::xaml::Panel* panel, int* count);
+HRESULT ClearChildren(plat::xaml::Panel* panel);
+HRESULT AddChild(plat::xaml::Panel* panel, plat::xaml::UIElement* element);
 
 // Underlines the text block at child i when current, else takes the
 // underline off: the mark of the cell under a cursor in a row of texts.
@@ -77,10 +108,31 @@ HRESULT SetContentText(plat::xaml::ContentControl* control, const char16_t* text
 
 // Visibility of one element; E_FAIL for null.
 HRESULT ShowElementPtr(plat::xaml::UIElement* element, uint8_t flag);
+HRESULT ShowElement(plat::xaml::Grid* grid, uint8_t flag);
+HRESULT ShowButton(plat::xaml::Button* button, uint8_t flag);
+HRESULT ShowRectangle(plat::xaml::Rectangle* rectangle, uint8_t flag);
+HRESULT ShowPolyline(plat::xaml::Polyline* polyline, uint8_t flag);
+HRESULT ShowTextBlock(plat::xaml::TextBlock* text_block, uint8_t flag);
+HRESULT ShowImage(plat::xaml::Image* image, uint8_t flag);
 HRESULT ShowRadioButton(plat::xaml::RadioButton* radio_button, uint8_t flag);
+// The embedded controls: E_FAIL for null or a control of another class
+// ("Status", "BargraphDMM", "BargraphDMM10Channels", "BargraphEPA").
+HRESULT ShowStatusControl(plat::xaml::UserControl* control, uint8_t flag);
+HRESULT ShowBargraphDmm(plat::xaml::UserControl* control, uint8_t flag);
+HRESULT ShowBargraphDmm10(plat::xaml::UserControl* control, uint8_t flag);
+HRESULT ShowBargraphEpa(plat::xaml::UserControl* control, uint8_t flag);
+// 1 when the element is visible; 0 when collapsed or null.
+uint8_t IsVisible(const plat::xaml::UIElement* element);
+// Checked for flag 1, else unchecked; E_FAIL for null.
+HRESULT SetCheckBoxChecked(plat::xaml::CheckBox* check_box, uint8_t flag);
 // Opacity and background of one panel, and whether a key takes touches;
 // E_FAIL for null.
 HRESULT SetPanelOpacity(plat::xaml::Panel* panel, float opacity);
+HRESULT SetBorderOpacity(plat::xaml::Border* border, float opacity);
+HRESULT SetTextBlockOpacity(plat::xaml::TextBlock* text_block, float opacity);
+// The text block's foreground becomes the brush itself (a shared brush's
+// later change shows); E_FAIL for a null text block.
+HRESULT SetTextBlockForeground(plat::xaml::TextBlock* text_block, plat::xaml::Brush* brush);
 HRESULT SetPanelBackground(plat::xaml::Panel* panel, plat::xaml::SolidColorBrush* brush, uint32_t colour);
 HRESULT EnableButton(plat::xaml::Control* button, uint8_t flag);
 // Keeps a rotated text centred: its margin becomes ((h - w) / 2 + 4, 0,
@@ -95,8 +147,13 @@ HRESULT SetText(plat::xaml::TextBlock* text_block, const char* text1, const char
 // The index of the element among its parent panel's children; -1 when it
 // has no parent grid.
 int GetIndexInParent(const plat::xaml::UIElement* element);
-// The same for a check box (null: -1).
-int GetCheckBoxIndexInParent(const plat::xaml::CheckBox* check_box);
+// The same for a click's sender taken as a button, a radio button, a repeat
+// button or a check box: -1 when it is null or of another kind. The click
+// handler of a group switches on the result.
+int GetButtonIndexInParent(const plat::xaml::Object* button);
+int GetRadioIndexInParent(const plat::xaml::Object* radio_button);
+int GetRepeatButtonIndexInParent(const plat::xaml::Object* repeat_button);
+int GetCheckBoxIndexInParent(const plat::xaml::Object* check_box);
 
 // The brush an element is painted with: the given one, or a new solid brush
 // of the colour value.

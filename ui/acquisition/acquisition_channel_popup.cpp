@@ -207,7 +207,7 @@ void AcquisitionChannelPopup::FillFunctionGrid(Grid* cells, uint32_t page) {
 }
 
 HRESULT AcquisitionChannelPopup::OnTabClick(Object* sender, RoutedEventArgs*) {
-  const int child = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int child = GetButtonIndexInParent(sender);
   if (child < TabChild(0)) return kHrOk;
   if (layout_ == GroupTabs::OneModule)
     page_ = child == TabChild(0) ? 0 : kSpecialInputsPage;

@@ -52,7 +52,9 @@ HRESULT ChoicePopup::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 void ChoicePopup::RepairStoredValue() {
   if (member_.repair == ChoiceRepair::None || !grid_) return;
   const int64_t offset = StoredValue() - int64_t(member_.base);
-  const int64_t children = int64_t(grid_->Children().Count());
+  int count = 0;
+  GetChildCount(grid_.get(), &count);
+  const int64_t children = count;
   const bool past = member_.repair == ChoiceRepair::PastChildren ? offset > children : offset >= children;
   if (!past) return;
   StoreValue(member_.base);
@@ -70,7 +72,7 @@ void ChoicePopup::CheckStoredValue() {
 HRESULT ChoicePopup::OnChoiceClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(radio);
+  const int i = GetRadioIndexInParent(radio);
   if (i < 0 || i >= member_.buttons) return kHrOk;
   BeforeChoice();
   StoreValue(member_.base + uint32_t(i));

@@ -106,11 +106,8 @@ void ArrangeDateFields(plat::xaml::Grid* date, uint8_t date_format) {
   if (!date || date_format > 2) return;
   // The column of each field (day, month, year) by date format.
   static const int kFieldColumn[3][3] = {{0, 1, 2}, {1, 0, 2}, {2, 1, 0}};
-  for (int child = 0; child < kDateChildren; child++) {
-    plat::xaml::UIElement* e = date->Children().At(size_t(child));
-    if (auto* f = dynamic_cast<plat::xaml::FrameworkElement*>(e))
-      f->SetGridColumn(3 * kFieldColumn[date_format][child / 3] + child % 3);
-  }
+  for (int child = 0; child < kDateChildren; child++)
+    SetChildGridColumn(date, child, 3 * kFieldColumn[date_format][child / 3] + child % 3);
   // The month's column is the wide one, wherever the format puts it: its
   // longest name stands whole there, the day and the year need less.
   auto& columns = date->ColumnDefinitions();
@@ -122,9 +119,6 @@ void ArrangeDateFields(plat::xaml::Grid* date, uint8_t date_format) {
   }
 }
 
-int ConditionEditor::SenderIndex(Object* sender) {
-  return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
-}
 void ConditionEditor::Commit() { PostConfigCommit(); }
 void ConditionEditor::HidePanels(std::initializer_list<plat::xaml::UIElement*> panels) {
   for (plat::xaml::UIElement* p : panels) ShowElementPtr(p, 0);
@@ -238,7 +232,7 @@ void ConditionEditor::ShowTriggerSource() {
 HRESULT ConditionEditor::OnSourceClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   TriggerCondition& t = Trigger();
-  switch (SenderIndex(sender)) {
+  switch (GetRadioIndexInParent(sender)) {
     case kSourceOneChannel:
       SetConfigByteLocked(&t.Source, kSourceAnalog);
       SetConfigByteLocked(&t.Kind, kOneChannel);
@@ -317,7 +311,7 @@ void ConditionEditor::ShowSingleStatus() {
 HRESULT ConditionEditor::OnSingleOptionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   TriggerCondition& t = Trigger();
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i == kS1Button || i == kS2Button) {
     SetConfigByteLocked(&t.ThresholdSlot, i - kS1Button);
     ShowSingleThreshold();
@@ -346,7 +340,7 @@ void ConditionEditor::OpenChannelPicker() {
 
 HRESULT ConditionEditor::OnSingleButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetButtonIndexInParent(sender);
   if (i == kChannelKey) {
     OpenChannelPicker();
     return kHrOk;
@@ -415,7 +409,7 @@ void ConditionEditor::ShowCombineMode() {
 
 HRESULT ConditionEditor::OnCombineModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int rule = SenderIndex(sender);
+  const int rule = GetRadioIndexInParent(sender);
   if (rule < 0 || rule > 1) return kHrFail;
   SetConfigByteLocked(&Trigger().Combination, rule);
   Commit();
@@ -453,7 +447,7 @@ void ConditionEditor::ShowLogicCells() {
 
 HRESULT ConditionEditor::OnLogicButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetButtonIndexInParent(sender);
   if (i == kLogicLeft || i == kLogicRight) {
     if (i == kLogicLeft && LogicCursor > 0) LogicCursor--;
     if (i == kLogicRight && LogicCursor < kLogicCursorLast) LogicCursor++;
@@ -478,7 +472,7 @@ HRESULT ConditionEditor::OnLogicButtonClick(Object* sender, RoutedEventArgs* arg
 
 HRESULT ConditionEditor::OnLogicOptionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   auto* button = dynamic_cast<plat::xaml::ToggleButton*>(sender);
   if (!button || !button->GetIsChecked()) return kHrOk;
   TriggerCondition& t = Trigger();
@@ -522,7 +516,7 @@ void ConditionEditor::ShowWaitTime() {
 
 HRESULT ConditionEditor::OnWaitKindClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i < 0 || i > 1) return kHrFail;
   SetConfigByteLocked(&Condition().TimeKind, i);
   Commit();
@@ -533,7 +527,7 @@ HRESULT ConditionEditor::OnWaitKindClick(Object* sender, RoutedEventArgs* args) 
 HRESULT ConditionEditor::OnTimeStepClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   RunCondition& c = Condition();
-  switch (SenderIndex(sender)) {
+  switch (GetRepeatButtonIndexInParent(sender)) {
     case kFirstDown: SetConfigByteLocked(&c.Hour, Wrap(c.Hour, -1, 0, 23)); break;
     case kFirstUp: SetConfigByteLocked(&c.Hour, Wrap(c.Hour, 1, 0, 23)); break;
     case kSecondDown: SetConfigByteLocked(&c.Minute, Wrap(c.Minute, -1, 0, 59)); break;
@@ -550,7 +544,7 @@ HRESULT ConditionEditor::OnTimeStepClick(Object* sender, RoutedEventArgs* args) 
 HRESULT ConditionEditor::OnDateStepClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   RunCondition& c = Condition();
-  switch (SenderIndex(sender)) {
+  switch (GetRepeatButtonIndexInParent(sender)) {
     case kFirstDown: SetConfigByteLocked(&c.Day, Wrap(c.Day, -1, 1, 31)); break;
     case kFirstUp: SetConfigByteLocked(&c.Day, Wrap(c.Day, 1, 1, 31)); break;
     case kSecondDown: SetConfigByteLocked(&c.Month, Wrap(c.Month, -1, 1, 12)); break;
@@ -572,7 +566,7 @@ HRESULT ConditionEditor::OnDateStepClick(Object* sender, RoutedEventArgs* args) 
 
 HRESULT ConditionEditor::OnModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i < 0 || i > 3) return kHrFail;
   SetConfigByteLocked(&Condition().Mode, i);
   Commit();

@@ -81,7 +81,6 @@ class ConditionEditor : public CustomUserControl {
   void LoadShared();
   void MoveExitForCombination(plat::xaml::FrameworkElement* exit);
   void AttachShared();
-  static int SenderIndex(Object* sender);
   static void Commit();
   void HidePanels(std::initializer_list<plat::xaml::UIElement*> panels);
 

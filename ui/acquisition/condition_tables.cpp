@@ -204,7 +204,7 @@ void ConditionEditor::StepTablePageForward() {
 // The table shown, on the page now set.
 void ConditionEditor::ShowShownTable() {
   ShowTableCaption();
-  if (slope_table_ && slope_table_->GetVisibility() == plat::xaml::Visibility::Visible)
+  if (::IsVisible(slope_table_.get()))
     ShowSlopeTable();
   else
     ShowThresholdTable();
@@ -227,7 +227,7 @@ HRESULT ConditionEditor::OnPageRightClick(Object* sender, RoutedEventArgs* args)
 // ---- the rows ----
 
 int ConditionEditor::ClickedRowChannel(Object* sender, int first_key) const {
-  const int row = SenderIndex(sender) - first_key;
+  const int row = GetButtonIndexInParent(sender) - first_key;
   const int32_t page = TablePage();
   return row >= 0 && row < RowsOf(page) ? RowChannel(page, row) : -1;
 }

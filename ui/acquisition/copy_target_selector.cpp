@@ -114,14 +114,15 @@ void CopyTargetSelector::DisableOutOfReachTabs() {
   const bool special = CurrentChannel >= kSpecialInputFirst;
   if (layout_ == GroupTabs::OneModule) {
     // The special tab of the 10-input model stays: its cells are disabled.
-    if (special) DisableTab(tabs, GetIndexInParent(btngrdAcquisitionGroupe_[0].get()));
+    if (special) DisableTab(tabs, GetButtonIndexInParent(btngrdAcquisitionGroupe_[0].get()));
     return;
   }
   if (!special) {
-    DisableTab(tabs, GetIndexInParent(btngrdAcquisitionGroupe_[kSpecialTab].get()));
+    DisableTab(tabs, GetButtonIndexInParent(btngrdAcquisitionGroupe_[kSpecialTab].get()));
     return;
   }
-  for (uint32_t k = 0; k < kModulePages; k++) DisableTab(tabs, GetIndexInParent(btngrdAcquisitionGroupe_[k].get()));
+  for (uint32_t k = 0; k < kModulePages; k++)
+    DisableTab(tabs, GetButtonIndexInParent(btngrdAcquisitionGroupe_[k].get()));
 }
 
 void CopyTargetSelector::FillChannelGrid(Grid* cells, uint32_t page) {

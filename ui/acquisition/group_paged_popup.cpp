@@ -60,7 +60,7 @@ void SetUpGroupTabs(plat::xaml::Grid* tabs, GroupTabs layout) {
 }
 
 int PageOfTab(const plat::xaml::UIElement* tab, GroupTabs layout) {
-  const int page = GetIndexInParent(tab) - kFirstTabChild;
+  const int page = GetButtonIndexInParent(tab) - kFirstTabChild;
   if (layout == GroupTabs::OneModule) {
     if (page == 0) return 0;
     return page == 1 ? int(kSpecialInputsPage) : -1;

@@ -453,7 +453,6 @@ void Page_Trigger::ShowAfterAcquisition() {
 
 namespace {
 
-int ChildIndexOf(plat::xaml::Object* sender) { return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)); }
 uint8_t CheckedFlag(plat::xaml::Object* sender) {
   auto* box = dynamic_cast<plat::xaml::ToggleButton*>(sender);
   return box && box->GetIsChecked() ? 1 : 0;
@@ -466,7 +465,7 @@ void StoreSamplingIndex(int32_t index) { SetConfigRaw32Locked(&Setup.MemorySampl
 HRESULT Page_Trigger::OnBlockCountClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const uint8_t exponent = Setup.MemoryBlockMode;
-  const int child = ChildIndexOf(sender);
+  const int child = GetRepeatButtonIndexInParent(sender);
   if (child == kBlocsFewer && exponent > 0)
     SetConfigByteLocked(&Setup.MemoryBlockMode, exponent - 1);
   else if (child == kBlocsMore && exponent < kLargestBlockExponent)
@@ -481,7 +480,7 @@ HRESULT Page_Trigger::OnBlockCountClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Trigger::OnBlocksClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (ChildIndexOf(sender)) {
+  switch (GetIndexInParent(sender)) {
     case kBlocsErase:
       if (ShowAttention(GetLangText(TxtEraseBlocksQuestion)) == kHrOk && PopupWindowIdAt(PopupDepth) == kWndAttention) {
         result_.Attach(this, PopupControls[PopupDepth].get(), &P::OnEraseAnswer);
@@ -525,7 +524,7 @@ bool Page_Trigger::StepFileSamplingIndex(int step) {
 
 HRESULT Page_Trigger::OnPlotTypeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int child = ChildIndexOf(sender);
+  const int child = GetRadioIndexInParent(sender);
   if (child != kPapierGraphic && child != kPapierText) return kHrOk;
   SetConfigByteLocked(&Setup.DirectPlotOn, child);
   ShowChartGroup();
@@ -536,7 +535,7 @@ HRESULT Page_Trigger::OnPlotTypeClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Trigger::OnChartClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int child = ChildIndexOf(sender);
+  const int child = GetButtonIndexInParent(sender);
   if (child == kPapierSpeed) {
     if (Setup.DirectPlotOn == 0)
       OpenWithResult(kWndVitessePapier, &P::OnPaperSpeedClosed);
@@ -557,7 +556,7 @@ HRESULT Page_Trigger::OnChartStepClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Trigger::OnFileOptionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int child = ChildIndexOf(sender);
+  const int child = GetCheckBoxIndexInParent(sender);
   if (child == kSupplRealtime) {
     SetConfigByteLocked(&Setup.SaveToFileOn, CheckedFlag(sender));
     ShowFileGroups();
@@ -578,7 +577,7 @@ HRESULT Page_Trigger::OnFileOptionClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Trigger::OnFileSupplClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (ChildIndexOf(sender)) {
+  switch (GetButtonIndexInParent(sender)) {
     case kSupplFolder: OpenRecordFolderWindow(false, &P::OnFileChosen); break;
     case kSupplSize: OpenFileSizeKeypad(false); break;
     case kSupplPeriod: OpenWithResult(kWndPeriode, &P::OnPeriodClosed); break;
@@ -589,7 +588,7 @@ HRESULT Page_Trigger::OnFileSupplClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Trigger::OnFileClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (ChildIndexOf(sender)) {
+  switch (GetIndexInParent(sender)) {
     case kFileFolder: OpenRecordFolderWindow(false, &P::OnFileChosen); break;
     case kFileName: OpenRecordFolderWindow(true, &P::OnFileChosen); break;
     case kFileSize: OpenFileSizeKeypad(true); break;
@@ -625,7 +624,7 @@ HRESULT Page_Trigger::OnStopClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Trigger::OnTemplateClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int child = ChildIndexOf(sender);
+  const int child = GetButtonIndexInParent(sender);
   if (child == kTemplateChoose) {
     TemplateChannelPick = 1;
     OpenWithResult(kWndCopieVoie, &P::OnTemplateChannelsClosed);
@@ -645,7 +644,7 @@ HRESULT Page_Trigger::OnTemplateClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Trigger::OnAfterAcquisitionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int child = ChildIndexOf(sender);
+  const int child = GetRadioIndexInParent(sender);
   if (child != kSuiteStop && child != kSuiteRearm) return kHrOk;
   SetConfigByteLocked(&Setup.RearmMode, child);
   Commit();

@@ -57,12 +57,12 @@ HRESULT ThresholdPopup::OnS2EnableClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT ThresholdPopup::OnS1DirectionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  return StoreDirection(0, GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)));
+  return StoreDirection(0, GetRadioIndexInParent(sender));
 }
 
 HRESULT ThresholdPopup::OnS2DirectionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  return StoreDirection(1, GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)));
+  return StoreDirection(1, GetRadioIndexInParent(sender));
 }
 
 // The keypad starts from a clean exchange, so that what another keypad

@@ -179,7 +179,7 @@ HRESULT Wnd_Pente::OnValueEntered(Object* sender, BoolChangedEventArgs* args) {
 
 HRESULT Wnd_Pente::OnPeriodClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int child = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int child = GetRadioIndexInParent(sender);
   if (child < kFirstPeriod || child > kLastPeriod) return kHrFail;
   SetConfigU32Locked(reinterpret_cast<uint32_t*>(&SlopePeriod()), uint32_t(child + kPeriodOfChild));
   PostConfigCommit();

@@ -211,7 +211,7 @@ void Wnd_Stop::ShowPaperLength() {
 HRESULT Wnd_Stop::OnPaperLengthStep(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   RunCondition& c = Condition();
-  switch (SenderIndex(sender)) {
+  switch (GetRepeatButtonIndexInParent(sender)) {
     case kShorter:
       if (c.LengthCount > kLengthFirst) SetConfigByteLocked(&c.LengthCount, c.LengthCount - 1);
       break;

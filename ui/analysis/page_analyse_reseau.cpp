@@ -120,8 +120,6 @@ uint8_t& VoltageInput() { return Setup.NetworkVoltageRatioOn[0]; }
 uint8_t& CurrentSensor() { return Setup.NetworkCurrentSensorMode[0]; }
 uint8_t& RatioMultiplier() { return Setup.NetworkVoltageRatioExponent[0]; }
 
-int SenderIndex(plat::xaml::Object* sender) { return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)); }
-
 void ShowChildren(Grid* g, ChildRange r, uint8_t flag) {
   for (int i = r.first; i <= r.last; i++) ShowChild(g, i, flag);
 }
@@ -413,7 +411,7 @@ void Page_AnalyseReseau::PostChange() {
 
 HRESULT Page_AnalyseReseau::OnNetworkTypeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i != kSinglePhaseRadio && i != kThreePhaseRadio) return kHrFail;
   SetConfigByteLocked(&NetworkType(), i == kSinglePhaseRadio ? kSinglePhase : kThreePhase);
   RefreshNetwork();
@@ -424,7 +422,7 @@ HRESULT Page_AnalyseReseau::OnNetworkTypeClick(Object* sender, RoutedEventArgs* 
 
 HRESULT Page_AnalyseReseau::OnVoltageInputClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i != kDirectRadio && i != kTransformerRadio) return kHrFail;
   SetConfigByteLocked(&VoltageInput(), i);
   RefreshVoltageGroup();
@@ -435,7 +433,7 @@ HRESULT Page_AnalyseReseau::OnVoltageInputClick(Object* sender, RoutedEventArgs*
 
 HRESULT Page_AnalyseReseau::OnCurrentSensorClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i < kClampRadio || i > kShuntRadio) return kHrFail;
   if (WarnIfRunning()) {
     // The radio checked itself when tapped: back to the stored sensor.
@@ -451,7 +449,7 @@ HRESULT Page_AnalyseReseau::OnCurrentSensorClick(Object* sender, RoutedEventArgs
 
 HRESULT Page_AnalyseReseau::OnTypeButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (SenderIndex(sender)) {
+  switch (GetButtonIndexInParent(sender)) {
     case kResetKey:
       if (ShowAttention(GetLangText(TxtNetworkResetQuestion)) == kHrOk &&
           PopupWindowIdAt(PopupDepth) == kWndAttention) {
@@ -466,7 +464,7 @@ HRESULT Page_AnalyseReseau::OnTypeButtonClick(Object* sender, RoutedEventArgs* a
 HRESULT Page_AnalyseReseau::OnVoltageButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
-  switch (SenderIndex(sender)) {
+  switch (GetButtonIndexInParent(sender)) {
     case kRatioKey: OpenKeypad(kRatioEntry); return kHrOk;
     case kMultiplierKey: OpenWithResult(kWndTransfo, &P::OnMultiplierClosed); return kHrOk;
     case kNominalVoltageKey: OpenKeypad(kNominalVoltageEntry); return kHrOk;
@@ -477,7 +475,7 @@ HRESULT Page_AnalyseReseau::OnVoltageButtonClick(Object* sender, RoutedEventArgs
 HRESULT Page_AnalyseReseau::OnCurrentButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
-  switch (SenderIndex(sender)) {
+  switch (GetButtonIndexInParent(sender)) {
     case kPrimaryKey: OpenKeypad(kPrimaryEntry); return kHrOk;
     case kSecondaryKey: OpenKeypad(kSecondaryEntry); return kHrOk;
     case kShuntKey: OpenKeypad(kShuntEntry); return kHrOk;

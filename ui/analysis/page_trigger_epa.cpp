@@ -360,7 +360,7 @@ void Page_TriggerEPA::RefreshParameterTable() {
 
 HRESULT Page_TriggerEPA::OnFileButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kPrefixKey:
       FileOpenMode = 0;
       UsbRootAllowed = 0;
@@ -393,7 +393,7 @@ HRESULT Page_TriggerEPA::OnPeriodArrowClick(Object* sender, RoutedEventArgs* arg
   if (!sender || !args) return kHrInvalidArg;
   const int32_t index = Setup.MemorySamplingIndex;
   int32_t next = index;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetRepeatButtonIndexInParent(sender)) {
     case kPeriodDown:
       if (index > kFastestPeriod) next = index - 1;
       break;
@@ -458,7 +458,7 @@ HRESULT Page_TriggerEPA::OnRowCheckClick(Object* sender, RoutedEventArgs* args) 
 
 HRESULT Page_TriggerEPA::OnRowButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int index = GetButtonIndexInParent(sender);
   if (index >= kFirstColourKey && index < kFirstColourKey + kEpaTableRows) {
     EpaEditRow = uint32_t(index - kFirstColourKey);
     ColorToArgb(EpaParamColour(uint8_t(EpaEditRow)), &ColourExchange);

@@ -185,13 +185,6 @@ void RemoveFirstColumnsDownTo(Grid* grid, size_t keep) {
   while (cols.Count() > keep) cols.RemoveAt(0);
 }
 
-// The shared element moved into the panel, out of the panel that held it.
-void MoveShared(plat::xaml::Panel* panel, plat::xaml::FrameworkElement* element) {
-  if (!panel || !element) return;
-  if (auto* previous = dynamic_cast<plat::xaml::Panel*>(element->Parent())) previous->Children().Remove(element);
-  panel->Children().Add(element);
-}
-
 // "name = value unit" of an analysis input's rms value.
 void NetworkReading(char* text, const char* name, int n) {
   char value[kValueTextSize];
@@ -347,9 +340,9 @@ void Page_VisualisationEPA::ApplyDisplayLayout() {
       if (grdHarmonique_) grdHarmonique_->SetGridRow(2);
       break;
   }
-  active_fresnel_ = grdGdFresnelEPA_ && grdGdFresnelEPA_->IsVisible() ? grdGdFresnelEPA_ : grdFresnelEPA_;
-  active_values_ = grdFresnelRight_ && grdFresnelRight_->IsVisible() ? grdFresnelRight_ : grdFresnelBottom_;
-  const bool top = grdParametresTop_ && grdParametresTop_->IsVisible();
+  active_fresnel_ = ::IsVisible(grdGdFresnelEPA_.get()) ? grdGdFresnelEPA_ : grdFresnelEPA_;
+  active_values_ = ::IsVisible(grdFresnelRight_.get()) ? grdFresnelRight_ : grdFresnelBottom_;
+  const bool top = ::IsVisible(grdParametresTop_.get());
   active_parameters_ = top ? grdParametresTop_ : grdParametresLeft_;
   active_logic_ = top ? grdValeurLogiqueEPATop_ : grdValeurLogiqueEPALeft_;
 }
@@ -562,8 +555,10 @@ void Page_VisualisationEPA::RefreshScopeScreens() {
   }
   const int shown = Shared(ScopeScreenCount()) - 1;
   for (int k = 0; k < kScreenGraticules; k++) ShowElementPtr(grdReticule_[k].get(), k == shown ? 1 : 0);
-  if (Grid* grid = grdReticule_[shown].get())
-    for (size_t i = 0; i < grid->Children().Count(); i++) SetChildStroke(grid, int(i), GridBrush.get(), 0);
+  Grid* const grid = grdReticule_[shown].get();
+  int lines = 0;
+  GetChildCount(grid, &lines);
+  for (int i = 0; i < lines; i++) SetChildStroke(grid, i, GridBrush.get(), 0);
   if (ScopeShown() == 1) RefreshScopeLegend();
 }
 
@@ -575,9 +570,8 @@ void Page_VisualisationEPA::RefreshScopeLegend() {
 
 void Page_VisualisationEPA::ApplyScopeColours() {
   ClearCurvePoints();
-  if (grdVoieScope_) grdVoieScope_->Children().Clear();
-  if (CurvePolylines[0])
-    if (auto* other = dynamic_cast<plat::xaml::Panel*>(CurvePolylines[0]->Parent())) other->Children().Clear();
+  ClearChildren(grdVoieScope_.get());
+  if (CurvePolylines[0]) ClearChildren(dynamic_cast<plat::xaml::Panel*>(CurvePolylines[0]->Parent()));
   Grid* legend = grdLegendeScope_.get();
   SetPanelBackground(legend, BackgroundBrush.get(), 0);
   if (recgrdScope_) recgrdScope_->SetFill(BackgroundBrush.get());
@@ -585,7 +579,7 @@ void Page_VisualisationEPA::ApplyScopeColours() {
     SetChildColor(legend, i, brush, 0);
     if (plat::xaml::Polyline* curve = CurvePolylines[i].get()) {
       curve->SetStroke(brush);
-      MoveShared(grdVoieScope_.get(), curve);
+      MoveSharedElement(grdVoieScope_.get(), curve);
     }
   };
   const uint8_t type = NetworkTypeNow();
@@ -662,8 +656,9 @@ void Page_VisualisationEPA::ApplyHarmonicColours() {
   SetChildColor(legend, kSeriesCaption, GridBrush.get(), 0);
   SetChildColor(legend, kHarmonicCaption, GridBrush.get(), 0);
   for (int k = 0; k < kScaleLabels; k++) SetChildColor(graticule, kFirstScaleLabel + k, GridBrush.get(), 0);
-  if (ranks)
-    for (size_t i = 0; i < ranks->Children().Count(); i++) SetChildColor(ranks, int(i), GridBrush.get(), 0);
+  int rank_labels = 0;
+  GetChildCount(ranks, &rank_labels);
+  for (int i = 0; i < rank_labels; i++) SetChildColor(ranks, i, GridBrush.get(), 0);
   for (int i = 0; i < kHarmonicLines; i++) SetChildStroke(graticule, i, GridBrush.get(), 0);
   const uint8_t type = NetworkTypeNow();
   for (int s = 0; s < kHarmonicSeries; s++) {

@@ -273,7 +273,7 @@ HRESULT Wnd_ConfEcranEPA::OnFresnelClick(Object* sender, RoutedEventArgs* args) 
 HRESULT Wnd_ConfEcranEPA::OnScopeCheckClick(Object* sender, RoutedEventArgs* args) {
   auto* box = dynamic_cast<plat::xaml::CheckBox*>(sender);
   if (!box || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(box);
+  const int index = GetCheckBoxIndexInParent(box);
   if (index == kScopeBox) {
     SetConfigByteLocked(&Setup.NetworkSettings.NetworkByte528B, Ticked(box));
   } else if (index >= kFirstInputBox && index < kFirstInputBox + kInputBoxes) {
@@ -289,7 +289,7 @@ HRESULT Wnd_ConfEcranEPA::OnScreenCountClick(Object* sender, RoutedEventArgs* ar
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
   const uint8_t count = Shared(ScopeScreenCount());
-  switch (GetIndexInParent(key)) {
+  switch (GetRepeatButtonIndexInParent(key)) {
     case kFewerKey:
       if (count > 1) SetConfigByteLocked(&ScopeScreenCount(), count - 1);
       break;
@@ -315,7 +315,7 @@ HRESULT Wnd_ConfEcranEPA::OnHarmonicsClick(Object* sender, RoutedEventArgs* args
 HRESULT Wnd_ConfEcranEPA::OnHarmonicSourceClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(radio);
+  const int index = GetRadioIndexInParent(radio);
   if (index >= kFirstSourceRadio && index < kFirstChannelRadio) {
     SetConfigByteLocked(&Setup.NetworkSettings.HarmonicSource, index - kFirstSourceRadio);
   } else if (index >= kFirstChannelRadio && index <= kLastChannelRadio) {
@@ -337,7 +337,7 @@ HRESULT Wnd_ConfEcranEPA::OnColourButtonClick(Object* sender, RoutedEventArgs* a
   static constexpr ColourHandler kHandlers[kChartColourCount] = {&Wnd_ConfEcranEPA::OnBackgroundColourChosen,
                                                                  &Wnd_ConfEcranEPA::OnGraticuleColourChosen,
                                                                  &Wnd_ConfEcranEPA::OnCursorColourChosen};
-  const int index = GetIndexInParent(key);
+  const int index = GetButtonIndexInParent(key);
   if (index < 0 || index >= kChartColourCount) return kHrOk;
   OfferChartColour(index);
   plat::xaml::UserControl* picker = OpenWindowForResult(kWndCouleur);

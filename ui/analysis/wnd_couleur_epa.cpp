@@ -117,7 +117,7 @@ void Wnd_CouleurEPA::PaintSwatches() {
 
 HRESULT Wnd_CouleurEPA::OnColourButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int k = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int k = GetButtonIndexInParent(sender);
   if (k < 0 || k >= kColourKeyCount) return kHrFail;
   ColourKeyIndex = k;
   ColorToArgb(ColourWord(k), &ColourExchange);

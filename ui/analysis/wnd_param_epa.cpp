@@ -407,15 +407,13 @@ void Wnd_ParamEPA::CommitAndRecompute() {
 
 // ---- field handlers ----
 
-namespace {
-int SenderIndex(plat::xaml::Object* sender) { return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)); }
-}  // namespace
+namespace {}  // namespace
 
 // The radio pressed as a field value: index + offset, written into field f
 // (E_INVALIDARG without sender or arguments, E_FAIL outside the count).
 HRESULT Wnd_ParamEPA::WriteRadio(Object* sender, RoutedEventArgs* args, Field f, uint32_t count, uint32_t offset) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i < 0 || uint32_t(i) >= count) return kHrFail;
   WriteField(f, uint32_t(i) + offset);
   return kHrOk;
@@ -455,7 +453,7 @@ HRESULT Wnd_ParamEPA::OnHarmonicSignalClick(Object* sender, RoutedEventArgs* arg
 
 HRESULT Wnd_ParamEPA::OnHarmonicRankClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRepeatButtonIndexInParent(sender);
   const uint32_t h = Get(kRank);
   uint32_t next = h;
   if ((i == kMonoDown || i == kTriDown) && h > kLowestRank) next = h - 1;
@@ -491,7 +489,7 @@ HRESULT Wnd_ParamEPA::OnExtraChannelClick(Object* sender, RoutedEventArgs* args)
 
 HRESULT Wnd_ParamEPA::OnRangeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (SenderIndex(sender)) {
+  switch (GetButtonIndexInParent(sender)) {
     case kChannelKey:
       CurrentChannel = uint8_t(Get(kChannel));
       ShowPage(kPageVoieAnalogique);

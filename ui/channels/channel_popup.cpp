@@ -57,5 +57,3 @@ HRESULT ChannelPopup::OnExitClick(Object* sender, RoutedEventArgs* args) {
   CloseWindow(1);
   return kHrOk;
 }
-
-int ChannelPopup::SenderIndex(Object* sender) { return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)); }

@@ -48,9 +48,6 @@ class ChannelPopup : public CustomUserControl {
   static void PostChannelChange();
   // The exit key: closes with the result signal for the opener.
   HRESULT OnExitClick(Object* sender, RoutedEventArgs* args);
-  // The place of the clicked element among its parent grid's children; -1
-  // for none.
-  static int SenderIndex(Object* sender);
 
  private:
   static plat::xaml::UserControl* OpenKeypadWindow(const KeypadEntry& entry);

@@ -264,7 +264,7 @@ HRESULT Page_Fonction::TakeKeypadValue(Object* sender, BoolChangedEventArgs* arg
 HRESULT Page_Fonction::OnCellClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
-  const int c = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int c = GetButtonIndexInParent(sender);
   if (c >= kLabelChild && c < kLabelChild + kRows) {
     CurrentChannel = RowChannel(c - kLabelChild);
     ShowPage(kPageVoieAnalogique);
@@ -371,7 +371,7 @@ HRESULT Page_Fonction::OnFunctionWindowClosed(Object* sender, BoolChangedEventAr
 
 HRESULT Page_Fonction::OnColourClick(Object* sender, MouseEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetIndexInParent(sender);
   if (i < kDotChild || i >= kDotChild + kRows) return kHrFail;
   CurrentChannel = RowChannel(i - kDotChild);
   PrepareChannelColour(CurrentChannel);

@@ -425,7 +425,7 @@ HRESULT Page_Voie::OnNextPage(Object* sender, RoutedEventArgs* args) {
 HRESULT Page_Voie::OnTableClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetButtonIndexInParent(sender);
   int row, column;
   if (i >= kLabelChild && i < kLabelChild + kRows) {
     row = i - kLabelChild;
@@ -579,7 +579,7 @@ HRESULT Page_Voie::OnPopupClosed(Object* sender, BoolChangedEventArgs* args) {
 
 HRESULT Page_Voie::OnColourDotClick(Object* sender, MouseEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetIndexInParent(sender);
   if (i < kDotChild || i >= kDotChild + kRows) return kHrFail;
   const uint8_t ch = RowChannel(i - kDotChild);
   if (ch >= kFirstFunctionChannel) return kHrOk;

@@ -619,7 +619,7 @@ HRESULT Page_VoieAnalogique::OnRangeClick(Object* sender, RoutedEventArgs* args)
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
   const uint8_t ch = CurrentChannel;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetIndexInParent(sender)) {
     case kCalibreRange: OpenRangeKeypad(ch); break;
     case kCalibreZero: OpenZeroKeypad(ch); break;
     case kCalibrePosition: OpenWithResult(kWndPositionVoie, &P::OnPositionClosed); break;
@@ -718,7 +718,7 @@ HRESULT Page_VoieAnalogique::OnThresholdCheckClick(Object* sender, RoutedEventAr
 HRESULT Page_VoieAnalogique::OnThresholdValueClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
-  const int index = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int index = GetButtonIndexInParent(sender);
   if (index < 1) return kHrFail;
   threshold_index_ = (index - 1) / 2;
   const uint8_t ch = CurrentChannel;
@@ -926,7 +926,7 @@ void Page_VoieAnalogique::UpdateCoefficientPanel() {
 
 HRESULT Page_VoieAnalogique::OnInputClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int index = GetButtonIndexInParent(sender);
   const uint8_t ch = CurrentChannel;
   // Clearing the counters is allowed during a run.
   if (index == kTypeCounterReset) {
@@ -975,7 +975,7 @@ HRESULT Page_VoieAnalogique::OnFunctionChannelClick(Object* sender, RoutedEventA
 HRESULT Page_VoieAnalogique::OnFunctionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (WarnIfRunning()) return kHrOk;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kFonctionFunction: OpenWithResult(kWndFonction, &P::OnFunctionClosed); break;
     case kFonctionCopy:
       OpenWithResult(ModelFlag != 0 ? kWndValidationVoieMultiple10Channels : kWndValidationVoieMultiple,
@@ -991,7 +991,7 @@ HRESULT Page_VoieAnalogique::OnFunctionClick(Object* sender, RoutedEventArgs* ar
 HRESULT Page_VoieAnalogique::OnPersoClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const uint8_t ch = CurrentChannel;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetIndexInParent(sender)) {
     case kPersoNameKey:
       PrepareChannelNameKeyboard(ch);
       OpenWithResult(kWndTexte, &P::OnNameEntered);

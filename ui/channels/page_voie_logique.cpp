@@ -189,7 +189,7 @@ void Page_VoieLogique::AttachHandlers() {
 HRESULT Page_VoieLogique::SetUp(HRESULT bound) {
   SetChildText(grdValidVoiesLogiques_.get(), kValidityChild, GetLangText(TxtLogicValidity));
   ShowWiringText();
-  if (grdLogique_) grdLogique_->SetBackground(BackgroundBrush.get());
+  SetPanelBackground(grdLogique_.get(), BackgroundBrush.get(), 0);
   for (int f = 0; f < kFrameCount; f++) SetChildStroke(grdLogique_.get(), kFrameFirstChild + f, GridBrush.get(), 0);
   ShowElementPtr(usrBargraphLogique_.get(), ModelFlag == 0);
   ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
@@ -218,8 +218,7 @@ void Page_VoieLogique::RefreshCurrentChannel() {
   plat::xaml::Grid* g = grdPersoVoieLogique_.get();
   SetChildTextW(g, kNameBoxChild, LogicNameText(n).c_str());
   SetChildColor(g, kNameBoxChild, TextBrushFor(LogicBrushes[n].get(), ChartBackgroundArgb()), 0);
-  if (auto* box = g ? dynamic_cast<plat::xaml::TextBox*>(g->Children().At(kNameBoxChild)) : nullptr)
-    box->SetBackground(BackgroundBrush.get());
+  SetChildTextBoxBrush(g, kNameBoxChild, BackgroundBrush.get(), 0);
   RefreshInput(n);
 }
 
@@ -265,7 +264,7 @@ void Page_VoieLogique::StoreLogicName(uint8_t channel, const char* text) {
 
 HRESULT Page_VoieLogique::OnPersoClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)) - kPersoKeyFirstChild) {
+  switch (GetIndexInParent(sender) - kPersoKeyFirstChild) {
     case kKeyPrevious:
       if (CurrentLogicChannel > 0) {
         CurrentLogicChannel--;
@@ -337,7 +336,7 @@ HRESULT Page_VoieLogique::OnValidityClick(Object* sender, RoutedEventArgs* args)
 
 HRESULT Page_VoieLogique::OnCountClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int key = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int key = GetRepeatButtonIndexInParent(sender);
   uint8_t count = Setup.ValidChannels.LogicChannelCount;
   if (key == kMinusChild && count > kCountMin) count--;
   if (key == kPlusChild && count < kCountMax) count++;
@@ -349,7 +348,7 @@ HRESULT Page_VoieLogique::OnCountClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_VoieLogique::OnInputClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)) - kInputKeyFirstChild;
+  const int i = GetButtonIndexInParent(sender) - kInputKeyFirstChild;
   if (i < 0 || i >= kLogicPageInputs) return kHrFail;
   CurrentLogicChannel = uint8_t(i);
   RefreshCurrentChannel();

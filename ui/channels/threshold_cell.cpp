@@ -42,8 +42,7 @@ void ShowZoneCells(plat::xaml::Panel* table, uint8_t ch, const int (&children)[4
 }
 
 plat::xaml::Ref<plat::xaml::SolidColorBrush> LayoutTextBrush(plat::xaml::Panel* table, int child) {
-  if (!table) return {};
-  auto* t = dynamic_cast<plat::xaml::TextBlock*>(table->Children().At(child));
-  if (!t) return {};
+  plat::xaml::Ref<plat::xaml::TextBlock> t;
+  if (GetChildTextBlock(table, child, &t) != kHrOk) return {};
   return plat::xaml::Ref<plat::xaml::SolidColorBrush>(dynamic_cast<plat::xaml::SolidColorBrush*>(t->GetForeground()));
 }

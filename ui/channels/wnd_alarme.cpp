@@ -185,7 +185,6 @@ class Wnd_Alarme final : public CustomUserControl {
   // arguments, E_FAIL on the change to disabled (nothing done); on the
   // change to enabled the delegate is detached and 0 is returned.
   HRESULT TakeResult(Object* sender, BoolChangedEventArgs* args);
-  static int SenderIndex(Object* sender) { return GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)); }
 
   using GridRef = plat::xaml::Ref<plat::xaml::Grid>;
   using RadioRef = plat::xaml::Ref<plat::xaml::RadioButton>;
@@ -362,7 +361,7 @@ void Wnd_Alarme::RefreshChannelKind() {
 
 HRESULT Wnd_Alarme::OnAlarmModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i < kModeNone || i > kModePaperError) return kHrFail;
   SetConfigByteLocked(&ModeByte(), i);
   RefreshAlarmMode();
@@ -373,7 +372,7 @@ HRESULT Wnd_Alarme::OnAlarmModeClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Alarme::OnChannelKindClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   TriggerCondition& c = Record();
-  switch (SenderIndex(sender)) {
+  switch (GetRadioIndexInParent(sender)) {
     case kOptionOneChannel:
       SetConfigByteLocked(&c.Source, kSourceAnalog);
       SetConfigByteLocked(&c.Kind, 0);
@@ -428,7 +427,7 @@ void Wnd_Alarme::UpdateConditionCaption() {
 HRESULT Wnd_Alarme::OnThresholdOptionClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   TriggerCondition& c = Record();
-  switch (SenderIndex(sender)) {
+  switch (GetRadioIndexInParent(sender)) {
     case kS1Child: SetConfigByteLocked(&c.ThresholdSlot, 0); break;
     case kS2Child: SetConfigByteLocked(&c.ThresholdSlot, 1); break;
     case kAboveChild: SetConfigByteLocked(&c.Direction, 0); break;
@@ -442,7 +441,7 @@ HRESULT Wnd_Alarme::OnThresholdOptionClick(Object* sender, RoutedEventArgs* args
 
 HRESULT Wnd_Alarme::OnSingleChannelButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (SenderIndex(sender)) {
+  switch (GetButtonIndexInParent(sender)) {
     case kChannelKeyChild: OpenChannelPicker(); break;
     case kValueKeyChild: OpenThresholdKeypad(); break;
     default: return kHrFail;
@@ -534,7 +533,7 @@ void Wnd_Alarme::RefreshLogicPattern() {
 
 HRESULT Wnd_Alarme::OnLogicButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int key = SenderIndex(sender) - kLogicKeyFirstChild;
+  const int key = GetButtonIndexInParent(sender) - kLogicKeyFirstChild;
   if (key == kCursorLeft || key == kCursorRight) {
     if (key == kCursorLeft && LogicCursor > 0)
       LogicCursor--;
@@ -563,7 +562,7 @@ HRESULT Wnd_Alarme::OnLogicButtonClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Wnd_Alarme::OnLogicModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int rule = SenderIndex(sender) - kLogicAndChild;
+  const int rule = GetRadioIndexInParent(sender) - kLogicAndChild;
   if (rule < 0 || rule > 1) return kHrFail;
   SetConfigByteLocked(&Record().LogicCombination, rule);
   Commit();
@@ -657,7 +656,7 @@ void Wnd_Alarme::SelectPreviousTab() {
 
 HRESULT Wnd_Alarme::OnCombinationModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int rule = SenderIndex(sender);
+  const int rule = GetRadioIndexInParent(sender);
   if (rule < 0 || rule > 1) return kHrFail;
   SetConfigByteLocked(&Record().Combination, rule);
   RefreshCombinationMode();
@@ -683,7 +682,7 @@ HRESULT Wnd_Alarme::OnTabRightClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Wnd_Alarme::OnTableRowClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int row = SenderIndex(sender) - kRowKeyChild;
+  const int row = GetButtonIndexInParent(sender) - kRowKeyChild;
   const int ch = row >= 0 && row < kTableRows ? RowChannel(AlarmTableTab, row) : -1;
   if (ch < 0) return kHrOk;  // a row of K1..K4 or of a module's functions beyond the fourth
   EditedAlarmChannel = uint8_t(ch);

@@ -116,7 +116,7 @@ class Wnd_Capteur final : public CustomUserControl {
   HRESULT OnOptionClick(Object* sender, RoutedEventArgs* args) {
     auto* option = dynamic_cast<plat::xaml::RadioButton*>(sender);
     if (!option || !args) return kHrInvalidArg;
-    switch (GetIndexInParent(option)) {
+    switch (GetRadioIndexInParent(option)) {
       case kCurrentLoopChild: PendingSensorChoice = kSensorCurrentLoop; break;
       case kVoltageChild: PendingSensorChoice = kSensorVoltage; break;
       case kWithoutChild: PendingSensorChoice = kSensorWithout; break;

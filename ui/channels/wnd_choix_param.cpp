@@ -69,7 +69,7 @@ class Wnd_ChoixParam final : public CustomUserControl {
   HRESULT OnItemClick(Object* sender, RoutedEventArgs* args) {
     auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
     if (!radio || !args) return kHrInvalidArg;
-    const int i = GetIndexInParent(radio);
+    const int i = GetRadioIndexInParent(radio);
     if (i >= 0 && i < kRadioCount) ChosenParameter = uint8_t(i);
     return kHrOk;
   }

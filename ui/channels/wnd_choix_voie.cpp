@@ -73,7 +73,7 @@ class Wnd_ChoixVoie final : public CustomUserControl {
   HRESULT OnItemClick(Object* sender, RoutedEventArgs* args) {
     auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
     if (!radio || !args) return kHrInvalidArg;
-    const int r = GetIndexInParent(radio);
+    const int r = GetRadioIndexInParent(radio);
     if (r >= 0 && r < kRowCount) ChosenChannel = kRowChannels[r];
     return kHrOk;
   }

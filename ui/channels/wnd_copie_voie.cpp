@@ -66,7 +66,7 @@ class Wnd_CopieVoie final : public CustomUserControl {
   HRESULT OnCheckClick(Object* sender, RoutedEventArgs* args) {
     auto* box = dynamic_cast<plat::xaml::CheckBox*>(sender);
     if (!box || !args) return kHrInvalidArg;
-    const int i = GetIndexInParent(box);
+    const int i = GetCheckBoxIndexInParent(box);
     if (i < 0 || i >= kTemplateChannelCount) return kHrOk;
     SetConfigBitLocked(&Setup.ChannelSelection4E9C.Set, uint32_t(i), box->GetIsChecked() ? 1 : 0);
     PostBackgroundCall(CommitConfig);

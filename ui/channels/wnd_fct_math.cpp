@@ -60,7 +60,7 @@ class Wnd_FctMath final : public CustomUserControl {
   HRESULT OnKindClick(Object* sender, RoutedEventArgs* args) {
     auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
     if (!radio || !args) return kHrInvalidArg;
-    const int index = GetIndexInParent(radio);
+    const int index = GetRadioIndexInParent(radio);
     uint8_t* const kind = EditedKind();
     if (!kind || index < 0 || index >= kMeasurementKindCount) return kHrOk;
     SetConfigByteLocked(kind, index);

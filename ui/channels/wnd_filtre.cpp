@@ -93,7 +93,7 @@ void Wnd_Filtre::Refresh() {
 HRESULT Wnd_Filtre::OnFilterChoice(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const uint8_t ch = CurrentChannel;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (ch >= kInputChannelCount || (i != kChoiceOff && i != kChoiceOn)) return kHrFail;
   ShowChild(grdFiltre_.get(), kCutoffKey, i == kChoiceOn ? 1 : 0);
   SetConfigByteLocked(&Setup.ChannelFilterOn[ch], i);

@@ -189,7 +189,8 @@ void Wnd_Fonction::Refresh() {
   }
   plat::xaml::Grid* kinds = grdFonction_.get();
   uint8_t& kind = Setup.ChannelFunction[ch];
-  if (kinds && kind >= kinds->Children().Count()) SetConfigByteLocked(&kind, kKindNone);
+  int kind_count = 0;
+  if (GetChildCount(kinds, &kind_count) == kHrOk && kind >= kind_count) SetConfigByteLocked(&kind, kKindNone);
   SetChildChecked(kinds, kind, 1);
   SetChildText(grdUniteFormat_.get(), kUnitKey, UserUnitText(ch).c_str());
 
@@ -231,7 +232,7 @@ void Wnd_Fonction::ShowFormat() {
 
 HRESULT Wnd_Fonction::OnKindClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int kind = SenderIndex(sender);
+  const int kind = GetRadioIndexInParent(sender);
   if (!IsInput() || kind < 0 || kind > kFunctionKindLast) return kHrFail;
   SetConfigByteLocked(&Setup.ChannelFunction[CurrentChannel], kind);
   if (kind == kKindNone) SetConfigByteLocked(&Setup.ChannelScaleMode[CurrentChannel], 0);
@@ -243,7 +244,7 @@ HRESULT Wnd_Fonction::OnKindClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Fonction::OnUnitFormatClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   if (!IsInput()) return kHrFail;
-  const int c = SenderIndex(sender);
+  const int c = GetButtonIndexInParent(sender);
   if (c == kUnitKey) {
     char prompt[sizeof NumPadExchange.legend];
     std::snprintf(prompt, sizeof prompt, "%s %s %s", GetLangText(TxtUnitCaption), GetLangText(TxtChannelWord),
@@ -280,13 +281,13 @@ HRESULT Wnd_Fonction::OpenEntry(int k, bool point) {
 
 HRESULT Wnd_Fonction::OnCoefficientClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int c = SenderIndex(sender);
+  const int c = GetButtonIndexInParent(sender);
   return c >= 0 && c % 2 == 1 && c / 2 < kPanelRows ? OpenEntry(c / 2, false) : kHrOk;
 }
 
 HRESULT Wnd_Fonction::OnPointClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int c = SenderIndex(sender);
+  const int c = GetButtonIndexInParent(sender);
   return c >= 0 && c % 2 == 1 && c / 2 < kPanelRows ? OpenEntry(c / 2, true) : kHrOk;
 }
 

@@ -195,7 +195,8 @@ void Wnd_FonctionVoies::Refresh() {
     plat::xaml::Grid* oper = grdEntreVoiesOper_.get();
     ShowElementPtr(oper, 1);
     uint8_t& op = Setup.FunctionOperator[i];
-    if (oper && op >= oper->Children().Count()) SetConfigByteLocked(&op, 0);
+    int operators = 0;
+    if (GetChildCount(oper, &operators) == kHrOk && op >= operators) SetConfigByteLocked(&op, 0);
     SetChildChecked(oper, op, 1);
     if (SourceChoiceTarget == kTargetY && chosen) SetConfigByteLocked(&Setup.FunctionSourceB[i], choice);
     ShowElementPtr(grdEntreVoiesY_.get(), 1);
@@ -235,7 +236,7 @@ void Wnd_FonctionVoies::ShowFormat() {
 
 HRESULT Wnd_FonctionVoies::OnModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int index = SenderIndex(sender);
+  const int index = GetRadioIndexInParent(sender);
   if (!IsFunctionChannel() || index < 0 || index > kSingleKindFilter + 1) return kHrFail;
   const int i = Index();
   if (index == kModeTwoSources) {
@@ -251,7 +252,7 @@ HRESULT Wnd_FonctionVoies::OnModeClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Wnd_FonctionVoies::OnOperatorClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int index = SenderIndex(sender);
+  const int index = GetRadioIndexInParent(sender);
   if (!IsFunctionChannel() || index < 0 || index >= kOperatorCount) return kHrFail;
   SetConfigByteLocked(&Setup.FunctionOperator[Index()], index);
   PostBackgroundCall(CommitConfig);
@@ -290,7 +291,7 @@ HRESULT Wnd_FonctionVoies::OnCoefficientClick(Object* sender, RoutedEventArgs* a
   if (!sender || !args) return kHrInvalidArg;
   if (!IsFunctionChannel()) return kHrFail;
   const uint8_t ch = CurrentChannel;
-  const int c = SenderIndex(sender);
+  const int c = GetButtonIndexInParent(sender);
   const char* label = ChannelLabels[ch];
   char legend[sizeof NumPadExchange.legend];
   const auto keypad = [&](const char* letter, float value, Handler handler) {

@@ -45,7 +45,7 @@ class Wnd_FormatNombre final : public CustomUserControl {
   HRESULT OnFormatClick(Object* sender, RoutedEventArgs* args) {
     auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
     if (!radio || !args) return kHrInvalidArg;
-    const int index = GetIndexInParent(radio);
+    const int index = GetRadioIndexInParent(radio);
     if (index < 0 || index >= kFormatCount || CurrentChannel >= std::size(Setup.ChannelScaleMode)) return kHrOk;
     SetConfigByteLocked(&Setup.ChannelScaleMode[CurrentChannel], index);
     PostBackgroundCall(CommitConfig);

@@ -44,7 +44,7 @@ class Wnd_PositionVoie final : public CustomUserControl {
   HRESULT OnPositionClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::Button*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    const int index = GetIndexInParent(key);
+    const int index = GetButtonIndexInParent(key);
     if (index < 0 || index >= kPositionKeyCount) return kHrOk;
     if (CurrentChannel < std::size(Setup.ChannelScreenPosition))
       SetConfigByteLocked(reinterpret_cast<uint8_t*>(&Setup.ChannelScreenPosition[CurrentChannel]),

@@ -84,7 +84,7 @@ class Wnd_SelectPositionVoie final : public CustomUserControl {
   HRESULT OnSlotClick(Object* sender, RoutedEventArgs* args) {
     auto* slot = dynamic_cast<plat::xaml::RadioButton*>(sender);
     if (!slot || !args) return kHrInvalidArg;
-    SelectedGroupSlot = GetIndexInParent(slot);
+    SelectedGroupSlot = GetRadioIndexInParent(slot);
     CloseWindow(1);
     return kHrOk;
   }

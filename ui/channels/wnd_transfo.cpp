@@ -64,7 +64,7 @@ HRESULT Wnd_Transfo::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Wnd_Transfo::OnRatioChoice(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (i < 0 || i >= kRatioCount) return kHrFail;
   SetConfigByteLocked(&TransformerRatio(), i);
   PostBackgroundCall(CommitConfig);

@@ -247,7 +247,7 @@ void Wnd_TypeEntree::UpdateShuntText() {
 HRESULT Wnd_TypeEntree::OnTypeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   uint8_t ch;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (!Edited(&ch) || i < 0 || i >= kTypeCount) return kHrFail;
   SetConfigByteLocked(&Setup.ChannelType[ch], kTypeKeys[i].type);
   UpdateTypePanels();
@@ -259,7 +259,7 @@ HRESULT Wnd_TypeEntree::StoreChoice(Object* sender, RoutedEventArgs* args, uint8
                                     int count) {
   if (!sender || !args) return kHrInvalidArg;
   uint8_t ch;
-  const int i = SenderIndex(sender);
+  const int i = GetRadioIndexInParent(sender);
   if (!Edited(&ch) || i < 0 || i >= count) return kHrFail;
   SetConfigByteLocked(&field[ch], i);
   return kHrOk;

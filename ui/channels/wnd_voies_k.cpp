@@ -103,7 +103,7 @@ HRESULT Wnd_VoiesSpeciales::OnGridLoaded(Object* sender, RoutedEventArgs* args) 
 HRESULT Wnd_VoiesSpeciales::OnTypeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const uint8_t ch = CurrentChannel;
-  const int mode = SenderIndex(sender);
+  const int mode = GetRadioIndexInParent(sender);
   if (!IsSpecialInput(ch) || mode < 0 || mode >= kModeCount) return kHrOk;
   ApplyMode(ch, mode);
   PostChannelChange();

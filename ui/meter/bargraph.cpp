@@ -136,7 +136,7 @@ void Bargraph::DrawRows() {
     for (int child : {kRowLabel, kRowBar}) SetChildOpacity(row, child, acquired ? 1.0f : kMeterDimmed);
   }
   const bool logic = selection.LogicChannelsOn == 1;
-  if (chkgrdLogique_4_) chkgrdLogique_4_->SetIsChecked(logic);
+  if (chkgrdLogique_4_) SetCheckBoxChecked(chkgrdLogique_4_.get(), logic ? 1 : 0);
   SetPanelOpacity(grdValeurLogique_.get(), logic ? 1.0f : kMeterDimmed);
 }
 

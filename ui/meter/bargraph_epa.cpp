@@ -217,10 +217,8 @@ void TurnPhasorArrows(plat::xaml::Grid* diagram) {
   const size_t count = type == kSinglePhase ? 1 : type == kThreePhase ? std::size(turns) : 0;
   for (size_t i = 0; i < count; i++) {
     plat::xaml::RotateTransform* t = DialRotateTransforms[turns[i].transform].get();
-    plat::xaml::UIElement* arrow = diagram ? diagram->Children().At(size_t(turns[i].child)) : nullptr;
-    if (!t || !arrow) continue;
+    if (!t || HrFailed(SetChildRenderTransform(diagram, turns[i].child, t))) continue;
     t->SetAngle(PhasorAngle(*turns[i].angle));
-    arrow->SetRenderTransform(t);
   }
 }
 
@@ -271,7 +269,7 @@ void BargraphEPA::WriteReadings() {
 
 HRESULT BargraphEPA::OnPanelButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int index = GetButtonIndexInParent(sender);
   if (index == kReadingsKey) {
     if (CurrentPageId != kPageAnalyseReseau) ShowPage(kPageAnalyseReseau);
   } else if (index >= kFirstChannelKey && index < kFirstChannelKey + 4) {
@@ -298,7 +296,7 @@ HRESULT BargraphEPA::OnLogicCheckClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT BargraphEPA::OnAuxCheckClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int ch = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender)) - 9;
+  const int ch = GetCheckBoxIndexInParent(sender) - 9;
   if (ch < kFirstAuxChannel || ch > kLastAuxChannel) return kHrOk;
   SetConfigBitLocked(&Setup.NetworkChannelSet.Set, uint32_t(ch), IsChecked(sender) ? 1 : 0);
   PostBackgroundCall(&CommitConfig);

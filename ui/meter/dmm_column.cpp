@@ -33,6 +33,7 @@ constexpr int kLogicLampCount = kLogicInputCount;
 constexpr uint32_t kTickWaitMs = 10;     // the refresh and the colouring
 constexpr uint32_t kHandlerWaitMs = 20;  // the click handlers
 constexpr size_t kTitleChars = 27;
+constexpr int kTitleChild = 1;              // of grdPageNavigation_0
 constexpr HRESULT kHrHandled = kHrNotImpl;  // what the handlers of the columns return
 
 bool NetworkModeHidesValues() {
@@ -145,8 +146,9 @@ void DmmColumn::ShowGroupName(uint32_t group_id) {
   char name[kGroupNameSize];
   GetGroupName(group_id, name);
   if (std::strlen(name) > kTitleChars) name[kTitleChars] = '\0';
-  plat::xaml::UIElement* title = grdPageNavigation_0_ ? grdPageNavigation_0_->Children().At(1) : nullptr;
-  SetText(dynamic_cast<plat::xaml::TextBlock*>(title), name);
+  plat::xaml::Ref<plat::xaml::TextBlock> title;
+  GetChildTextBlock(grdPageNavigation_0_.get(), kTitleChild, &title);
+  SetText(title.get(), name);
 }
 
 void DmmColumn::ApplyCellColours() {
@@ -219,7 +221,7 @@ HRESULT DmmColumn::OnChannelClick(Object* sender, RoutedEventArgs* args) {
   if (!button) return result;
   // The place from the tree: the button's index in its row grid (2 left,
   // 4 right) and the row grid's index in grdBargraph.
-  const int b = GetIndexInParent(button);
+  const int b = GetButtonIndexInParent(button);
   const int r = GetIndexInParent(button->Parent());
   const int place = (b / 2 - 1) + 2 * (r - kind_.row_offset);
   if (b < 0 || r < 0 || place < 0 || place >= kind_.places) return result;

@@ -134,15 +134,15 @@ void Page_DMM::Refresh() {
     FormatChannelCounterValue(text, ch, 1, 1);
     SetChildText(page, r * kChildrenPerRow + 1, text);
   }
-  auto* digits =
-      grdLogique_ ? dynamic_cast<plat::xaml::Panel*>(grdLogique_->Children().At(kLogicDigitsChild)) : nullptr;
+  plat::xaml::Ref<plat::xaml::Grid> digits;
+  GetChildAt(grdLogique_.get(), kLogicDigitsChild, &digits);
   const uint16_t logic = std::atomic_ref<uint16_t>(LogicInputWord).load(std::memory_order_relaxed);
-  for (int k = 0; k < kLogicDigits; k++) SetChildText(digits, k, (logic >> k) & 1 ? "1" : "0");
+  for (int k = 0; k < kLogicDigits; k++) SetChildText(digits.get(), k, (logic >> k) & 1 ? "1" : "0");
 }
 
 HRESULT Page_DMM::OnKeyClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetButtonIndexInParent(sender);
   if (i == kLogicKeyIndex) {
     ShowPage(kPageVoieLogique);
     return kHrOk;

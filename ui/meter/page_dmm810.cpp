@@ -100,10 +100,6 @@ void SetCellText(plat::xaml::Panel* panel, int child, const char* text, size_t c
   SetChildText(panel, child, cut);
 }
 
-plat::xaml::Panel* ValueGridOf(plat::xaml::Grid* cell) {
-  return cell ? dynamic_cast<plat::xaml::Panel*>(cell->Children().At(kCellValueGrid)) : nullptr;
-}
-
 }  // namespace
 
 const DmmPageState& DmmState() { return State; }
@@ -271,7 +267,7 @@ HRESULT Page_DMM810::SetUp(HRESULT bound) {
   DmmPage = this;
   GetCurrentGroup(&group);
   SelectCellGrid(group);
-  if (grdLogique_13_) grdLogique_13_->SetOpacity(Setup.ValidChannels.LogicChannelsOn == 1 ? 1.0f : 0.0f);
+  SetPanelOpacity(grdLogique_13_.get(), Setup.ValidChannels.LogicChannelsOn == 1 ? 1.0f : 0.0f);
   OnRefreshTimer();
   StartWindowTimer(kTimerDmmRefresh, kDmmRefreshPeriodMs, &DmmRefreshTick);
   GetCurrentGroup(&group);
@@ -333,16 +329,20 @@ void Page_DMM810::UpdateCellColors() {
     plat::xaml::Grid* cell = State.DmmCells[k++].get();
     // A slot without a channel has no brush of its own.
     plat::xaml::SolidColorBrush* brush = MeterChannelBrush(channels[slot]);
-    plat::xaml::Panel* values = ValueGridOf(cell);
-    for (int child : {kValueText, kUnitText})
-      if (auto* t = values ? dynamic_cast<plat::xaml::TextBlock*>(values->Children().At(child)) : nullptr)
-        t->SetForeground(brush);
-    if (cell) cell->SetOpacity(acquired ? 1.0f : kDimmed);
+    plat::xaml::Ref<plat::xaml::Grid> values;
+    GetChildAt(cell, kCellValueGrid, &values);
+    for (int child : {kValueText, kUnitText}) {
+      plat::xaml::Ref<plat::xaml::TextBlock> t;
+      if (GetChildTextBlock(values.get(), child, &t) == kHrOk) SetTextBlockForeground(t.get(), brush);
+    }
+    SetPanelOpacity(cell, acquired ? 1.0f : kDimmed);
   }
 }
 
 void Page_DMM810::WriteCell(plat::xaml::Grid* cell, int32_t channel, const ChannelSelection& selection) {
-  plat::xaml::Panel* values = ValueGridOf(cell);
+  plat::xaml::Ref<plat::xaml::Grid> values_ref;
+  GetChildAt(cell, kCellValueGrid, &values_ref);
+  plat::xaml::Grid* const values = values_ref.get();
   if (channel < 0 || channel >= kDmmChannelCount) {
     for (int child : {kCellLabel, kCellName, kCellMinimum, kCellMaximum}) SetChildText(cell, child, "");
     SetChildText(values, kValueText, "");

@@ -311,7 +311,8 @@ HRESULT SetText(TextBlock* text_block, const char* text1, const char* text2) {
   return kHrOk;
 }
 
-int GetIndexInParent(const UIElement* element) {
+int GetIndexInParent(const Object* object) {
+  auto* element = dynamic_cast<const UIElement*>(object);
   auto* parent = element ? dynamic_cast<const Grid*>(element->Parent()) : nullptr;
   return parent ? parent->Children().IndexOf(element) : -1;
 }

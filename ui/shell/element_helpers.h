@@ -145,8 +145,8 @@ void SetTextBoxText(plat::xaml::TextBox* box, const std::u16string& text, size_t
 HRESULT SetText(plat::xaml::TextBlock* text_block, const char* text1, const char* text2 = nullptr);
 
 // The index of the element among its parent panel's children; -1 when it
-// has no parent grid.
-int GetIndexInParent(const plat::xaml::UIElement* element);
+// is null, no element or has no parent grid.
+int GetIndexInParent(const plat::xaml::Object* element);
 // The same for a click's sender taken as a button, a radio button, a repeat
 // button or a check box: -1 when it is null or of another kind. The click
 // handler of a group switches on the result.

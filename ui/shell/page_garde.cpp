@@ -48,10 +48,6 @@ constexpr int32_t kCoverTimeBaseIndex = 19;
 constexpr const char* kWifiMarker = "\\flashdisk\\wifi.txt";
 constexpr const char* kWebPage = "\\FlashDisk\\www\\index.html";
 
-void Collapse(plat::xaml::UIElement* e) {
-  if (e) e->SetVisibility(plat::xaml::Visibility::Collapsed);
-}
-
 // Appends a part cut to 49 characters, on a line of its own after the parts
 // before it.
 void AppendPart(std::string* report, const char* part) {
@@ -71,11 +67,11 @@ HRESULT Page_Garde::SetUp(HRESULT bound) {
   CoverPage = this;
   StopWindowTimer(kTimerCover);
   StartWindowTimer(kTimerCover, kCoverDelayMs, &Page_Garde::OnCoverTimer);
-  Collapse(grdResistance_.get());
-  Collapse(grdPT100_.get());
+  ShowElement(grdResistance_.get(), 0);
+  ShowElement(grdPT100_.get(), 0);
   char text[100];
   if (ModelFlag) {
-    Collapse(grdImprimante_.get());
+    ShowElement(grdImprimante_.get(), 0);
   } else {
     std::snprintf(text, sizeof text, "%s %d", GetLangText(TxtCoverChannelCount), ModuleCount * kInputsPerModule);
     SetChildText(grdImprimante_.get(), kPrinterCaption, text);
@@ -144,8 +140,7 @@ void Page_Garde::ShowStartupReport() {
   }
   if (report.size() > 511) report.resize(511);
   SetChildText(grdPgGarde_.get(), kReportText, report.c_str());
-  if (plat::xaml::UIElement* e = grdPgGarde_ ? grdPgGarde_->Children().At(size_t(kReportText)) : nullptr)
-    e->SetVisibility(plat::xaml::Visibility::Visible);
+  ShowChild(grdPgGarde_.get(), kReportText, 1);
 }
 
 HRESULT Page_Garde::OnClickRestoreBacklight(Object*, MouseEventArgs*) {

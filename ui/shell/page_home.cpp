@@ -113,7 +113,7 @@ const Caption kCaptions[] = {
 
 int KeyIndex(plat::xaml::Object* sender) {
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
-  return key ? GetIndexInParent(key) : -1;
+  return key ? GetButtonIndexInParent(key) : -1;
 }
 
 uint8_t RecorderStateNow() { return Shared(Prefs.RecorderState); }

@@ -10,6 +10,7 @@
 #include "core/legacy_draw.h"
 #include "core/setup_block.h"
 #include "platform/xaml/panel.h"
+#include "ui/shell/element_helpers.h"
 #include "ui/shell/text_colours.h"
 #include "ui/shell/trace_brushes.h"
 #include "ui/shell/ui_utilities.h"
@@ -260,6 +261,12 @@ void ClearCurvePoints() {
     if (CurvePoints[n]) CurvePoints[n]->Clear();
   for (auto& p : LegendPoints)
     if (p) p->Clear();
+}
+
+HRESULT MoveSharedElement(plat::xaml::Panel* panel, plat::xaml::FrameworkElement* element) {
+  if (!panel || !element) return kHrFail;
+  if (auto* previous = dynamic_cast<plat::xaml::Panel*>(element->Parent())) previous->Children().Remove(element);
+  return AddChild(panel, element);
 }
 
 void ResetSharedXamlObjects() {

@@ -14,6 +14,7 @@
 #include "platform/xaml/polyline.h"
 #include "platform/xaml/transform.h"
 #include "ui/shell/app_shell.h"  // ApplyPaletteBrushes
+#include "ui/shell/hresult.h"
 
 // The one bitmap the trace pages show, and the address of its pixel buffer
 // while a trace page has it attached (null otherwise: the chart copy then
@@ -75,5 +76,8 @@ void CreateSharedXamlObjects();
 // colours only.
 // Empties CurvePoints 0..9 and LegendPoints 0..15.
 void ClearCurvePoints();
+// A shared element appended to a page's panel, out of the panel that held it
+// before (a shared object has one parent at a time); E_FAIL for null.
+HRESULT MoveSharedElement(plat::xaml::Panel* panel, plat::xaml::FrameworkElement* element);
 // Forgets them (tests).
 void ResetSharedXamlObjects();

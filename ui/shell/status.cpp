@@ -443,11 +443,11 @@ void Status::FitStatusLines() {
   plat::xaml::Grid* g = grdStatus_.get();
   if (!g) return;
   for (int line : {int(kStatusLine1), int(kStatusLine2), int(kStatusLine3)}) {
-    auto* text = dynamic_cast<plat::xaml::TextBlock*>(g->Children().At(size_t(line)));
-    if (!text) continue;
+    plat::xaml::Ref<plat::xaml::TextBlock> text;
+    if (GetChildTextBlock(g, line, &text) != kHrOk) continue;
     const plat::xaml::Thickness m = text->GetMargin();
     const float room = GetWidth() - m.left - m.right;  // the bar's width, as the layout gives it
-    plat::xaml::FontSpec font = plat::xaml::ResolveFont(text);
+    plat::xaml::FontSpec font = plat::xaml::ResolveFont(text.get());
     float size = kStatusLineFont;
     for (; size > kSmallestStatusLineFont; size -= 1.0f) {
       font.size = size;
@@ -609,7 +609,7 @@ HRESULT Status::OnButtonClick(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
   char text[100];
-  switch (GetIndexInParent(key)) {
+  switch (GetButtonIndexInParent(key)) {
     case kKeySine:
       EndMemoryOutputMode();
       ShowPage(kPageFt);

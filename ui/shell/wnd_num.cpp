@@ -117,11 +117,13 @@ class Wnd_Num final : public CustomUserControl {
     return sender && args ? kHrOk : kHrInvalidArg;
   }
 
-  plat::xaml::TextBox* Display() const {
-    return grdNum_ ? dynamic_cast<plat::xaml::TextBox*>(grdNum_->Children().At(kDisplayChild)) : nullptr;
+  plat::xaml::Ref<plat::xaml::TextBox> Display() const {
+    plat::xaml::Ref<plat::xaml::TextBox> box;
+    GetChildTextBox(grdNum_.get(), kDisplayChild, &box);
+    return box;
   }
   std::u16string DisplayText() const { return Display() ? Display()->GetText() : std::u16string(); }
-  void SetDisplay(const std::u16string& text, size_t caret) { SetTextBoxText(Display(), text, caret); }
+  void SetDisplay(const std::u16string& text, size_t caret) { SetTextBoxText(Display().get(), text, caret); }
   size_t Caret() const { return Display() ? Display()->GetSelectionStart() : 0; }
   // The first position the caret may take: after the sign of a signed entry.
   size_t FirstCaret() const { return X.unsignedEntry ? 0 : 1; }
@@ -369,7 +371,7 @@ HRESULT Wnd_Num::SignKey(size_t c) {
 
 HRESULT Wnd_Num::OnKeyClick(Object* sender, MouseEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int k = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int k = GetButtonIndexInParent(sender);
   size_t c = Caret();
   std::u16string d = DisplayText();
   const size_t first = FirstCaret();
@@ -501,7 +503,7 @@ HRESULT Wnd_Num::OnUnitClick(Object* sender, MouseEventArgs* args) {
   if (X.exponentMark[0]) return kHrOk;
   X.freshEntry = 0;
   numberBlank_ = 0;
-  const int k = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int k = GetButtonIndexInParent(sender);
   if (k < 0) return kHrFail;
   static constexpr double kPrefixes[4] = {1e3, 1, 1e-3, 1e-6};
   static constexpr double kKiloMega[2] = {1e3, 1e6};

@@ -28,6 +28,7 @@ namespace {
 constexpr uint8_t kToneTextFull = kToneCounterSetUp;  // tone sequence 5
 constexpr int kKeysPerGrid = 53;                      // the accent grid has one more
 constexpr int kAccentKeys = 54;
+constexpr int kBoxChild = 0;  // of grdTexte
 enum Key : int {
   kClear = 0,
   kLayoutA = 1,
@@ -79,8 +80,10 @@ class Wnd_Texte final : public CustomUserControl {
   HRESULT OnCancel(Object* sender, RoutedEventArgs* args);
   HRESULT OnClickDoesNothing(Object* sender, RoutedEventArgs* args) { return sender && args ? kHrOk : kHrInvalidArg; }
 
-  plat::xaml::TextBox* Box() const {
-    return grdTexte_ ? dynamic_cast<plat::xaml::TextBox*>(grdTexte_->Children().At(0)) : nullptr;
+  plat::xaml::Ref<plat::xaml::TextBox> Box() const {
+    plat::xaml::Ref<plat::xaml::TextBox> box;
+    GetChildTextBox(grdTexte_.get(), kBoxChild, &box);
+    return box;
   }
   // The text being typed: the box's, or for a secret the one kept here while
   // the box shows a bullet per character.
@@ -89,10 +92,10 @@ class Wnd_Texte final : public CustomUserControl {
     return Box() ? Box()->GetText() : std::u16string();
   }
   void SetBox(const std::u16string& text, size_t caret) {
-    if (!masked_) return SetTextBoxText(Box(), text, caret);
+    if (!masked_) return SetTextBoxText(Box().get(), text, caret);
     WipeSecretText();
     secret_ = text;
-    SetTextBoxText(Box(), std::u16string(text.size(), u'\u2022'), caret);
+    SetTextBoxText(Box().get(), std::u16string(text.size(), u'\u2022'), caret);
   }
   void WipeSecretText() {
     std::fill(secret_.begin(), secret_.end(), u'\0');
@@ -164,14 +167,14 @@ HRESULT Wnd_Texte::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Texte::OnKeyClick(Object* sender, MouseEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::Button*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  plat::xaml::TextBox* box = Box();
+  const plat::xaml::Ref<plat::xaml::TextBox> box = Box();
   if (!box) return kHrOk;
   std::u16string text = Current();
   size_t c = box->GetSelectionStart();
   if (c > text.size()) c = text.size();
   const bool french = CurrentLanguage() == kLangFrench;
   const std::u16string caption = key->GetContentText();
-  switch (const int k = GetIndexInParent(key)) {
+  switch (const int k = GetButtonIndexInParent(key)) {
     case kClear: SetBox(u"", 0); break;
     case kLayoutA:
     case kLayoutB:

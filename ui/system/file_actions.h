@@ -42,10 +42,6 @@ bool CopyProgressRoutine(uint64_t total_bytes, uint64_t transferred_bytes);
 // The replay question's OK: every popup closed, the record in PathBuffer
 // replayed, the time-chart page refreshed when it exists.
 void StartReplayAndRefresh();
-// The content of the index-th child of the panel (a content control) becomes
-// the narrow text, at most 255 characters; E_FAIL when it is missing or no
-// content control.
-HRESULT SetChildContentText(plat::xaml::Panel* panel, int index, const char* text);
 
 // Tests: the last worker started (null before any), and the state as at start-up.
 std::shared_ptr<plat::Thread> LastFileWorker();

@@ -296,7 +296,7 @@ HRESULT Page_Ajustage::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
       {grdVoiesPt_.get(), kPtChannelLabel, TxtPtChannel1},
   };
   for (const auto& c : table_captions) SetChildText(c.grid, c.child, GetLangText(c.text));
-  chkgrdVoiesA_0_->SetIsChecked(ChannelSetTest(Setup.ValidChannels, 0) != 0);
+  SetCheckBoxChecked(chkgrdVoiesA_0_.get(), ChannelSetTest(Setup.ValidChannels, 0) != 0 ? 1 : 0);
   AdjustPoint = 0;
   AdjustMode = kAdjustRangeZeroOrSpan;
   RefreshChannelMode();
@@ -456,7 +456,7 @@ void Page_Ajustage::RefreshServiceLabels() {
   SetChildText(grdAjust_.get(), kModuleNumberKey, text);
 }
 
-void Page_Ajustage::RefreshBatteryCheck() { chkgrdAjust_6_->SetIsChecked(AppConfig.BatteryCheckOn == 1); }
+void Page_Ajustage::RefreshBatteryCheck() { SetCheckBoxChecked(chkgrdAjust_6_.get(), AppConfig.BatteryCheckOn); }
 
 void Page_Ajustage::RefreshChannelLabel() {
   char text[20];
@@ -468,7 +468,7 @@ void Page_Ajustage::RefreshChannelLabel() {
 
 HRESULT Page_Ajustage::OnModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRadioIndexInParent(sender);
   const bool pt_view = AdjustMode == kAdjustResistancePoint;
   if (i == kSeveralRadio || i == kSingleRadio) {
     AdjustChannelMode = i == kSingleRadio ? 1 : 0;
@@ -512,7 +512,7 @@ HRESULT Page_Ajustage::OnBatteryCheckToggled(Object* sender, RoutedEventArgs* ar
 
 HRESULT Page_Ajustage::OnButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kBatteryKey:
       ReglageTarget = kReglageBattery;
       OpenWindow(kWndReglage);
@@ -551,7 +551,7 @@ HRESULT Page_Ajustage::OnButtonClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Ajustage::OnRangeStep(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRepeatButtonIndexInParent(sender);
   if (i == kRangeDown && AdjustPoint > 1) --AdjustPoint;
   if (i == kRangeUp && AdjustPoint < kLastGainPoint) ++AdjustPoint;
   RefreshRangeLabels();
@@ -560,7 +560,7 @@ HRESULT Page_Ajustage::OnRangeStep(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Page_Ajustage::OnChannelStep(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRepeatButtonIndexInParent(sender);
   if (i == kChannelDown && AdjustChannel > 0) --AdjustChannel;
   if (i == kChannelUp && AdjustChannel < kLastChannel) ++AdjustChannel;
   RefreshChannelLabel();
@@ -592,7 +592,7 @@ HRESULT Page_Ajustage::OnChannelRadioClick(Object* sender, RoutedEventArgs* args
 
 HRESULT Page_Ajustage::OnPtResistorClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRadioIndexInParent(sender);
   if (i < 0 || i >= kPtReferences) return kHrOk;
   AdjustPoint = static_cast<uint8_t>(i);
   RefreshChannelMode();

@@ -9,6 +9,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/rectangle.h"
 #include "ui/shell/custom_user_control.h"
+#include "ui/shell/element_helpers.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
@@ -77,7 +78,7 @@ void Page_Damier::OnTestTimer() {
       r->SetStrokeThickness(0);
       r->SetOpacity(1.0f);
       r->SetFill(GreyBrush.get());
-      if (!HrFailed(page->grdPageDamier_->Children().Add(r.get()))) {
+      if (!HrFailed(AddChild(page->grdPageDamier_.get(), r.get()))) {
         DamierOverlay = r;
         page->overlay_shown_ = 1;
       }

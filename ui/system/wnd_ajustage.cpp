@@ -92,11 +92,11 @@ HRESULT Wnd_Ajustage::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   return kHrOk;
 }
 
-void Wnd_Ajustage::RefreshDemoCheck() { chkgrdSuppl_0_->SetIsChecked(AppConfig.ForceSimulation == 1); }
+void Wnd_Ajustage::RefreshDemoCheck() { SetCheckBoxChecked(chkgrdSuppl_0_.get(), AppConfig.ForceSimulation); }
 
 HRESULT Wnd_Ajustage::OnButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kRecoverKey: {
       char question[160];
       std::snprintf(question, sizeof question, "%s %s", GetLangText(TxtRecoveryWord),

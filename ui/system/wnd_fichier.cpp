@@ -360,7 +360,7 @@ plat::xaml::Ref<plat::xaml::UIElement> Wnd_Fichier::MakeFileItem(size_t i) {
   image->SetHeight(kIconSize);
   image->SetGridRowSpan(2);
   if (plat::xaml::ImageSource* picture = TypePicture(type)) image->SetSource(picture);
-  if (item->Children().Add(image.get()) != kHrOk) return nullptr;
+  if (AddChild(item.get(), image.get()) != kHrOk) return nullptr;
   if (files_checked_) {
     auto box = plat::xaml::CheckBox::Create();
     box->SetWidth(kIconSize);
@@ -369,13 +369,13 @@ plat::xaml::Ref<plat::xaml::UIElement> Wnd_Fichier::MakeFileItem(size_t i) {
     box->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Center);
     box->SetVerticalAlignment(plat::xaml::VerticalAlignment::Center);
     box->Click.Add(MakeXamlDelegate(this, &Wnd_Fichier::OnItemCheckClick).get());
-    if (item->Children().Add(box.get()) != kHrOk) return nullptr;
+    if (AddChild(item.get(), box.get()) != kHrOk) return nullptr;
   }
   auto name = plat::xaml::TextBlock::Create();
   name->SetText(e.name);
   name->SetGridColumn(1);
   name->SetVerticalAlignment(plat::xaml::VerticalAlignment::Bottom);
-  if (item->Children().Add(name.get()) != kHrOk) return nullptr;
+  if (AddChild(item.get(), name.get()) != kHrOk) return nullptr;
 
   char size_text[kSizeTextSize];
   FormatFileSize(e.size, size_text, sizeof size_text);
@@ -386,11 +386,11 @@ plat::xaml::Ref<plat::xaml::UIElement> Wnd_Fichier::MakeFileItem(size_t i) {
   auto detail = plat::xaml::TextBlock::Create();
   detail->SetText(plat::Cp1252ToUtf16(detail_text));
   detail->SetFontSize(15);
-  if (detail_brush_) detail->SetForeground(detail_brush_.get());
+  if (detail_brush_) SetTextBlockForeground(detail.get(), detail_brush_.get());
   detail->SetGridColumn(1);
   detail->SetGridRow(1);
   detail->SetVerticalAlignment(plat::xaml::VerticalAlignment::Top);
-  if (item->Children().Add(detail.get()) != kHrOk) return nullptr;
+  if (AddChild(item.get(), detail.get()) != kHrOk) return nullptr;
 
   item->SetName(FileItemName(i));
   return item;
@@ -554,7 +554,7 @@ HRESULT Wnd_Fichier::OnItemCheckClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Wnd_Fichier::OnButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kSdKey:
     case kUsbKey: return SwitchVolume();
     case kCopyToUsbKey: FileWindowCopy(1); break;

@@ -26,8 +26,10 @@ constexpr float kBorder = 2.0f;  // the window's border, each side
 // until it fits its cell beside the sign, above the key: no line is pushed
 // over the window's edge.
 void FitMessage(const plat::xaml::UserControl* window, plat::xaml::Grid* grid) {
-  auto* text = grid ? dynamic_cast<plat::xaml::TextBlock*>(grid->Children().At(kMessageText)) : nullptr;
-  if (!text || grid->ColumnDefinitions().Count() < 1 || grid->RowDefinitions().Count() < 2) return;
+  plat::xaml::Ref<plat::xaml::TextBlock> text;
+  if (GetChildTextBlock(grid, kMessageText, &text) != kHrOk || grid->ColumnDefinitions().Count() < 1 ||
+      grid->RowDefinitions().Count() < 2)
+    return;
   const float width = window->GetWidth() - 2 * kBorder - grid->ColumnDefinitions().At(0)->GetWidth().value;
   const float height = window->GetHeight() - 2 * kBorder - grid->RowDefinitions().At(1)->GetHeight().value;
   if (!(width > 0) || !(height > 0)) return;

@@ -37,7 +37,7 @@ class Wnd_Langue final : public CustomUserControl {
   HRESULT OnLanguageClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    const int i = GetIndexInParent(key);
+    const int i = GetButtonIndexInParent(key);
     if (i >= 0 && i < kLanguageCount) {
       SetCurrentLanguage(static_cast<uint8_t>(i));
       SetConfigByteLocked(&Setup.DateFormat, i == kLangEnglish ? kMonthDayYear : kDayMonthYear);

@@ -77,8 +77,8 @@ HRESULT Wnd_Modbus::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 
 void Wnd_Modbus::RefreshModbusView() {
   const bool running = ModbusStopRequest != 1;
-  chkgrdEnable_->SetIsChecked(running);
-  btngrdPort_->SetIsEnabled(!running);
+  SetCheckBoxChecked(chkgrdEnable_.get(), running ? 1 : 0);
+  EnableButton(btngrdPort_.get(), running ? 0 : 1);
   char text[40];
   std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(Setup.ModbusPort));
   SetChildText(grdModbus_.get(), kPortKey, text);

@@ -127,7 +127,7 @@ HRESULT Wnd_Network::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 }
 
 void Wnd_Network::RefreshAddressTexts() {
-  chkgrdNetwork_0_->SetIsChecked(DhcpEnabled != 0);
+  SetCheckBoxChecked(chkgrdNetwork_0_.get(), DhcpEnabled != 0 ? 1 : 0);
   char text[40];
   if (DhcpEnabled != 1 && WifiSelected != 1) {
     for (int i = 0; i < kAddressKeys; i++) ShowChild(grdIP_.get(), i, 1);
@@ -185,7 +185,7 @@ HRESULT Wnd_Network::OnDhcpToggled(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Wnd_Network::OnButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetButtonIndexInParent(sender);
   if (i == kWifiNetworksKey) return OpenWindow(kWndSSID) == kHrOk ? kHrOk : kHrFail;
   if (i < 0 || i >= kAddressKeys) return kHrFail;
   const uint8_t* b = &NetworkAddressBytes[kFields[i].first_byte];
@@ -216,7 +216,7 @@ HRESULT Wnd_Network::TakeAddress(Object* sender, BoolChangedEventArgs* args, int
 
 HRESULT Wnd_Network::OnInterfaceClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRadioIndexInParent(sender);
   if (i != 0 && i != 1) return kHrFail;
   WifiSelected = static_cast<uint8_t>(i);
   RefreshAddressTexts();

@@ -52,7 +52,7 @@ class Wnd_Play final : public CustomUserControl {
     SetChildText(grdPlay_.get(), kQuestionText, text);
     std::snprintf(text, sizeof text, "%s %s ?", GetLangText(TxtLoadSetupWord), GetLangText(TxtSetupWord));
     text[kQuestionBytes - 1] = '\0';
-    SetChildContentText(grdPlay_.get(), kConfigBox, text);
+    SetChildText(grdPlay_.get(), kConfigBox, text);
     LoadWithConfiguration = chkgrdPlay_1_->GetIsChecked() ? 1 : 0;
     return kHrOk;
   }
@@ -69,7 +69,7 @@ class Wnd_Play final : public CustomUserControl {
   }
   HRESULT OnLoadClick(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
-    const int key = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+    const int key = GetButtonIndexInParent(sender);
     if (key == kOkKey) {
       ClearReplaySelection();
       StartReplayAndRefresh();
@@ -110,14 +110,4 @@ void StartReplayAndRefresh() {
     page->UpdateChannelLegend();
     page->ShowToolbarButtons();
   }
-}
-
-HRESULT SetChildContentText(plat::xaml::Panel* panel, int index, const char* text) {
-  if (!panel || index < 0 || !text) return kHrFail;
-  auto* control = dynamic_cast<plat::xaml::ContentControl*>(panel->Children().At(size_t(index)));
-  if (!control) return kHrFail;
-  char cut[256];
-  std::snprintf(cut, sizeof cut, "%s", text);
-  const std::u16string wide = plat::Cp1252ToUtf16(cut);
-  return SetContentText(control, wide.c_str());
 }

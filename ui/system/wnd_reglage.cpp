@@ -119,7 +119,7 @@ void Wnd_Reglage::RefreshBacklightText() {
 
 HRESULT Wnd_Reglage::OnStep(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int index = GetRepeatButtonIndexInParent(sender);
   if (index != kMinusKey && index != kPlusKey) return kHrOk;
   const bool up = index == kPlusKey;
   if (ReglageTarget == kReglageBattery) {

@@ -217,7 +217,7 @@ HRESULT Wnd_SSID::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   for (auto& t : texts_) Wipe(t);
   WifiAdHoc = 0;
   ShowElementPtr(grdWifi_.get(), 0);
-  chkgrdWifi_15_->SetIsChecked(false);
+  SetCheckBoxChecked(chkgrdWifi_15_.get(), 0);
   RefreshList();
   StartWindowTimer(kTimerWifiList, kListPeriodMs, RefreshWifiList);
   return kHrOk;
@@ -250,13 +250,13 @@ void Wnd_SSID::RefreshList() {
     if (const int p = PictureOf(n.signal_quality); p >= 0)
       SetImageFromFile(image.get(), plat::Cp1252ToUtf16(std::string(kPictureFolder) + kPictures[p]).c_str());
     image->SetGridColumn(0);
-    item->Children().Add(image.get());
+    AddChild(item.get(), image.get());
     auto name = plat::xaml::TextBlock::Create();
     const std::u16string ssid = plat::Cp1252ToUtf16(n.ssid).substr(0, kWifiSsidMax);
     name->SetText(ssid);
     name->SetVerticalAlignment(plat::xaml::VerticalAlignment::Center);
     name->SetGridColumn(1);
-    item->Children().Add(name.get());
+    AddChild(item.get(), name.get());
     if (state == wlan::kStateConnected && is_connected) {
       ReadWifiDhcpAddress();
       char text[128];
@@ -340,7 +340,7 @@ void Wnd_SSID::WipePassword() {
 
 HRESULT Wnd_SSID::OnListButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetButtonIndexInParent(sender);
   if (i == kForgetKey)
     return AttachResult(AskQuestion(GetLangText(TxtWifiForgetQuestion)), &Wnd_SSID::OnForgetAnswer) ? kHrOk : kHrFail;
   if (i == kCloseKey) Close(0);
@@ -355,7 +355,7 @@ void Wnd_SSID::Close(uint8_t notify) {
 
 HRESULT Wnd_SSID::OnPanelButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetButtonIndexInParent(sender);
   if (i == kKeyboardKey) {
     char prompt[kWifiSsidTextSize + 64];
     // The prompt text ends with its blank.
@@ -370,7 +370,7 @@ HRESULT Wnd_SSID::OnPanelButtonClick(Object* sender, RoutedEventArgs* args) {
   SetStatusText(GetLangText(TxtWifiConnecting));
   WifiConnectProfile(texts_[kSsid], texts_[kAuthentication], texts_[kEncryption], texts_[kKey], WifiAdHoc);
   WipePassword();
-  if (auto* box = dynamic_cast<plat::xaml::TextBox*>(grdWifi_->Children().At(kPasswordBox))) box->SetText(u"");
+  SetChildTextW(grdWifi_.get(), kPasswordBox, u"");
   ShowElementPtr(grdWifi_.get(), 0);
   return kHrOk;
 }
@@ -386,15 +386,14 @@ HRESULT Wnd_SSID::OnPasswordEntered(Object* sender, BoolChangedEventArgs* args) 
   std::memset(WifiPasswordText, 0, sizeof WifiPasswordText);
   std::memcpy(WifiPasswordText, narrow.data(), std::min(narrow.size(), size_t{kWifiPassPhraseMax}));
   CopyWide(texts_[kKey], kProfileTextChars, typed);
-  if (auto* box = dynamic_cast<plat::xaml::TextBox*>(grdWifi_->Children().At(kPasswordBox)))
-    box->SetText(std::u16string(typed.size(), kBullet));
+  SetChildTextW(grdWifi_.get(), kPasswordBox, std::u16string(typed.size(), kBullet).c_str());
   std::fill(typed.begin(), typed.end(), u'\0');
   return kHrOk;
 }
 
 HRESULT Wnd_SSID::OnSecurityClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRadioIndexInParent(sender);
   for (const Security& s : kAuthentications)
     if (s.radio == i) CopyWide(texts_[kAuthentication], kProfileTextChars, s.text);
   for (const Security& s : kCiphers)

@@ -114,7 +114,7 @@ class Wnd_Suppl final : public CustomUserControl {
   HRESULT OnItemClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    switch (GetIndexInParent(key)) {
+    switch (GetButtonIndexInParent(key)) {
       case kLockKey:
         if (ShowAttention(GetLangText(TxtLockWarning)) == kHrOk && PopupWindowIdAt(PopupDepth) == kWndAttention)
           result_.Attach(this, PopupControls[PopupDepth].get(), &Wnd_Suppl::OnLockAnswer);

@@ -306,10 +306,7 @@ void Wnd_Time::ShowHourFormatChoice() {
 void Wnd_Time::ArrangeDateColumns() {
   const uint8_t order = Setup.DateFormat <= 2 ? Setup.DateFormat : 0;
   rbtgrdFormatDate_[order]->SetIsChecked(true);
-  for (int i = 0; i < 9; ++i) {
-    auto* child = dynamic_cast<plat::xaml::FrameworkElement*>(grdDate_->Children().At(static_cast<size_t>(i)));
-    if (child) child->SetGridColumn(kDateColumns[order][i]);
-  }
+  for (int i = 0; i < 9; ++i) SetChildGridColumn(grdDate_.get(), i, kDateColumns[order][i]);
 }
 
 void Wnd_Time::ShowNtpPanel() {
@@ -331,7 +328,7 @@ HRESULT Wnd_Time::OnTimeSpin(Object* sender, RoutedEventArgs* args) {
   uint32_t& h = ClockEntry[kHour];
   uint32_t& m = ClockEntry[kMinute];
   uint32_t& s = ClockEntry[kSecond];
-  switch (GetIndexInParent(key)) {
+  switch (GetRepeatButtonIndexInParent(key)) {
     case 1: h = h == 0 ? 23 : h - 1; break;
     case 2: h = h >= 23 ? 0 : h + 1; break;
     case 4: m = m == 0 ? 59 : m - 1; break;
@@ -352,7 +349,7 @@ HRESULT Wnd_Time::OnDateSpin(Object* sender, RoutedEventArgs* args) {
   uint32_t& mo = ClockEntry[kMonth];
   uint32_t& y = ClockEntry[kYear];
   const uint32_t last = static_cast<uint32_t>(DaysInMonth(mo, y));
-  switch (GetIndexInParent(key)) {
+  switch (GetRepeatButtonIndexInParent(key)) {
     case 1: d = d <= 1 ? last : d - 1; break;
     case 2: d = d < last ? d + 1 : 1; break;
     case 4: mo = mo == 0 ? 11 : mo - 1; break;
@@ -371,7 +368,7 @@ HRESULT Wnd_Time::OnDateSpin(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Time::OnHourFormatClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(radio);
+  const int i = GetRadioIndexInParent(radio);
   if (i < 0 || i > 1) return kHrOk;
   SetConfigByteLocked(&Setup.Clock12Hour, i);
   PostBackgroundCall(CommitConfig);
@@ -382,7 +379,7 @@ HRESULT Wnd_Time::OnHourFormatClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Time::OnDateFormatClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(radio);
+  const int i = GetRadioIndexInParent(radio);
   if (i < 0 || i > 2) return kHrOk;
   SetConfigByteLocked(&Setup.DateFormat, i);
   PostBackgroundCall(CommitConfig);
@@ -393,7 +390,7 @@ HRESULT Wnd_Time::OnDateFormatClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Time::OnSyncTypeClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(radio);
+  const int i = GetRadioIndexInParent(radio);
   if (i < 0 || i > 1) return kHrOk;
   NtpEnabled = static_cast<uint8_t>(i);
   WriteNtpSettings();
@@ -405,7 +402,7 @@ HRESULT Wnd_Time::OnSyncTypeClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_Time::OnUtcSpin(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(key);
+  const int i = GetRepeatButtonIndexInParent(key);
   if (i == kZoneDown && NtpZoneHours > -kZoneHoursLimit) SetNtpZoneHours(NtpZoneHours - 1);
   if (i == kZoneUp && NtpZoneHours < kZoneHoursLimit) SetNtpZoneHours(NtpZoneHours + 1);
   SetChildTextW(grdNTP_UTC_.get(), kZoneText, ZoneText(NtpZoneHours).c_str());

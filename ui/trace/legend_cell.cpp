@@ -17,19 +17,18 @@ constexpr int kGroundShape = 0, kNameText = 1, kValueText = 2, kUnitText = 3;
 constexpr float kNameValueGap = 4.0f;  // the least room between the name and the value
 constexpr float kSmallestValueSize = 9.0f;
 
-TextBlock* TextChild(plat::xaml::Panel* cell, int i) { return dynamic_cast<TextBlock*>(cell->Children().At(i)); }
-
 // The value at the name's size, or smaller until it fits beside the name.
 // A cell not laid out yet keeps the value as it is: the next write fits it.
 void FitValueBesideName(plat::xaml::Panel* cell) {
-  TextBlock* const name = TextChild(cell, kNameText);
-  TextBlock* const value = TextChild(cell, kValueText);
+  plat::xaml::Ref<TextBlock> name, value;
+  GetChildTextBlock(cell, kNameText, &name);
+  GetChildTextBlock(cell, kValueText, &value);
   const float width = cell->GetActualWidth();
   if (!name || !value || width <= 0.0f) return;
-  const plat::xaml::FontSpec name_font = plat::xaml::ResolveFont(name);
+  const plat::xaml::FontSpec name_font = plat::xaml::ResolveFont(name.get());
   const float room = width - name->GetMargin().left - plat::xaml::MeasureText(name->GetText(), name_font).width -
                      kNameValueGap - value->GetMargin().right;
-  plat::xaml::FontSpec font = plat::xaml::ResolveFont(value);
+  plat::xaml::FontSpec font = plat::xaml::ResolveFont(value.get());
   float size = name_font.size;
   for (; size > kSmallestValueSize; size -= 1.0f) {
     font.size = size;

@@ -80,7 +80,7 @@ void Page_Ft::ToggleCursors(uint8_t mode) {
 HRESULT Page_Ft::OnToolbarButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const auto show = [this](uint16_t i, uint8_t on) { ShowElementPtr(Element(i), on); };
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kScreenSetup: OpenForResult(kWndConfEcran, &Page_Ft::OnScreenConfigClosed); break;
     case kDisplayMode:
       TraceDisplayMode = TraceDisplayMode == 1 ? 0 : 1;
@@ -156,7 +156,7 @@ void Page_Ft::PostDisplayTriggerChange() {
 
 HRESULT Page_Ft::OnToolbarRepeatButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRepeatButtonIndexInParent(sender);
   if (i < kLevelDown || i > kPositionRight) return kHrOk;
   // The stored values stay within their ranges, also when an older setup
   // image brought one outside them.
@@ -179,7 +179,7 @@ HRESULT Page_Ft::OnToolbarRepeatButtonClick(Object* sender, RoutedEventArgs* arg
 
 HRESULT Page_Ft::OnToolbarRadioButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetRadioIndexInParent(sender);
   if (i != kRising && i != kFalling) return kHrOk;
   SetConfigByteLocked(&Setup.DisplayTriggerEdge, i == kRising ? 1 : 0);
   PostDisplayTriggerChange();
@@ -188,7 +188,7 @@ HRESULT Page_Ft::OnToolbarRadioButtonClick(Object* sender, RoutedEventArgs* args
 
 HRESULT Page_Ft::OnSliderButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kWholeRecordButton: ShowWholeRecordView(); break;
     case kAcquiredChannelsButton:
       if (Shared(Setup.NetworkAnalysisMode) != 0) {
@@ -241,7 +241,7 @@ HRESULT Page_Ft::OnScreenConfigClosed(Object* sender, BoolChangedEventArgs* args
   show(kGrdBargraphCollapsed, values ? 0 : 1);
   show(kGrdBargraph, values ? 1 : 0);
   for (uint16_t i : {kTxtCurseurFt, kTxtCurseurV1, kTxtCurseurV2})
-    if (auto* text = Get<plat::xaml::TextBlock>(i)) text->SetForeground(CursorBrush.get());
+    SetTextBlockForeground(Get<plat::xaml::TextBlock>(i), CursorBrush.get());
   for (uint16_t i : {kPlnMesure, kPlnCurseur1, kPlnCurseur2})
     if (auto* line = Get<plat::xaml::Shape>(i)) line->SetStroke(CursorBrush.get());
   PlaceCursorLine(0);

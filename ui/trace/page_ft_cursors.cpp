@@ -377,7 +377,7 @@ void Page_Ft::RefreshCursorTable() {
   const bool may_stay =
       ((Setup.RunDisplayMode == 1 && MemoryOutputActive == 0) || (CursorsShown == 1 && CursorMode == kTimeCursors)) &&
       TemplateEditMode == 0;
-  if (!may_stay || !table || !table->IsVisible()) {
+  if (!may_stay || !::IsVisible(table)) {
     ShowElementPtr(table, 0);
     return;
   }

@@ -61,14 +61,6 @@ ChannelSelection ShownChannels() {
   return shown;
 }
 
-// A shared element into a panel of this page: out of the panel of the page
-// that held it before (a shared object has one parent at a time).
-void AddShared(plat::xaml::Panel* panel, plat::xaml::FrameworkElement* element) {
-  if (!panel || !element) return;
-  if (auto* previous = dynamic_cast<plat::xaml::Panel*>(element->Parent())) previous->Children().Remove(element);
-  panel->Children().Add(element);
-}
-
 }  // namespace
 
 bool NetworkShowsLogic() {
@@ -172,8 +164,8 @@ class CurveChildren {
     bool same = now.Count() == list_.size();
     for (size_t i = 0; same && i < list_.size(); i++) same = now.At(i) == list_[i];
     if (same) return;
-    panel->Children().Clear();
-    for (plat::xaml::FrameworkElement* e : list_) AddShared(panel, e);
+    ClearChildren(panel);
+    for (plat::xaml::FrameworkElement* e : list_) MoveSharedElement(panel, e);
   }
 
  private:
@@ -187,7 +179,7 @@ void Page_Ft::RebuildCurves() {
   // The curves leave the panel of another page that holds them.
   if (CurvePolylines[0])
     if (auto* other = dynamic_cast<plat::xaml::Panel*>(CurvePolylines[0]->Parent()); other && other != panel)
-      other->Children().Clear();
+      ClearChildren(other);
   CurveChildren children;
   const ChannelSelection shown = ShownChannels();
   if (TemplateEditMode == 1) {
@@ -293,7 +285,7 @@ void Page_Ft::LayoutLogicBand() {
 void Page_Ft::BuildLogicRows() {
   for (const LogicPair* pair : {&kLogicTop, &kLogicOver, &kLogicBottom}) {
     if (auto* traces = Get<Grid>(pair->traces)) {
-      traces->Children().Clear();
+      ClearChildren(traces);
       traces->RowDefinitions().Clear();
     }
     if (auto* names = Get<Grid>(pair->names)) names->RowDefinitions().Clear();
@@ -324,7 +316,7 @@ void Page_Ft::BuildLogicRows() {
     }
     if (names) names->RowDefinitions().Add(LegendRowDefinitions[2 * i + 1].get());
     if (plat::xaml::Polyline* line = LegendPolylines[i].get()) {
-      AddShared(traces, line);
+      MoveSharedElement(traces, line);
       line->SetGridRow(i);
       line->SetVerticalAlignment(VerticalAlignment::Top);
       line->SetStroke(LogicBrushes[i].get());
@@ -339,17 +331,20 @@ void Page_Ft::BuildLogicRows() {
 // between them.
 void Page_Ft::PlaceLogicNames() {
   plat::xaml::FrameworkElement* const scales = Element(kGrdEchelleYFt);
-  const float left = scales && scales->IsVisible() ? scales->GetActualWidth() : 0.0f;
+  const float left = ::IsVisible(scales) ? scales->GetActualWidth() : 0.0f;
   for (const LogicPair* pair : {&kLogicTop, &kLogicOver, &kLogicBottom})
     if (auto* names = Get<Grid>(pair->names)) {
       names->SetMargin(plat::xaml::Thickness(left, 0.0f, 0.0f, 0.0f));
       names->SetBackground(nullptr);
-      for (size_t i = 0; i < names->Children().Count(); i++)
-        if (auto* name = dynamic_cast<plat::xaml::TextBlock*>(names->Children().At(i))) {
-          name->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Left);
-          name->SetPadding(plat::xaml::Thickness(kLogicNamePadding, kLogicNamePadding / 2, kLogicNamePadding,
-                                                 kLogicNamePadding / 2));
-          name->SetBackground(BackgroundBrush.get());
-        }
+      int count = 0;
+      GetChildCount(names, &count);
+      for (int i = 0; i < count; i++) {
+        plat::xaml::Ref<plat::xaml::TextBlock> name;
+        if (GetChildTextBlock(names, i, &name) != kHrOk) continue;
+        name->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Left);
+        name->SetPadding(plat::xaml::Thickness(kLogicNamePadding, kLogicNamePadding / 2, kLogicNamePadding,
+                                               kLogicNamePadding / 2));
+        name->SetBackground(BackgroundBrush.get());
+      }
     }
 }

@@ -175,7 +175,7 @@ void Page_Ft::UpdateChannelLegend() {
   } else {
     for (uint16_t i : {row.lamps, row.numbers})
       if (plat::xaml::UIElement* e = Element(i)) e->SetOpacity(0.0f);
-    if (auto* button = Get<plat::xaml::Control>(row.button)) button->SetIsEnabled(false);
+    EnableButton(Get<plat::xaml::Control>(row.button), 0);
   }
 }
 
@@ -198,7 +198,7 @@ void Page_Ft::UpdateMemoryLegend() {
 
 void Page_Ft::UpdateCursorLegend() {
   auto* const table = Get<Grid>(kGrdMesureFt);
-  if (!ShownTracePage || !table || !table->IsVisible()) return;
+  if (!ShownTracePage || !::IsVisible(table)) return;
   const ChannelSelection valid = Setup.ValidChannels;
   int32_t channels[kGroupSlotCount];
   int32_t group = 0;
@@ -248,7 +248,7 @@ void Page_Ft::UpdateCursorLegend() {
 
 void Page_Ft::UpdateNetworkCursorTable() {
   auto* const table = Get<Grid>(kGrdMesureFt);
-  if (!ShownTracePage || !table || !table->IsVisible() || CursorsShown != 1) return;
+  if (!ShownTracePage || !::IsVisible(table) || CursorsShown != 1) return;
   const bool logic = NetworkShowsLogic();
   if (CursorMode == 1) return;
   DrawCursorReadouts();
@@ -280,8 +280,7 @@ void Page_Ft::CountShownChannels() {
 void Page_Ft::ColourLegendCells() {
   ChannelGroup group{};
   GetCurrentGroup(&group);
-  if (auto* panel = Get<plat::xaml::Panel>(ModelFlag != 0 ? kGrdBargraph10 : kGrdBargraph))
-    panel->SetBackground(BackgroundBrush.get());
+  SetPanelBackground(Get<plat::xaml::Panel>(ModelFlag != 0 ? kGrdBargraph10 : kGrdBargraph), BackgroundBrush.get(), 0);
   const ChannelSelection valid = Setup.ValidChannels;
   for (uint32_t i = 0; i < TraceGroupRowCount && i < kGroupSlotCount; i++) {
     plat::xaml::Panel* const cell = LegendCell(this, i);
@@ -291,7 +290,7 @@ void Page_Ft::ColourLegendCells() {
     plat::xaml::SolidColorBrush* brush =
         ch >= 0 && ch < kChannelBrushCount ? ChannelBrushes[ch].get() : GreyBrush.get();
     ColourLegendCell(cell, brush, 0);
-    cell->SetOpacity(ValidChannel(valid, ch) ? kCellValid : kCellInvalid);
+    SetPanelOpacity(cell, ValidChannel(valid, ch) ? kCellValid : kCellInvalid);
   }
 }
 
@@ -300,7 +299,7 @@ HRESULT Page_Ft::OnChannelButtonClick(Object* sender, RoutedEventArgs* args) {
   const HRESULT result = sender && args ? kHrNotImpl : kHrInvalidArg;
   auto* const button = dynamic_cast<plat::xaml::UIElement*>(sender);
   if (!button) return result;
-  const int b = GetIndexInParent(button);
+  const int b = GetButtonIndexInParent(button);
   const int p = GetIndexInParent(button->Parent());
   const int slot = (b / 2 - 1) + (p - (ModelFlag != 0 ? kFirstPair10 : kFirstPair)) * 2;
   if (b < 0 || p < 0 || slot < 0 || slot >= kGroupSlotCount) return result;

@@ -72,7 +72,7 @@ void Page_Ft::OnRefreshTimer() {
     return;
   }
   const plat::xaml::UIElement* legend = page->Element(ModelFlag != 0 ? kGrdBargraph10 : kGrdBargraph);
-  if (legend && legend->IsVisible()) {
+  if (::IsVisible(legend)) {
     NoteCall(kRefreshSteps, "Page_Ft::UpdateChannelLegend");
     page->UpdateChannelLegend();
   }

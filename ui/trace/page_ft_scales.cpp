@@ -53,12 +53,18 @@ constexpr size_t kNameLength = 26;
 constexpr int kShortLabel = 4;  // labels shorter than this keep the large font
 constexpr float kLabelFont = 10.0f, kCaptionFont = 11.0f, kSmallFont = 8.0f;
 
+// Child i of a scale layout (a grid), or null; the layout keeps it alive.
 Panel* ChildPanel(Panel* panel, int i) {
-  if (!panel || i < 0 || static_cast<size_t>(i) >= panel->Children().Count()) return nullptr;
-  return dynamic_cast<Panel*>(panel->Children().At(static_cast<size_t>(i)));
+  plat::xaml::Ref<plat::xaml::Grid> grid;
+  GetChildAt(panel, i, &grid);
+  return grid.get();
 }
 
-int ChildCount(Panel* panel) { return panel ? static_cast<int>(panel->Children().Count()) : 0; }
+int ChildCount(Panel* panel) {
+  int count = 0;
+  GetChildCount(panel, &count);
+  return count;
+}
 
 SolidColorBrush* ChannelBrush(int32_t ch) {
   return ch >= 0 && ch < kChannelBrushCount ? ChannelBrushes[ch].get() : nullptr;

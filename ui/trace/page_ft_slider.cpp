@@ -88,7 +88,7 @@ HRESULT Page_Ft::OnSliderArrowClick(Object* sender, RoutedEventArgs* args) {
   const auto* slider = Get<plat::xaml::Slider>(kSldSlider1);
   const double s = slider ? slider->GetValue() : 0.0;
   const double free_range = FreeRange();
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetRepeatButtonIndexInParent(sender)) {
     case kLeftArrow:
       Prefs.ZoomStart = s - kArrowStep > 0.0 ? (s - kArrowStep) * free_range / kSliderScale : 0.0;
       UpdatePositionSlider();

@@ -78,7 +78,7 @@ void PrepareMarginKeypad() {
 HRESULT Page_Ft::OnTemplateButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   PrepareMarginKeypad();
-  const int i = GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender));
+  const int i = GetIndexInParent(sender);
   if (i < 0 || i > kTemplateSave) return kHrOk;
   switch (i) {
     case kTemplateChannel:

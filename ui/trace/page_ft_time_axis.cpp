@@ -81,12 +81,13 @@ bool Usable(float quantity) { return std::isfinite(quantity) && quantity != 0.0f
 void PlaceLabels(Grid* axis, double division, double grid_left, double axis_left, double width) {
   using plat::xaml::HorizontalAlignment;
   using plat::xaml::TextBlock;
-  if (!axis) return;
-  const int labels = std::min(static_cast<int>(axis->Children().Count()), kAxisLabelCount);
+  int count = 0;
+  if (HrFailed(GetChildCount(axis, &count))) return;
+  const int labels = std::min(count, kAxisLabelCount);
   for (int i = 0; i < labels; i++) {
-    auto* const label = dynamic_cast<TextBlock*>(axis->Children().At(static_cast<size_t>(i)));
-    if (!label) continue;
-    const double text = plat::xaml::MeasureText(label->GetText(), plat::xaml::ResolveFont(label)).width;
+    plat::xaml::Ref<TextBlock> label;
+    if (GetChildTextBlock(axis, i, &label) != kHrOk) continue;
+    const double text = plat::xaml::MeasureText(label->GetText(), plat::xaml::ResolveFont(label.get())).width;
     const double graduation = grid_left + i * division;
     const double left = std::clamp(graduation - text / 2.0, 0.0, std::max(0.0, width - text));
     // The columns the label stands in (the live caption's spans three).
@@ -102,16 +103,19 @@ void PlaceLabels(Grid* axis, double division, double grid_left, double axis_left
 
 // The live caption stands centred in its columns, as the layout has it.
 void CentreLabels(Grid* axis) {
-  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
-  for (int i = 0; i < labels; i++)
-    if (auto* label = dynamic_cast<plat::xaml::FrameworkElement*>(axis->Children().At(static_cast<size_t>(i)))) {
-      label->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Center);
-      label->SetMargin(Thickness());
-    }
+  int labels = 0;
+  GetChildCount(axis, &labels);
+  for (int i = 0; i < labels; i++) {
+    plat::xaml::Ref<plat::xaml::TextBlock> label;
+    if (GetChildTextBlock(axis, i, &label) != kHrOk) continue;
+    label->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Center);
+    label->SetMargin(Thickness());
+  }
 }
 
 void ShowEveryLabel(Grid* axis) {
-  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
+  int labels = 0;
+  GetChildCount(axis, &labels);
   for (int i = 0; i < labels; i++) ShowChild(axis, i, 1);
 }
 
@@ -120,7 +124,8 @@ void ShowEveryLabel(Grid* axis) {
 void Page_Ft::UpdateTimeBaseCaption() {
   NoteCall("TracePage", "Page_Ft::UpdateTimeBaseCaption");
   auto* const axis = Get<Grid>(kGrdEchelleXFt);
-  const int labels = axis ? static_cast<int>(axis->Children().Count()) : 0;
+  int labels = 0;
+  GetChildCount(axis, &labels);
   const uint8_t state = SharedField(Shared(Prefs.RecorderState));
   const bool memory_output = MemoryOutputActive != 0;
   const bool not_recording =

@@ -168,7 +168,7 @@ void Page_Ft::ShowToolbarButtons() {
 
 void Page_Ft::SetFullScreen(uint8_t on) {
   plat::xaml::Thickness margin(0.0f, on == 1 ? kFullScreenTop : 0.0f, 0.0f, 0.0f);
-  ShowElementPtr(Element(kUsrStatusFt), on == 0 ? 1 : 0);
+  ShowStatusControl(Get<plat::xaml::UserControl>(kUsrStatusFt), on == 0 ? 1 : 0);
   ShowElementPtr(Element(kGrdBoutonsFt), on == 0 ? 1 : 0);
   if (plat::xaml::FrameworkElement* toolbar = Element(kGrdBoutonsFt)) toolbar->SetMargin(margin);
   margin.left = kChartLeftMargin;
@@ -181,7 +181,7 @@ void Page_Ft::SetFullScreen(uint8_t on) {
 // Leaves full screen: the status bar and the toolbar come back.
 HRESULT Page_Ft::OnPleinEcranClick(Object* sender, RoutedEventArgs* args) {
   ViewFullScreen = 0;
-  ShowElementPtr(Element(kUsrStatusFt), 1);
+  ShowStatusControl(Get<plat::xaml::UserControl>(kUsrStatusFt), 1);
   SetFullScreen(0);
   ShowElementPtr(Element(kGrdBoutonsFt), 1);
   ShowElementPtr(Element(kBtnPleinEcranFt), 0);
@@ -225,10 +225,12 @@ void Page_Ft::ApplyChartColours() {
   // The cursor table's header follows the grid's colour: one read before
   // this colour came (a record's own setup) may not read on its panel.
   ColourCursorTableHeader();
-  if (chart && shown >= kFirstGraticule && shown < kFirstGraticule + 10)
-    if (auto* graticule = dynamic_cast<plat::xaml::Panel*>(chart->Children().At(static_cast<size_t>(shown))))
-      for (size_t i = 0; i < graticule->Children().Count(); i++)
-        SetChildStroke(graticule, static_cast<int>(i), GridBrush.get(), 0);
+  plat::xaml::Ref<Grid> graticule;
+  if (shown >= kFirstGraticule && shown < kFirstGraticule + 10 && GetChildAt(chart, shown, &graticule) == kHrOk) {
+    int lines = 0;
+    GetChildCount(graticule.get(), &lines);
+    for (int i = 0; i < lines; i++) SetChildStroke(graticule.get(), i, GridBrush.get(), 0);
+  }
   CountShownChannels();
 }
 
@@ -241,7 +243,7 @@ HRESULT Page_Ft::OnDmmPanelButtonClick(Object* sender, RoutedEventArgs* args) {
   const uint16_t other = ModelFlag != 0 ? kGrdBargraph : kGrdBargraph10;
   plat::xaml::FrameworkElement* const legend = live->Element(panel);
   bool unfolded = false;
-  if (legend && legend->IsVisible() && Setup.RunDisplayMode == 1) {
+  if (::IsVisible(legend) && Setup.RunDisplayMode == 1) {
     ShowElementPtr(live->Element(kGrdBargraph), 0);
     ShowElementPtr(live->Element(kGrdBargraph10), 0);
     ShowElementPtr(live->Element(kGrdBargraphCollapsed), 1);

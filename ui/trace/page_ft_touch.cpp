@@ -151,7 +151,7 @@ HRESULT Page_Ft::OnMeasureLineMouseMove(Object* sender, MouseEventArgs* args) {
 
 void Page_Ft::LeaveFullScreenByTouch() {
   ViewFullScreen = 0;
-  ShowElementPtr(Element(kUsrStatusFt), 1);
+  ShowStatusControl(Get<plat::xaml::UserControl>(kUsrStatusFt), 1);
   SetFullScreen(0);
   ShowElementPtr(Element(kGrdBoutonsFt), 1);
   ShowElementPtr(Element(kBtnPleinEcranFt), 0);

@@ -315,12 +315,12 @@ HRESULT Page_XY::OnLoaded() {
 // bar unless an acquisition runs.
 void Page_XY::ShowFullScreenForm() {
   if (ViewFullScreen == 1) {
-    ShowElementPtr(Element(kUsrStatusXY), 0);
+    ShowStatusControl(Get<plat::xaml::UserControl>(kUsrStatusXY), 0);
     ShowElementPtr(Element(kGrdBoutonsXY), 0);
     ShowElementPtr(Element(kBtnPleinEcran), 1);
     return;
   }
-  ShowElementPtr(Element(kUsrStatusXY), 1);
+  ShowStatusControl(Get<plat::xaml::UserControl>(kUsrStatusXY), 1);
   UpdateStatusIcons(Get<plat::xaml::UserControl>(kUsrStatusXY));
   ShowElementPtr(Element(kBtnPleinEcran), 0);
   const uint8_t state = SharedField(Shared(Prefs.RecorderState));

@@ -79,8 +79,6 @@ int ChosenChannel() {
   return c >= 0 && c < kChannelZoomCount ? c : -1;
 }
 
-bool Shown(plat::xaml::UIElement* e) { return e && e->GetVisibility() == plat::xaml::Visibility::Visible; }
-
 }  // namespace
 
 // ---- the popups' results ----
@@ -184,7 +182,7 @@ void Page_XY::UndoCursorChannelZoom() {
 
 HRESULT Page_XY::OnCommandButtonClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(dynamic_cast<plat::xaml::UIElement*>(sender))) {
+  switch (GetButtonIndexInParent(sender)) {
     case kCmdScreenSetup: OpenForResult(kWndConfEcran, &Page_XY::OnScreenSetupWindowClosed); break;
     case kCmdTrace:
       XyTraceEnabled = XyTraceEnabled == 0 ? 1 : 0;
@@ -239,18 +237,18 @@ HRESULT Page_XY::OnCommandButtonClick(Object* sender, RoutedEventArgs* args) {
 
 void Page_XY::EnterFullScreen() {
   ViewFullScreen = 1;
-  ShowElementPtr(Element(kUsrStatusXY), 0);
+  ShowStatusControl(Get<plat::xaml::UserControl>(kUsrStatusXY), 0);
   ShowElementPtr(Element(kGrdBoutonsXY), 0);
   ShowElementPtr(Element(kBtnPleinEcran), 1);
   // The dimming behind the leave key follows the 20-input panel (hidden on
   // the 10-input model).
-  ShowElementPtr(Element(kBackgroundDmm), Shown(Element(kGrdBargraph)) ? 1 : 0);
+  ShowElementPtr(Element(kBackgroundDmm), ::IsVisible(Element(kGrdBargraph)));
   ShowElementPtr(Element(kGrdSlider), 0);
 }
 
 void Page_XY::LeaveFullScreen() {
   ViewFullScreen = 0;
-  ShowElementPtr(Element(kUsrStatusXY), 1);
+  ShowStatusControl(Get<plat::xaml::UserControl>(kUsrStatusXY), 1);
   ShowElementPtr(Element(kGrdBoutonsXY), 1);
   ShowElementPtr(Element(kBtnPleinEcran), 0);
   ShowElementPtr(Element(kGrdSlider), 0);
@@ -267,7 +265,7 @@ HRESULT Page_XY::OnExitFullScreenClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Page_XY::OnToggleSidePanelClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   plat::xaml::UIElement* const panel = Element(ModelFlag == 0 ? kGrdBargraph : kGrdBargraph10);
-  const bool unfold = !Shown(panel) || Setup.RunDisplayMode != 1;
+  const bool unfold = ::IsVisible(panel) == 0 || Setup.RunDisplayMode != 1;
   ShowElementPtr(Element(kGrdBargraphCollapsed), unfold ? 0 : 1);
   ShowElementPtr(panel, unfold ? 1 : 0);
   SetConfigByteLocked(&Setup.RunDisplayMode, unfold ? 1 : 0);
@@ -280,7 +278,7 @@ HRESULT Page_XY::OnChannelButtonClick(Object* sender, RoutedEventArgs* args) {
   auto* const button = dynamic_cast<plat::xaml::UIElement*>(sender);
   auto* const pair = button ? button->Parent() : nullptr;
   if (!pair) return kHrOk;
-  const int slot = GetIndexInParent(button) / 2 - 1 +
+  const int slot = GetButtonIndexInParent(button) / 2 - 1 +
                    2 * (GetIndexInParent(pair) - (ModelFlag == 0 ? kFirstPairRow : kFirstPairRow10));
   if (slot < 0 || slot >= kGroupSlotCount) return kHrOk;
   ChannelGroup group{};

@@ -100,6 +100,6 @@ void Page_XY::ColourSidePanel() {
     Panel* const cell = Get<Panel>(cells[n]);
     const int32_t c = SlotChannel(group.Slots[n]);
     if (c >= 0) ColourLegendCell(cell, ChannelBrushes[c].get(), Setup.ChannelColour[c]);
-    if (cell) cell->SetOpacity(IsMeterChannelAcquired(valid, c) ? kCellShown : kMeterDimmed);
+    SetPanelOpacity(cell, IsMeterChannelAcquired(valid, c) ? kCellShown : kMeterDimmed);
   }
 }

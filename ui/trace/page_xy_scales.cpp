@@ -119,8 +119,9 @@ size_t WriteMark(Panel* marks, int i, double value, uint8_t c) {
 }
 
 void HideChildren(Panel* panel) {
-  if (!panel) return;
-  for (size_t i = 0; i < panel->Children().Count(); i++) ShowChild(panel, int(i), 0);
+  int n = 0;
+  GetChildCount(panel, &n);
+  for (int i = 0; i < n; i++) ShowChild(panel, i, 0);
 }
 
 }  // namespace
@@ -197,7 +198,7 @@ void Page_XY::ShowXScale() {
   char text[kCaptionSize];
   FormatScaleCaption(x, range.top, kXUnitSize, text);
   SetText(caption, text);
-  if (caption) caption->SetForeground(TextBrushOf(x));
+  SetTextBlockForeground(caption, TextBrushOf(x));
 }
 
 void Page_XY::ShowYScale(int32_t channel) {
@@ -225,23 +226,25 @@ void Page_XY::ShowYScale(int32_t channel) {
   const DisplayRange range = RangeOf(y);
   const float step = (range.top - range.bottom) / 10.0f;
   const double divisor = Divisor(y, ChannelMaxAbsBound(y));
-  auto* const marks = dynamic_cast<Panel*>(scale->Children().At(kYMarks));
+  plat::xaml::Ref<plat::xaml::Grid> marks;
+  GetChildAt(scale, kYMarks, &marks);
   size_t lowest = 0;
   for (int i = 0; i < kMarkCount; i++) {
-    lowest = WriteMark(marks, i, (range.top - float(i) * step) / divisor, y);
-    ShowChild(marks, i, 1);
+    lowest = WriteMark(marks.get(), i, (range.top - float(i) * step) / divisor, y);
+    ShowChild(marks.get(), i, 1);
   }
-  if (auto* caption = dynamic_cast<TextBlock*>(scale->Children().At(kYCaption))) SetYScaleCaption(y, caption, lowest);
+  plat::xaml::Ref<TextBlock> caption;
+  if (GetChildTextBlock(scale, kYCaption, &caption) == kHrOk) SetYScaleCaption(y, caption.get(), lowest);
 }
 
 void Page_XY::SetYScaleCaption(uint8_t channel, TextBlock* caption, size_t length) {
   if (!caption || !IsChannel(channel)) return;
   char text[kCaptionSize];
   FormatScaleCaption(channel, ChannelMaxAbsBound(channel), kYUnitSize, text);
-  caption->SetVisibility(plat::xaml::Visibility::Visible);
+  ShowTextBlock(caption, 1);
   caption->SetFontSize(length < kShortText ? kCaptionFontLarge : kCaptionFontSmall);
   SetText(caption, text);
-  caption->SetForeground(TextBrushOf(channel));
+  SetTextBlockForeground(caption, TextBrushOf(channel));
 }
 
 void Page_XY::FillBoundLabels() {
@@ -279,7 +282,8 @@ void Page_XY::FitScalesToPlot(float side) {
   }
   if (auto* scale = Get<Grid>(kGrdEchelleY)) {
     scale->SetHeight(side);
-    if (auto* marks = dynamic_cast<plat::xaml::FrameworkElement*>(scale->Children().At(kYMarks))) {
+    plat::xaml::Ref<plat::xaml::Grid> marks;
+    if (GetChildAt(scale, kYMarks, &marks) == kHrOk) {
       marks->SetHeight(side + half);
       marks->SetMargin(plat::xaml::Thickness(0.0f, -half, 0.0f, 0.0f));
     }

@@ -11,6 +11,6 @@ void EnableTraceKey(plat::xaml::Control* key, uint8_t enabled) {
 }
 
 void EnableTraceBarKey(plat::xaml::Panel* bar, int i, uint8_t enabled) {
-  if (!bar) return;
-  EnableTraceKey(dynamic_cast<plat::xaml::Control*>(bar->Children().At(size_t(i))), enabled);
+  if (HrFailed(EnableChild(bar, i, enabled))) return;
+  SetChildOpacity(bar, i, enabled != 0 ? 1.0f : kTraceKeyOffOpacity);
 }

@@ -164,7 +164,7 @@ void Wnd_Attention::DeliverAnswer() {
 HRESULT Wnd_Attention::OnAnswerClick(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::Button*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(key);
+  const int index = GetButtonIndexInParent(key);
   if (index == kYesKey || index == kNoKey) {
     AttentionAnswer = index == kYesKey ? 1 : 0;
     DeliverAnswer();

@@ -92,7 +92,7 @@ class Wnd_BlocFichier final : public CustomUserControl {
   HRESULT OnBlockStepClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    const int index = GetIndexInParent(key);
+    const int index = GetRepeatButtonIndexInParent(key);
     if (index == kBlockDown && SelectedBlockNumber > 1) SelectedBlockNumber--;
     if (index == kBlockUp && SelectedBlockNumber <= HighestBlockIndex) SelectedBlockNumber++;
     ShowBlockNumber();
@@ -102,7 +102,7 @@ class Wnd_BlocFichier final : public CustomUserControl {
   HRESULT OnButtonClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    switch (GetIndexInParent(key)) {
+    switch (GetButtonIndexInParent(key)) {
       case kReadBlockKey: PostBackgroundCall(ShowSelectedMemoryBlock); break;
       case kReadFileKey:
         FileOpenMode = 1;

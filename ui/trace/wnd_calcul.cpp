@@ -110,7 +110,7 @@ class Wnd_Calcul final : public CustomUserControl {
   HRESULT OnCountStepClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    const int index = GetIndexInParent(key);
+    const int index = GetRepeatButtonIndexInParent(key);
     const uint8_t count = Setup.MeasurementCount;
     if ((index == kCountDown && count > 1) || (index == kCountUp && count < kMeasurementSlotCount)) {
       SetConfigByteLocked(&Setup.MeasurementCount, index == kCountDown ? count - 1 : count + 1);
@@ -123,7 +123,7 @@ class Wnd_Calcul final : public CustomUserControl {
   HRESULT OnChannelClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    const int k = GetIndexInParent(key);
+    const int k = GetButtonIndexInParent(key);
     if (k < 0 || k >= kMeasurementSlotCount) return kHrOk;
     CalculChannelSlot = uint32_t(k);
     PresetRunningModelPicker(int16_t(SlotChannel(k)));
@@ -144,7 +144,7 @@ class Wnd_Calcul final : public CustomUserControl {
   HRESULT OnFunctionClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    const int k = GetIndexInParent(key);
+    const int k = GetButtonIndexInParent(key);
     if (k < 0 || k >= kMeasurementSlotCount) return kHrOk;
     CalculChannelSlot = EditedMeasurementSlot = uint32_t(k);
     result_.Open(this, kWndFctMath, &Wnd_Calcul::OnFunctionChosen);
@@ -173,7 +173,7 @@ class Wnd_Calcul final : public CustomUserControl {
   HRESULT OnCommonChannelStepClick(Object* sender, RoutedEventArgs* args) {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
-    const int index = GetIndexInParent(key);
+    const int index = GetRepeatButtonIndexInParent(key);
     const int c0 = SlotChannel(0);
     const int target = index == kCountDown ? NextRecorded(c0, -1) : index == kCountUp ? NextRecorded(c0, +1) : -1;
     if (target >= 0) {

@@ -149,7 +149,7 @@ class Wnd_Calibre final : public CustomUserControl {
     if (!key || !args) return kHrInvalidArg;
     const uint32_t c = TraceCursorChannel;
     if (!Editable(c)) return kHrOk;
-    const int index = GetIndexInParent(key);
+    const int index = GetRepeatButtonIndexInParent(key);
     const double range = Setup.ChannelDisplaySpan[c], zero = Setup.ChannelDisplayLevel[c];
     const int position = Setup.ChannelScreenPosition[c];
     auto* const position_byte = reinterpret_cast<uint8_t*>(&Setup.ChannelScreenPosition[c]);
@@ -190,7 +190,7 @@ class Wnd_Calibre final : public CustomUserControl {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
     const uint32_t c = TraceCursorChannel;
-    const int index = GetIndexInParent(key);
+    const int index = GetButtonIndexInParent(key);
     if (index == kExitKey) {
       if (Editable(openedChannel)) ChannelZoomSaved[openedChannel] = ChannelScaleChanged(openedChannel) ? 1 : 0;
       CloseWindow(1);

@@ -372,7 +372,7 @@ void Wnd_ConfEcran::ShowSlotPosition() {
 HRESULT Wnd_ConfEcran::OnGraphTypeClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(radio);
+  const int index = GetRadioIndexInParent(radio);
   if (index != kFirst && index != kSecond) return kHrOk;
   SetConfigByteLocked(&Setup.GraphType, index);
   ShowGraphTypeOptions();
@@ -384,7 +384,7 @@ HRESULT Wnd_ConfEcran::OnGraphTypeClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_ConfEcran::OnTraceStyleClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(radio);
+  const int index = GetRadioIndexInParent(radio);
   if (index != kFirst && index != kSecond) return kHrOk;
   SetConfigByteLocked(&Setup.SetupByte4E87, index);
   Commit();
@@ -394,7 +394,7 @@ HRESULT Wnd_ConfEcran::OnTraceStyleClick(Object* sender, RoutedEventArgs* args) 
 HRESULT Wnd_ConfEcran::OnMeasureClick(Object* sender, RoutedEventArgs* args) {
   auto* box = dynamic_cast<plat::xaml::CheckBox*>(sender);
   if (!box || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(box)) {
+  switch (GetCheckBoxIndexInParent(box)) {
     case kFirst: SetConfigByteLocked(&Setup.RunDisplayMode, Ticked(box)); break;
     case kSecond:
       if (!Ticked(box)) {
@@ -414,7 +414,7 @@ HRESULT Wnd_ConfEcran::OnMeasureClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_ConfEcran::OnBoundsClick(Object* sender, RoutedEventArgs* args) {
   auto* box = dynamic_cast<plat::xaml::CheckBox*>(sender);
   if (!box || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(box)) {
+  switch (GetCheckBoxIndexInParent(box)) {
     case kFirst:
       SetConfigByteLocked(&Setup.ParameterTablesShown, Ticked(box));
       ShowBounds();
@@ -429,7 +429,7 @@ HRESULT Wnd_ConfEcran::OnBoundsClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_ConfEcran::OnClockClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(radio);
+  const int index = GetRadioIndexInParent(radio);
   if (index != kFirst && index != kSecond) return kHrOk;
   SetConfigByteLocked(&Setup.ChartDateOn, 1 - (index & 1));
   Commit();
@@ -464,7 +464,7 @@ HRESULT Wnd_ConfEcran::OnScreenCountClick(Object* sender, RoutedEventArgs* args)
   auto* key = dynamic_cast<plat::xaml::ButtonBase*>(sender);
   if (!key || !args) return kHrInvalidArg;
   const uint8_t count = Shared(ScreenCount());
-  switch (GetIndexInParent(key)) {
+  switch (GetRepeatButtonIndexInParent(key)) {
     case kCountFewer:
       if (count <= 1) return kHrOk;
       SetConfigByteLocked(&ScreenCount(), count - 1);
@@ -537,7 +537,7 @@ HRESULT Wnd_ConfEcran::OnColourClick(Object* sender, RoutedEventArgs* args) {
   if (!key || !args) return kHrInvalidArg;
   static constexpr Handler kHandlers[kChartColourCount] = {&W::OnBackgroundChosen, &W::OnGridColourChosen,
                                                            &W::OnCursorColourChosen};
-  const int index = GetIndexInParent(key);
+  const int index = GetButtonIndexInParent(key);
   if (index < 0 || index >= kChartColourCount) return kHrOk;
   OfferChartColour(index);
   result_.Open(this, kWndCouleur, kHandlers[index]);

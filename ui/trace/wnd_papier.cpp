@@ -203,7 +203,7 @@ void Wnd_Papier::ShowAnnotation() {
 HRESULT Wnd_Papier::OnRadioClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(radio);
+  const int index = GetRadioIndexInParent(radio);
   Grid* root = grdPapier_.get();
   if (index >= kFirstGridKind && index < kFirstGridKind + kPaperGridKinds) {
     StorePaperGridKind(index - kFirstGridKind);

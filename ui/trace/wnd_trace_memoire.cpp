@@ -132,7 +132,7 @@ void Wnd_TraceMemoire::ShowPoints() {
 HRESULT Wnd_TraceMemoire::OnButtonClick(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::Button*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  switch (GetIndexInParent(key)) {
+  switch (GetButtonIndexInParent(key)) {
     case kStartKey: PostBackgroundCall(&StartMemoryPlot); break;
     case kTitleKey:
       PrepareChartTitleEntry();
@@ -156,7 +156,7 @@ HRESULT Wnd_TraceMemoire::OnTitleEntered(Object* sender, BoolChangedEventArgs* a
 HRESULT Wnd_TraceMemoire::OnRadioClick(Object* sender, RoutedEventArgs* args) {
   auto* radio = dynamic_cast<plat::xaml::RadioButton*>(sender);
   if (!radio || !args) return kHrInvalidArg;
-  const int index = GetIndexInParent(radio);
+  const int index = GetRadioIndexInParent(radio);
   if (index >= kFirstGridKind && index < kFirstGridKind + kPaperGridKinds)
     StorePaperGridKind(index - kFirstGridKind);
   else if (index >= kFirstLineWidth && index < kFirstLineWidth + kPaperLineWidths)

@@ -192,11 +192,17 @@ uint8_t IsChannelScaleInverted(uint8_t channel) {
 }
 
 void FormatRawAsPhysical(char* out, uint8_t channel, int32_t raw) {
-  uint8_t source = channel;
-  // A power-analysis parameter on an input channel shows that channel.
-  if (NetworkMode() && channel < kAnalysisQuantityCount && QuantityOf(channel) == kQuantityInputChannel)
-    source = static_cast<uint8_t>((LiveEpaParamWords[channel] >> 10) & 127u);
-  FormatValueBySource(out, source, Raw(raw), PlotRunning);
+  if (NetworkMode() && channel < kAnalysisQuantityCount) {
+    if (QuantityOf(channel) == kQuantityInputChannel) {
+      // A power-analysis parameter on an input channel shows that channel.
+      const auto source = static_cast<uint8_t>((LiveEpaParamWords[channel] >> 10) & 127u);
+      FormatValueBySource(out, source, Raw(raw), PlotRunning);
+      return;
+    }
+    FormatQuantitySampleValue(out, channel, raw);  // any other quantity
+    return;
+  }
+  FormatValueBySource(out, channel, Raw(raw), PlotRunning);
 }
 
 void FormatEdgeTimeText(float value, char* out) {

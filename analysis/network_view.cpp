@@ -14,8 +14,10 @@
 #include "analysis/harmonic_analysis.h"
 #include "analysis/network_quantities.h"
 #include "analysis/value_conversion.h"
+#include "chart/display_trigger.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
+#include "core/legacy_draw.h"
 #include "core/main_window.h"
 #include "core/measure_text.h"
 #include "core/setup_block.h"
@@ -216,9 +218,10 @@ void ResetEnergyCounters() {
 }
 
 void DrawNetworkView() {
-  if (NetworkView.ViewHold == 1) return;
-  // The scope sweep, the value table and the Fresnel diagram draw on the
-  // legacy layer, which shows nothing; their state still follows.
+  if (LegacyViewHold.load() == 1 || NetworkView.ViewHold == 1) return;
+  // The value table and the Fresnel diagram draw on the legacy layer, which
+  // shows nothing; their state still follows.
+  if (Setup.NetworkSettings.NetworkByte528B == 1) ShowTriggeredSweep();  // the scope's sweep
   if (NetworkViewRefreshRequest.exchange(0) != 0) {
     DrawMeasureTable();
     if (Setup.NetworkSettings.NetworkByte528C == 1) {

@@ -10,6 +10,7 @@ uint16_t ScreenWidth = 0;
 uint16_t ScreenHeight = 0;
 LegacyTextLayout LegacyText = {};
 ColourMasks ColourFormat = {};
+std::atomic<uint8_t> LegacyViewHold{0};
 
 namespace {
 

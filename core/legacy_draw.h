@@ -7,6 +7,7 @@
 // The routines of the old layer that only drew (texts at the cursor, lines,
 // boxes, fonts, pens, check marks, plot and value hooks) are not part of it.
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -83,6 +84,11 @@ int16_t AdvanceTextCursor(int16_t x);
 // Moves the cursor so that the text would be centred before column x; draws
 // nothing.
 void DrawTextCentred(const char* text, int16_t x);
+
+// The legacy screens' view-hold byte: 1 keeps the network view from being
+// drawn again. The legacy screens that would set it take no input, so it
+// stays 0 unless a test sets it.
+extern std::atomic<uint8_t> LegacyViewHold;
 
 // ---- colour words: red bits 0-7, green 8-15, blue 16-23 ----
 struct ColourMasks {

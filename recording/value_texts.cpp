@@ -95,6 +95,13 @@ void FormatChannelValueDelta(char* text, uint8_t n, int32_t delta) {
   FormatMeasureValueAndUnit(text, n, value, 0);
 }
 
+void FormatQuantitySampleValue(char* text, uint8_t n, int32_t raw) {
+  text[0] = 0;
+  if (n >= kNetworkQuantityCount) return;
+  FormatMeasureValueAndUnit(text, n, static_cast<float>(static_cast<int16_t>(raw)) * NetworkBlock.Quantities[n].Scale,
+                            0);
+}
+
 void FormatChannelRawDifference(char* text, uint8_t n, uint16_t raw_a, uint16_t raw_b, uint8_t record_source) {
   text[0] = 0;
   uint8_t channel = n;

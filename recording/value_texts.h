@@ -20,5 +20,8 @@ void FormatValueBySource(char* text, uint8_t n, uint16_t raw, uint8_t record_sou
 void FormatChannelValue(char* text, uint8_t n, int32_t raw);
 // The value of a raw difference of trace n.
 void FormatChannelValueDelta(char* text, uint8_t n, int32_t delta);
+// Power-network quantity n's sample, taken as a signed 16-bit number, times
+// the quantity's scale in the analysis block, with its unit.
+void FormatQuantitySampleValue(char* text, uint8_t n, int32_t raw);
 // The value of the difference of two raw words of trace n, without sign.
 void FormatChannelRawDifference(char* text, uint8_t n, uint16_t raw_a, uint16_t raw_b, uint8_t record_source);

@@ -14,9 +14,11 @@
 #include "acquisition/trace_ring.h"
 #include "analysis/analysis_services.h"
 #include "analysis/measurements.h"
+#include "analysis/network_quantities.h"
 #include "chart/display_trigger.h"
 #include "core/channel_set.h"
 #include "core/main_window.h"
+#include "recording/record_header.h"
 #include "recording/recording_services.h"
 #include "recording/time_texts.h"
 #include "recording/value_texts.h"
@@ -38,6 +40,7 @@ class MeasurementReadout : public qar_test::RecordingFixture {
   }
   void TearDown() override {
     RecordViewActive = 0;
+    ResetNetworkQuantityState();
     ResetMeasurementState();
     ResetMeasurementReadoutState();
     std::memset(TraceRing, 0, sizeof TraceRing);
@@ -90,6 +93,33 @@ TEST_F(MeasurementReadout, LabelsNameTheChannelAndTheKind) {
   SetCurrentLanguage(kLangFrench);
   Value(kMeasureRiseEdge);
   EXPECT_EQ(label_, "A1:Temps de montée");
+}
+
+// In power-network analysis a parameter on an input reads as that input; any
+// other quantity is its signed sample times the parameter's scale, with the
+// quantity's unit.
+TEST_F(MeasurementReadout, RawValuesOfPowerNetworkParametersAreScaledByTheirEntry) {
+  ::Setup.NetworkAnalysisMode = 1;
+  LiveEpaParamWords[1] = 7 | (9u << 10);  // input channel 9
+  LiveEpaParamWords[2] = 0;               // a voltage quantity
+  std::memcpy(QuantityUnitTexts[2], "V\0\0\0\0\0", 6);
+  NetworkBlock.Quantities[2].Scale = 0.5f;
+  char text[kMeasureValueSize], want[kMeasureValueSize];
+  FormatRawAsPhysical(text, 1, 1234);
+  FormatValueBySource(want, 9, 1234, PlotRunning);
+  EXPECT_STREQ(text, want);
+  for (int32_t raw : {400, 0xFF38, 0}) {
+    SCOPED_TRACE(raw);
+    FormatRawAsPhysical(text, 2, raw);
+    FormatQuantitySampleValue(want, 2, raw);
+    EXPECT_STREQ(text, want);
+    EXPECT_NE(std::string(text).find('V'), std::string::npos);
+  }
+  // Outside the analysis the channel's own value.
+  ::Setup.NetworkAnalysisMode = 0;
+  FormatRawAsPhysical(text, 1, 1234);
+  FormatValueBySource(want, 1, 1234, PlotRunning);
+  EXPECT_STREQ(text, want);
 }
 
 TEST_F(MeasurementReadout, FrequencyPeriodAndDutyLimits) {

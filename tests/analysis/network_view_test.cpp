@@ -14,6 +14,8 @@
 #include "acquisition/sample_periods.h"
 #include "analysis/harmonic_analysis.h"
 #include "analysis/network_quantities.h"
+#include "chart/display_trigger.h"
+#include "core/legacy_draw.h"
 #include "core/measure_text.h"
 #include "core/text_export.h"
 #include "recording/realtime_file.h"
@@ -36,6 +38,8 @@ class NetworkViewTest : public qar_test::RecordingFixture {
     std::strcpy(RecordFilePath, kFirstRecord);
   }
   void TearDown() override {
+    LegacyViewHold = 0;
+    ResetDisplayTriggerState();
     CloseHarmonicsExportFile();
     ResetNetworkViewState();
     ResetNetworkQuantityState();
@@ -294,6 +298,32 @@ TEST_F(NetworkViewTest, NetworkValueTextAndEnergyReset) {
   EXPECT_EQ(NetworkValues.Energy[0], 0.0f);
   EXPECT_EQ(NetworkValues.Energy[3], 0.0f);
   EXPECT_EQ(NetworkValues.EnergySampleCount, 0u);
+}
+
+// The network view shows the captured sweep when the scope is on, and is not
+// drawn at all while either view-hold byte is set.
+TEST_F(NetworkViewTest, TheViewShowsTheSweepOfTheScopeUnlessItIsHeld) {
+  struct Case {
+    uint8_t legacy_hold, network_hold, scope;
+    bool sweep_shown, table_drawn;
+  };
+  const Case cases[] = {
+      {0, 0, 1, true, true},    // the sweep shown, the trigger armed again
+      {0, 0, 0, false, true},   // no scope: the sweep waits
+      {1, 0, 1, false, false},  // the legacy view hold: nothing at all
+      {0, 1, 1, false, false},  // the network view hold
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.legacy_hold) << int(c.network_hold) << int(c.scope));
+    LegacyViewHold = c.legacy_hold;
+    NetworkView.ViewHold = c.network_hold;
+    ::Setup.NetworkSettings.NetworkByte528B = c.scope;
+    SweepCaptured = 1;
+    NetworkViewRefreshRequest = 1;
+    DrawNetworkView();
+    EXPECT_EQ(SweepCaptured, c.sweep_shown ? 0 : 1);
+    EXPECT_EQ(NetworkViewRefreshRequest.load(), c.table_drawn ? 0 : 1);
+  }
 }
 
 TEST_F(NetworkViewTest, HarmonicResultsAndTheirRestart) {

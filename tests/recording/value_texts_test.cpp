@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/channel_values.h"
@@ -159,6 +160,17 @@ TEST_F(ValueTextsTest, TracesOfNetworkAnalysis) {
   // On the channel menu screen the delta is the channel's own.
   LegacyScreenId = 4;
   EXPECT_EQ(Text(FormatChannelValueDelta, 2, 100), Delta(2, 100));
+
+  // A quantity's sample: signed, times its scale in the loaded analysis block.
+  for (const auto& [raw, value] : {std::pair<int32_t, float>{400, 200.0f}, {0xFF38, -100.0f}, {0, 0.0f}}) {
+    SCOPED_TRACE(raw);
+    char got[kValueTextSize];
+    FormatQuantitySampleValue(got, 2, raw);
+    FormatMeasureValueAndUnit(want, 2, value, 0);
+    EXPECT_STREQ(got, want);
+  }
+  FormatQuantitySampleValue(want, 70, 1);  // no such quantity
+  EXPECT_STREQ(want, "");
 
   // A quantity difference: |(b - a) x scale| from the loaded analysis block.
   char ab[kValueTextSize], ba[kValueTextSize];

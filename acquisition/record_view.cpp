@@ -165,9 +165,8 @@ void EnterRecordView() {
 
 uint8_t OpenPendingRunMenu() {
   if (RunMenuRequest != 1) return 0;
-  // The legacy run menu draws nothing in this system: the refresh is what
-  // remains of opening it.
   RequestTraceRefresh();
+  SelectPendingRunMenu();  // the legacy run menu draws nothing in this system
   return 1;
 }
 

@@ -234,6 +234,14 @@ void RequestTraceRefresh() {
   if (RecordViewActive == 0) ApplyRunDisplaySettings();
 }
 
+void LeaveRunMenu() {
+  MenuState.RunMenuMode = 0;
+  ClearMenuTree();
+  LegacyScreenId = kLegacyTraceScreen;
+  LegacyInputMode = kInputTrace;
+  RequestTraceRefresh();
+}
+
 void ToggleFullScreen() {
   FullScreenFlag = static_cast<uint8_t>((FullScreenFlag.load() ^ 1) & 1);
   if (FullScreenFlag == 1 && RunViewMode == 1) RunViewMode = 0;

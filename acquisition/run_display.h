@@ -53,6 +53,10 @@ void ResetTraceScreen(uint8_t mode);
 void ApplyRunDisplaySettings();
 void ResetRunState();
 void RequestTraceRefresh();
+// The legacy run menu left for the trace screen: the run-menu byte and the
+// menu tree cleared, the trace screen's id and input mode, the trace drawn
+// again. Only legacy menu items call it.
+void LeaveRunMenu();
 void ToggleFullScreen();
 void TogglePlot();
 void UnrollTraceRing();

@@ -265,7 +265,11 @@ void PrepareTextExport() {
   else
     RecordFileState = kFileStateExists;  // never replaced: the save window asks first
   if (RecordFileState != kFileStateOpen) {
-    if (EndOfAcquisitionState == 2) EndOfAcquisitionState = 3;
+    if (EndOfAcquisitionState == 2)
+      EndOfAcquisitionState = 3;
+    else if (RecordFileState == kFileStateExists)
+      // The legacy menus' question; nothing shows or answers it here.
+      AskMenuConfirmation([](uint32_t, uint32_t, uint32_t) { RequestAcquisitionStop(); }, kQuestionCancelValidate);
     PostFileErrorText();
     return;
   }

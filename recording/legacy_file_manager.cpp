@@ -678,7 +678,7 @@ void AskFileOverwrite(const char* path, void (*repeat)()) {
   std::snprintf(FileManager.OverwritePath, sizeof FileManager.OverwritePath, "%s", path);
   FileManager.OverwriteRepeat = repeat;
   FileManager.OverwriteSavedReturn = MenuState.MenuReturnCallback;
-  AskMenuConfirmation([](uint32_t, uint32_t, uint32_t) { ValidateFileOverwrite(); }, 5);
+  AskMenuConfirmation([](uint32_t, uint32_t, uint32_t) { ValidateFileOverwrite(); }, kQuestionBackValidate);
   MenuState.MenuReturnCallback = [](uint32_t, uint32_t, uint32_t) {
     FileManager.OverwritePath[0] = 0;
     MenuState.MenuReturnCallback = FileManager.OverwriteSavedReturn;

@@ -36,7 +36,6 @@ constexpr uint8_t kAdjustedChannels = 204;
 constexpr uint8_t kMaxMinimumBacklight = 25;
 constexpr uint8_t kBacklightAboveMinimum = 7;
 constexpr uint8_t kScopeOneChannel = 1;
-constexpr uint8_t kConfirmCancelValidate = 1;  // "Annuler" + "Valider"
 constexpr uint8_t kCountersClearedAfter = 5;
 
 // Levels of the two legacy pages.
@@ -189,7 +188,7 @@ void OnAdjustProbeChanged() {
   OpenAdjustmentPage();
 }
 
-void AskAdjustmentSave() { AskMenuConfirmation(ConfirmAdjustmentSave, kConfirmCancelValidate); }
+void AskAdjustmentSave() { AskMenuConfirmation(ConfirmAdjustmentSave, kQuestionCancelValidate); }
 
 void ShowUsageCounters() {
   if (++UsageCounterPressCount > kCountersClearedAfter) std::memset(UsageCounters, 0, sizeof UsageCounters);
@@ -200,8 +199,8 @@ void ShowUsageCounters() {
   }
 }
 
-void AskOffsetCalibration() { AskMenuConfirmation(ConfirmOffsetCalibration, kConfirmCancelValidate); }
-void AskFactoryRecovery() { AskMenuConfirmation(ConfirmFactoryRecovery, kConfirmCancelValidate); }
+void AskOffsetCalibration() { AskMenuConfirmation(ConfirmOffsetCalibration, kQuestionCancelValidate); }
+void AskFactoryRecovery() { AskMenuConfirmation(ConfirmFactoryRecovery, kQuestionCancelValidate); }
 
 void AnnounceElectricalAdjustment() {
   PostMessageRecord(kMsgRecElectricalAdjustment);

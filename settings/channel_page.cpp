@@ -33,7 +33,6 @@ constexpr uint16_t kNoMarker = 65535;
 constexpr uint8_t kDrawAnswer = 2;
 constexpr uint16_t kScaleRowStep = 8;
 constexpr uint16_t kPageRows = 400;
-constexpr uint8_t kQuestionCancelConfirm = 1;
 // The input type list's entries: voltage, current, thermocouple, PT100, resistance.
 constexpr uint8_t kInputTypeOfEntry[] = {0, 1, 3, 2, 8};
 constexpr uint8_t kScalingUnitChange = 1, kScalingCalculation = 2;
@@ -81,6 +80,12 @@ void WriteTitle() {
   std::memset(TitleBytes + n + 1, '^', kLanguageCount - 1);
 }
 
+// A setting in tenths as a working word (0 for a value it cannot hold).
+uint16_t Tenths(float v) {
+  const float t = v * 10.0f;
+  return static_cast<uint16_t>(std::isfinite(t) && t > 0.0f && t < 65535.0f ? t + 0.5f : 0.0f);
+}
+
 // The page's bytes from the channel's setup.
 void LoadWorkingValues() {
   const uint8_t c = Ch();
@@ -99,7 +104,9 @@ void LoadWorkingValues() {
     const uint8_t f = Setup.ChannelFunction[c];
     v.ScalingMode = f < kScalingCalculation ? f : kScalingCalculation;
     v.CalculationType = static_cast<uint8_t>(f >= kScalingCalculation ? f - kScalingCalculation : 0);
+    v.FilterCutoff = Tenths(Setup.ChannelFilterCutoff[c]);
   }
+  v.Span = Tenths(Setup.ChannelDisplaySpan[c]);
   v.NumberFormat = Setup.ChannelScaleMode[c];
   v.Position = Setup.ChannelScreenPosition[c];
   v.Thickness = Setup.ChannelGridIndex[c];
@@ -190,7 +197,7 @@ float ScaledValue(uint8_t c) {
 }
 
 void Ask(MenuCallback confirm) {
-  AskMenuConfirmation(confirm, kQuestionCancelConfirm);
+  AskMenuConfirmation(confirm, kQuestionCancelValidate);
   RefreshMenuPage();
 }
 
@@ -411,6 +418,25 @@ void OnChannelResistanceItem(uintptr_t, uint32_t, uint32_t) {
   ApplySelectedChannelChange();
 }
 
+void OnChannelFilterCutoffItem(uintptr_t, uint32_t, uint32_t) {
+  if (!IsInput(Ch())) return;
+  Setup.ChannelFilterCutoff[Ch()] = LegacyChannelPage.FilterCutoff / 10.0f;
+  ApplySelectedChannelChange();
+}
+
+void OnChannelSpanItem(uintptr_t, uint32_t, uint32_t) {
+  // A span of 0 gives the channel no scale: it stays as it was.
+  if (LegacyChannelPage.Span == 0) return;
+  Setup.ChannelDisplaySpan[Ch()] = LegacyChannelPage.Span / 10.0f;
+  ApplySelectedChannelChange();
+}
+
+void OnChannelRangeChoiceItem(uintptr_t, uint32_t, uint32_t) {
+  if (!IsInput(Ch())) return;
+  SanitizeChannelRange(Ch());
+  ApplySelectedChannelChange();
+}
+
 void OnChannelScalingItem(uintptr_t item, uint32_t, uint32_t) {
   if (WarnIfRunning() != 0 || !IsInput(Ch())) return;
   const MenuItem* i = ItemOf(item);
@@ -451,7 +477,7 @@ void OnChannelCopyTargetItem(uintptr_t, uint32_t, uint32_t) {
 }
 
 void OnChannelCopyItem(uintptr_t, uint32_t, uint32_t) {
-  AskMenuConfirmation(ConfirmCopy, kQuestionCancelConfirm);
+  AskMenuConfirmation(ConfirmCopy, kQuestionCancelValidate);
   PlaceMenuItem(2, MenuRecord(kMiChanCopyTarget));
   RefreshMenuPage();
 }

@@ -98,3 +98,8 @@ void OnChannelZeroItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnChannelPixelItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnChannelHeightItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnChannelRangeItem(uintptr_t item, uint32_t index, uint32_t index4);
+// The working filter cut-off (tenths of a hertz) and span (tenths) into the
+// channel's setup; the range choice of the channel applied.
+void OnChannelFilterCutoffItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnChannelSpanItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnChannelRangeChoiceItem(uintptr_t item, uint32_t index, uint32_t index4);

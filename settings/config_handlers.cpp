@@ -41,7 +41,6 @@ constexpr uint8_t kSummaryPrint = 0;
 constexpr int16_t kStatusLinesX = 0;
 constexpr uint8_t kSetupFilesContext = 0;
 constexpr uint8_t kFileNumberMin = 1, kFileNumberMax = 15;
-constexpr uint8_t kQuestionCancelConfirm = 1;
 constexpr int16_t kClockTextX = 0;
 
 MenuPosition ConfigurationPosition = {};
@@ -185,7 +184,7 @@ void DrawModeClockText() {
 
 void OnSetupResetItem(uintptr_t, uint32_t, uint32_t) {
   if (IsMenuActionBlocked() != 0) return;
-  AskMenuConfirmation(ConfirmReset, kQuestionCancelConfirm);
+  AskMenuConfirmation(ConfirmReset, kQuestionCancelValidate);
   RefreshMenuPage();
 }
 

@@ -1,20 +1,26 @@
 #include "settings/display_handlers.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "acquisition/counter_inputs.h"
 #include "acquisition/run_display.h"
 #include "analysis/analysis_services.h"
 #include "analysis/network_quantities.h"
+#include "chart/chart_buffers.h"
 #include "chart/chart_services.h"
 #include "core/channel_set.h"
+#include "core/measure_text.h"
 #include "core/setup_block.h"
 #include "recording/recording_services.h"
+#include "settings/legacy_page_values.h"
 #include "settings/run_guards.h"
 
 uint8_t SelectedMeasurement = 0;
 uint8_t MeasurementFunction = 0;
 uint8_t MeasurementFunctionType = 0;
+uint8_t MeasurementChannel = 0;
+uint8_t GraphTypeChoice = 0;
 
 namespace {
 constexpr uint8_t kGraphFt = 0;
@@ -47,6 +53,13 @@ void SelectGraphDisplay(uint8_t graph_type) {
   SetXyModeFlagAndRefresh();
 }
 
+void SelectGraphTypeItem() {
+  if (GraphTypeChoice == kGraphXy)
+    SelectXyDisplay();
+  else
+    SelectGraphDisplay(GraphTypeChoice == kGraphNumeric ? kGraphNumeric : kGraphFt);
+}
+
 void ResetAndRedrawTrace() {
   ResetCounterSlots();
   ClearChartBuffers();
@@ -63,10 +76,23 @@ void SelectMeasurementNumber(uint8_t n) {
 }
 
 void SetMeasurementChannel(uint8_t channel) {
+  char text[kRunTimeTextMax + 1] = "";
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
+    if (AnalysisParamCount == 0) return;
+    if (channel >= AnalysisParamCount) channel = static_cast<uint8_t>(AnalysisParamCount - 1);
+    char label[kMeasureLabelSize];
+    BuildMeasureLabel(label, channel, 1);
+    std::snprintf(text, sizeof text, "%s", label);
+  } else {
+    // A channel past the inputs and function channels has no readings: the
+    // measurement would read past the channel tables.
+    if (channel >= kLabelledChannelCount) return;
+    FormatChannelId(text, channel);
+  }
+  MeasurementChannel = channel;
+  SetRunTimeText(MeasurementChannelChoice, text);
   const int i = SelectedIndex();
   if (i < 0) return;
-  const int limit = Shared(Setup.NetworkAnalysisMode) == 1 ? AnalysisParamCount : kLabelledChannelCount;
-  if (channel >= limit) return;
   Setup.MeasurementSlots[i][0] = channel;
   Setup.MeasurementSlots[i][1] = KindOf(MeasurementFunction, MeasurementFunctionType);
 }
@@ -80,6 +106,13 @@ void SetMeasurementKind(uint8_t function, uint8_t type) {
   RefreshAllMeasurements();
 }
 
+void SelectMeasurementFromTrace(uint8_t n) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1 || ZoomWindowOpen != 0 || Shared(Setup.GraphType) != kGraphFt ||
+      IsRecorderRunning() != 0)
+    return;
+  SelectedMeasurement = static_cast<uint8_t>(std::min<int>(n + 1, Setup.MeasurementCount));
+}
+
 void AddMeasurement() {
   if (Setup.MeasurementCount >= kMeasurementListSize) return;
   ++Setup.MeasurementCount;
@@ -87,6 +120,7 @@ void AddMeasurement() {
     SelectedMeasurement = Setup.MeasurementCount;
   else
     SelectedMeasurement = 1;
+  if (Setup.MeasurementCount == 1 && !InRunningRecordView()) LeaveRunMenu();
   RefreshAllMeasurements();
   if (InRunningRecordView()) RefreshChartLayout();
 }
@@ -105,6 +139,7 @@ void RemoveMeasurement() {
   slots[count - 1][1] = removed[1];
   Setup.MeasurementCount = static_cast<uint8_t>(count - 1);
   if (SelectedMeasurement > Setup.MeasurementCount) SelectedMeasurement = Setup.MeasurementCount;
+  if (Setup.MeasurementCount == 0 && !InRunningRecordView()) LeaveRunMenu();
   RefreshAllMeasurements(1);
   if (InRunningRecordView()) RefreshChartLayout();
 }
@@ -118,4 +153,6 @@ void ResetDisplayHandlersState() {
   SelectedMeasurement = 0;
   MeasurementFunction = 0;
   MeasurementFunctionType = 0;
+  MeasurementChannel = 0;
+  GraphTypeChoice = 0;
 }

@@ -19,10 +19,13 @@
 #include "acquisition/run_display.h"
 #include "analysis/network_quantities.h"
 #include "analysis/network_view.h"
+#include "chart/channel_value_text.h"
 #include "chart/chart_buffers.h"
 #include "chart/chart_columns.h"
+#include "chart/chart_layout.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
+#include "chart/scale_labels.h"
 #include "core/background.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
@@ -30,6 +33,7 @@
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/texts/menu_texts.h"
 #include "core/texts/recording_texts.h"
 #include "core/texts/shell_texts.h"
 #include "core/value_format.h"
@@ -224,6 +228,60 @@ void RefreshTimeBaseLabel() {
   PostTimeBaseRefresh();
 }
 
+// ---- the legacy trace screen's labels ----
+
+LegacyTraceLabels LegacyLabels;
+
+namespace {
+constexpr uint8_t kGraticuleDivisions = 3;  // "Réticule" "Div"
+
+const LangText& RecorderModeName() {
+  if (Setup.MemoryMode == 0) return TxtMenuModeDirect;
+  if (Setup.FileRecording == 1) return TxtMenuModeFile;
+  return Setup.GoNoGoMode == 1 ? TxtMenuModeTemplate : TxtMenuModeMemory;
+}
+}  // namespace
+
+void DrawTimeBaseLabel() {
+  char part[kLegacyLabelSize];
+  const float row_time = ChartColumnTime.load();
+  if (Shared(Prefs.RunTraceState) == 2) {
+    std::snprintf(part, sizeof part, "%s", GetLangText(TxtMenuPaper));
+  } else if (FloatEqual(row_time, 0.0f)) {
+    const int columns_per_division = std::max(1, ChartRingRows() / kXyScaleDivisions);
+    std::snprintf(part, sizeof part, "%d div", int(TraceColumnCounter / columns_per_division));
+  } else {
+    char t[32];
+    FormatTimeValue(t, MajorTimeStep);
+    std::snprintf(part, sizeof part, "%s/div", t);
+  }
+  std::snprintf(LegacyLabels.TimeBase, sizeof LegacyLabels.TimeBase, "%s %s :%s", part, GetLangText(TxtMenuMode),
+                GetLangText(RecorderModeName()));
+}
+
+void DrawXyXAxisScale() {
+  const uint8_t x = Setup.XyChannelX < kLabelledChannelCount ? Setup.XyChannelX : 0;
+  const int divisions = Setup.GraticuleMode == kGraticuleDivisions ? kXyScaleDivisionsFine : kXyScaleDivisions;
+  LegacyLabels.XScaleCount = static_cast<uint8_t>(divisions + 1);
+  for (int k = 0; k <= divisions; ++k) FormatRawValueCompact(LegacyLabels.XScale[k], x, k * 65536 / divisions);
+  char name[kLegacyLabelSize];
+  FormatChannelNameWithUnit(name, x);
+  std::snprintf(LegacyLabels.XCaption, sizeof LegacyLabels.XCaption, "X:%s", name);
+}
+
+void DrawXyValueList() {
+  LegacyLabels.ValueLineCount = 0;
+  if (Shared(Setup.GraphType) != 1 || LegacyScreenId != kLegacyScreenTrace) return;
+  for (int ch = 0; ch < kLabelledChannelCount; ++ch) {
+    if (!ChannelSetTest(DisplayedChannels[0].Set, static_cast<uint8_t>(ch))) continue;
+    char id[8], value[32];
+    FormatChannelId(id, static_cast<uint8_t>(ch));
+    FormatChannelCounterValue(value, static_cast<uint8_t>(ch), 1, 1);
+    std::snprintf(LegacyLabels.ValueLines[LegacyLabels.ValueLineCount++], sizeof LegacyLabels.ValueLines[0], "%s %s",
+                  id, value);
+  }
+}
+
 void SelectDisplayedChannels() {
   SelectTraceSources();
   DisplayedChannels[0] = Setup.ValidChannels;
@@ -270,6 +328,7 @@ struct XyStepPoints {
   int16_t x, previous_x;
   uint8_t count;
   uint8_t channel[kGroupSlots];
+  uint32_t colour[kGroupSlots];  // GetChannelTraceColor at the step
   int16_t y[kGroupSlots], previous_y[kGroupSlots];
 };
 constexpr int kXyQueuedSteps = 128;  // 640 ms of 5 ms steps: more than a page refresh
@@ -334,7 +393,7 @@ void DrawQueuedXyPoints() {
   for (int i = 0; i < n; i++) {
     const XyStepPoints& s = steps[i];
     for (int k = 0; k < s.count; k++) {
-      const uint32_t colour = Setup.ChannelColour[s.channel[k]];
+      const uint32_t colour = s.colour[k];
       if (!joined)
         PutChartPixel(ChartColumn(s.x), ChartRow(s.y[k]), colour);
       else if (s.previous_x != -1)
@@ -362,6 +421,7 @@ void PlotXyPoints() {
     XyLastY[ch] = static_cast<int16_t>((65536u - ColumnValueWords[ch]) * ChartHeight / 65536);
     if (step.count < kGroupSlots) {
       step.channel[step.count] = static_cast<uint8_t>(ch);
+      step.colour[step.count] = GetChannelTraceColor(static_cast<uint8_t>(ch));
       step.y[step.count] = XyLastY[ch];
       step.previous_y[step.count] = XyPreviousY[ch];
       step.count++;
@@ -398,6 +458,7 @@ void RedrawTraceWindow() {
 }
 
 void ResetDisplayTextsState() {
+  LegacyLabels = {};
   TextEntryActive = 0;
   PlotConfigPageOpen = 0;
   XyLastX = XyPreviousX = -1;

@@ -51,6 +51,33 @@ bool IsRecordViewStill();
 uint16_t ScaleToScreenU16(int16_t value, uint8_t q);
 
 void RefreshTimeBaseLabel();
+
+// ---- the legacy trace screen's labels (nothing calls them) ----
+// What they compose for the legacy layer, which draws nothing: the time-base
+// label, the X scale of an XY graph with its caption, and the XY value list.
+constexpr int kXyScaleDivisions = 10;
+constexpr int kXyScaleDivisionsFine = 15;  // with the division graticule
+constexpr int kLegacyLabelSize = 64;
+struct LegacyTraceLabels {
+  char TimeBase[kLegacyLabelSize];
+  uint8_t XScaleCount;  // labels: divisions + 1
+  char XScale[kXyScaleDivisionsFine + 1][24];
+  char XCaption[kLegacyLabelSize];
+  uint16_t ValueLineCount;
+  char ValueLines[kXyChannels][48];
+};
+extern LegacyTraceLabels LegacyLabels;
+// "<time per division>/div" (FormatTimeValue of the major time step); with a
+// row time of 0 (an external clock) the divisions the drawn columns make, as
+// "<n> div"; "Papier" while a paper recording runs; then "Mode :" and the
+// recorder mode ("DIRECT", " MEMOIRE", "GABARIT", "FICHIER").
+void DrawTimeBaseLabel();
+// The X channel's values at 10 divisions (15 with the division graticule),
+// low to high, then "X:" and its name with its unit.
+void DrawXyXAxisScale();
+// On the legacy trace screen with an XY graph: one line per displayed channel,
+// its short name and current value; no line otherwise.
+void DrawXyValueList();
 void SelectDisplayedChannels();
 // The setup's four display-trigger bytes into the working copy, or zeros in
 // live power-network analysis.

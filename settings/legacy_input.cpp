@@ -26,6 +26,7 @@
 #include "recording/recording_services.h"
 #include "remote/remote_status.h"
 #include "settings/adjustment_handlers.h"
+#include "settings/display_handlers.h"
 #include "settings/display_texts.h"
 #include "settings/legacy_menu.h"
 #include "settings/logic_handlers.h"
@@ -104,7 +105,6 @@ const MainScreenButton* const MainScreenButtons[kMainScreenButtonCount] = {
 
 void ResetLegacyInputState() {
   LegacyInput = {};
-  LegacyInput.TraceFifth = -1;
   LegacyTouchX = LegacyTouchY = 0;
 }
 
@@ -236,12 +236,13 @@ void PanelTouch() {
 }
 
 void TraceAreaTouch() {
-  if (!LegacyInput.TraceAreaOption) return;
+  // The run's option flag: the measurement list is shown with the trace.
+  if (RunMeasurementFlag == 0) return;
   if (LegacyTouchY < kMenuPanelTop + kMenuTopBand || LegacyTouchX < 0 || LegacyTouchX >= MenuColumn()) return;
   const int column = MenuColumn() - 1;
   if (column <= 0) return;
   const int fifth = LegacyTouchX * 5 / column;
-  LegacyInput.TraceFifth = static_cast<int8_t>(fifth > 4 ? 4 : fifth);
+  SelectMeasurementFromTrace(static_cast<uint8_t>(fifth > 4 ? 4 : fifth));
 }
 
 void ChannelListTouch() {
@@ -353,6 +354,19 @@ void OpenTraceConfigMenu() {
 
 namespace {
 void ReturnToPlotConfigPage(uint32_t, uint32_t, uint32_t) { OpenPlotConfigPage(); }
+void ReturnFromRunPage(uint32_t, uint32_t, uint32_t) { LeaveRunMenu(); }
+
+// The print page's caption: the annotation text, entered with the text entry,
+// which returns to the page (the page then keeps the entered text).
+void OnPrintCaptionItem(uintptr_t, uint32_t, uint32_t) {
+  MenuState.MenuReturnCallback = ReturnToPlotConfigPage;
+  OpenTextEntryForItem();
+}
+
+void FillPrintCaptionItem() {
+  LegacyInput.PrintCaption = *MenuRecord(kMiAnnotTitleText);
+  LegacyInput.PrintCaption.Handler = OnPrintCaptionItem;
+}
 }  // namespace
 
 void OpenPlotConfigPage() {
@@ -363,20 +377,24 @@ void OpenPlotConfigPage() {
     const size_t n = TextEntry.Length < sizeof Setup.ChartTitle ? TextEntry.Length : sizeof Setup.ChartTitle;
     std::memcpy(Setup.ChartTitle, TextEntry.Buffer, n);
   }
+  LegacyInput.PrintStartTime = CurrentClockTime;
   ClearNetworkRecordFlags();
   MenuState.Position = &run_page;
   // The level is the page's alone: nothing of the page shown before stays.
   ClearMenuLevel(CurrentMenuLevel());
   SelectMenuSlot(2);
-  MenuState.MenuReturnCallback = nullptr;  // the run page's return (LeaveRunMenu)
+  MenuState.MenuReturnCallback = ReturnFromRunPage;
   PlaceMenuItem(0, MenuRecord(kMiReturn));
   if (PostWarnIfRunning()) return;
-  Setup.XyOutput = Setup.GraphType;
-  if (Setup.GraphType != 0) {
+  const uint8_t graph = Shared(Setup.GraphType);
+  Shared(Setup.XyOutput) = graph;
+  if (graph != 0) {
     PlaceMenuItem(3, MenuRecord(kMiPlotPaper));
     if (!LegacyInput.PrintPageFlag) LegacyInput.PageState = 2;
   } else if (LegacyInput.PrintPageFlag) {
     PlaceMenuItem(3, MenuRecord(kMiPlotPrinter));
+    FillPrintCaptionItem();
+    PlaceMenuItem(5, &LegacyInput.PrintCaption);
   } else if (Setup.DirectPlotOn == 0) {
     PlaceMenuItem(1, MenuRecord(kMiPlotPaper));
     PlaceMenuItem(2, MenuRecord(kMiPlotCursor));
@@ -421,7 +439,7 @@ void EnterPrintPageMode() {
 
 void StartRecordCopy() {
   SaveAndClearMenuLevel();
-  MenuState.MenuReturnCallback = nullptr;  // the legacy file manager, which has no page here
+  MenuState.MenuReturnCallback = [](uint32_t, uint32_t, uint32_t) { OpenLegacyFileManager(); };
   PlaceMenuItem(0, MenuRecord(kMiReturn));
   PlaceMenuItem(1, MenuRecord(kMiCopyConfirm));
   PostMessageRecord(kMsgRecCopyFile);

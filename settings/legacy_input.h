@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "acquisition/clock_time.h"
 #include "settings/menu_items.h"
 
 // The last legacy touch in screen pixels.
@@ -28,13 +29,13 @@ struct LegacyInputState {
   uint8_t QuestionOpen;  // the legacy power-off question is up
   uint8_t PrintInProgress;
   uint8_t PrintPageFlag;
-  uint8_t TraceAreaOption;  // the per-run option that lets the trace area take touches
-  uint8_t PageState;        // the plot pages' state word
+  uint8_t PageState;  // the plot pages' state word
   uint8_t MathViewFlag;
   uint8_t ModeByte;  // the legacy screen byte the math file reset sets
   uint8_t ViewShown[2];
   uint8_t KeyboardLockShown;  // the keyboard-lock banner is up (the legacy touch zone answers)
-  int8_t TraceFifth;          // the fifth of the trace area last touched, -1 none
+  ClockTime PrintStartTime;   // the clock when the plot configuration page was built
+  MenuItem PrintCaption;      // slot 5 of the F(t) print page, filled when it is built
 };
 extern LegacyInputState LegacyInput;
 void ResetLegacyInputState();

@@ -647,10 +647,10 @@ struct ConfirmationSet {
   uint8_t count;
 };
 constexpr ConfirmationSet kConfirmationSets[] = {
-    {0, {kMiConfirm}, 1},
-    {1, {kMiCancel, kMiConfirm}, 2},
-    {2, {kMiBackLocal}, 1},
-    {5, {kMiReturn, kMiConfirm}, 2},
+    {kQuestionValidate, {kMiConfirm}, 1},
+    {kQuestionCancelValidate, {kMiCancel, kMiConfirm}, 2},
+    {kQuestionBackLocal, {kMiBackLocal}, 1},
+    {kQuestionBackValidate, {kMiReturn, kMiConfirm}, 2},
 };
 }  // namespace
 
@@ -696,4 +696,10 @@ void OpenRunMenu() {
   PlaceMenuItem(2, MenuRecord(kMiRunMemoryTrigger));
   LegacyScreenId = kLegacyScreenRunMenu;
   RedrawMenu();
+}
+
+void SelectPendingRunMenu() {
+  MenuState.Position = &RunMenuPosition;
+  PlaceMenuItem(0, MenuRecord(kMiRunStop));
+  if (MenuSlotItem(1) == MenuRecord(kMiRunForceTrigger)) PlaceMenuItem(1, nullptr);
 }

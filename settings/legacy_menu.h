@@ -177,6 +177,14 @@ void CallItemHandler(const MenuItem* item, uint32_t a, uint32_t b);
 void ShowMenuHelp(const char16_t* key_text);
 
 // ---- the question protocol ----
+// The confirmation sets a question puts into the level, by kind; any other
+// kind places nothing.
+enum : uint8_t {
+  kQuestionValidate = 0,        // "Valider"
+  kQuestionCancelValidate = 1,  // "Annuler", "Valider"
+  kQuestionBackLocal = 2,       // "Retour" / "Local"
+  kQuestionBackValidate = 5,    // "Retour", "Valider" (the file manager's)
+};
 void AskMenuConfirmation(MenuCallback confirm, uint8_t kind);
 void SaveAndClearMenuLevel();
 void RestoreMenuLevel();
@@ -188,3 +196,7 @@ void MenuReturnItem(uint32_t a, uint32_t b, uint32_t c);
 // The run menu after OpenMenuScreen: "Arrêt", the plot and memory trigger
 // items, LegacyScreenId = 10.
 void OpenRunMenu();
+// The slot table pointed at the run menu of a running acquisition: its
+// position array, "Arrêt" in slot 0, and the forced-trigger item taken out of
+// slot 1 when it is there (nothing puts it in). The rest of the tree stays.
+void SelectPendingRunMenu();

@@ -10,6 +10,16 @@ NetworkPageValues NetworkPage;
 char ChannelChoiceBytes[kChannelChoiceEntries * kChannelChoiceEntryBytes];
 const LangText ChannelChoiceList{ChannelChoiceBytes, sizeof ChannelChoiceBytes - 1};
 
+char MeasurementChannelChoice[kRunTimeTextSize];
+const LangText MeasurementChannelChoiceText{MeasurementChannelChoice, kRunTimeTextSize - 1};
+
+void SetRunTimeText(char* bytes, const char* text) {
+  std::memset(bytes, 0, kRunTimeTextSize);
+  const size_t n = strnlen(text, kRunTimeTextMax);
+  std::memcpy(bytes, text, n);
+  std::memset(bytes + n + 1, '^', kLanguageCount - 1);
+}
+
 void BuildChannelChoiceList(uint8_t first) {
   std::memset(ChannelChoiceBytes, 0, sizeof ChannelChoiceBytes);
   char* p = ChannelChoiceBytes;
@@ -34,6 +44,7 @@ void ResetLegacyPageValues() {
   SetupFilesPage.FileNumber = 1;
   NetworkPage = {};
   BuildChannelChoiceList(0);
+  SetRunTimeText(MeasurementChannelChoice, "");
 }
 
 namespace {

@@ -29,6 +29,8 @@ struct ChannelPageValues {
   uint8_t Thickness;        // "Pixel", 1..8
   uint8_t HeightMm;         // the channel's height in millimetres, 4..250
   uint8_t FunctionValid;    // "Fonc valid" "non" / "oui"
+  uint16_t FilterCutoff;    // "Filtre" " Hz" in tenths, 0..6553.5
+  uint16_t Span;            // "Echelle" in tenths of the channel's unit
 };
 extern ChannelPageValues LegacyChannelPage;
 
@@ -62,6 +64,12 @@ struct NetworkPageValues {
 extern NetworkPageValues NetworkPage;
 
 // ---- choice texts rewritten at run time ----
+// A text buffer that a record shows as a label or second text: the text (at
+// most kRunTimeTextMax characters) and five repeat markers, the same in every
+// language.
+constexpr int kRunTimeTextMax = 16;
+constexpr int kRunTimeTextSize = kRunTimeTextMax + 8;
+void SetRunTimeText(char* bytes, const char* text);
 // The channel choices of the 30-channel items: entry k is the channel
 // identifier of first + k ("A1", "FA1"), the same in the six languages.
 constexpr int kChannelChoiceEntries = 30;
@@ -69,6 +77,12 @@ constexpr int kChannelChoiceEntryBytes = 24;
 extern char ChannelChoiceBytes[kChannelChoiceEntries * kChannelChoiceEntryBytes];
 extern const LangText ChannelChoiceList;
 void BuildChannelChoiceList(uint8_t first);
+
+// ---- the measurement list ("Calcul math.") ----
+// The "Voie" choice text: the chosen channel's identifier, or in
+// network-analysis mode the parameter's record label.
+extern char MeasurementChannelChoice[kRunTimeTextSize];
+extern const LangText MeasurementChannelChoiceText;
 
 // Tests: every page value as at start.
 void ResetLegacyPageValues();

@@ -40,6 +40,8 @@ constexpr uint8_t kMenuTypeCount = 25;
 constexpr uint8_t kMenuTypeMask = 0x3F;
 constexpr uint8_t kMenuInert = 0x40;    // no soft key; a key press does nothing
 constexpr uint8_t kMenuNoPanel = 0x80;  // not written in the menu panel
+// The longest text a TextField edits (the parameter's bit 7 is the file mode).
+constexpr uint8_t kMenuTextFieldMax = 127;
 
 // An item's routine: the engine passes the item (or, for the main-screen
 // buttons, the touch's y), the slot's table index and four times it.
@@ -472,6 +474,94 @@ enum MenuRecordId : uint16_t {
   kMiRecordStopLine,
   kMiRecordTriggerLine,
   kMiRecordExtraChannelsPage,
+  // the measurement list ("Calcul math.")
+  kMiMeasureNumber,        // "N° param"
+  kMiMeasureChannel,       // "Voie", its choice text rewritten
+  kMiMeasureFunction,      // "Fonction"
+  kMiMeasureFunctionType,  // "Type de fonction"
+  kMiMeasureAdd,           // "Ajouter"
+  kMiMeasureRemove,        // "Enlever"
+  // the diagram items no page places
+  kMiDiagramValidate,
+  kMiDiagram,
+  kMiDiagramChannel,
+  kMiDiagramChannelPosition,  // "Position des" "voies"
+  kMiDiagramUp,
+  kMiDiagramDown,
+  kMiRunDiagramsTwin,  // "Modification" "Diagrammes", leaving the record view
+  // the configuration menu's service items
+  kMiConfigOffsetCalibration,  // "Etalonnage" "décalage"
+  kMiConfigFactoryRecovery,    // "Récupération" "coefficients usine"
+  kMiConfigSummary,            // "Configuration"
+  kMiConfigSummaryValidate,    // "Valider"
+  kMiConfigPrintCaption,       // "Impression" "configuration"
+  kMiConfigSetupName,          // "Nom" "configuration"
+  // the record copy, the system menu keys and the run pages' returns
+  kMiRecordCopy,  // "Copier"
+  kMiMenuMain,
+  kMiMenuModePage,
+  kMiMenuChannels,
+  kMiMenuLogicChannels,
+  kMiMenuAdjustment,
+  kMiMenuAdjustmentMode,
+  kMiMenuElectricalAdjustment,
+  kMiMenuOptions,
+  kMiMenuPrintPage,
+  kMiMenuPowerOff,  // "Arrêt" "enregistreur"
+  kMiRunLeave,      // "Retour" "Trace": back to the trace screen
+  kMiRunBack,       // "Retour": back to the run menu
+  kMiChanViewNext,  // "Voies" "suivantes"
+  kMiRunScreenCopyIcon,
+  kMiOptionNoNumeric,  // "Sans" "Affichage"
+  kMiKeyboardLockKey,
+  // values no page places: the backlight, the network analysis, the channels
+  kMiBacklightLevel,
+  kMiNetHarmonicRank,
+  kMiNetFrequency,
+  kMiBargraphInverted,
+  kMiChanFilter,
+  kMiNetHarmonicsShown,
+  kMiNetScopeShown,
+  kMiNetFresnelShown,
+  kMiNetParametersShown,
+  kMiNetHarmonicsFile,
+  kMiRecordTextFiles,
+  kMiRecordVolume,
+  kMiXyTrace,
+  kMiPaperXyOutput,
+  kMiSaveOnRunKey,
+  kMiViewScrollStep,
+  kMiChanRtdWiring,
+  kMiNetHarmonicSource,
+  kMiNetDelta,
+  kMiNetType,
+  kMiGraphType,
+  kMiPictureFileName,
+  kMiPictureFolder,
+  kMiRingFileStem,
+  kMiChanFilterCutoff,
+  kMiChanSpan,
+  kMiChanRangeChoice,
+  kMiClockHourFormat,
+  kMiValidChannelKey,
+  kMiXyChannelKey,
+  kMiNetShownKey,
+  kMiNetChannelKey,
+  kMiChanDisplayMin,
+  kMiChanDisplayMax,
+  // the legacy screens' drawings as panel lines
+  kMiDrawChannelValues,
+  kMiDrawAcquisitionInfo,
+  kMiDrawRecordInfo,
+  kMiDrawModeClock,
+  kMiDrawAdjustmentStatus,
+  kMiDrawAdjustmentPage,
+  kMiDrawLogicLanes,
+  kMiDrawTextEntry,
+  kMiDrawTimeBase,
+  kMiDrawXyScale,
+  kMiDrawXyValues,
+  kMiDrawModeBanner,
   kMenuRecordCount
 };
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "acquisition/auto_adjust.h"
+#include "acquisition/background_services.h"
 #include "acquisition/run_display.h"
 #include "core/prefs_block.h"
 #include "core/service_files.h"
@@ -19,6 +20,7 @@
 #include "settings/condition_pages.h"
 #include "settings/config_handlers.h"
 #include "settings/display_handlers.h"
+#include "settings/display_texts.h"
 #include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
 #include "settings/legacy_page_values.h"
@@ -32,6 +34,7 @@
 #include "settings/run_menu_pages.h"
 #include "settings/system_menus.h"
 #include "settings/text_entry.h"
+#include "ui/shell/app_shell.h"  // CurrentChannel
 
 namespace {
 
@@ -125,6 +128,47 @@ void OnViewZoomCursors(uintptr_t, uint32_t, uint32_t) { ZoomToTimeCursors(); }
 void OnViewFullPage(uintptr_t, uint32_t, uint32_t) { ShowWholeRecord(); }
 void OnMainPaper(uintptr_t, uint32_t, uint32_t) { OpenLegacyPaperPage(); }
 void OnMainRecordingItem(uintptr_t, uint32_t, uint32_t) { OpenRecordingPage(); }
+void OnMeasureNumber(uintptr_t, uint32_t, uint32_t) { SelectMeasurementNumber(SelectedMeasurement); }
+void OnMeasureChannel(uintptr_t, uint32_t, uint32_t) { SetMeasurementChannel(MeasurementChannel); }
+void OnMeasureKind(uintptr_t, uint32_t, uint32_t) { SetMeasurementKind(MeasurementFunction, MeasurementFunctionType); }
+void OnMeasureAdd(uintptr_t, uint32_t, uint32_t) { AddMeasurement(); }
+void OnMeasureRemove(uintptr_t, uint32_t, uint32_t) { RemoveMeasurement(); }
+void OnDiagramChannelPosition(uintptr_t, uint32_t, uint32_t) { OpenChannelPositionMenu(); }
+void OnDiagramsTwin(uintptr_t, uint32_t, uint32_t) { ModifyDiagramsAndLeaveRecordView(); }
+void OnOffsetCalibration(uintptr_t, uint32_t, uint32_t) { AskOffsetCalibration(); }
+void OnFactoryRecovery(uintptr_t, uint32_t, uint32_t) { AskFactoryRecovery(); }
+void OnPrintCaption(uintptr_t, uint32_t, uint32_t) { PrintCaption(); }
+void OnSetupName(uintptr_t, uint32_t, uint32_t) { OpenSetupNameEntry(); }
+void OnRecordCopy(uintptr_t, uint32_t, uint32_t) { StartRecordCopy(); }
+void OnMenuMain(uintptr_t, uint32_t, uint32_t) { OpenMainMenu(); }
+void OnMenuModePage(uintptr_t, uint32_t, uint32_t) { OpenModePage(); }
+void OnMenuChannels(uintptr_t, uint32_t, uint32_t) { OpenChannelMenu(CurrentChannel); }
+void OnMenuLogicChannels(uintptr_t, uint32_t, uint32_t) { OpenLogicChannelMenu(); }
+void OnMenuAdjustment(uintptr_t, uint32_t, uint32_t) { OpenAdjustmentPage(); }
+void OnMenuAdjustmentMode(uintptr_t, uint32_t, uint32_t) { EnterAdjustmentMode(); }
+void OnMenuElectricalAdjustment(uintptr_t, uint32_t, uint32_t) { AnnounceElectricalAdjustment(); }
+void OnMenuOptions(uintptr_t, uint32_t, uint32_t) { OpenOptionMenu(); }
+void OnMenuPrintPage(uintptr_t, uint32_t, uint32_t) { EnterPrintPageMode(); }
+void OnMenuPowerOff(uintptr_t, uint32_t, uint32_t) { AskLegacyPowerOff(); }
+void OnRunLeave(uintptr_t, uint32_t, uint32_t) { LeaveRunMenu(); }
+void OnChannelViewNext(uintptr_t, uint32_t, uint32_t) { CycleChannelViewSelector(); }
+void OnNoNumericDisplay(uintptr_t, uint32_t, uint32_t) { ClearNumericDisplay(); }
+void OnKeyboardLockKey(uintptr_t, uint32_t, uint32_t) { DrawKeyboardLockBanner(); }
+void OnBacklightLevel(uintptr_t, uint32_t, uint32_t) { ApplyBacklightSettings(); }
+void OnGraphType(uintptr_t, uint32_t, uint32_t) { SelectGraphTypeItem(); }
+// The legacy screens' drawings, painted as panel lines.
+void OnDrawChannelValues(uintptr_t, uint32_t, uint32_t) { DrawChannelLiveValues(); }
+void OnDrawAcquisitionInfo(uintptr_t, uint32_t, uint32_t) { DrawAcquisitionInfo(); }
+void OnDrawRecordInfo(uintptr_t, uint32_t, uint32_t) { DrawRecordInfoArea(); }
+void OnDrawModeClock(uintptr_t, uint32_t, uint32_t) { DrawModeClockText(); }
+void OnDrawAdjustmentStatus(uintptr_t, uint32_t, uint32_t) { DrawAdjustmentStatus(); }
+void OnDrawAdjustmentPage(uintptr_t, uint32_t, uint32_t) { DrawAdjustmentPage(); }
+void OnDrawLogicLanes(uintptr_t, uint32_t, uint32_t) { DrawLogicPageLanes(); }
+void OnDrawTextEntry(uintptr_t, uint32_t, uint32_t) { DrawTextEntryPage(); }
+void OnDrawTimeBase(uintptr_t, uint32_t, uint32_t) { DrawTimeBaseLabel(); }
+void OnDrawXyScale(uintptr_t, uint32_t, uint32_t) { DrawXyXAxisScale(); }
+void OnDrawXyValues(uintptr_t, uint32_t, uint32_t) { DrawXyValueList(); }
+void OnDrawModeBanner(uintptr_t, uint32_t, uint32_t) { DrawModeBanner(); }
 
 // The adjustment page's plain lists: the ranges (index 0 is the zero) and
 // the resistance points.
@@ -147,6 +191,13 @@ constexpr LangText kXyFormats = MultiFieldText<"100x100", "200x200", "250x250">(
 constexpr LangText kClockChoices = MultiFieldText<"Rel", "Abs">();
 constexpr LangText kCursorChoices = MultiFieldText<"1", "2">();
 constexpr LangText kOperators = MultiFieldText<"+", "-", "x", "/">();
+constexpr LangText kScrollSteps = MultiFieldText<"1 pixel", "1 division", "5 divisions", "1 page">();
+constexpr LangText kRtdWirings = MultiFieldText<"2", "3">();
+constexpr LangText kHarmonicSources = MultiFieldText<"U", "I", "U+I", "1">();
+constexpr LangText kNetworkCouplings = MultiFieldText<"Y", "D">();
+constexpr LangText kNetworkTypes = MultiFieldText<"1~", "3~", "3~N">();
+constexpr LangText kGraphTypes = MultiFieldText<"F(t)", "XY", "DMM">();
+constexpr LangText kHourFormats = MultiFieldText<"24h", "12h">();
 
 // Working values of pages that edit copies: the colour editor's three
 // percentages and its colour choice, the template page's block and offsets,
@@ -221,7 +272,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kRadioItem, &Setup.RunDisplayMode, 1, &TxtMenuNumericLower, &TxtMenuDisplay, OnNumericDisplayItem),
     Item(kRadioItem, &Setup.RunDisplayModeB, 1, &TxtMenuWindow, &TxtMenuNew, OnNewWindowItem),
     Item(kChoiceColumnPlain, &Setup.TimeAxisMode, 2, &TxtMenuClock, &kClockChoices),
-    Button(nullptr, &TxtMenuMathCalc),
+    Button(OnMeasurementListItem, &TxtMenuMathCalc),
     // the plot configuration page
     Button(nullptr, &TxtMenuPaper),
     Item(kRadioItem, &Prefs.PrintCursors, 1, &TxtMenuCursor, &TxtMenuTrace, OnPlotCursor),
@@ -340,8 +391,8 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kChoiceColumn, &Prefs.BacklightAutoOff, 2, nullptr, &TxtMenuNoYesCaps, OnScreenOffItem),
     Item(kUInt8Value, &Prefs.BacklightOffMinutes, 2, nullptr, &TxtMenuMinutesUnit, OnScreenOffItem),
     Button(OnVersionItem, &TxtMenuVersion),
-    Item(kInt8Value, &SystemMenus.Clock.Day, 2, &TxtMenuDay, nullptr, OnClockDateItem),
-    Item(kInt8Value, &SystemMenus.Clock.Month, 2, &TxtMenuMonth, nullptr, OnClockDateItem),
+    Item(kUInt8Value, &SystemMenus.Clock.Day, 2, &TxtMenuDay, nullptr, OnClockDateItem),
+    Item(kUInt8Value, &SystemMenus.Clock.Month, 2, &TxtMenuMonth, nullptr, OnClockDateItem),
     Item(kInt16Value, &SystemMenus.Clock.Year, 4, &TxtMenuYear, nullptr, OnClockDateItem),
     Item(kInt8Value, &SystemMenus.Clock.Hour, 2, &TxtMenuHour, nullptr, OnClockTimeItem),
     Item(kInt8Value, &SystemMenus.Clock.Minute, 2, &TxtMenuMinutes, nullptr, OnClockTimeItem),
@@ -396,7 +447,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
              nullptr,
              kKey1},
     Item(kChoiceValue, &SystemMenus.TriggerLineChoices[3], 2, &TxtMenuLevel, &TxtMenuAboveBelow),
-    Item(kChoiceValue, &SystemMenus.TriggerLineChoices[4], 1, &TxtMenuTypeLabel, &TxtMenuEdge),
+    Button(nullptr, &TxtMenuTypeLabel, &TxtMenuEdge),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawStorageLine),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawPeriodLine),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawBlocksLine),
@@ -608,7 +659,7 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kCustomDraw, nullptr, 1, nullptr, nullptr, DrawPictureFileLine),
     Item(kUInt8Value, &RunMenuPage.DiagramCount, 3, &TxtMenuDiagramCount, nullptr, OnDiagramCountItem),
     Item(kInt16Value, &RunMenuPage.DiagramHeight, 3, &TxtMenuHeight, &TxtMenuMm, OnDiagramHeightItem),
-    Item(kInt16Value, &RunMenuPage.DiagramStart, 3, &TxtMenuStart, &TxtMenuMm, OnDiagramEmptyItem),
+    Button(OnDiagramEmptyItem, &TxtMenuStart, &TxtMenuMm),
     Button(OnDiagramEmptyItem, &TxtMenuChange, &TxtMenuDiagramsLower),
     Button([](uintptr_t, uint32_t, uint32_t) { ToggleSeparateLogicTraces(); }, &TxtMenuSeparateLogic),
     // the legacy recording page's lines and the supplementary channels' page
@@ -616,4 +667,96 @@ const MenuItem MenuRecords[kMenuRecordCount] = {
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawStopLine),
     Item(kCustomDraw, nullptr, 0, nullptr, nullptr, DrawTriggerLine),
     Button(OnExtraChannelsPageItem, &TxtMenuExtraChannels),
+    // the measurement list
+    Item(kUInt8Value, &SelectedMeasurement, 1, &TxtMenuParamNumber, nullptr, OnMeasureNumber),
+    Item(kUInt8Value, &MeasurementChannel, 128, &TxtMenuChannel, &MeasurementChannelChoiceText, OnMeasureChannel),
+    Item(kChoiceColumn, &MeasurementFunction, kMeasureFunctionsPerType, &TxtFunctionWord, &TxtMeasurementNames,
+         OnMeasureKind),
+    Item(kChoiceColumn, &MeasurementFunctionType, kMeasureFunctionTypes, &TxtMenuFunctionType, &TxtMenuMeasureTypes,
+         OnMeasureKind),
+    Button(OnMeasureAdd, &TxtMenuAdd),
+    Button(OnMeasureRemove, &TxtMenuRemove),
+    // the diagram items no page places
+    Button(OnDiagramEmptyItem, &TxtMenuValidate, nullptr, Icon(kBitmapValidate)),
+    Button(OnDiagramEmptyItem, &TxtMenuDiagram),
+    Button(OnDiagramEmptyItem, &TxtMenuChannel),
+    Button(OnDiagramChannelPosition, &TxtMenuPositionOf, &TxtMenuChannelsLower),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnDiagramEmptyItem, Icon(kBitmapUp)),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnDiagramEmptyItem, Icon(kBitmapDown)),
+    Button(OnDiagramsTwin, &TxtMenuModification, &TxtMenuDiagrams),
+    // the configuration menu's service items
+    Button(OnOffsetCalibration, &TxtCalibrationWord, &TxtMenuOffsetLower),
+    Button(OnFactoryRecovery, &TxtRecoveryWord, &TxtFactoryCoefficientsWord, Icon(kBitmapReset)),
+    Button(nullptr, &TxtMenuConfiguration),
+    Button(nullptr, &TxtMenuValidate, nullptr, Icon(kBitmapValidate)),
+    Button(OnPrintCaption, &TxtMenuPrinting, &TxtMenuConfigurationLower),
+    Button(OnSetupName, &TxtMenuName, &TxtMenuConfigurationLower, Icon(kBitmapTextEdit)),
+    // the record copy, the system menu keys and the run pages' returns
+    Button(OnRecordCopy, &TxtMenuCopy, nullptr, Icon(kBitmapFile)),
+    Button(OnMenuMain, &TxtMenuMainMenu),
+    Button(OnMenuModePage, &TxtMenuMode),
+    Button(OnMenuChannels, &TxtMenuChannels),
+    Button(OnMenuLogicChannels, &TxtMenuLogicPageTitle),
+    Button(OnMenuAdjustment, &TxtAdjustRun),
+    Button(OnMenuAdjustmentMode, &TxtMenuMode, &TxtMenuAdjustLower),
+    Button(OnMenuElectricalAdjustment, &TxtMsgElectricalAdjustment),
+    Button(OnMenuOptions, &TxtMenuOptions),
+    Button(OnMenuPrintPage, &TxtMenuPrinting),
+    Button(OnMenuPowerOff, &TxtMenuStop, &TxtMenuRecorderLower, Icon(kBitmapCancel)),
+    Button(OnRunLeave, &TxtMenuBack, &TxtMenuTrace, Icon(kBitmapBack)),
+    Button(OnRunBackItem, &TxtMenuBack, nullptr, Icon(kBitmapBack)),
+    Button(OnChannelViewNext, &TxtMenuChannels, &TxtMenuNextLower),
+    Item(kIconButton, nullptr, 0, nullptr, nullptr, OnRunScreenCopyItem, Icon(kBitmapFile)),
+    Item(kRadioItem, &Setup.RunDisplayMode, 0, &TxtMenuGridNone, &TxtMenuDisplay, OnNoNumericDisplay),
+    Item(kCustomKey, nullptr, 0, &TxtMenuKeyboardLock, nullptr, OnKeyboardLockKey),
+    // values no page places: the backlight, the network analysis, the channels
+    Item(kUInt8Value, &Prefs.Brightness, 2, &TxtMenuBrightness, nullptr, OnBacklightLevel),
+    Item(kUInt8Value, &Setup.NetworkSettings.HarmonicsRank, 2, &TxtMenuRank, nullptr),
+    Item(kUInt8Value, &Setup.NetworkSettings.NetworkFrequency, 2, &TxtMenuFrequency, &TxtMenuHzUnit),
+    Item(kChoiceColumn, &Prefs.InvertedBargraph, 2, &TxtMenuBargraph, &TxtMenuLeftRight),
+    Item(kChoiceColumn, &Setup.ChannelFilterOn[0], 2, &TxtFilter, &TxtMenuWithoutWith),
+    Item(kChoiceColumn, &Setup.NetworkSettings.HarmonicsDisplayOn, 2, &TxtMenuHarmonic, &TxtMenuOffOn),
+    Item(kChoiceColumn, &Setup.NetworkSettings.NetworkByte528B, 2, &TxtMenuOscilloscope, &TxtMenuOffOn),
+    Item(kChoiceColumn, &Setup.NetworkSettings.NetworkByte528C, 2, &TxtMenuOfFresnel, &TxtMenuOffOn),
+    Item(kChoiceColumn, &Setup.NetworkSettings.NetworkByte528D, 2, &TxtMenuParameters, &TxtMenuOffOn),
+    Item(kChoiceColumn, &Setup.HarmonicsExportOn, 2, &TxtMenuHarmonicsFile, &TxtMenuNoYes),
+    Item(kChoiceColumn, &Setup.FileNameMode, 2, &TxtMenuRecording, &TxtMenuFileKinds),
+    Item(kChoiceColumn, &Setup.RecordingVolume, 2, &TxtMenuMediumWord, &TxtMenuMedium),
+    Item(kChoiceColumn, &Setup.XyFlag, 2, &TxtMenuTraceWord, &TxtMenuNoYes),
+    Item(kChoiceColumn, &Setup.XyOutput, 2, &TxtMenuPaper, &TxtMenuFtXy),
+    Item(kChoiceColumn, &Setup.SaveOnRunKey, 2, &TxtMenuSaveVerb, &TxtMenuOnRunKey),
+    Item(kChoiceColumnPlain, &ScrollStep, 4, &TxtMenuScrolling, &kScrollSteps),
+    Item(kChoiceColumnPlain, &Setup.ChannelRtdWiring[0], 2, &TxtMenuWires, &kRtdWirings),
+    Item(kChoiceColumnPlain, &Setup.NetworkSettings.HarmonicSource, 4, &TxtMenuHarmonic, &kHarmonicSources),
+    Item(kChoiceColumnPlain, &Setup.NetworkSettings.DeltaFlag, 2, &TxtMenuCoupling, &kNetworkCouplings),
+    Item(kChoiceColumnPlain, &Setup.NetworkSettings.NetworkType, 3, &TxtMenuNetwork, &kNetworkTypes),
+    Item(kChoiceColumnPlain, &GraphTypeChoice, 3, &TxtMenuGraph, &kGraphTypes, OnGraphType),
+    Item(kTextField, Setup.PictureFileName, sizeof Setup.PictureFileName - 1, &TxtMenuName, &TxtMenuPictureLower,
+         OnTextEntry, Icon(kBitmapTextEdit)),
+    Item(kTextField, Setup.PictureFolder, kMenuTextFieldMax, &TxtMenuDirectory, &TxtMenuPictureLower, OnTextEntry,
+         Icon(kBitmapTextEdit)),
+    Item(kTextField, Setup.RingFileStem, 12, &TxtMenuRingFile, nullptr, OnTextEntry, Icon(kBitmapTextEdit)),
+    Item(kFixedPoint16, &LegacyChannelPage.FilterCutoff, 0x15, &TxtFilter, &TxtMenuHzUnit, OnChannelFilterCutoffItem),
+    Item(kFixedPoint16, &LegacyChannelPage.Span, 0x15, &TxtMenuSpan, nullptr, OnChannelSpanItem),
+    Item(kChoiceValuePlain, &Setup.ChannelRange[0], 19, &TxtMenuRange, &kAdjustRanges, OnChannelRangeChoiceItem),
+    Item(kChoiceValuePlain, &Setup.Clock12Hour, 2, &TxtMenuHour, &kHourFormats),
+    Item(kChannelSwitch, &Setup.ValidChannels, 2, &TxtMenuChannel, &TxtMenuOffOn),
+    Item(kChannelSwitch, &Setup.XyChannels, 2, &TxtMenuChannel, &TxtMenuOffOn),
+    Item(kChannelSwitch, &Setup.NetworkShownSet, 2, &TxtMenuChannel, &TxtMenuOffOn),
+    Item(kChannelSwitch, &Setup.NetworkChannelSet, 2, &TxtMenuChannel, &TxtMenuOffOn),
+    Item(kLimitField, nullptr, 1, &TxtMenuMinimum, nullptr),
+    Item(kLimitField, nullptr, 2, &TxtMenuMaximum, nullptr),
+    // the legacy screens' drawings as panel lines
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawChannelValues),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawAcquisitionInfo),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawRecordInfo),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawModeClock),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawAdjustmentStatus),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawAdjustmentPage),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawLogicLanes),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawTextEntry),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawTimeBase),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawXyScale),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawXyValues),
+    Item(kCustomDraw, nullptr, 0, nullptr, nullptr, OnDrawModeBanner),
 };

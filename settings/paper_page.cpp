@@ -39,14 +39,6 @@ MenuPosition PaperPosition = {};
 
 const MenuItem* ItemOf(uintptr_t item) { return reinterpret_cast<const MenuItem*>(item); }
 
-// The text and five repeat markers: what a record takes as a second text.
-void SetRunTimeText(char* bytes, const char* text) {
-  std::memset(bytes, 0, kRunTimeTextSize);
-  const size_t n = strnlen(text, kRunSpeedCaptionSize);
-  std::memcpy(bytes, text, n);
-  std::memset(bytes + n + 1, '^', kLanguageCount - 1);
-}
-
 void RefreshPrintPeriodCaption() {
   char text[32];
   FormatSpeedValue(text, static_cast<uint8_t>(Setup.TextSpeedIndex));

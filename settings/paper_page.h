@@ -7,12 +7,9 @@
 #include <cstdint>
 
 #include "core/lang_text.h"
+#include "settings/legacy_page_values.h"  // kRunTimeTextSize
 
 constexpr int kPaperLineSize = 96;
-constexpr int kRunSpeedCaptionSize = 16;
-// A caption buffer that a record shows as its second text: the text and five
-// repeat markers (the same in every language).
-constexpr int kRunTimeTextSize = kRunSpeedCaptionSize + 8;
 
 struct PaperPageState {
   uint8_t SpeedValue;              // the speed value shown ("1" .. "200")

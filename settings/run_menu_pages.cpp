@@ -203,13 +203,43 @@ void OpenCustomGridPage() {
   FinishRunPage();
 }
 
-void ToggleNumericDisplay(uint8_t new_window) {
-  uint8_t& byte = new_window ? Setup.RunDisplayModeB : Setup.RunDisplayMode;
-  byte = byte == 0 ? 1 : 0;
+namespace {
+void ApplyNumericDisplayChoice() {
   NumericDisplayMode = Setup.RunDisplayMode != 0 ? 1 : 0;
   if (NumericDisplayMode == 1 && Setup.RunDisplayModeB == 0) NumericDisplayMode = 2;
   OpenGraphicOptionsPage();
   RedrawChartAfterChange();
+}
+}  // namespace
+
+void ToggleNumericDisplay(uint8_t new_window) {
+  uint8_t& byte = new_window ? Setup.RunDisplayModeB : Setup.RunDisplayMode;
+  byte = byte == 0 ? 1 : 0;
+  ApplyNumericDisplayChoice();
+}
+
+void ClearNumericDisplay() {
+  Setup.RunDisplayMode = 0;
+  ApplyNumericDisplayChoice();
+}
+
+void OpenMeasurementListPage() {
+  StartRunPage();
+  MenuLevelTitles[0] = &TxtMenuMathCalc;
+  if (Setup.MeasurementCount != 0) {
+    SelectMeasurementNumber(SelectedMeasurement);
+    // The working choices and the choice text of the selected entry (its
+    // kind is written back unchanged).
+    const uint8_t* entry = Setup.MeasurementSlots[SelectedMeasurement - 1];
+    MeasurementFunction = entry[1] % kMeasureFunctionsPerType;
+    MeasurementFunctionType = static_cast<uint8_t>(entry[1] / kMeasureFunctionsPerType);
+    SetMeasurementChannel(entry[0]);
+  }
+  uint8_t slot = 0;
+  for (MenuRecordId id : {kMiReturn, kMiMeasureNumber, kMiMeasureChannel, kMiMeasureFunction, kMiMeasureFunctionType,
+                          kMiMeasureAdd, kMiMeasureRemove})
+    Place(slot, id);
+  FinishRunPage();
 }
 
 void ModifyDiagramsAndLeaveRecordView() {
@@ -331,6 +361,7 @@ void OnRunScreenItem(uintptr_t, uint32_t, uint32_t) {
 void OnRunScreenCopyItem(uintptr_t, uint32_t, uint32_t) {}  // a drawing hook that is empty
 
 void OnRunBackItem(uintptr_t, uint32_t, uint32_t) { OpenRunMenu(); }
+void OnMeasurementListItem(uintptr_t, uint32_t, uint32_t) { OpenMeasurementListPage(); }
 
 void OnTriggerInputItem(uintptr_t, uint32_t, uint32_t) {
   if (AnalogChannelCount > 0 && Setup.DisplayTriggerChannel > AnalogChannelCount - 1)

@@ -56,6 +56,12 @@ void OpenCustomGridPage();
 // The numeric display items: the byte toggled, the mode derived, the page
 // and the chart drawn again.
 void ToggleNumericDisplay(uint8_t new_window);
+// "Sans": no numeric display, the page and the chart drawn again likewise.
+void ClearNumericDisplay();
+// "Calcul math.": the measurement list page: "Retour", "N° param", "Voie"
+// (its choice text from the selected entry), "Fonction", "Type de fonction",
+// "Ajouter", "Enlever".
+void OpenMeasurementListPage();
 // The twin of "Modification" "Diagrammes" that no builder names.
 void ModifyDiagramsAndLeaveRecordView();
 // The converter test loop that nothing calls: rounds of 1.0 and 2.0 on the
@@ -89,6 +95,7 @@ void OnRunBlockItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnRunScreenItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnRunScreenCopyItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnRunBackItem(uintptr_t item, uint32_t index, uint32_t index4);
+void OnMeasurementListItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnTriggerInputItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnTriggerLevelItem(uintptr_t item, uint32_t index, uint32_t index4);
 void OnTriggerEdgeItem(uintptr_t item, uint32_t index, uint32_t index4);

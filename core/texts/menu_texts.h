@@ -390,6 +390,38 @@
   X(TxtMenuHeight, "Hauteur", "Height", "Höhe", "Altura", "Altezza", "Höjd")                                           \
   X(TxtMenuChange, "Change", "Change", "?", "?", "?", "?")                                                             \
   X(TxtMenuDiagramsLower, "diagrammes", "diagrams", "?", "?", "?", "?")                                                \
+  /* the measurement list, the system menu and the records no page places */                                           \
+  X(TxtMenuParamNumber, "N° param", "Param no.", "?", "?", "?", "?")                                                   \
+  X(TxtMenuFunctionType, "Type de fonction", "Function type", "?", "?", "?", "?")                                      \
+  X(TxtMenuMeasureTypes, "Amplitude", "Amplitude", "?", "?", "?", "?", "Temps", "Time", "?", "?", "?", "?",            \
+    "Statistique", "Statistics", "?", "?", "?", "?")                                                                   \
+  X(TxtMenuPositionOf, "Position des", "Position of", "?", "?", "?", "?")                                              \
+  X(TxtMenuChannelsLower, "voies", "channels", "?", "?", "?", "?")                                                     \
+  X(TxtMenuOffsetLower, "décalage", "offset", "?", "?", "?", "?")                                                      \
+  X(TxtMenuOptions, "Options", "Options", "?", "?", "?", "?")                                                          \
+  X(TxtMenuPrinting, "Impression", "Printing", "?", "?", "?", "?")                                                     \
+  X(TxtMenuRecorderLower, "enregistreur", "recorder", "?", "?", "?", "?")                                              \
+  X(TxtMenuMainMenu, "Menu", "Menu", "?", "?", "?", "?")                                                               \
+  X(TxtMenuNextLower, "suivantes", "next", "?", "?", "?", "?")                                                         \
+  X(TxtMenuAdjustLower, "ajustage", "adjustment", "?", "?", "?", "?")                                                  \
+  X(TxtMenuBrightness, "Luminosité", "Brightness", "?", "?", "?", "?")                                                 \
+  X(TxtMenuRank, "Rang", "Rank", "?", "?", "?", "?")                                                                   \
+  X(TxtMenuFrequency, "Fréquence", "Frequency", "?", "?", "?", "?")                                                    \
+  X(TxtMenuHzUnit, " Hz", "^", "^", "^", "^", "^")                                                                     \
+  X(TxtMenuBargraph, "Bargraphe", "Bargraph", "?", "?", "?", "?")                                                      \
+  X(TxtMenuLeftRight, "Gauche", "Left", "?", "?", "?", "?", "Droite", "Right", "?", "?", "?", "?")                     \
+  X(TxtMenuHarmonicsFile, "Fichier harmoniques", "Harmonics file", "?", "?", "?", "?")                                 \
+  X(TxtMenuMediumWord, "Support", "Medium", "?", "?", "?", "?")                                                        \
+  X(TxtMenuFtXy, "F(t)", "^", "^", "^", "^", "^", "XY", "^", "^", "^", "^", "^")                                       \
+  X(TxtMenuOnRunKey, "sur touche", "on run key", "?", "?", "?", "?")                                                   \
+  X(TxtMenuWires, "Fils", "Wires", "?", "?", "?", "?")                                                                 \
+  X(TxtMenuNetwork, "Réseau", "Network", "?", "?", "?", "?")                                                           \
+  X(TxtMenuCoupling, "Couplage", "Coupling", "?", "?", "?", "?")                                                       \
+  X(TxtMenuGraph, "Graphe", "Graph", "?", "?", "?", "?")                                                               \
+  X(TxtMenuPictureLower, "image", "picture", "?", "?", "?", "?")                                                       \
+  X(TxtMenuRingFile, "Fichier anneau", "Ring file", "?", "?", "?", "?")                                                \
+  X(TxtMenuSpan, "Echelle", "Span", "?", "?", "?", "?")                                                                \
+  X(TxtMenuKeyboardLock, "Blocage clavier", "Keyboard locked", "?", "?", "?", "?")                                     \
   X(TxtMenuSeparateLogic, "Voies logiques séparées", "Separate logic channels", "?", "?", "?", "?")
 
 QAR_DEFINE_LANG_TEXTS(QAR_TEXTS_MENU)

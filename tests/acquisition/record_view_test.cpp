@@ -17,6 +17,7 @@
 #include "acquisition/run_display.h"
 #include "core/main_window.h"
 #include "recording/replay_zoom.h"
+#include "settings/legacy_menu.h"
 #include "settings/settings_services.h"
 #include "support/call_recorder.h"
 #include "support/display_side_reset.h"
@@ -132,10 +133,23 @@ TEST_F(RecordViewTest, EnteringTheViewStartsAReplayPass) {
   EXPECT_EQ(LegacyScreenId, 11);
   EXPECT_EQ(PlotRunning, 0);  // the peak tracking restarts the plot
   EXPECT_EQ(ViewReloadState, 1);
-  // The run menu opens instead only when the chart layout asked for it.
+  // The run menu opens instead only when the chart layout asked for it: the
+  // slot table then holds "Arrêt", and no forced trigger in slot 1.
+  ResetLegacyMenuState();
+  LegacyScreenId = 11;  // the record view's screen
+  PlaceMenuItem(1, MenuRecord(kMiRunForceTrigger));
+  PlaceMenuItem(2, MenuRecord(kMiRunMemoryTrigger));
   EXPECT_EQ(OpenPendingRunMenu(), 0);
+  EXPECT_EQ(MenuSlotItem(0), nullptr);
   RunMenuRequest = 1;
+  LastDrawnColumn = 7;
   EXPECT_EQ(OpenPendingRunMenu(), 1);
+  EXPECT_EQ(MenuSlotItem(0), MenuRecord(kMiRunStop));
+  EXPECT_EQ(MenuSlotItem(1), nullptr);
+  EXPECT_EQ(MenuSlotItem(2), MenuRecord(kMiRunMemoryTrigger));  // the rest stays
+  EXPECT_EQ(LegacyScreenId, 11);                                // the screen stays
+  EXPECT_EQ(LastDrawnColumn, 65535);
+  ResetLegacyMenuState();
 }
 
 TEST_F(RecordViewTest, TheBlockNumberAndTheSamplingClockTexts) {

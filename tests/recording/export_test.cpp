@@ -186,11 +186,26 @@ TEST_F(ShownDataExport, EveryParameterOfAPowerAnalysisLineHasItsColumn) {
 
 TEST_F(ShownDataExport, ANameThatIsTakenIsRefused) {
   root_.Write("sdcard/FolderREC/export.rec", "mine");
+  PlaceMenuItem(0, MenuRecord(kMiRunStop));
   PrepareTextExport();
   EXPECT_EQ(TextExportState, 0);
   EXPECT_EQ(RecordFileState, kFileStateExists);
   EXPECT_EQ(messages_.Errors(), std::vector<std::string>{"Le fichier existe d\xE9j\xE0"});
   EXPECT_EQ(root_.Read("sdcard/FolderREC/export.rec"), "mine");
+  // The legacy menus' question is set up: "Annuler" and "Valider", the
+  // acquisition stop as the answer; the level it replaced is kept.
+  EXPECT_EQ(MenuSlotItem(0), MenuRecord(kMiCancel));
+  EXPECT_EQ(MenuSlotItem(1), MenuRecord(kMiConfirm));
+  EXPECT_EQ(MenuState.SavedMenuSlots[0], MenuRecord(kMiRunStop));
+  ASSERT_NE(MenuState.MenuConfirmCallback, nullptr);
+  // At the end of an acquisition the block is not saved and nothing is asked.
+  ResetLegacyMenuState();
+  EndOfAcquisitionState = 2;
+  PrepareTextExport();
+  EXPECT_EQ(EndOfAcquisitionState, 3);
+  EXPECT_EQ(MenuSlotItem(0), nullptr);
+  EXPECT_EQ(MenuState.MenuConfirmCallback, nullptr);
+  EndOfAcquisitionState = 0;
 }
 
 TEST_F(ShownDataExport, AFullVolumeLeavesAShorterRecordOfWholeScans) {

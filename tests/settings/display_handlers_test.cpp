@@ -3,13 +3,19 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "acquisition/run_display.h"
 #include "analysis/measurement_readout.h"
+#include "analysis/network_quantities.h"
 #include "chart/chart_buffers.h"
 #include "core/channel_set.h"
+#include "core/lang_text.h"
+#include "core/prefs_block.h"
+#include "settings/legacy_menu.h"
+#include "settings/legacy_page_values.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -23,6 +29,14 @@ class DisplayHandlers : public qar_test::SettingsFixture {
       ::Setup.MeasurementSlots[i][1] = static_cast<uint8_t>(20 + i);
     }
     ::Setup.MeasurementCount = count;
+  }
+  // The legacy run menu open, and whether a handler left it since.
+  static void InRunMenu() {
+    OpenRunMenu();
+    LegacyInputMode = kInputMenu;
+  }
+  static bool LeftRunMenu() {
+    return LegacyScreenId == kLegacyScreenTrace && LegacyInputMode == kInputTrace && MenuSlotTable[0] == nullptr;
   }
   static std::vector<std::pair<int, int>> Slots(int n) {
     std::vector<std::pair<int, int>> out;
@@ -112,9 +126,11 @@ TEST_F(DisplayHandlers, RemovingAnEntryMovesTheLaterOnesDown) {
   RemoveMeasurement();
   EXPECT_EQ(::Setup.MeasurementCount, 1);
   EXPECT_EQ(SelectedMeasurement, 1);
+  EXPECT_FALSE(LeftRunMenu());
   RemoveMeasurement();
   EXPECT_EQ(::Setup.MeasurementCount, 0);
   EXPECT_EQ(SelectedMeasurement, 0);
+  EXPECT_TRUE(LeftRunMenu());  // the last entry gone: back to the trace screen
   calls_.Clear();
   RemoveMeasurement();  // an empty list stays empty
   EXPECT_EQ(::Setup.MeasurementCount, 0);
@@ -126,10 +142,15 @@ TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
   ChartLayoutMark layout;
   List(0);
   ResetMeasurementReadoutState();
+  InRunMenu();
   AddMeasurement();
   EXPECT_EQ(::Setup.MeasurementCount, 1);
   EXPECT_EQ(SelectedMeasurement, 1);
+  EXPECT_TRUE(LeftRunMenu());  // the first entry: back to the trace screen
+  InRunMenu();
+  layout.Mark();
   AddMeasurement();
+  EXPECT_FALSE(LeftRunMenu());
   EXPECT_EQ(::Setup.MeasurementCount, 2);
   EXPECT_EQ(SelectedMeasurement, 2);
   // Both entries are measured.
@@ -146,14 +167,72 @@ TEST_F(DisplayHandlers, AddingSelectsTheNewEntryUpToSix) {
   EXPECT_EQ(Slots(6), (std::vector<std::pair<int, int>>{{10, 20}, {11, 21}, {12, 22}, {13, 23}, {14, 24}, {15, 25}}));
   EXPECT_TRUE(calls_.Calls().empty());
 
-  // In a running record view the chart is laid out again.
+  // In a running record view the chart is laid out again, and the run menu
+  // stays, even for the first entry.
   layout.Mark();
-  List(2);
+  List(0);
   RecordViewActive = 1;
   Prefs.RecorderState = 3;
+  InRunMenu();
   AddMeasurement();
   EXPECT_TRUE(layout.Refreshed());
+  EXPECT_FALSE(LeftRunMenu());
+  RemoveMeasurement();
+  EXPECT_FALSE(LeftRunMenu());
   RecordViewActive = 0;
+  Prefs.RecorderState = 0;
+}
+
+// The "Voie" choice: the channel's identifier, or in network analysis the
+// parameter's label with the channel limited to the parameters in use.
+TEST_F(DisplayHandlers, TheChannelChoiceTextFollowsTheChosenChannel) {
+  List(2);
+  SelectMeasurementNumber(1);
+  SetMeasurementChannel(5);
+  EXPECT_STREQ(GetLangText(MeasurementChannelChoiceText), "A6");
+  EXPECT_EQ(MeasurementChannel, 5);
+  SetMeasurementChannel(205);
+  EXPECT_STREQ(GetLangText(MeasurementChannelChoiceText), "FA2");
+  SetCurrentLanguage(kLangEnglish);
+  EXPECT_STREQ(GetLangText(MeasurementChannelChoiceText), "FA2");  // the same in every language
+  SetCurrentLanguage(kLangFrench);
+  ::Setup.NetworkAnalysisMode = 1;
+  const uint8_t params = AnalysisParamCount;
+  AnalysisParamCount = 3;
+  SetMeasurementChannel(40);
+  EXPECT_EQ(::Setup.MeasurementSlots[0][0], 2);                         // the last parameter in use
+  const std::string label = GetLangText(MeasurementChannelChoiceText);  // the parameter's own label
+  EXPECT_NE(label, "");
+  EXPECT_NE(label, "A3");
+  AnalysisParamCount = params;
+  ::Setup.NetworkAnalysisMode = 0;
+}
+
+// An entry chosen from the trace: only on the live F(t) graph of an idle
+// recorder outside network analysis, with the zoom window closed.
+TEST_F(DisplayHandlers, AnEntryIsChosenFromTheTraceOnlyOnTheIdleTimeChart) {
+  List(3);
+  struct Case {
+    uint8_t network, zoom, graph, state;
+    uint8_t n, selected;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 1, 2}, {0, 0, 0, 0, 7, 3},  // at most the last entry
+      {1, 0, 0, 0, 0, 9}, {0, 1, 0, 0, 0, 9}, {0, 0, 1, 0, 0, 9}, {0, 0, 0, 3, 0, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.network) << int(c.zoom) << int(c.graph) << int(c.state) << int(c.n));
+    SelectedMeasurement = 9;
+    ::Setup.NetworkAnalysisMode = c.network;
+    ZoomWindowOpen = c.zoom;
+    ::Setup.GraphType = c.graph;
+    Prefs.RecorderState = c.state;
+    SelectMeasurementFromTrace(c.n);
+    EXPECT_EQ(SelectedMeasurement, c.selected);
+  }
+  ::Setup.NetworkAnalysisMode = 0;
+  ZoomWindowOpen = 0;
+  ::Setup.GraphType = 0;
   Prefs.RecorderState = 0;
 }
 

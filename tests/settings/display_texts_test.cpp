@@ -3,9 +3,11 @@
 // XY step.
 #include "settings/display_texts.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 #include "acquisition/acq_support.h"
 #include "acquisition/block_descriptor.h"
@@ -15,15 +17,18 @@
 #include "acquisition/trace_columns.h"
 #include "analysis/network_quantities.h"
 #include "chart/chart_buffers.h"
+#include "chart/chart_layout.h"
 #include "chart/chart_render.h"
 #include "chart/display_trigger.h"
 #include "chart/drawing_buffers.h"
 #include "core/channel_groups.h"
 #include "core/colour_word.h"
 #include "core/lang_text.h"
+#include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/value_format.h"
 #include "recording/recording_services.h"
+#include "settings/legacy_menu.h"
 #include "support/display_side_reset.h"
 
 namespace {
@@ -197,7 +202,88 @@ TEST_F(DisplayTextsTest, TheQueuedXyStepsAreDrawnAsPointsOrJoined) {
   DrawQueuedXyPoints();
   EXPECT_EQ(ChartFrameBuffer[size_t(399) * FrameWidth + 399], red);
   DrawQueuedXyPoints();  // drawn once
+  // A channel in the background's colour is drawn in the grid's (the trace
+  // colour of the channel).
+  ClearChartBuffers();
+  ::Setup.ChannelColour[1] = ::Setup.BackgroundColour;
+  ::Setup.GridColour = 0x00FF00;
+  step(65535, 0);
+  DrawQueuedXyPoints();
+  EXPECT_EQ(ChartFrameBuffer[size_t(399) * FrameWidth + 399], ColorToArgb(0x00FF00));
   ResetChartBuffersState();
+}
+
+// The legacy trace screen's labels that nothing calls: the time base by the
+// row time, the paper recording and the recorder mode; the X scale of an XY
+// graph; the value list of an XY graph on the trace screen.
+TEST_F(DisplayTextsTest, TheLegacyTraceLabelsNameTheTimeBaseTheXScaleAndTheValues) {
+  const float row_time = ChartColumnTime.load();
+  const float major = MajorTimeStep;
+  struct Case {
+    float row_time;
+    uint8_t paper, memory, file, template_mode;
+    int32_t columns;
+    std::string text;
+  };
+  ChartColumnTime = 1000.0f;  // a ring of ChartRingRows() columns of 1 ms
+  const int per_division = std::max(1, ChartRingRows() / 10);
+  const Case cases[] = {
+      {1000.0f, 0, 0, 0, 0, 0, "500ms/div Mode :DIRECT"},
+      {1000.0f, 0, 1, 0, 0, 0, "500ms/div Mode : MEMOIRE"},
+      {1000.0f, 0, 1, 1, 0, 0, "500ms/div Mode :FICHIER"},
+      {1000.0f, 0, 1, 0, 1, 0, "500ms/div Mode :GABARIT"},
+      {0.0f, 0, 0, 0, 0, 7 * per_division + 1, "7 div Mode :DIRECT"},  // an external clock
+      {1000.0f, 2, 0, 0, 0, 0, "Papier Mode :DIRECT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ChartColumnTime = c.row_time;
+    MajorTimeStep = 500000.0f;
+    Prefs.RunTraceState = c.paper;
+    ::Setup.MemoryMode = c.memory;
+    ::Setup.FileRecording = c.file;
+    ::Setup.GoNoGoMode = c.template_mode;
+    TraceColumnCounter = c.columns;
+    DrawTimeBaseLabel();
+    EXPECT_EQ(std::string(LegacyLabels.TimeBase), c.text);
+  }
+  Prefs.RunTraceState = 0;
+  TraceColumnCounter = 0;
+  ChartColumnTime = row_time;
+  MajorTimeStep = major;
+
+  // The X scale: 11 values from the low to the high end, 16 with the division grid.
+  ::Setup.XyChannelX = 0;
+  std::strcpy(::Setup.ChannelNames[0], "Débit");
+  for (const auto& [grid, count] : {std::pair<uint8_t, int>{0, 11}, {3, 16}}) {
+    ::Setup.GraticuleMode = grid;
+    DrawXyXAxisScale();
+    ASSERT_EQ(LegacyLabels.XScaleCount, count);
+    char low[32], high[32];
+    FormatRawValueCompact(low, 0, 0);
+    FormatRawValueCompact(high, 0, 65536);
+    EXPECT_STREQ(LegacyLabels.XScale[0], low);
+    EXPECT_STREQ(LegacyLabels.XScale[count - 1], high);
+  }
+  EXPECT_EQ(std::string(LegacyLabels.XCaption).rfind("X:Débit", 0), 0u) << LegacyLabels.XCaption;
+
+  // The value list: one line per displayed channel, on the XY graph of the trace screen only.
+  DisplayedChannels[0] = acq_test::Channels({0, 5, 204});
+  ::Setup.GraphType = 1;
+  LegacyScreenId = kLegacyScreenTrace;
+  DrawXyValueList();
+  ASSERT_EQ(LegacyLabels.ValueLineCount, 3);
+  EXPECT_EQ(std::string(LegacyLabels.ValueLines[0]).rfind("A1 ", 0), 0u);
+  EXPECT_EQ(std::string(LegacyLabels.ValueLines[1]).rfind("A6 ", 0), 0u);
+  EXPECT_EQ(std::string(LegacyLabels.ValueLines[2]).rfind("FA1 ", 0), 0u);
+  ::Setup.GraphType = 0;
+  DrawXyValueList();
+  EXPECT_EQ(LegacyLabels.ValueLineCount, 0);
+  ::Setup.GraphType = 1;
+  LegacyScreenId = kLegacyScreenMainMenu;
+  DrawXyValueList();
+  EXPECT_EQ(LegacyLabels.ValueLineCount, 0);
+  LegacyScreenId = 0;
 }
 
 }  // namespace

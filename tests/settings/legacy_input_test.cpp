@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/run_display.h"
 #include "core/main_window.h"
+#include "core/setup_block.h"
 #include "legacy_menu_fixture.h"
+#include "recording/legacy_file_manager.h"
+#include "settings/display_handlers.h"
 #include "settings/message_records.h"
 
 namespace {
@@ -112,6 +116,30 @@ TEST_F(LegacyInputDispatch, EditKeysStepTheSelectionAndTextKeysTheEntry) {
   EXPECT_EQ(TextEntry.Buffer[0], 'R');
 }
 
+// A touch on the trace area chooses the measurement of the touched fifth
+// while the run shows the measurement list.
+TEST_F(LegacyInputDispatch, TheTouchedFifthOfTheTraceChoosesAMeasurement) {
+  ::Setup.MeasurementCount = 4;
+  SelectedMeasurement = 1;
+  const int column = MenuColumn() - 1;
+  const int y = kMenuPanelTop + kMenuTopBand + 10;
+  RunMeasurementFlag = 0;
+  Touch(column * 2 / 5 + 1, y);
+  TraceAreaTouch();
+  EXPECT_EQ(SelectedMeasurement, 1);  // no list with the trace
+  RunMeasurementFlag = 4;
+  Touch(column * 2 / 5 + 1, y);
+  TraceAreaTouch();
+  EXPECT_EQ(SelectedMeasurement, 3);
+  Touch(column - 1, y);
+  TraceAreaTouch();
+  EXPECT_EQ(SelectedMeasurement, 4);  // the last fifth: at most the last entry
+  Touch(10, kMenuPanelTop);           // in the top band
+  TraceAreaTouch();
+  EXPECT_EQ(SelectedMeasurement, 4);
+  RunMeasurementFlag = 0;
+}
+
 TEST_F(LegacyInputDispatch, ThePowerOffQuestionAndTheRecordCopyUseTheirRecords) {
   AskLegacyPowerOff();
   EXPECT_EQ(CurrentMessageBox.load(), MessageRecord(kMsgRecPowerOff));
@@ -121,6 +149,11 @@ TEST_F(LegacyInputDispatch, ThePowerOffQuestionAndTheRecordCopyUseTheirRecords) 
   EXPECT_EQ(MenuSlotItem(0), MenuRecord(kMiReturn));
   EXPECT_EQ(MenuSlotItem(1), MenuRecord(kMiCopyConfirm));
   EXPECT_EQ(PostedErrors(), std::vector<std::string>{"Copier le fichier"});
+  // "Retour" goes back to the legacy file manager.
+  MenuReturnItem(0, 0, 0);
+  EXPECT_EQ(LegacyScreenId, kLegacyScreenFileManager);
+  EXPECT_EQ(LegacyInputMode, kInputFileManager);
+  ResetLegacyFileManagerState();
 }
 
 TEST_F(LegacyInputDispatch, TheMessageRecordsHoldTheirLinesAndFirstLines) {

@@ -358,4 +358,31 @@ TEST_F(LegacyMenu, TheRecordsOfThePagesHaveTheirTypesAndTexts) {
   EXPECT_EQ(MenuRecord(kMiTriggerEdge)->Second.icons[0]->ResourceId, 177u);
 }
 
+// The record set: 467 records, each type as often as the menus use it; types
+// 8 and 19 have no record.
+TEST_F(LegacyMenu, TheRecordSetHoldsEachTypeAsOftenAsTheMenusUseIt) {
+  struct Count {
+    MenuItemType type;
+    int records;
+  };
+  const Count counts[] = {
+      {kButtonItem, 163},     {kChoiceColumn, 59},  {kUInt8Value, 43},         {kRadioItem, 42},
+      {kCustomDraw, 33},      {kChoiceValue, 24},   {kChoiceColumnPlain, 21},  {kTextField, 13},
+      {kIconButton, 13},      {kInt8Value, 10},     {kFixedPoint16, 9},        {kCoefficientField, 7},
+      {kChoiceValuePlain, 6}, {kChannelSwitch, 6},  {kLimitField, 5},          {kInt16Value, 3},
+      {kIconChoice, 3},       {kTwoStateSwitch, 2}, {kChoiceColumnKeyOnly, 1}, {kCustomKey, 1},
+      {kChannelLabelKey, 1},  {kRangeField, 1},     {kActionButton, 1},        {kFixedPointValue, 0},
+  };
+  EXPECT_EQ(kMenuRecordCount, 467);
+  int by_type[kMenuTypeCount] = {};
+  for (const MenuItem& item : MenuRecords) ++by_type[MenuItemTypeOf(item)];
+  int listed = 0;
+  for (const Count& c : counts) {
+    EXPECT_EQ(by_type[c.type], c.records) << "type " << int(c.type);
+    listed += c.records;
+  }
+  EXPECT_EQ(by_type[8], 0);
+  EXPECT_EQ(listed, 467);
+}
+
 }  // namespace

@@ -5,10 +5,12 @@
 // editors, the print page mode, the speed and period texts and the
 // acquisition page's information.
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "acquisition/clock_time.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/replay_window.h"
 #include "acquisition/run_display.h"
@@ -509,6 +511,59 @@ TEST_F(LegacyPages, ThePlotConfigurationComposesItsTextAndRedrawsTheViews) {
   OpenTraceConfigMenu();
   EXPECT_EQ(TextPrintBuffer, nullptr);
   TextJobPending = 0;
+}
+
+// The plot configuration page takes the clock as the print start time; on
+// the F(t) print page slot 5 edits the caption, and the text entered there
+// becomes the annotation when the entry returns to the page; "Retour" leaves
+// the run menu for the trace screen.
+TEST_F(LegacyPages, ThePrintPageKeepsItsStartTimeAndItsCaptionAndLeavesTheRunMenu) {
+  ::Setup.GraphType = 0;
+  ::Setup.DirectPlotOn = 0;
+  CurrentClockTime = {};
+  CurrentClockTime.ClockHour = 14;
+  CurrentClockTime.ClockMinute = 35;
+  CurrentClockTime.ClockDay = 9;
+  LegacyInput.PrintPageFlag = 1;
+  OpenRunMenu();
+  OpenTraceConfigMenu();
+  EXPECT_EQ(LegacyInput.PrintStartTime.ClockHour, 14);
+  EXPECT_EQ(LegacyInput.PrintStartTime.ClockMinute, 35);
+  EXPECT_EQ(LegacyInput.PrintStartTime.ClockDay, 9);
+  EXPECT_EQ(MenuSlotItem(3), MenuRecord(kMiPlotPrinter));
+  const MenuItem* caption = MenuSlotItem(5);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(MenuItemTypeOf(*caption), kTextField);
+  EXPECT_EQ(caption->Variable, ::Setup.ChartTitle);
+  EXPECT_EQ(MenuSlotItem(6), nullptr);  // no "Lancer le tracé" on the print page
+  // The caption entered: the entry's return is the page, which keeps the text.
+  std::memset(::Setup.ChartTitle, 0, sizeof ::Setup.ChartTitle);
+  SelectMenuSlot(5);
+  CallItemHandler(caption, 0, 0);
+  ASSERT_EQ(TextEntry.Open, 1);
+  std::memcpy(TextEntry.Buffer, "Essai", 5);
+  CloseTextEntry();
+  CurrentClockTime.ClockHour = 15;
+  MenuReturnItem(0, 0, 0);
+  EXPECT_EQ(std::string(::Setup.ChartTitle, 5), "Essai");
+  EXPECT_EQ(LegacyInputMode, kInputTrace);
+  EXPECT_EQ(LegacyInput.PrintStartTime.ClockHour, 15);
+  // Outside the print page, "Retour" leaves the run menu.
+  LegacyInput.PrintPageFlag = 0;
+  OpenTraceConfigMenu();
+  EXPECT_EQ(MenuSlotItem(5), nullptr);
+  EXPECT_EQ(MenuSlotItem(6), MenuRecord(kMiPlotStart));
+  LegacyInputMode = kInputMenu;
+  MenuState.RunMenuMode = 1;
+  LastDrawnColumn = 4;
+  RefreshMenuPage();
+  Press(kMiReturn);
+  EXPECT_EQ(LegacyScreenId, kLegacyScreenTrace);
+  EXPECT_EQ(LegacyInputMode, kInputTrace);
+  EXPECT_EQ(MenuState.RunMenuMode, 0);
+  EXPECT_EQ(MenuSlotTable[0], nullptr);  // the menu tree cleared
+  EXPECT_EQ(LastDrawnColumn, 65535);     // the trace drawn again
+  CurrentClockTime = {};
 }
 
 TEST_F(LegacyPages, TheRecordLoadQuestionSetsTheLoaderFlag) {

@@ -17,6 +17,7 @@
 #include "legacy_pages_fixture.h"
 #include "recording/legacy_file_manager.h"
 #include "recording/recording_services.h"
+#include "settings/display_handlers.h"
 #include "settings/run_menu_pages.h"
 #include "settings/text_entry.h"
 
@@ -144,6 +145,44 @@ TEST_F(LegacyRunPages, TheGraphicOptionsAndTheNumericDisplay) {
   OpenGraphicOptionsPage();
   EXPECT_EQ(Slots(), Records({kMiReturn, kMiOptionBound, kMiOptionClock}));
   ::Setup.NetworkAnalysisMode = 0;
+}
+
+// "Calcul math." opens the measurement list: its number, channel and kind
+// items show the selected entry; "Ajouter" and "Enlever" change the list, the
+// first and the last entry leaving the run menu; "Sans" takes the numeric
+// display off.
+TEST_F(LegacyRunPages, TheMeasurementListPageEditsTheSelectedEntry) {
+  ::Setup.MeasurementCount = 2;
+  ::Setup.MeasurementSlots[0][0] = 3;
+  ::Setup.MeasurementSlots[0][1] = 9;  // a time function
+  ::Setup.MeasurementSlots[1][0] = 205;
+  ::Setup.MeasurementSlots[1][1] = 17;  // a statistic
+  SelectedMeasurement = 2;
+  PendingRunAction = kRunActionDisplay;
+  SelectRunMenu();
+  Press(kMiRunGraphOptions);
+  Press(kMiOptionMath);
+  EXPECT_EQ(Slots(), Records({kMiReturn, kMiMeasureNumber, kMiMeasureChannel, kMiMeasureFunction,
+                              kMiMeasureFunctionType, kMiMeasureAdd, kMiMeasureRemove}));
+  EXPECT_EQ(MeasurementFunction, 1);
+  EXPECT_EQ(MeasurementFunctionType, 2);
+  EXPECT_STREQ(GetLangText(MeasurementChannelChoiceText), "FA2");
+  EXPECT_EQ(::Setup.MeasurementSlots[1][1], 17);  // the kind kept
+  Press(kMiMeasureRemove);
+  EXPECT_EQ(::Setup.MeasurementCount, 1);
+  Press(kMiMeasureRemove);
+  EXPECT_EQ(::Setup.MeasurementCount, 0);
+  EXPECT_EQ(LegacyScreenId, kLegacyScreenTrace);  // the last entry gone: the run menu left
+  EXPECT_EQ(LegacyInputMode, kInputTrace);
+
+  ::Setup.RunDisplayMode = 1;
+  NumericDisplayMode = 1;
+  OpenGraphicOptionsPage();
+  PlaceMenuItem(5, MenuRecord(kMiOptionNoNumeric));
+  RefreshMenuPage();
+  Press(kMiOptionNoNumeric);
+  EXPECT_EQ(::Setup.RunDisplayMode, 0);
+  EXPECT_EQ(NumericDisplayMode, 0);
 }
 
 TEST_F(LegacyRunPages, AutoSetAsksAndLoadingAFileListsTheRecords) {

@@ -342,8 +342,8 @@ void Page_Ft::PlaceLogicNames() {
         plat::xaml::Ref<plat::xaml::TextBlock> name;
         if (GetChildTextBlock(names, i, &name) != kHrOk) continue;
         name->SetHorizontalAlignment(plat::xaml::HorizontalAlignment::Left);
-        name->SetPadding(plat::xaml::Thickness(kLogicNamePadding, kLogicNamePadding / 2, kLogicNamePadding,
-                                               kLogicNamePadding / 2));
+        name->SetPadding(
+            plat::xaml::Thickness(kLogicNamePadding, kLogicNamePadding / 2, kLogicNamePadding, kLogicNamePadding / 2));
         name->SetBackground(BackgroundBrush.get());
       }
     }

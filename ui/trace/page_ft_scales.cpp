@@ -176,8 +176,8 @@ plat::xaml::Panel* Page_Ft::PrepareBoundLayout() {
     Panel* const grid = ChildPanel(layout, g);
     for (int c = 0; c < ChildCount(grid); c++) {
       ShowChild(grid, c, 0);
-      if (auto* cell = dynamic_cast<plat::xaml::TextBlock*>(grid->Children().At(static_cast<size_t>(c))))
-        cell->SetBackground(BackgroundBrush.get());
+      plat::xaml::Ref<plat::xaml::TextBlock> cell;
+      if (GetChildTextBlock(grid, c, &cell) == kHrOk) cell->SetBackground(BackgroundBrush.get());
     }
   }
   return layout;
@@ -186,7 +186,7 @@ plat::xaml::Panel* Page_Ft::PrepareBoundLayout() {
 // The scales stand on a ground of the chart's colour: the traces begin at
 // the axis lines, and the numbers and captions read whatever the traces do.
 plat::xaml::Panel* Page_Ft::PrepareScaleLayout() {
-  if (auto* scales = Get<Panel>(kGrdEchelleYFt)) scales->SetBackground(BackgroundBrush.get());
+  SetPanelBackground(Get<Panel>(kGrdEchelleYFt), BackgroundBrush.get(), 0);
   Panel* const layout = ShownScaleLayout(kGrdEchelleYFt);
   for (int z = 0; z < ChildCount(layout); z++) {
     Panel* const zone = ChildPanel(layout, z);

@@ -171,6 +171,7 @@ void ResetNetworkViewState() {
   std::memset(NetworkView.PhaseOffsets, 0, sizeof NetworkView.PhaseOffsets);
   std::memset(NetworkView.ShownSeries, 0, sizeof NetworkView.ShownSeries);
   NetworkView.ViewHold = 0;
+  LegacyViewHold = 0;  // the view's only reader lets go of the legacy hold too
   NetworkView.LargestLevel = 0;
 }
 

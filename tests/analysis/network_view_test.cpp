@@ -38,7 +38,6 @@ class NetworkViewTest : public qar_test::RecordingFixture {
     std::strcpy(RecordFilePath, kFirstRecord);
   }
   void TearDown() override {
-    LegacyViewHold = 0;
     ResetDisplayTriggerState();
     CloseHarmonicsExportFile();
     ResetNetworkViewState();

@@ -146,7 +146,7 @@ HRESULT AcquisitionChannelPopup::OnGridLoaded(Object*, RoutedEventArgs*) {
   FillChannelGrid(grdVoieSelection_.get(), 0);
   FillFunctionGrid(grdFonctionSelection_.get(), 0);
   const ChannelSelection valid = Setup.ValidChannels;
-  if (valid.FunctionChannelsOn == 0) ShowElementPtr(grdFonctionSelection_.get(), 0);
+  if (valid.FunctionChannelsOn == 0) ShowElement(grdFonctionSelection_.get(), 0);
   SetUpTabs();
   SetChildChecked(grdExit_.get(), kLogicBoxChild, valid.LogicChannelsOn == 1 ? 1 : 0);
   SetChildChecked(grdExit_.get(), kFunctionsBoxChild, valid.FunctionChannelsOn == 1 ? 1 : 0);
@@ -217,7 +217,7 @@ HRESULT AcquisitionChannelPopup::OnTabClick(Object* sender, RoutedEventArgs*) {
   Grid* cells = grdVoieSelection_.get();
   Grid* functions = grdFonctionSelection_.get();
   const uint8_t module_page = SpecialPage() ? 0 : 1;
-  ShowElementPtr(grdVoiesLogiques_.get(), module_page ? 0 : 1);
+  ShowElement(grdVoiesLogiques_.get(), module_page ? 0 : 1);
   for (int i = SpecialPage() ? kSpecialInputCells : 0; i < BoxCount(); i++) {
     EnableChild(cells, i, module_page);
     ShowChild(cells, i, module_page);
@@ -274,11 +274,11 @@ HRESULT AcquisitionChannelPopup::OnFunctionsClick(Object*, RoutedEventArgs*) {
   Grid* functions = grdFonctionSelection_.get();
   if (chkgrdFonctions_->GetIsChecked()) {
     SetConfigByteLocked(&Setup.ValidChannels.FunctionChannelsOn, 1);
-    ShowElementPtr(functions, 1);
+    ShowElement(functions, 1);
     return kHrOk;
   }
   SetConfigByteLocked(&Setup.ValidChannels.FunctionChannelsOn, 0);
-  ShowElementPtr(functions, 0);
+  ShowElement(functions, 0);
   for (int j = 0; j < kFunctionCells; j++) {
     SetChildChecked(functions, j, 0);
     if (!SpecialPage()) SetBit(PageFunctionChannel(page_, j), false);

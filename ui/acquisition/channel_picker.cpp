@@ -116,10 +116,10 @@ void ChannelPicker::FillChannelGrid(uint32_t page) {
 void ChannelPicker::FillFunctionGrid(uint32_t page) {
   plat::xaml::Grid* cells = grdFonctionSelection_.get();
   if (page == kSpecialInputsPage || Setup.ValidChannels.FunctionChannelsOn == 0) {
-    ShowElementPtr(cells, 0);
+    ShowElement(cells, 0);
     return;
   }
-  ShowElementPtr(cells, 1);
+  ShowElement(cells, 1);
   const int initial = InitialChannel();
   for (int j = 0; j < kFunctionCells; j++) {
     const int channel = PageFunctionChannel(page, j);

@@ -195,18 +195,18 @@ void ConditionEditor::ShowTriggerSource() {
   if (t.Source == kSourceLogic) {
     SetChildChecked(source_.get(), kSourceLogicInputs, 1);
     HidePanels({single_.get(), combination_.get(), glitch_.get()});
-    ShowElementPtr(logic_.get(), 1);
+    ShowElement(logic_.get(), 1);
     ShowLogicAndOr();
     ShowLogicEdgeLevel();
     ShowLogicCellName();
     ShowLogicCells();
     return;
   }
-  ShowElementPtr(logic_.get(), 0);
+  ShowElement(logic_.get(), 0);
   if (t.Kind == kCombination) {
     SetChildChecked(source_.get(), kSourceCombination, 1);
     HidePanels({single_.get(), glitch_.get()});
-    ShowElementPtr(combination_.get(), 1);
+    ShowElement(combination_.get(), 1);
     ShowCombineMode();
     if (Trigger().Combination == kCombineSlopes)
       ShowSlopeTable();
@@ -218,12 +218,12 @@ void ConditionEditor::ShowTriggerSource() {
     for (int i = kSourceOneChannel; i <= kSourceLogicInputs; i++) SetChildChecked(source_.get(), i, 0);
     SetChildChecked(source_.get(), kSourceGlitch, 1);
     HidePanels({single_.get(), combination_.get()});
-    ShowElementPtr(glitch_.get(), 1);
+    ShowElement(glitch_.get(), 1);
     ShowSingleThreshold();
   } else {
     SetChildChecked(source_.get(), kSourceOneChannel, 1);
     HidePanels({combination_.get(), glitch_.get()});
-    ShowElementPtr(single_.get(), 1);
+    ShowElement(single_.get(), 1);
     ShowSingleThreshold();
     ShowSingleDirection();
   }
@@ -492,7 +492,7 @@ HRESULT ConditionEditor::OnLogicOptionClick(Object* sender, RoutedEventArgs* arg
 void ConditionEditor::ShowWaitTime() {
   const RunCondition& c = Condition();
   SetChildChecked(wait_kind_.get(), c.TimeKind == 1 ? 1 : 0, 1);
-  ShowElementPtr(date_.get(), c.TimeKind == 1 ? 1 : 0);
+  ShowElement(date_.get(), c.TimeKind == 1 ? 1 : 0);
   char text[kLineBytes];
   const struct {
     plat::xaml::Grid* grid;

@@ -237,11 +237,11 @@ void Page_Trigger::ShowConditionSummary(bool stop) {
   Cells cells(grid, texts.limit);
   bool in_zone = true;
   if (stop && Setup.MemoryMode == 1 && Setup.StartCondition.Mode == kModeAutomatic) {
-    ShowElementPtr(grid, 0);
+    ShowElement(grid, 0);
     cells.Show(kZoneWarning, false);
     return;
   }
-  if (stop) ShowElementPtr(grid, 1);
+  if (stop) ShowElement(grid, 1);
 
   cells.Print(kSecondLine, "%s", "");
   for (int i = kFirstCell; i <= kLastCell; ++i) {

@@ -102,7 +102,7 @@ void ConditionEditor::ShowTableCaption() {
 
 void ConditionEditor::ShowThresholdTable() {
   for (plat::xaml::UIElement* e : {any_all_.get(), tab_.get(), threshold_table_.get()}) ShowElementPtr(e, 1);
-  ShowElementPtr(slope_table_.get(), 0);
+  ShowElement(slope_table_.get(), 0);
   ShowTableCaption();
   plat::xaml::Grid* g = threshold_table_.get();
   const TriggerCondition& t = Trigger();
@@ -133,7 +133,7 @@ void ConditionEditor::ShowSlopeTable() {
   // slope combination could neither be paged nor turned back into a
   // threshold combination in the start popup, whose layout hides them.
   for (plat::xaml::UIElement* e : {any_all_.get(), tab_.get(), slope_table_.get()}) ShowElementPtr(e, 1);
-  ShowElementPtr(threshold_table_.get(), 0);
+  ShowElement(threshold_table_.get(), 0);
   ShowTableCaption();
   plat::xaml::Grid* g = slope_table_.get();
   const TriggerCondition& t = Trigger();

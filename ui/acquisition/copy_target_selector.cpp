@@ -101,8 +101,8 @@ HRESULT CopyTargetSelector::OnGridLoaded(Object*, RoutedEventArgs*) {
   ShowGroupBox(false);
   selection_ = {};
   page_ = CurrentChannel >= kSpecialInputFirst ? kSpecialInputsPage : 0;
-  ShowElementPtr(grdFonctionSelection_.get(), 0);
-  ShowElementPtr(grdGroupeSelection_.get(), 1);
+  ShowElement(grdFonctionSelection_.get(), 0);
+  ShowElement(grdGroupeSelection_.get(), 1);
   SetUpGroupTabs(grdGroupeOngletVoie_.get(), layout_);
   DisableOutOfReachTabs();
   FillChannelGrid(grdVoieSelection_.get(), page_);

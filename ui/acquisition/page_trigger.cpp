@@ -253,8 +253,8 @@ void Page_Trigger::RequestReload() {
 void Page_Trigger::ShowAll() {
   SetCaptions();
   const bool ten_inputs = ModelFlag != 0;
-  ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ten_inputs ? 1 : 0);
-  ShowElementPtr(usrBargraphTrigger_.get(), ten_inputs ? 0 : 1);
+  ShowBargraphDmm10(usrBargraph10ChannelsConfig_.get(), ten_inputs ? 1 : 0);
+  ShowBargraphDmm(usrBargraphTrigger_.get(), ten_inputs ? 0 : 1);
   ShowModeLayout();
   TakeMinimumSamplingIndex();
   ShowFileGroups();
@@ -285,11 +285,11 @@ void Page_Trigger::SetCaptions() {
 
 void Page_Trigger::ShowModeLayout() {
   if (Setup.MemoryMode == 0) {
-    ShowElementPtr(grdPapier_.get(), 1);
-    ShowElementPtr(grdFichierSuppl_.get(), 1);
-    ShowElementPtr(grdBlocs_.get(), 0);
-    ShowElementPtr(grdGabarit_.get(), 0);
-    ShowElementPtr(grdFichier_.get(), 0);
+    ShowElement(grdPapier_.get(), 1);
+    ShowElement(grdFichierSuppl_.get(), 1);
+    ShowElement(grdBlocs_.get(), 0);
+    ShowElement(grdGabarit_.get(), 0);
+    ShowElement(grdFichier_.get(), 0);
     ShowChartGroup();
     ShowSamplingLabels();
     ShowFileSamplingLabels();
@@ -299,26 +299,26 @@ void Page_Trigger::ShowModeLayout() {
     }
     return;
   }
-  ShowElementPtr(grdPapier_.get(), 0);
-  ShowElementPtr(grdBlocs_.get(), 1);
+  ShowElement(grdPapier_.get(), 0);
+  ShowElement(grdBlocs_.get(), 1);
   if (Setup.FileRecording == 0) {
-    ShowElementPtr(grdBlocs_.get(), 1);
-    ShowElementPtr(grdFichierSuppl_.get(), 1);
-    ShowElementPtr(grdFichier_.get(), 0);
+    ShowElement(grdBlocs_.get(), 1);
+    ShowElement(grdFichierSuppl_.get(), 1);
+    ShowElement(grdFichier_.get(), 0);
     ShowBlockCount();
     if (Setup.GoNoGoMode == 0) {
-      ShowElementPtr(grdGabarit_.get(), 0);
-      ShowElementPtr(grdArret_.get(), 1);
+      ShowElement(grdGabarit_.get(), 0);
+      ShowElement(grdArret_.get(), 1);
     } else if (Setup.GoNoGoMode == 1) {
-      ShowElementPtr(grdGabarit_.get(), 1);
-      ShowElementPtr(grdArret_.get(), 0);
+      ShowElement(grdGabarit_.get(), 1);
+      ShowElement(grdArret_.get(), 0);
       ShowTemplateSummary();
     }
   } else if (Setup.FileRecording == 1) {
-    ShowElementPtr(grdBlocs_.get(), 0);
-    ShowElementPtr(grdFichierSuppl_.get(), 0);
-    ShowElementPtr(grdGabarit_.get(), 0);
-    ShowElementPtr(grdFichier_.get(), 1);
+    ShowElement(grdBlocs_.get(), 0);
+    ShowElement(grdFichierSuppl_.get(), 0);
+    ShowElement(grdGabarit_.get(), 0);
+    ShowElement(grdFichier_.get(), 1);
   }
   ShowSamplingLabels();
   ShowFileSamplingLabels();
@@ -435,9 +435,9 @@ void Page_Trigger::ShowAfterAcquisition() {
   SetSamplingIndex(Setup.MemorySamplingIndex);
   plat::xaml::Grid* suite = grdSuiteAcq_.get();
   if (Setup.MemoryMode == 1)
-    ShowElementPtr(suite, 1);
+    ShowElement(suite, 1);
   else
-    ShowElementPtr(suite, Setup.StartCondition.Mode != 0 && Setup.StopCondition.Mode != 0 ? 1 : 0);
+    ShowElement(suite, Setup.StartCondition.Mode != 0 && Setup.StopCondition.Mode != 0 ? 1 : 0);
   ShowChild(suite, kSuiteSave, 0);
   ShowChild(suite, kSuiteFile, 0);
   if (Setup.MemoryMode == 1 && Setup.FileRecording == 0 &&

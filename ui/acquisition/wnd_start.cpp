@@ -219,17 +219,17 @@ void Wnd_Start::ShowStartMode() {
   if (c.Mode >= kStartModeCount) SetConfigByteLocked(&c.Mode, kManual);
   SetChildChecked(mode_.get(), c.Mode, 1);
   const uint8_t pre_trigger = c.Mode != kAutomatic && PreTriggerOffered() ? 1 : 0;
-  ShowElementPtr(pre_trigger_.get(), pre_trigger);
+  ShowElement(pre_trigger_.get(), pre_trigger);
   switch (c.Mode) {
     case kTrigger:
-      ShowElementPtr(source_.get(), 1);
+      ShowElement(source_.get(), 1);
       HidePanels({wait_kind_.get(), wait_values_.get()});
       ShowTriggerSource();
       break;
     case kWait:
       HidePanels({source_.get(), single_.get(), combination_.get(), glitch_.get(), logic_.get()});
-      ShowElementPtr(wait_kind_.get(), 1);
-      ShowElementPtr(wait_values_.get(), 1);
+      ShowElement(wait_kind_.get(), 1);
+      ShowElement(wait_values_.get(), 1);
       ShowWaitTime();
       break;
     default:
@@ -313,7 +313,7 @@ HRESULT Wnd_Start::OnPreTriggerEntered(Object* sender, BoolChangedEventArgs* arg
 void Wnd_Start::AfterWaitTime() {
   SetChildText(date_warning_.get(), kDateWarningText, GetLangText(TxtDatePassed));
   const RunCondition& c = Condition();
-  ShowElementPtr(date_warning_.get(), c.TimeKind == kWaitForDate && DateInPast(c) ? 1 : 0);
+  ShowElement(date_warning_.get(), c.TimeKind == kWaitForDate && DateInPast(c) ? 1 : 0);
 }
 
 QAR_USER_CONTROL_FACTORY(Wnd_Start)

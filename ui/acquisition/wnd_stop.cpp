@@ -180,21 +180,21 @@ void Wnd_Stop::ShowStopMode() {
   SetChildChecked(mode_.get(), c.Mode, 1);
   switch (c.Mode) {
     case kTrigger:
-      ShowElementPtr(source_.get(), 1);
+      ShowElement(source_.get(), 1);
       HidePanels({wait_kind_.get(), wait_values_.get(), paper_.get()});
       ShowTriggerSource();
       break;
     case kWait:
       HidePanels({source_.get(), single_.get(), combination_.get(), logic_.get(), glitch_.get(), paper_.get()});
-      ShowElementPtr(wait_kind_.get(), 1);
-      ShowElementPtr(wait_values_.get(), 1);
+      ShowElement(wait_kind_.get(), 1);
+      ShowElement(wait_values_.get(), 1);
       ShowWaitTime();
       break;
     default:
       HidePanels({source_.get(), single_.get(), combination_.get(), logic_.get(), glitch_.get(), wait_kind_.get(),
                   wait_values_.get(), paper_.get()});
       if (c.Mode == kLengthOrAutomatic && ChartRecording()) {
-        ShowElementPtr(paper_.get(), 1);
+        ShowElement(paper_.get(), 1);
         ShowPaperLength();
       }
       break;

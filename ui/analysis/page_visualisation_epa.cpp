@@ -360,7 +360,7 @@ void Page_VisualisationEPA::LayoutParameterTable() {
   Grid* grid = active_parameters_.get();
   for (int i = texts; i < kParamCells; i++) ShowChild(grid, 2 * i + 1, 0);
   for (int i = kParamColumns * (last / kParamColumns) + kParamColumns; i < kParamCells; i++) ShowChild(grid, 2 * i, 0);
-  ShowElementPtr(active_logic_.get(), uint8_t(logic));
+  ShowElement(active_logic_.get(), uint8_t(logic));
   if (logic == 1) {
     if (grdValeurLogiqueEPATop_) {
       grdValeurLogiqueEPATop_->SetGridRow(last / kParamColumns);
@@ -554,7 +554,7 @@ void Page_VisualisationEPA::RefreshScopeScreens() {
     PostBackgroundCall(&CommitConfig);
   }
   const int shown = Shared(ScopeScreenCount()) - 1;
-  for (int k = 0; k < kScreenGraticules; k++) ShowElementPtr(grdReticule_[k].get(), k == shown ? 1 : 0);
+  for (int k = 0; k < kScreenGraticules; k++) ShowElement(grdReticule_[k].get(), k == shown ? 1 : 0);
   Grid* const grid = grdReticule_[shown].get();
   int lines = 0;
   GetChildCount(grid, &lines);
@@ -736,8 +736,8 @@ void Page_VisualisationEPA::SelectHarmonicAt(float x) {
 // ---- full screen and the keys ----
 
 void Page_VisualisationEPA::ShowFullScreen(bool full) {
-  ShowElementPtr(usrStatusVisuEPA_.get(), full ? 0 : 1);
-  ShowElementPtr(btnPleinEcranVisuEPA_.get(), full ? 1 : 0);
+  ShowStatusControl(usrStatusVisuEPA_.get(), full ? 0 : 1);
+  ShowButton(btnPleinEcranVisuEPA_.get(), full ? 1 : 0);
   if (!full) UpdateStatusIcons(usrStatusVisuEPA_.get());
 }
 

@@ -278,8 +278,8 @@ HRESULT Wnd_ParamEPA::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 // ---- refreshes ----
 
 void Wnd_ParamEPA::ShowGroups(std::initializer_list<Grid*> shown, std::initializer_list<Grid*> hidden) {
-  for (Grid* g : shown) ShowElementPtr(g, 1);
-  for (Grid* g : hidden) ShowElementPtr(g, 0);
+  for (Grid* g : shown) ShowElement(g, 1);
+  for (Grid* g : hidden) ShowElement(g, 0);
 }
 
 void Wnd_ParamEPA::RefreshPanels() {
@@ -299,7 +299,7 @@ void Wnd_ParamEPA::RefreshPanels() {
       Grid* phase = q == kEpaVoltage ? voltage : current;
       Grid* other_phase = q == kEpaVoltage ? current : voltage;
       ShowGroups({type, limits}, {power, mono, tri, extra, other_phase});
-      ShowElementPtr(phase, three ? 1 : 0);
+      ShowElement(phase, three ? 1 : 0);
       if (three) q == kEpaVoltage ? RefreshVoltagePhase() : RefreshCurrentPhase();
       RefreshTypeRadios();
       break;

@@ -192,8 +192,8 @@ void Page_Fonction::AttachHandlers() {
 HRESULT Page_Fonction::SetUp(HRESULT bound) {
   FunctionPageModule = 0;
   const bool ten_inputs = ModelFlag != 0;
-  ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ten_inputs ? 1 : 0);
-  ShowElementPtr(usrBargraphFonction_.get(), ten_inputs ? 0 : 1);
+  ShowBargraphDmm10(usrBargraph10ChannelsConfig_.get(), ten_inputs ? 1 : 0);
+  ShowBargraphDmm(usrBargraphFonction_.get(), ten_inputs ? 0 : 1);
   plat::xaml::Grid* g = grdFonctions_.get();
   for (int c = 0; c < kColumns; c++)
     SetChildText(g, kHeaderChild + c, GetLangTextItem(TxtChannelTableHeaders, kHeaderEntries[c]));

@@ -383,8 +383,8 @@ void Page_VoieAnalogique::AttachHandlers() {
 
 HRESULT Page_VoieAnalogique::SetUp(HRESULT bound) {
   const bool ten_inputs = ModelFlag != 0;
-  ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ten_inputs ? 1 : 0);
-  ShowElementPtr(usrBargraphVoieAnalogique_.get(), ten_inputs ? 0 : 1);
+  ShowBargraphDmm10(usrBargraph10ChannelsConfig_.get(), ten_inputs ? 1 : 0);
+  ShowBargraphDmm(usrBargraphVoieAnalogique_.get(), ten_inputs ? 0 : 1);
 
   plat::xaml::Grid* calibre = grdCalibreVoie_.get();
   SetChildText(calibre, kCalibreRangeCaption, GetLangTextItem(TxtChannelTableHeaders, 5));
@@ -872,9 +872,9 @@ void Page_VoieAnalogique::UpdateAveragingTime() {
 void Page_VoieAnalogique::UpdateFunctionArea() {
   const uint8_t ch = CurrentChannel;
   const bool function_channel = IsFunctionChannel(ch);
-  ShowElementPtr(grdTypeVoie_.get(), function_channel ? 0 : 1);
-  ShowElementPtr(grdFonctionVoie_.get(), function_channel ? 0 : 1);
-  ShowElementPtr(grdTypeFonction_.get(), function_channel ? 1 : 0);
+  ShowElement(grdTypeVoie_.get(), function_channel ? 0 : 1);
+  ShowElement(grdFonctionVoie_.get(), function_channel ? 0 : 1);
+  ShowElement(grdTypeFonction_.get(), function_channel ? 1 : 0);
   if (!function_channel) {
     const uint8_t code = Setup.ChannelFunction[ch];
     std::u16string caption;
@@ -901,11 +901,11 @@ void Page_VoieAnalogique::UpdateCoefficientPanel() {
   plat::xaml::Grid* panel = grdCoefFonctionVoie_.get();
   const uint8_t code = Setup.ChannelFunction[ch];
   if (code == 0) {
-    ShowElementPtr(panel, 0);
+    ShowElement(panel, 0);
     return;
   }
   if (code > kFunctionCodeMax) return;
-  ShowElementPtr(panel, 1);
+  ShowElement(panel, 1);
   // The two-point line shows its points: X1 = b, X2 = a, Y1 = c, Y2 = d.
   const bool two_point = code == 1;
   const float a = Setup.ChannelCoeffA[ch], b = Setup.ChannelCoeffB[ch], c = Setup.ChannelCoeffC[ch],

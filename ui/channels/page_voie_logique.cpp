@@ -191,8 +191,8 @@ HRESULT Page_VoieLogique::SetUp(HRESULT bound) {
   ShowWiringText();
   SetPanelBackground(grdLogique_.get(), BackgroundBrush.get(), 0);
   for (int f = 0; f < kFrameCount; f++) SetChildStroke(grdLogique_.get(), kFrameFirstChild + f, GridBrush.get(), 0);
-  ShowElementPtr(usrBargraphLogique_.get(), ModelFlag == 0);
-  ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
+  ShowBargraphDmm(usrBargraphLogique_.get(), ModelFlag == 0);
+  ShowBargraphDmm10(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
   RefreshCurrentChannel();
   RefreshValidity();
   return bound;

@@ -317,13 +317,13 @@ void Wnd_Alarme::RefreshAlarmMode() {
   }
   SetChildChecked(grdAlarmeType_.get(), mode, 1);
   if (mode == kModeCondition) {
-    ShowElementPtr(grdAlarmeVoie_.get(), 1);
+    ShowElement(grdAlarmeVoie_.get(), 1);
     RefreshChannelKind();
     return;
   }
   for (plat::xaml::Grid* g :
        {grdAlarmeVoie_.get(), grdAlarmeSeuil_.get(), grdAlarmeLogique_.get(), grdAlarmeCombinaison_.get()})
-    ShowElementPtr(g, 0);
+    ShowElement(g, 0);
 }
 
 void Wnd_Alarme::RefreshChannelKind() {
@@ -334,26 +334,26 @@ void Wnd_Alarme::RefreshChannelKind() {
   }
   if (c.Source == kSourceLogic) {
     SetChildChecked(grdAlarmeVoie_.get(), kOptionLogic, 1);
-    ShowElementPtr(grdAlarmeSeuil_.get(), 0);
-    ShowElementPtr(grdAlarmeCombinaison_.get(), 0);
-    ShowElementPtr(grdAlarmeLogique_.get(), 1);
+    ShowElement(grdAlarmeSeuil_.get(), 0);
+    ShowElement(grdAlarmeCombinaison_.get(), 0);
+    ShowElement(grdAlarmeLogique_.get(), 1);
     RefreshLogicMode();
     RefreshLogicCursorName();
     RefreshLogicPattern();
   } else if (c.Kind != 0) {
     SetChildChecked(grdAlarmeVoie_.get(), kOptionCombination, 1);
-    ShowElementPtr(grdAlarmeSeuil_.get(), 0);
+    ShowElement(grdAlarmeSeuil_.get(), 0);
     for (plat::xaml::Grid* g :
          {grdAlarmeCombinaison_.get(), grdStartSeuilPente_.get(), grdTab_.get(), grdStartTableauSeuil_.get()})
-      ShowElementPtr(g, 1);
-    ShowElementPtr(grdAlarmeLogique_.get(), 0);
+      ShowElement(g, 1);
+    ShowElement(grdAlarmeLogique_.get(), 0);
     RefreshCombinationMode();
     RefreshThresholdTable();
   } else {
     SetChildChecked(grdAlarmeVoie_.get(), kOptionOneChannel, 1);
-    ShowElementPtr(grdAlarmeSeuil_.get(), 1);
-    ShowElementPtr(grdAlarmeCombinaison_.get(), 0);
-    ShowElementPtr(grdAlarmeLogique_.get(), 0);
+    ShowElement(grdAlarmeSeuil_.get(), 1);
+    ShowElement(grdAlarmeCombinaison_.get(), 0);
+    ShowElement(grdAlarmeLogique_.get(), 0);
     RefreshSingleChannel();
     RefreshDirection();
   }

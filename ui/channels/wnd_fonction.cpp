@@ -212,9 +212,9 @@ void Wnd_Fonction::Refresh() {
   }
 
   const bool scaled = kind != kKindNone;
-  ShowElementPtr(grdUniteFormat_.get(), scaled ? 1 : 0);
-  ShowElementPtr(grdChangeUnite_.get(), kind == kKindTwoPoints ? 1 : 0);
-  ShowElementPtr(grdCoeff_.get(), scaled && kind != kKindTwoPoints ? 1 : 0);
+  ShowElement(grdUniteFormat_.get(), scaled ? 1 : 0);
+  ShowElement(grdChangeUnite_.get(), kind == kKindTwoPoints ? 1 : 0);
+  ShowElement(grdCoeff_.get(), scaled && kind != kKindTwoPoints ? 1 : 0);
   const int shown = kCoefficientsByKind[kind < std::size(kCoefficientsByKind) ? kind : 0];
   for (int k = 2; k < kPanelRows; k++) {
     ShowChild(grdCoeff_.get(), 2 * k, k < shown ? 1 : 0);

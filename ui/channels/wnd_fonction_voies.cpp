@@ -193,16 +193,16 @@ void Wnd_FonctionVoies::Refresh() {
   if (Setup.FunctionChannelOn[i] == 0) {
     SetChildChecked(grdEntreVoiesMode_.get(), kModeTwoSources, 1);
     plat::xaml::Grid* oper = grdEntreVoiesOper_.get();
-    ShowElementPtr(oper, 1);
+    ShowElement(oper, 1);
     uint8_t& op = Setup.FunctionOperator[i];
     int operators = 0;
     if (GetChildCount(oper, &operators) == kHrOk && op >= operators) SetConfigByteLocked(&op, 0);
     SetChildChecked(oper, op, 1);
     if (SourceChoiceTarget == kTargetY && chosen) SetConfigByteLocked(&Setup.FunctionSourceB[i], choice);
-    ShowElementPtr(grdEntreVoiesY_.get(), 1);
+    ShowElement(grdEntreVoiesY_.get(), 1);
     SetChildTextW(grdEntreVoiesY_.get(), 0, SourceName(Setup.FunctionSourceB[i]).c_str());
     plat::xaml::Grid* coeff = grdEntreVoiesCoeff_.get();
-    ShowElementPtr(coeff, 1);
+    ShowElement(coeff, 1);
     const uint8_t ch = CurrentChannel;
     const std::pair<int, float> values[] = {
         {kKeyA, Setup.ChannelCoeffA[ch]}, {kKeyB, Setup.ChannelCoeffC[ch]}, {kKeyC, Setup.ChannelCoeffB[ch]}};
@@ -213,15 +213,15 @@ void Wnd_FonctionVoies::Refresh() {
     }
     SetChildText(coeff, kKeyUnit, UserUnitText(ch).c_str());
     ShowFormat();
-    ShowElementPtr(grdEntreVoiesFiltre_.get(), 0);
+    ShowElement(grdEntreVoiesFiltre_.get(), 0);
   } else {
-    ShowElementPtr(grdEntreVoiesOper_.get(), 0);
-    ShowElementPtr(grdEntreVoiesY_.get(), 0);
-    ShowElementPtr(grdEntreVoiesCoeff_.get(), 0);
+    ShowElement(grdEntreVoiesOper_.get(), 0);
+    ShowElement(grdEntreVoiesY_.get(), 0);
+    ShowElement(grdEntreVoiesCoeff_.get(), 0);
     const uint8_t kind = Setup.FunctionUnitMode[i];
     if (kind <= kSingleKindFilter) {
       SetChildChecked(grdEntreVoiesMode_.get(), kind + 1, 1);
-      ShowElementPtr(grdEntreVoiesFiltre_.get(), kind == kSingleKindFilter ? 1 : 0);
+      ShowElement(grdEntreVoiesFiltre_.get(), kind == kSingleKindFilter ? 1 : 0);
     }
   }
   PostBackgroundCall(CommitConfig);

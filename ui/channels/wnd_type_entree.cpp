@@ -187,11 +187,11 @@ void Wnd_TypeEntree::UpdateTypePanels() {
   if (key < 0) return;  // the layout's panels stay
   const TypeKey& t = kTypeKeys[key];
   SetChildChecked(grdEntreeType_.get(), key, 1);
-  ShowElementPtr(grdEntreeComp_.get(), t.comp);
-  ShowElementPtr(grdEntreeShunt_.get(), t.shunt);
-  ShowElementPtr(grdEntreeThermo_.get(), t.thermo);
-  ShowElementPtr(grdEntreeUnite_.get(), t.unit);
-  ShowElementPtr(grdEntreePT_.get(), t.pt);
+  ShowElement(grdEntreeComp_.get(), t.comp);
+  ShowElement(grdEntreeShunt_.get(), t.shunt);
+  ShowElement(grdEntreeThermo_.get(), t.thermo);
+  ShowElement(grdEntreeUnite_.get(), t.unit);
+  ShowElement(grdEntreePT_.get(), t.pt);
 }
 
 void Wnd_TypeEntree::UpdateThermocoupleChoice() {

@@ -118,7 +118,7 @@ void Bargraph::FoldRows() {
     folded[0] = folded[1] = true;
     if (Setup.NetworkSettings.NetworkType == kThreePhaseNetwork) folded[2] = folded[3] = true;
   }
-  for (int r = 0; r < kRowCount; r++) ShowElementPtr(rows_[r].get(), folded[r] ? 0 : 1);
+  for (int r = 0; r < kRowCount; r++) ShowElement(rows_[r].get(), folded[r] ? 0 : 1);
 }
 
 void Bargraph::DrawRows() {

@@ -302,11 +302,11 @@ void Page_DMM810::SelectCellGrid(ChannelGroup group) {
   const ChannelSelection selection = Setup.ValidChannels;
   const int n = CountAcquired(selection, group.Slots);
   StopWindowTimer(kTimerDmmRefresh);
-  for (auto& g : grdDMMValues_) ShowElementPtr(g.get(), 0);
+  for (auto& g : grdDMMValues_) ShowElement(g.get(), 0);
   const int columns = n == 0 || n == kDmmCellCount ? 3 : n <= 5 ? 1 : n <= 14 ? 2 : 3;
   for (int c = 0; c < 3; c++) SetColumnStarWidth(grdAxisLabel_.get(), c, c < columns ? kStarShown : 0.0f);
   shown_grid_ = GridForCount(n);
-  ShowElementPtr(grdDMMValues_[shown_grid_].get(), 1);
+  ShowElement(grdDMMValues_[shown_grid_].get(), 1);
   BindCellGrid(n);
   StartWindowTimer(kTimerDmmRefresh, kDmmRefreshPeriodMs, &DmmRefreshTick);
 }

@@ -142,15 +142,15 @@ void Page_Home::SetCaptions() {
 HRESULT Page_Home::SetUp(HRESULT bound) {
   SetCaptions();
   // The bargraph of the model; the power-analysis one stays folded.
-  ShowElementPtr(usrBargraphHome_.get(), ModelFlag == 0);
-  ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
-  ShowElementPtr(usrBargraphEPAHome_.get(), 0);
-  ShowElementPtr(btngrdPage_[kKeyTrigger].get(), 1);
-  ShowElementPtr(btngrdPage_[kKeyNetworkSetup].get(), 0);
+  ShowBargraphDmm(usrBargraphHome_.get(), ModelFlag == 0);
+  ShowBargraphDmm10(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
+  ShowBargraphEpa(usrBargraphEPAHome_.get(), 0);
+  ShowButton(btngrdPage_[kKeyTrigger].get(), 1);
+  ShowButton(btngrdPage_[kKeyNetworkSetup].get(), 0);
   for (int i : {kKeyChannels, kKeyFunctions, kKeyChannelSelection}) ShowChild(grdPage_.get(), i, 1);
   for (int i : {0, 1, 2}) ShowChild(grdVisu_.get(), i, 1);
   ShowChild(grdPage_.get(), kKeyFunctions, Setup.ValidChannels.FunctionChannelsOn == 1);
-  ShowElementPtr(btngrdVisu_[kVisuRealTime].get(), 0);
+  ShowButton(btngrdVisu_[kVisuRealTime].get(), 0);
   return bound;
 }
 

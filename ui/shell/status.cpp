@@ -258,7 +258,7 @@ HRESULT Status::SetUp(HRESULT bound) {
     if (AppConfig.BatteryCheckOn == 1)
       UpdateBatteryGauge();
     else
-      ShowElementPtr(grdBatterie_.get(), 0);
+      ShowElement(grdBatterie_.get(), 0);
   }
   UpdateLocalRemoteZone();
   return bound;
@@ -340,8 +340,8 @@ void Status::UpdateIcons() {
   const uint32_t page = CurrentPageId;
   ShowChildren({kKeySine, kKeyXy, kKeyDigits, kKeyMains, kKeyTools}, false);
   const bool trace_view = page == kPageFt || page == kPageXY;
-  ShowElementPtr(grdPlay_.get(),
-                 RecordViewActive == 1 && trace_view && (MemoryOutputActive == 1 || TraceDisplayMode == 1));
+  ShowElement(grdPlay_.get(),
+              RecordViewActive == 1 && trace_view && (MemoryOutputActive == 1 || TraceDisplayMode == 1));
   if (MemoryOutputActive == 1) {
     UpdateDisplayButton();
     ShowChildren({kKeyStart, kKeyStop, kKeyEnergyReset}, false);

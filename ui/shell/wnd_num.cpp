@@ -129,7 +129,7 @@ class Wnd_Num final : public CustomUserControl {
   size_t FirstCaret() const { return X.unsignedEntry ? 0 : 1; }
   // Characters at the end the caret may not pass: the unit.
   size_t UnitLength() const { return IsOhm() ? 1 : std::strlen(X.unitText); }
-  void ShowPrefixKey(int i, bool shown) { ShowElementPtr(btngrdNumUnite_[i].get(), shown ? 1 : 0); }
+  void ShowPrefixKey(int i, bool shown) { ShowButton(btngrdNumUnite_[i].get(), shown ? 1 : 0); }
   void SetPrefixCaption(int i, const std::u16string& caption);
 
   void ShowValue();
@@ -197,12 +197,12 @@ HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   X.multiplier = 1.0;
   SetText(lblTexte_.get(), X.legend);
   if (X.rangeHint[0]) {
-    ShowElementPtr(grdMinMax_.get(), 1);
+    ShowElement(grdMinMax_.get(), 1);
     SetChildText(grdMinMax_.get(), kHintText, X.rangeHint);
   }
   bool prefix_column = false, exp_key = false;
   if (X.textEntry == 0) {
-    ShowElementPtr(btngrdNum_[kKeyPoint].get(), X.integerEntry == 0 ? 1 : 0);
+    ShowButton(btngrdNum_[kKeyPoint].get(), X.integerEntry == 0 ? 1 : 0);
     // The key shows the mark it types in a number.
     if (btngrdNum_[kKeyPoint])
       SetContentText(btngrdNum_[kKeyPoint].get(), CurrentLanguage() == kLangFrench ? u"," : u".");
@@ -232,10 +232,10 @@ HRESULT Wnd_Num::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
       }
     }
   }
-  ShowElementPtr(grdNumUnite_.get(), prefix_column ? 1 : 0);
-  ShowElementPtr(btngrdNum_[kKeyExp].get(), exp_key ? 1 : 0);
+  ShowElement(grdNumUnite_.get(), prefix_column ? 1 : 0);
+  ShowButton(btngrdNum_[kKeyExp].get(), exp_key ? 1 : 0);
   if (X.unsignedEntry == 1) X.signText[0] = '\0';
-  ShowElementPtr(btngrdNum_[kKeySign].get(), X.unsignedEntry == 1 ? 0 : 1);
+  ShowButton(btngrdNum_[kKeySign].get(), X.unsignedEntry == 1 ? 0 : 1);
   ShowValue();
   return kHrOk;
 }
@@ -415,7 +415,7 @@ HRESULT Wnd_Num::OnKeyClick(Object* sender, MouseEventArgs* args) {
       if (X.exponentMark[0] == '\0') {
         CopyText(X.exponentMark, "E");
         CopyText(X.exponentSign, "+");
-        ShowElementPtr(btngrdNum_[kKeySign].get(), 1);
+        ShowButton(btngrdNum_[kKeySign].get(), 1);
         for (int i : {0, 2, 3}) ShowPrefixKey(i, false);
         ShowValue();
       }

@@ -151,7 +151,7 @@ void Wnd_Texte::AttachHandlers() {
 }
 
 void Wnd_Texte::ShowGrid(int shown) {
-  for (int g = 0; g < kGridCount; g++) ShowElementPtr(grids_[g].get(), g == shown ? 1 : 0);
+  for (int g = 0; g < kGridCount; g++) ShowElement(grids_[g].get(), g == shown ? 1 : 0);
 }
 
 HRESULT Wnd_Texte::OnGridLoaded(Object* sender, RoutedEventArgs* args) {

@@ -431,8 +431,8 @@ void Page_Ajustage::RefreshTableView() {
   if (AdjustMode != kAdjustResistancePoint) {
     const LangText* kinds[] = {&TxtAdjustOffset, &TxtAdjustGain, &TxtAdjustShift, &TxtAdjustColdJunction};
     for (int i = 0; i < 4; i++) SetChildText(g, kOffsetRadio + i, GetLangText(*kinds[i]));
-    ShowElementPtr(grdVoiesA_.get(), 1);
-    ShowElementPtr(grdVoiesPt_.get(), 0);
+    ShowElement(grdVoiesA_.get(), 1);
+    ShowElement(grdVoiesPt_.get(), 0);
     ShowChild(g, kAChannelsKey, 0);
     ShowChild(g, kPtChannelsKey, 1);
     ShowChild(g, kCalibratorCaption, 1);
@@ -440,8 +440,8 @@ void Page_Ajustage::RefreshTableView() {
     return;
   }
   for (int i = 0; i < kPtReferences; i++) SetChildTextW(grdVoiesPt_.get(), i, kPtRadioCaptions[i]);
-  ShowElementPtr(grdVoiesA_.get(), 0);
-  ShowElementPtr(grdVoiesPt_.get(), 1);
+  ShowElement(grdVoiesA_.get(), 0);
+  ShowElement(grdVoiesPt_.get(), 1);
   ShowChild(g, kAChannelsKey, 1);
   for (int i = kPtChannelsKey; i <= kCalibratorCaption; i++) ShowChild(g, i, 0);
   RefreshPtTable();

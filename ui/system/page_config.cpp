@@ -331,9 +331,9 @@ void Page_Config::AttachHandlers() {
 
 HRESULT Page_Config::SetUp(HRESULT bound) {
   // The bargraph of the model; the power-analysis one stays folded.
-  ShowElementPtr(usrBargraphEPAConfig_.get(), 0);
-  ShowElementPtr(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
-  ShowElementPtr(usrBargraphConfig_.get(), ModelFlag == 0);
+  ShowBargraphEpa(usrBargraphEPAConfig_.get(), 0);
+  ShowBargraphDmm10(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
+  ShowBargraphDmm(usrBargraphConfig_.get(), ModelFlag == 0);
   RefreshTexts();
   UpdateScreenOffText();
   StartClock();

@@ -216,7 +216,7 @@ HRESULT Wnd_SSID::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   SetChildText(grdSSID_.get(), kForgetKey, GetLangText(TxtWifiForget));
   for (auto& t : texts_) Wipe(t);
   WifiAdHoc = 0;
-  ShowElementPtr(grdWifi_.get(), 0);
+  ShowElement(grdWifi_.get(), 0);
   SetCheckBoxChecked(chkgrdWifi_15_.get(), 0);
   RefreshList();
   StartWindowTimer(kTimerWifiList, kListPeriodMs, RefreshWifiList);
@@ -318,7 +318,7 @@ HRESULT Wnd_SSID::OnConnectAnswer(Object* sender, BoolChangedEventArgs* args) {
         PresetSecurity(n);
         break;
       }
-    ShowElementPtr(grdWifi_.get(), 1);
+    ShowElement(grdWifi_.get(), 1);
     return kHrOk;
   }
   uint32_t state = wlan::kStateDisconnected, quality = 0;
@@ -371,7 +371,7 @@ HRESULT Wnd_SSID::OnPanelButtonClick(Object* sender, RoutedEventArgs* args) {
   WifiConnectProfile(texts_[kSsid], texts_[kAuthentication], texts_[kEncryption], texts_[kKey], WifiAdHoc);
   WipePassword();
   SetChildTextW(grdWifi_.get(), kPasswordBox, u"");
-  ShowElementPtr(grdWifi_.get(), 0);
+  ShowElement(grdWifi_.get(), 0);
   return kHrOk;
 }
 

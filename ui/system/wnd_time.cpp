@@ -312,9 +312,9 @@ void Wnd_Time::ArrangeDateColumns() {
 void Wnd_Time::ShowNtpPanel() {
   ReadNtpSettings();
   const bool ntp = NtpEnabled == 1;
-  ShowElementPtr(grdHeure_.get(), ntp ? 0 : 1);
-  ShowElementPtr(grdDate_.get(), ntp ? 0 : 1);
-  ShowElementPtr(grdNTP_.get(), ntp ? 1 : 0);
+  ShowElement(grdHeure_.get(), ntp ? 0 : 1);
+  ShowElement(grdDate_.get(), ntp ? 0 : 1);
+  ShowElement(grdNTP_.get(), ntp ? 1 : 0);
   rbtgrdTypeTime_[ntp ? 1 : 0]->SetIsChecked(true);
   if (!ntp) return;
   SetChildText(grdNTP_.get(), kServerText, NtpServerName);

@@ -378,7 +378,7 @@ void Page_Ft::RefreshCursorTable() {
       ((Setup.RunDisplayMode == 1 && MemoryOutputActive == 0) || (CursorsShown == 1 && CursorMode == kTimeCursors)) &&
       TemplateEditMode == 0;
   if (!may_stay || !::IsVisible(table)) {
-    ShowElementPtr(table, 0);
+    ShowElement(table, 0);
     return;
   }
   const auto cell = [table](int i, bool shown) { ShowChild(table, i, shown ? 1 : 0); };

@@ -56,11 +56,11 @@ void Page_Ft::ShowMeasurementPanel() {
   auto* const panel = Get<Grid>(kGrdCalculFt);
   if (RunMeasurementFlag == 0) {
     ShowChild(toolbar, kMeasurementsButton, 0);
-    ShowElementPtr(panel, 0);
+    ShowElement(panel, 0);
     return;
   }
   ShowChild(toolbar, kMeasurementsButton, 1);
-  ShowElementPtr(panel, 1);
+  ShowElement(panel, 1);
   if (panel)
     panel->SetMargin(
         plat::xaml::Thickness(CalcPanelMargin[0], CalcPanelMargin[1], CalcPanelMargin[2], CalcPanelMargin[3]));

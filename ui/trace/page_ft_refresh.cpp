@@ -108,11 +108,11 @@ void Page_Ft::UpdateComputingProgress() {
     char text[10];
     std::snprintf(text, sizeof text, "%d %%", progress);
     SetChildText(play, 1, text);
-    if (ComputingTicks == 0 && progress < kProgressShownBelow) ShowElementPtr(play, 1);
+    if (ComputingTicks == 0 && progress < kProgressShownBelow) ShowElement(play, 1);
     ComputingTicks++;
   } else {
     ComputingShown = 0;
-    ShowElementPtr(play, 0);
+    ShowElement(play, 0);
     ComputingTicks = 0;
   }
 }

@@ -75,29 +75,29 @@ void Page_XY::ApplyPlotColours() {
 
   auto* const picture = Get<plat::xaml::Image>(kImgXYBMP);
   if (Prefs.ChartImageOn != 1) {
-    ShowElementPtr(picture, 0);
+    ShowImage(picture, 0);
     return;
   }
   // A file that is not there and a file that is no picture the platform
   // reads (damaged, cut, or of sizes the file cannot hold) are told alike.
   const std::u16string path = CustomGraticulePath();
   if (!FileThere(path) || SetImageFromFile(picture, path.c_str()) != kHrOk) {
-    ShowElementPtr(picture, 0);
+    ShowImage(picture, 0);
     // Posted: the page being built is not on the screen yet, and a window
     // opened now would go with the page it replaces.
     PostAppTextMessage(kMsgErrorText, GetLangText(TxtCoverMissingFile));
     return;
   }
-  ShowElementPtr(picture, 1);
+  ShowImage(picture, 1);
 }
 
 void Page_XY::ApplyMeasurePanel() {
   auto* const panel = Get<Grid>(kGrdMesureXY);
   if (Setup.RunDisplayMode != 1 || MemoryOutputActive != 0) {
-    ShowElementPtr(panel, 0);
+    ShowElement(panel, 0);
     return;
   }
-  ShowElementPtr(panel, 1);
+  ShowElement(panel, 1);
   if (panel)
     panel->SetMargin(plat::xaml::Thickness(XyMeasurePanelMargin[0], XyMeasurePanelMargin[1], XyMeasurePanelMargin[2],
                                            XyMeasurePanelMargin[3]));

@@ -100,11 +100,11 @@ class Wnd_Calcul final : public CustomUserControl {
   }
   void ShowCommonChannel() {
     if (!OneChannel()) {
-      ShowElementPtr(grdVoieFonction_.get(), 0);
+      ShowElement(grdVoieFonction_.get(), 0);
       return;
     }
     SetChildText(grdVoieFonction_.get(), 0, GetLangText(TxtChannelWord), LabelOf(SlotChannel(0)));
-    ShowElementPtr(grdVoieFonction_.get(), 1);
+    ShowElement(grdVoieFonction_.get(), 1);
   }
 
   HRESULT OnCountStepClick(Object* sender, RoutedEventArgs* args) {

@@ -242,7 +242,7 @@ HRESULT Wnd_ConfEcran::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   // keys move it again, while the captions show their opening texts.
   GetCurrentGroup(&ScreenSetupGroup);
   const uint8_t graph = Shared(Setup.GraphType);
-  ShowElementPtr(grdPosEcran_.get(), ScreenSetupGroup.GroupIndex <= 1 && graph == 0 ? 1 : 0);
+  ShowElement(grdPosEcran_.get(), ScreenSetupGroup.GroupIndex <= 1 && graph == 0 ? 1 : 0);
   SetChildText(grdMesure_.get(), kFirst, GetLangText(TxtScreenNumericValues));
   SetChildText(grdMesure_.get(), kSecond, GetLangText(TxtScreenMathCalculations));
   SetChildText(grdEcranBorne_.get(), kFirst, GetLangText(TxtScreenBounds));
@@ -262,7 +262,7 @@ HRESULT Wnd_ConfEcran::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   SetChildText(grdPosEcran_.get(), kPositionCaption, GetLangText(TxtScreenPosition));
   SetChildText(grdPosEcran_.get(), kPositionText, "");
   SetChildText(grdXYBMP_.get(), kPictureBox, GetLangText(TxtScreenCustomGrid));
-  ShowElementPtr(grdFtXY_.get(), NetworkMode() ? 0 : 1);
+  ShowElement(grdFtXY_.get(), NetworkMode() ? 0 : 1);
   ShowGraphTypeOptions();
   ShowMeasurements();
   ShowTraceStyle();
@@ -281,10 +281,10 @@ void Wnd_ConfEcran::ShowGraphTypeOptions() {
   const bool xy = Shared(Setup.GraphType) != 0;
   SetChildChecked(grdFtXY_.get(), xy ? kSecond : kFirst, 1);
   ShowElementPtr(measures_[kSecond].get(), xy ? 0 : 1);
-  ShowElementPtr(grdPointVecteur_.get(), xy ? 1 : 0);
-  ShowElementPtr(grdLogique_.get(), xy ? 0 : 1);
-  ShowElementPtr(grdNbEcran_.get(), xy ? 0 : 1);
-  ShowElementPtr(grdXYBMP_.get(), xy ? 1 : 0);
+  ShowElement(grdPointVecteur_.get(), xy ? 1 : 0);
+  ShowElement(grdLogique_.get(), xy ? 0 : 1);
+  ShowElement(grdNbEcran_.get(), xy ? 0 : 1);
+  ShowElement(grdXYBMP_.get(), xy ? 1 : 0);
 }
 
 void Wnd_ConfEcran::ShowMeasurements() {
@@ -307,10 +307,10 @@ void Wnd_ConfEcran::ShowNumericValues() {
 void Wnd_ConfEcran::ShowLogicBand() {
   Grid* logic = grdLogique_.get();
   if (!LogicChannelsPresent()) {
-    ShowElementPtr(logic, 0);
+    ShowElement(logic, 0);
     return;
   }
-  ShowElementPtr(logic, 1);
+  ShowElement(logic, 1);
   SetChildChecked(logic, kLogicBox, LogicOutsideZones == 1 ? 1 : 0);
   SetChildChecked(logic, Shared(Setup.LogicGridOn) == 0 ? kLogicTop : kLogicBottom, 1);
   char text[kLineSize];
@@ -327,7 +327,7 @@ void Wnd_ConfEcran::ShowScreenCount() {
 }
 
 void Wnd_ConfEcran::ShowClock() {
-  ShowElementPtr(grdHorloge_.get(), MemoryOutputActive == 1 && Shared(Setup.GraphType) == 0 ? 1 : 0);
+  ShowElement(grdHorloge_.get(), MemoryOutputActive == 1 && Shared(Setup.GraphType) == 0 ? 1 : 0);
   const uint8_t absolute = Shared(Setup.ChartDateOn);
   if (absolute <= 1) SetChildChecked(grdHorloge_.get(), absolute == 1 ? kFirst : kSecond, 1);
 }

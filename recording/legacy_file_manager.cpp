@@ -703,21 +703,29 @@ void ValidateFileOverwrite() {
 }
 
 uint8_t DeleteFolderRecursive(const char16_t* path) {
-  const std::u16string folder = path;
+  std::u16string folder = path;
   if (folder.size() > kDeletePathLimit) return 0;
-  // A volume root is not a folder to delete.
+  // A volume root is not a folder to delete. The path is compared in the form
+  // the volume resolves it to, not by its length: "\SD card\.", "\sd card\\."
+  // or "\SD card/." name the root as "\SD card" does ("." and doubled or
+  // mixed separators dropped, names matched without regard to case, ".."
+  // refused).
   const auto volume = plat::VolumeOfPath(std::u16string_view(folder));
-  if (!volume) return 0;
-  std::u16string trimmed = folder;
-  while (!trimmed.empty() && (trimmed.back() == u'\\' || trimmed.back() == u'/')) trimmed.pop_back();
-  if (plat::Utf16ToCp1252(trimmed).size() <= std::strlen(plat::VolumeRoot(*volume))) return 0;
+  const auto host = plat::HostPath(std::u16string_view(folder));
+  if (!volume || !host || *host == plat::VolumeHostFolder(*volume)) return 0;
+  while (!folder.empty() && (folder.back() == u'\\' || folder.back() == u'/')) folder.pop_back();
+  // A link (to "..", to ".", to any folder of the volume) goes as a link,
+  // chosen or met in the tree: what it points at stays.
   plat::FindData found;
-  const plat::FindHandle h = plat::FindFirstFile(std::u16string_view(trimmed + u"\\*"), &found);
+  plat::FindHandle h = plat::FindFirstFile(std::u16string_view(folder), &found);
+  if (h == plat::kInvalidFind) return 0;
+  plat::FindClose(h);
+  if ((found.attributes & plat::kAttrReparsePoint) != 0) return plat::DeleteFile(std::u16string_view(folder)) ? 1 : 0;
+  h = plat::FindFirstFile(std::u16string_view(folder + u"\\*"), &found);
   if (h != plat::kInvalidFind) {
     do {
-      const std::u16string full = trimmed + u"\\" + found.name;
+      const std::u16string full = folder + u"\\" + found.name;
       if ((found.attributes & plat::kAttrReparsePoint) != 0) {
-        // A link goes, never what it points at.
         if (!plat::DeleteFile(std::u16string_view(full))) plat::RemoveDirectory(std::u16string_view(full));
       } else if ((found.attributes & plat::kAttrDirectory) != 0) {
         DeleteFolderRecursive(full.c_str());
@@ -727,7 +735,7 @@ uint8_t DeleteFolderRecursive(const char16_t* path) {
     } while (plat::FindNextFile(h, &found));
     plat::FindClose(h);
   }
-  return plat::RemoveDirectory(std::u16string_view(trimmed)) ? 1 : 0;
+  return plat::RemoveDirectory(std::u16string_view(folder)) ? 1 : 0;
 }
 
 void ResetLegacyFileManagerState() {

@@ -290,10 +290,28 @@ TEST(Files, TheTreeDeleteStaysBelowTheVolumeRoot) {
   root.Write("sdcard/A/B/c.txt", "c");
   root.Write("sdcard/A/d.txt", "d");
   root.Write("sdcard/outside.txt", "o");
-  ASSERT_EQ(::symlink(root.Host("sdcard").c_str(), root.Host("sdcard/A/B/up").c_str()), 0);
-  for (const char16_t* p : {u"\\SD card", u"\\SD card\\", u"\\SD card\\A\\..", u"\\SD card\\..\\usbhd"})
+  root.Write("flashdisk/app.bin", "a");
+  // Every spelling of a volume root: "." parts, doubled and mixed separators,
+  // another case, ".." that climbs to it.
+  for (const char16_t* p : {u"\\SD card", u"\\SD card\\", u"\\SD card\\.", u"\\SD card\\.\\", u"\\sd card\\\\.",
+                            u"\\SD card/.", u"/sd CARD/././/", u"\\SD card\\A\\..", u"\\SD card\\A\\.\\..\\",
+                            u"\\SD card\\..\\usbhd", u"\\flashdisk\\.", u"\\FLASHDISK\\", u"\\SD card\\*"}) {
     EXPECT_FALSE(plat::DeleteTree(p)) << plat::Utf16ToCp1252(p);
-  EXPECT_TRUE(root.Exists("sdcard/A/d.txt"));
+    EXPECT_TRUE(root.Exists("sdcard/A/d.txt")) << plat::Utf16ToCp1252(p);
+    EXPECT_TRUE(root.Exists("flashdisk/app.bin")) << plat::Utf16ToCp1252(p);
+  }
+  // A link to the card or to its own folder, named in any spelling, goes
+  // alone.
+  for (const char16_t* p : {u"\\SD card\\A\\B\\up", u"\\sd card\\a\\b\\UP\\.", u"/SD card//A/./B/up/"}) {
+    ASSERT_EQ(::symlink("../..", root.Host("sdcard/A/B/up").c_str()), 0);
+    EXPECT_TRUE(plat::DeleteTree(p)) << plat::Utf16ToCp1252(p);
+    EXPECT_FALSE(std::filesystem::is_symlink(root.Host("sdcard/A/B/up")));
+    EXPECT_EQ(root.Read("sdcard/A/B/c.txt"), "c");
+    ASSERT_EQ(::symlink(".", root.Host("sdcard/A/here").c_str()), 0);
+    EXPECT_TRUE(plat::DeleteTree(u"\\SD card\\A\\here\\."));
+    EXPECT_EQ(root.Read("sdcard/A/d.txt"), "d");
+  }
+  ASSERT_EQ(::symlink(root.Host("sdcard").c_str(), root.Host("sdcard/A/B/up").c_str()), 0);
   // A link inside goes, what it points to stays.
   EXPECT_TRUE(plat::DeleteTree(u"\\SD card\\a"));
   EXPECT_FALSE(root.Exists("sdcard/A"));

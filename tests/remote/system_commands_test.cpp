@@ -89,6 +89,16 @@ TEST_F(SystemCommands, StoreAndRecallOnTheCard) {
   }
   EXPECT_EQ(root_.Read("flashdisk/x.cnf"), "keep");
   EXPECT_FALSE(root_.Exists("sdcard/a"));
+  // Names that spell a volume root or a folder of it delete nothing there.
+  root_.Write("sdcard/FolderREC/rec.rec", "r");
+  for (const char* name : {".", "\\.", "/.", ".\\", "\\\\.", "\\SD card\\.", "/sd card/.", "\\flashdisk\\."}) {
+    in.Run(std::string("STORE '") + name + "'\n");
+    in.Run(std::string("RECALL '") + name + "'\n");
+    in.Run(std::string("FILE:NAME BIN,'") + name + "'\n");
+    EXPECT_EQ(root_.Read("flashdisk/x.cnf"), "keep") << name;
+    EXPECT_EQ(root_.Read("sdcard/bench1.cnf").size(), sizeof(SetupBlock)) << name;
+    EXPECT_EQ(root_.Read("sdcard/FolderREC/rec.rec"), "r") << name;
+  }
 }
 
 // A setup file that cannot be recalled, and a store the card cannot take,

@@ -6,6 +6,9 @@
 // overwrite question of a save.
 #include "recording/legacy_file_manager.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,6 +19,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "legacy_pages_fixture.h"
+#include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "recording/record_loading.h"
 #include "recording/storage_volumes.h"
@@ -217,17 +221,85 @@ TEST_F(LegacyFileManager, DeletingAFileAFolderTreeOrEmptyingAFolder) {
   EXPECT_EQ(Names(), std::vector<std::string>{});
 }
 
+// A volume root is refused in every spelling that names it: "." parts,
+// doubled or mixed separators, another case, ".." that climbs to it or past
+// it; another spelling of a folder below the root is that folder.
 TEST_F(LegacyFileManager, DeleteFolderRecursiveStaysBelowTheVolumeRoot) {
   root_.Write("sdcard/A/B/c.txt", "c");
-  EXPECT_EQ(DeleteFolderRecursive(u"\\SD card"), 0);
-  EXPECT_EQ(DeleteFolderRecursive(u"\\SD card\\"), 0);
-  EXPECT_TRUE(HostExists("A/B/c.txt"));
+  root_.Write("flashdisk/app.bin", "a");
+  for (const char16_t* p :
+       {u"\\SD card", u"\\SD card\\", u"\\SD card\\.", u"\\SD card\\.\\", u"\\sd card\\\\.", u"\\SD card/.",
+        u"/sd CARD/././/", u"SD card\\.", u"\\SD card\\A\\..", u"\\SD card\\A\\.\\..\\", u"\\SD card\\A\\B\\..\\..",
+        u"\\SD card\\..\\flashdisk", u"\\flashdisk\\.", u"\\FLASHDISK\\", u"\\flashdisk/.\\", u"\\SD card\\*",
+        u"\\SD card\\A*", u"\\nowhere\\A"}) {
+    EXPECT_EQ(DeleteFolderRecursive(p), 0) << plat::Utf16ToCp1252(p);
+    EXPECT_TRUE(HostExists("A/B/c.txt")) << plat::Utf16ToCp1252(p);
+    EXPECT_TRUE(root_.Exists("flashdisk/app.bin")) << plat::Utf16ToCp1252(p);
+  }
   const std::u16string long_path = u"\\SD card\\A\\" + std::u16string(130, u'x');
   EXPECT_EQ(DeleteFolderRecursive(long_path.c_str()), 0);
-  EXPECT_EQ(DeleteFolderRecursive(u"\\SD card\\..\\flashdisk"), 0);
-  EXPECT_EQ(DeleteFolderRecursive(u"\\SD card\\A"), 1);
+  EXPECT_EQ(DeleteFolderRecursive(u"/sd card//a/./"), 1);
   EXPECT_FALSE(HostExists("A"));
   EXPECT_TRUE(HostExists(""));
+}
+
+// Links to the folder itself and to its parent, chosen in the folder view and
+// deleted or emptied, or met inside a tree: each goes as a link, and what it
+// points at stays, whatever spelling reaches it.
+TEST_F(LegacyFileManager, ALinkChosenOrMetInTheTreeGoesAsALink) {
+  root_.Write("sdcard/FolderREC/keep.rec", "k");
+  root_.Write("sdcard/FolderREC/Sub/s.rec", "s");
+  root_.Write("sdcard/other.txt", "o");
+  auto link = [this](const char* target, const std::string& at) {
+    ASSERT_EQ(::symlink(target, root_.Host("sdcard/" + at).c_str()), 0) << at;
+  };
+  auto untouched = [this](const std::string& what) {
+    EXPECT_EQ(root_.Read("sdcard/FolderREC/keep.rec"), "k") << what;
+    EXPECT_EQ(root_.Read("sdcard/other.txt"), "o") << what;
+  };
+  link("..", "FolderREC/up");
+  link(".", "FolderREC/here");
+  std::strcpy(::Setup.RecordFolder, "\\FolderREC\\");
+  OpenFileManagerFromMenu();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"..", "here", "Sub", "up"}));
+  struct Case {
+    const char* name;
+    MenuRecordId item;  // "Effacer" or "Vider"
+  };
+  for (const Case& c : {Case{"up", kMiFilesConfirmDelete}, Case{"here", kMiFilesEmptyFolder}}) {
+    Choose(c.name);
+    Press(kMiFilesDelete);
+    Press(c.item);
+    const std::string at = std::string("FolderREC/") + c.name;
+    EXPECT_FALSE(std::filesystem::is_symlink(root_.Host("sdcard/" + at))) << c.name;
+    untouched(c.name);
+    EXPECT_EQ(root_.Read("sdcard/FolderREC/Sub/s.rec"), "s") << c.name;
+  }
+  // "Vider" made the folder again: an empty one of the volume, no link.
+  EXPECT_TRUE(std::filesystem::is_directory(root_.Host("sdcard/FolderREC/here")));
+  EXPECT_TRUE(std::filesystem::is_empty(root_.Host("sdcard/FolderREC/here")));
+  const std::vector<std::string> posted = PostedErrors();
+  EXPECT_EQ(std::count(posted.begin(), posted.end(), "Impossible"), 0);
+
+  // The link itself named through other spellings.
+  for (const char16_t* p :
+       {u"\\SD card\\FolderREC\\up\\", u"\\sd card\\folderrec\\UP\\.", u"/SD card//FolderREC/./up/"}) {
+    link("..", "FolderREC/up");
+    EXPECT_EQ(DeleteFolderRecursive(p), 1) << plat::Utf16ToCp1252(p);
+    EXPECT_FALSE(std::filesystem::is_symlink(root_.Host("sdcard/FolderREC/up"))) << plat::Utf16ToCp1252(p);
+    untouched(plat::Utf16ToCp1252(p));
+  }
+
+  // Links met inside a tree: to the card, to the tree's parent, to itself.
+  link("../..", "FolderREC/Sub/card");
+  link("..", "FolderREC/Sub/parent");
+  link(".", "FolderREC/Sub/self");
+  OpenFileManagerFromMenu();
+  Choose("Sub");
+  Press(kMiFilesDelete);
+  Press(kMiFilesConfirmDelete);
+  EXPECT_FALSE(HostExists("FolderREC/Sub"));
+  untouched("the tree");
 }
 
 TEST_F(LegacyFileManager, CopyAndPasteAFileIntoAnotherFolder) {

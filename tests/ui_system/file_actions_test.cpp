@@ -6,6 +6,8 @@
 // and pictures with the replay question window.
 #include "ui/system/file_actions.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -261,6 +263,32 @@ TEST_F(FileActions, TheVolumeRootIsNeverDeleted) {
   EXPECT_FALSE(plat::DeleteTree(u"\\SD card"));
   EXPECT_FALSE(plat::DeleteTree(u"\\SD card\\FolderREC\\..\\.."));
   EXPECT_TRUE(root_.Exists("sdcard/FolderREC/a.cnf"));
+}
+
+// Links in FolderREC to the folder itself and to the card are listed among
+// the files (they are no plain folders); deleting one takes the link away,
+// never what it points at.
+TEST_F(FileActions, ALinkIsDeletedAsALink) {
+  ASSERT_EQ(::symlink("..", root_.Host("sdcard/FolderREC/up").c_str()), 0);
+  ASSERT_EQ(::symlink(".", root_.Host("sdcard/FolderREC/here").c_str()), 0);
+  for (const char* name : {"up", "here"}) {
+    SCOPED_TRACE(name);
+    OpenIn(0);
+    TapFolder(1);
+    const std::vector<std::string> names = FileNames();
+    const auto at = std::find(names.begin(), names.end(), std::string("\\SD card\\FolderREC\\") + name);
+    ASSERT_NE(at, names.end());
+    TapFile(size_t(at - names.begin()));
+    Key(10);
+    Answer(true);
+    FinishWorker();
+    EXPECT_FALSE(std::filesystem::is_symlink(root_.Host(std::string("sdcard/FolderREC/") + name)));
+    for (const char* kept : {"sdcard/setup.cnf", "sdcard/FolderREC/a.cnf", "sdcard/FolderREC/File_Record_0001.rec",
+                             "sdcard/FolderREC/Sub/deep.rec", "sdcard/Pictures/photo.JPEG"})
+      EXPECT_TRUE(root_.Exists(kept)) << kept;
+    ResetFileSelection();
+    RemoveTopWindow();
+  }
 }
 
 TEST_F(FileActions, AFailingDeleteIsReportedAndTheListsShowWhatIsLeft) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "platform/screen/screen.h"
 #include "platform/xaml/layout_manager.h"
 
 namespace plat::xaml {
@@ -38,8 +39,14 @@ uint32_t Premultiply(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
   return (uint32_t(a) << 24) | (m(r) << 16) | (m(g) << 8) | m(b);
 }
 
-// The largest width or height a picture may have (as a writeable bitmap).
-constexpr uint64_t kMaxSide = 16384;
+// A picture is no larger than the screen shows: wider or taller ones are
+// refused as damaged ones are, before anything is read or allocated for their
+// pixels. The file bytes a picture may need: the largest screen picture, the
+// rows of a 16-bit RGBA PNG stored without compression, and room for its
+// header, palette and ancillary chunks.
+constexpr uint64_t kMaxWidth = plat::screen::kWidth;
+constexpr uint64_t kMaxHeight = plat::screen::kHeight;
+constexpr uint64_t kMaxPictureBytes = kMaxHeight * (kMaxWidth * 8 + 1) * 2 + (1u << 20);
 
 uint32_t Be32(const uint8_t* p) {
   return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
@@ -65,7 +72,7 @@ bool PngChunksSound(const uint8_t* p, size_t size) {
     if (first) {
       if (std::memcmp(type, "IHDR", 4) != 0 || length != kHeaderLength) return false;
       const uint64_t width = Be32(body), height = Be32(body + 4);
-      if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return false;
+      if (width == 0 || height == 0 || width > kMaxWidth || height > kMaxHeight) return false;
       const uint64_t depth = body[8];
       uint64_t samples = 0;
       switch (body[9]) {
@@ -88,25 +95,92 @@ bool PngChunksSound(const uint8_t* p, size_t size) {
   }
 }
 
-// The whole content of a regular file; false for anything else (a folder, a
-// pipe or a device would block or never end) and when it cannot be read.
-bool ReadRegularFile(const std::string& host_path, std::vector<char>* bytes) {
+// Reads exactly len bytes at position; false at the end of the file first.
+bool ReadAt(int fd, uint64_t position, void* out, size_t len) {
+  size_t got = 0;
+  while (got < len) {
+    const ssize_t n = ::pread(fd, static_cast<char*>(out) + got, len - got, off_t(position + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    got += size_t(n);
+  }
+  return true;
+}
+
+// The bytes of a BMP that its header says it needs (the end of its palette
+// or of its rows, whichever comes last), from the 54 bytes of its file and
+// info headers; 0 when the header is no picture the decoder takes.
+uint64_t BmpBytesNeeded(const uint8_t* p) {
+  const uint64_t off = Rd32(p + 10), hdr = Rd32(p + 14);
+  const int64_t iw = static_cast<int32_t>(Rd32(p + 18));
+  int64_t ih = static_cast<int32_t>(Rd32(p + 22));
+  const uint32_t bpp = Rd16(p + 28);
+  uint64_t colours = Rd32(p + 46);
+  if (ih < 0) ih = -ih;
+  if (hdr < 40 || iw <= 0 || ih <= 0 || uint64_t(iw) > kMaxWidth || uint64_t(ih) > kMaxHeight) return 0;
+  if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return 0;
+  if (bpp <= 8 && colours == 0) colours = uint64_t{1} << bpp;
+  if (bpp <= 8 && colours > 256) return 0;
+  const uint64_t palette_end = 14 + hdr + (bpp <= 8 ? colours * 4 : 0);
+  const uint64_t rows_end = off + ((uint64_t(iw) * bpp + 31) / 32) * 4 * uint64_t(ih);
+  return std::max(palette_end, rows_end);
+}
+
+// The picture file at host_path read no further than it needs: a BMP up to
+// what its header names, a PNG chunk by chunk up to its IEND chunk. False for
+// anything but a regular file (a folder, a pipe or a device would block or
+// never end), for a file that ends before what it needs, and for a picture
+// that would need more than kMaxPictureBytes. Bytes after what the picture
+// needs (a hole, another file appended) are never read.
+bool ReadPictureFile(const std::string& host_path, std::vector<char>* bytes) {
+  bytes->clear();
   const int fd = ::open(host_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  if (ok) {
-    bytes->resize(size_t(st.st_size));
-    size_t got = 0;
-    while (got < bytes->size()) {
-      const ssize_t n = ::read(fd, bytes->data() + got, bytes->size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      got += size_t(n);
+  const uint64_t file = ok ? uint64_t(st.st_size) : 0;
+  uint8_t head[54] = {};
+  const size_t head_len = size_t(std::min<uint64_t>(file, sizeof head));
+  ok = ok && ReadAt(fd, 0, head, head_len);
+  if (ok && head_len == sizeof head && head[0] == 'B' && head[1] == 'M') {
+    const uint64_t need = BmpBytesNeeded(head);
+    ok = need != 0 && need <= kMaxPictureBytes && need <= file;
+    if (ok) {
+      bytes->resize(size_t(need));
+      ok = ReadAt(fd, 0, bytes->data(), bytes->size());
     }
-    bytes->resize(got);
+  } else if (ok && head_len >= 8 && head[0] == 0x89 && head[1] == 'P' && head[2] == 'N' && head[3] == 'G') {
+    constexpr uint64_t kSignature = 8, kChunkFrame = 12;
+    bytes->resize(kSignature);
+    ok = ReadAt(fd, 0, bytes->data(), kSignature);
+    bool end = false;
+    while (ok && !end) {
+      const uint64_t pos = bytes->size();
+      uint8_t frame[8];
+      ok = pos + kChunkFrame <= file && ReadAt(fd, pos, frame, sizeof frame);
+      if (!ok) break;
+      const uint64_t length = Be32(frame);
+      ok = length <= 0x7FFFFFFFu && pos + kChunkFrame + length <= std::min(file, kMaxPictureBytes);
+      if (!ok) break;
+      end = std::memcmp(frame + 4, "IEND", 4) == 0;
+      bytes->resize(size_t(pos + kChunkFrame + length));
+      ok = ReadAt(fd, pos, bytes->data() + pos, size_t(kChunkFrame + length));
+      // The header chunk comes first: a picture larger than the screen goes
+      // before its rows are read.
+      if (ok && pos == kSignature) {
+        const uint8_t* ihdr = reinterpret_cast<const uint8_t*>(bytes->data()) + pos + 8;
+        ok = std::memcmp(frame + 4, "IHDR", 4) == 0 && length == 13 && Be32(ihdr) <= kMaxWidth &&
+             Be32(ihdr + 4) <= kMaxHeight;
+      }
+    }
+  } else {
+    ok = false;  // no picture the decoders take
   }
   ::close(fd);
+  if (!ok) {
+    bytes->clear();
+    bytes->shrink_to_fit();
+  }
   return ok;
 }
 
@@ -157,7 +231,7 @@ bool DecodeBmp(const void* data, size_t size, std::vector<uint32_t>* out, int* w
   uint64_t colours = Rd32(p + 46);
   const bool top_down = ih < 0;
   if (top_down) ih = -ih;
-  if (iw <= 0 || ih <= 0 || uint64_t(iw) > kMaxSide || uint64_t(ih) > kMaxSide) return false;
+  if (iw <= 0 || ih <= 0 || uint64_t(iw) > kMaxWidth || uint64_t(ih) > kMaxHeight) return false;
   if (!(comp == 0 || (comp == 3 && bpp == 32))) return false;
   if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return false;
   if (bpp <= 8 && colours == 0) colours = uint64_t{1} << bpp;
@@ -216,8 +290,10 @@ HRESULT BitmapImage::LoadMemory(const void* data, size_t size) {
 }
 
 HRESULT BitmapImage::LoadFile(const std::string& host_path) {
+  // The file is read no further than the picture needs: a small picture
+  // followed by gigabytes (a hole, appended data) took them all into memory.
   std::vector<char> bytes;
-  const bool read = ReadRegularFile(host_path, &bytes);
+  const bool read = ReadPictureFile(host_path, &bytes);
   pending_.clear();  // host_path may be this very text
   if (!read) {
     loaded_ = true;

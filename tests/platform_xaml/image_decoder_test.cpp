@@ -17,10 +17,13 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <vector>
 
 #include "platform/xaml/image_source.h"
+#include "support/read_meter.h"
 
 namespace {
 
@@ -264,6 +267,119 @@ TEST(ImageDecoders, OnlyRegularFilesAreRead) {
   ::unlink(fifo.c_str());
   ::rmdir(dir.c_str());
 }
+
+// A picture file read from disk: a sound picture followed by gigabytes it does
+// not need (a hole), one larger than the screen in either side, one whose
+// rows or chunks would lie past what any screen picture needs. Each is read
+// no further than its header names (the process's read count), and nothing
+// is allocated beyond what that is (the allocator's hooks in the sanitizer
+// builds; elsewhere a child process under a 2 GiB address-space limit, where
+// a picture taken whole would end it).
+class PictureFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = "/tmp/qar-picture-files-" + std::to_string(::getpid());
+    ASSERT_EQ(::mkdir(dir_.c_str(), 0700), 0);
+  }
+  void TearDown() override {
+    for (const std::string& f : files_) ::unlink(f.c_str());
+    ::rmdir(dir_.c_str());
+  }
+  // The picture written to a file, then the file made `length` bytes long
+  // (a hole after the picture: no disk space, no bytes written).
+  std::string Write(const std::string& name, const Bytes& picture, uint64_t length = 0) {
+    const std::string path = dir_ + "/" + name;
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(picture.data()), long(picture.size()));
+    if (length > picture.size()) {
+      EXPECT_EQ(::truncate(path.c_str(), off_t(length)), 0);
+    }
+    files_.push_back(path);
+    return path;
+  }
+  std::string dir_;
+  std::vector<std::string> files_;
+};
+
+constexpr uint64_t kGiB = uint64_t{1} << 30;
+
+TEST_F(PictureFiles, APictureIsReadNoFurtherThanItsHeaderNames) {
+  struct Case {
+    const char* what;
+    Bytes picture;
+    uint64_t file_length;  // 0: the picture alone
+    int width;             // 0: refused
+  };
+  Bytes bmp_far_rows = MakeBmp(64, 32, 24);
+  PutLe(bmp_far_rows, 10, 0xF0000000u);  // the rows 3.75 GiB into the file
+  Bytes bmp_far_palette = MakeBmp(64, 32, 8);
+  PutLe(bmp_far_palette, 14, 0x7FFFFF00u);  // the palette 2 GiB into the file
+  Bytes bmp_top_down = MakeBmp(16, 1, 24);
+  PutLe(bmp_top_down, 22, uint32_t(-601));
+  // A text chunk of 2 GiB after the header chunk.
+  Bytes png_huge_chunk = MakePng(64, 32, 2, 8);
+  const Bytes text_chunk = {0x7F, 0xFF, 0xFF, 0xF0, 't', 'E', 'X', 't'};
+  png_huge_chunk.insert(png_huge_chunk.begin() + 8 + 25, text_chunk.begin(), text_chunk.end());
+  const Case cases[] = {
+      {"a 64 x 32 BMP followed by a 3 GiB hole", MakeBmp(64, 32, 24), 3 * kGiB, 64},
+      {"a 64 x 32 1-bit BMP followed by a 3 GiB hole", MakeBmp(64, 32, 1), 3 * kGiB, 64},
+      {"a 64 x 32 PNG followed by a 3 GiB hole", MakePng(64, 32, 6, 8), 3 * kGiB, 64},
+      {"a BMP of the screen's size", MakeBmp(1024, 600, 32), 0, 1024},
+      {"a PNG of the screen's size", MakePng(1024, 600, 6, 16), 0, 1024},
+      {"a 1-bit BMP of 16384 x 16384 (32 MiB)", MakeBmp(16384, 16384, 1), 0, 0},
+      {"a BMP one pixel wider than the screen", MakeBmp(1025, 600, 24), 0, 0},
+      {"a BMP one pixel taller than the screen", MakeBmp(1024, 601, 24), 3 * kGiB, 0},
+      {"a top-down BMP one pixel taller than the screen", bmp_top_down, 0, 0},
+      {"a PNG one pixel taller than the screen", MakePng(8, 601, 0, 8), 3 * kGiB, 0},
+      {"a PNG 16384 wide in a 3 GiB file", MakePng(16384, 2, 0, 1), 3 * kGiB, 0},
+      {"a BMP whose rows lie 3.75 GiB into a 4 GiB file", bmp_far_rows, 4 * kGiB, 0},
+      {"a BMP whose palette lies 2 GiB into a 3 GiB file", bmp_far_palette, 3 * kGiB, 0},
+      {"a PNG chunk of 2 GiB in a 3 GiB file", png_huge_chunk, 3 * kGiB, 0},
+  };
+  qar_test::ReadMeter meter;
+  for (size_t i = 0; i < std::size(cases); i++) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.what);
+    const std::string path = Write("picture" + std::to_string(i), c.picture, c.file_length);
+    auto image = BitmapImage::Create();
+    meter.Start();
+    const auto result = image->LoadFile(path);
+    const uint64_t read = meter.BytesRead();
+    // What a picture needs: its own bytes at most (the screen's largest
+    // picture is some megabytes; a refused one reads its header).
+    EXPECT_LE(read, c.picture.size() + 4096);
+    if (c.width == 0) {
+      EXPECT_LE(read, uint64_t{65536});
+    }
+    if (meter.AllocationMeasured()) {
+      EXPECT_LE(meter.LargestAllocation(), size_t{16} << 20);
+    }
+    EXPECT_EQ(result, c.width != 0 ? plat::xaml::kOk : plat::xaml::kFail);
+    EXPECT_EQ(image->PixelWidth(), c.width);
+    if (c.width == 64) {
+      EXPECT_EQ(image->PixelHeight(), 32);
+    }
+  }
+}
+
+#ifndef QAR_TEST_ALLOCATION_HOOKS
+// Without a sanitizer the address space can be limited: the picture of the
+// 3 GiB file loads in a child process held to 2 GiB, where taking the file
+// whole would end it.
+TEST_F(PictureFiles, APictureFollowedByAHoleLoadsUnderAnAddressSpaceLimit) {
+  const std::string path = Write("hole.bmp", MakeBmp(64, 32, 24), 3 * kGiB);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{2 * kGiB, 2 * kGiB};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+    auto image = BitmapImage::Create();
+    ::_exit(image->LoadFile(path) == plat::xaml::kOk && image->PixelWidth() == 64 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+#endif
 
 // The seeded mutation loop: bytes flipped, header fields set to edge values,
 // files cut and extended. An accepted picture has sizes inside the file's

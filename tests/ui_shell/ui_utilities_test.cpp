@@ -3,6 +3,8 @@
 // logic channel names, and pictures from files.
 #include "ui/shell/ui_utilities.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include "core/setup_block.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/image_source.h"
+#include "support/read_meter.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -96,6 +99,28 @@ TEST(UiUtilities, PicturesFromTheFlashDisk) {
   // A missing file keeps the old picture.
   EXPECT_EQ(SetImageFromFile(image.get(), u"\\FLASHDISK\\Pictures\\WiFi_9.png"), kHrFail);
   EXPECT_EQ(image->GetSource(), first);
+  // The picture followed by a 3 GiB hole is read no further than its last
+  // chunk; a header of a picture wider than the screen is refused (the old
+  // picture kept), its rows never read.
+  const int width = first->PixelWidth();  // the source goes with the next picture
+  constexpr off_t kHole = off_t{3} << 30;
+  std::filesystem::copy_file(root.Host("flashdisk/Pictures/WiFi_1.png"), root.Host("flashdisk/Pictures/WiFi_2.png"));
+  ASSERT_EQ(::truncate(root.Host("flashdisk/Pictures/WiFi_2.png").c_str(), kHole), 0);
+  const unsigned char wide[] = {
+      0x89, 'P',  'N',  'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+      0,    0x04, 0x01, 0,   0,    0,    1,    8,    6, 0, 0, 0,  0,   0,   0,   0};  // 1025 x 1
+  root.Write("flashdisk/Pictures/WiFi_3.png", std::string(reinterpret_cast<const char*>(wide), sizeof wide));
+  ASSERT_EQ(::truncate(root.Host("flashdisk/Pictures/WiFi_3.png").c_str(), kHole), 0);
+  qar_test::ReadMeter meter;
+  EXPECT_EQ(SetImageFromFile(image.get(), u"\\FLASHDISK\\Pictures\\WiFi_2.png"), kHrOk);
+  EXPECT_LE(meter.BytesRead(), std::filesystem::file_size(std::string(QAR_RESOURCE_DIR) + "/images/195.png") + 4096);
+  ASSERT_NE(image->GetSource(), nullptr);
+  EXPECT_EQ(image->GetSource()->PixelWidth(), width);
+  plat::xaml::ImageSource* second = image->GetSource();
+  meter.Start();
+  EXPECT_EQ(SetImageFromFile(image.get(), u"\\FLASHDISK\\Pictures\\WiFi_3.png"), kHrFail);
+  EXPECT_LE(meter.BytesRead(), uint64_t{4096});
+  EXPECT_EQ(image->GetSource(), second);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The XY page's colours from the screen set-up, the user's picture under the
 // graticule (found on the browsed volume or reported missing), and the
 // measurement panel shown by the cursor key with a text per valid label slot.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "platform/xaml/text_block.h"
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
+#include "support/read_meter.h"
 #include "support/shell_test_support.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/popup_stack.h"
@@ -249,6 +252,59 @@ TEST_F(XyColours, APathBeyondItsLengthOrUnterminatedFieldsAreReadSafely) {
   Page_XY* page = Load();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(MissingFileShown());
+}
+
+// The user's picture is read no further than its header names and no larger
+// than the screen: a 64 x 32 picture followed by a 3 GiB hole is shown at
+// every load with a few kilobytes read; a 1-bit picture of 16384 x 16384
+// (32 MiB) and one a pixel taller than the screen are refused and told as
+// a damaged one is.
+TEST_F(XyColours, ThePictureIsReadNoFurtherThanItNeedsAndNoLargerThanTheScreen) {
+  constexpr uint64_t kHole = uint64_t{3} << 30;
+  root_.Write("sdcard/Grilles/trou.bmp", TargetBmp(64, 32));
+  ASSERT_EQ(::truncate(root_.Host("sdcard/Grilles/trou.bmp").c_str(), off_t(kHole)), 0);
+  std::string huge(62, '\0');  // a 1-bit header with its two-colour palette
+  auto put = [&huge](size_t at, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++) huge[at + i] = static_cast<char>(v >> (8 * i));
+  };
+  huge[0] = 'B';
+  huge[1] = 'M';
+  put(10, 62, 4);
+  put(14, 40, 4);
+  put(18, 16384, 4);
+  put(22, 16384, 4);
+  put(26, 1, 2);
+  put(28, 1, 2);
+  root_.Write("sdcard/Grilles/enorme.bmp", huge);
+  ASSERT_EQ(::truncate(root_.Host("sdcard/Grilles/enorme.bmp").c_str(), off_t(62 + 16384 / 8 * 16384)), 0);
+  root_.Write("sdcard/Grilles/haute.bmp", TargetBmp(64, 601));
+  StartShell();
+  qar_test::ReadMeter meter;
+  Picture("\\Grilles\\", "trou.bmp");
+  for (int load = 0; load < 2; load++) {
+    meter.Start();
+    Page_XY* page = Load();
+    EXPECT_LE(meter.BytesRead(), uint64_t{4} << 20);  // the page's own files and the picture's 6 KiB
+    if (meter.AllocationMeasured()) {
+      EXPECT_LE(meter.LargestAllocation(), size_t{16} << 20);
+    }
+    EXPECT_TRUE(PopupStackIds().empty());
+    ASSERT_TRUE(UiDriver::Visible(El(page, "imgXYBMP")));
+    ASSERT_NE(PictureSource(page), nullptr);
+    EXPECT_EQ(PictureSource(page)->PixelWidth(), 64);
+    EXPECT_EQ(PictureSource(page)->PixelHeight(), 32);
+  }
+  for (const char* file : {"enorme.bmp", "haute.bmp"}) {
+    Picture("\\Grilles\\", file);
+    meter.Start();
+    Page_XY* page = Load();
+    EXPECT_LE(meter.BytesRead(), uint64_t{4} << 20) << file;
+    if (meter.AllocationMeasured()) {
+      EXPECT_LE(meter.LargestAllocation(), size_t{16} << 20) << file;
+    }
+    EXPECT_TRUE(MissingFileShown()) << file;
+    EXPECT_FALSE(UiDriver::Visible(El(page, "imgXYBMP"))) << file;
+  }
 }
 
 // The pictures under the graticule, in French and English.

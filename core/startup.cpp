@@ -40,6 +40,7 @@
 #include "platform/os/registry.h"
 #include "platform/os/thread.h"
 #include "recording/recording_services.h"
+#include "recording/update_package.h"
 #include "remote/remote_services.h"
 #include "settings/settings_services.h"
 #include "ui/shell/app_shell.h"
@@ -155,6 +156,10 @@ void TakeLegacyDrawingDc() { SetLegacyDrawingDc(MainWindowTextSurface()); }
 void RunUserInterface() { RunApp(); }
 
 constexpr SequenceStep kEntrySteps[] = {
+    // An update install cut by a power loss or a kill is ended before any
+    // file of the application folder is read: the old files or the new ones,
+    // never a mix of both.
+    {"CompleteUpdateInstall", CompleteInterruptedUpdate},
     {"InitModuleKitLibraries", InitModuleKitLibraries},
     {"InitRtcBus", InitRtcBus},
     {"SetInstrumentPins", SetInstrumentPins},

@@ -15,6 +15,13 @@
 // kept aside until every new one is in place, and put back when a move
 // fails. The package's copy on the internal flash goes either way.
 //
+// An install cut by a power loss or a kill is ended at the next start, before
+// anything of the application folder is read: cut before the first move it
+// leaves the old files, after it a journal written before that move has the
+// new ones moved in place (or, when a move had failed, the old ones put
+// back). The instrument never runs a mix of old and new files, and nothing of
+// the install stays on the flash.
+//
 // Threads: the background thread (posted by the version window).
 #pragma once
 #include <atomic>
@@ -30,6 +37,10 @@ constexpr uint32_t kUpdateChecksumOffset = 0x5AC3u;
 // files wait until every new one is in place.
 constexpr const char* kUpdateStagingFolder = "UpdateStaging";
 constexpr const char* kUpdateBackupFolder = "UpdateBackup";
+// The journal of an install whose files are all whole (and its temporary
+// name while it is written), in the application folder.
+constexpr const char* kUpdateJournalFile = "UpdateInstall.lst";
+constexpr const char* kUpdateJournalTemp = "UpdateInstall.tmp";
 
 // One file of a package: its name and where its data lies in the package.
 struct UpdateEntry {
@@ -47,6 +58,10 @@ extern std::atomic<uint8_t> UpdateFailed;
 bool ReadUpdatePackage(const uint8_t* data, uint32_t size, std::vector<UpdateEntry>* entries);
 // 0 when the package passed its sum test and every file is in place, 1 otherwise.
 uint32_t InstallUpdatePackage();
+// The start's first step: an install cut earlier is completed or undone, and
+// what it left (staged and kept files, the package's copy) goes. Nothing
+// when no install was cut.
+void CompleteInterruptedUpdate();
 // The version window's update step: UpdateFailed = 1 when the install failed.
 void RunUpdateInstall();
 // 1 when a package is on the USB disk; its name (without the folder) in name.

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,7 +43,8 @@ constexpr VolumeInfo kVolumes[kVolumeCount] = {
 
 struct FaultState {
   VolumeFault fault;
-  uint64_t remaining = 0;  // bytes left before the volume is full
+  uint64_t remaining = 0;     // bytes left before the volume is full
+  uint64_t changes_left = 0;  // changes before the process is killed
 };
 
 struct Slot {
@@ -73,6 +75,19 @@ std::atomic<uint64_t> g_flush_count{0};
 std::atomic<bool> g_unflushed{true};
 std::atomic<uint64_t> g_sync_count{0};
 void MarkUnflushed() { g_unflushed.store(true, std::memory_order_release); }
+
+// A change of the volume is about to be made (g_mu held): the process ends
+// here when its fault says so.
+void BeforeChangeLocked(Volume v) {
+  FaultState& fs = g_faults[static_cast<int>(v)];
+  if (!fs.fault.killed_after_changes) return;
+  if (fs.changes_left == 0) ::kill(::getpid(), SIGKILL);
+  fs.changes_left--;
+}
+void BeforeChange(Volume v) {
+  std::lock_guard<std::mutex> lk(g_mu);
+  BeforeChangeLocked(v);
+}
 
 uint32_t ErrnoToError(int e) {
   switch (e) {
@@ -322,6 +337,7 @@ FileHandle OpenFile(std::u16string_view path, OpenMode mode) {
     Fail(kErrAccessDenied);
     return kInvalidFile;
   }
+  if (writes) BeforeChangeLocked(r->volume);
   const bool creates =
       mode == OpenMode::CreateAlways || mode == OpenMode::CreateNew || mode == OpenMode::ReadWriteOpenAlways;
   if (creates && fs.fault.fail_creates) {
@@ -431,6 +447,7 @@ bool WriteFile(FileHandle h, const void* buf, uint32_t len, uint32_t* written) {
     if (!s->writable) return Fail(kErrAccessDenied);
     fs = &g_faults[static_cast<int>(s->volume)];
     if (fs->fault.fail_writes) return Fail(kErrWriteFault);
+    BeforeChangeLocked(s->volume);
     if (fs->fault.full_after_bytes) {
       allowed = std::min<uint64_t>(len, fs->remaining);
       fs->remaining -= allowed;
@@ -497,6 +514,7 @@ bool SetEndOfFile(FileHandle h) {
   std::lock_guard<std::mutex> lk(g_mu);
   Slot* s = SlotOf(h);
   if (!s) return false;
+  BeforeChangeLocked(s->volume);
   const off_t cur = ::lseek(s->fd, 0, SEEK_CUR);
   if (cur < 0 || ::ftruncate(s->fd, cur) != 0) return Fail(ErrnoToError(errno));
   return true;
@@ -559,6 +577,7 @@ bool SetFileTimes(std::string_view path, const SystemTime& created, const System
   auto r = Resolve(Widen(path));
   if (!r) return false;
   if (Protected(r->volume)) return Fail(kErrAccessDenied);
+  BeforeChange(r->volume);
   const int64_t to_host = detail::HostUtcToInstrumentLocalMs(0);
   auto spec = [&](const SystemTime& t) {
     const int64_t ms = SystemTimeToMs(t) - to_host;
@@ -601,6 +620,7 @@ bool DeleteFile(std::u16string_view path) {
   if (::lstat(r->host.c_str(), &st) != 0) return Fail(kErrFileNotFound);
   if (S_ISDIR(st.st_mode)) return Fail(kErrAccessDenied);
   if (Busy(r->host)) return Fail(kErrSharingViolation);
+  BeforeChange(r->volume);
   if (::unlink(r->host.c_str()) != 0) return Fail(ErrnoToError(errno));
   std::lock_guard<std::mutex> lk(g_mu);
   g_extra_attrs.erase(r->host);
@@ -618,6 +638,7 @@ bool MoveFile(std::u16string_view from, std::u16string_view to) {
   // A rename that only changes the case of the name is allowed.
   if (::lstat(b->host.c_str(), &st) == 0 && RealPathOf(a->host) != RealPathOf(b->host)) return Fail(kErrAlreadyExists);
   if (Busy(a->host)) return Fail(kErrSharingViolation);
+  BeforeChange(a->volume);
   if (::rename(a->host.c_str(), b->host.c_str()) != 0) {
     if (errno == EXDEV) {
       if (!CopyFile(from, to, true)) return false;
@@ -640,6 +661,7 @@ bool ReplaceFile(std::string_view from_narrow, std::string_view to_narrow) {
   if (S_ISDIR(st.st_mode)) return Fail(kErrAccessDenied);
   if (::lstat(b->host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return Fail(kErrAccessDenied);
   if (Busy(a->host) || Busy(b->host)) return Fail(kErrSharingViolation);
+  BeforeChange(a->volume);
   if (::rename(a->host.c_str(), b->host.c_str()) != 0) return Fail(ErrnoToError(errno));
   const std::string folder = std::filesystem::path(b->host).parent_path().string();
   const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -705,7 +727,7 @@ bool CopyFileWithProgress(std::u16string_view from, std::u16string_view to, Copy
 
 // Below an already resolved and checked host path: the entry and, for a real
 // folder, everything in it. The first error met is kept in *err.
-static void DeleteHostTree(const std::string& host, uint32_t* err) {
+static void DeleteHostTree(Volume volume, const std::string& host, uint32_t* err) {
   struct stat st;
   if (::lstat(host.c_str(), &st) != 0) {
     if (*err == kErrNone) *err = kErrFileNotFound;
@@ -718,7 +740,8 @@ static void DeleteHostTree(const std::string& host, uint32_t* err) {
         if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
       ::closedir(d);
     }
-    for (const std::string& n : names) DeleteHostTree(host + "/" + n, err);
+    for (const std::string& n : names) DeleteHostTree(volume, host + "/" + n, err);
+    BeforeChange(volume);
     if (::rmdir(host.c_str()) != 0 && *err == kErrNone) *err = ErrnoToError(errno);
     return;
   }
@@ -726,6 +749,7 @@ static void DeleteHostTree(const std::string& host, uint32_t* err) {
     if (*err == kErrNone) *err = kErrSharingViolation;
     return;
   }
+  BeforeChange(volume);
   if (::unlink(host.c_str()) != 0) {
     if (*err == kErrNone) *err = ErrnoToError(errno);
     return;
@@ -744,7 +768,7 @@ bool DeleteTree(std::u16string_view path) {
     return Fail(kErrAccessDenied);
   if (Protected(r->volume)) return Fail(kErrAccessDenied);
   uint32_t err = kErrNone;
-  DeleteHostTree(r->host, &err);
+  DeleteHostTree(r->volume, r->host, &err);
   return err == kErrNone ? true : Fail(err);
 }
 
@@ -753,6 +777,7 @@ bool CreateDirectory(std::u16string_view path) {
   auto r = Resolve(path);
   if (!r) return false;
   if (Protected(r->volume)) return Fail(kErrAccessDenied);
+  BeforeChange(r->volume);
   if (::mkdir(r->host.c_str(), 0755) != 0) return Fail(errno == ENOENT ? kErrPathNotFound : ErrnoToError(errno));
   return true;
 }
@@ -763,6 +788,7 @@ bool RemoveDirectory(std::u16string_view path) {
   if (!r) return false;
   if (r->host == VolumeHostFolder(r->volume)) return Fail(kErrAccessDenied);
   if (Protected(r->volume)) return Fail(kErrAccessDenied);
+  BeforeChange(r->volume);
   if (::rmdir(r->host.c_str()) != 0) return Fail(ErrnoToError(errno));
   return true;
 }
@@ -785,6 +811,7 @@ bool SetFileAttributes(std::string_view path, uint32_t attributes) {
   if (!r) return false;
   struct stat st;
   if (::stat(r->host.c_str(), &st) != 0) return Fail(kErrFileNotFound);
+  BeforeChange(r->volume);
   mode_t m = st.st_mode & 07777;
   m = (attributes & kAttrReadOnly) ? (m & ~0222) : (m | S_IWUSR);
   if (::chmod(r->host.c_str(), m) != 0) return Fail(ErrnoToError(errno));
@@ -989,6 +1016,7 @@ void SetVolumeFault(Volume v, const VolumeFault& fault) {
   FaultState& fs = g_faults[static_cast<int>(v)];
   fs.fault = fault;
   fs.remaining = fault.full_after_bytes.value_or(0);
+  fs.changes_left = fault.killed_after_changes.value_or(0);
 }
 
 void ClearVolumeFaults() {

@@ -192,6 +192,11 @@ struct VolumeFault {
   bool fail_creates = false;
   std::optional<uint64_t> free_bytes;  // reported free space
   bool write_protected = false;        // opens for writing fail with kErrAccessDenied
+  // The process is killed (SIGKILL) in place of the change that would follow
+  // this many more changes of the volume (each write, creation, truncation,
+  // rename, delete, folder made or removed, attribute or time set): a save or
+  // an install cut at a chosen point, as a power loss or a kill cuts it.
+  std::optional<uint64_t> killed_after_changes;
 };
 void SetVolumeFault(Volume v, const VolumeFault& fault);
 void ClearVolumeFaults();

@@ -23,7 +23,7 @@ using Steps = std::vector<std::string>;
 
 // The entry up to the application start-up.
 Steps EntryBefore(bool render_plugin_swap) {
-  Steps s = {"InitModuleKitLibraries", "InitRtcBus", "SetInstrumentPins", "ReadModelStrap"};
+  Steps s = {"CompleteUpdateInstall", "InitModuleKitLibraries", "InitRtcBus", "SetInstrumentPins", "ReadModelStrap"};
   if (render_plugin_swap) s.push_back("SwapRenderPlugin");
   for (const char* n : {"SamplePowerButton", "InitFpga", "SamplePowerButtonAgain", "ShowSplashWindow",
                         "RaiseUiPriority", "CreateLocks", "SelectUsbDrivers", "InitApplication"})

@@ -8,6 +8,7 @@
 #include "recording/update_package.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "platform/os/files.h"
 #include "recording/storage_volumes.h"
 #include "settings/legacy_menu.h"
+#include "support/engine_harness.h"
+#include "support/peer_process.h"
 #include "support/recording_reset.h"
 #include "support/temp_root.h"
 #include "support/update_package_builder.h"
@@ -243,6 +247,97 @@ TEST_F(UpdatePackage, APipeNamedAsThePackageIsRefusedAtOnce) {
   EXPECT_EQ(UpdateFailed, 1);
   EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
   ExpectNothingLeftBehind();
+}
+
+// An install cut by a kill (a child process installing the package, killed
+// in place of its first, second, ... change of the flash: while the package
+// is copied, while the files are staged, between the moves, while the
+// leftovers go), then a start: the application folder holds all the old
+// files or all the new ones, never a mix, and nothing of the install stays.
+TEST_F(UpdatePackage, AnInstallCutByAKillIsEndedAtTheNextStart) {
+  // Eight files, five of them replacing old ones; the first one long enough
+  // for the package's copy to take several writes.
+  constexpr int kFiles = 8, kReplaced = 5;
+  std::vector<qar_test::PackageItem> items;
+  std::vector<std::pair<std::string, std::string>> old_files, new_files;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string name = "file" + std::to_string(i) + ".bin";
+    items.push_back({name, std::string(i == 0 ? 150000 : 4096, static_cast<char>('a' + i)) + "new " + name});
+    new_files.emplace_back(name, items.back().data);
+    if (i < kReplaced) old_files.emplace_back(name, "old " + name);
+  }
+  new_files.emplace_back("police.bin", "old font");
+  old_files.emplace_back("police.bin", "old font");
+  std::sort(old_files.begin(), old_files.end());
+  std::sort(new_files.begin(), new_files.end());
+  const std::string package = BuildPackage(items);
+  const std::string log = root_.Host("child.log");
+  int old_seen = 0, new_seen = 0;
+  for (uint64_t changes = 0;; ++changes) {
+    SCOPED_TRACE("killed after " + std::to_string(changes) + " changes");
+    for (const auto& [name, data] : old_files) root_.Write("flashdisk/" + name, data);
+    Offer(package);
+    const pid_t child = qar_test::SpawnLogged({QAR_UPDATE_INSTALL_CHILD, root_.dir(), std::to_string(changes)}, log);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+        << "status " << status << root_.Read("child.log");
+    // The next start.
+    CompleteInterruptedUpdate();
+    const auto files = AppFiles();
+    if (files == old_files)
+      ++old_seen;
+    else if (files == new_files)
+      ++new_seen;
+    else
+      ADD_FAILURE() << "a mix of old and new files";
+    ExpectNothingLeftBehind();
+    EXPECT_FALSE(root_.Exists("flashdisk/UpdateInstall.lst"));
+    EXPECT_FALSE(root_.Exists("flashdisk/UpdateInstall.tmp"));
+    if (!killed) break;  // the install ran whole: every point has been cut
+    // Back to the old files for the next point.
+    std::filesystem::remove_all(root_.Host("flashdisk"));
+    std::filesystem::create_directories(root_.Host("flashdisk"));
+    ASSERT_LT(changes, 1000u);
+  }
+  // Cuts before the journal leave the old files, cuts after it the new ones.
+  EXPECT_GT(old_seen, kFiles);
+  EXPECT_GT(new_seen, kFiles);
+}
+
+// The instrument's own start ends an install cut among its moves (some old
+// files in the backup folder, some new ones in place) before it reads a file
+// of the application folder.
+TEST(UpdateInstallStart, TheStartEndsAnInstallCutAmongItsMoves) {
+  qar_test::EngineOptions o;
+  o.usb_disk = true;
+  o.start = false;
+  qar_test::EngineHarness engine(o);
+  qar_test::TempRoot& root = engine.root();
+  std::vector<qar_test::PackageItem> items;
+  for (int i = 0; i < 12; ++i) items.push_back({"file" + std::to_string(i) + ".bin", "new " + std::to_string(i)});
+  items.push_back({"police.bin", "new font"});
+  root.Write("usbhd/VersionQAR810_710_3.02.bin", BuildPackage(items));
+  bool mixed = false;
+  for (uint64_t changes = 20; changes < 200 && !mixed; changes += 4) {
+    for (const auto& item : items) root.Write("flashdisk/" + item.name, "old");
+    const std::string log = root.Host("child.log");
+    const pid_t child = qar_test::SpawnLogged({QAR_UPDATE_INSTALL_CHILD, root.dir(), std::to_string(changes)}, log);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the install ended before its moves were cut";
+    int moved = 0;
+    for (const auto& item : items) moved += root.Read("flashdisk/" + item.name) == item.data ? 1 : 0;
+    mixed = moved > 0 && moved < static_cast<int>(items.size());
+  }
+  ASSERT_TRUE(mixed);
+  engine.Start();
+  for (const auto& item : items) EXPECT_EQ(root.Read("flashdisk/" + item.name), item.data) << item.name;
+  for (const char* left : {"UpdateStaging", "UpdateBackup", "UpdateInstall.lst", "VersionQAR810_710_3.02.bin"})
+    EXPECT_FALSE(root.Exists(std::string("flashdisk/") + left)) << left;
 }
 
 TEST_F(UpdatePackage, WithoutAPackageOrUsbDiskNothingIsInstalled) {

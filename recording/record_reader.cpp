@@ -102,6 +102,13 @@ uint8_t RecordFileReader::Open(const char* path, bool network_mode) {
   const unsigned words = ChannelSetCount(hd.Channels) + (logic ? 1 : 0);
   if (words == 0 && !network_mode) return Refuse(kRecordReadUnusable);
   im.words_per_scan = static_cast<uint8_t>(words == 0 ? 1 : words);
+  // The trigger's place in sample words is the field times 2 x words per
+  // scan. A field that puts it further from the data than any medium holds
+  // words is a damaged header: taken, its product overflowed 64 bits.
+  constexpr int64_t kMaxTriggerWords = int64_t{1} << 47;
+  const int64_t trigger_unit = 2 * int64_t{im.words_per_scan};
+  if (hd.TriggerField > kMaxTriggerWords / trigger_unit || hd.TriggerField < -kMaxTriggerWords / trigger_unit)
+    return Refuse(kRecordReadUnusable);
 
   if (im.entry_count > 0 && !ReadAt(position, im.entries, im.entry_count * kRecordChannelEntrySize))
     return Refuse(kRecordReadUnusable);

@@ -5,6 +5,7 @@
 #include "recording/record_loading.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -260,6 +261,12 @@ TEST_F(RecordLoading, DamagedRecordsAreRefusedWithTheirState) {
     b[off] = static_cast<char>(v);
     return b;
   };
+  auto with64 = [&](size_t off, int64_t v) {
+    Bytes b = good;
+    Put32(b, off, static_cast<uint32_t>(static_cast<uint64_t>(v)));
+    Put32(b, off + 4, static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32));
+    return b;
+  };
   Bytes trailer_eats_data = with32(60, static_cast<uint32_t>(good.size() - offset));
   struct Case {
     const char* what;
@@ -277,12 +284,33 @@ TEST_F(RecordLoading, DamagedRecordsAreRefusedWithTheirState) {
       {"trailer beyond the file", with32(60, 0x7FFFFFFF), 1},
       {"data offset beyond the file", with32(64, 0xFFFFFFF0u), 1},
       {"a power-network record on a normal instrument", with8(19, 'E'), 9},
+      {"trigger field whose place overflows 64 bits", with64(88, INT64_MAX / 2), 1},
+      {"trigger field of the lowest value", with64(88, INT64_MIN), 1},
+      {"trigger field beyond any medium", with64(88, int64_t{1} << 46), 1},
+      {"trigger field far before the data", with64(88, -(int64_t{1} << 46)), 1},
+      {"trigger field a few scans before the data", with64(88, -3), 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Check(c.file), c.state == 0 ? 0 : 1) << c.what;
     EXPECT_EQ(RecordFileState, c.state) << c.what;
     EXPECT_EQ(plat::OpenFileCount(), 0) << c.what;
   }
+  // A damaged trigger field refused by the full load too (its place is
+  // computed there), the shown block as it was.
+  for (const int64_t field : {INT64_MAX / 2, INT64_MIN, int64_t{1} << 62}) {
+    BlockDescriptor before{};
+    before.BlockSamplePeriod = 321.0f;
+    CurrentBlock = before;
+    root_.Write(kHostOther, with64(88, field));
+    std::strcpy(PathBuffer, kOther);
+    RecordFileState = 0;
+    StartRecordReplay();
+    EXPECT_EQ(RecordFileState, 1) << field;
+    EXPECT_EQ(SampleSource, 0) << field;
+    EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 321.0f) << field;
+    ResetRecordLoadingState();
+  }
+  RecordFileState = 0;
   // A normal record on an instrument in power-network analysis.
   ::Setup.NetworkAnalysisMode = 1;
   EXPECT_EQ(Check(good), 1);

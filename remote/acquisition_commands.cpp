@@ -11,6 +11,7 @@
 #include "acquisition/run_key.h"
 #include "chart/chart_services.h"
 #include "core/channel_set.h"
+#include "core/file_access.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
@@ -478,6 +479,14 @@ void OnRemoteSetFilePretrig() {
 void OnRemoteQueryFilePretrig() { ParamInt[0] = Setup.FilePreTrigger; }
 
 // ---- runs ----
+namespace {
+// The run just started could not make its record file: the start sets the
+// file state to open before it makes the file, and a file refused on the
+// way (a name that is a link out of the volume, a write-protected or full
+// card) leaves its reason there, shown to the user ("Protection écriture").
+bool RecordFileRefused() { return RecordFileState != kFileStateOpen; }
+}  // namespace
+
 void OnRemoteSetRecord() {
   StartFileRecordingChecked();
   const uint32_t r = ParamInt[0];
@@ -489,7 +498,7 @@ void OnRemoteSetRecord() {
         HandleRunKey();
         // A run the instrument refused to start (a full or failing card, no
         // channel to record, a disk too slow) is told, not answered as done.
-        if (Shared(Prefs.RecorderState) == kRecorderIdle) SetRemoteError(kContextError);
+        if (Shared(Prefs.RecorderState) == kRecorderIdle || RecordFileRefused()) SetRemoteError(kContextError);
         break;
       case kRecordTrig:
         if (state == kRecorderPreparing || state == kRecorderArmed) ForceTrigger();
@@ -513,7 +522,11 @@ void OnRemoteSetRecord() {
       }
       break;
     case kRecordOn:
-      if (trace == 0) HandleRunKey();
+      if (trace != 0) break;
+      HandleRunKey();
+      // Told as in the memory mode: a run that did not start, or whose
+      // record file was refused, answered 0.
+      if (Shared(Prefs.RunTraceState) == 0 || RecordFileRefused()) SetRemoteError(kContextError);
       break;
     case kRecordTrig:
       if (trace == 2) StartPrintingWhenReady();

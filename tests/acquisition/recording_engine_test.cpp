@@ -291,6 +291,37 @@ TEST(RecordingEngine, ASecondRunAndAStoreOnAFullCardAnswerTheirError) {
   EXPECT_EQ(client.Error(), ":ERROR  0\n");
 }
 
+// The record's next name a link out of the volume: the run writes nothing
+// there, the user is told "Protection écriture", and RECORD ON answers the
+// failure (error 14) in the memory mode and in the direct mode alike.
+TEST(RecordingEngine, ARecordWhoseNameIsALinkOutOfTheVolumeAnswersItsError) {
+  EngineOptions o;
+  o.frames = true;
+  EngineHarness engine(o);
+  ::Setup.ValidChannels = qar_test::ChannelsOf({0, 1}, 4);
+  ApplySetup();
+  const std::string outside = engine.root().Host("outside.rec");
+  engine.root().Write("outside.rec", "kept");
+  std::filesystem::create_directories(engine.root().Host("sdcard/FolderREC"));
+  std::filesystem::create_symlink(outside, engine.root().Host("sdcard/FolderREC/File_Record_0001.rec"));
+  CommandClient client(engine);
+  for (const uint8_t memory_mode : {1, 0}) {
+    SCOPED_TRACE(memory_mode ? "memory mode" : "direct mode");
+    ::Setup.MemoryMode = memory_mode;
+    ApplySetup();
+    engine.ClearPosted();
+    client.Send("RECORD ON");
+    EXPECT_EQ(client.Error(), ":ERROR 14\n");
+    EXPECT_EQ(RecordFileState, kFileStateWriteProtected);  // "Protection écriture"
+    engine.AdvanceMs(300);
+    client.Send("RECORD OFF");
+    engine.AdvanceMs(300);
+    EXPECT_EQ(client.Ask("RECORD ?"), ":RECORD OFF\n");
+    EXPECT_TRUE(engine.WasPosted(plat::WM_USER, kMsgErrorText));
+    EXPECT_EQ(engine.root().Read("outside.rec"), "kept");
+  }
+}
+
 // Whatever setup a run starts from, it writes a record its own reader takes,
 // its channels' settings inside their limits, or it does not start and says
 // why: random images (started at once, on the internal clock at 1 ms), and

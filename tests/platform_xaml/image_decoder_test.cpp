@@ -361,25 +361,38 @@ TEST_F(PictureFiles, APictureIsReadNoFurtherThanItsHeaderNames) {
   }
 }
 
-#ifndef QAR_TEST_ALLOCATION_HOOKS
-// Without a sanitizer the address space can be limited: the picture of the
-// 3 GiB file loads in a child process held to 2 GiB, where taking the file
-// whole would end it.
-TEST_F(PictureFiles, APictureFollowedByAHoleLoadsUnderAnAddressSpaceLimit) {
-  const std::string path = Write("hole.bmp", MakeBmp(64, 32, 24), 3 * kGiB);
+// The address space a process holds now, in bytes (the size of all its
+// mappings, what an address-space limit counts).
+uint64_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  uint64_t pages = 0;
+  statm >> pages;
+  return pages * uint64_t(::sysconf(_SC_PAGESIZE));
+}
+
+// The 3 GiB file's picture loads, and the 1-bit picture of 16384 x 16384 is
+// refused, in a child process allowed 2 GiB of address space more than it
+// holds (a sanitizer build holds terabytes of reserved shadow, a plain one
+// some megabytes): a picture taken whole, or its pixels made, would end it.
+TEST_F(PictureFiles, PicturesLoadOrAreRefusedUnderAnAddressSpaceLimit) {
+  const std::string hole = Write("hole.bmp", MakeBmp(64, 32, 24), 3 * kGiB);
+  const std::string huge = Write("huge.bmp", MakeBmp(16384, 16384, 1));
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    const rlimit limit{2 * kGiB, 2 * kGiB};
+    const rlim_t cap = AddressSpaceInUse() + 2 * kGiB;
+    const rlimit limit{cap, cap};
     if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
     auto image = BitmapImage::Create();
-    ::_exit(image->LoadFile(path) == plat::xaml::kOk && image->PixelWidth() == 64 ? 0 : 1);
+    if (image->LoadFile(hole) != plat::xaml::kOk || image->PixelWidth() != 64) ::_exit(1);
+    auto refused = BitmapImage::Create();
+    if (refused->LoadFile(huge) != plat::xaml::kFail || refused->PixelWidth() != 0) ::_exit(4);
+    ::_exit(0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
-#endif
 
 // The seeded mutation loop: bytes flipped, header fields set to edge values,
 // files cut and extended. An accepted picture has sizes inside the file's

@@ -121,6 +121,17 @@ void ResetRawExtremes() {
   }
 }
 
+void StartRawExtremes() {
+  // Each frame brings the reading of one input, and the extremes of every
+  // input are tracked at each frame: until its first reading an input's word
+  // is no reading of it (0, -5 V on a 10 V range), and would stay the minimum
+  // until the user resets them. Here, as for an input switched on, the
+  // extremes start from its first reading.
+  CriticalSectionHold hold(ChannelSetupLock);  // the tick tracks them under it
+  ResetRawExtremes();
+  for (int n = 0; n < kTrackedInputs; n++) g_waiting_reading[n].store(1, std::memory_order_relaxed);
+}
+
 void RestartRawExtremes(uint8_t channel) {
   if (channel < kTrackedInputs) g_restart_asked[channel].store(1, std::memory_order_release);
 }

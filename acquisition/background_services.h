@@ -38,15 +38,20 @@ uint8_t IsPrinterUnavailable();
 // Running minimum and maximum of the raw word of every input 0..203 (per
 // frame); an input whose extremes wait for its first reading is left out.
 void TrackRawMinMax();
-// Minima 65535 and maxima 0 for all 244 channels (start-up).
+// Minima 65535 and maxima 0 for all 244 channels, no input waiting for a
+// reading (the start values).
 void ResetRawExtremes();
+// The start-up's extremes: those of ResetRawExtremes, every input waiting
+// for its first reading (nothing is measured yet).
+void StartRawExtremes();
 // The extremes of one input start again (minimum 65535, maximum 0, at the
 // tick's next tracking) and wait for its next reading: its raw words change
 // meaning (a new word scale) or it has just been switched into the scan, its
 // word still the one of before.
 void RestartRawExtremes(uint8_t channel);
-// A new reading of a measured input (the frame input's conversion): its
-// extremes, when they wait, track from this word on.
+// A new reading of an input (the frame input's conversion, a special
+// input's frequency, count or duty): its extremes, when they wait, track
+// from this word on.
 void NoteChannelReading(uint8_t channel);
 // True while an input has no reading since its extremes started again.
 bool RawExtremesWaiting(uint8_t channel);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "acquisition/background_services.h"
 #include "acquisition/buzzer.h"
 #include "acquisition/channel_conversion.h"
 #include "acquisition/channel_scales.h"
@@ -33,6 +34,7 @@ void StoreFrequencySample(uint8_t n, float value) {
   if (n >= kSpecialInputCount) return;
   const uint8_t c = static_cast<uint8_t>(kFirstSpecialChannel + n);
   RawChannelWords[c] = LimitToWord(ApplyChannelGainOffset(c, value));
+  NoteChannelReading(c);
 }
 
 void UpdatePwmChannel(uint8_t n) {
@@ -52,6 +54,7 @@ void UpdateCounterChannel(uint8_t n) {
   const int c = kFirstSpecialChannel + n;
   const float x = static_cast<float>(CounterValues[n]) / ChannelWordGain[c];
   RawChannelWords[c] = LimitToWord(x);
+  NoteChannelReading(static_cast<uint8_t>(c));
 }
 
 void UpdateCounterChannels() {

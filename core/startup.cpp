@@ -271,7 +271,7 @@ constexpr SequenceStep kInitApplicationSteps[] = {
     {"StartBatteryThread", StartBatteryThread},
     {"StartWatchdog", StartWatchdog},
     {"InitTouchPanel", StartTouchPanel},
-    {"ResetRawExtremes", ResetRawExtremes},
+    {"ResetRawExtremes", StartRawExtremes},
     {"BuildDefaultGroups", BuildGroups},
     {"StartHttpServer", StartHttpServer},
     {"SetupHttpdVroots", SetupVroots},

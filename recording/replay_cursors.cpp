@@ -174,17 +174,24 @@ void BuildEntryText(char* text, uint8_t c, uint16_t raw) {
 }
 
 // The first seven characters of the value in an entry's text (after the
-// channel letter and the sign) as a cell, and its number.
+// channel letter and the sign) as a cell, and the number it starts with.
+// The number is read as the cell shows it: the blanks that pad it between
+// its sign and its digits are passed over, and it ends at the first blank
+// after them. Turning every blank into a zero would also turn the blank
+// before the unit of a short value into a digit: "-  3 V " read -30.
 float TakeValueCell(int entry, char* cell) {
   cell[0] = 0;
   if (PrintAnnotationTable[entry].position == -1) return 0.0f;
   const char* text = g_value_texts[entry];
   if (std::strlen(text) < 2) return 0.0f;
   std::snprintf(cell, kReadoutCellSize, "%.*s", kValueCellChars, text + 2);
-  char number[kValueCellChars + 1];
-  std::snprintf(number, sizeof number, "%s", cell);
-  for (char* p = number; *p; ++p)
-    if (*p == ' ') *p = '0';
+  char number[kValueCellChars + 1] = {};
+  int n = 0;
+  bool digits = false;
+  for (const char* p = cell; *p; ++p) {
+    digits = digits || (*p >= '0' && *p <= '9') || *p == '.';
+    if (*p != ' ' || digits) number[n++] = *p;
+  }
   return static_cast<float>(std::atof(number));
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "acquisition/background_services.h"
+#include "acquisition/channel_scales.h"
+#include "acquisition/counter_inputs.h"
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_port.h"
 #include "acquisition/run_key.h"
@@ -157,6 +159,34 @@ TEST(RawExtremes, StartAgainFromTheNextReadingOfAnInput) {
   EXPECT_EQ(RawMaximum[3], 31000);
   ResetRawExtremes();
   EXPECT_FALSE(RawExtremesWaiting(3));
+  for (auto& w : RawChannelWords) w = 0;
+}
+
+// At start-up nothing is measured yet: an input's word before its first
+// reading (0, -5 V on a 10 V range) is none of its values, and its extremes
+// start from its first reading, a special input's frequency included.
+TEST(RawExtremes, AtStartUpEachInputStartsFromItsFirstReading) {
+  StartRawExtremes();
+  for (uint8_t n : {uint8_t(0), uint8_t(5), uint8_t(199), uint8_t(kFirstSpecialChannel)})
+    EXPECT_TRUE(RawExtremesWaiting(n)) << int(n);
+  RawChannelWords[0] = 30000;
+  NoteChannelReading(0);  // the first frame reads A1
+  TrackRawMinMax();       // A6's word is still none of its readings
+  EXPECT_EQ(RawMinimum[0], 30000);
+  EXPECT_EQ(RawMaximum[0], 30000);
+  EXPECT_EQ(RawMinimum[5], 65535);
+  EXPECT_EQ(RawMaximum[5], 0);
+  RawChannelWords[5] = 20000;
+  NoteChannelReading(5);
+  TrackRawMinMax();
+  EXPECT_EQ(RawMinimum[5], 20000);
+  EXPECT_EQ(RawMaximum[5], 20000);
+  const float gain = ChannelWordGain[kFirstSpecialChannel];
+  ChannelWordGain[kFirstSpecialChannel] = 1.0f;
+  StoreFrequencySample(0, 50.0f);  // K1's frequency
+  EXPECT_FALSE(RawExtremesWaiting(kFirstSpecialChannel));
+  ChannelWordGain[kFirstSpecialChannel] = gain;
+  ResetRawExtremes();
   for (auto& w : RawChannelWords) w = 0;
 }
 

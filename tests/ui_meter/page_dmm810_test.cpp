@@ -25,6 +25,7 @@
 #include "core/main_window.h"
 #include "core/palette.h"
 #include "core/setup_block.h"
+#include "core/setup_files.h"
 #include "core/setup_rules.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/codepage.h"
@@ -589,6 +590,88 @@ TEST_F(MultimeterOnTheInstrument, TheExtremesStartFromTheFirstReadingsOfAChannel
     Advance(kDmmRefreshPeriodMs);
     check(language == kLangEnglish ? "English" : "French");
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_dmm_extremes_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+  ResetDmmPageState();
+}
+
+}  // namespace
+
+namespace {
+
+// A start with inputs already on (A1..A20 in the setup of the last
+// power-off): their extremes start from their first readings too. None
+// reads the -5 V of a word not measured yet: A1 stays within its 2 V sine,
+// A2 reads its square's -1 and +1, A4 its 1.5 V, the others their 1 V sines,
+// from the first refresh until long after.
+TEST_F(MultimeterOnTheInstrument, TheExtremesOfInputsOnAtStartStartFromTheirFirstReadings) {
+  qar_test::EngineOptions o;
+  o.frames = true;
+  o.hardware_file = "input.A1 = sine 2 1\ninput.A2 = square 1 0.5\ninput.A3 = triangle 3 2\ninput.A4 = dc 1.5\n";
+  std::string setup_file;
+  {
+    // The session before: A1..A20 switched on, the setup saved.
+    qar_test::EngineHarness before(o);
+    for (uint8_t ch = 0; ch < 20; ch++) ChannelSetAdd(::Setup.ValidChannels.Set, ch);
+    ApplySetup();
+    ASSERT_EQ(SaveSetupFile(), 0u);
+    setup_file = before.root().Read("flashdisk/qar810.cnf");
+  }
+  o.start = false;
+  qar_test::EngineHarness engine(o);
+  engine.root().Write("flashdisk/qar810.cnf", setup_file);
+  engine.Start();
+  for (uint8_t ch = 0; ch < 20; ch++) ASSERT_TRUE(ChannelSetTest(::Setup.ValidChannels, ch)) << "A" << ch + 1;
+  StartShell();
+  CreateSharedXamlObjects();
+  ApplyPaletteBrushes();
+  ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
+  Pump();
+  ASSERT_TRUE(DmmPage);
+  // The grid of twenty cells, A1 first.
+  const auto number = [](int input, int child) {
+    auto* grid = DmmPage->FindName<Grid>("grdDMMChannel201" + std::to_string(input)).get();
+    const std::string t = plat::Utf16ToCp1252(UiDriver::Text(grid ? grid->Children().At(size_t(child)) : nullptr));
+    const size_t at = t.find_first_of("-0123456789");
+    return at == std::string::npos ? NAN : std::strtod(t.c_str() + at, nullptr);
+  };
+  struct Input {
+    double low, high;  // the signal's extremes
+    double reach;      // how near the readings come to them (the triangle's tips fall between readings)
+  };
+  // A5..A20: the default 1 V sines.
+  std::vector<Input> inputs = {{-2.0, 2.0, 0.01}, {-1.0, 1.0, 0.01}, {-3.0, 3.0, 0.25}, {1.5, 1.5, 0.01}};
+  inputs.resize(20, Input{-1.0, 1.0, 0.01});
+  const auto check = [&](const char* when, bool all_reached) {
+    SCOPED_TRACE(when);
+    for (int n = 1; n <= 20; n++) {
+      const Input& in = inputs[size_t(n - 1)];
+      SCOPED_TRACE("A" + std::to_string(n));
+      const double lo = number(n, 7), hi = number(n, 8);
+      ASSERT_FALSE(std::isnan(lo) || std::isnan(hi));
+      EXPECT_GE(lo, in.low - 2e-3);
+      EXPECT_LE(hi, in.high + 2e-3);
+      EXPECT_LE(lo, hi);
+      if (all_reached) {
+        EXPECT_NEAR(lo, in.low, in.reach);
+        EXPECT_NEAR(hi, in.high, in.reach);
+      }
+    }
+  };
+  engine.AdvanceMs(kDmmRefreshPeriodMs);
+  Advance(kDmmRefreshPeriodMs);
+  check("first refresh", false);
+  for (int i = 0; i < 65; i++) {  // thirteen seconds
+    engine.AdvanceMs(kDmmRefreshPeriodMs);
+    Advance(kDmmRefreshPeriodMs);
+  }
+  check("after thirteen seconds", true);
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    ShowInLanguage(language);
+    engine.AdvanceMs(kDmmRefreshPeriodMs);
+    Advance(kDmmRefreshPeriodMs);
+    check(language == kLangEnglish ? "English" : "French", true);
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_dmm_extremes_at_start_" +
                                     std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
   }
   ResetDmmPageState();

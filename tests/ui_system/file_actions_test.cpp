@@ -9,13 +9,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquisition/recorder_state.h"
+#include "chart/chart_columns.h"
 #include "core/channel_set.h"
 #include "core/file_access.h"
 #include "core/lang_text.h"
@@ -26,7 +30,9 @@
 #include "platform/os/files.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/content_control.h"
+#include "platform/xaml/polyline.h"
 #include "platform/xaml/rectangle.h"
+#include "platform/xaml/text_block.h"
 #include "recording/file_copy.h"
 #include "recording/loaded_record_fixture.h"
 #include "recording/record_loading.h"
@@ -55,6 +61,22 @@ plat::VolumeFault FreeBytes(uint64_t n) {
   return f;
 }
 using qar_test::UiDriver;
+
+// The time in seconds after `from` in a text ("1=759.9ms", "T=19.93ms",
+// "760ms"), and half a unit of its last decimal; NaN without a number.
+std::pair<double, double> SecondsAfter(const std::string& text, const std::string& from) {
+  const size_t at = text.find(from);
+  if (at == std::string::npos) return {NAN, 0};
+  const char* start = text.c_str() + at + from.size();
+  char* end = nullptr;
+  const double v = std::strtod(start, &end);
+  if (end == start) return {NAN, 0};
+  const char* point = std::find(start, static_cast<const char*>(end), '.');
+  const double half = 0.5 * std::pow(10.0, -double(point < end ? end - point - 1 : 0));
+  const std::string unit(end);
+  const double scale = unit.rfind("ms", 0) == 0 ? 1e-3 : unit.rfind("\xC2\xB5s", 0) == 0 ? 1e-6 : 1.0;
+  return {v * scale, half * scale};
+}
 
 class FileActions : public FileWindow {
  protected:
@@ -632,6 +654,11 @@ TEST_F(RecordOpening, OkForgetsTheChannelZoomsAndCancelKeepsThem) {
 // The record opened, its view zoomed in and moved along with the position
 // bar's right arrow: the status bar's range mark follows the shown window.
 TEST_F(RecordOpening, TheStatusBarRangeMarkFollowsTheRecordViewAsItScrolls) {
+  // The cursors and the grid in colours that stand out on the black chart.
+  ::Setup.CursorColour = 0x00FFFF;
+  ::Setup.GridColour = 0x505050;
+  CreateSharedXamlObjects();
+  ApplyPaletteBrushes();
   for (uint8_t lang : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(lang);
     const std::string suffix = lang == kLangFrench ? "_fr" : "_en";
@@ -672,11 +699,41 @@ TEST_F(RecordOpening, TheStatusBarRangeMarkFollowsTheRecordViewAsItScrolls) {
     }
     EXPECT_GT(left, first_left + 10.0f);  // it has moved along the bar
     Pump();
+    // The cursor readout names the times of the moved window: each cursor's
+    // the time the axis gives its line, the difference T2 - T1, which the
+    // arrow's label says too.
+    auto table = Find<plat::xaml::Grid>(page, "grdMesureFt");
+    const auto header = [&](int cell) { return UiDriver::TextUtf8(table->Children().At(size_t(cell))); };
+    const auto [t1, t1_half] = SecondsAfter(header(1), "1=");
+    const auto [t2, t2_half] = SecondsAfter(header(2), "2=");
+    const auto [dt, dt_half] = SecondsAfter(header(3), "T=");
+    const auto [arrow_dt, arrow_half] =
+        SecondsAfter(UiDriver::TextUtf8(Find<plat::xaml::TextBlock>(page, "txtCurseurFt").get()), "T=");
+    ASSERT_FALSE(std::isnan(t1) || std::isnan(t2) || std::isnan(dt)) << header(1) << header(2) << header(3);
+    EXPECT_NEAR(dt, t2 - t1, t1_half + t2_half + dt_half) << header(3);
+    EXPECT_EQ(arrow_dt, dt);
+    auto axis = Find<plat::xaml::Grid>(page, "grdEchelleXFt");
+    const auto label = [&](int i) {
+      plat::xaml::UIElement* l = axis->Children().At(size_t(i));
+      const plat::xaml::Rect b = l->BoundsInRoot();
+      return std::pair<double, std::pair<double, double>>{b.x + b.width / 2,
+                                                          SecondsAfter(" =" + UiDriver::TextUtf8(l), "=")};
+    };
+    const auto [xa, ta] = label(1);
+    const auto [xb, tb] = label(5);
+    ASSERT_FALSE(std::isnan(ta.first) || std::isnan(tb.first));
+    const double chart_x = Find<plat::xaml::Grid>(page, "grdFt")->BoundsInRoot().x;
+    const double column = ColumnTime / 1e6;
+    for (int n = 0; n < 2; n++) {
+      auto line = Find<plat::xaml::Polyline>(page, n == 0 ? "plnCurseur1" : "plnCurseur2");
+      const double x = chart_x + line->GetPoints()->At(0).x;
+      const double at = ta.first + (x - xa) * (tb.first - ta.first) / (xb - xa);
+      EXPECT_NEAR(n == 0 ? t1 : t2, at, ta.second + tb.second + 2 * column) << header(1 + n);
+    }
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_range" + suffix + ".png"));
     // What the view shows reads whole on the frame: the cursor times, named
     // T1, T2 and dT, on their panel, and every time under the chart, apart.
     const uint32_t* frame = VisualHost->Frame();
-    auto table = Find<plat::xaml::Grid>(page, "grdMesureFt");
     const char* names[] = {" T1=", " T2=", " dT="};
     for (size_t i = 1; i < 4; i++) {
       const std::string text = UiDriver::TextUtf8(table->Children().At(i));

@@ -2,10 +2,13 @@
 // labels on a measured chart, the toolbar buttons and captions that go with
 // them, and the cursor readout panel.
 #include <cmath>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
+#include "acquisition/channel_scales.h"
+#include "acquisition/input_types.h"
 #include "acquisition/run_display.h"
 #include "analysis/network_quantities.h"
 #include "core/prefs_block.h"
@@ -422,12 +425,16 @@ TEST_F(TraceCursors, TheCursorsAreDrawnInTheCursorColour) {
 
 // Value cursors on a chart that traces of the labels' own colour cover: the
 // difference label and the V1 and V2 labels each read on the frame, in both
-// languages.
+// languages, and give the values of their heights in A1's -10 .. 10 V: V1 at
+// three tenths from the top 4 V, V2 at seven tenths -4 V, 8 V between them.
 TEST_F(TraceCursors, TheValueLabelsReadOverTracesOfTheirColour) {
   StartShell();
   ValidAndShown({0, 1});
+  ::Setup.ChannelType[0] = kInputVoltage;
   ::Setup.ChannelDisplayLevel[0] = 0.0f;
   ::Setup.ChannelDisplaySpan[0] = 20.0f;
+  ::Setup.ChannelScreenPosition[0] = 0;
+  UpdateChannelScaleRange(0);
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SCOPED_TRACE(int(language));
     SetCurrentLanguage(language);
@@ -455,6 +462,24 @@ TEST_F(TraceCursors, TheValueLabelsReadOverTracesOfTheirColour) {
       const uint32_t colour = UiDriver::BrushColor(label->GetForeground());
       EXPECT_GE(qar_test::Contrast(colour, ground), kLeastTextContrast) << std::hex << colour << " on " << ground;
     }
+    // "V2=- 4.000 V": the number after the equals sign, its sign and the
+    // blanks that pad it before its digits.
+    const auto value = [&](const char* name) -> double {
+      const std::string t = Text(page, name);
+      const size_t at = t.find('=');
+      if (at == std::string::npos) return NAN;
+      std::string number;
+      for (size_t i = at + 1; i < t.size() && (t[i] != ' ' || number.find_first_of("0123456789") == std::string::npos);
+           i++)
+        if (t[i] != ' ') number += t[i];
+      return std::strtod(number.c_str(), nullptr);
+    };
+    EXPECT_NEAR(value("txtCurseurV1"), 4.0, 0.01) << Text(page, "txtCurseurV1");
+    EXPECT_NEAR(value("txtCurseurV2"), -4.0, 0.01) << Text(page, "txtCurseurV2");
+    // The difference: its magnitude, a blank for V2 below V1 ("Δ V= 8.0 V").
+    const std::string delta = Text(page, "txtCurseurFt");
+    EXPECT_NE(delta.find("V= "), std::string::npos) << delta;
+    EXPECT_NEAR(value("txtCurseurFt"), 8.0, 0.01) << delta;
   }
 }
 

@@ -1,6 +1,7 @@
 // The XY page's cursors through the pointer: the touch that picks and moves
 // a cursor, the release that switches it, the drag bounded to the square,
 // the lines' dash patterns, the ten-point arrow and the difference readout.
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -189,12 +190,15 @@ TEST_F(XyCursors, ATouchInFullScreenOnlyLeavesIt) {
   EXPECT_FALSE(UiDriver::Visible(El(page, "btnPleinEcran")));
 }
 
-// The page with its cursors, arrow and readout, in French and English.
+// The page with its cursors, arrow and readout, in French and English: the
+// lines at a quarter and at seven tenths of the X channel's 20 V read
+// 9 V apart.
 TEST_F(XyCursors, ThePageWithItsCursorsInBothLanguages) {
   ::Setup.CursorColour = 0xFFFFFF;
   ::Setup.GridColour = 0x505050;
   ApplyPaletteBrushes();
   StartShell();
+  Channel(::Setup.XyChannelX, 0.0f, 20.0f, 0, "X");
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(language);
     Page_XY* page = ShowWithCursors();
@@ -205,6 +209,11 @@ TEST_F(XyCursors, ThePageWithItsCursorsInBothLanguages) {
     const std::string png =
         QAR_BINARY_DIR "/ui_xy_cursors_" + std::string(language == kLangEnglish ? "en" : "fr") + ".png";
     EXPECT_TRUE(VisualHost->SavePng(png));
+    const std::string readout = UiDriver::TextUtf8(El(page, "txtCurseurXY"));
+    const size_t at = readout.find("V=");
+    ASSERT_NE(at, std::string::npos) << readout;
+    EXPECT_NEAR(std::strtod(readout.c_str() + at + 3, nullptr), 9.0, 0.01) << readout;
+    EXPECT_EQ(readout[at + 2], ' ') << readout;  // T2 right of T1
     // The plot stands in the middle of its area: no band left on one side.
     const plat::xaml::Rect area = El(page, "grdXY")->BoundsInRoot();
     const plat::xaml::Rect square = El(page, "grdReticule")->BoundsInRoot();

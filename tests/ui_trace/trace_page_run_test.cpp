@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "platform/xaml/button.h"
 #include "platform/xaml/control.h"
 #include "platform/xaml/list_box.h"
+#include "platform/xaml/polyline.h"
+#include "platform/xaml/radio_button.h"
 #include "platform/xaml/text_layout.h"
 #include "recording/record_reader.h"
 #include "recording/record_run_state.h"
@@ -83,7 +86,7 @@ class TracePageRun : public qar_test::TracePageTest {
     qar_test::TracePageTest::SetUp();
     qar_test::EngineOptions o;
     o.frames = true;
-    o.hardware_file = kHardware;
+    o.hardware_file = Hardware();
     engine_ = std::make_unique<qar_test::EngineHarness>(o);
     // A1..A4 and FA1 = 1 x A1, the logic inputs, every 5 ms; a file of
     // 100,000 scans.
@@ -112,6 +115,8 @@ class TracePageRun : public qar_test::TracePageTest {
     engine_.reset();
     qar_test::TracePageTest::TearDown();
   }
+  // The signals of the simulated instrument.
+  virtual std::string Hardware() const { return kHardware; }
 
   // Time passes for the engine's threads and the pages' timers alike.
   void Run(uint32_t ms) {
@@ -514,6 +519,295 @@ TEST_F(TracePageRun, EveryReplayReadsItsRecordRunAfterRun) {
     expect_signals(page, "run " + std::to_string(run));
     // The record shown while the next run starts and stops at once.
     expect_signals(Replay(1), "the first record after run " + std::to_string(run));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The record view's cursors as the user moves the view and the cursors: the
+// captions and readouts against the time axis, the record and the Y scale.
+class RecordViewCursors : public TracePageRun {
+ protected:
+  static std::vector<Label> SortedAxisLabels(Page_Ft* page) {
+    std::vector<Label> labels = AxisLabels(page);
+    std::sort(labels.begin(), labels.end(), [](const Label& a, const Label& b) { return a.x < b.x; });
+    return labels;
+  }
+  // The time the axis gives a pixel: read from the label whose text is the
+  // most precise, at the slope of the two labels that fix it best; its
+  // half_unit is the reading's uncertainty.
+  static Shown AxisTimeAt(const std::vector<Label>& labels, double x) {
+    size_t a = 0, b = 1;
+    double best = INFINITY;
+    for (size_t i = 0; i < labels.size(); i++)
+      for (size_t j = i + 1; j < labels.size(); j++) {
+        const double e = (labels[i].time.half_unit + labels[j].time.half_unit) / std::fabs(labels[j].x - labels[i].x);
+        if (e < best) best = e, a = i, b = j;
+      }
+    const double slope = (labels[b].time.value - labels[a].time.value) / (labels[b].x - labels[a].x);
+    const Label* ref = &labels[0];
+    for (const Label& l : labels)
+      if (l.time.half_unit < ref->time.half_unit) ref = &l;
+    return {ref->time.value + (x - ref->x) * slope, ref->time.half_unit + std::fabs(x - ref->x) * best};
+  }
+  static double LineX(Page_Ft* page, int n) {
+    auto* line = El<plat::xaml::Polyline>(page, n == 0 ? "plnCurseur1" : "plnCurseur2");
+    return El(page, "grdFt")->BoundsInRoot().x + line->GetPoints()->At(0).x;
+  }
+  static double LineY(Page_Ft* page, int n) {
+    auto* line = El<plat::xaml::Polyline>(page, n == 0 ? "plnCurseur1" : "plnCurseur2");
+    return El(page, "grdFt")->BoundsInRoot().y + line->GetPoints()->At(0).y;
+  }
+
+  // The recorded values of channel `ch` in volts, scan by scan, and the
+  // scan of the trigger (time 0 of the cursor times).
+  struct Recorded {
+    std::vector<double> volts;
+    int64_t trigger_scan = 0;
+  };
+  static Recorded ReadRecord(int number, uint8_t ch) {
+    Recorded r;
+    RecordFileReader reader;
+    char name[64];
+    std::snprintf(name, sizeof name, "\\SD card\\FolderREC\\File_Record_%04d.rec", number);
+    EXPECT_EQ(reader.Open(name, false), kRecordReadOk);
+    if (!reader.IsOpen()) return r;
+    const RecordFileImage& im = reader.Image();
+    // Its entry, and its word in a scan: after those of the inputs before it.
+    uint32_t entry = 0;
+    int word = 0;
+    for (; entry < im.entry_count && im.entry_channel[entry] != ch; entry++)
+      if (im.entry_channel[entry] < 204) word++;
+    EXPECT_LT(entry, im.entry_count) << "channel " << int(ch) << " is not in the record";
+    if (entry >= im.entry_count) return r;
+    std::vector<uint16_t> scan(im.words_per_scan);
+    for (uint64_t s = 0; s < im.scan_count && reader.ReadScans(s, 1, scan.data()); s++)
+      r.volts.push_back((scan[size_t(word)] - im.entries[entry].Offset) * im.entries[entry].Gain);
+    r.trigger_scan = im.header.TriggerField * 2;
+    reader.Close();
+    return r;
+  }
+
+  // Each time cursor's caption names the time the axis gives where its line
+  // stands; the difference is T2 - T1 as shown and the arrow's label says
+  // the same; A3's value at T1 is one the record holds within a column of
+  // the caption's time.
+  void ExpectCursorsNameTheirLines(Page_Ft* page, const Recorded& a3, const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::vector<Label> labels = SortedAxisLabels(page);
+    ASSERT_GE(labels.size(), 2u);
+    const double column = ColumnTime / 1e6;
+    Shown caption[2];
+    for (int n = 0; n < 2; n++) {
+      caption[n] = NumberIn(Readout(page, 1 + n));
+      ASSERT_FALSE(std::isnan(caption[n].value)) << Readout(page, 1 + n);
+      const Shown axis = AxisTimeAt(labels, LineX(page, n));
+      // Within the line's pixel, its whole column, the chart's origin one
+      // pixel in and the graduation's pixel.
+      EXPECT_NEAR(caption[n].value, axis.value, 3 * column + axis.half_unit + caption[n].half_unit)
+          << "T" << n + 1 << " reads " << Readout(page, 1 + n) << " where the axis reads " << axis.value << " s";
+    }
+    const Shown d = NumberIn(Readout(page, 3));
+    EXPECT_NEAR(d.value, caption[1].value - caption[0].value, caption[0].half_unit + caption[1].half_unit + d.half_unit)
+        << Readout(page, 3);
+    EXPECT_DOUBLE_EQ(NumberIn(UiDriver::TextUtf8(El(page, "txtCurseurFt"))).value, d.value);
+    const Shown shown = CellValues(page, "grdA3_0").first;
+    ASSERT_FALSE(std::isnan(shown.value)) << ChildText(page, "grdA3_0", 3);
+    const double period = 0.005;
+    const int64_t first = a3.trigger_scan + int64_t(std::floor((caption[0].value - column) / period)) - 1;
+    const int64_t last = a3.trigger_scan + int64_t(std::ceil((caption[0].value + column) / period)) + 1;
+    double lo = INFINITY, hi = -INFINITY;
+    for (int64_t s = std::max<int64_t>(first, 0); s <= last && s < int64_t(a3.volts.size()); s++)
+      lo = std::min(lo, a3.volts[size_t(s)]), hi = std::max(hi, a3.volts[size_t(s)]);
+    EXPECT_GE(shown.value, lo - shown.half_unit - 1e-4) << "A3 at T1";
+    EXPECT_LE(shown.value, hi + shown.half_unit + 1e-4) << "A3 at T1";
+  }
+
+  // The value the zone's Y scale gives a height: its top and bottom labels
+  // (numbers), linear between them.
+  static Shown ScaleValueAt(Page_Ft* page, double y) {
+    auto* scales = El<plat::xaml::Panel>(page, "grdEchelleYFt");
+    auto* layout = dynamic_cast<plat::xaml::Panel*>(scales->Children().At(page->ZoneCount() - 1));
+    auto* zone = layout ? dynamic_cast<plat::xaml::Panel*>(layout->Children().At(0)) : nullptr;
+    auto* labels = zone ? dynamic_cast<plat::xaml::Panel*>(zone->Children().At(1)) : nullptr;
+    std::vector<std::pair<double, Shown>> at;  // label centre y, its number
+    for (size_t j = 0; labels && j < labels->Children().Count(); j++) {
+      plat::xaml::UIElement* l = labels->Children().At(j);
+      const Shown v = NumberIn(" =" + UiDriver::TextUtf8(l));
+      if (!l->IsVisibleInTree() || std::isnan(v.value)) continue;
+      const Rect b = l->BoundsInRoot();
+      at.emplace_back(b.y + b.height / 2, v);
+    }
+    EXPECT_GE(at.size(), 2u) << "no Y scale";
+    if (at.size() < 2) return {};
+    const auto& [y0, v0] = at.front();
+    const auto& [y1, v1] = at.back();
+    const double per_pixel = (v1.value - v0.value) / (y1 - y0);
+    return {v0.value + (y - y0) * per_pixel, v0.half_unit + v1.half_unit + 1.5 * std::fabs(per_pixel)};
+  }
+};
+
+TEST_F(RecordViewCursors, EachCursorNamesTheTimeWhereItsLineStandsAfterEveryMove) {
+  ::Setup.GridLayout.GridCount = 1;
+  Page_Ft* page = WithTimeCursors(Record(6000));
+  ASSERT_NE(page, nullptr);
+  const Recorded a3 = ReadRecord(1, 2);
+  ASSERT_GT(a3.volts.size(), 1000u);
+  ExpectCursorsNameTheirLines(page, a3, "whole record");
+  const auto tap_key = [this](int key) {
+    return [this, key](Page_Ft* p) { ASSERT_TRUE(Tap(Child(p, "grdBoutonsFt", key))); };
+  };
+  const auto scroll = [this](Page_Ft* p) {
+    for (int i = 0; i < 3; i++) ASSERT_TRUE(Tap(El(p, "rbtngrdSlider_2")));
+  };
+  // T1 taken by the finger near its line and dragged to 70 % of the chart;
+  // the release hands the next move (and the zoom steps) to T2.
+  const auto drag_t1 = [this](Page_Ft* p) {
+    const double y = El(p, "grdFt")->BoundsInRoot().y + 200;
+    const double to = El(p, "grdFt")->BoundsInRoot().x + 0.7 * TraceArea.FtWidth;
+    const int x0 = int(std::lround(LineX(p, 0))), x1 = int(std::lround(to)), yy = int(y);
+    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, yy));
+    for (int i = 1; i <= 8; i++)
+      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
+                        plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, yy));
+    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, yy));
+    Pump();
+    EXPECT_EQ(ActiveCursor & 1, 1);
+  };
+  struct Move {
+    const char* what;
+    std::function<void(Page_Ft*)> act;
+  };
+  const Move moves[] = {{"Zoom +", tap_key(ft_toolbar::kZoomIn)},
+                        {"Zoom + again", tap_key(ft_toolbar::kZoomIn)},
+                        {"Zoom -", tap_key(ft_toolbar::kZoomOut)},
+                        {"scrolled", scroll},
+                        {"T1 dragged", drag_t1},
+                        {"Zoom + on T2", tap_key(ft_toolbar::kZoomIn)},
+                        {"Zoom + on T2 again", tap_key(ft_toolbar::kZoomIn)},
+                        {"scrolled back", [this](Page_Ft* p) { ASSERT_TRUE(Tap(El(p, "rbtngrdSlider_0"))); }}};
+  const uint16_t before[2] = {TimeCursor[0], TimeCursor[1]};
+  for (const Move& m : moves) {
+    m.act(page);
+    Run(1000);
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    ExpectCursorsNameTheirLines(page, a3, m.what);
+  }
+  // The zoom steps did move the active cursors within the window.
+  EXPECT_NE(TimeCursor[0], before[0]);
+  EXPECT_NE(TimeCursor[1], before[1]);
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    ShowInLanguage(language);
+    Run(500);
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    ExpectCursorsNameTheirLines(page, a3, language == kLangEnglish ? "English" : "French");
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_zoomed_cursors_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+}
+
+// The value cursors of a record view read the value the channel's Y scale
+// gives the height of their lines, in both languages, also after the XY view
+// of the same record (whose X channel counts its value cursors from the
+// bottom); the difference label is the distance between the two.
+TEST_F(RecordViewCursors, EachValueCursorReadsTheValueAtItsHeight) {
+  Page_Ft* page = Record(3000);
+  ASSERT_NE(page, nullptr);
+  const auto expect_values = [&](const std::string& what) {
+    SCOPED_TRACE(what);
+    page = dynamic_cast<Page_Ft*>(ShownPage());
+    ASSERT_NE(page, nullptr);
+    if (!(CursorsShown == 1 && CursorMode == 1))
+      ASSERT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kValueCursors)));
+    Run(300);
+    ASSERT_EQ(TraceCursorChannel, 0u);  // on A1, the zone's scale
+    Shown v[2];
+    for (int n = 0; n < 2; n++) {
+      const std::string text = UiDriver::TextUtf8(El(page, n == 0 ? "txtCurseurV1" : "txtCurseurV2"));
+      v[n] = NumberIn(text);
+      ASSERT_FALSE(std::isnan(v[n].value)) << text;
+      const Shown scale = ScaleValueAt(page, LineY(page, n));
+      EXPECT_NEAR(v[n].value, scale.value, scale.half_unit + v[n].half_unit) << text;
+    }
+    EXPECT_GT(v[0].value, v[1].value);  // V1 stands above V2
+    const Shown d = NumberIn(UiDriver::TextUtf8(El(page, "txtCurseurFt")));
+    EXPECT_NEAR(std::fabs(d.value), v[0].value - v[1].value, v[0].half_unit + v[1].half_unit + d.half_unit);
+  };
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    ShowInLanguage(language);
+    expect_values(language == kLangEnglish ? "English" : "French");
+  }
+  // The XY view of the record through the screen setup, and back.
+  for (const char* graph : {"rbtgrdFtXY_1", "rbtgrdFtXY_0"}) {
+    auto bar = ShownPage()->FindName<plat::xaml::Grid>(CurrentPageId == kPageXY ? "grdBoutonsXY" : "grdBoutonsFt");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(Tap(bar->Children().At(0)));  // the screen setup
+    Run(100);
+    ASSERT_EQ(PopupWindowIdAt(PopupDepth), kWndConfEcran);
+    ASSERT_TRUE(Tap(Top()->FindName<plat::xaml::RadioButton>(graph).get()));
+    Run(1000);
+    if (PopupDepth > 0) ASSERT_TRUE(Tap(Top()->FindName<plat::xaml::Button>("btnEcranExit").get()));
+    Run(1000);
+  }
+  ASSERT_EQ(CurrentPageId.load(), kPageFt);
+  for (uint8_t language : {kLangEnglish, kLangFrench}) {
+    ShowInLanguage(language);
+    expect_values(std::string("after the XY view, ") + (language == kLangEnglish ? "English" : "French"));
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_value_cursors_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+  }
+}
+
+// The legend's difference of a channel is T1 - T2 of the values it shows.
+// The signals give short value texts too: a square between -3 V and 3 V and
+// one between 0 V and 3 V ("-  3 V ", "   0 V "), a triangle, a DC input.
+class ShortValueRun : public RecordViewCursors {
+ protected:
+  std::string Hardware() const override {
+    return "input.A1 = square 3 0.5\ninput.A2 = square 1.5 0.5 offset 1.5\ninput.A3 = triangle 3 2\n"
+           "input.A4 = dc 1.5\n";
+  }
+};
+
+TEST_F(ShortValueRun, TheLegendDifferenceIsThatOfTheShownValues) {
+  Page_Ft* page = WithTimeCursors(Record(6000));
+  ASSERT_NE(page, nullptr);
+  bool levels_apart[2] = {};
+  for (const auto& [t1, t2] : {std::pair<uint16_t, uint16_t>{100, 200}, {150, 420}, {420, 150}, {300, 700}}) {
+    SCOPED_TRACE(std::to_string(t1) + " " + std::to_string(t2));
+    PlaceCursors(page, t1, t2);
+    for (const char* cell : {"grdA1_0", "grdA2_1", "grdA3_0", "grdA4_1"}) {
+      SCOPED_TRACE(cell);
+      const auto [a, b] = CellValues(page, cell);
+      const Shown d = NumberIn(" =" + ChildText(page, cell, 2));
+      ASSERT_FALSE(std::isnan(a.value) || std::isnan(b.value) || std::isnan(d.value)) << Cell(page, cell);
+      EXPECT_NEAR(d.value, a.value - b.value, a.half_unit + b.half_unit + d.half_unit) << Cell(page, cell);
+    }
+    // The squares read their levels, whole numbers.
+    for (int k = 0; k < 2; k++) {
+      const auto [a, b] = CellValues(page, k == 0 ? "grdA1_0" : "grdA2_1");
+      for (const Shown& v : {a, b}) {
+        EXPECT_TRUE(k == 0 ? std::fabs(std::fabs(v.value) - 3.0) < 1e-3
+                           : v.value == 0.0 || std::fabs(v.value - 3.0) < 1e-3)
+            << v.value;
+      }
+      levels_apart[k] = levels_apart[k] || a.value != b.value;
+    }
+  }
+  EXPECT_TRUE(levels_apart[0] && levels_apart[1]) << "a square read one level at every pair";
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    ShowInLanguage(language);
+    page = WithTimeCursors(dynamic_cast<Page_Ft*>(ShownPage()));
+    ASSERT_NE(page, nullptr);
+    PlaceCursors(page, 150, 420);
+    const auto [a, b] = CellValues(page, "grdA1_0");
+    EXPECT_NEAR(NumberIn(" =" + ChildText(page, "grdA1_0", 2)).value, a.value - b.value, 1e-3) << Cell(page, "grdA1_0");
+    EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_short_values_" +
+                                    std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
   }
 }
 

@@ -103,6 +103,9 @@ class Page_Ft final : public CustomUserControl {
   void UpdateMemoryLegend();
   void UpdateCursorLegend();
   void UpdateNetworkCursorTable();
+  // The cursor readings as the refresh timer writes them: the analysis
+  // table in power-network analysis, else the legend and the cursor table.
+  void RefreshCursorReadouts();
   void CountShownChannels();
   void ColourLegendCells();
   // Steps to the next (or previous) channel group and rebuilds the page for it.

@@ -234,6 +234,10 @@ void Page_Ft::UpdateCursorLabels() {
     FormatTimeSpan(text, static_cast<float>(span / 1000000.0), 0);
   } else {
     CursorChannel = static_cast<uint8_t>(TraceCursorChannel & 0xFFu);
+    // This page's value lines count from the top of the band. An XY view
+    // may have left the count from the bottom (its X channel), which would
+    // give each line the value at the other one's mirrored height.
+    ValueCursorsFromBottom = 0;
     FormatCursorValueDelta(text);
   }
   SetWideText(label, text);

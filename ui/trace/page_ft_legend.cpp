@@ -246,6 +246,13 @@ void Page_Ft::UpdateCursorLegend() {
   }
 }
 
+void Page_Ft::RefreshCursorReadouts() {
+  if (Shared(Setup.NetworkAnalysisMode) != 0)
+    UpdateNetworkCursorTable();
+  else
+    UpdateCursorLegend();
+}
+
 void Page_Ft::UpdateNetworkCursorTable() {
   auto* const table = Get<Grid>(kGrdMesureFt);
   if (!ShownTracePage || !::IsVisible(table) || CursorsShown != 1) return;

@@ -59,13 +59,9 @@ void Page_Ft::OnRefreshTimer() {
   }
   if (MemoryPlotWindowOpen == 0 && ValueRefreshCountdown == 0) {
     ValueRefreshCountdown = kValueRefreshTicks;
-    if (Shared(Setup.NetworkAnalysisMode) != 0) {
-      NoteCall(kRefreshSteps, "Page_Ft::UpdateNetworkCursorTable");
-      page->UpdateNetworkCursorTable();
-    } else {
-      NoteCall(kRefreshSteps, "Page_Ft::UpdateCursorLegend");
-      page->UpdateCursorLegend();
-    }
+    NoteCall(kRefreshSteps, Shared(Setup.NetworkAnalysisMode) != 0 ? "Page_Ft::UpdateNetworkCursorTable"
+                                                                   : "Page_Ft::UpdateCursorLegend");
+    page->RefreshCursorReadouts();
   }
   if (LegendRefreshTicks < kLegendRefreshPeriod) {
     LegendRefreshTicks++;

@@ -107,7 +107,11 @@ void Page_Ft::FollowViewWindow() {
   UpdateReplayWindow();
   UpdateTimeBaseCaption();
   ArmDeferredZoomUpdate();
-  if (ShownTracePage) UpdateStatusViewRange();
+  if (ShownTracePage) {
+    UpdateStatusViewRange();
+    // The cursors keep their columns in the moved window: their times change.
+    RefreshCursorReadouts();
+  }
 }
 
 void Page_Ft::ClearTraceSurface() {

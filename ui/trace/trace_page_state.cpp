@@ -9,6 +9,7 @@
 #include "core/texts/trace_texts.h"
 #include "platform/xaml/grid.h"
 #include "recording/recording_services.h"
+#include "recording/replay_cursors.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/trace/trace_page.h"
 
@@ -70,7 +71,15 @@ void TracePageViewRangeChanged() {
     page->UpdatePositionSlider();
     UpdateStatusViewRange();
   }
-  page->UpdateCursorLabels();
+  // A zoom step puts the active time cursor back on the record position it
+  // stood on, in another column of the new window: its line goes there too,
+  // or it would stand where the caption's time no longer is. The readouts
+  // name the new window's times at once.
+  if (CursorsShown == 1)
+    page->ShowCursors();
+  else
+    page->UpdateCursorLabels();
+  page->RefreshCursorReadouts();
   page->EnableTimeZoomUndo();
   if (Setup.GoNoGoMode == 0) page->UpdateTimeBaseCaption();
 }

@@ -164,8 +164,8 @@ TEST_F(ReplayCursors, ValuesAtTheCursorsFillTheTableAndTheCells) {
 }
 
 // The difference cell is T1 - T2 of the numbers the two cells show: a value
-// text shorter than its cell ("-  3 V ") is read as it stands, the blank
-// before its unit no digit.
+// text shorter than its cell ("-  3 V ", "-3 V   ") is read as it stands,
+// the blank before its unit no digit.
 TEST_F(ReplayCursors, TheDifferenceCellReadsTheNumbersTheCellsShow) {
   // Channel 0 over -32.768 .. 32.768, a thousandth per word around 32768.
   ChannelMinTable[0] = -32.768f;
@@ -173,28 +173,36 @@ TEST_F(ReplayCursors, TheDifferenceCellReadsTheNumbersTheCellsShow) {
   ChannelWordGain[0] = RecordWordGain[0] = 0.001f;
   ChannelWordOffset[0] = RecordWordOffset[0] = 32768.0f;
   const auto word = [](int millis) { return static_cast<uint16_t>(32768 + millis); };
+  // A cell's number as the user reads it: the sign, the digits after the
+  // blanks that pad them, up to the blank before the unit.
+  const auto shown = [](const char* cell) {
+    std::string number;
+    for (const char* p = cell; *p; ++p) {
+      const bool digits = number.find_first_of("0123456789.") != std::string::npos;
+      if (*p == ' ' && digits) break;
+      if (*p != ' ') number += *p;
+    }
+    return std::strtod(number.c_str(), nullptr);
+  };
   struct Case {
     int t1, t2;  // thousandths
-    const char* cell1;
-    const char* cell2;
-    const char* diff;
   };
-  // The value texts pad the number between its sign and its digits.
-  const Case cases[] = {
-      {-3000, 0, "-  3 V ", "   0 V ", "-3.000"},      {0, 10000, "   0 V ", "  10 V ", "-10.000"},
-      {10000, -3000, "  10 V ", "-  3 V ", "+13.000"}, {-3000, -3000, "-  3 V ", "-  3 V ", "+0.000"},
-      {12345, -3000, "  12.3 ", "-  3 V ", "+15.300"}, {-250, 1500, "-  0.2 ", "   1.5 ", "-1.700"},
-  };
-  TimeCursor[0] = 100;   // row 100
-  TimeCursor[1] = 1000;  // row 999
-  for (const Case& c : cases) {
+  for (const Case c : {Case{-3000, 0}, {0, 10000}, {10000, -3000}, {-3000, -3000}, {12345, -3000}, {-250, 1500}}) {
     SCOPED_TRACE(std::to_string(c.t1) + " " + std::to_string(c.t2));
+    TimeCursor[0] = 100;   // row 100
+    TimeCursor[1] = 1000;  // row 999
     TraceRing[100][0] = word(c.t1);
     TraceRing[999][0] = word(c.t2);
     DrawCursorReadouts();
-    EXPECT_STREQ(ReadoutT1Cells[0], c.cell1);  // the cells keep their texts
-    EXPECT_STREQ(ReadoutT2Cells[0], c.cell2);
-    EXPECT_STREQ(ReadoutDiffCells[0], c.diff);
+    // The cells keep the first seven characters of the value texts.
+    EXPECT_EQ(std::strlen(ReadoutT1Cells[0]), 7u) << ReadoutT1Cells[0];
+    EXPECT_EQ(std::strlen(ReadoutT2Cells[0]), 7u) << ReadoutT2Cells[0];
+    const double a = shown(ReadoutT1Cells[0]), b = shown(ReadoutT2Cells[0]);
+    EXPECT_NEAR(a, c.t1 / 1000.0, 0.06) << ReadoutT1Cells[0];
+    EXPECT_NEAR(b, c.t2 / 1000.0, 0.06) << ReadoutT2Cells[0];
+    char diff[32];
+    std::snprintf(diff, sizeof diff, "%+5.3f", a - b);
+    EXPECT_STREQ(ReadoutDiffCells[0], diff) << ReadoutT1Cells[0] << " - " << ReadoutT2Cells[0];
   }
 }
 

@@ -103,9 +103,10 @@ bool RingHoldsSeparator() {
   return false;
 }
 
-// A large receive counts as one command however many it holds: those it
-// did not count are still whole in the ring. When the count has run out and
-// one is there, it is counted now (true).
+// Whether a whole message (one whose separator has come) waits in the ring.
+// A large receive counts as one command however many it holds: those it did
+// not count are still whole in the ring. When the count has run out and one
+// is there, it is counted now.
 bool CountUncountedCommand() {
   if (!RingHoldsSeparator()) return false;
   uint32_t none = 0;
@@ -526,7 +527,12 @@ void RemoteCommandStep() {
   // channel set-up was busy): else that command would be dropped as a local one.
   TakeRemoteConnectRequest();
   ReceiveSetupBlock();
-  if (PendingCommandCount.load() == 0 && (SetupReceiveActive || !CountUncountedCommand())) {
+  // A message is taken only once its separator has come. The link counts a
+  // receive of more than 5,000 bytes as one command whatever it holds, and a
+  // message cut there ("*IDN?" and thousands of blanks, its LF still on the
+  // way) was answered before it had ended.
+  const bool whole = SetupReceiveActive ? PendingCommandCount.load() != 0 : CountUncountedCommand();
+  if (!whole) {
     // A ring full of bytes without a single separator can never become a
     // command: it is dropped (too long word) so the link can receive again.
     if (!SetupReceiveActive && CommandRingFree() == 0) {
@@ -541,12 +547,16 @@ void RemoteCommandStep() {
   // An empty message does nothing: a run of them is taken in one pass, so a
   // line of separators holds the link no longer than one command does.
   for (uint32_t taken = 0; taken < kCommandRingSize; ++taken) {
+    // A block that the send thread has not taken yet goes out first: the
+    // next message waits for a later pass, as a block it framed would reset
+    // the waiting one (back-to-back block queries lost some of their blocks).
+    if (RemoteBlockPending.load() != 0) return;
     if (!g_empty_message) LastRemoteError = RemoteErrorCode;
     RemoteErrorCode = 0;
     g_empty_message = false;
     if (SetupReceiveActive) return;
     RemoteDispatch();
-    if (!g_empty_message || (PendingCommandCount.load() == 0 && !CountUncountedCommand())) return;
+    if (!g_empty_message || !CountUncountedCommand()) return;
   }
 }
 

@@ -73,9 +73,14 @@ class Interpreter {
   void Feed(const std::string& bytes) {
     StoreReceivedBytes(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
   }
-  // Runs interpreter passes until every counted command is consumed.
+  // Runs interpreter passes until every counted command is consumed. A
+  // block is taken at once, as the send thread does (the next command waits
+  // for it); the last one stays in RemoteBlockBuffer.
   void Drain() {
-    for (int i = 0; i < 100000 && PendingCommandCount.load() > 0; ++i) RemoteCommandStep();
+    for (int i = 0; i < 100000 && PendingCommandCount.load() > 0; ++i) {
+      RemoteBlockPending = 0;
+      RemoteCommandStep();
+    }
   }
   // Sends the bytes, runs them and returns the reply text sent meanwhile.
   std::string Run(const std::string& bytes) {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "acquisition/value_arrays.h"
 #include "core/setup_block.h"
 #include "remote/binary_blocks.h"
 #include "remote/common_commands.h"
@@ -144,8 +145,14 @@ TEST(RemoteLink, ALargeReceiveCountsAsOneCommand) {
     ASSERT_TRUE(link.WaitFor([&] { return CommandRingWrite.load() == before + 6000; }, 10000, 0));
     EXPECT_EQ(PendingCommandCount.load(), 1u);
     EXPECT_EQ(CommandLineFlag.load(), 1);
-    // The interpreter runs for it: the blanks are one empty message.
-    ASSERT_TRUE(link.WaitFor([] { return CommandRingUsed() == 0 || PendingCommandCount.load() == 0; }));
+    if (k.bytes.find('\n') == std::string::npos) {
+      // Blanks without a line end are no message yet: they wait in the ring
+      // and start the next line.
+      for (int i = 0; i < 20; ++i) link.Pass();
+      EXPECT_EQ(CommandRingUsed(), 6000u);
+      continue;
+    }
+    ASSERT_TRUE(link.WaitFor([] { return CommandRingUsed() == 0; }));
   }
   std::string got;
   ASSERT_TRUE(link.WaitFor([&] {
@@ -154,6 +161,78 @@ TEST(RemoteLink, ALargeReceiveCountsAsOneCommand) {
   }));
   EXPECT_EQ(got, "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
   EXPECT_EQ(CommandRingUsed(), 0u);
+}
+
+// A message is answered once its line has ended, however many blanks came
+// first and whatever the receive's size (one of more than 5,000 bytes counts
+// as a command before its line end has come).
+TEST(RemoteLink, AQueryIsAnsweredOnlyOnceItsLineEnds) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  for (const size_t blanks : {size_t{0}, size_t{20}, size_t{6000}}) {
+    SCOPED_TRACE(blanks);
+    const std::string start = "*IDN?" + std::string(blanks, ' ');
+    ASSERT_EQ(plat::net::Send(c, start.data(), start.size(), 2000), static_cast<int>(start.size()));
+    ASSERT_TRUE(link.WaitFor([&] { return CommandRingUsed() == start.size(); }, 10000, 0));
+    std::string got;
+    for (int i = 0; i < 50; ++i) {
+      link.Pass();
+      Link::Poll(c, &got);
+    }
+    EXPECT_EQ(got, "") << "answered before its line feed";
+    EXPECT_EQ(link.Ask(c, "\n"), qar_test::Identification() + "\n");
+    EXPECT_EQ(CommandRingUsed(), 0u);
+  }
+}
+
+// Block queries that come faster than the send thread takes their blocks:
+// every request gets its block, whole and in the order asked, also between
+// text replies. The interpreter runs several steps per pass here, so that it
+// runs ahead of the send thread; each step stamps the values, so the blocks
+// tell which step framed them.
+TEST(RemoteLink, BackToBackBlockQueriesEachGetTheirBlockInOrder) {
+  Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor(RemoteClientServed));
+  constexpr int kQueries = 100;
+  constexpr size_t kBlockBytes = sizeof BinaryReadValues;
+  static_assert(kBlockBytes == 1024);
+  const struct {
+    const char* command;
+    std::string reply;  // the text reply after each block
+  } cases[] = {{"RDCBINARY\n", ""}, {"RDCBINARY;*TST?\n", "0\n"}, {"RDCBINARY ?;*IST?\n", "0\n"}};
+  float stamp = 0.0f;
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.command);
+    std::string burst;
+    for (int i = 0; i < kQueries; ++i) burst += k.command;
+    ASSERT_EQ(plat::net::Send(c, burst.data(), burst.size(), 2000), static_cast<int>(burst.size()));
+    const size_t total = kQueries * (kBlockBytes + k.reply.size());
+    std::string got;
+    const auto start = std::chrono::steady_clock::now();
+    // Until every block came, and a while longer: nothing more follows.
+    for (int after = 0; after < 20 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20);) {
+      plat::AdvanceClock(qar_test::CommandPort::kPassMs);
+      RunRemotePendingActions();
+      for (int step = 0; step < 10; ++step) {
+        BinaryReadValues[0] = ++stamp;
+        RemoteCommandStep();
+      }
+      Link::Poll(c, &got);
+      if (got.size() >= total) ++after;
+      std::this_thread::yield();
+    }
+    ASSERT_EQ(got.size(), total);
+    float last = 0.0f;
+    for (size_t at = 0; at < got.size(); at += kBlockBytes + k.reply.size()) {
+      float first_value;
+      std::memcpy(&first_value, got.data() + at, sizeof first_value);
+      EXPECT_GT(first_value, last) << "block at " << at;
+      last = first_value;
+      EXPECT_EQ(got.substr(at + kBlockBytes, k.reply.size()), k.reply) << "after the block at " << at;
+    }
+  }
 }
 
 TEST(RemoteLink, AReplyLackingItsLineEndGetsOne) {

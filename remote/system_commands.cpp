@@ -67,12 +67,17 @@ void ReplyValues3(uint32_t a, uint32_t b, uint32_t c) {
   ReplyFormat = 2;
 }
 
+// The program's copy of the clock and its display copies, from the clock.
+void RefreshClockCopies() {
+  GetSystemClockTime(&CurrentClockTime);
+  FormatCurrentDateTime();
+}
+
 // The display copies of the clock (refreshed first, so the half that is not
 // set is the present one) with the date or the time replaced, into the
 // instrument clock, the program's copy and the clock chip.
 void SetInstrumentClock(bool date) {
-  GetSystemClockTime(&CurrentClockTime);
-  FormatCurrentDateTime();
+  RefreshClockCopies();
   plat::SystemTime t;
   t.year = DisplayYear;
   t.month = DisplayMonth;
@@ -108,9 +113,18 @@ void SetAdjustChannel(uint32_t c) { AdjustChannel = static_cast<uint8_t>(c > 0 ?
 
 // ---- clock ----
 void OnRemoteSetDate() { SetInstrumentClock(true); }
-void OnRemoteQueryDate() { ReplyValues3(DisplayDay, DisplayMonth, DisplayYear % 100u); }
+// The queries refresh the display copies from the clock first: nothing else
+// keeps them running while no page formats the time, so a query answered
+// the time of the last refresh (headless, the time of the start) for ever.
+void OnRemoteQueryDate() {
+  RefreshClockCopies();
+  ReplyValues3(DisplayDay, DisplayMonth, DisplayYear % 100u);
+}
 void OnRemoteSetHours() { SetInstrumentClock(false); }
-void OnRemoteQueryHours() { ReplyValues3(DisplayHour, DisplayMinute, DisplaySecond); }
+void OnRemoteQueryHours() {
+  RefreshClockCopies();
+  ReplyValues3(DisplayHour, DisplayMinute, DisplaySecond);
+}
 
 // ---- setup files on the SD card ----
 // The name is one file name inside "\SD card\": a name that could reach

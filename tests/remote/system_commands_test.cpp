@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -67,6 +68,27 @@ TEST_F(SystemCommands, DateAndTimeMoveTheInstrumentClock) {
   // A day the month does not have leaves the clock as it was.
   in.Run("DATE 31,2,23\n");
   EXPECT_EQ(in.Error(), kProhibitedArgument);
+  EXPECT_EQ(in.Run("DATE ?\n"), ":DATE 29, 2,24\n");
+}
+
+// The clock runs between two queries, whether or not a page shows the time
+// (no page runs here): two seconds later the time has moved on by two, and
+// the date follows it over midnight.
+TEST_F(SystemCommands, TheQueriedClockRunsBetweenTwoQueries) {
+  auto seconds_of_day = [this] {
+    const std::string reply = in.Run("HOURS ?\n");
+    int h = -1, m = -1, s = -1;
+    EXPECT_EQ(std::sscanf(reply.c_str(), ":HOURS %d,%d,%d", &h, &m, &s), 3) << reply;
+    return h * 3600 + m * 60 + s;
+  };
+  in.Run("DATE 28,2,24\n");
+  in.Run("HOURS 23,59,57\n");
+  ASSERT_EQ(in.Error(), 0);
+  const int first = seconds_of_day();
+  plat::AdvanceClock(2000);
+  const int second = seconds_of_day();
+  EXPECT_EQ((second - first + 86400) % 86400, 2) << first << " then " << second;
+  plat::AdvanceClock(5000);
   EXPECT_EQ(in.Run("DATE ?\n"), ":DATE 29, 2,24\n");
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/os/socket.h"
 #include "remote/modbus_server.h"
 #include "remote/remote_link.h"
 #include "remote/rest_server.h"
@@ -35,7 +36,7 @@ const char* HostOptionsUsage() {
          "  --root DIR          data root (default ./qar-data)\n"
          "  --headless          no window\n"
          "  --windowed          a window even when no display is detected\n"
-         "  --listen ADDR       address the servers bind (default 127.0.0.1)\n"
+         "  --listen ADDR       IPv4 address the servers bind (default 127.0.0.1)\n"
          "  --port-offset N     added to every server port (23, 502, 8080, 8181)\n"
          "  --ntp-port N        UDP port of the time server (default 123)\n"
          "  --model 810|710     simulated model (20 or 10 inputs per module)\n"
@@ -67,6 +68,13 @@ bool ParseHostOptions(int argc, char** argv, HostOptions* o, std::string* err) {
       o->windowed = true;
     } else if (a == "--listen") {
       if (!value(&v)) return false;
+      // A malformed address is refused here: the servers would each fail to
+      // bind it (after a name lookup), and the program run without any.
+      if (!plat::net::IsIpv4Address(v)) {
+        *err = std::string("--listen takes an IPv4 address of this host (such as 127.0.0.1, or 0.0.0.0 for all): ") +
+               v + " is none";
+        return false;
+      }
       o->listen = v;
     } else if (a == "--port-offset") {
       if (!value(&v)) return false;

@@ -34,6 +34,23 @@ class CriticalSectionHold {
   plat::CriticalSection& cs_;
 };
 
+// The setup block held still for a thread that reads or rewrites it whole
+// (the REST bodies, a received setup image, the Modbus port): the user
+// interface and the remote commands change it under ConfigMutex, the setup
+// loads and the frame chain under ChannelSetupLock. ConfigMutex is taken
+// first; a wait for it that times out goes on without it, as the user
+// interface's setters do.
+class SetupBlockHold {
+ public:
+  SetupBlockHold();
+  ~SetupBlockHold();
+  SetupBlockHold(const SetupBlockHold&) = delete;
+  SetupBlockHold& operator=(const SetupBlockHold&) = delete;
+
+ private:
+  bool config_held_;
+};
+
 // Time-outs of the waits, in ms.
 constexpr uint32_t kConfigMutexWaitMs = 5000;
 constexpr uint32_t kCallQueueWaitMs = 5000;

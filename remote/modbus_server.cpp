@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "acquisition/value_arrays.h"
+#include "core/engine_locks.h"
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/setup_block.h"
@@ -167,17 +168,23 @@ bool ListenForCycle(uint32_t port) {
     g_listen_failing = false;
     return true;
   }
-  if (!g_listen_failing)
-    std::fprintf(stderr, "Modbus server: cannot listen on port %u (%s); trying again every second\n",
-                 static_cast<unsigned>(port), std::strerror(errno));
+  // The reason is the listen's own (errno was no longer its by now: "Success").
+  if (!g_listen_failing) Sockets().ReportListenFailure("Modbus server", "trying again every second");
   g_listen_failing = true;
   return false;
 }
 
-// One serving cycle: context, tables, listener, one client. False when the
+// The setup's Modbus port, as the Modbus window, the remote commands and a
+// setup load leave it.
+uint32_t SetupModbusPort() {
+  SetupBlockHold hold;
+  return Setup.ModbusPort;
+}
+
+// One serving cycle: context, tables, listener, its clients. False when the
 // thread is to end.
 bool ServeModbusCycle() {
-  const uint32_t port = Setup.ModbusPort;
+  const uint32_t port = SetupModbusPort();
   if (!FreeServerPorts() && !ModbusPortValid(port)) {
     ModbusStopRequest = 1;
     Sockets().CloseListener();
@@ -195,8 +202,12 @@ bool ServeModbusCycle() {
     return false;
   }
   if (ListenForCycle(port)) {
-    // The cycle's clients, served in turn until the last one has left.
-    const ServingRound round{[ctx, map] { return std::make_unique<ModbusConnection>(ctx, map); }, Ending};
+    // The cycle's clients, served in turn until the last one has left, or
+    // until the port setting changes: a cycle that waited for its clients to
+    // leave kept a changed port from taking effect while masters stayed
+    // connected (a polling master never leaves).
+    const ServingRound round{[ctx, map] { return std::make_unique<ModbusConnection>(ctx, map); }, Ending,
+                             [port] { return SetupModbusPort() != port; }};
     ServeClientsInTurn(Sockets(), round);
   } else if (!Ending()) {
     WakeEvent().Wait(kListenRetryMs);
@@ -240,8 +251,9 @@ uint32_t StartModbusServer() {
   // A thread still serving the client of an earlier start ends first, so
   // that only one server ever listens.
   EndModbusServer();
-  if (!FreeServerPorts() && !ModbusPortValid(Setup.ModbusPort)) {
-    ReportInvalidPort(Setup.ModbusPort);
+  const uint32_t port = SetupModbusPort();
+  if (!FreeServerPorts() && !ModbusPortValid(port)) {
+    ReportInvalidPort(port);
     return 0;
   }
   ModbusStopRequest = 0;

@@ -2,8 +2,9 @@
 // value, IEEE-754 single precision, high word first) and the twelve logic
 // inputs as discrete inputs; every other request gets an exception reply.
 // A serving cycle serves the clients that connect, in turn (network_servers.h),
-// until the last one has left; the next cycle then listens on the setup's
-// current port (the listener is opened anew only when that port changed).
+// until the last one has left or the setup's port changes (its connections
+// then end at once); the next cycle listens on the setup's current port (the
+// listener is opened anew only when that port changed).
 // Nothing here changes the instrument.
 //
 // StartModbusServer and StopModbusServer (core/startup.h) are defined here:

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/os/clock.h"
 #include "remote/modbus_server.h"
@@ -21,6 +24,9 @@ uint16_t ServerSockets::Listen(uint16_t instrument_port, int backlog) {
   const int host = instrument_port + plat::net::PortOffset();
   if (host < 1 || host > 65535) {
     CloseListener();
+    plat::ShortLockHold lock(lock_);
+    listen_error_ = EINVAL;
+    tried_port_ = 0;
     return 0;
   }
   return ListenOnHostPort(static_cast<uint16_t>(host), backlog);
@@ -33,11 +39,34 @@ uint16_t ServerSockets::ListenOnHostPort(uint16_t host_port, int backlog) {
   if (listener_) listener_->Shutdown();
   listener_.reset();
   port_ = 0;
+  listen_error_ = s.Valid() ? 0 : error;
+  tried_port_ = host_port;
   if (!s.Valid()) return 0;
   port_ = plat::net::LocalPort(s);
   listener_ = std::make_shared<plat::net::Socket>(std::move(s));
   stop_ = false;
   return port_;
+}
+
+int ServerSockets::ListenError() const {
+  plat::ShortLockHold lock(lock_);
+  return listen_error_;
+}
+
+void ServerSockets::ReportListenFailure(const char* server, const char* then) const {
+  int error;
+  uint16_t port;
+  {
+    plat::ShortLockHold lock(lock_);
+    error = listen_error_;
+    port = tried_port_;
+  }
+  ::ReportListenFailure(server, port, error, then);
+}
+
+void ReportListenFailure(const char* server, uint16_t host_port, int error, const char* then) {
+  std::fprintf(stderr, "%s: cannot listen on %s:%u (%s)%s%s\n", server, plat::net::ListenAddress().c_str(),
+               static_cast<unsigned>(host_port), std::strerror(error), then ? "; " : "", then ? then : "");
 }
 
 void ServerSockets::CloseListener() {
@@ -190,6 +219,7 @@ void ServeClientsInTurn(ServerSockets& sockets, const ServingRound& round) {
   bool had_client = false;
   while (!sockets.Stopping()) {
     if (clients.empty() && (had_client || round.closing())) break;
+    if (round.moved && round.moved()) break;
     // The listener is looked at while a client may still be taken.
     const ServerSocketRef listener = round.closing() ? nullptr : sockets.ListenerRef();
     if (!listener && clients.empty()) break;
@@ -199,8 +229,9 @@ void ServeClientsInTurn(ServerSockets& sockets, const ServingRound& round) {
     for (size_t i = 0; i < clients.size(); ++i) waited[i] = clients[i].socket.get();
     waited[clients.size()] = room ? listener.get() : nullptr;
     // A listener that is shut down (a stop, a closed or replaced listener)
-    // reads as readable, so only a full house needs the slices.
-    const int wait_ms = waited[clients.size()] != nullptr ? -1 : kServerIdleSliceMs;
+    // reads as readable, so only a full house needs the slices, and a round
+    // that may move the checks.
+    const int wait_ms = waited[clients.size()] == nullptr ? kServerIdleSliceMs : round.moved ? kServerMoveCheckMs : -1;
     if (plat::net::WaitReadable(waited.data(), clients.size() + 1, wait_ms, ready.data()) < 0) {
       plat::Sleep(10);  // a failing wait is not retried at full speed
       continue;

@@ -29,6 +29,10 @@ class ServerSockets {
   uint16_t Listen(uint16_t instrument_port, int backlog);
   // The same on a host port as it is (no offset).
   uint16_t ListenOnHostPort(uint16_t host_port, int backlog);
+  // Why the last listen failed (an errno value, 0 after a success), and the
+  // line that says so in the program's log (ReportListenFailure below).
+  int ListenError() const;
+  void ReportListenFailure(const char* server, const char* then = nullptr) const;
   // Shuts the listener down (a waiting accept returns) and forgets it.
   void CloseListener();
   bool Listening() const;
@@ -74,7 +78,14 @@ class ServerSockets {
   uint32_t serving_ = 0;  // the id of the serving thread, 0 while none
   std::atomic<bool> stop_{false};
   uint16_t port_ = 0;
+  int listen_error_ = 0;
+  uint16_t tried_port_ = 0;  // the host port the last listen tried
 };
+
+// Writes "SERVER: cannot listen on ADDR:PORT (reason)" to the program's log,
+// the reason being the text of the errno value the listen failed with, and
+// "; THEN" when given.
+void ReportListenFailure(const char* server, uint16_t host_port, int error, const char* then = nullptr);
 
 // ---- serving clients in turn (the snapshot and Modbus servers) ----
 //
@@ -109,7 +120,12 @@ struct ServingRound {
   // True once the server is to stop: no new client is taken, and each
   // connected client is closed, unanswered, at its next request.
   std::function<bool()> closing;
+  // Optional: true once the server is to listen elsewhere (its port setting
+  // changed). Every connection then ends at once and the round returns,
+  // whatever the clients do; it is looked at every kServerMoveCheckMs.
+  std::function<bool()> moved = {};
 };
+constexpr int kServerMoveCheckMs = 500;
 
 // Serves the listener's clients in turn from the calling thread: waits for a
 // first client, then serves every connection until the last one has left, the

@@ -8,6 +8,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/socket.h"
 #include "platform/os/thread.h"
+#include "remote/network_servers.h"
 #include "remote/remote_status.h"
 
 uint8_t CommandRing[kCommandRingSize];
@@ -189,12 +190,22 @@ bool ForgetClient(const SocketRef& which) {
   return true;
 }
 
+// A listener that could not be opened is tried again every 10 ms; the first
+// failure of a run of them is reported, with its reason.
+bool g_listen_failing = false;  // accept thread
+
 void RemoteListen() {
   RemoteConditionTarget = &Setup.StartCondition.Trigger;
   int error = 0;
   plat::net::Socket s = plat::net::TcpListen(g_instrument_port, 4096, &error);
   SetClient(nullptr);
-  if (!s.Valid()) return;
+  if (!s.Valid()) {
+    if (!g_listen_failing)
+      ReportListenFailure("command port", plat::net::HostPort(g_instrument_port), error, "trying again");
+    g_listen_failing = true;
+    return;
+  }
+  g_listen_failing = false;
   g_listen_port = plat::net::LocalPort(s);
   plat::MutexLock lock(SocketLock());
   g_listen = std::make_shared<plat::net::Socket>(std::move(s));

@@ -333,7 +333,12 @@ int HttpRouteCode(int status) {
   }
 }
 
-int HttpListen(uint16_t port) { return Sockets().Listen(port, kHttpListenBacklog) != 0 ? 0 : -10; }
+int HttpListen(uint16_t port) {
+  if (Sockets().Listen(port, kHttpListenBacklog) != 0) return 0;
+  // A server that cannot listen says so, with the reason.
+  Sockets().ReportListenFailure("REST server");
+  return -10;
+}
 
 uint32_t HttpServerThread() { return Sockets().RunThread(HttpServerRun, HttpServeConnection); }
 

@@ -51,7 +51,12 @@ const ServingRound& SnapshotRound() {
 
 void LiveValuesNoOp() {}
 
-int LiveValuesListen(uint16_t port) { return Sockets().Listen(port, 1) != 0 ? 0 : -1; }
+int LiveValuesListen(uint16_t port) {
+  if (Sockets().Listen(port, 1) != 0) return 0;
+  // A server that cannot listen says so, with the reason.
+  Sockets().ReportListenFailure("value snapshot server");
+  return -1;
+}
 
 uint32_t LiveValuesThread() { return Sockets().RunThread(LiveValuesRun, LiveValuesServe); }
 

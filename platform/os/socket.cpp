@@ -353,6 +353,11 @@ bool UdpConnect(Socket& s, const std::string& ipv4, uint16_t port) {
 
 uint32_t NameLookupCount() { return g_lookups.load(); }
 
+bool IsIpv4Address(const std::string& text) {
+  in_addr a;
+  return ::inet_pton(AF_INET, text.c_str(), &a) == 1;
+}
+
 bool ResolveHost(const std::string& name, std::string* ipv4) {
   in_addr a;
   if (::inet_pton(AF_INET, name.c_str(), &a) == 1) {

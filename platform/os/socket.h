@@ -93,6 +93,9 @@ std::u16string LastRebindAdapter();
 // sender are dropped by the host.
 bool UdpConnect(Socket& s, const std::string& ipv4, uint16_t port);
 
+// True for an IPv4 address in dotted form ("127.0.0.1", "0.0.0.0").
+bool IsIpv4Address(const std::string& text);
+
 // IPv4 dotted text of a host name, or false. A dotted address is taken as it
 // stands; any other name is looked up (counted, for tests).
 bool ResolveHost(const std::string& name, std::string* ipv4);

@@ -163,12 +163,27 @@ TEST_F(Headless, AFifoAsTheSetupFileNeitherBlocksTheStartNorTheEnd) {
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
-// A port offset that would carry a server past port 65535 is refused before
-// anything starts, with a message that says which offsets are possible.
-TEST_F(Headless, APortOffsetPastTheLastPortIsRefused) {
-  for (const char* offset : {"57355", "60000", "-1"}) {
-    const std::string command = std::string(QAR_BINARY_DIR) + "/qar810 --headless --root " + dir_ +
-                                "/data --port-offset " + offset + " 2>&1; echo exit=$?";
+// A port offset that would carry a server past port 65535, and a listen
+// address that is no IPv4 address, are refused before anything starts, with
+// a message that says what the option takes.
+TEST_F(Headless, ABadPortOffsetOrListenAddressIsRefused) {
+  const std::string offset_message =
+      "--port-offset takes a number 0..57354: port 8181 plus the offset must stay at most 65535";
+  const std::string listen_message = "--listen takes an IPv4 address of this host";
+  const struct {
+    const char* option;
+    const char* value;
+    const std::string& message;
+  } cases[] = {
+      {"--port-offset", "57355", offset_message}, {"--port-offset", "60000", offset_message},
+      {"--port-offset", "-1", offset_message},    {"--listen", "999.1.1.1", listen_message},
+      {"--listen", "1.2.3", listen_message},      {"--listen", "1.2.3.4.5", listen_message},
+      {"--listen", "localhost", listen_message},  {"--listen", "::1", listen_message},
+      {"--listen", "''", listen_message},
+  };
+  for (const auto& c : cases) {
+    const std::string command = std::string(QAR_BINARY_DIR) + "/qar810 --headless --root " + dir_ + "/data " +
+                                c.option + " " + c.value + " 2>&1; echo exit=$?";
     std::string out;
     if (FILE* p = ::popen(command.c_str(), "r")) {
       char buf[512];
@@ -176,12 +191,24 @@ TEST_F(Headless, APortOffsetPastTheLastPortIsRefused) {
       while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
       ::pclose(p);
     }
-    EXPECT_NE(out.find("--port-offset takes a number 0..57354: port 8181 plus the offset must stay at most 65535"),
-              std::string::npos)
-        << offset << ": " << out;
-    EXPECT_NE(out.find("exit=2"), std::string::npos) << offset << ": " << out;
+    EXPECT_NE(out.find(c.message), std::string::npos) << c.option << " " << c.value << ": " << out;
+    EXPECT_NE(out.find("exit=2"), std::string::npos) << c.option << " " << c.value << ": " << out;
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/data/flashdisk")) << "nothing was started";
   }
+}
+
+// On an address the host does not have, no server can listen: each says so,
+// with the reason the system gave, and the program runs on and shuts down as
+// usual.
+TEST_F(Headless, EachServerThatCannotListenSaysWhy) {
+  const ProgramRun r = RunAndSignal(dir_, {"--listen", "192.0.2.1"}, SIGTERM);
+  EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
+  for (const char* server : {"command port", "REST server", "value snapshot server", "Modbus server"})
+    EXPECT_NE(r.stderr_text.find(std::string(server) + ": cannot listen on 192.0.2.1:"), std::string::npos)
+        << server << "\n"
+        << r.stderr_text;
+  EXPECT_EQ(r.stderr_text.find("(Success)"), std::string::npos) << r.stderr_text;
+  EXPECT_NE(r.stderr_text.find("(Cannot assign requested address)"), std::string::npos) << r.stderr_text;
 }
 
 // A fast run on the external sampling clock (20 kHz from the hardware file):

@@ -12,11 +12,15 @@
 
 #include "acquisition/value_arrays.h"
 #include "core/setup_block.h"
+#include "core/setup_rules.h"
 #include "platform/os/socket.h"
 #include "platform/os/thread.h"
 #include "remote/network_servers.h"
 #include "remote_harness.h"
 #include "rest_harness.h"
+#include "support/recording_reset.h"
+#include "support/temp_root.h"
+#include "ui/shell/locked_setters.h"
 
 namespace {
 
@@ -290,18 +294,61 @@ TEST(ModbusServer, AStartWhileAnOldClientIsServedEndsItFirst) {
   EXPECT_EQ(threads, 2);
 }
 
-TEST(ModbusServer, ListensOnTheSetupsPortAndTakesAChangeAtTheNextCycle) {
-  ModbusServer server(false);
+// The port changes as a recalled setup or the Modbus window changes it
+// (under their locks), while masters stay connected: a pymodbus master that
+// polls without a pause, and one that keeps its connection and sends
+// nothing. The server moves to the new port all the same, lets the
+// connected masters go, and answers on the new port.
+TEST(ModbusServer, APortChangeTakesEffectWhileMastersStayConnected) {
+  qar_test::TempRoot root;
+  qar_test::ResetRecordingState();  // no run: the recall is taken
   const uint16_t first = FreePort();
+  const uint16_t second = FreePort();
+  const struct {
+    const char* how;
+    void (*move)(uint16_t port);
+  } ways[] = {
+      {"a recalled setup",
+       [](uint16_t port) {
+         // The setup with the new port stored on the card, then recalled.
+         qar_test::Interpreter in;
+         const uint32_t kept = ::Setup.ModbusPort;
+         ::Setup.ModbusPort = port;
+         EXPECT_EQ(in.Run("STORE 'moved'\n"), "");
+         ::Setup.ModbusPort = kept;
+         EXPECT_EQ(in.Run("RECALL 'moved'\n"), "");
+         EXPECT_EQ(in.Error(), 0);
+       }},
+      {"the Modbus window", [](uint16_t port) { SetConfigU32Locked(&::Setup.ModbusPort, port); }},
+  };
+  ModbusServer server(false);
+  InitSetupDefaults();
   ::Setup.ModbusPort = first;
   ASSERT_EQ(server.Start(), 1u);
   EXPECT_EQ(server.port(), first);
-  const uint16_t second = FreePort();
-  ::Setup.ModbusPort = second;
-  // The cycle listening now keeps its port until its client leaves.
-  EXPECT_EQ(server.Pymodbus("inputs:8:1"), "0\n");
-  EXPECT_TRUE(WaitUntil([&] { return ModbusListenPort() == second; }));
-  EXPECT_EQ(server.Pymodbus("inputs:8:1"), "0\n");
+  uint16_t to = second;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    const uint16_t from = server.port();
+    plat::net::Socket idle = plat::net::TcpConnect("127.0.0.1", from, 2000);
+    EXPECT_EQ(Request(idle, 2, 8, 1), std::string("\x02\x01\x00", 3));
+    const std::string command =
+        qar_test::PythonPeer("modbus_client.py") + " " + std::to_string(from) + " poll:8:2:5 2>&1";
+    FILE* poller = ::popen(command.c_str(), "r");
+    ASSERT_NE(poller, nullptr);
+    char line[256] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, poller), nullptr);
+    ASSERT_STREQ(line, "polling\n");
+    way.move(to);
+    EXPECT_TRUE(WaitUntil([&] { return ModbusListenPort() == to; }, 10000));
+    // The masters of the old port were let go; the new port answers.
+    char b;
+    EXPECT_EQ(plat::net::Recv(idle, &b, 1, 5000), plat::net::kClosed);
+    EXPECT_EQ(server.Pymodbus("inputs:8:1"), "0\n");
+    while (std::fgets(line, sizeof line, poller)) {}
+    ::pclose(poller);
+    to = first;
+  }
 }
 
 TEST(ModbusServer, AnInvalidPortIsAClearErrorAndNoServer) {
@@ -326,8 +373,8 @@ TEST(ModbusServer, APortChangedToAnInvalidOneWhileRunningStopsTheServerWithTheEr
   ModbusServer server(false);
   ::Setup.ModbusPort = FreePort();
   ASSERT_EQ(server.Start(), 1u);
-  ::Setup.ModbusPort = 0;
-  EXPECT_EQ(server.Pymodbus("inputs:8:1"), "0\n");  // ends the cycle
+  // The serving cycle sees the change by itself, no client needed.
+  SetConfigU32Locked(&::Setup.ModbusPort, 0);
   EXPECT_TRUE(WaitUntil([] { return ModbusStopRequest == 1; }));
   EXPECT_TRUE(WaitUntil([&] {
     for (uintptr_t code : messages.Take())

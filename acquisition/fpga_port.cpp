@@ -30,7 +30,7 @@ std::atomic<uint64_t> FpgaWriteAddress = 0;
 uint16_t AcqControlShadow = 0;
 uint16_t AcqModeShadow = 0;
 uint16_t TriggerControlShadow[2] = {};
-int32_t SamplingIndex = 0;
+std::atomic<int32_t> SamplingIndex{0};
 int32_t MinSamplingIndex = 19;
 uint32_t FpgaMemorySize = 1024;
 std::atomic<uint8_t> RecordedChannelCount{0};

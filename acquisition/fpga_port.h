@@ -80,7 +80,7 @@ extern std::atomic<uint64_t> FpgaWriteAddress;
 extern uint16_t AcqControlShadow;
 extern uint16_t AcqModeShadow;
 extern uint16_t TriggerControlShadow[2];
-extern int32_t SamplingIndex;
+extern std::atomic<int32_t> SamplingIndex;  // the acquisition page sets it, the tick reads it
 extern int32_t MinSamplingIndex;
 extern uint32_t FpgaMemorySize;  // the sample memory size the acquisition page divides
 // Input channels (0..203) in a recorded scan: the acquisition page rewrites it

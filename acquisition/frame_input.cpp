@@ -8,6 +8,7 @@
 #include "acquisition/frame_chain.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/scan_plan.h"
+#include "core/engine_locks.h"
 #include "core/startup.h"
 #include "platform/hw/fpga_window.h"
 #include "recording/test_source.h"
@@ -17,6 +18,11 @@ uint16_t MeasuredWords[kMeasuredChannels] = {};
 uint16_t SpecialInputWords[4] = {};
 std::atomic<uint8_t> AcquisitionEnabled = 0;
 FrameInputCounters FrameInputStats;
+
+uint16_t LatestLogicInputWord() {
+  CriticalSectionHold hold(ChannelSetupLock);
+  return LogicInputWord;
+}
 
 namespace {
 

@@ -21,6 +21,8 @@ extern uint16_t RawChannelWords[245];
 // The logic-input word of the latest frame (bit n = logic input n + 1): entry
 // 244 of RawChannelWords.
 inline uint16_t& LogicInputWord = RawChannelWords[244];
+// LogicInputWord for a page (user-interface thread), under ChannelSetupLock.
+uint16_t LatestLogicInputWord();
 // The last measured word of each input channel.
 extern uint16_t MeasuredWords[kMeasuredChannels];
 // The four special-input words of the latest frame.

@@ -64,7 +64,7 @@ std::atomic<uint8_t> LiveRecordView = 0;
 uint8_t RecordViewAfterTrigger = 0;
 std::atomic<uint8_t> FrameDrawMode = 0;
 std::atomic<float> ChartColumnTime{5000.0f};
-uint8_t CapturedSweepShown = 0;
+std::atomic<uint8_t> CapturedSweepShown{0};
 float LiveViewLimit = 10000.0f;
 uint8_t EndOfAcquisitionState = 0;
 uint8_t RunToggleBusy = 0;

@@ -61,11 +61,11 @@ extern uint8_t RecordViewAfterTrigger;       // the record view opens once the t
 // or the home page's record key once the trigger has been seen): it draws
 // straight into the visible buffer and rounds its major time step.
 extern std::atomic<uint8_t> FrameDrawMode;
-extern std::atomic<float> ChartColumnTime;  // microseconds per chart column
-extern uint8_t CapturedSweepShown;
-extern float LiveViewLimit;            // column time from which the record view is live
-extern uint8_t EndOfAcquisitionState;  // 1: the background services end the run
-extern uint8_t RunToggleBusy;          // 1 while the run key's action runs
+extern std::atomic<float> ChartColumnTime;       // microseconds per chart column
+extern std::atomic<uint8_t> CapturedSweepShown;  // the pages set it, the tick reads it
+extern float LiveViewLimit;                      // column time from which the record view is live
+extern uint8_t EndOfAcquisitionState;            // 1: the background services end the run
+extern uint8_t RunToggleBusy;                    // 1 while the run key's action runs
 // Runs refused or ended because their pace needs an FPGA sample memory.
 extern uint32_t FastRunsRefused;
 

@@ -49,10 +49,10 @@ uint16_t LastDrawnColumn = 65535;
 uint8_t StatusRedrawFlags = 0;
 std::atomic<uint8_t> FullScreenFlag = 0;
 uint16_t LegacyMenuScreen = 0;
-uint8_t PlotRunning = 0;
+std::atomic<uint8_t> PlotRunning{0};
 uint8_t RecordCursorView = 0;
 uint8_t RunViewMode = 0;
-uint8_t RunMeasurementFlag = 0;
+std::atomic<uint8_t> RunMeasurementFlag{0};
 uint8_t PendingGraphType = 0;
 int16_t TraceRingHead = 0;
 uint8_t TraceRingWrapped = 0;
@@ -98,7 +98,7 @@ void ClearRunLines() { std::memset(StatusLines, 0, sizeof StatusLines); }
 // ---- the time base ----
 
 void LoadSpeedIndex() {
-  int32_t index = static_cast<int32_t>(Setup.ScreenSpeedIndex);
+  int32_t index = static_cast<int32_t>(Shared(Setup.ScreenSpeedIndex));
   if (RecordViewActive == 0) {
     if (NetworkAnalysis())
       index = kTimeBaseNetworkLowest;
@@ -138,7 +138,7 @@ void ApplyTimeBase() {
 void ApplySpeedChange() {
   ResetChartScroll();
   ApplyTimeBase();
-  Setup.ScreenSpeedIndex = static_cast<uint32_t>(TimeBaseIndex);
+  Shared(Setup.ScreenSpeedIndex) = static_cast<uint32_t>(TimeBaseIndex);  // also from the remote time base
   if (CurrentPageId == kPageFt) RequestTraceRefresh();
 }
 

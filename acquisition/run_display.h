@@ -28,11 +28,13 @@ extern uint8_t StatusRedrawFlags;  // bit 0 file progress, bit 1 record informat
 // by the remote screen command (background thread), read by the pages.
 extern std::atomic<uint8_t> FullScreenFlag;
 extern uint16_t LegacyMenuScreen;
-extern uint8_t PlotRunning;
+// 1 while the chart shows its stopped plot; the remote display commands change
+// it on the background thread while the pages read it.
+extern std::atomic<uint8_t> PlotRunning;
 extern uint8_t RecordCursorView;
 extern uint8_t RunViewMode;
-extern uint8_t RunMeasurementFlag;
-extern uint8_t PendingGraphType;  // graph type for the next run reset, + 1; 0 none
+extern std::atomic<uint8_t> RunMeasurementFlag;  // set by the pages and the remote display commands
+extern uint8_t PendingGraphType;                 // graph type for the next run reset, + 1; 0 none
 // Row of the trace ring that the next column fills (the replay and the run
 // display set it to the newest row they placed); see trace_ring.h.
 extern int16_t TraceRingHead;

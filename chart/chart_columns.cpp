@@ -52,7 +52,7 @@ uint16_t DisplayedValueRing[kTraceRingRows][kTraceRowWords] = {};
 int16_t DisplayedValueLastRow = 0;
 uint8_t TraceThickness[kTraceRowWords] = {};
 uint16_t GridColumnCounter = 0;
-ChannelBandQuery ChartBandQuery = nullptr;
+std::atomic<ChannelBandQuery> ChartBandQuery{nullptr};
 float TimeAxisPhaseMajor = 0.0f;
 float TimeAxisPhaseMinor = 0.0f;
 // The edition-specific overlay and chart sub-modes of the OEM edition: this

@@ -61,9 +61,10 @@ extern uint16_t GridColumnCounter;
 
 // The band of a channel on the chart: height hb and centre cb in pixels. The
 // time-domain page installs its query while it is shown; without one every
-// channel takes the whole analog band.
+// channel takes the whole analog band. The columns are drawn on any thread
+// (a run's end redraws them on the background thread) while the page sets it.
 using ChannelBandQuery = void (*)(uint8_t channel, float* height, float* centre);
-extern ChannelBandQuery ChartBandQuery;
+extern std::atomic<ChannelBandQuery> ChartBandQuery;
 
 // The go/no-go template the overlay draws in pass 2 (GoNoGoTemplateImage,
 // TemplateOverlayShown) comes from recording/gonogo_template.h; its colour is

@@ -77,8 +77,8 @@ float ChartScreenTime() { return static_cast<float>(ChartRingRows()) * ChartColu
 
 void ChartChannelBand(uint8_t channel, float* hb, float* cb) {
   const bool time_domain = CurrentPageId == kPageFt || CurrentPageId == kPageFtSecondMode;
-  if (time_domain && ChartBandQuery != nullptr) {
-    ChartBandQuery(channel, hb, cb);
+  if (const ChannelBandQuery query = ChartBandQuery.load(); time_domain && query != nullptr) {
+    query(channel, hb, cb);
     return;
   }
   const float h = AnalogBandHeight != 0 ? AnalogBandHeight : ChartHeight;

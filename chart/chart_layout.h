@@ -10,7 +10,9 @@
 
 #include "core/channel_set.h"
 
-// The trace-area geometry the pages publish when they load (pixels).
+// The trace-area geometry the pages publish when they load (pixels), under
+// ChannelSetupLock: the chart layout reads it also on the background thread
+// (the remote display commands) and on the tick thread (a record view).
 struct TraceAreaGeometry {
   float FtWidth = 1000.0f;  // time-domain page: the chart grid
   float FtHeight = 480.0f;

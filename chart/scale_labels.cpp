@@ -33,7 +33,7 @@ constexpr int kLogicNameChars = 20;
 
 bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 bool XyGraph() { return Shared(Setup.GraphType) == 1; }
-bool NamesInLabels() { return Setup.ScaleLabelsShown == 1 && Setup.ParameterTablesShown == 1; }
+bool NamesInLabels() { return Setup.ScaleLabelsShown == 1 && Shared(Setup.ParameterTablesShown) == 1; }
 
 uint8_t BandOf(uint8_t c) {
   const GridLayout& layout = CurrentGridLayout ? *CurrentGridLayout : Setup.GridLayout;

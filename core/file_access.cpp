@@ -12,7 +12,7 @@
 
 uint32_t SaveFileHandle = 0;
 plat::CriticalSection SaveFileLock;
-uint8_t RecordFileState = kFileStateNone;
+std::atomic<uint8_t> RecordFileState{kFileStateNone};
 uint8_t DiskErrorFlag = 255;
 std::atomic<uint64_t> VolumeFreeBytes = 0;
 char PathBuffer[kPathBufferSize] = {};

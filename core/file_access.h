@@ -41,7 +41,8 @@ enum : uint8_t {
   kFileStateFileFull = 6,
   kFileStateDiskFull = 7,  // 7 and any other value
 };
-extern uint8_t RecordFileState;
+// Written by the record writing (background thread), read by the status text.
+extern std::atomic<uint8_t> RecordFileState;
 // 255 after a volume check; 1 when the real-time saving overran its ring.
 extern uint8_t DiskErrorFlag;
 // Free bytes of the volume last checked (all ones when it could not be queried).

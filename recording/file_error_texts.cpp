@@ -107,7 +107,7 @@ uint8_t BuildFileProgressText(uint8_t n, uint8_t mode) {
   } else if (mode == 2) {
     AppendLine(line, GetLangText(TxtFileClosing));
   } else if (mode == 0 && RecordFileState != kFileStateNone) {
-    if (RecordFileState == kFileStateOpen && Prefs.FileContext == 1 && Shared(Prefs.RecorderState) >= 1) {
+    if (RecordFileState == kFileStateOpen && Shared(Prefs.FileContext) == 1 && Shared(Prefs.RecorderState) >= 1) {
       if (FileWordsPerScan == 0) FileWordsPerScan = 1;
       const float period = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(ActivePeriodIndex());
       char clock[64];

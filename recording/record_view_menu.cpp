@@ -214,7 +214,7 @@ void BuildScrollStepMenu() {
       VerticalChartMode = 1;
     }
   }
-  if (Shared(Setup.NetworkAnalysisMode) != 1) CursorChannel = CurrentChannel;
+  if (Shared(Setup.NetworkAnalysisMode) != 1) CursorChannel = CurrentChannel.load();
   CursorsShown = 1;
   CursorModeChoice = CursorMode;
   WriteScrollCaption();

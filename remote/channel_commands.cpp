@@ -3,7 +3,8 @@
 // coefficients, user unit and name, validity, the function channels'
 // arithmetic, and the automatic measurements (their count, their slots and
 // the read-out of their values). They change the setup at once on the
-// background thread (without ConfigMutex, as every remote setter).
+// background thread (under ConfigMutex, which the interpreter holds for
+// every command).
 //
 // Every per-channel table holds 244 entries (the inputs' own tables 204): a
 // CurrentChannel left at 244 or above by another command, and a channel word

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/engine_locks.h"
 #include "core/main_window.h"
 #include "platform/os/window.h"
 #include "remote/binary_blocks.h"
@@ -526,6 +527,11 @@ void RemoteCommandStep() {
   // first command is read, also in a pass whose services could not run (the
   // channel set-up was busy): else that command would be dropped as a local one.
   TakeRemoteConnectRequest();
+  // The commands change the setup as the user interface's setters do, under
+  // ConfigMutex, so a thread that reads the whole setup (the REST bodies,
+  // under SetupBlockHold) never meets a change half made; they changed it
+  // with no lock at all.
+  plat::MutexLock config(ConfigMutex, kConfigMutexWaitMs);
   ReceiveSetupBlock();
   // A message is taken only once its separator has come. The link counts a
   // receive of more than 5,000 bytes as one command whatever it holds, and a

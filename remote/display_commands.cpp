@@ -1,8 +1,8 @@
 // The remote display, chart and speed commands: the page and display mode,
 // the chart, base and text speeds, grids, graticule, colours, chart title and
-// annotations, and the keyboard lock. They change the setup at once (without
-// ConfigMutex, as every remote setter) and ask the user interface for page
-// changes through main-window messages.
+// annotations, and the keyboard lock. They change the setup at once (under
+// ConfigMutex, which the interpreter holds for every command) and ask the
+// user interface for page changes through main-window messages.
 #include "remote/display_commands.h"
 
 #include <cstring>
@@ -163,12 +163,12 @@ void OnRemoteQueryScreen() { ReplyWord(Shared(Setup.GraphType)); }
 // The view page shown again takes its full-screen state; the query answers
 // the chart's own full-screen byte.
 void OnRemoteSetScreenFt() {
-  Setup.ParameterTablesShown = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.ParameterTablesShown) = static_cast<uint8_t>(ParamInt[0]);  // the view pages read it
   ViewFullScreen = static_cast<uint8_t>(ParamInt[1]);
   PostAppMessage(kMsgShowDisplayPage);
 }
 void OnRemoteQueryScreenFt() {
-  ParamInt[0] = Setup.ParameterTablesShown;
+  ParamInt[0] = Shared(Setup.ParameterTablesShown);
   ParamInt[1] = FullScreenFlag;
 }
 
@@ -191,15 +191,15 @@ void OnRemoteSetScreenTimeBase() {
       SetRemoteError(kProhibitedArgument);
       return;
     }
-    Setup.ScreenSpeedIndex = p.index;
+    Shared(Setup.ScreenSpeedIndex) = p.index;
   }
   Shared(Setup.GraphType) = kGraphChart;
-  TimeBaseIndex = static_cast<int32_t>(Setup.ScreenSpeedIndex);
+  TimeBaseIndex = static_cast<int32_t>(Shared(Setup.ScreenSpeedIndex));
   ApplySpeedChange();
   if (!OnLiveChart() || RecordViewActive) ResetRunState();
   PostAppMessage(kMsgShowDisplayPage);
 }
-void OnRemoteQueryScreenTimeBase() { ReplyPeriod(Setup.ScreenSpeedIndex); }
+void OnRemoteQueryScreenTimeBase() { ReplyPeriod(Shared(Setup.ScreenSpeedIndex)); }
 
 // Only the live chart page freezes and resumes.
 void OnRemoteSetScreenRun() {
@@ -363,7 +363,7 @@ void OnRemoteSetGridChannel() {
   RefreshChartIfShown();
 }
 void OnRemoteQueryGridChannel() {
-  const uint8_t ch = CurrentChannel < kLogicSlotBase ? CurrentChannel : 0;
+  const uint8_t ch = CurrentChannel < kLogicSlotBase ? CurrentChannel.load() : 0;
   ParamInt[0] = ch + 1u;
   ParamInt[1] = Setup.GridLayout.ChannelGrid[ch];
   ParamInt[2] = Setup.ChannelGridIndex[ch];
@@ -378,11 +378,11 @@ void OnRemoteSetGridLine() {}
 
 // ---- colours ----
 void OnRemoteSetColor() {
-  const uint8_t ch = CurrentChannel < kLogicSlotBase ? CurrentChannel : 0;
+  const uint8_t ch = CurrentChannel < kLogicSlotBase ? CurrentChannel.load() : 0;
   SetColourWord(&Setup.ChannelColour[ch], ch, 0);
 }
 void OnRemoteQueryColor() {
-  const uint8_t ch = CurrentChannel < kLogicSlotBase ? CurrentChannel : 0;
+  const uint8_t ch = CurrentChannel < kLogicSlotBase ? CurrentChannel.load() : 0;
   ReplyColourWord(Setup.ChannelColour[ch], 0);
 }
 

@@ -278,7 +278,8 @@ DisplayWords ReadDisplayWords() {
 }
 
 // The bodies read the channel set-up and the scale tables: the callers hold
-// ChannelSetupLock, so no frame chain and no setup load runs meanwhile.
+// the setup block (SetupBlockHold), so no frame chain, setup load, setter of
+// the user interface or remote command changes them meanwhile.
 void WriteValues(JsonBody& o, const DisplayWords& words) {
   o.Begin();
   o.OpenArray();
@@ -339,7 +340,7 @@ struct BodySources {
 // A body kept from request to request with a copy of its sources: it is
 // sent again while they are all as they were, and written anew as soon as
 // one differs, so a client gets exactly what a fresh writing would give.
-// Used under ChannelSetupLock, as its sources are; a body once written is
+// Used under SetupBlockHold, as its sources are; a body once written is
 // never changed (a sender may still hold it): a new one takes its place.
 class KeptBody {
  public:
@@ -377,7 +378,7 @@ KeptBody& KeptConfig() {
 
 // A body written afresh (the kept ones are left alone).
 std::string FreshBody(BodyWriter write) {
-  CriticalSectionHold hold(ChannelSetupLock);
+  SetupBlockHold hold;
   JsonBody body;
   write(body, ReadDisplayWords());
   return body.Written();
@@ -388,7 +389,10 @@ std::string FreshBody(BodyWriter write) {
 void SendKept(plat::net::Socket& connection, KeptBody& kept) {
   std::shared_ptr<const JsonBody> body;
   {
-    CriticalSectionHold hold(ChannelSetupLock);
+    // The copy of the setup the kept body compares is taken with the user
+    // interface's and the remote commands' changes held off too (it was
+    // taken while a page's set-up wrote the setup).
+    SetupBlockHold hold;
     body = kept.Current();
   }
   const std::string& text = body->Written();
@@ -496,7 +500,7 @@ void HttpGetFileConfig(plat::net::Socket& connection, const char*, const char*) 
                                               kSetupDownloadName);
   // The image as it is at this moment, behind its header.
   {
-    CriticalSectionHold hold(ChannelSetupLock);
+    SetupBlockHold hold;
     std::memcpy(buffer.data() + head, &Setup, kSetupBlockSize);
   }
   HttpSendBytes(connection, buffer.data(), head + kSetupBlockSize);

@@ -3,14 +3,18 @@
 
 usage: load_clients.py PORT_OFFSET SECONDS
 
-Starts a recording sampled every 10 ms (file mode) on the command port, then
-for SECONDS polls together, each from a thread of its own: REST (GET /values,
-/config, /filelist), the value snapshot ("GET", 864 bytes), Modbus TCP (input
-registers and discrete inputs, pymodbus) and the command port ("CHAN ?" and
-"RDC ?" in both units). Stops the recording at the end and prints one
-line per client: requests answered and failures. Exits 1 when a client got no
-answer at all or the recording did not start.
+Starts a recording sampled every millisecond (file mode) on the command
+port, then for SECONDS polls together, each from a thread of its own: REST
+(GET /values, /config, /filelist), the value snapshot ("GET", 864 bytes),
+Modbus TCP (input registers and discrete inputs, pymodbus), the command port
+("CHAN ?" and "RDC ?" in both units) and, from several more clients of the
+command port that take the link from each other, the display commands
+(SCREen, SCREen:TIMEBase, PAGe) that move the pages while the run goes. Stops
+the recording at the end and prints one line per client: requests answered
+and failures. Exits 1 when a client got no answer at all or the recording did
+not start.
 """
+import random
 import socket
 import sys
 import threading
@@ -43,16 +47,32 @@ def connect(port, timeout=10):
 
 class CommandPort:
     def __init__(self):
+        self.open()
+
+    def open(self):
         self.s = connect(23 + offset)
         self.f = self.s.makefile("rb")
         time.sleep(0.3)  # remote state is entered on the next background pass
+
+    # The port serves one client at a time: a client that another one
+    # replaced connects again, a while later, so each keeps it for a time.
+    def reopen(self):
+        self.s.close()
+        time.sleep(random.uniform(1.0, 4.0))
+        self.open()
 
     def send(self, text):
         self.s.sendall(text.encode("ascii"))
 
     def ask(self, text, lines=1):
         self.send(text)
-        return "".join(self.f.readline().decode("cp1252") for _ in range(lines))
+        got = ""
+        for _ in range(lines):
+            line = self.f.readline()
+            if not line:
+                raise OSError("the link went to another client")
+            got += line.decode("cp1252")
+        return got
 
 
 def rest():
@@ -121,14 +141,52 @@ def command_port(link):
             link.send("RDUNIT %s\n" % ("ISO" if i % 2 else "NORME"))
             reply = link.ask("RDC ?\n")
             note("command", ":" in reply and reply.endswith("\n"))
+            # A time base set on another page ends the run: it is started again.
+            if i % 20 == 0 and "OFF" in link.ask("RECORD ?\n"):
+                link.send("RECORD ON\n")
         except OSError:
             note("command", False)
-            time.sleep(0.1)
+            link.reopen()
+
+
+# The display commands: each changes the page or the display mode while the
+# run goes, the time base restarts the chart's columns.
+DISPLAY_COMMANDS = [
+    "SCREEN FT", "SCREEN XY", "SCREEN TEXTE", "SCREEN FT",
+    "SCREEN:TIMEBASE 1,SEC", "SCREEN:TIMEBASE 10,MIL", "SCREEN:TIMEBASE 0,SEC", "SCREEN:TIMEBASE 2,MIN",
+    "PAGE SCOPE", "PAGE CHAN", "PAGE SCOPE", "PAGE SETUP", "PAGE SCOPE", "PAGE TRIGGER", "PAGE CHART",
+    "SCREEN:FT BOUNON,FULLOFF", "SCREEN:FT BOUNOFF,FULLOFF", "SCREEN:XY 2",
+]
+
+
+def display_client():
+    link = None
+    while not stop.is_set():
+        try:
+            if link is None:
+                link = CommandPort()
+            # Each command shows a page again: a pace the user interface
+            # keeps up with, also in the ThreadSanitizer build.
+            for _ in range(random.randint(2, 6)):
+                link.send(random.choice(DISPLAY_COMMANDS) + "\n")
+                time.sleep(random.uniform(0.5, 3.0))
+            reply = link.ask("SCREEN ?\n")
+            note("display", reply.startswith(":SCREEN"))
+            if random.random() < 0.3:  # leave, and come back later
+                link.reopen()
+        except OSError:
+            note("display", False)
+            if link is not None:
+                link.s.close()
+            link = None
+            time.sleep(random.uniform(1.0, 4.0))
+    if link is not None:
+        link.s.close()
 
 
 link = CommandPort()
 link.send("MODE FILE\n")
-link.send("MEMSPEED 10,MIL\n")
+link.send("MEMSPEED 1,MIL\n")
 speed = link.ask("MEMSPEED ?\n").strip()
 link.send("RECORD ON\n")
 time.sleep(1.0)
@@ -136,8 +194,10 @@ record = link.ask("RECORD ?\n").strip()
 print("recording:", speed, record, flush=True)
 modbus_port = 502 + offset
 
+DISPLAY_CLIENTS = 3
 threads = [threading.Thread(target=f, args=a) for f, a in
-           [(rest, ()), (snapshot, ()), (modbus, (modbus_port,)), (command_port, (link,))]]
+           [(rest, ()), (snapshot, ()), (modbus, (modbus_port,)), (command_port, (link,))] +
+           [(display_client, ())] * DISPLAY_CLIENTS]
 for t in threads:
     t.start()
 end = time.time() + seconds
@@ -153,17 +213,16 @@ try:
     link.send("RECORD OFF\n")
     time.sleep(1.0)
     print("stopped:", link.ask("RECORD ?\n").strip(), flush=True)
-except OSError as e:  # the poller's last read may have timed out on this link
+except OSError as e:  # the link may have gone to another client
     print("stopping:", e, flush=True)
-    link.s.close()
-    link = CommandPort()
+    link.reopen()
     link.send("RECORD OFF\n")
     time.sleep(1.0)
     print("stopped:", link.ask("RECORD ?\n").strip(), flush=True)
 link.s.close()
 
 failed = "WAIT" not in record and "ON" not in record
-for name in ("rest", "snapshot", "modbus", "command"):
+for name in ("rest", "snapshot", "modbus", "command", "display"):
     good, bad = counts.get(name, (0, 0))
     print("%-9s %d answered, %d failed" % (name, good, bad))
     failed = failed or good == 0

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine and runs every test twice: built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (leak checking on), then
-# built with ThreadSanitizer. Extra arguments go to both ctest runs.
+# built with ThreadSanitizer; then runs the ThreadSanitizer build of the
+# program for 120 s under load from every remote interface
+# (scripts/tsan_load.sh), which fails on any race report. Extra arguments go
+# to both ctest runs.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -34,3 +37,4 @@ run_suite build-test address "$@"
 mkdir -p artefacts/screens
 cp build-test/*.png artefacts/screens/ 2>/dev/null || true
 run_suite build-tsan thread "$@"
+bash scripts/tsan_load.sh 120

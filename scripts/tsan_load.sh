@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program built with ThreadSanitizer, run headless on a fresh data root
-# while a 10 ms recording runs and REST, the value snapshot, Modbus TCP and the
-# command port ("CHAN ?", "RDC ?") are polled together (scripts/load_clients.py).
+# while a 1 ms recording runs and REST, the value snapshot, Modbus TCP and the
+# command port ("CHAN ?", "RDC ?") are polled together, and several more
+# command-port clients move the pages with the display commands
+# (scripts/load_clients.py).
 # Run by hand; prints every race report and fails when there is one.
 #
 #   bash scripts/tsan_load.sh [SECONDS]     (default 300)
@@ -57,6 +59,11 @@ for _ in $(seq 1 600); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
+stuck=0
+if kill -0 "$pid" 2>/dev/null; then
+  stuck=1
+  kill -KILL "$pid" 2>/dev/null || true
+fi
 wait "$pid" || true
 pid=""
 
@@ -66,7 +73,7 @@ if [ "$races" != 0 ]; then
   sed -n '/^WARNING: ThreadSanitizer/,/^SUMMARY: ThreadSanitizer/p' "$log"
   exit 1
 fi
-if ! grep -q "power latch released" "$log"; then
+if [ "$stuck" = 1 ] || ! grep -q "power latch released" "$log"; then
   echo "tsan_load: the program did not shut down by its own path:"
   tail -n 40 "$log"
   exit 1

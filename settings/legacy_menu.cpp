@@ -319,7 +319,7 @@ int16_t MenuColumn() { return static_cast<int16_t>(LegacyText.right_margin); }
 
 // ---- page set-up ----
 void ReleaseFileLists() {
-  Prefs.FileContext = 1;
+  Shared(Prefs.FileContext) = 1;  // the status text reads it on the user-interface thread
   FreeFileListBuffers();
   EmptyHook();
 }

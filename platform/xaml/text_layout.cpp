@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <pango/pangocairo.h>
 #include <string>
 #include <unordered_map>
@@ -44,6 +45,16 @@ constexpr FamilyMap kFamilies[] = {
     {"DejaVu Sans Mono", "DejaVu Sans Mono", 0},
     {"DejaVu Serif", "DejaVu Serif", 0},
 };
+
+// Every use of pango (and of the shaping and font libraries below it) from
+// one thread at a time: the user interface lays its texts out while the
+// engine measures the chart's scale labels on its own thread, and the
+// libraries' shared caches are not to be written from two threads at once.
+std::recursive_mutex& TextEngineLock() {
+  static std::recursive_mutex m;
+  return m;
+}
+using TextEngineHold = std::lock_guard<std::recursive_mutex>;
 
 PangoContext* SharedContext() {
   thread_local PangoContext* ctx = [] {
@@ -115,16 +126,19 @@ struct TextLayout::Impl {
 };
 
 TextLayout::TextLayout() : impl_(new Impl) {
+  TextEngineHold hold(TextEngineLock());
   impl_->layout = pango_layout_new(SharedContext());
   pango_layout_set_wrap(impl_->layout, PANGO_WRAP_WORD_CHAR);
   SetFont(FontSpec{});
 }
 
 TextLayout::~TextLayout() {
+  TextEngineHold hold(TextEngineLock());
   if (impl_->layout) g_object_unref(impl_->layout);
 }
 
 void TextLayout::SetText(const std::u16string& text) {
+  TextEngineHold hold(TextEngineLock());
   if (text == impl_->text && !impl_->utf8.empty()) return;
   impl_->text = text;
   impl_->utf8.clear();
@@ -165,6 +179,7 @@ void TextLayout::SetText(const std::u16string& text) {
 }
 
 void TextLayout::SetFont(const FontSpec& f) {
+  TextEngineHold hold(TextEngineLock());
   if (impl_->font_set && f == impl_->font) return;
   impl_->font = f;
   impl_->font_set = true;
@@ -181,24 +196,28 @@ void TextLayout::SetFont(const FontSpec& f) {
 }
 
 void TextLayout::SetWidth(float w) {
+  TextEngineHold hold(TextEngineLock());
   if (w == impl_->width) return;
   impl_->width = w;
   impl_->ApplyWidth();
 }
 
 void TextLayout::SetWrap(bool wrap) {
+  TextEngineHold hold(TextEngineLock());
   if (wrap == impl_->wrap) return;
   impl_->wrap = wrap;
   impl_->ApplyWidth();
 }
 
 void TextLayout::SetAlignment(TextAlignment a) {
+  TextEngineHold hold(TextEngineLock());
   if (a == impl_->align) return;
   impl_->align = a;
   impl_->ApplyWidth();
 }
 
 void TextLayout::SetUnderline(bool u) {
+  TextEngineHold hold(TextEngineLock());
   if (u == impl_->underline) return;
   impl_->underline = u;
   PangoAttrList* attrs = pango_attr_list_new();
@@ -209,6 +228,7 @@ void TextLayout::SetUnderline(bool u) {
 }
 
 Size TextLayout::Extent() {
+  TextEngineHold hold(TextEngineLock());
   if (!impl_->extent_valid) {
     PangoRectangle logical;
     pango_layout_get_extents(impl_->layout, nullptr, &logical);
@@ -220,6 +240,7 @@ Size TextLayout::Extent() {
 }
 
 void TextLayout::Draw(RenderContext& rc, float x, float y, const Brush* brush, const Rect& box) {
+  TextEngineHold hold(TextEngineLock());
   if (impl_->utf8.empty() || !rc.SetBrush(brush, box)) return;
   cairo_t* cr = rc.cr();
   if (!impl_->wrap && impl_->width >= 0 && impl_->align != TextAlignment::Left) {
@@ -245,6 +266,7 @@ void TextLayout::Draw(RenderContext& rc, float x, float y, const Brush* brush, c
 
 // Where Draw puts ink, placed as it places the lines.
 Rect TextLayout::InkBounds(float x, float y) {
+  TextEngineHold hold(TextEngineLock());
   if (impl_->utf8.empty()) return Rect{};
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool any = false;
@@ -281,6 +303,7 @@ Rect TextLayout::InkBounds(float x, float y) {
 }
 
 size_t TextLayout::IndexAt(Point p) {
+  TextEngineHold hold(TextEngineLock());
   int index = 0, trailing = 0;
   pango_layout_xy_to_index(impl_->layout, static_cast<int>(p.x * PANGO_SCALE), static_cast<int>(p.y * PANGO_SCALE),
                            &index, &trailing);
@@ -292,6 +315,7 @@ size_t TextLayout::IndexAt(Point p) {
 }
 
 Rect TextLayout::CaretRect(size_t index) {
+  TextEngineHold hold(TextEngineLock());
   if (index > impl_->text.size()) index = impl_->text.size();
   PangoRectangle strong;
   pango_layout_get_cursor_pos(impl_->layout, impl_->byte_of[index], &strong, nullptr);
@@ -328,6 +352,7 @@ constexpr size_t kMeasuredTextsKept = 1024;  // then forgotten all at once
 }  // namespace
 
 Size MeasureText(const std::u16string& text, const FontSpec& font) {
+  TextEngineHold hold(TextEngineLock());
   thread_local std::unordered_map<MeasuredText, Size, MeasuredTextHash> measured;
   MeasuredText key{text, font};
   if (const auto it = measured.find(key); it != measured.end()) return it->second;

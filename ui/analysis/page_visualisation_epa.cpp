@@ -526,6 +526,7 @@ void Page_VisualisationEPA::WriteValuePanel() {
 void Page_VisualisationEPA::AttachTraceSurface() { AttachTraceSurfaceTo(imgScope_.get()); }
 
 void Page_VisualisationEPA::MeasureScopeArea() {
+  CriticalSectionHold hold(ChannelSetupLock);  // the chart layout may read it on another thread
   TraceArea.PowerWidth = grdVoieScope_ ? grdVoieScope_->GetActualWidth() : 0.0f;
   TraceArea.PowerHeight = grdVoieScope_ ? grdVoieScope_->GetActualHeight() : 0.0f;
 }

@@ -59,7 +59,7 @@
 #include "ui/shell/wnd_num.h"
 #include "ui/trace/colour_exchange.h"
 
-uint8_t CurrentChannel = 0;
+std::atomic<uint8_t> CurrentChannel{0};
 uint32_t ChannelTablePage = 0;
 
 void ResetChannelTableState() {

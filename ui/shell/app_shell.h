@@ -87,8 +87,8 @@ void EndMemoryOutputMode();
 
 // ---- what the setting handlers use of the pages ----
 // The channel being edited by the channel pages or addressed by the remote
-// channel commands (0..203).
-extern uint8_t CurrentChannel;
+// channel commands (0..203, on the background thread).
+extern std::atomic<uint8_t> CurrentChannel;
 // Display mode index of the trace page (1: the record view redraws cursors).
 extern std::atomic<uint8_t> TraceDisplayMode;
 // Asks the time-domain page to rebuild its curves after a chart pass that drew

@@ -63,9 +63,13 @@ void SetConfigSByteFromFloatLocked(int8_t* dest, float value) {
   StoreConfigLocked(dest, value, [](float v) { return int8_t(uint8_t(uint32_t(TruncateToI32(v)))); });
 }
 
+// A channel set and a copied record belong to the channel set-up, which the
+// frame chain reads under ChannelSetupLock (it read a set a page was
+// changing): they are stored under that lock too, taken after ConfigMutex.
 void SetConfigBitLocked(ChannelSet* set, uint32_t channel, uint32_t on) {
   const bool held = LockConfigForStore();
   if (set) {
+    CriticalSectionHold setup(ChannelSetupLock);
     if (on == 1)
       ChannelSetAdd(*set, uint8_t(channel % 256));
     else
@@ -76,7 +80,10 @@ void SetConfigBitLocked(ChannelSet* set, uint32_t channel, uint32_t on) {
 
 void CopyConfigLocked(void* dest, const void* src, size_t bytes) {
   const bool held = LockConfigForStore();
-  if (dest && src) std::memcpy(dest, src, bytes);
+  if (dest && src) {
+    CriticalSectionHold setup(ChannelSetupLock);
+    std::memcpy(dest, src, bytes);
+  }
   UnlockConfigAfterStore(held);
 }
 

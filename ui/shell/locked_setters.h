@@ -70,7 +70,9 @@ void SetConfigUByteFromFloatLocked(uint8_t* dest, float value);  // TruncateToU3
 void SetConfigByteFromDoubleLocked(uint8_t* dest, double value);
 void SetConfigSByteFromFloatLocked(int8_t* dest, float value);    // TruncateToI32, low 8 bits
 void SetConfigU32FromDoubleLocked(uint32_t* dest, double value);  // TruncateToU32: a negative value gives 0
-// Channel (taken modulo 256) added to the set when on is 1, else removed.
+// Channel (taken modulo 256) added to the set when on is 1, else removed;
+// and a record copied whole. Both also under ChannelSetupLock (the channel
+// set-up the frame chain reads).
 void SetConfigBitLocked(ChannelSet* set, uint32_t channel, uint32_t on);
 void CopyConfigLocked(void* dest, const void* src, size_t bytes);
 

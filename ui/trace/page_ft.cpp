@@ -281,10 +281,12 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     TracePageGroup.shown[s] = group.SlotFlags[s];
   }
   TracePageGroup.group = static_cast<int32_t>(group.GroupIndex);
-  ChannelSetClear(Setup.XyChannels.Set);
+  // Stored through the locked setters: the REST bodies copy the setup meanwhile.
+  ChannelSet xy{};
   GetCurrentGroup(&group);
-  for (int s = 0; s < kGroupSlotCount; s++) ChannelSetAdd(Setup.XyChannels.Set, static_cast<uint8_t>(group.Slots[s]));
-  Setup.XyChannels.FunctionChannelsOn = Setup.ValidChannels.FunctionChannelsOn;
+  for (int s = 0; s < kGroupSlotCount; s++) ChannelSetAdd(xy, static_cast<uint8_t>(group.Slots[s]));
+  CopyConfigLocked(&Setup.XyChannels.Set, &xy, sizeof xy);
+  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Setup.ValidChannels.FunctionChannelsOn);
 
   RenewTracePageMutex();
   if (LogicOutsideZones == 1 && Setup.ValidChannels.LogicChannelsOn == 0) LogicOutsideZones = 0;
@@ -357,12 +359,15 @@ int Page_Ft::MeasureChartArea() {
   const float w = voie ? voie->GetActualWidth() : 0.0f, h = voie ? voie->GetActualHeight() : 0.0f;
   if (w == 0.0f || h == 0.0f) return 0;
   ClearCurvePoints();
-  TraceArea.FtHeight = h;
-  TraceArea.FtWidth = w;
   auto* const ft = Get<Grid>(kGrdFt);
   auto* const axis = Get<Grid>(kGrdEchelleXFt);
   const float usable = (ft ? ft->GetActualHeight() : 0.0f) - (axis ? axis->GetActualHeight() : 0.0f);
-  TraceArea.LogicBandHeight = usable * static_cast<float>(Setup.LogicTraceHeight) / 100.0f;
+  {
+    CriticalSectionHold hold(ChannelSetupLock);  // the chart layout may read it on another thread
+    TraceArea.FtHeight = h;
+    TraceArea.FtWidth = w;
+    TraceArea.LogicBandHeight = usable * static_cast<float>(Setup.LogicTraceHeight) / 100.0f;
+  }
   if (TemplateEditMode != 1) {
     PlaceThresholdLines();
     // The cursors keep their per mille places on the new size.

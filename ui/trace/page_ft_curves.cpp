@@ -300,7 +300,7 @@ void Page_Ft::BuildLogicRows() {
     }
     if (traces) traces->RowDefinitions().Add(LegendRowDefinitions[2 * i].get());
     SetChildColor(names, i, TextBrushFor(LogicBrushes[i].get(), ChartBackgroundArgb()), 0);
-    if (Setup.ParameterTablesShown != 1) {
+    if (Shared(Setup.ParameterTablesShown) != 1) {
       ShowChild(names, i, 0);
     } else {
       char text[kLogicNameSize + 1] = {};

@@ -124,10 +124,11 @@ void KeepDigitsAndPoint(char* text, int length) {
 void Page_Ft::FillLogicLamps(const char* states) {
   const LogicRow& row = ModelFlag != 0 ? kLogicRow10 : kLogicRow;
   auto* const lamps = Get<Grid>(row.lamps);
+  const uint16_t word = states ? 0 : LatestLogicInputWord();  // the tick writes it meanwhile
   for (int b = 0; b < kLampCount; b++) {
     float opacity = 0.0f;
     if (!states)
-      opacity = (LogicInputWord >> b) & 1 ? kLampOn : kLampOff;
+      opacity = (word >> b) & 1 ? kLampOn : kLampOff;
     else if (b < static_cast<int>(std::strlen(states)))
       opacity = states[b] == '1' ? kLampOn : states[b] == '0' ? kLampOff : 0.0f;
     SetChildOpacity(lamps, b, opacity);

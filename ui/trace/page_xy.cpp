@@ -437,7 +437,10 @@ void Page_XY::LayoutPlotArea() {
     DrawCursorLine(1);
     DrawMeasureArrow();
   }
-  TraceArea.XySize = side;
+  {
+    CriticalSectionHold hold(ChannelSetupLock);  // the chart layout may read it on another thread
+    TraceArea.XySize = side;
+  }
   SetupChartLayout();
   ClearChartBuffers();
 }

@@ -81,7 +81,7 @@ void Page_XY::RefreshSidePanelValues() {
     WriteLegendCell(cell, label, value, unit);
   }
 
-  const uint16_t word = LogicInputWord;
+  const uint16_t word = LatestLogicInputWord();  // the tick writes it meanwhile
   auto* const lamps = Get<Panel>(ModelFlag == 0 ? kLamps : kLamps10);
   for (int i = 0; i < kLogicInputCount; i++) SetChildOpacity(lamps, i, (word >> i) & 1 ? kLampOn : kMeterLogicOff);
 }

@@ -146,7 +146,7 @@ void Page_XY::PlaceSquare(bool beside_scale) {
 }
 
 void Page_XY::ApplyScaleVisibility() {
-  const uint8_t bounds = Setup.ParameterTablesShown;
+  const uint8_t bounds = Shared(Setup.ParameterTablesShown);
   const uint8_t multiple = Setup.ScaleLabelsShown;
   if (bounds == 0) {
     for (uint16_t i : {kGrdEchelleX, kTxtEchelleX, kGrdEchelleY, kGrdMaxY, kGrdMinY}) ShowElementPtr(Element(i), 0);

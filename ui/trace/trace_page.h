@@ -44,8 +44,9 @@ extern uint32_t PendingTraceRefresh;  // a trace refresh asked of the refresh ti
 // recording/replay_cursors.h.)
 extern uint8_t LogicOutsideZones;  // screen option: the logic band outside the zones
 // The channels counted for the chart zones (the displayed ones that are
-// valid, in memory output those of the replayed block too).
-extern uint8_t ShownCurveCount;
+// valid, in memory output those of the replayed block too); the zones are
+// also laid out where the columns are drawn on another thread.
+extern std::atomic<uint8_t> ShownCurveCount;
 // The actual height of the logic grid above or below the zones (0 when the
 // band is laid over the chart), kept by the logic grids' size handlers.
 extern float LogicAreaHeight;
@@ -54,8 +55,9 @@ extern uint8_t DisplayTriggerShown;
 extern uint8_t PositionSliderHold;  // the slider stays disabled after a run's end
 // 1 while the page runs as the go/no-go template editor (page 17 from the
 // acquisition page's template key); the status bar, the home page and the end
-// of the memory output clear it.
-extern uint8_t TemplateEditMode;
+// of the memory output clear it (a remote page command on the background
+// thread, while the page reads it).
+extern std::atomic<uint8_t> TemplateEditMode;
 // The channel 0..3 (A1..A4) the go/no-go template editor shows.
 constexpr uint32_t kTemplateViewChannels = 4;
 extern uint32_t TemplateViewChannel;

@@ -22,11 +22,11 @@ uint32_t TraceCursorChannel = 0;
 uint32_t GroupSwitchTick = 0;
 uint32_t PendingTraceRefresh = 0;
 uint8_t LogicOutsideZones = 0;
-uint8_t ShownCurveCount = 0;
+std::atomic<uint8_t> ShownCurveCount{0};
 float LogicAreaHeight = 0.0f;
 uint8_t DisplayTriggerShown = 0;
 uint8_t PositionSliderHold = 0;
-uint8_t TemplateEditMode = 0;
+std::atomic<uint8_t> TemplateEditMode{0};
 uint32_t TemplateViewChannel = 0;
 float MeasureLinePos[2] = {kMeasureLineStartX, kMeasureLineStartY};
 float CursorPanelMargin[2][4] = {{kCursorPanelInset, kCursorPanelInset, 0, 0},

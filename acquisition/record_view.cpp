@@ -82,7 +82,11 @@ void FollowRecordFile() {
 // ---- the live record view ----
 
 void OpenCurrentRecordView() {
-  CurrentGridLayout = &Setup.GridLayout;
+  {
+    // The chart layout reads it on the user interface thread under this lock.
+    CriticalSectionHold hold(ChannelSetupLock);
+    CurrentGridLayout = &Setup.GridLayout;
+  }
   if (ViewReloadState != kReplayIdle) {
     StepReplayView();
     return;

@@ -230,6 +230,9 @@ void ResetRunState() {
 }
 
 void RequestTraceRefresh() {
+  // Also from the remote time base on the background thread, while a page's
+  // run reset writes the same state under the lock.
+  CriticalSectionHold hold(ChannelSetupLock);
   LastDrawnColumn = 65535;
   if (RecordViewActive == 0) ApplyRunDisplaySettings();
 }

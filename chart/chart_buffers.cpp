@@ -199,6 +199,11 @@ void AllocDrawingBuffers() {
 }
 
 void ClearChartBuffers() {
+  // The background thread redraws the buffers under the channel set-up lock
+  // (the replay steps, a run's reset), while a page clears them on the user
+  // interface thread (a size change of the XY plot cleared them under a
+  // redraw of the replay).
+  CriticalSectionHold hold(ChannelSetupLock);
   if (ChartWorkBuffer != nullptr) {
     std::memset(ChartWorkBuffer, 0, FrameBytes);
     std::memset(ChartFrameBuffer, 0, FrameBytes);

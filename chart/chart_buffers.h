@@ -8,8 +8,8 @@
 // and is the only buffer presented. Pixels are ColorToArgb of a colour word (core/colour_word.h);
 // a cleared pixel is 0, transparent black.
 //
-// Threads: drawn on the UI thread (the background thread only requests
-// redraws); TraceSurfaceLock guards only the copy into TraceSurface.
+// Threads: drawn on the UI thread, and by the background's replay steps and run resets under
+// ChannelSetupLock (ClearChartBuffers takes it); TraceSurfaceLock guards only the TraceSurface copy.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -303,7 +303,8 @@ uint32_t SaveConfigFiles() {
   if (AppConfigChanged) SaveConfApp();
   if (SaveFileHandle != 0) OpenRecordFileAtEnd();
   Prefs.BrowseVolume = 1;
-  Prefs.FileContext = 0;
+  // The background thread may still end a run (and set it) meanwhile.
+  Shared(Prefs.FileContext) = 0;
   uint32_t error = SaveSetupFile();
   const uint32_t prefs_error = SavePrefsFile();
   if (error == 0) error = prefs_error;

@@ -197,7 +197,7 @@ void SaveMemoryRecordToFile() {
     return;
   }
   ExportFromMemory = 1;
-  Prefs.FileContext = 1;
+  Shared(Prefs.FileContext) = 1;  // the status text reads it on the user-interface thread
   SetZoomWholeSpan();
   if (FindHighestRecordNumber() != 0 || NextFreeRecordFileName() != 0) {
     // The folder could not be listed: no number is guessed.

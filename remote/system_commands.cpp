@@ -20,6 +20,7 @@
 #include "acquisition/run_key.h"
 #include "acquisition/text_markers.h"
 #include "chart/text_print.h"
+#include "core/engine_locks.h"
 #include "core/file_access.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
@@ -181,6 +182,9 @@ void OnRemoteQueryStatus() { ReplyWithEntry(kEntryStatusItem); }
 // Line 0, then LF and each further line that is not empty: the reply always
 // holds three LF before its final one.
 void OnRemoteQueryStatusItem() {
+  // The lines are written by the status bar and the record view's steps
+  // under the channel set-up lock.
+  CriticalSectionHold hold(ChannelSetupLock);
   if (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) == 0) FormatRunStatusLines();
   char* out = ReplyItemText;
   const char* end = ReplyItemText + kReplyItemTextSize - 1;

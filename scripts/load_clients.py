@@ -58,7 +58,7 @@ class CommandPort:
     # replaced connects again, a while later, so each keeps it for a time.
     def reopen(self):
         self.s.close()
-        time.sleep(random.uniform(1.0, 4.0))
+        time.sleep(random.uniform(0.2, 1.0))
         self.open()
 
     def send(self, text):
@@ -160,29 +160,26 @@ DISPLAY_COMMANDS = [
 
 
 def display_client():
-    link = None
+    # Each visit takes the link for a second or so (the port serves one
+    # client at a time, the newest), sends a few display commands, each
+    # followed by a query whose answer says the interpreter has run it, and
+    # leaves; the next visit comes a while later.
     while not stop.is_set():
+        time.sleep(random.uniform(0.5, 2.5))
         try:
-            if link is None:
-                link = CommandPort()
-            # Each command shows a page again: a pace the user interface
-            # keeps up with, also in the ThreadSanitizer build.
-            for _ in range(random.randint(2, 6)):
-                link.send(random.choice(DISPLAY_COMMANDS) + "\n")
-                time.sleep(random.uniform(0.5, 3.0))
-            reply = link.ask("SCREEN ?\n")
-            note("display", reply.startswith(":SCREEN"))
-            if random.random() < 0.3:  # leave, and come back later
-                link.reopen()
+            link = CommandPort()
+            try:
+                for _ in range(random.randint(1, 3)):
+                    link.send(random.choice(DISPLAY_COMMANDS) + "\n")
+                    reply = link.ask("SCREEN ?\n")
+                    note("display", reply.startswith(":SCREEN"))
+                    # A pace the user interface keeps up with, also in the
+                    # ThreadSanitizer build: each command shows a page again.
+                    time.sleep(random.uniform(0.2, 0.8))
+            finally:
+                link.s.close()
         except OSError:
             note("display", False)
-            if link is not None:
-                link.s.close()
-            link = None
-            time.sleep(random.uniform(1.0, 4.0))
-    if link is not None:
-        link.s.close()
-
 
 link = CommandPort()
 link.send("MODE FILE\n")

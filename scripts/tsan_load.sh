@@ -62,10 +62,18 @@ done
 stuck=0
 if kill -0 "$pid" 2>/dev/null; then
   stuck=1
+  # Where each thread waits, for the report below.
+  if command -v gdb >/dev/null; then
+    gdb -batch -p "$pid" -ex "thread apply all bt 30" >"$work/stacks.txt" 2>&1 || true
+  fi
   kill -KILL "$pid" 2>/dev/null || true
 fi
 wait "$pid" || true
 pid=""
+if [ "$stuck" = 1 ] && [ -s "$work/stacks.txt" ]; then
+  echo "tsan_load: the program was still running a minute after SIGTERM; its threads:"
+  grep -E '^(Thread|#)' "$work/stacks.txt" || true
+fi
 
 races="$(grep -c '^WARNING: ThreadSanitizer' "$log" || true)"
 if [ "$races" != 0 ]; then

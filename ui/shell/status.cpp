@@ -410,6 +410,7 @@ void Status::UpdateRunButtons() {
 }
 
 void Status::UpdateTexts() {
+  std::string lines[3];
   if (PowerAnalysis()) {
     BuildStatusTexts();
     const bool empty = StatusLines[1][0] == '\0';
@@ -428,12 +429,18 @@ void Status::UpdateTexts() {
       FitStatusLines();
       return;
     }
+    for (int n = 0; n < 3; ++n) lines[n] = StatusLines[n];
   } else {
+    // The record view's steps write the run lines and the file progress on
+    // the background thread under the channel set-up lock: the lines are
+    // formatted and taken under it too (both threads wrote them at once).
+    CriticalSectionHold hold(ChannelSetupLock);
     FormatRunStatusLines();
+    for (int n = 0; n < 3; ++n) lines[n] = StatusLines[n];
   }
-  SetChildText(grdStatus_.get(), kStatusLine1, StatusLines[0]);
-  SetChildText(grdStatus_.get(), kStatusLine2, StatusLines[1]);
-  SetChildText(grdStatus_.get(), kStatusLine3, StatusLines[2]);
+  SetChildText(grdStatus_.get(), kStatusLine1, lines[0].c_str());
+  SetChildText(grdStatus_.get(), kStatusLine2, lines[1].c_str());
+  SetChildText(grdStatus_.get(), kStatusLine3, lines[2].c_str());
   FitStatusLines();
 }
 

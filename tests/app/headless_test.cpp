@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/os/data_root.h"
+#include "platform/os/socket.h"
 #include "recording/record_reader.h"
 #include "support/free_ports.h"
 #include "support/peer_process.h"
@@ -209,6 +211,95 @@ TEST_F(Headless, EachServerThatCannotListenSaysWhy) {
         << r.stderr_text;
   EXPECT_EQ(r.stderr_text.find("(Success)"), std::string::npos) << r.stderr_text;
   EXPECT_NE(r.stderr_text.find("(Cannot assign requested address)"), std::string::npos) << r.stderr_text;
+}
+
+// The command port of the running program, as a client sees it: a line
+// asked, the bytes that come back.
+class CommandClient {
+ public:
+  explicit CommandClient(int port_offset) {
+    const auto port = static_cast<uint16_t>(23 + port_offset);
+    for (int i = 0; i < 500 && !s_.Valid(); ++i) {
+      s_ = plat::net::TcpConnect("127.0.0.1", port, 1000);
+      if (!s_.Valid()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    // The remote state is entered on the next background pass.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  bool Connected() const { return s_.Valid(); }
+  bool Send(const std::string& text) {
+    return plat::net::Send(s_, text.data(), text.size(), 5000) == static_cast<int>(text.size());
+  }
+  // Reads until `bytes` have come (or the time runs out), then a while longer
+  // unless `then_ms` is 0: what came after them counts too.
+  std::string Read(size_t bytes, int within_ms, int then_ms = 0) {
+    std::string got;
+    char buf[4096];
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(within_ms);
+    while (got.size() < bytes && std::chrono::steady_clock::now() < until) {
+      const int n = plat::net::Recv(s_, buf, sizeof buf, 100);
+      if (n == plat::net::kClosed || n == plat::net::kError) return got;
+      if (n > 0) got.append(buf, static_cast<size_t>(n));
+    }
+    for (int n; then_ms > 0 && (n = plat::net::Recv(s_, buf, sizeof buf, then_ms)) > 0;)
+      got.append(buf, static_cast<size_t>(n));
+    return got;
+  }
+  std::string AskLine(const std::string& line) {
+    if (!Send(line + "\n")) return {};
+    std::string got;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (got.find('\n') == std::string::npos && std::chrono::steady_clock::now() < until) got += Read(1, 1000);
+    return got;
+  }
+
+ private:
+  plat::net::Socket s_;
+};
+
+// Headless, nothing formats the time on screen: the clock the remote hour
+// query reads runs all the same, two seconds later it shows two more.
+TEST_F(Headless, TheRemoteClockRunsWithoutAWindow) {
+  int first = -1, second = -1;
+  std::string replies;
+  const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [&](int port_offset) {
+    CommandClient c(port_offset);
+    ASSERT_TRUE(c.Connected());
+    const auto seconds_of_day = [&] {
+      const std::string reply = c.AskLine("HOURS ?");
+      replies += reply;
+      int h = -1, m = -1, s = -1;
+      if (std::sscanf(reply.c_str(), ":HOURS %d,%d,%d", &h, &m, &s) != 3) return -1;
+      return h * 3600 + m * 60 + s;
+    };
+    first = seconds_of_day();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    second = seconds_of_day();
+  });
+  EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
+  ASSERT_GE(first, 0) << replies;
+  ASSERT_GE(second, 0) << replies;
+  // Two seconds, give or take the second boundaries and a slow reply.
+  const int moved = (second - first + 86400) % 86400;
+  EXPECT_GE(moved, 2) << replies;
+  EXPECT_LE(moved, 4) << replies;
+}
+
+// A hundred block queries in one send, as a client that does not wait for
+// each block: a hundred blocks of 1,024 bytes come back, and nothing more.
+TEST_F(Headless, BackToBackBlockQueriesAreAllAnswered) {
+  constexpr size_t kQueries = 100, kBlockBytes = 1024;
+  size_t got = 0;
+  const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [&](int port_offset) {
+    CommandClient c(port_offset);
+    ASSERT_TRUE(c.Connected());
+    std::string burst;
+    for (size_t i = 0; i < kQueries; ++i) burst += "RDCBINARY\n";
+    ASSERT_TRUE(c.Send(burst));
+    got = c.Read(kQueries * kBlockBytes, 30000, 1000).size();
+  });
+  EXPECT_EQ(r.exit_code, 0) << r.stderr_text;
+  EXPECT_EQ(got, kQueries * kBlockBytes);
 }
 
 // A fast run on the external sampling clock (20 kHz from the hardware file):

@@ -1,7 +1,11 @@
 // The Modbus TCP server against real clients: mbpoll and pymodbus (each its
-// own process), and hand-made frames where the timing of a stop matters.
+// own process), libmodbus masters, and hand-made frames where the timing of a
+// stop matters.
 #include "remote/modbus_server.h"
 
+#include <modbus.h>
+
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -294,11 +298,41 @@ TEST(ModbusServer, AStartWhileAnOldClientIsServedEndsItFirst) {
   EXPECT_EQ(threads, 2);
 }
 
+// A libmodbus master on the port: polls two input registers without a pause
+// until a read fails (the server let it go) or it is told to stop.
+class PollingMaster {
+ public:
+  explicit PollingMaster(uint16_t port) : thread_([this, port] { Run(port); }) {}
+  ~PollingMaster() {
+    stop_ = true;
+    thread_.join();
+  }
+  int Polls() const { return polls_.load(); }
+  bool LetGo() const { return let_go_.load(); }
+
+ private:
+  void Run(uint16_t port) {
+    modbus_t* ctx = modbus_new_tcp("127.0.0.1", port);
+    modbus_set_response_timeout(ctx, 2, 0);
+    if (modbus_connect(ctx) == 0) {
+      uint16_t registers[2];
+      while (!stop_ && modbus_read_input_registers(ctx, 8, 2, registers) == 2) ++polls_;
+      let_go_ = !stop_;
+    }
+    modbus_close(ctx);
+    modbus_free(ctx);
+  }
+  std::atomic<bool> stop_{false};
+  std::atomic<int> polls_{0};
+  std::atomic<bool> let_go_{false};
+  std::thread thread_;
+};
+
 // The port changes as a recalled setup or the Modbus window changes it
-// (under their locks), while masters stay connected: a pymodbus master that
-// polls without a pause, and one that keeps its connection and sends
-// nothing. The server moves to the new port all the same, lets the
-// connected masters go, and answers on the new port.
+// (under their locks), while masters stay connected: a libmodbus and a
+// pymodbus master that poll without a pause, and one that keeps its
+// connection and sends nothing. The server moves to the new port all the
+// same, lets the connected masters go, and answers on the new port.
 TEST(ModbusServer, APortChangeTakesEffectWhileMastersStayConnected) {
   qar_test::TempRoot root;
   qar_test::ResetRecordingState();  // no run: the recall is taken
@@ -339,12 +373,17 @@ TEST(ModbusServer, APortChangeTakesEffectWhileMastersStayConnected) {
     char line[256] = {};
     ASSERT_NE(std::fgets(line, sizeof line, poller), nullptr);
     ASSERT_STREQ(line, "polling\n");
+    PollingMaster master(from);
+    ASSERT_TRUE(WaitUntil([&] { return master.Polls() > 0; }, 10000));
     way.move(to);
     EXPECT_TRUE(WaitUntil([&] { return ModbusListenPort() == to; }, 10000));
     // The masters of the old port were let go; the new port answers.
     char b;
     EXPECT_EQ(plat::net::Recv(idle, &b, 1, 5000), plat::net::kClosed);
+    EXPECT_TRUE(WaitUntil([&] { return master.LetGo(); }, 10000)) << master.Polls() << " polls";
     EXPECT_EQ(server.Pymodbus("inputs:8:1"), "0\n");
+    PollingMaster on_new_port(to);
+    EXPECT_TRUE(WaitUntil([&] { return on_new_port.Polls() > 0; }, 10000));
     while (std::fgets(line, sizeof line, poller)) {}
     ::pclose(poller);
     to = first;

@@ -129,12 +129,16 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
   Pump();
   EXPECT_EQ(graticule->GetMargin().left, 0.0f);
   EXPECT_FLOAT_EQ(graticule->GetWidth(), w);
+  // "514.8ms" would run into "572ms", the end label moved in to stand whole:
+  // it is left out, and the view's end keeps its time.
   for (int i = 0; i <= 10; i++) {
     char text[32] = {};
     FormatTimeValue(text, float(i * w * 100.0));
-    EXPECT_EQ(Label(page, i), text) << i;
-    if (i > 0 && i < 10) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+    EXPECT_EQ(Label(page, i), i == 9 ? "" : text) << i;
+    if (i > 0 && i < 9) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
   }
+  EXPECT_LT(Child(page, "grdEchelleXFt", 8)->BoundsInRoot().x + Child(page, "grdEchelleXFt", 8)->BoundsInRoot().width,
+            Child(page, "grdEchelleXFt", 10)->BoundsInRoot().x);
   // The two edge labels stand inside the chart, from and to their edge,
   // where the legend and the buttons hide nothing of them.
   const plat::xaml::Rect first = Child(page, "grdEchelleXFt", 0)->BoundsInRoot();
@@ -156,7 +160,8 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
   page->UpdateTimeBaseCaption();
   Pump();
   EXPECT_FLOAT_EQ(graticule->GetMargin().left, -w * 0.03f);
-  for (int i = 1; i < 10; i++) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+  for (int i = 1; i < 10; i++)
+    if (!Label(page, i).empty()) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
   // The last graduation is inside the chart now, too near its right edge for
   // a label centred under it to stand whole: the label ends at the edge.
   const plat::xaml::Rect moved = graticule->BoundsInRoot();

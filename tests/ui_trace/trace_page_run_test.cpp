@@ -50,6 +50,18 @@ constexpr const char* kHardware =
     "input.A1 = sine 2 1\ninput.A2 = square 1 0.5\ninput.A3 = triangle 3 2\ninput.A4 = dc 1.5\n"
     "logic.DI1 = square 1000\n";
 
+// The time axis's labels read as texts of their own: between two neighbours
+// stand a few pixels of the ground, or "959.9ms" and "1.16s" read as one.
+void ExpectAxisLabelsApart(const plat::xaml::UIElement* axis, const std::string& what) {
+  constexpr float kGap = 3.0f;
+  std::vector<Rect> boxes;
+  for (const auto* t : qar_test::ShownTexts(axis)) boxes.push_back(qar_test::BoxInRoot(t, t->GlyphBounds()));
+  std::sort(boxes.begin(), boxes.end(), [](const Rect& a, const Rect& b) { return a.x < b.x; });
+  for (size_t i = 1; i < boxes.size(); i++)
+    EXPECT_GE(boxes[i].x - (boxes[i - 1].x + boxes[i - 1].width), kGap)
+        << what << ": the labels at x " << boxes[i - 1].x << " and " << boxes[i].x << " touch";
+}
+
 // A number as a text shows it, and half a unit of its last decimal.
 struct Shown {
   double value = NAN;
@@ -420,6 +432,7 @@ TEST_F(TracePageRun, EveryTimeAxisLabelReadsWholeAtEveryZoom) {
     const uint32_t* frame = VisualHost->Frame();
     for (const auto* t : texts) qar_test::ExpectReadable(frame, t, view);
     qar_test::ExpectApart(texts, view);
+    ExpectAxisLabelsApart(El(page, "grdEchelleXFt"), view);
   };
   const std::pair<uint16_t, uint16_t> windows[] = {{137, 291}, {3, 977}, {402, 430}, {0, 1000}};
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
@@ -695,6 +708,7 @@ TEST_F(RecordViewCursors, EachCursorNamesTheTimeWhereItsLineStandsAfterEveryMove
     page = dynamic_cast<Page_Ft*>(ShownPage());
     ASSERT_NE(page, nullptr);
     ExpectCursorsNameTheirLines(page, a3, m.what);
+    ExpectAxisLabelsApart(El(page, "grdEchelleXFt"), m.what);
   }
   // The zoom steps did move the active cursors within the window.
   EXPECT_NE(TimeCursor[0], before[0]);
@@ -705,6 +719,7 @@ TEST_F(RecordViewCursors, EachCursorNamesTheTimeWhereItsLineStandsAfterEveryMove
     page = dynamic_cast<Page_Ft*>(ShownPage());
     ASSERT_NE(page, nullptr);
     ExpectCursorsNameTheirLines(page, a3, language == kLangEnglish ? "English" : "French");
+    ExpectAxisLabelsApart(El(page, "grdEchelleXFt"), language == kLangEnglish ? "English" : "French");
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_zoomed_cursors_" +
                                     std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "acquisition/recorder_state.h"
 #include "acquisition/replay_window.h"
@@ -63,6 +64,7 @@ constexpr size_t kClockLabelSize = 32;
 constexpr size_t kTriggerCaptionSize = 100;
 constexpr float kMarkSize = 5.0f;
 constexpr float kMarkHalfHeight = 2.5f;
+constexpr double kLabelGap = 6.0;  // pixels between two labels of the axis
 
 // The time-per-division text of a speed index; one beyond the list reads its
 // nearest end.
@@ -77,19 +79,41 @@ bool Usable(float quantity) { return std::isfinite(quantity) && quantity != 0.0f
 // and moved in only as far as it takes to stand whole on the chart: a label
 // at or near an edge would be cut by its column otherwise (the legend and
 // the button column stand beside the chart). x runs from the chart's left
-// edge; column c of the axis starts at axis_left + c x division.
+// edge; column c of the axis starts at axis_left + c x division. Where an
+// end label moved in would run into its neighbour, the neighbour is left
+// out (the two would read as one text, "959.9ms1.16s"): the ends of the
+// view keep their times.
 void PlaceLabels(Grid* axis, double division, double grid_left, double axis_left, double width) {
   using plat::xaml::HorizontalAlignment;
   using plat::xaml::TextBlock;
   int count = 0;
   if (HrFailed(GetChildCount(axis, &count))) return;
   const int labels = std::min(count, kAxisLabelCount);
+  struct Placed {
+    int index;
+    double left, text;
+  };
+  std::vector<Placed> shown;
   for (int i = 0; i < labels; i++) {
     plat::xaml::Ref<TextBlock> label;
-    if (GetChildTextBlock(axis, i, &label) != kHrOk) continue;
+    if (GetChildTextBlock(axis, i, &label) != kHrOk || label->GetText().empty()) continue;
     const double text = plat::xaml::MeasureText(label->GetText(), plat::xaml::ResolveFont(label.get())).width;
     const double graduation = grid_left + i * division;
-    const double left = std::clamp(graduation - text / 2.0, 0.0, std::max(0.0, width - text));
+    shown.push_back({i, std::clamp(graduation - text / 2.0, 0.0, std::max(0.0, width - text)), text});
+  }
+  const auto crowded = [](const Placed& a, const Placed& b) { return a.left + a.text + kLabelGap > b.left; };
+  if (shown.size() >= 3 && crowded(shown[0], shown[1])) {
+    SetChildText(axis, shown[1].index, "");
+    shown.erase(shown.begin() + 1);
+  }
+  if (shown.size() >= 3 && crowded(shown[shown.size() - 2], shown.back())) {
+    SetChildText(axis, shown[shown.size() - 2].index, "");
+    shown.erase(shown.end() - 2);
+  }
+  for (const Placed& p : shown) {
+    plat::xaml::Ref<TextBlock> label;
+    if (GetChildTextBlock(axis, p.index, &label) != kHrOk) continue;
+    const double text = p.text, left = p.left;
     // The columns the label stands in (the live caption's spans three).
     const int first = label->GetGridColumn(), end = first + std::max(1, label->GetGridColumnSpan());
     const double column_left = axis_left + first * division;

@@ -328,7 +328,11 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
     while (!done() && std::chrono::steady_clock::now() < until)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
   };
+  // The real time the run could have sampled in: from the start command to
+  // the last growth of the file seen.
+  std::chrono::steady_clock::time_point sent_on, grown_last;
   const ProgramRun r = RunAndSignal(dir_, {}, SIGTERM, [&](int port_offset) {
+    sent_on = std::chrono::steady_clock::now();
     ASSERT_TRUE(SendCommand(port_offset, "RECord ON"));
     wait_for([&] { return ReadAll(path).size() > 96u; });
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
@@ -338,6 +342,7 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1000));
       const size_t now = ReadAll(path).size();
       const bool still = now == last;
+      if (!still) grown_last = std::chrono::steady_clock::now();
       last = now;
       return still;
     });
@@ -357,9 +362,11 @@ TEST_F(Headless, AFastRunOnTheExternalClockRecordsAReadableFile) {
   ASSERT_EQ(data % 2, 0u);
   const uint64_t scans = data / 2;
   // Most of a second at 20 kHz (the program's start of the run and its end
-  // take their share of real time).
+  // take their share of real time), and never more than the clock gives in
+  // the time the run was going: a loaded host may take the stop late.
+  const double going = std::chrono::duration<double>(grown_last - sent_on).count();
   EXPECT_GT(scans, 10000u);
-  EXPECT_LT(scans, 40000u);
+  EXPECT_LE(double(scans), 20000.0 * going) << going << " s";
   uint16_t lo = 65535, hi = 0;
   for (uint64_t i = 0; i < scans; ++i) {
     const uint16_t w = At<uint16_t>(rec, offset + 2 * i);

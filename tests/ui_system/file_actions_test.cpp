@@ -719,7 +719,8 @@ TEST_F(RecordOpening, TheStatusBarRangeMarkFollowsTheRecordViewAsItScrolls) {
       return std::pair<double, std::pair<double, double>>{b.x + b.width / 2,
                                                           SecondsAfter(" =" + UiDriver::TextUtf8(l), "=")};
     };
-    const auto [xa, ta] = label(1);
+    // Label 1 is left out when the first label, moved in, would run into it.
+    const auto [xa, ta] = label(UiDriver::TextUtf8(axis->Children().At(1)).empty() ? 2 : 1);
     const auto [xb, tb] = label(5);
     ASSERT_FALSE(std::isnan(ta.first) || std::isnan(tb.first));
     const double chart_x = Find<plat::xaml::Grid>(page, "grdFt")->BoundsInRoot().x;

@@ -85,7 +85,8 @@ def cell(pad, suffix, row, column, sizes, samples, full):
     """A cell grid and its button: children label, name, value grid, black
     data area, two vertical and one horizontal line, minimum, maximum. The
     value grid's unit row lies under the value's lower part, so that the
-    large value fonts fit the height of their cells."""
+    large value fonts fit the height of their cells; the unit has a column of
+    its own at the right, so that no value runs under it."""
     name_size, value_size, unit_size, minmax_size = sizes
     label, chan_name, value, unit, low, high = samples
     where = f'Grid.Row="{row}" Grid.Column="{column}"'
@@ -98,10 +99,10 @@ def cell(pad, suffix, row, column, sizes, samples, full):
                 ' Margin="4,0,0,0" VerticalAlignment="Center"')
     value_align = "Left" if full else "Center"
     out += (f'{p2}<Grid x:Name="grdDMMValue{suffix}" Grid.Row="1" Grid.Column="1" Background="#FF000000">\n'
-            + definitions(p2 + "  ", ("*", "Auto"), ())
+            + definitions(p2 + "  ", ("*", "Auto"), ("*", "Auto"))
             + text(p2 + "  ", 'Grid.RowSpan="2"', value, value_size, CAPTION,
                    f' Margin="4,0,4,0" HorizontalAlignment="{value_align}" VerticalAlignment="Center"')
-            + text(p2 + "  ", 'Grid.Row="1"', unit, unit_size, CAPTION,
+            + text(p2 + "  ", 'Grid.Row="1" Grid.Column="1"', unit, unit_size, CAPTION,
                    ' Margin="4,0,4,0" HorizontalAlignment="Right" VerticalAlignment="Bottom"')
             + f'{p2}</Grid>\n')
     out += (f'{p2}<Rectangle Grid.Column="1" Grid.ColumnSpan="3" Grid.RowSpan="2" Canvas.ZIndex="-1" '

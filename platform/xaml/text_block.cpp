@@ -1,6 +1,7 @@
 #include "platform/xaml/text_block.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/xaml/frame_damage.h"
 #include "platform/xaml/render_context.h"
@@ -71,6 +72,12 @@ void TextBlock::SetUnderline(bool u) {
   underline_ = u;
   InvalidateVisual();
 }
+void TextBlock::SetShrinkToFit(bool s) {
+  if (shrink_to_fit_ == s) return;
+  shrink_to_fit_ = s;
+  InvalidateMeasure();
+  InvalidateVisual();
+}
 void TextBlock::SetPadding(Thickness p) {
   if (padding_ == p) return;
   padding_ = p;
@@ -79,12 +86,25 @@ void TextBlock::SetPadding(Thickness p) {
 
 Size TextBlock::MeasureOverride(Size c) {
   TextLayout& l = Layout();
-  l.SetFont(ResolveFont(this));
+  FontSpec font = ResolveFont(this);
+  l.SetFont(font);
   l.SetText(text_);
   l.SetUnderline(underline_);
   l.SetWrap(wrap_ == TextWrapping::Wrap);
   l.SetWidth(wrap_ == TextWrapping::Wrap ? std::max(0.0f, c.width - padding_.Horizontal()) : -1);
-  const Size e = l.Extent();
+  Size e = l.Extent();
+  const float room = c.width - padding_.Horizontal();
+  if (shrink_to_fit_ && wrap_ != TextWrapping::Wrap && std::isfinite(room) && room > 0) {
+    // The width follows the size closely (unhinted glyphs): a second step
+    // takes up what the first leaves.
+    constexpr float kSmallest = 1.0f;
+    for (int step = 0; step < 2 && e.width > room && font.size > kSmallest; step++) {
+      font.size = std::max(kSmallest, font.size * room / e.width);
+      l.SetFont(font);
+      e = l.Extent();
+    }
+  }
+  drawn_size_ = font.size;
   return Size{e.width + padding_.Horizontal(), e.height + padding_.Vertical()};
 }
 

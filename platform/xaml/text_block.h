@@ -36,6 +36,12 @@ class TextBlock : public FrameworkElement {
   void SetUnderline(bool u);
   Thickness GetPadding() const { return padding_; }
   void SetPadding(Thickness p);
+  // A one-line text that shrinks its font, below its size, when it is wider
+  // than the room it is measured in, so that it shows whole (off by default).
+  bool GetShrinkToFit() const { return shrink_to_fit_; }
+  void SetShrinkToFit(bool s);
+  // The size the text is drawn at after the last measure.
+  float DrawnFontSize() const { return drawn_size_; }
 
   const TextProperties* OwnTextProperties() const override { return &props_; }
   void Render(RenderContext& rc) const override;
@@ -58,6 +64,8 @@ class TextBlock : public FrameworkElement {
   TextAlignment align_ = TextAlignment::Left;
   TextWrapping wrap_ = TextWrapping::NoWrap;
   bool underline_ = false;
+  bool shrink_to_fit_ = false;
+  float drawn_size_ = 0;
   Thickness padding_;
   mutable std::unique_ptr<TextLayout> layout_;
 };

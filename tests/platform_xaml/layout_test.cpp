@@ -292,6 +292,36 @@ TEST(Layout, TextMeasuresTheSameEverywhere) {
   EXPECT_GT(a->DesiredSize().height, 40);
 }
 
+TEST(Layout, AShrinkingTextFitsItsColumnAndKeepsItsSizeWhenItFits) {
+  Ref<Grid> g = Grid::Create();
+  g->ColumnDefinitions().Add(ColumnDefinition::Create(Px(120)).get());
+  g->ColumnDefinitions().Add(ColumnDefinition::Create(GridLength::Auto()).get());
+  Ref<TextBlock> value = TextBlock::Create();
+  value->SetText(u"<-10.00000");
+  value->SetFontSize(40);
+  value->SetShrinkToFit(true);
+  Ref<TextBlock> unit = TextBlock::Create();
+  unit->SetText(u"V");
+  unit->SetFontSize(20);
+  unit->SetGridColumn(1);
+  g->Children().Add(value.get());
+  g->Children().Add(unit.get());
+  g->SetHorizontalAlignment(HorizontalAlignment::Left);
+  UpdateLayout(g.get(), Size{400, 100});
+  EXPECT_LT(value->DrawnFontSize(), 40);
+  EXPECT_GT(value->DrawnFontSize(), 10);
+  const Rect ink = value->GlyphBounds();
+  EXPECT_LE(ink.x + ink.width, 120.5f);  // whole, and clear of the unit's column
+  // A short value keeps the size it is given; a wrapping text never shrinks.
+  value->SetText(u"1.5");
+  UpdateLayout(g.get(), Size{400, 100});
+  EXPECT_EQ(value->DrawnFontSize(), 40);
+  value->SetText(u"<-10.00000 <-10.00000");
+  value->SetTextWrapping(TextWrapping::Wrap);
+  UpdateLayout(g.get(), Size{400, 100});
+  EXPECT_EQ(value->DrawnFontSize(), 40);
+}
+
 TEST(Layout, LoadedThenSizeChangedParentsFirst) {
   std::vector<std::string> log;
   Ref<Grid> root = Grid::Create();

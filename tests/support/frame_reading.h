@@ -184,15 +184,17 @@ inline void ExpectReadable(const uint32_t* frame, const plat::xaml::UIElement* e
   const TextOnFrame r = ReadTextOnFrame(frame, t);
   EXPECT_FALSE(r.cut) << what << ": cut: " << Describe(r);
   EXPECT_GE(r.contrast, 4.5) << what << ": " << Describe(r);
-  if (under == Under::kNothing) EXPECT_EQ(r.foreign, 0) << what << ": something over the text: " << Describe(r);
+  if (under == Under::kNothing) {
+    EXPECT_EQ(r.foreign, 0) << what << ": something over the text: " << Describe(r);
+  }
 }
 
 // The text elements under an element that show a text (visible, not
-// transparent), in drawing order.
+// transparent, some glyph drawn: a blank shows none), in drawing order.
 inline void CollectShownTexts(const plat::xaml::UIElement* e, std::vector<const plat::xaml::TextBlock*>* out) {
   if (!e || !e->IsVisible() || e->GetOpacity() <= 0.0f) return;
   if (auto* t = dynamic_cast<const plat::xaml::TextBlock*>(e))
-    if (!t->GetText().empty()) out->push_back(t);
+    if (!t->GlyphBounds().Empty()) out->push_back(t);
   for (size_t i = 0; i < e->VisualChildCount(); i++) CollectShownTexts(e->VisualChild(i), out);
 }
 inline std::vector<const plat::xaml::TextBlock*> ShownTexts(const plat::xaml::UIElement* e) {

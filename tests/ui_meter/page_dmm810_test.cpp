@@ -4,6 +4,7 @@
 // Reset Min/Max, the logic inputs and the 200 ms refresh.
 #include "ui/meter/page_dmm810.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +33,9 @@
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
+#include "platform/xaml/text_layout.h"
 #include "support/engine_harness.h"
+#include "support/frame_reading.h"
 #include "support/nominal_calibration.h"
 #include "support/ui_driver.h"
 #include "ui/shell/app_shell.h"
@@ -398,43 +401,80 @@ TEST_F(MultimeterPage, InNetworkAnalysisModeTheFirstTickStopsTheTimer) {
   EXPECT_EQ(Cell(G(CellName(1, 1))), before);
 }
 
-TEST_F(MultimeterPage, DrawnCellsInBothLanguages) {
+// Every grid the page chooses, drawn in both languages with the widest
+// values a cell shows (a +-10 V input at the bottom of its range reads
+// "<-10.00000"): each cell's texts read whole on the frame, none over
+// another, the value beside its unit; a value that fits keeps the cell's
+// font size. The black data area holds the bright value.
+TEST_F(MultimeterPage, DrawnCellsReadWholeInEveryGridAndBothLanguages) {
   const std::filesystem::path dir = std::filesystem::path(QAR_BINARY_DIR) / "ui-pictures";
   std::filesystem::create_directories(dir);
   struct Case {
-    const char* file;
-    std::vector<int> channels;
-    int grid;
+    const char* file;  // the picture, when one is kept
+    int grid;          // the cells of the grid (24: grdDMMValues)
+    float value_size;  // the layout's font size of the values
   };
-  std::vector<int> all;
-  for (int c = 0; c < 20; c++) all.push_back(c);
-  for (int c = 204; c < 208; c++) all.push_back(c);
-  const Case cases[] = {{"page_dmm810_three", {0, 5, 9}, 3}, {"page_dmm810_full", all, 24}};
+  const Case cases[] = {{"page_dmm810_one", 1, 130},
+                        {"page_dmm810_three", 3, 100},
+                        {nullptr, 6, 60},
+                        {nullptr, 8, 60},
+                        {nullptr, 14, 40},
+                        {"page_dmm810_21", 21, 40},
+                        {"page_dmm810_23", 23, 35},
+                        {"page_dmm810_full", 24, 26}};
+  // The group's slots: A1..A20, FA1..FA4.
+  std::vector<int> slots;
+  for (int c = 0; c < 20; c++) slots.push_back(c);
+  for (int c = 204; c < 208; c++) slots.push_back(c);
+  for (int ch = 0; ch < 20; ch++) {
+    ChannelMinTable[ch] = -10.0f;
+    ChannelMaxTable[ch] = 10.0f;
+    ChannelWordGain[ch] = 20.0f / 65536.0f;
+    ChannelWordOffset[ch] = -10.0f;
+    ChannelDecimals[ch] = 4;  // and the extra decimal of the live value
+    SetLive(ch, (ch * 3449) % 65536);
+    RawMinimum[ch] = uint16_t(1000 * ch);
+    RawMaximum[ch] = uint16_t(65535 - 1000 * ch);
+  }
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(language);
     for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(c.grid) + " cells, " + (language == kLangFrench ? "French" : "English"));
       ChannelSelection& s = ::Setup.ValidChannels;
       ChannelSetClear(s.Set);
       s.FunctionChannelsOn = 1;
-      for (int ch : c.channels) ChannelSetAdd(s.Set, uint8_t(ch));
-      for (int ch = 0; ch < 20; ch++) {
-        SetLive(ch, uint16_t(3000 * (ch + 1)));
-        RawMinimum[ch] = uint16_t(2000 * (ch + 1));
-        RawMaximum[ch] = uint16_t(3200 * (ch + 1));
-      }
+      // The first slots acquired, or every fourth for a grid of few cells.
+      const int step = c.grid <= 6 ? 4 : 1;
+      for (int i = 0, n = 0; n < c.grid; i += step, n++) ChannelSetAdd(s.Set, uint8_t(slots[size_t(i)]));
       Show();
       ASSERT_EQ(VisibleGrid(), c.grid);
       EXPECT_FALSE(DmmPage->FindName<plat::xaml::TextBlock>("txtClassName"));
-      const std::string path =
-          (dir / (std::string(c.file) + (language == kLangFrench ? "_fr" : "_en") + ".png")).string();
-      ASSERT_TRUE(VisualHost->SavePng(path));
-      // The black data area of each cell, with bright value text in it.
+      VisualHost->UpdateLayoutNow();
+      const uint32_t* frame = VisualHost->Frame();
+      if (c.file) {
+        ASSERT_TRUE(VisualHost->SavePng(
+            (dir / (std::string(c.file) + (language == kLangFrench ? "_fr" : "_en") + ".png")).string()));
+      }
       for (int i = 1; i <= c.grid; i++) {
-        Grid* values = G("grdDMMValue" + (c.grid == 24 ? (i <= 20 ? std::to_string(i) : "FA" + std::to_string(i - 20))
-                                                       : "31" + std::to_string(i)));
-        VisualHost->UpdateLayoutNow();
+        Grid* cell = G(CellName(c.grid, i));
+        auto* values = dynamic_cast<Grid*>(Child(cell, 2));
+        auto* value = dynamic_cast<plat::xaml::TextBlock*>(Child(values, 0));
+        ASSERT_NE(value, nullptr);
+        const std::string what = "cell " + std::to_string(i) + " \"" + TextOf(value) + "\"";
+        const std::vector<const plat::xaml::TextBlock*> texts = qar_test::ShownTexts(cell);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end()) << what;
+        for (const plat::xaml::TextBlock* t : texts) qar_test::ExpectReadable(frame, t, what + ": " + TextOf(t));
+        qar_test::ExpectApart(texts, what);
+        // The value keeps its size when it fits beside its unit.
+        const float room = values->ColumnDefinitions().At(0)->GetActualWidth() - value->GetMargin().Horizontal();
+        const float natural =
+            plat::xaml::MeasureText(value->GetText(), {value->GetFontFamily(), c.value_size, value->GetFontWeight()})
+                .width;
+        if (natural <= room) {
+          EXPECT_FLOAT_EQ(value->DrawnFontSize(), c.value_size) << what;
+        }
+        // The black data area, with the bright value in it.
         const plat::xaml::Rect r = values->BoundsInRoot();
-        const uint32_t* frame = VisualHost->Frame();
         int dark = 0, bright = 0;
         ASSERT_LE(r.x + r.width, float(plat::screen::kWidth));
         for (int y = int(r.y); y < int(r.y + r.height); y++)
@@ -444,8 +484,8 @@ TEST_F(MultimeterPage, DrawnCellsInBothLanguages) {
             if (level < 30) dark++;
             if (level > 200) bright++;
           }
-        EXPECT_GT(dark, int(r.width * r.height / 2)) << path << " cell " << i;
-        EXPECT_GT(bright, 10) << path << " cell " << i;
+        EXPECT_GT(dark, int(r.width * r.height / 2)) << what;
+        EXPECT_GT(bright, 10) << what;
       }
     }
   }

@@ -38,6 +38,7 @@
 #include "ui/shell/live_instances.h"
 #include "ui/shell/locked_setters.h"
 #include "ui/shell/shared_xaml_objects.h"
+#include "ui/shell/text_colours.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
 
@@ -140,6 +141,7 @@ class Page_DMM810 final : public CustomUserControl {
   void BindCellGrid(int n);
   void UpdateCellColors();
   void SetHeaderTexts();
+  void PrepareCellTexts();
   void ShowGroupName(uint32_t group_id);
   void WriteCell(plat::xaml::Grid* cell, int32_t channel, const ChannelSelection& selection);
 
@@ -257,7 +259,36 @@ void Page_DMM810::ShowGroupName(uint32_t group_id) {
   SetCellText(grdTab_.get(), kTabCaption, name, kGroupNameSize - 5);  // at most 27 characters
 }
 
+// The values and extremes keep their cells' font sizes while they fit their
+// columns: a wider one (up to the 11 and 15 characters a cell holds) shrinks
+// to show whole rather than run under its unit or out of its column. The
+// texts that stand on the page's grey (the cells' labels, the column headers
+// and the group caption) take their colours lightened as far as they need to
+// read on it.
+void Page_DMM810::PrepareCellTexts() {
+  const auto text = [](plat::xaml::Panel* panel, int child) {
+    plat::xaml::Ref<plat::xaml::TextBlock> t;
+    return GetChildTextBlock(panel, child, &t) == kHrOk ? t : plat::xaml::Ref<plat::xaml::TextBlock>();
+  };
+  const auto* grey = grdDMM_ ? dynamic_cast<plat::xaml::SolidColorBrush*>(grdDMM_->GetBackground()) : nullptr;
+  const uint32_t ground = grey ? grey->GetColor().argb : kTextGroundArgb;
+  const auto on_grey = [ground](const plat::xaml::Ref<plat::xaml::TextBlock>& t) {
+    if (auto* b = t ? dynamic_cast<plat::xaml::SolidColorBrush*>(t->GetForeground()) : nullptr)
+      t->SetForeground(TextBrushFor(b, ground));
+  };
+  for (int i = 0; i < kAllCellCount; i++) {
+    if (auto t = text(values_[i].get(), kValueText)) t->SetShrinkToFit(true);
+    for (int child : {kCellMinimum, kCellMaximum})
+      if (auto t = text(cells_[i].get(), child)) t->SetShrinkToFit(true);
+    on_grey(text(cells_[i].get(), kCellLabel));
+  }
+  for (auto& header : grdAxisLabelValue_)
+    for (size_t i = 0; header && i < header->Children().Count(); i++) on_grey(text(header.get(), int(i)));
+  on_grey(text(grdTab_.get(), kTabCaption));
+}
+
 HRESULT Page_DMM810::SetUp(HRESULT bound) {
+  PrepareCellTexts();
   SetHeaderTexts();
   ChannelGroup group{};
   GetCurrentGroup(&group);

@@ -146,6 +146,12 @@ int FormatDuration(double ms, char* out, size_t size) {
   return std::snprintf(out, size, "%.3lf %s", ms / kSecond, GetLangText(TxtDurationSeconds));
 }
 
+void KeepValueTogether(char* text) {
+  constexpr char kNoBreakSpace = '\xA0';  // in the interface's code page
+  for (char* c = text; c && *c; c++)
+    if (*c == ' ') *c = kNoBreakSpace;
+}
+
 void FormatTimeValue(char* dst, float t) {
   if (CurrentBlock.BlockSamplePeriod == 0.0f && RecordViewActive == 1)
     FormatExponentValue(dst, t);

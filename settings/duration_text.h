@@ -14,3 +14,8 @@ void FormatDurationText(char* out, double microseconds);
 // acquisition pages' durations, the capacity text of the record settings
 // among them. The characters written (the bounded print's result).
 int FormatDuration(double ms, char* out, size_t size);
+
+// Joins the words of one value (a duration's numbers and units) with
+// non-breaking spaces, in place, so that a wrapping text breaks around the
+// value and never inside it; it reads the same.
+void KeepValueTogether(char* text);

@@ -81,6 +81,7 @@ void FormatSamplesPerChannel(char* out) {
   // words ("2 j 8 h"): a compound "2.08J" would read as 2.08 days.
   char duration[64];
   FormatDuration(static_cast<double>(t) * GetSamplePeriod(ActivePeriodIndex()) / 1000.0, duration, sizeof duration);
+  KeepValueTogether(duration);  // a wrapping caption breaks around it, never inside it
   std::strcat(out, "  (");
   std::strcat(out, duration);
   std::strcat(out, ")");

@@ -138,6 +138,8 @@ Rect TextBlock::GlyphBounds() const {
   return Layout().InkBounds(padding_.left, padding_.top);
 }
 
+float TextBlock::LineTopOf(size_t index) const { return padding_.top + Layout().CaretRect(index).y; }
+
 bool TextBlock::HitTestSelf(Point p) const { return InBounds(p); }
 
 }  // namespace plat::xaml

@@ -49,6 +49,9 @@ class TextBlock : public FrameworkElement {
   // Where the glyphs go, in local coordinates, whatever cuts them (empty for
   // no text).
   Rect GlyphBounds() const;
+  // The top of the line the character at `index` (UTF-16) is drawn on, in
+  // local coordinates: two characters on one line give the same value.
+  float LineTopOf(size_t index) const;
   bool HitTestSelf(Point p) const override;
 
  protected:

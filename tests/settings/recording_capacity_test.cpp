@@ -3,6 +3,7 @@
 // under the total rate.
 #include "settings/recording_capacity.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -124,7 +125,11 @@ TEST_F(RecordingCapacity, TheDurationFollowsTheSamplingPeriod) {
     SCOPED_TRACE(c.text);
     SetCurrentLanguage(c.language);
     SetSamplingIndex(c.index);
-    EXPECT_EQ(Text(), c.text);
+    // The duration is one value: its words are held together by
+    // non-breaking spaces, so that a wrapping caption never splits it.
+    std::string text = c.text;
+    std::replace(text.begin() + long(text.find('(')), text.end(), ' ', '\xA0');
+    EXPECT_EQ(Text(), text);
   }
 }
 

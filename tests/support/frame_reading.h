@@ -214,4 +214,20 @@ inline void ExpectApart(const std::vector<const plat::xaml::TextBlock*>& texts, 
     }
 }
 
+// The text holds `value` (a narrow text, as the program's are; non-breaking
+// spaces read as spaces) on one line of its drawing: a wrap never breaks
+// inside it.
+inline void ExpectOnOneLine(const plat::xaml::TextBlock* t, const std::string& value, const std::string& what = "") {
+  ASSERT_NE(t, nullptr) << what;
+  std::u16string text = t->GetText();
+  std::replace(text.begin(), text.end(), u'\u00a0', u' ');
+  const std::u16string v = plat::Cp1252ToUtf16(value);
+  const size_t at = text.find(v);
+  ASSERT_NE(at, std::u16string::npos) << what << ": \"" << plat::Utf16ToUtf8(v) << "\" not in \""
+                                      << plat::Utf16ToUtf8(text) << "\"";
+  // Within a third of a line: runs of one line can differ by a pixel.
+  EXPECT_NEAR(t->LineTopOf(at), t->LineTopOf(at + v.size() - 1), t->GetFontSize() / 3)
+      << what << ": \"" << plat::Utf16ToUtf8(v) << "\" broken over two lines in \"" << plat::Utf16ToUtf8(text) << "\"";
+}
+
 }  // namespace qar_test

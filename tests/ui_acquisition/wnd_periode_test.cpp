@@ -9,6 +9,7 @@
 
 #include "page_trigger_fixture.h"
 #include "platform/screen/screen.h"
+#include "support/frame_reading.h"
 
 namespace {
 
@@ -106,9 +107,16 @@ TEST_F(PeriodWindow, TheFileDurationFollowsThePeriodChosen) {
     const char* radio;
     const char* duration;
   } cases[] = {
-      {"rbtgrdPeriode_13", "(115 j 17 h)"},  // 10 ms
-      {"rbtgrdPeriode_15", "(578 j 16 h)"},  // 50 ms
-      {"rbtgrdPeriode_16", "(1157 j 9 h)"},  // 100 ms
+      // The duration's words held together by non-breaking spaces.
+      {"rbtgrdPeriode_13",
+       "(115\xA0j\xA0"
+       "17\xA0h)"},  // 10 ms
+      {"rbtgrdPeriode_15",
+       "(578\xA0j\xA0"
+       "16\xA0h)"},  // 50 ms
+      {"rbtgrdPeriode_16",
+       "(1157\xA0j\xA0"
+       "9\xA0h)"},  // 100 ms
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radio);
@@ -116,6 +124,13 @@ TEST_F(PeriodWindow, TheFileDurationFollowsThePeriodChosen) {
     TapIn(c.radio);
     const std::string text = Text("grdFichier", 4);
     EXPECT_EQ(text, std::string("1000 M échant./voie  ") + c.duration);
+    // Drawn: whole, readable, the duration on one line.
+    VisualHost->UpdateLayoutNow();
+    auto* drawn = dynamic_cast<const plat::xaml::TextBlock*>(Child("grdFichier", 4));
+    qar_test::ExpectReadable(VisualHost->Frame(), drawn, c.radio);
+    std::string duration = c.duration;
+    std::replace(duration.begin(), duration.end(), '\xA0', ' ');
+    qar_test::ExpectOnOneLine(drawn, duration, c.radio);
   }
 }
 

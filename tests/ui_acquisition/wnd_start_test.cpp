@@ -12,6 +12,8 @@
 #include "condition_popup_fixture.h"
 #include "platform/os/clock.h"
 #include "platform/xaml/check_box.h"
+#include "settings/duration_text.h"
+#include "support/frame_reading.h"
 #include "support/system_time.h"
 #include "ui/acquisition/acquisition_summary.h"
 #include "ui/shell/num_pad_exchange.h"
@@ -122,6 +124,7 @@ TEST_F(StartPopup, ThePreTriggerOfMemoryBlocksIsTypedAsAClampedPercentage) {
   EXPECT_DOUBLE_EQ(NumPadExchange.value, 25);
   char hint[100];
   FormatPreTriggerHint(hint, sizeof hint);
+  KeepValueTogether(hint);  // the keypad's hint keeps the duration on one line
   EXPECT_STREQ(NumPadExchange.rangeHint, hint);
   // Kept within what the setup check keeps: -99 rather than -100.
   Keys({"-", "1", "5", "0", "ok"});
@@ -155,7 +158,7 @@ TEST_F(StartPopup, ThePreTriggerOfAFileIsInThousandsOfSamples) {
   OpenStart();
   ASSERT_TRUE(Visible("grdPreDecl"));
   EXPECT_FALSE(Visible("chkgrdPreDecl_0"));
-  EXPECT_EQ(TextOf("btngrdPreDecl_1"), "Pré-déclenchement 10 kéchantillons (10.000 s) ");
+  EXPECT_EQ(TextOf("btngrdPreDecl_1"), "Pré-déclenchement 10 kéchantillons (10.000\xA0s) ");
   for (auto [typed, stored] : {std::pair{"250", 100u}, std::pair{"0", 0u}}) {
     TapIn("btngrdPreDecl_1");
     ASSERT_NE(Keypad(), nullptr);
@@ -165,6 +168,38 @@ TEST_F(StartPopup, ThePreTriggerOfAFileIsInThousandsOfSamples) {
     RunPosted();
     EXPECT_EQ(U32(0x4e94), stored) << typed;
   }
+}
+
+// A pre-trigger of days: the keypad's hint under its entry wraps around the
+// duration, never inside it, and reads whole in both languages.
+TEST_F(StartPopup, ALongPreTriggerDurationReadsWholeOnOneLineOfTheKeypadHint) {
+  int index = 0;
+  while (index < kSamplePeriodCount && SamplePeriodTable[index] != 1000.0f) index++;
+  ASSERT_LT(index, kSamplePeriodCount);
+  for (uint8_t language : {kLangFrench, kLangEnglish}) {
+    const bool french = language == kLangFrench;
+    SCOPED_TRACE(french ? "French" : "English");
+    SetCurrentLanguage(language);
+    SetSetupByte(kMemoryMode, 1);
+    SetSetupByte(kFileRecording, 1);
+    SetU32(kSamplingIndex, uint32_t(index));  // 1 ms
+    SetU32(0x4e94, 1000000);                  // a million seconds
+    SetSetupByte(Start(kMode), 0);
+    OpenStart();
+    TapIn("btngrdPreDecl_1");
+    ASSERT_NE(Keypad(), nullptr);
+    VisualHost->UpdateLayoutNow();
+    SavePng(french ? "ui_wnd_start_long_pre_trigger_fr.png" : "ui_wnd_start_long_pre_trigger_en.png");
+    auto hints = Find<plat::xaml::Grid>(Keypad(), "grdMinMax");
+    ASSERT_TRUE(hints);
+    auto* hint = dynamic_cast<const plat::xaml::TextBlock*>(hints->Children().At(1));
+    ExpectReadable(VisualHost->Frame(), hint, "keypad hint");
+    ExpectOnOneLine(hint, french ? "11 j 13 h" : "11 d 13 h", "keypad hint");
+    Keys({"cancel"});
+    BackOnTop();
+    RunPosted();
+  }
+  SetCurrentLanguage(kLangFrench);
 }
 
 TEST_F(StartPopup, ADateOneSecondBeforeTheClockIsWarnedAboutButNotTheSameSecond) {

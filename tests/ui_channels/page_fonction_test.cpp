@@ -14,6 +14,7 @@
 #include "core/channel_groups.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
+#include "support/frame_reading.h"
 
 namespace {
 
@@ -52,6 +53,18 @@ class FunctionPage : public qar_test::ChannelRowsTest {
     return TapKey(Find<Button>(page_, ("btngrdFonction_" + std::to_string(child)).c_str()).get());
   }
 
+  // The first row's formula drawn: whole, readable, each term and the
+  // constant with its sign on one line (the cell wraps only around the
+  // operator between the terms).
+  void ExpectFormulaReadsWhole(const char* first_term, const char* last_term) {
+    VisualHost->UpdateLayoutNow();
+    auto* t = dynamic_cast<const plat::xaml::TextBlock*>(Child(4 * kFunc));
+    ASSERT_NE(t, nullptr);
+    qar_test::ExpectReadable(VisualHost->Frame(), t, "formula");
+    qar_test::ExpectOnOneLine(t, first_term, "formula");
+    qar_test::ExpectOnOneLine(t, last_term, "formula");
+  }
+
   bool groups_of_10_inputs_ = false;
 };
 
@@ -78,9 +91,16 @@ TEST_F(FunctionPage, LoadsOnModuleAWithItsFormulas) {
   EXPECT_EQ(FunctionPageModule, 0u);
   EXPECT_EQ(Tab(), "A1-A20 : FA");
   for (int r = 0; r < 4; r++) EXPECT_EQ(Label(r), "FA" + std::to_string(r + 1));
-  EXPECT_EQ(Cell(kFunc, 0), "1*Voie A1 + 0.5*Voie A2 + 2");
-  EXPECT_EQ(Cell(kFunc, 1), "2*Voie A3 / 1*Voie K4");
-  EXPECT_EQ(Cell(kFunc, 2).substr(0, 9), "1*Voie ? ");
+  EXPECT_EQ(Cell(kFunc, 0),
+            "1*Voie\xA0"
+            "A1 + 0.5*Voie\xA0"
+            "A2\xA0+\xA0"
+            "2");
+  ExpectFormulaReadsWhole("1*Voie A1", "0.5*Voie A2 + 2");
+  EXPECT_EQ(Cell(kFunc, 1),
+            "2*Voie\xA0"
+            "A3 / 1*Voie\xA0K4");
+  EXPECT_EQ(Cell(kFunc, 2).substr(0, 9), "1*Voie\xA0? ");
   EXPECT_NE(Cell(kFunc, 2).find(" ? 0*"), std::string::npos) << Cell(kFunc, 2);
   EXPECT_EQ(Cell(kName, 0), "Puissance");
   // The channel's own page, reached from its row label, writes it the same.
@@ -88,14 +108,23 @@ TEST_F(FunctionPage, LoadsOnModuleAWithItsFormulas) {
   ASSERT_EQ(GridContent(), std::vector<std::string>{"Page_VoieAnalogique"});
   auto formula = Find<Grid>(ShownPage(), "grdTypeFonction");
   ASSERT_TRUE(formula);
-  EXPECT_EQ(plat::Utf16ToCp1252(UiDriver::Text(formula->Children().At(0))), "1*Voie A1 + 0.5*Voie A2 + 2");
+  EXPECT_EQ(plat::Utf16ToCp1252(UiDriver::Text(formula->Children().At(0))),
+            "1*Voie\xA0"
+            "A1 + 0.5*Voie\xA0"
+            "A2\xA0+\xA0"
+            "2");
   SetCurrentLanguage(kLangEnglish);
   ModelFlag = 1;
   BuildDefaultGroups(true, ModuleCount);
   groups_of_10_inputs_ = true;
   Reach();
   EXPECT_EQ(Tab(), "A1-A10 : FA");
-  EXPECT_EQ(Cell(kFunc, 0), "1*Channel A1 + 0.5*Channel A2 + 2");
+  EXPECT_EQ(Cell(kFunc, 0),
+            "1*Channel\xA0"
+            "A1 + 0.5*Channel\xA0"
+            "A2\xA0+\xA0"
+            "2");
+  ExpectFormulaReadsWhole("1*Channel A1", "0.5*Channel A2 + 2");
   EXPECT_EQ(UiDriver::TextUtf8(Child(40)), "Name");
   EXPECT_TRUE(Find<plat::xaml::UserControl>(page_, "usrBargraph10ChannelsConfig")->IsVisibleInTree());
   EXPECT_FALSE(Find<plat::xaml::UserControl>(page_, "usrBargraphFonction")->IsVisibleInTree());

@@ -828,6 +828,8 @@ TEST_F(ChannelPage, TheFunctionKeyAndCoefficientPanelFollowTheFunctionCode) {
   EXPECT_EQ(FunctionCaption(), "aX + b");
 }
 
+// Each term and the constant hold together (non-breaking spaces): the
+// caption wraps only around the operator.
 TEST_F(ChannelPage, AFunctionChannelShowsItsFormula) {
   const uint8_t n = 0;
   const struct {
@@ -835,11 +837,25 @@ TEST_F(ChannelPage, AFunctionChannelShowsItsFormula) {
     uint8_t op, source1, source2;
     const char* formula;
   } cases[] = {
-      {1, 0, -1, 1, 0, 1, "1*Voie A1 - -1*Voie A2"},
-      {0.5f, 2, 1.25f, 2, 3, 200, "0.5*Voie A4 x 1.25*Voie K1 + 2"},
-      {10, -0.5f, 100, 3, 205, 243, "10*Voie FA2 / 100*Voie FJ4 + -0.5"},
-      {1, 0, 1, 0, 250, 0, "1*Voie ? + 1*Voie A1"},  // a source past the channels
-      {1, 0, 1, 9, 0, 0, "1*Voie A1 ? 1*Voie A1"},   // an operator past the list
+      {1, 0, -1, 1, 0, 1,
+       "1*Voie\xA0"
+       "A1 - -1*Voie\xA0"
+       "A2"},
+      {0.5f, 2, 1.25f, 2, 3, 200,
+       "0.5*Voie\xA0"
+       "A4 x 1.25*Voie\xA0K1\xA0+\xA0"
+       "2"},
+      {10, -0.5f, 100, 3, 205, 243,
+       "10*Voie\xA0"
+       "FA2 / 100*Voie\xA0"
+       "FJ4\xA0+\xA0-0.5"},
+      {1, 0, 1, 0, 250, 0,
+       "1*Voie\xA0? + 1*Voie\xA0"
+       "A1"},  // a source past the channels
+      {1, 0, 1, 9, 0, 0,
+       "1*Voie\xA0"
+       "A1 ? 1*Voie\xA0"
+       "A1"},  // an operator past the list
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.formula);
@@ -859,7 +875,10 @@ TEST_F(ChannelPage, AFunctionChannelShowsItsFormula) {
   SetSetupByte(kOperator + n, 0);
   CloseWindow(1);
   Advance(5);
-  EXPECT_EQ(Caption("btngrdTypeFonction_0"), "1*Voie A1 + 1*Voie A1");
+  EXPECT_EQ(Caption("btngrdTypeFonction_0"),
+            "1*Voie\xA0"
+            "A1 + 1*Voie\xA0"
+            "A1");
 }
 
 TEST_F(ChannelPage, TheTypeKeyOpensTheInputTypeWindowAndShowsItsChoice) {
@@ -1136,8 +1155,14 @@ TEST_F(ChannelPage, TheInputAndFormulaAreasAreDrawn) {
     Show(1);
     SavePng(std::string("ui_page_voie_analogique_thermocouple") + suffix);
     Show(kFa1);
-    EXPECT_EQ(Caption("btngrdTypeFonction_0"),
-              lang == kLangFrench ? "1*Voie A1 - -1*Voie A2 + 0.5" : "1*Channel A1 - -1*Channel A2 + 0.5");
+    EXPECT_EQ(Caption("btngrdTypeFonction_0"), lang == kLangFrench ? "1*Voie\xA0"
+                                                                     "A1 - -1*Voie\xA0"
+                                                                     "A2\xA0+\xA0"
+                                                                     "0.5"
+                                                                   : "1*Channel\xA0"
+                                                                     "A1 - -1*Channel\xA0"
+                                                                     "A2\xA0+\xA0"
+                                                                     "0.5");
     SavePng(std::string("ui_page_voie_analogique_function") + suffix);
   }
   SetCurrentLanguage(kLangFrench);

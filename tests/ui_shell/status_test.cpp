@@ -6,6 +6,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "acquisition/alarms.h"
 #include "acquisition/block_descriptor.h"
@@ -22,6 +23,7 @@
 #include "platform/os/codepage.h"
 #include "platform/os/files.h"
 #include "platform/os/process.h"
+#include "platform/screen/screen.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/content_control.h"
 #include "platform/xaml/control.h"
@@ -187,6 +189,36 @@ TEST_F(StatusBar, TheRunKeysFollowTheRecorderState) {
     // The time-domain page's key, off the display pages and while no run goes on.
     EXPECT_EQ(Shown(17), c.state == 0 || c.state == 4);
   }
+}
+
+// A page shown at a run's start loads its bar idle; when the run is armed
+// and triggered before the next tick, the tick still folds the play and
+// record keys: none is drawn while the run goes on.
+TEST_F(StatusBar, TheKeysOfTheIdleBarAreFoldedWhenTheRunIsTriggeredBetweenTwoTicks) {
+  Prefs.RecorderState = 0;
+  Show(kPageConfig);
+  Advance(500);
+  ASSERT_TRUE(Shown(25));
+  ASSERT_TRUE(Shown(26));
+  // The keys' pixels on the drawn frame.
+  const auto drawn = [this](int i) {
+    VisualHost->UpdateLayoutNow();
+    const plat::xaml::Rect r = Child(i)->BoundsInRoot();
+    const uint32_t* frame = VisualHost->Frame();
+    std::vector<uint32_t> pixels;
+    for (int y = int(r.y); y < int(r.y + r.height); y++)
+      for (int x = int(r.x); x < int(r.x + r.width); x++) pixels.push_back(frame[y * plat::screen::kWidth + x]);
+    return pixels;
+  };
+  const std::vector<uint32_t> play = drawn(25), record = drawn(26);
+  Prefs.RecorderState = 3;
+  Advance(500);
+  EXPECT_TRUE(Shown(22));
+  EXPECT_FALSE(Shown(25));
+  EXPECT_FALSE(Shown(26));
+  EXPECT_NE(drawn(25), play);
+  EXPECT_NE(drawn(26), record);
+  Prefs.RecorderState = 0;
 }
 
 TEST_F(StatusBar, StartForcesTheTriggerAndStopEndsTheRun) {

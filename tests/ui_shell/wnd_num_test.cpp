@@ -232,10 +232,12 @@ TEST_F(NumPad, TheHintLineShowsThePreTriggerDuration) {
     return plat::Utf16ToUtf8(dynamic_cast<plat::xaml::TextBlock*>(grid->Children().At(1))->GetText());
   };
   Keys({"5"});
-  EXPECT_EQ(hint(), "5.000 s");
-  ::Setup.MemorySamplingIndex = 31;  // 10 s
-  Keys({"0"});                       // 50 thousand samples of 10 s
-  EXPECT_EQ(hint(), "5 j 18 h");
+  EXPECT_EQ(hint(), "5.000\xC2\xA0s");  // one value: a non-breaking space
+  ::Setup.MemorySamplingIndex = 31;     // 10 s
+  Keys({"0"});                          // 50 thousand samples of 10 s
+  EXPECT_EQ(hint(),
+            "5\xC2\xA0j\xC2\xA0"
+            "18\xC2\xA0h");
 }
 
 // A display of 100 characters or more (the sign and the digits) reads as 0,

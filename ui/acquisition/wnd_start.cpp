@@ -249,6 +249,7 @@ void Wnd_Start::ShowPreTrigger() {
     const double period_us = index >= 0 && index < kSamplePeriodCount ? SamplePeriodTable[index] : 0.0;
     char duration[kLineBytes];
     FormatDuration(double(Setup.FilePreTrigger) * period_us, duration, sizeof duration);
+    KeepValueTogether(duration);  // the caption wraps around the duration, never inside it
     std::snprintf(text, sizeof text, "%s %u k%s (%s) ", GetLangText(TxtPreTriggerWord), unsigned(Setup.FilePreTrigger),
                   GetLangText(TxtSamplesWord), duration);
   } else {
@@ -273,6 +274,7 @@ HRESULT Wnd_Start::OnPreTriggerClick(Object* sender, RoutedEventArgs* args) {
   ResetNumPadExchange();
   NumPadExchangeRecord& x = NumPadExchange;
   FormatPreTriggerHint(x.rangeHint, kLineBytes);
+  KeepValueTogether(x.rangeHint);
   std::snprintf(x.legend, sizeof x.legend, "%s", GetLangText(TxtPreTriggerWord));
   x.unitGiven = 1;
   x.integerEntry = 1;

@@ -66,11 +66,13 @@ void FormatFunctionFormula(uint8_t ch, char* text, size_t size) {
   const uint8_t op = Setup.FunctionOperator[n];
   const char* op_text = op < std::size(kOperatorTexts) ? kOperatorTexts[op] : "?";
   const char* voie = GetLangText(TxtChannelWord);
+  // A term ("0.5*Voie A2") and the constant with its sign hold together on
+  // one line: a wrapping cell breaks only around the operator.
   const int used =
-      std::snprintf(text, size, "%s*%s %s %s %s*%s %s", a.c_str(), voie, SourceLabel(Setup.FunctionSourceA[n]), op_text,
-                    c.c_str(), voie, SourceLabel(Setup.FunctionSourceB[n]));
+      std::snprintf(text, size, "%s*%s\xA0%s %s %s*%s\xA0%s", a.c_str(), voie, SourceLabel(Setup.FunctionSourceA[n]),
+                    op_text, c.c_str(), voie, SourceLabel(Setup.FunctionSourceB[n]));
   if (Setup.ChannelCoeffB[ch] != 0.0f && used >= 0 && size_t(used) < size)
-    std::snprintf(text + used, size - size_t(used), " + %s", b.c_str());
+    std::snprintf(text + used, size - size_t(used), "\xA0+\xA0%s", b.c_str());
 }
 
 TableZone TableZoneOf(uint8_t ch) {

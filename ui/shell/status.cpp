@@ -388,6 +388,11 @@ void Status::UpdateRunButtons() {
     case 3:
       ShowChild(grdStatus_.get(), kKeyStart, 0);
       ShowChild(grdStatus_.get(), kKeyStop, 1);
+      // A run that went from idle to triggered between two ticks (a page
+      // shown at its start, idle then) would keep the play and record keys
+      // of the idle bar: in a triggered run they are folded, as the icons'
+      // update folds them.
+      ShowChildren({kKeyPlay, kKeyRecord}, false);
       break;
     default: break;
   }

@@ -495,6 +495,7 @@ void Wnd_Num::ShowPreTriggerPreview() {
   } else {
     FormatDuration(X.value * period, text, 100);  // thousands of samples
   }
+  KeepValueTogether(text);  // the hint wraps around the duration, never inside it
   SetChildText(grdMinMax_.get(), kHintText, text);
 }
 

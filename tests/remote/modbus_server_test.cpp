@@ -346,10 +346,11 @@ TEST(ModbusServer, APortChangeTakesEffectWhileMastersStayConnected) {
        [](uint16_t port) {
          // The setup with the new port stored on the card, then recalled.
          qar_test::Interpreter in;
+         // The server reads the port under the setup's lock meanwhile.
          const uint32_t kept = ::Setup.ModbusPort;
-         ::Setup.ModbusPort = port;
+         SetConfigU32Locked(&::Setup.ModbusPort, port);
          EXPECT_EQ(in.Run("STORE 'moved'\n"), "");
-         ::Setup.ModbusPort = kept;
+         SetConfigU32Locked(&::Setup.ModbusPort, kept);
          EXPECT_EQ(in.Run("RECALL 'moved'\n"), "");
          EXPECT_EQ(in.Error(), 0);
        }},

@@ -30,6 +30,8 @@ class MeterTest : public ShellTest {
     // after that test's TearDown, until the fixture itself went.
     std::memset(RawChannelWords, 0, sizeof RawChannelWords);
     std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);
+    // The scales from their reset (a test may have set decimals or ranges).
+    ResetChannelScalesState();
     ::Setup.MemoryMode = 1;
     ::Setup.FileRecording = 1;
     InitColourMasks();

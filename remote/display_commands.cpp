@@ -62,8 +62,9 @@ constexpr uint32_t kBaseSpeedValues[] = {1, 2, 5, 10, 20, 25, 50, 100, 200};
 constexpr uint32_t kBaseSpeedValueCount = sizeof kBaseSpeedValues / sizeof kBaseSpeedValues[0];
 // Speed units of "BASESPeed:SPEed".
 enum : uint32_t { kMmPerHour = 0, kMmPerMinute = 1, kMmPerSecond = 2 };
-// Text speeds from this index on cannot be changed by the text-speed command.
-constexpr uint32_t kTextSpeedLockedIndex = 28;
+// From this text-speed index on, a period the conversion refuses stays
+// refused by the text-speed command; below it the refusal is cleared.
+constexpr int32_t kTextSpeedStrictIndex = 28;
 // External paper pulses per millimetre, tenths, of "SPEed:EXT".
 constexpr uint16_t kDefaultPulsesTenths = 160;
 // Logic channels: their colour and name slots follow the 244 channels.
@@ -186,7 +187,8 @@ void OnRemoteSetScreenTimeBase() {
   } else {
     Setup.SetupByte4E8F = 0;
     PeriodIndex p = ConvertPeriod(ParamInt[0], static_cast<uint8_t>(ParamInt[1]));
-    if (p.error == 1 && (p.index > 38 || Setup.TextSpeedIndex < 25)) p.error = 0;
+    // A cleared refusal of a value outside the list stores index 0.
+    if (p.index > 38 || Setup.TextSpeedIndex < 25) p.error = 0;
     if (p.error != 0 || !StorablePeriod(p)) {
       SetRemoteError(kProhibitedArgument);
       return;
@@ -281,11 +283,8 @@ void OnRemoteQueryBaseSpeed() {
 
 void OnRemoteSetTextSpeed() {
   PeriodIndex p = ConvertPeriod(ParamInt[0], static_cast<uint8_t>(ParamInt[1]));
-  if (Setup.TextSpeedIndex >= static_cast<int32_t>(kTextSpeedLockedIndex)) {
-    if (p.error == 0) p.error = 1;
-  } else if (p.error == 1) {
-    p.error = 0;
-  }
+  // A cleared refusal of a value outside the list stores index 0.
+  if (Setup.TextSpeedIndex < kTextSpeedStrictIndex) p.error = 0;
   if (p.error != 0 || !StorablePeriod(p)) {
     SetRemoteError(kProhibitedArgument);
     return;

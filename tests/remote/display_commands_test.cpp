@@ -1,5 +1,6 @@
 #include "remote/display_commands.h"
 
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -171,6 +172,57 @@ TEST_F(DisplayCommands, TextSpeedAndTimeBase) {
   EXPECT_EQ(in.messages.Take(), std::vector<uintptr_t>{kMsgShowDisplayPage});
   in.Run("SCREEN:TIMEBASE 0,SEC\n");
   EXPECT_EQ(::Setup.SetupByte4E8F, 1) << "automatic time base";
+}
+
+// A value outside the list: refused while the text speed is 25 or more,
+// else index 0 goes to the chart, which runs at its lowest time base.
+TEST_F(DisplayCommands, TimeBaseOutsideTheListStoresIndexZeroUnderASlowTextSpeed) {
+  ::Setup.ScreenSpeedIndex = 30;
+  in.Run("SCREEN:TIMEBASE 3,SEC\n");
+  EXPECT_EQ(in.Error(), kProhibitedArgument) << "factory text speed 1 s";
+  EXPECT_EQ(::Setup.ScreenSpeedIndex, 30u);
+  ::Setup.TextSpeedIndex = 24;
+  in.Run("SCREEN:TIMEBASE 3,SEC\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(::Setup.ScreenSpeedIndex, 25u);
+  EXPECT_EQ(TimeBaseIndex, 25);
+  in.Run("SCREEN:TIMEBASE 10,SEC\n");
+  EXPECT_EQ(::Setup.ScreenSpeedIndex, 31u);
+  // A step the unit does not offer, inside the table: cleared and stored.
+  in.Run("SCREEN:TIMEBASE 100,SEC\n");
+  EXPECT_EQ(in.Error(), 0);
+  EXPECT_EQ(::Setup.ScreenSpeedIndex, 34u);
+}
+
+// From the factory setup (text speed 1 s) a client on the command port sets
+// every period the list offers; a value outside the list still stands as an
+// error there.
+TEST(TextSpeedLink, AClientSetsEveryListedTextSpeedFromTheFactorySetup) {
+  qar_test::Link link;
+  plat::net::Socket c = link.Connect();
+  ASSERT_TRUE(link.WaitFor([] { return RemoteActiveFlag.load() == 1; }));
+  const struct {
+    const char* unit;
+    const char* word;
+    std::vector<int> values;
+  } units[] = {
+      {"MIC", "MICro", {1, 2, 5, 10, 20, 50, 100, 200, 500}},
+      {"MIL", "MILlisec", {1, 2, 5, 10, 20, 50, 100, 200, 500}},
+      {"SEC", "Sec", {1, 2, 5, 10, 20, 50}},
+      {"MIN", "MIn", {1, 2, 5, 10, 20}},
+      {"HO", "HOurs", {1}},
+  };
+  for (const auto& u : units)
+    for (int v : u.values) {
+      InitSetupDefaults();
+      const std::string command = "TEXTSPEED " + std::to_string(v) + "," + u.unit;
+      char reply[64];
+      std::snprintf(reply, sizeof reply, ":ERROR  0\n:TEXTSPEED %3d,%s\n", v, u.word);
+      EXPECT_EQ(link.Ask(c, command + "\nERR ?\nTEXTSPEED ?\n", 2), reply) << command;
+    }
+  InitSetupDefaults();
+  EXPECT_EQ(link.Ask(c, "TEXTSPEED 3,SEC\nERR ?\nTEXTSPEED ?\n", 2), ":ERROR  3\n:TEXTSPEED   1,Sec\n");
+  InitSetupDefaults();
 }
 
 TEST_F(DisplayCommands, GridsAndGraticule) {

@@ -114,10 +114,10 @@ const ByteFieldRule kMainByteRules[] = {
     {&S.DisplayTriggerEdge, 1, 0, 1, 0},
     {&S.DisplayTriggerPosition, 1, 0, 10, 0},
     {S.ChannelGridIndex, 244, 1, 8, 1},
-    // The two threshold-flag rows cover the whole 488 bytes (S1 and S2 of all 244
-    // channels), 244 bytes each.
+    // The two threshold-flag rows run 244 bytes from +0x4300 and from +0x4301:
+    // together the 245 bytes +0x4300..+0x43f4; the flags after them are kept.
     {&S.ChannelThresholdFlags[0][0], 244, 0, 1, 0},
-    {&S.ChannelThresholdFlags[122][0], 244, 0, 1, 0},
+    {&S.ChannelThresholdFlags[0][1], 244, 0, 1, 0},
     {&S.DateFormat, 1, 0, 2, 0},
     {&S.SetupByte4E87, 1, 0, 1, 0},
     {&S.FillPreTriggerFirst, 1, 0, 1, 1},

@@ -384,14 +384,13 @@ TEST_F(SetupCheck, EarlierDatesBecomeTodayKeepingTheTime) {
   EXPECT_EQ(stop.Day, today.day + 1);
 }
 
-// All 488 threshold-flag bytes (S1 and S2 of every channel) hold 0 or 1.
-TEST_F(SetupCheck, ThresholdFlagsOfEveryChannelAreClamped) {
+// The threshold-flag rows clamp the 245 bytes +0x4300..+0x43f4 (up to S1 of
+// channel 122) to 0..1 and leave the flags after them as they are.
+TEST_F(SetupCheck, ThresholdFlagRowsClampTheirTwoRunsOnly) {
   std::memset(::Setup.ChannelThresholdFlags, 7, sizeof ::Setup.ChannelThresholdFlags);
   CheckSetup();
-  for (int ch = 0; ch < 244; ++ch) {
-    EXPECT_EQ(::Setup.ChannelThresholdFlags[ch][0], 1) << ch;
-    EXPECT_EQ(::Setup.ChannelThresholdFlags[ch][1], 1) << ch;
-  }
+  const uint8_t* flags = &::Setup.ChannelThresholdFlags[0][0];
+  for (int i = 0; i < 488; ++i) EXPECT_EQ(flags[i], i <= 0xf4 ? 1 : 7) << "+0x" << std::hex << 0x4300 + i;
 }
 
 // The network floats are floats: no 16-bit word rule touches their bytes.

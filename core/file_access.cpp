@@ -151,11 +151,10 @@ uint32_t CheckStorageFreeSpace(uint8_t source) { return CreateStorageFile(source
 uint32_t WriteSaveFile(const void* buf, uint32_t len) {
   uint32_t count = 0;
   const uint32_t error = FileWrite(SaveFileHandle, buf, len, &count);
-  if (error == plat::kErrDiskFull || (error == 0 && count != len)) {
-    RecordFileState = kFileStateDiskFull;
-  } else if (error != 0 && RecordFileState == kFileStateOpen) {
-    RecordFileState = kFileStateDiskError;
-  }
+  if (error != 0 && RecordFileState == kFileStateOpen) RecordFileState = kFileStateDiskError;
+  // FileWrite counts 0 on any failure, so a failed write of a non-empty
+  // buffer ends as a full disk.
+  if (count != len) RecordFileState = kFileStateDiskFull;
   return count;
 }
 

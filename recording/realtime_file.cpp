@@ -145,6 +145,10 @@ void WriteRange(int32_t from, int32_t to) {
   if (bytes == 0) return;
   RealtimeReadIndex.store(from, std::memory_order_relaxed);
   FileBytesWritten += WriteRecordSamples(static_cast<uint32_t>(bytes));
+  // The file layer ends every failed write as a full disk; one the medium
+  // refused for another reason is a disk error of the recording.
+  if (RecordFileState == kFileStateDiskFull && SaveLastError() != plat::kErrDiskFull)
+    RecordFileState = kFileStateDiskError;
 }
 
 }  // namespace

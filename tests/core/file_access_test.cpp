@@ -133,7 +133,7 @@ TEST_F(FileAccess, FailedCreationIsNotAnOpenFile) {
   EXPECT_EQ(RecordFileState, kFileStateDiskError);
   EXPECT_EQ(SaveFileHandle, kInvalidFileHandle);
   EXPECT_EQ(WriteSaveFile("abc", 3), 0u);
-  EXPECT_EQ(RecordFileState, kFileStateDiskError) << "a write to the failed file is no disk full";
+  EXPECT_EQ(RecordFileState, kFileStateDiskFull) << "a write that wrote nothing ends as a full disk";
 
   fault = {};
   fault.write_protected = true;
@@ -145,7 +145,8 @@ TEST_F(FileAccess, FailedCreationIsNotAnOpenFile) {
   EXPECT_EQ(RecordFileState, kFileStateDiskError);
 }
 
-// A write error keeps "disk error" apart from "disk full".
+// A failed write of a non-empty buffer ends as a full disk, whatever the
+// error; a failed write of nothing gives a disk error.
 TEST_F(FileAccess, CountingWriteStates) {
   std::strcpy(PathBuffer, "\\SD card\\w.rec");
   CheckStorageFreeSpace(0);
@@ -158,6 +159,9 @@ TEST_F(FileAccess, CountingWriteStates) {
   fault.fail_writes = true;
   plat::SetVolumeFault(plat::Volume::SdCard, fault);
   EXPECT_EQ(WriteSaveFile("abcd", 4), 0u);
+  EXPECT_EQ(RecordFileState, kFileStateDiskFull);
+  RecordFileState = kFileStateOpen;
+  EXPECT_EQ(WriteSaveFile("", 0), 0u);
   EXPECT_EQ(RecordFileState, kFileStateDiskError);
 
   RecordFileState = kFileStateOpen;

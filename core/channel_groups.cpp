@@ -127,6 +127,9 @@ void GetGroupName(uint32_t group_index, char* dst) {
     case 2: std::snprintf(dst, kGroupNameSize, "%s", GetLangText(TxtGroupLogicalFunctions)); return;
     default: break;
   }
+  // Every module group is named by its channels, on the 10-input unit too
+  // ("B1-B10"): a fitted module's group named "warning" would hide which
+  // channels it holds.
   if (group_index >= kFirstModuleGroup && group_index < kChannelGroupCount) {
     const char letter = static_cast<char>('A' + (group_index - kFirstModuleGroup));
     const int inputs = g_model_is_710 ? 10 : 20;

@@ -82,6 +82,9 @@ void WriteChunk(const uint8_t* data, uint32_t n) {
     const uint64_t free_bytes = GetVolumeFreeBytes(GetCurrentVolume()) & ~uint64_t{1};
     const uint32_t again = static_cast<uint32_t>(free_bytes < n ? free_bytes : n);
     if (again > 0) WriteSaveFile(data, again);
+    // The retry wrote what the volume had room for and the rest of the chunk
+    // is lost: the job ends there as a full disk (its file cut to whole
+    // scans), not on through the memory as if the chunk had gone whole.
     if (RecordFileState == kFileStateOpen) RecordFileState = kFileStateDiskFull;
   }
   if (RecordFileState != kFileStateOpen) ExportFailed = 1;

@@ -45,6 +45,9 @@ void LoadTestRecordFile() {
   TestRecordLoaded.store(1, std::memory_order_release);
 }
 
+// The loaded record's own words: a constant word in their place would make
+// every input read 1 while the record is played, its samples loaded for
+// nothing.
 uint16_t TestSourceValue() {
   if (TestWords.empty()) return 0;
   const uint16_t w = TestWords[NextWord];

@@ -105,18 +105,26 @@ TEST_F(PageTest, ThePopupPageIsTheWindowOfTheValidChannels) {
   EXPECT_FALSE(PopupControls[0]);
 }
 
-TEST_F(PageTest, IdsOutsideTheCatalogueAreNotImplementedAndChangeNothing) {
-  ASSERT_EQ(ShowPage(kPageConfig), kHrOk);
-  UserControl* page = ShownPage();
-  UserControlRef status = StatusControl;
-  ASSERT_TRUE(status);
-  StartWindowTimer(kTimerStatus, 500, CountTimer);
+// An id outside the catalogue: the previous page stays on screen, released
+// (timers stopped, live-instance references cleared, popups closed).
+TEST_F(PageTest, IdsOutsideTheCatalogueAreNotImplementedAndReleaseThePreviousPage) {
   for (uint32_t id : {0u, kPageDamier + 1}) {
+    ASSERT_EQ(ShowPage(kPageConfig), kHrOk);
+    UserControl* page = ShownPage();
+    ASSERT_TRUE(StatusControl);
+    StartWindowTimer(kTimerStatus, 500, CountTimer);
+    ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
+    Advance(5);  // the opening fade ends
+    PowerQuestionOpen = 1;
     EXPECT_EQ(ShowPage(id), kHrNotImpl);
     EXPECT_EQ(CurrentPageId, id);
+    EXPECT_EQ(GridContent(), Content{"Page_Config"}) << "the popup is closed";
     EXPECT_EQ(ShownPage(), page);
-    EXPECT_EQ(StatusControl, status);
-    EXPECT_TRUE(WindowTimerRunning(kTimerStatus));
+    EXPECT_FALSE(StatusControl);
+    EXPECT_FALSE(ConfigPageInstance);
+    EXPECT_FALSE(WindowTimerRunning(kTimerStatus));
+    EXPECT_TRUE(PopupStackIds().empty());
+    EXPECT_EQ(PowerQuestionOpen, 0);
   }
 }
 
@@ -162,11 +170,13 @@ TEST_F(PageTest, AskingForTheShownPageBuildsItAgain) {
   EXPECT_EQ(old->RefCount(), 1);  // only this test holds it now
 }
 
-// The Mend: a page that cannot be created leaves the previous one as it was.
-TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndUsable) {
+// A page that cannot be created: the previous page stays on screen in the
+// same released state; its keys still change the page.
+TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndReleased) {
   ASSERT_EQ(ShowPage(kPageHome), kHrOk);
   UserControl* home = ShownPage();
-  UserControlRef status = StatusControl;
+  const UserControlRef home_status = StatusControl;
+  ASSERT_TRUE(home_status);
   StartWindowTimer(kTimerStatus, 500, CountTimer);
   // The layout of Page_Config lacks one element its class binds.
   UseResourcesWithEditedLayout("114_Page_Config.xaml", [](std::string* text) {
@@ -174,20 +184,15 @@ TEST_F(PageTest, AFailedCreationLeavesThePreviousPageShownAndUsable) {
     ASSERT_NE(at, std::string::npos);
     text->replace(at, std::string("x:Name=\"btngrdReseau_0\"").size(), "x:Name=\"btnOtherName\"");
   });
-  // A popup in its opening fade, which has stopped the page's timer.
   ASSERT_EQ(OpenWindow(kWndAlarme), kHrOk);
-  ASSERT_FALSE(WindowTimerRunning(kTimerStatus));
   EXPECT_EQ(ShowPage(kPageConfig), kHrUnexpected);
   EXPECT_EQ(GridContent(), Content{"Page_Home"});  // the popup is closed
   EXPECT_EQ(ShownPage(), home);
-  EXPECT_TRUE(WindowTimerRunning(kTimerStatus));
-  EXPECT_EQ(CurrentPageId, kPageHome);
-  EXPECT_EQ(StatusControl, status);
-  EXPECT_FALSE(ConfigPageInstance);  // the failed page's own reference is gone with it
+  EXPECT_EQ(CurrentPageId, kPageConfig);
+  EXPECT_NE(StatusControl, home_status) << "the home page's reference is cleared";
   g_timer_calls = 0;
   Advance(500);
-  EXPECT_EQ(g_timer_calls, 1);  // the home page's timer runs on
-  // The home page still works: its keys change the page.
+  EXPECT_EQ(g_timer_calls, 0) << "the home page's timers are stopped";
   ASSERT_TRUE(Tap(Find<Button>(home, "btngrdPage_1").get()));
   EXPECT_EQ(CurrentPageId, kPageTrigger);
   EXPECT_EQ(GridContent(), Content{"Page_Trigger"});

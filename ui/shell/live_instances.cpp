@@ -41,25 +41,8 @@ UserControlRef* const kCounted[] = {
     &TimeWindowInstance,
     &ActivePowerView,
 };
-static_assert(std::size(kCounted) == std::extent_v<decltype(LiveInstanceSet::counted)>);
 
 }  // namespace
-
-LiveInstanceSet SaveLiveInstances() {
-  LiveInstanceSet set;
-  for (size_t i = 0; i < std::size(kCounted); i++) set.counted[i] = *kCounted[i];
-  set.damier = DamierPage;
-  set.trace_page = ShownTracePage;
-  set.xy_page = ShownXyPage;
-  return set;
-}
-
-void RestoreLiveInstances(const LiveInstanceSet& set) {
-  for (size_t i = 0; i < std::size(kCounted); i++) *kCounted[i] = set.counted[i];
-  DamierPage = set.damier;
-  ShownTracePage = set.trace_page;
-  ShownXyPage = set.xy_page;
-}
 
 void ClearLiveInstances() {
   for (size_t i = 0; i < std::size(kCounted); i++) {

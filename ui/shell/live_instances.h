@@ -27,14 +27,5 @@ extern plat::xaml::UserControl* DamierPage;       // Page_Damier (a plain pointe
 class Page_Ft;
 class Page_XY;
 
-// Every live-instance reference, for the page change to keep and restore.
-struct LiveInstanceSet {
-  UserControlRef counted[14];
-  plat::xaml::UserControl* damier = nullptr;
-  Page_Ft* trace_page = nullptr;
-  Page_XY* xy_page = nullptr;
-};
-LiveInstanceSet SaveLiveInstances();
-void RestoreLiveInstances(const LiveInstanceSet& set);
 // Clears them all in the order of the page change (the trace page's last).
 void ClearLiveInstances();

@@ -11,7 +11,9 @@ constexpr uint32_t kCallQueueWaitStepMs = 10;
 constexpr uint32_t kCallQueueWaitSteps = 1000;
 
 // Appends the call. While three are pending the caller waits for room (the
-// mutex released between looks) for at most 5,000 ms in all; a call that
+// mutex released between looks) for at most 5,000 ms in all: a fourth call
+// dropped at once would lose what the user just did (a run's stop, a setting
+// never committed to the engine) without a word. A call that
 // finds no room in that time is dropped, counted and reported on the debug
 // console. A post from the background thread itself (a deferred call, a
 // remote command) cannot wait for the drain it would hold up: when the queue

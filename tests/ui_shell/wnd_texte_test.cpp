@@ -140,8 +140,8 @@ TEST_F(TextPad, TheTextNeverPassesWhatTheRecordReturns) {
   EXPECT_EQ(Box()->GetText().size(), kTextPadMaxText);
   ASSERT_TRUE(Tap(Find<Button>(pad_, "btnTexteExit").get()));
   EXPECT_EQ(std::u16string(TextPadExchange.text), std::u16string(kTextPadMaxText, u'X'));
-  // Every caller sets its own limit: after a close it is the start-up one.
-  EXPECT_EQ(TextPadExchange.maxLength, kTextPadStartLength);
+  // The limit stays the last caller's until another caller changes it.
+  EXPECT_EQ(TextPadExchange.maxLength, 256u);
 }
 
 TEST_F(TextPad, CancelKeepsTheStartTextAndALongStartTextShowsWhole) {

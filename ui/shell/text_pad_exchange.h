@@ -1,12 +1,12 @@
 // TextPadExchange: the one record shared by the text keyboard (window
 // kWndTexte) and its callers. Every caller sets maxLength (PrepareTextKeyboard
-// takes it); the keyboard puts it back to the start-up value when it closes,
-// so no caller inherits another's. A caller asking for a password sets masked
-// after PrepareTextKeyboard; the keyboard clears it when it closes.
+// takes it); it stays as the last caller left it. A caller asking for a
+// password sets masked after PrepareTextKeyboard; the keyboard clears it when
+// it closes.
 #pragma once
 #include <cstdint>
 
-constexpr uint32_t kTextPadStartLength = 26;  // maxLength at start-up and after a close
+constexpr uint32_t kTextPadStartLength = 26;  // maxLength at start-up, kept until a caller changes it
 constexpr uint32_t kTextPadMaxText = 124;     // the most characters text returns
 
 struct TextPadExchangeRecord {

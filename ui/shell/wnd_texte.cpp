@@ -202,7 +202,9 @@ HRESULT Wnd_Texte::OnKeyClick(Object* sender, MouseEventArgs* args) {
     case kCaretRight: SetBox(text, c + 1); break;
     default:
       if (k < 0 || caption.empty()) break;
-      // The caller's limit, and never more than the record returns.
+      // The caller's limit, and never more than the record returns: typing
+      // on past 124 characters would show a text whose end is dropped on
+      // exit without a word (a pass phrase joined that is not the one typed).
       if (text.size() < TextPadExchange.maxLength && text.size() < kTextPadMaxText) {
         text.insert(c, 1, caption[0]);
         SetBox(text, c + 1);
@@ -221,7 +223,6 @@ void Wnd_Texte::Close(uint8_t accepted) {
   if (accepted) CopyWide(TextPadExchange.text, Current());
   WipeSecretText();
   CloseWindow(1);
-  TextPadExchange.maxLength = kTextPadStartLength;  // the next caller sets its own
   TextPadExchange.masked = 0;
 }
 

@@ -282,22 +282,25 @@ TEST_F(TraceToolbar, TheFoldButtonsFoldAndUnfoldTheLegend) {
   EXPECT_TRUE(El(page, "grdBargraphCollapsed")->IsVisible());
 }
 
-// A replayed file's block lacks channels: they leave the displayed channels,
-// over the whole channel range.
+// A replayed file's block lacks channels: those of 0..100 and 204..207 leave
+// the displayed channels, the others stay (and are drawn for no block).
 TEST_F(TraceToolbar, AReplayedFileTakesOutTheChannelsItDidNotRecord) {
   StartShell();
   Page_Ft* page = Show();
   ::Setup.XyChannels.Set = {};
   CurrentBlock.BlockChannels.Set = {};
-  for (uint8_t c : {5, 150, 205, 230}) ChannelSetAdd(::Setup.XyChannels.Set, c);
+  const uint8_t displayed[] = {5, 100, 101, 150, 203, 204, 207, 208, 230};
+  for (uint8_t c : displayed) ChannelSetAdd(::Setup.XyChannels.Set, c);
   ChannelSetAdd(CurrentBlock.BlockChannels.Set, 5);
   ReplayFileName[0] = '\0';
   page->PruneReplayDisplaySet();  // no replayed file: nothing
-  EXPECT_EQ(ChannelSetCountAll(::Setup.XyChannels), 4);
+  EXPECT_EQ(ChannelSetCountAll(::Setup.XyChannels), 9);
   std::strcpy(ReplayFileName, "REC0001.REC");
   page->PruneReplayDisplaySet();
-  EXPECT_EQ(ChannelSetCountAll(::Setup.XyChannels), 1);
-  EXPECT_TRUE(ChannelSetTest(::Setup.XyChannels.Set, 5));
+  for (uint8_t c : displayed) {
+    const bool pruned = c != 5 && (c <= 100 || (c >= 204 && c <= 207));
+    EXPECT_EQ(ChannelSetTest(::Setup.XyChannels.Set, c), pruned ? 0 : 1) << int(c);
+  }
   ReplayFileName[0] = '\0';
 }
 

@@ -261,13 +261,19 @@ HRESULT Page_Ft::OnDmmPanelButtonClick(Object* sender, RoutedEventArgs* args) {
 }
 
 // The displayed channels of a replayed record file: those its block did not
-// record are taken out, over the whole channel range.
+// record are taken out.
 void Page_Ft::PruneReplayDisplaySet() {
   if (ReplayFileName[0] == '\0') return;
-  for (uint32_t ch = 0; ch < kLabelledChannelCount; ch++)
-    if (ChannelSetTest(CurrentBlock.BlockChannels.Set, static_cast<uint8_t>(ch)) == 0 &&
-        ChannelSetTest(Setup.XyChannels.Set, static_cast<uint8_t>(ch)) != 0)
-      SetConfigBitLocked(&Setup.XyChannels.Set, ch, 0);
+  // Channels 0..100 and then 204..207; the curves draw only the block's
+  // channels in memory output, whatever else the set keeps.
+  const auto prune = [](uint32_t first, uint32_t last) {
+    for (uint32_t ch = first; ch <= last; ch++)
+      if (ChannelSetTest(CurrentBlock.BlockChannels.Set, static_cast<uint8_t>(ch)) == 0 &&
+          ChannelSetTest(Setup.XyChannels.Set, static_cast<uint8_t>(ch)) != 0)
+        SetConfigBitLocked(&Setup.XyChannels.Set, ch, 0);
+  };
+  prune(0, 100);
+  prune(204, 207);
   PostBackgroundCall(CommitConfig);
 }
 

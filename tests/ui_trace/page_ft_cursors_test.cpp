@@ -225,7 +225,7 @@ TEST_F(TraceCursors, TheButtonsFollowTheCursorKind) {
     std::vector<int> visible, collapsed;
   };
   const Row rows[] = {
-      {"time cursors, record view", 1, 0, 1, 0, 0, {11, 28}, {10, 12, 26, 27}},  // 28: undo of a time zoom
+      {"time cursors, record view", 1, 0, 1, 0, 0, {11}, {10, 12, 26, 27, 28}},
       {"time cursors, live", 1, 0, 0, 0, 0, {}, {10, 11, 12, 26, 27, 28}},
       {"value cursors", 1, 1, 0, 0, 0, {10, 11, 12, 28}, {26, 27}},
       {"value cursors, analysis, channel trace", 1, 1, 0, 1, 7, {10, 11, 12, 28}, {26, 27}},
@@ -367,8 +367,10 @@ TEST_F(TraceCursors, TheReadoutPanelStaysOnlyWhereItMay) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetForeground(), FloatingTextBrushFor(GridBrush.get(), table)) << i;
   }
-  // The time-cursor filling wrote the T1 time.
-  EXPECT_NE(UiDriver::TextUtf8(table->Children().At(1)).find("T1"), std::string::npos);
+  // The time-cursor filling wrote the captions after " | " (the live chart's
+  // "  T1" and "  T2").
+  EXPECT_EQ(UiDriver::TextUtf8(table->Children().At(1)), " |   T1");
+  EXPECT_EQ(UiDriver::TextUtf8(table->Children().At(2)), " |   T2");
 
   // Value cursors on the slot-0 channel: cells 2 and 3 collapse, cell 1 stays.
   ::Setup.RunDisplayMode = 1;

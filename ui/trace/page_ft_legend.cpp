@@ -5,6 +5,7 @@
 // press on a cell and the arrows that step through the channel groups.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
@@ -106,6 +107,12 @@ plat::xaml::Panel* LegendCell(Page_Ft* page, uint32_t slot) {
   return slot < count ? page->Get<plat::xaml::Panel>(cells[slot]) : nullptr;
 }
 
+// A header cell of the cursor table: " | " and the caption as one text.
+void SetBarCaption(plat::xaml::Panel* table, int i, const char* caption) {
+  const std::string text = std::string(" | ") + caption;
+  SetChildText(table, i, text.c_str());
+}
+
 }  // namespace
 
 void KeepDigitsAndPoint(char* text, int length) {
@@ -115,7 +122,8 @@ void KeepDigitsAndPoint(char* text, int length) {
   int n = 0;
   for (int i = 0; i < length && text[i] != '\0'; i++) {
     const char c = text[i];
-    // The sign of a negative reading, before its first digit.
+    // The sign of a negative reading, before its first digit: without it a
+    // reading of -1.50 would read as 1.50 in the cell.
     if ((c >= '0' && c <= '9') || c == '.' || (c == '-' && n == 0)) kept[n++] = c;
   }
   std::memcpy(text, kept, static_cast<size_t>(n) + 1);
@@ -206,9 +214,9 @@ void Page_Ft::UpdateCursorLegend() {
   if (!CopyPageGroup(kCursorWaitMs, channels, &group)) return;
   if (CursorMode == 1) return;
   DrawCursorReadouts();
-  SetChildText(table, 1, " | ", CursorTimeText[0]);
-  SetChildText(table, 2, " | ", CursorTimeText[1]);
-  SetChildText(table, 3, " | ", CursorDeltaText);
+  SetBarCaption(table, 1, CursorTimeText[0]);
+  SetBarCaption(table, 2, CursorTimeText[1]);
+  SetBarCaption(table, 3, CursorDeltaText);
   // Coloured at each filling: the grid's colour can change under the page
   // (a record's own setup), and a colour that read before may not now.
   ColourCursorTableHeader();

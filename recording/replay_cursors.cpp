@@ -372,7 +372,10 @@ void FormatCursorTimeText(char* out, uint8_t n) {
   }
 }
 
-double CursorTimeDifference() { return (CursorColumn(1) - CursorColumn(0)) * ColumnTime; }
+double CursorTimeDifference() {
+  const double d = static_cast<double>(TimeCursor[1]) - TimeCursor[0];
+  return (XyPage() ? d : d * TraceArea.FtWidth / 1000.0) * ColumnTime;
+}
 
 void FormatCursorDeltaTime(char* time, char* freq) {
   const double d = CursorTimeDifference();

@@ -79,9 +79,9 @@ void FillTraceBackground();
 
 // The time of cursor n (0 T1, 1 T2) relative to the trigger or as date and time.
 void FormatCursorTimeText(char* out, uint8_t n);
-// T2 - T1 in microseconds: the columns of the two cursor times (chart columns
-// on the XY page, whole columns of the trace width on the trace page) apart,
-// so that it is the difference of the two times the texts show.
+// T2 - T1 in microseconds: the cursors' distance in columns (chart columns
+// on the XY page, per mille of the trace width on the trace page, not cut to
+// whole columns) times ColumnTime.
 double CursorTimeDifference();
 // T2 - T1 as a time text (" T=...") and a frequency text ("Fr=...").
 void FormatCursorDeltaTime(char* time, char* freq);

@@ -364,7 +364,10 @@ TEST_F(TracePageRun, TheValueDifferenceLabelStaysInsideTheChartAndReads) {
 
 // The difference shown is the difference of the two times shown, whatever
 // the order of the cursors; the arrow's label says the same.
-TEST_F(TracePageRun, DeltaTIsT2MinusT1AsShown) {
+// The span between the cursors is their distance in per mille of the chart
+// width times the column time, not cut to whole columns: within a column of
+// the difference of the two times shown.
+TEST_F(TracePageRun, DeltaTIsTheCursorsDistanceInColumnTime) {
   Page_Ft* page = WithTimeCursors(Record(3000));
   ASSERT_NE(page, nullptr);
   const std::pair<uint16_t, uint16_t> pairs[] = {{100, 200}, {209, 418}, {977, 419}, {0, 1000}, {503, 504}};
@@ -373,7 +376,9 @@ TEST_F(TracePageRun, DeltaTIsT2MinusT1AsShown) {
     PlaceCursors(page, t1, t2);
     const Shown a = NumberIn(Readout(page, 1)), b = NumberIn(Readout(page, 2)), d = NumberIn(Readout(page, 3));
     ASSERT_FALSE(std::isnan(a.value) || std::isnan(b.value) || std::isnan(d.value)) << Readout(page, 3);
-    EXPECT_NEAR(d.value, b.value - a.value, a.half_unit + b.half_unit + d.half_unit);
+    const double span = (double(t2) - t1) / 1000.0 * TraceArea.FtWidth * ColumnTime / 1e6;
+    EXPECT_NEAR(d.value, span, d.half_unit);
+    EXPECT_NEAR(d.value, b.value - a.value, a.half_unit + b.half_unit + d.half_unit + ColumnTime / 1e6);
     const Shown arrow = NumberIn(UiDriver::TextUtf8(El(page, "txtCurseurFt")));
     EXPECT_DOUBLE_EQ(arrow.value, d.value);
   }
@@ -381,17 +386,15 @@ TEST_F(TracePageRun, DeltaTIsT2MinusT1AsShown) {
 
 // Each label of the time axis stands centred under its graduation and names
 // the time a cursor reads there: in the whole record, after the zoom between
-// the cursors, and after that zoom's undo key.
+// the cursors, and after the slider bar's whole-record key.
 TEST_F(TracePageRun, TheTimeAxisLabelsNameTheirGraduations) {
   ::Setup.GridLayout.GridCount = 1;
   Page_Ft* page = WithTimeCursors(Record(6000));
   ASSERT_NE(page, nullptr);
   ExpectLabelsNameTheirTimes(page, "whole record");
   const std::string first_label = ChildText(page, "grdEchelleXFt", 0);
-  auto* undo = dynamic_cast<plat::xaml::Control*>(Child(page, "grdBoutonsFt", ft_toolbar::kReturn));
-  ASSERT_NE(undo, nullptr);
-  EXPECT_TRUE(undo->IsVisibleInTree());
-  EXPECT_FALSE(undo->GetIsEnabled());  // nothing to undo yet
+  // The channel zoom's undo key stays away with the time cursors.
+  EXPECT_FALSE(Child(page, "grdBoutonsFt", ft_toolbar::kReturn)->IsVisibleInTree());
 
   PlaceCursors(page, 400, 600);
   const Shown t1 = NumberIn(Readout(page, 1)), t2 = NumberIn(Readout(page, 2));
@@ -406,15 +409,13 @@ TEST_F(TracePageRun, TheTimeAxisLabelsNameTheirGraduations) {
   ASSERT_FALSE(zoomed.empty());
   EXPECT_NEAR(zoomed.front().time.value, t1.value, column + t1.half_unit + zoomed.front().time.half_unit);
   EXPECT_LE(zoomed.back().time.value, t2.value + column + t2.half_unit);
-  EXPECT_TRUE(undo->GetIsEnabled());
 
-  ASSERT_TRUE(Tap(undo));
+  ASSERT_TRUE(Tap(El(page, "btngrdSlider_3")));
   Run(1000);
   page = dynamic_cast<Page_Ft*>(ShownPage());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(ChildText(page, "grdEchelleXFt", 0), first_label);
   ExpectLabelsNameTheirTimes(page, "whole record again");
-  EXPECT_FALSE(dynamic_cast<plat::xaml::Control*>(Child(page, "grdBoutonsFt", ft_toolbar::kReturn))->GetIsEnabled());
 }
 
 // Every label of the time axis reads whole on the frame, on its ground and

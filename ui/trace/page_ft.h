@@ -136,9 +136,6 @@ class Page_Ft final : public CustomUserControl {
 
   // ---- position slider and view range ----
   void UpdatePositionSlider();
-  // The undo key's state with the time cursors: on while the window shows
-  // less than the whole record.
-  void EnableTimeZoomUndo();
   void SetViewFromSlider();
   // The chart image filled with the background colour.
   static void ClearTraceSurface();
@@ -254,9 +251,9 @@ class Page_Ft final : public CustomUserControl {
   // ---- the cursor channel, the channel zoom and an analysis entry's range ----
   void ChooseCursorChannel();
   void ZoomBetweenCursors();
-  // The undo key: the channel zoom of the value cursors, or with the time
-  // cursors the time zoom (the whole record again, as the slider bar's key).
+  // The undo key: the channel zoom of the value cursors.
   void UndoChannelZoom();
+  // The slider bar's key: the whole record again.
   void ShowWholeRecordView();
   void OpenParamRangeKeypad(bool maximum);
   // The keypad's value as a fraction of the entry's range, stored within the

@@ -278,9 +278,7 @@ void Page_Ft::ShowCursorButtons() {
     show(kRangePositionButton, false);
     show(kParamMaxButton, false);
     show(kParamMinButton, false);
-    // The time zoom between the cursors has its undo too: the whole record.
-    show(kUndoChannelZoomButton, RecordViewActive == 1);
-    EnableTimeZoomUndo();
+    show(kUndoChannelZoomButton, false);
     return;
   }
   const bool channel_trace =

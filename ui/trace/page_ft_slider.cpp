@@ -52,7 +52,6 @@ void Page_Ft::UpdatePositionSlider() {
                        PositionSliderHold != 1;
   const uint8_t enabled = movable ? 1 : 0;
   for (uint16_t i : {kSldSlider1, kRbtnSlider0, kRbtnSlider2}) EnableTraceKey(Get<plat::xaml::Control>(i), enabled);
-  EnableTimeZoomUndo();
   const float value = movable ? static_cast<float>(kSliderScale * start / (RecordLength - length)) : 0.0f;
   if (slider) {
     // Only a new value raises a value change for the mark to absorb.

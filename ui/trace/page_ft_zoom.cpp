@@ -124,17 +124,7 @@ void Page_Ft::ShowWholeRecordView() {
   if (CursorsShown == 1) UpdateCursorLabels();
 }
 
-void Page_Ft::EnableTimeZoomUndo() {
-  if (CursorsShown != 1 || CursorMode != kTimeCursorMode) return;
-  const bool zoomed = Prefs.ZoomStart > 0.0 || Prefs.ZoomLength < FilledSpan - 1.0;
-  EnableTraceBarKey(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, zoomed ? 1 : 0);
-}
-
 void Page_Ft::UndoChannelZoom() {
-  if (CursorMode == kTimeCursorMode) {
-    ShowWholeRecordView();
-    return;
-  }
   if (RestoreChannelZoom(TraceCursorChannel)) EnableTraceBarKey(Get<plat::xaml::Grid>(kGrdBoutonsFt), kReturn, 0);
   UpdateCursorLabels();
   ShowScaleBounds();

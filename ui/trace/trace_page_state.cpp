@@ -80,7 +80,6 @@ void TracePageViewRangeChanged() {
   else
     page->UpdateCursorLabels();
   page->RefreshCursorReadouts();
-  page->EnableTimeZoomUndo();
   if (Setup.GoNoGoMode == 0) page->UpdateTimeBaseCaption();
 }
 

@@ -251,10 +251,13 @@ TEST_F(TraceScales, CustomGroupZonesAndEmptyZones) {
   EXPECT_EQ(Caption(page, 0), "A1 [V]");
 }
 
-TEST_F(TraceScales, RangeBoundsListEveryRecordedChannel) {
+// The range bounds name the recorded channels of 0..5 and the function
+// channels (with their flag); inputs 6..203 get no bound label.
+TEST_F(TraceScales, RangeBoundsListTheFirstSixInputsAndTheFunctionChannels) {
   StartShell();
-  ValidAndShown({0, 6, 19});  // A1, A7 and A20
-  Window(6, 5.0f, 10.0f, 0);  // 0 .. 10 V
+  ValidAndShown({0, 5, 6, 19, 204});  // A1, A6, A7, A20 and FA1
+  ::Setup.ValidChannels.FunctionChannelsOn = 1;
+  Window(5, 5.0f, 10.0f, 0);  // 0 .. 10 V
   Page_Ft* page = ScalesPage(1, 0);
   Panel* layout = PanelAt(El<Panel>(page, "grdMinMaxFt"), 0);
   Panel* max = PanelAt(layout, 0);
@@ -269,9 +272,9 @@ TEST_F(TraceScales, RangeBoundsListEveryRecordedChannel) {
   EXPECT_EQ(Text(At(min, 1)).rfind("0", 0), 0u) << Text(At(min, 1));
   EXPECT_NE(Text(At(max, 1)).find('V'), std::string::npos);
   EXPECT_EQ(dynamic_cast<TextBlock*>(At(max, 1))->GetForeground(),
-            TextBrushFor(ChannelBrushes[6].get(), ChartBackgroundArgb()));
+            TextBrushFor(ChannelBrushes[5].get(), ChartBackgroundArgb()));
   EXPECT_EQ(dynamic_cast<TextBlock*>(At(min, 2))->GetForeground(),
-            TextBrushFor(ChannelBrushes[19].get(), ChartBackgroundArgb()));
+            TextBrushFor(ChannelBrushes[204].get(), ChartBackgroundArgb()));
 }
 
 class TraceNetworkScales : public TraceScales {

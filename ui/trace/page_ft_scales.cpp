@@ -46,6 +46,7 @@ constexpr int kSlotsPerZone[kLayoutCount] = {14, 7, 5, 4, 3, 3, 2, 2, 2, 2};
 constexpr uint32_t kEmptyEntry = 8;    // the kind of an unused analysis entry
 constexpr uint32_t kChannelEntry = 7;  // an analysis entry that traces a channel
 constexpr int kInputCount = 204;
+constexpr int kBoundLabelInputs = 6;  // the inputs with a range bound label
 constexpr size_t kTextSize = 100;
 constexpr size_t kLabelSize = 20;
 constexpr size_t kCaptionSize = 50;
@@ -237,8 +238,9 @@ void Page_Ft::FillBoundLabels() {
   if (TemplateEditMode == 1) return;
   const int n = static_cast<int>(zone_count_);
   int placed = 0, position = 0, previous = 0;
-  // Every recorded channel, the function channels with their flag.
-  for (int ch = 0; ch < kLabelledChannelCount; ch++) {
+  // The recorded channels of 0..5 and then of 204..243 (those with the
+  // function channels' flag): inputs 6..203 get no bound label here.
+  for (int ch = 0; ch < kLabelledChannelCount; ch = ch + 1 == kBoundLabelInputs ? kInputCount : ch + 1) {
     if (ChannelSetHas(Setup.ValidChannels, static_cast<uint8_t>(ch)) == 0) continue;
     const int zone = ShownCurveCount == 0 ? 1 : placed * n / ShownCurveCount;
     Panel* const max_grid = ChildPanel(layout, 2 * zone);

@@ -494,6 +494,9 @@ void RemoteDispatch() {
 
 }  // namespace
 
+// The echo goes with the message (a copy): CommandEcho is this thread's and
+// the next command rewrites it, so read later by the user interface it would
+// be a data race and could show another command's text.
 void PostRemoteCommandError() {
   CommandEcho[kCommandEchoSize - 1] = 0;
   plat::PostTextMessage(MainWindow, plat::WM_USER, kMsgRemoteCommandError, CommandEcho);

@@ -79,7 +79,9 @@ void Page_XY::ApplyPlotColours() {
     return;
   }
   // A file that is not there and a file that is no picture the platform
-  // reads (damaged, cut, or of sizes the file cannot hold) are told alike.
+  // reads (damaged, cut, or of sizes the file cannot hold) are told alike:
+  // a chosen picture that fails to load would otherwise vanish from the plot
+  // without a word.
   const std::u16string path = CustomGraticulePath();
   if (!FileThere(path) || SetImageFromFile(picture, path.c_str()) != kHrOk) {
     ShowImage(picture, 0);

@@ -253,7 +253,9 @@ HRESULT Wnd_Papier::OnTitleEntered(Object* sender, BoolChangedEventArgs* args) {
 }
 
 // A whole number of millimetres on the keypad; the keypad is reset first so
-// that no option of an earlier entry (a text entry, a sign) carries over.
+// that no option of an earlier entry carries over: a text entry left set
+// would hand back a text and store the length from a stale value, a hint
+// line or a prefix of another setting would come along.
 HRESULT Wnd_Papier::OnLengthClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   ResetNumPadExchange();
@@ -272,8 +274,9 @@ HRESULT Wnd_Papier::OnLengthClick(Object* sender, RoutedEventArgs* args) {
 }
 
 // The length is held to 10..50 mm before it is cut to a whole number, so a
-// large or negative entry gives the nearest end; a value that is not a
-// number stores nothing.
+// large or negative entry gives the nearest end: cut to a byte first, 300
+// would wrap to 44 mm (and a value beyond any byte has no conversion at
+// all). A value that is not a number stores nothing.
 HRESULT Wnd_Papier::OnLengthEntered(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = result_.Take(sender, args); hr != kHrOk) return hr;
   if (NumPadExchange.accepted != 1 || std::isnan(NumPadExchange.value)) return kHrOk;

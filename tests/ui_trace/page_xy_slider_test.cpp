@@ -1,8 +1,8 @@
 // The XY page's replay position: the slider set from the shown part of the
 // record when the page loads (disabled at 0 when that part cannot move), a
 // value change moving the part and asking for the full redraw once, and the
-// position bar's look (the page keeps it collapsed: the test shows it) with
-// the plot square above it.
+// position bar's look (the page keeps it collapsed: the test shows it), and
+// the plot square sized to the plot area.
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -156,13 +156,6 @@ TEST_F(XySlider, ThePositionBarInBothLanguages) {
       VisualHost->UpdateLayoutNow();
       const plat::xaml::Rect bar = El(page, "grdSlider")->BoundsInRoot();
       EXPECT_LE(bar.y + bar.height, 600.0f);
-      // The square and its grid end above the bar, which covers none of them.
-      for (const char* name : {"grdVoieXY", "grdReticule"}) {
-        const plat::xaml::Rect square = El(page, name)->BoundsInRoot();
-        EXPECT_GT(square.height, 400.0f) << name;
-        EXPECT_LE(square.y + square.height, bar.y) << name;
-      }
-      EXPECT_EQ(XyPlotSide, El(page, "grdVoieXY")->GetActualHeight());
       EXPECT_EQ(AllEnabled(page, movable), true);
       EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_xy_slider_" + suffix + (movable ? "" : "_held") + ".png"));
       const plat::xaml::Rect key = El(page, "rbtngrdSlider_0")->BoundsInRoot();
@@ -172,12 +165,14 @@ TEST_F(XySlider, ThePositionBarInBothLanguages) {
           for (int shift : {0, 8, 16})
             brightest[movable ? 0 : 1] = std::max(brightest[movable ? 0 : 1],
                                                   int((frame[size_t(y) * plat::screen::kWidth + x] >> shift) & 0xFF));
-      // The bar hidden again: the square takes its row back, down to the plot area's bottom.
+      // As the page keeps it, the bar hidden: the square is the plot area's
+      // height less the X scale band, down to the plot area's bottom.
       ShowElementPtr(El(page, "grdSlider"), 0);
       VisualHost->UpdateLayoutNow();
       const plat::xaml::Rect area = El(page, "grdXY")->BoundsInRoot(), square = El(page, "grdVoieXY")->BoundsInRoot();
+      EXPECT_EQ(XyPlotSide, area.height - El(page, "grdEchelleX")->GetActualHeight());
+      EXPECT_EQ(square.height, XyPlotSide);
       EXPECT_EQ(square.y + square.height, area.y + area.height);
-      EXPECT_EQ(XyPlotSide, square.height);
     }
     // The held key is drawn dimmed: its caption well below the movable one's.
     EXPECT_LT(brightest[1], brightest[0] - 60) << brightest[0] << " " << brightest[1];

@@ -220,9 +220,8 @@ void Page_XY::AttachHandlers() {
     AttachMouseMove(e, move);
   };
 
-  // The square's row: the plot area less the X scale band above it and the
-  // position bar under it while the bar is shown.
-  AttachSizeChanged(Element(kRecGrdXY), &Page_XY::OnPlotSizeChanged);
+  // The plot area: the square is its height less the X scale band.
+  AttachSizeChanged(Element(kGrdXY), &Page_XY::OnPlotSizeChanged);
   pointer(kGrdMesureXY, &Page_XY::OnMeasurePanelDown, &Page_XY::OnMeasurePanelUp, &Page_XY::OnMeasurePanelMove);
   for (uint16_t i : kXyScaleCaptions) AttachSizeChanged(Element(i), &Page_XY::OnYScaleCaptionSizeChanged);
   for (uint16_t i : {kRecGrdXY, kImgXY, kImgXYBMP, kPlnCurseur1, kPlnCurseur2})
@@ -423,7 +422,7 @@ void Page_XY::ClearChart() { ClearChartBuffers(); }
 // ---- the plot area ----
 
 void Page_XY::LayoutPlotArea() {
-  const float side = ActualHeight(Element(kRecGrdXY));
+  const float side = ActualHeight(Element(kGrdXY)) - ActualHeight(Element(kGrdEchelleX));
   XyPlotSide = side;
   if (side == 0.0f) return;
   for (uint16_t i : {kGrdReticule, kGrdVoieXY}) {

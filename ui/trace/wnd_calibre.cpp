@@ -135,11 +135,12 @@ class Wnd_Calibre final : public CustomUserControl {
     SetChildText(grdCalibre_.get(), kPositionText, text);
   }
 
-  // The channel's setup fields brought within its input type's limits, and
-  // the engine asked to commit and to rescale the channel (CurrentChannel).
+  // The engine asked to commit and to rescale the channel. The rescale takes
+  // CurrentChannel: the edited channel becomes it, else after another
+  // channel is picked here a step would change that one and rescale the one
+  // current before, its trace drawn on a stale scale.
   static void ApplyChange(uint32_t c) {
     CurrentChannel = uint8_t(c);
-    CheckChannelFieldsIn(uint8_t(c), &Setup);
     PostUnlessPending(CommitConfig);
     PostUnlessPending(DeferredUpdateSelectedChannel);
   }
@@ -243,6 +244,7 @@ class Wnd_Calibre final : public CustomUserControl {
     const uint32_t c = TraceCursorChannel;
     if (NumPadExchange.accepted != 1 || !Editable(c)) return kHrOk;
     SetConfigFloatLocked(field, NumPadExchange.value);
+    CheckChannelFieldsIn(uint8_t(c), &Setup);
     ApplyChange(c);
     ShowRangeAndZero();
     return kHrOk;
@@ -260,6 +262,7 @@ class Wnd_Calibre final : public CustomUserControl {
     if (const HRESULT hr = result_.Take(sender, args); hr != kHrOk) return hr;
     const uint32_t c = TraceCursorChannel;
     if (!Editable(c)) return kHrOk;
+    CheckChannelFieldsIn(uint8_t(c), &Setup);
     ApplyChange(c);
     ShowPosition();
     return kHrOk;

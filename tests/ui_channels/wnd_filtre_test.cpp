@@ -43,13 +43,17 @@ TEST_F(FilterPopup, TheChoiceIsStoredAndShowsTheCutoffKey) {
   EXPECT_TRUE(PopupStackIds().empty());
 }
 
-TEST_F(FilterPopup, AStoredValueOffTheListIsRepairedToNone) {
-  for (uint8_t stored : {2, 3, 4, 200}) {
-    SCOPED_TRACE(int(stored));
-    SetSetupByte(kFilterOn + 3, stored);
+// A stored value past the grid's four children becomes "Sans"; 2 and 3 stay,
+// with neither choice ticked and no cut-off key.
+TEST_F(FilterPopup, AStoredValuePastTheGridIsRepairedToNone) {
+  const struct { uint8_t stored, kept; } cases[] = {{2, 2}, {3, 3}, {4, 0}, {200, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.stored));
+    SetSetupByte(kFilterOn + 3, c.stored);
     Open(kWndFiltre, 3);
-    EXPECT_EQ(SetupByte(kFilterOn + 3), 0);
-    EXPECT_TRUE(Checked("rbtgrdFiltre_0"));
+    EXPECT_EQ(SetupByte(kFilterOn + 3), c.kept);
+    EXPECT_EQ(Checked("rbtgrdFiltre_0"), c.kept == 0);
+    EXPECT_FALSE(Checked("rbtgrdFiltre_1"));
     EXPECT_FALSE(Shown("btngrdEntreeFiltre_2"));
     TapIn("btngrdFiltre_9");
     Advance(5);

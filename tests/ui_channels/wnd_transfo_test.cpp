@@ -11,14 +11,17 @@ constexpr size_t kTransformerRatio = 0x4f7c;
 
 class TransformerPopup : public qar_test::ChannelPopupTest {};
 
-TEST_F(TransformerPopup, ARatioOffTheListIsRepairedAndAChoiceIsStored) {
-  for (uint8_t stored : {5, 7, 255}) {
-    SCOPED_TRACE(int(stored));
-    SetSetupByte(kTransformerRatio, stored);
+// A ratio past the grid's six children is repaired to "/ 1000" and committed;
+// 5 stays with no ratio ticked.
+TEST_F(TransformerPopup, ARatioPastTheGridIsRepairedAndAChoiceIsStored) {
+  const struct { uint8_t stored, kept; } cases[] = {{5, 5}, {6, 0}, {7, 0}, {255, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.stored));
+    SetSetupByte(kTransformerRatio, c.stored);
     Open(kWndTransfo, 0);
-    EXPECT_EQ(SetupByte(kTransformerRatio), 0);
-    EXPECT_EQ(opened_posts_, std::vector<std::string>{"CommitConfig"});
-    EXPECT_TRUE(Checked("rbtgrdTransfo_0"));
+    EXPECT_EQ(SetupByte(kTransformerRatio), c.kept);
+    EXPECT_EQ(opened_posts_, c.kept == 0 ? std::vector<std::string>{"CommitConfig"} : std::vector<std::string>{});
+    EXPECT_EQ(Checked("rbtgrdTransfo_0"), c.kept == 0);
     for (const char* other : {"rbtgrdTransfo_1", "rbtgrdTransfo_2", "rbtgrdTransfo_3", "rbtgrdTransfo_4"})
       EXPECT_FALSE(Checked(other)) << other;
     EXPECT_EQ(TapIn("rbtgrdTransfo_3"), std::vector<std::string>{"CommitConfig"});

@@ -24,8 +24,8 @@ namespace {
 constexpr int kChoiceOff = 0;
 constexpr int kChoiceOn = 1;
 constexpr int kCutoffKey = 2;
-// The filter's values: 0 off, 1 on; any other stored value is repaired to 0.
-constexpr uint8_t kFilterOnMax = 1;
+// The filter's values: 0 off, 1 on; a stored value of the grid's child count
+// (4) or more is repaired to 0, 2 and 3 are kept (neither choice is ticked).
 constexpr double kCutoffMinHz = 0.01;
 constexpr double kCutoffMaxHz = 10.0;
 
@@ -41,7 +41,8 @@ class Wnd_Filtre final : public ChannelPopup {
   HRESULT OnFilterChoice(Object* sender, RoutedEventArgs* args);
   HRESULT OnCutoffClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnCutoffEntered(Object* sender, BoolChangedEventArgs* args);
-  // Shows the stored state of the channel; repairs a filter value off its list.
+  // Shows the stored state of the channel; repairs a filter value past the
+  // grid's children.
   void Refresh();
 
   plat::xaml::Ref<plat::xaml::Grid> grdFiltre_;
@@ -78,8 +79,8 @@ void Wnd_Filtre::Refresh() {
   const uint8_t ch = CurrentChannel;
   if (ch >= kInputChannelCount) return;
   uint8_t& on = Setup.ChannelFilterOn[ch];
-  if (on > kFilterOnMax) SetConfigByteLocked(&on, 0);
-  SetChildChecked(grdFiltre_.get(), on, 1);
+  if (grdFiltre_ && on >= grdFiltre_->Children().Count()) SetConfigByteLocked(&on, 0);
+  SetChildChecked(grdFiltre_.get(), on, 1);  // no choice ticked for 2 and 3
   if (on == 1) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f Hz", double(Setup.ChannelFilterCutoff[ch]));

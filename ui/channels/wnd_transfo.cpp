@@ -13,8 +13,8 @@
 
 namespace {
 
-// The ratios 0..4 (10^-3, 10^-1, 1, 10, 10^3); any other stored value is
-// repaired to 0.
+// The ratios 0..4 (10^-3, 10^-1, 1, 10, 10^3); a stored value of the grid's
+// child count (6) or more is repaired to 0, 5 is kept (no ratio ticked).
 constexpr int kRatioCount = 5;
 
 uint8_t& TransformerRatio() { return Setup.NetworkVoltageRatioExponent[0]; }
@@ -54,7 +54,7 @@ void Wnd_Transfo::AttachHandlers() {
 
 HRESULT Wnd_Transfo::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (TransformerRatio() >= kRatioCount) {
+  if (grdTranfo_ && TransformerRatio() >= grdTranfo_->Children().Count()) {
     SetConfigByteLocked(&TransformerRatio(), 0);
     PostBackgroundCall(CommitConfig);
   }

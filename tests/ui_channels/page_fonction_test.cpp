@@ -162,11 +162,11 @@ TEST_F(FunctionPage, TypedBoundsMoveTheZone) {
       {kMin, "-15", 20, -5},
       {kRangeCol, "4", 4, 0},
       {kZeroCol, "-3", 10, -3},
-      // A zone that would close or turn over keeps the typed bound with the
-      // smallest span a function channel has.
-      {kMax, "-6", 1e-9f, -6},
-      {kMin, "5", 1e-9f, 5},
-      {kRangeCol, "0", 1e-9f, 0},
+      // Nothing is limited: a Max below Min turns the span over, a Min at Max
+      // closes it.
+      {kMax, "-6", -1, -5.5},
+      {kMin, "5", 0, 5},
+      {kRangeCol, "0", 0, 0},
   };
   Reach();
   for (const auto& k : cases) {

@@ -311,14 +311,14 @@ void Page_Fonction::OpenKeypad(int column, uint8_t ch) {
   OpenWithResult(kWndNum, handler);
 }
 
+// Nothing typed here is limited: a Max below Min stores a negative span, and
+// a zero span is stored too (the engine's display takes its own limits).
 void Page_Fonction::FinishEntry() {
-  CheckChannelFieldsIn(CurrentChannel, &Setup);
   PostBackgroundCall(CommitConfig);
   RefreshPage();
 }
 
 void Page_Fonction::StoreZone(uint8_t ch, float span, float top) {
-  if (!(span >= kFunctionDisplayLimits.span_min)) span = kFunctionDisplayLimits.span_min;
   const float zero = top - ZoneOf(ch).Offset(span);
   StoreChannelZone(ch, span, zero);
 }
@@ -346,8 +346,7 @@ HRESULT Page_Fonction::OnMinEntered(Object* sender, BoolChangedEventArgs* args) 
   float v;
   if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
   const uint8_t ch = CurrentChannel;
-  float span = ZoneOf(ch).Top() - v;
-  if (!(span >= kFunctionDisplayLimits.span_min)) span = kFunctionDisplayLimits.span_min;
+  const float span = ZoneOf(ch).Top() - v;
   StoreZone(ch, span, v + span);
   FinishEntry();
   return kHrOk;

@@ -754,10 +754,10 @@ TEST_F(ChannelPage, TheRotationSpeedKeySwitchesBetweenHertzAndRevolutionsPerMinu
   EXPECT_EQ(Caption("btngrdCalibreVoie_1"), "60 ktr/min");
   EXPECT_EQ(UiDriver::TextUtf8(Panel("grdCalibreVoie")->Children().At(4)), "Position -100%");
 
-  // And back.
+  // And back, divided by 60 exactly.
   EXPECT_EQ(TapOn("btngrdTypeVoie_8"), ChannelChange());
-  EXPECT_FLOAT_EQ(SetupFloat(kRange + 4 * kK1), 1000);
-  EXPECT_FLOAT_EQ(Threshold1(kK1), 500);
+  EXPECT_EQ(SetupFloat(kRange + 4 * kK1), 1000.0f);
+  EXPECT_EQ(Threshold1(kK1), 500.0f);
   EXPECT_EQ(SetupByte(kFunction + kK1), 0);
   EXPECT_EQ(SetupByte(kScaleMode + kK1), 0);
   EXPECT_EQ(FunctionCaption(), "Sans");

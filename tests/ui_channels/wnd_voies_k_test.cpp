@@ -66,9 +66,10 @@ TEST_F(SpecialInputPopup, RotationSpeedScalesBySixtyAndFrequencyBack) {
   EXPECT_EQ(UserUnit(c), "tr/min");
   EXPECT_EQ(SetupByte(kUserUnit + 7 * c + 6), 0);
 
+  // Divided by 60 exactly: 60000 gives 1000, not 1000.00006.
   EXPECT_EQ(TapIn("rbtgrdVoieType_0"), ChannelChange());
-  EXPECT_FLOAT_EQ(SetupFloat(kSpan + 4 * c), 1000.0f);
-  EXPECT_FLOAT_EQ(SetupFloat(kThresholds + 8 * c), 120.0f);
+  EXPECT_EQ(SetupFloat(kSpan + 4 * c), 1000.0f);
+  EXPECT_EQ(SetupFloat(kThresholds + 8 * c), 120.0f);
   EXPECT_EQ(SetupByte(kFunction + c), 0);
   EXPECT_EQ(SetupByte(kFormat + c), 0);
   // Known behaviour: every press divides again, whatever the mode was.

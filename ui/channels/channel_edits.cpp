@@ -31,7 +31,11 @@ constexpr int8_t kPositionBottom = -100;
 
 std::u16string Wide(const char* narrow) { return plat::Cp1252ToUtf16(narrow ? narrow : ""); }
 
-void ScaleLocked(float* field, float factor) { SetConfigFloatLocked(field, double(*field * factor)); }
+// Times 60 into rotation speed, divided by 60 out of it (a true division:
+// times 1/60 would give 1000.00006 for 60000).
+void ScaleLocked(float* field, bool into_rotation_speed) {
+  SetConfigFloatLocked(field, double(into_rotation_speed ? *field * kRpmPerHz : *field / kRpmPerHz));
+}
 
 }  // namespace
 
@@ -105,7 +109,6 @@ bool InRotationSpeedScaling(uint8_t ch) {
 }
 
 void StoreRotationSpeedScaling(uint8_t ch, bool on) {
-  const float factor = on ? kRpmPerHz : 1.0f / kRpmPerHz;
   const bool held = LockConfigForStore();  // the setters below take it again
   SetConfigByteLocked(&Setup.ChannelFunction[ch], on ? kFunctionLinear : kFunctionNone);
   if (on) {
@@ -113,11 +116,11 @@ void StoreRotationSpeedScaling(uint8_t ch, bool on) {
     SetConfigFloatLocked(&Setup.ChannelCoeffB[ch], 0.0);
   }
   SetConfigByteLocked(&Setup.ChannelScaleMode[ch], on ? kFormatFixed : kFormatIso);
-  ScaleLocked(&Setup.ChannelDisplayLevel[ch], factor);
-  ScaleLocked(&Setup.ChannelDisplaySpan[ch], factor);
+  ScaleLocked(&Setup.ChannelDisplayLevel[ch], on);
+  ScaleLocked(&Setup.ChannelDisplaySpan[ch], on);
   SetConfigByteLocked(reinterpret_cast<uint8_t*>(&Setup.ChannelScreenPosition[ch]), kPositionBottom);
-  ScaleLocked(&Setup.ChannelThresholds[ch][0], factor);
-  ScaleLocked(&Setup.ChannelThresholds[ch][1], factor);
+  ScaleLocked(&Setup.ChannelThresholds[ch][0], on);
+  ScaleLocked(&Setup.ChannelThresholds[ch][1], on);
   if (on) {
     // The unit of the language, cut to the field with its NUL (one byte a
     // character in the narrow code page).

@@ -237,10 +237,11 @@ TEST_F(LogicChannelPage, TheLayoutDrawsTheConnectorAndItsLegend) {
     Grid* table = G("grdLogique");
     ASSERT_EQ(table->Children().Count(), 46u);
     for (int i = 0; i < 24; i++) EXPECT_TRUE(IsKind<plat::xaml::TextBlock>(table->Children().At(size_t(i)))) << i;
+    // Children 32..41 take the chart's foreground: the last two frames.
     for (int i = 24; i < 34; i++) {
       auto* frame = dynamic_cast<plat::xaml::Shape*>(table->Children().At(size_t(i)));
       ASSERT_NE(frame, nullptr) << i;
-      EXPECT_EQ(frame->GetStroke(), GridBrush.get()) << i;
+      EXPECT_EQ(frame->GetStroke() == GridBrush.get(), i >= 32) << i;
     }
     for (int i = 0; i < 12; i++)
       EXPECT_EQ(Find<Button>(page_, ("btngrdLogique_" + std::to_string(42 + i)).c_str()).get(),

@@ -65,8 +65,10 @@ constexpr int kPlusChild = 3;
 // grdVoiesLogiques
 constexpr int kWiringChild = 26;
 // grdLogique
-constexpr int kFrameFirstChild = 24;
-constexpr int kFrameCount = 10;
+// The chart's foreground strokes children 32..41: the last two frames (the
+// input keys after them are no shapes); frames 24..31 keep the layout's.
+constexpr int kStrokedFirstChild = 32;
+constexpr int kStrokedCount = 10;
 constexpr int kInputKeyFirstChild = 34;
 
 constexpr uint8_t kLogicOn = 1;
@@ -190,7 +192,7 @@ HRESULT Page_VoieLogique::SetUp(HRESULT bound) {
   SetChildText(grdValidVoiesLogiques_.get(), kValidityChild, GetLangText(TxtLogicValidity));
   ShowWiringText();
   SetPanelBackground(grdLogique_.get(), BackgroundBrush.get(), 0);
-  for (int f = 0; f < kFrameCount; f++) SetChildStroke(grdLogique_.get(), kFrameFirstChild + f, GridBrush.get(), 0);
+  for (int i = 0; i < kStrokedCount; i++) SetChildStroke(grdLogique_.get(), kStrokedFirstChild + i, GridBrush.get(), 0);
   ShowBargraphDmm(usrBargraphLogique_.get(), ModelFlag == 0);
   ShowBargraphDmm10(usrBargraph10ChannelsConfig_.get(), ModelFlag != 0);
   RefreshCurrentChannel();

@@ -101,6 +101,12 @@ TEST_F(ScalingFunctionWindow, ChoosingAKindStoresItAndNoneResetsTheFormat) {
   OpenWith(2);
   EXPECT_TRUE(FormatShown(2));
   EXPECT_FALSE(FormatShown(0));
+  // The format window closing refreshes this one: the channel is handed over.
+  TapIn("btngrdUniteFormat_5");
+  ASSERT_EQ(PopupStackIds().back(), kWndFormatNombre);
+  CloseWindow(1);
+  Advance(5);
+  EXPECT_EQ(RunPosted(), ChannelChange());
   EXPECT_EQ(TapIn("rbtgrdFonction_6"), ChannelChange());
   EXPECT_EQ(SetupByte(kFunction + kA3), 6);
   EXPECT_TRUE(CoefficientShown(3));

@@ -172,7 +172,6 @@ HRESULT Wnd_Fonction::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   for (uint8_t k = 0; k < kFormatCount; k++)
     SetChildText(grdUniteFormat_.get(), kFormatKeyFirst + k, GetLangTextItem(TxtNumberFormatList, k));
   Refresh();
-  PostChannelChange();
   return kHrOk;
 }
 
@@ -221,6 +220,8 @@ void Wnd_Fonction::Refresh() {
     ShowChild(grdCoeff_.get(), KeyChild(k), k < shown ? 1 : 0);
   }
   if (scaled) ShowFormat();
+  // Every refresh hands the channel to the engine, which scales it again.
+  PostChannelChange();
 }
 
 // Only the key of the stored format shows; a format off the list changes nothing.
@@ -237,7 +238,6 @@ HRESULT Wnd_Fonction::OnKindClick(Object* sender, RoutedEventArgs* args) {
   SetConfigByteLocked(&Setup.ChannelFunction[CurrentChannel], kind);
   if (kind == kKindNone) SetConfigByteLocked(&Setup.ChannelScaleMode[CurrentChannel], 0);
   Refresh();
-  PostChannelChange();
   return kHrOk;
 }
 
@@ -298,21 +298,19 @@ HRESULT Wnd_Fonction::StoreEntry(Object* sender, BoolChangedEventArgs* args, int
   const uint8_t ch = CurrentChannel;
   SetConfigFloatLocked(point ? Point(ch, k) : Coefficient(ch, k), double(float(v)));
   Refresh();
-  PostChannelChange();
   return kHrOk;
 }
 
 HRESULT Wnd_Fonction::OnUnitEntered(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
   if (!IsInput() || !StoreEnteredUserUnit(CurrentChannel)) return kHrOk;
-  PostChannelChange();
   Refresh();
   return kHrOk;
 }
 
 HRESULT Wnd_Fonction::OnFormatClosed(Object* sender, BoolChangedEventArgs* args) {
   if (const HRESULT hr = TakeResult(sender, args); hr != kHrOk) return hr;
-  Refresh();  // the format window handed its own change over
+  Refresh();
   return kHrOk;
 }
 

@@ -311,7 +311,8 @@ HRESULT Wnd_Start::OnPreTriggerEntered(Object* sender, BoolChangedEventArgs* arg
 }
 
 // The warning is about the date of a start on a date: a start after a delay
-// uses no date, and a date left in its fields from before warns of nothing.
+// uses no date, and warned of a date left in its fields from before it would
+// tell the user a start that will come is in the past.
 void Wnd_Start::AfterWaitTime() {
   SetChildText(date_warning_.get(), kDateWarningText, GetLangText(TxtDatePassed));
   const RunCondition& c = Condition();

@@ -139,8 +139,8 @@ TEST_F(CopyTargets, TheSpecialInputsAndTheInputsAreKeptApart) {
   EXPECT_FALSE(Box(3)->GetIsChecked());  // nothing ticked at opening
 }
 
-// The group box's caption follows the page's ticks in the language, whether
-// the group box or a channel box was touched.
+// The group box's caption follows the page's ticks: in the language after
+// the group box, in the fixed French texts after a channel box.
 TEST_F(CopyTargets, TheGroupBoxTicksThePageAndIsCaptionedInTheLanguage) {
   const struct {
     uint8_t language;
@@ -160,9 +160,10 @@ TEST_F(CopyTargets, TheGroupBoxTicksThePageAndIsCaptionedInTheLanguage) {
     EXPECT_EQ(GroupText(), c.deselect);
     EXPECT_FALSE(GroupBox()->GetIsChecked());
     ASSERT_TRUE(Tap(Box(4).get()));
-    EXPECT_EQ(GroupText(), c.select);
+    EXPECT_EQ(GroupText(), "Selectionner le groupe");
     ASSERT_TRUE(Tap(Box(4).get()));
-    EXPECT_EQ(GroupText(), c.deselect);
+    EXPECT_EQ(GroupText(), "Déselectionner le groupe");
+    EXPECT_FALSE(GroupBox()->GetIsChecked());
     ASSERT_TRUE(Tap(GroupBox().get()));
     for (int i = 0; i < 20; i++) EXPECT_FALSE(Box(i)->GetIsChecked()) << i;
     EXPECT_EQ(GroupText(), c.select);
@@ -189,7 +190,7 @@ TEST_F(CopyTargets, OnTheTenInputModelTheSpecialTabStaysButItsCellsAreOutOfReach
   }
   ASSERT_TRUE(Tap(TabAt(0)));
   for (int i = 0; i < 10; i++) ASSERT_TRUE(Tap(Box(i).get()));
-  EXPECT_EQ(GroupText(), "Désélectionner le groupe");  // ten ticked: a full page
+  EXPECT_EQ(GroupText(), "Déselectionner le groupe");  // ten ticked: a full page (a box's fixed text)
   ASSERT_TRUE(Tap(GroupBox().get()));
   for (int i : {0, 9}) ASSERT_TRUE(Tap(Box(i).get()));
   Ok();
@@ -237,8 +238,9 @@ TEST_F(CopyTargets, TheLayoutsKeepTheirContractAndAreDrawn) {
         Settle();
         OpenFor(5);
         ASSERT_TRUE(Tap(Box(6).get()));
-        // The caption a box click wrote, and the tabs' caption, in the picture's language.
-        EXPECT_EQ(GroupText(), lang == kLangFrench ? "Sélectionner le groupe" : "Select the group");
+        // The caption a box click wrote (fixed French), and the tabs' caption
+        // in the picture's language.
+        EXPECT_EQ(GroupText(), "Selectionner le groupe");
         EXPECT_EQ(TextOf(El<Grid>("grdGroupeOngletVoie")->Children().At(0)),
                   lang == kLangFrench ? "Groupes" : "Groups");
         SavePicture(lang == kLangFrench ? "ui_copy_targets" : "ui_copy_targets_en");

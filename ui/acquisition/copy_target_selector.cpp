@@ -180,9 +180,13 @@ HRESULT CopyTargetSelector::OnSelectGroupClick(Object*, RoutedEventArgs*) {
   return kHrOk;
 }
 
+// After a box, the group box's caption is the fixed French text, in every
+// language.
 HRESULT CopyTargetSelector::OnBoxClick(Object*, RoutedEventArgs*) {
   SyncSelection();
-  ShowGroupBox(TickedBoxes() == BoxCount());
+  SetChildText(grdGroupeSelection_.get(), kGroupBoxChild,
+               TickedBoxes() == BoxCount() ? "Déselectionner le groupe" : "Selectionner le groupe");
+  SetChildChecked(grdGroupeSelection_.get(), kGroupBoxChild, 0);
   return kHrOk;
 }
 

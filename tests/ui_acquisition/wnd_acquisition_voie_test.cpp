@@ -257,12 +257,14 @@ TEST_F(AcquiredChannels, TheExitKeyHandsTheSelectionOverThenCloses) {
   EXPECT_TRUE(Bit(3));
 }
 
-TEST_F(AcquiredChannels, RemovedByAPageChangeItStillHandsTheSelectionOver) {
+// A page change removes the popup: the ticks are stored, nothing is posted.
+TEST_F(AcquiredChannels, RemovedByAPageChangeItPostsNothing) {
   OpenFromHome();
   ASSERT_TRUE(Tap(Box(3).get()));
   ASSERT_EQ(ShowPage(kPageVoie), kHrOk);
   EXPECT_EQ(PopupDepth, 0);
-  EXPECT_EQ(Posted(), HandOver());
+  EXPECT_TRUE(Posted().empty());
+  EXPECT_TRUE(Bit(3));
 }
 
 TEST_F(AcquiredChannels, RestrictedToTheBlockTheChannelsItDidNotRecordLeaveAsTheirPageShows) {

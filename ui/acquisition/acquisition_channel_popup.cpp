@@ -122,21 +122,7 @@ void AcquisitionChannelPopup::AttachHandlers() {
   AttachLoaded(grdAcquisitionVoie_.get(), &AcquisitionChannelPopup::OnGridLoaded);
 }
 
-void AcquisitionChannelPopup::OnLiveChanged(bool live) {
-  CustomUserControl::OnLiveChanged(live);
-  // Removed without the exit key (a page change closes every popup).
-  if (!live && loaded_) HandOver();
-}
-
-void AcquisitionChannelPopup::HandOver() {
-  if (handed_over_) return;
-  handed_over_ = true;
-  PostBackgroundCall(CommitConfig);
-  PostBackgroundCall(DeferredUpdateSelectedChannel);
-}
-
 HRESULT AcquisitionChannelPopup::OnGridLoaded(Object*, RoutedEventArgs*) {
-  loaded_ = true;
   page_ = 0;
   SetChildText(grdExit_.get(), kLogicBoxChild, GetLangText(TxtLogicChannelsBox));
   SetChildText(grdExit_.get(), kFunctionsBoxChild, GetLangText(TxtFunctionsValid));
@@ -239,7 +225,9 @@ void AcquisitionChannelPopup::SyncSelection() {
   // The inputs the 10-input model does not have.
   for (int i = BoxCount(); i < kModuleCells; i++) SetBit(PageCellChannel(page_, i), false);
   // Hidden function boxes stand for nothing: while the function channels are
-  // off, the page's function bits stay as they are.
+  // off, the page's function bits stay as they are. Read as unticked, a
+  // channel tick would drop the function channels kept for this module,
+  // which are to count again when the flag is set again.
   if (Setup.ValidChannels.FunctionChannelsOn == 0) return;
   for (int j = 0; j < kFunctionCells; j++)
     SetBit(PageFunctionChannel(page_, j), Ticked(grdFonctionSelection_.get(), j));
@@ -304,8 +292,11 @@ void AcquisitionChannelPopup::Refresh() {
   }
 }
 
+// Only the exit key hands the selection over: a popup removed by a page
+// change posts nothing.
 HRESULT AcquisitionChannelPopup::OnExitClick(Object*, RoutedEventArgs*) {
-  HandOver();
+  PostBackgroundCall(CommitConfig);
+  PostBackgroundCall(DeferredUpdateSelectedChannel);
   CloseWindow(1);
   return kHrOk;
 }

@@ -44,7 +44,6 @@ class AcquisitionChannelPopup : public CustomUserControl {
 
   std::span<const ElementBinding> Bindings() const override;
   void AttachHandlers() override;
-  void OnLiveChanged(bool live) override;
 
  private:
   HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args);
@@ -61,8 +60,6 @@ class AcquisitionChannelPopup : public CustomUserControl {
   void Refresh();
   void SetUpTabs();
   void WriteLegend();
-  // CommitConfig then DeferredUpdateSelectedChannel, once per opening.
-  void HandOver();
 
   bool SpecialPage() const { return page_ == kSpecialInputsPage; }
   // The channel boxes of the layout (20 or 10) and of the page shown.
@@ -82,7 +79,5 @@ class AcquisitionChannelPopup : public CustomUserControl {
   GroupTabs layout_;
   uint32_t& page_;
   uint8_t& restrict_;
-  bool loaded_ = false;
-  bool handed_over_ = false;
   static const ElementBinding kElements[47];
 };

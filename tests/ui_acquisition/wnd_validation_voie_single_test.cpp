@@ -47,13 +47,14 @@ TEST_F(SingleChannelPicker, TheInitialChannelDecidesThePage) {
   }
 }
 
-TEST_F(SingleChannelPicker, ItsTabsFollowTheModulesUnderTheCaptionOfTheLanguage) {
+// The caption is the layout's own, in every language.
+TEST_F(SingleChannelPicker, ItsTabsFollowTheModulesUnderTheLayoutsCaption) {
   for (uint8_t lang : {kLangEnglish, kLangFrench}) {
     SetCurrentLanguage(lang);
     OpenWith(47);
     for (int k = 0; k <= 10; k++) EXPECT_EQ(Enabled(Tab(k).get()), k < 3 || k == 10) << k;
     auto* tabs = El<plat::xaml::Grid>("grdGroupeOngletVoie").get();
-    EXPECT_EQ(TextOf(tabs->Children().At(0)), lang == kLangFrench ? "Groupes" : "Groups");
+    EXPECT_EQ(TextOf(tabs->Children().At(0)), "Groupes");
     SavePicture(lang == kLangFrench ? "ui_single_channel_picker" : "ui_single_channel_picker_en");
     if (lang == kLangFrench) break;
     Exit();
@@ -105,8 +106,7 @@ TEST_F(SingleChannelPicker, OnTheTenInputModelTheSameWindowFollowsTheModules) {
 }
 
 // Nothing opens the 10-input layout: created as the class registry would,
-// it binds, shows its own texts under the caption of the language and its
-// keys do nothing.
+// it binds, shows its layout's own texts and its keys do nothing.
 TEST_F(PickerTest, TheTenInputSinglePickerBindsAndDoesNothing) {
   plat::xaml::Ref<plat::xaml::UserControl> uc;
   ASSERT_EQ(plat::xaml::Application::Instance().CreateObject("Wnd_ValidationVoieSingle10Channels", &uc), kHrOk);

@@ -88,14 +88,11 @@ void ChannelPicker::AttachInertHandlers() {
   AttachLoaded(grdAcquisitionVoie_.get(), &ChannelPicker::OnInertGridLoaded);
 }
 
-HRESULT ChannelPicker::OnInertGridLoaded(Object*, RoutedEventArgs*) {
-  WriteGroupsCaption(grdGroupeOngletVoie_.get());
-  return kHrOk;
-}
+HRESULT ChannelPicker::OnInertGridLoaded(Object*, RoutedEventArgs*) { return kHrOk; }
 
 HRESULT ChannelPicker::OnGridLoaded(Object*, RoutedEventArgs*) {
   ShownPage() = OpeningPage();
-  SetUpGroupTabs(grdGroupeOngletVoie_.get(), form_.tabs);
+  SetUpGroupTabs(grdGroupeOngletVoie_.get(), form_.tabs, form_.functions);
   FillChannelGrid(ShownPage());
   if (form_.functions) FillFunctionGrid(ShownPage());
   return kHrOk;

@@ -28,7 +28,8 @@ class ChannelPicker : public CustomUserControl {
  protected:
   struct Form {
     GroupTabs tabs;
-    bool functions;  // the layout has the function cells
+    bool functions;  // the layout has the function cells; the single channel
+                     // pickers (without them) keep their layout's caption
   };
   explicit ChannelPicker(Form form) : form_(form) {}
 

@@ -46,8 +46,8 @@ uint32_t PageOfChannel(int channel) {
 
 void WriteGroupsCaption(plat::xaml::Grid* tabs) { SetChildText(tabs, kCaptionChild, GetLangText(TxtGroups)); }
 
-void SetUpGroupTabs(plat::xaml::Grid* tabs, GroupTabs layout) {
-  WriteGroupsCaption(tabs);
+void SetUpGroupTabs(plat::xaml::Grid* tabs, GroupTabs layout, bool write_caption) {
+  if (write_caption) WriteGroupsCaption(tabs);
   if (layout == GroupTabs::OneModule) {
     ShowTab(tabs, kFirstTabChild, kFirstModuleGroup, true);
     ShowTab(tabs, kFirstTabChild + 1, kSpecialGroup, true);

@@ -40,11 +40,11 @@ uint32_t PageOfChannel(int channel);
 // Whether a value is a channel of the numbering (0..243).
 bool IsChannelNumber(int channel);
 
-// Sets the tabs up on load: the caption in the language, each tab's group
-// name, and the fitted modules' tabs (every tab of the 10-input layouts) and
-// the special tab enabled at full opacity, the other module tabs disabled at
-// 0.3.
-void SetUpGroupTabs(plat::xaml::Grid* tabs, GroupTabs layout);
+// Sets the tabs up on load: the caption in the language (unless
+// write_caption is false: the layout's stays), each tab's group name, and the
+// fitted modules' tabs (every tab of the 10-input layouts) and the special tab
+// enabled at full opacity, the other module tabs disabled at 0.3.
+void SetUpGroupTabs(plat::xaml::Grid* tabs, GroupTabs layout, bool write_caption = true);
 // The caption child alone: "Groupes" in the language.
 void WriteGroupsCaption(plat::xaml::Grid* tabs);
 // The page of a pressed tab (a child of the tabs grid), or -1 when the

@@ -11,8 +11,8 @@ void FormatDurationText(char* out, double microseconds);
 // hours above one day ("2 j 3 h"), hours and minutes above one hour,
 // minutes and seconds above one minute, else seconds with three decimals
 // ("1.500 s"); whole units cut toward zero, the text cut to size. The
-// acquisition pages' durations, the capacity text of the record settings
-// among them. The characters written (the bounded print's result).
+// acquisition pages' durations. The characters written (the bounded print's
+// result).
 int FormatDuration(double ms, char* out, size_t size);
 
 // Joins the words of one value (a duration's numbers and units) with

@@ -77,10 +77,10 @@ void FormatSamplesPerChannel(char* out) {
   if (Setup.MemorySpeedExt == 1) return;
   float t = v * 1000.0f;
   if (unit == kUnitMillions) t *= 1000.0f;
-  // The duration at the sampling period in force, in the acquisition pages'
-  // words ("2 j 8 h"): a compound "2.08J" would read as 2.08 days.
+  // The duration at the sampling period in force (microseconds), as the
+  // instrument writes durations: "1.11J" is a day and 11 hours.
   char duration[64];
-  FormatDuration(static_cast<double>(t) * GetSamplePeriod(ActivePeriodIndex()) / 1000.0, duration, sizeof duration);
+  FormatDurationText(duration, static_cast<double>(t) * GetSamplePeriod(ActivePeriodIndex()));
   KeepValueTogether(duration);  // a wrapping caption breaks around it, never inside it
   std::strcat(out, "  (");
   std::strcat(out, duration);

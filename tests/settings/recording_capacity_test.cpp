@@ -107,7 +107,8 @@ TEST_F(RecordingCapacity, SamplesPerChannelTexts) {
 }
 
 // The duration in parentheses is the samples per channel at the sampling
-// period in force, in whole days and hours past a day.
+// period in force, as a duration text: past a day, days and hours ("1.11J"
+// is a day and 11 hours), with the day letter of the language.
 TEST_F(RecordingCapacity, TheDurationFollowsTheSamplingPeriod) {
   Channels(8);
   ::Setup.FileLengthUnit = 1;  // 125 M samples per channel
@@ -116,10 +117,10 @@ TEST_F(RecordingCapacity, TheDurationFollowsTheSamplingPeriod) {
     uint8_t language;
     const char* text;
   } cases[] = {
-      {19, kLangFrench, "125 M échant./voie  (1 j 10 h)"},   // 1 ms: 125,000 s
-      {21, kLangFrench, "125 M échant./voie  (7 j 5 h)"},    // 5 ms: 625,000 s
-      {22, kLangFrench, "125 M échant./voie  (14 j 11 h)"},  // 10 ms: 1,250,000 s
-      {21, kLangEnglish, "125 M samples/channel  (7 d 5 h)"},
+      {19, kLangFrench, "125 M échant./voie  (1.11J)"},   // 1 ms: 125,000 s
+      {21, kLangFrench, "125 M échant./voie  (7.06J)"},   // 5 ms: 625,000 s
+      {22, kLangFrench, "125 M échant./voie  (14.11J)"},  // 10 ms: 1,250,000 s
+      {21, kLangEnglish, "125 M samples/channel  (7.06D)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -100,23 +100,17 @@ TEST_F(PeriodWindow, AChoiceStopsTheExternalClockAndThePageFollows) {
   EXPECT_EQ(Text("grdFichier", 5), "Taille du fichier\n1000 M échantillons");
 }
 
-// The duration beside the samples is theirs at the period chosen, in days
-// and hours: 1,000 M samples at 10 ms are 10,000,000 s, 115 days 17 hours.
+// The duration beside the samples is theirs at the period chosen, as a
+// duration text in days and hours: 1,000 M samples at 10 ms are 10,000,000 s,
+// 115 days and 17.8 hours ("115.18J").
 TEST_F(PeriodWindow, TheFileDurationFollowsThePeriodChosen) {
   const struct {
     const char* radio;
     const char* duration;
   } cases[] = {
-      // The duration's words held together by non-breaking spaces.
-      {"rbtgrdPeriode_13",
-       "(115\xA0j\xA0"
-       "17\xA0h)"},  // 10 ms
-      {"rbtgrdPeriode_15",
-       "(578\xA0j\xA0"
-       "16\xA0h)"},  // 50 ms
-      {"rbtgrdPeriode_16",
-       "(1157\xA0j\xA0"
-       "9\xA0h)"},  // 100 ms
+      {"rbtgrdPeriode_13", "(115.18J)"},   // 10 ms
+      {"rbtgrdPeriode_15", "(578.17J)"},   // 50 ms
+      {"rbtgrdPeriode_16", "(1157.10J)"},  // 100 ms
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.radio);

@@ -140,7 +140,9 @@ void SelectUsbDrivers() {
   }
 }
 
-// A root on the SD card that the user set ("card" in it) is kept as it is.
+// A root on the SD card that the user set ("card" in it) is kept as it is,
+// but not an anonymous upload right found on with it: any peer could then
+// write files to the card without logging in.
 void ConfigureFtpServer() {
   const char* root = kFtpFlashRoot;
   if (FtpRootOnFlash != 1) {

@@ -24,7 +24,9 @@ extern char DhcpAddressText[kDhcpAddressTextSize];
 extern uint8_t FtpRootOnFlash;
 
 // The FTP root on the flash: a folder of its own, never the application
-// folder (BasePath).
+// folder (BasePath): rooted there, FTP users would reach the setup and
+// calibration files and could replace the FPGA bitstream and watchdog.exe,
+// which start-up loads and runs unchecked.
 constexpr char kFtpFlashRoot[] = "\\FlashDisk\\FTP\\";
 constexpr char kFtpCardRoot[] = "\\SD card";
 

@@ -97,7 +97,8 @@ void SetInstrumentClock(bool date) {
   }
   t.milliseconds = 0;
   t.day_of_week = 0;
-  // A date that does not exist (31,2,24) leaves the clock as it was.
+  // A date that does not exist (31,2,24) leaves the clock as it was, and is
+  // told: without an error the client would take the clock as set.
   if (!plat::SetLocalTime(t)) {
     SetRemoteError(kProhibitedArgument);
     return;
@@ -133,7 +134,8 @@ void OnRemoteQueryHours() {
 // is taken during a run (error 14); a file that cannot be recalled (missing,
 // damaged, of no setup size) is error 3, and so is a name that is taken
 // already (nothing is overwritten); a store the card cannot take (full, a
-// write error) is error 14, with no file left behind.
+// write error) is error 14, with no file left behind. Without these errors a
+// recall or store that failed would pass for done.
 void OnRemoteSetRecall() {
   if (!IsSafeFileName(ParamText)) {
     SetRemoteError(kProhibitedArgument);

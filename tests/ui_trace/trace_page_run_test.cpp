@@ -623,8 +623,13 @@ class RecordViewCursors : public TracePageRun {
       EXPECT_NEAR(caption[n].value, axis.value, 3 * column + axis.half_unit + caption[n].half_unit)
           << "T" << n + 1 << " reads " << Readout(page, 1 + n) << " where the axis reads " << axis.value << " s";
     }
+    // The span is the cursors' distance in per mille of the chart width times
+    // the column time: within a column of the difference of the two captions.
     const Shown d = NumberIn(Readout(page, 3));
-    EXPECT_NEAR(d.value, caption[1].value - caption[0].value, caption[0].half_unit + caption[1].half_unit + d.half_unit)
+    const double span = (double(TimeCursor[1]) - TimeCursor[0]) / 1000.0 * TraceArea.FtWidth * ColumnTime / 1e6;
+    EXPECT_NEAR(d.value, span, d.half_unit + 1e-6) << Readout(page, 3);
+    EXPECT_NEAR(d.value, caption[1].value - caption[0].value,
+                caption[0].half_unit + caption[1].half_unit + d.half_unit + column)
         << Readout(page, 3);
     EXPECT_DOUBLE_EQ(NumberIn(UiDriver::TextUtf8(El(page, "txtCurseurFt"))).value, d.value);
     const Shown shown = CellValues(page, "grdA3_0").first;

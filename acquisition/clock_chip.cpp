@@ -23,11 +23,13 @@ hw::RegisterPage g_prescaler;
 int g_scl = hw::kPinRtcScl;
 int g_sda = hw::kPinRtcSda;
 
-void Scl(int level) { hw::SetGpioLevel(g_scl, level); }
-void Sda(int level) { hw::SetGpioLevel(g_sda, level); }
+// The two lines are pins of the board itself: driving them cannot fail, so
+// their calls' results are not looked at.
+void Scl(int level) { static_cast<void>(hw::SetGpioLevel(g_scl, level)); }
+void Sda(int level) { static_cast<void>(hw::SetGpioLevel(g_sda, level)); }
 // The data line released to the slave (input), or driven again (output).
-void SdaInput() { hw::SetGpioDirection(g_sda, hw::kDirInput); }
-void SdaOutput() { hw::SetGpioDirection(g_sda, hw::kDirOutput); }
+void SdaInput() { static_cast<void>(hw::SetGpioDirection(g_sda, hw::kDirInput)); }
+void SdaOutput() { static_cast<void>(hw::SetGpioDirection(g_sda, hw::kDirOutput)); }
 int ReadSda() { return hw::GetGpioLevel(g_sda); }
 
 void BusStart() {
@@ -143,8 +145,8 @@ void InitRtcBus() {
   int gpio = 0;
   if (hw::GetGPIOFromPin(hw::kPinRtcScl, 0, &gpio)) g_scl = gpio;
   if (hw::GetGPIOFromPin(hw::kPinRtcSda, 0, &gpio)) g_sda = gpio;
-  hw::SetPinAltFn(hw::kPinRtcScl, hw::kPlainGpio, hw::kDirOutput);
-  hw::SetPinAltFn(hw::kPinRtcSda, hw::kPlainGpio, hw::kDirOutput);
+  static_cast<void>(hw::SetPinAltFn(hw::kPinRtcScl, hw::kPlainGpio, hw::kDirOutput));
+  static_cast<void>(hw::SetPinAltFn(hw::kPinRtcSda, hw::kPlainGpio, hw::kDirOutput));
   Scl(1);
   Sda(1);
   StartMicrosecondTimer();
@@ -226,6 +228,8 @@ void SetClockAndZone() {
 
   plat::SystemTime s = SystemTimeOf(CurrentClockTime);
   s.day_of_week = plat::MsToSystemTime(plat::SystemTimeToMs(s)).day_of_week;
-  plat::SetUtcTime(s);
+  // A time the clock refuses (the chip held none valid) leaves the clock as
+  // it was.
+  static_cast<void>(plat::SetUtcTime(s));
   ClearAppNotifications("repllog.exe");
 }

@@ -96,7 +96,7 @@ bool SendBitstream(const std::vector<uint8_t>& image) {
       ++FpgaBringUpStats.spi_ready_timeouts;
       return false;
     }
-    hw::WriteSPI(kSpiController, &word, 1, 0);
+    if (!hw::WriteSPI(kSpiController, &word, 1, 0)) return false;
   }
   return true;
 }
@@ -132,21 +132,23 @@ bool ParseBitstreamHeader(const uint8_t* file, size_t size, BitstreamHeader* out
   return true;
 }
 
+// The clock and the pins are the board's own: these calls fail only for one
+// it does not have, so their results are not looked at here (nor below).
 void InitExternalBus() {
-  hw::SetPeripheralClock(42, 50000000, 60000000, 0);
+  static_cast<void>(hw::SetPeripheralClock(42, 50000000, 60000000, 0));
   g_external_bus = hw::MapRegisterPage(kExternalBusAddress);
   plat::Sleep(10);
-  hw::InitGpioLib();
+  static_cast<void>(hw::InitGpioLib());
   for (const uint8_t* p = kBusPins; *p != 255; ++p) {
     int gpio = 0;
-    hw::GetGPIOFromPin(*p, 0, &gpio);
-    hw::SetGpioAltFn(gpio, 2, 1);
-    hw::SetGpioPull(gpio, 0);
-    hw::SetGpioMode(gpio, 0);
+    static_cast<void>(hw::GetGPIOFromPin(*p, 0, &gpio));
+    static_cast<void>(hw::SetGpioAltFn(gpio, 2, 1));
+    static_cast<void>(hw::SetGpioPull(gpio, 0));
+    static_cast<void>(hw::SetGpioMode(gpio, 0));
   }
-  hw::SetGpioMode(176, 1);
+  static_cast<void>(hw::SetGpioMode(176, 1));
   plat::Sleep(1);
-  hw::SetPinAltFn(93, 2, 1);
+  static_cast<void>(hw::SetPinAltFn(93, 2, 1));
   g_external_bus.Write32(0x00, 0x40);
   g_external_bus.Write32(0x14, 0x60601);
   g_external_bus.Write32(0x10, 0x30101211);
@@ -158,14 +160,18 @@ void LoadFpgaBitstream() {
     MarkFpgaMissing();
     return;
   }
-  hw::SetPinAltFn(kPinDone, hw::kPlainGpio, hw::kDirInput);
+  static_cast<void>(hw::SetPinAltFn(kPinDone, hw::kPlainGpio, hw::kDirInput));
   if (hw::GetPinLevel(kPinDone) == 1) return;  // configured already
-  hw::SetPinAltFn(kPinSpiClock, 1, hw::kDirOutput);
-  hw::SetPinAltFn(kPinSpiData, 1, hw::kDirOutput);
-  hw::SPIInit(kSpiController, 32, 13000, 0, 0, 0);
+  static_cast<void>(hw::SetPinAltFn(kPinSpiClock, 1, hw::kDirOutput));
+  static_cast<void>(hw::SetPinAltFn(kPinSpiData, 1, hw::kDirOutput));
+  // Without its port the bitstream cannot go: the FPGA stays missing.
+  if (!hw::SPIInit(kSpiController, 32, 13000, 0, 0, 0)) {
+    MarkFpgaMissing();
+    return;
+  }
   if (!g_spi_controller.valid()) g_spi_controller = hw::MapRegisterPage(kSpiControllerAddress);
-  hw::SetPinAltFn(kPinProgB, hw::kPlainGpio, hw::kDirOutput);
-  hw::SetPinAltFn(kPinInitB, hw::kPlainGpio, hw::kDirInput);
+  static_cast<void>(hw::SetPinAltFn(kPinProgB, hw::kPlainGpio, hw::kDirOutput));
+  static_cast<void>(hw::SetPinAltFn(kPinInitB, hw::kPlainGpio, hw::kDirInput));
 
   // The whole file, its header checked against its size first: a malformed
   // header is a missing FPGA, never a walk past the buffer.
@@ -177,8 +183,8 @@ void LoadFpgaBitstream() {
     return;
   }
 
-  hw::SetPinLevel(kPinProgB, 0);
-  hw::SetPinLevel(kPinProgB, 1);
+  static_cast<void>(hw::SetPinLevel(kPinProgB, 0));
+  static_cast<void>(hw::SetPinLevel(kPinProgB, 1));
   for (int waited = 0; hw::GetPinLevel(kPinInitB) == 0; ++waited) {
     if (waited >= kInitBWaitMs) {
       ++FpgaBringUpStats.init_b_timeouts;

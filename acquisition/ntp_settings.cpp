@@ -193,7 +193,7 @@ uint32_t StartNtpSync() {
   const uint32_t generation = g_generation.load();
   NtpSyncThreadHandle = plat::Thread::Create(
       "NtpSyncThread", [generation] { return RunNtpSync(generation); }, true);
-  NtpSyncThreadHandle->SetPriority(253);
+  static_cast<void>(NtpSyncThreadHandle->SetPriority(253));  // in 0..255: always taken
   return NtpSyncThreadHandle->Resume();
 }
 
@@ -203,7 +203,7 @@ void SuspendNtpSyncThread() {
 
 uint32_t StartNtpSyncOnce() {
   auto t = plat::Thread::Create("NtpSyncOnceThread", NtpSyncOnceThread, true);
-  t->SetPriority(253);
+  static_cast<void>(t->SetPriority(253));  // in 0..255: always taken
   return t->Resume();
 }
 
@@ -219,7 +219,9 @@ void StopNtpSync() {
   g_generation++;
   StopEvent().Set();
   ResumeEvent().Set();
-  NtpSyncThreadHandle->Join(5000);
+  // A thread still in a request past the wait ends by itself: its generation
+  // has moved on, so it stores nothing more.
+  static_cast<void>(NtpSyncThreadHandle->Join(5000));
   NtpSyncThreadHandle.reset();
   g_suspended = false;
 }

@@ -33,7 +33,7 @@ bool SetUpPinInterrupt(int pin, plat::Event* event, uint32_t* sysintr) {
   if (!hw::SetGpioIrqEdge(gpio, hw::kEdgeFalling)) return false;
   if (!hw::RequestSysIntr(irq, sysintr)) return false;
   if (!hw::InterruptInitialize(*sysintr, event)) {
-    hw::ReleaseSysIntr(*sysintr);
+    static_cast<void>(hw::ReleaseSysIntr(*sysintr));  // just requested: it is released
     return false;
   }
   return true;
@@ -41,7 +41,7 @@ bool SetUpPinInterrupt(int pin, plat::Event* event, uint32_t* sysintr) {
 
 void ReleasePinInterrupt(uint32_t sysintr) {
   hw::InterruptDisable(sysintr);
-  hw::ReleaseSysIntr(sysintr);
+  static_cast<void>(hw::ReleaseSysIntr(sysintr));  // one set up by SetUpPinInterrupt: it is released
 }
 
 namespace {
@@ -71,7 +71,7 @@ void StartPowerButtonThread() {
   const uint32_t generation = g_generation.load();
   GpioIrqThreadHandle = plat::Thread::Create(
       "GpioIrqThread", [generation] { return RunPowerButton(generation); }, true);
-  GpioIrqThreadHandle->SetPriority(254);
+  static_cast<void>(GpioIrqThreadHandle->SetPriority(254));  // in 0..255: always taken
   GpioIrqThreadHandle->Resume();
 }
 
@@ -79,7 +79,9 @@ void StopPowerButtonThread() {
   if (!GpioIrqThreadHandle) return;
   g_generation++;
   ButtonEvent().Set();
-  GpioIrqThreadHandle->Join(5000);
+  // A thread that has not ended by then ends at its next wake-up: its
+  // generation has moved on.
+  static_cast<void>(GpioIrqThreadHandle->Join(5000));
   GpioIrqThreadHandle.reset();
   ButtonEvent().Reset();
 }

@@ -516,14 +516,13 @@ void StepReplayView() {
 
 void RenderXyFromSampleMemory() {
   // ColumnValueWords and the window words are the trace ring's (trace_ring.h).
+  // The column values and the XY step's last points are the live XY step's
+  // too, which the tick runs under this lock: it is held throughout.
   CriticalSectionHold hold(ChannelSetupLock);
   if (ViewReloadState == kReplayStart) {
     // A new picture: its first point joins no earlier one.
     LastDrawnColumn = 65535;
-    {
-      CriticalSectionHold hold(ChannelSetupLock);
-      XyLastX = -1;
-    }
+    XyLastX = -1;
     ComputeReplaySampleRange();
     ReplayWordsDone = WindowScans;
     ViewReloadState = kReplayEnvelopeFirst;
@@ -533,9 +532,6 @@ void RenderXyFromSampleMemory() {
   for (int scan = 0; scan < kXyScansPerCall; ++scan) {
     WindowFirstWord = WrapAddress(WindowFirstWord);
     {
-      // The column values and the XY step's last points are the live XY
-      // step's too, which the tick runs under this lock.
-      CriticalSectionHold hold(ChannelSetupLock);
       int j = 0;
       for (int ch = 0; ch < AnalogChannelCount && ch < kPeakChannels; ++ch) {
         if (!RecordedChannel(ch)) {

@@ -95,7 +95,9 @@ bool WriteRingWords(int32_t from, int32_t to) {
   const int64_t header = static_cast<int64_t>(RingFileDataOffset);
   if (size > header && frame_bytes > 0) {
     const int64_t keep = header + (size - header) / frame_bytes * frame_bytes;
-    if (keep < size && plat::SeekFile(RingFileHandle, keep, 0) == keep) plat::SetEndOfFile(RingFileHandle);
+    // A cut that fails leaves the part frame; the write is failed either way.
+    if (keep < size && plat::SeekFile(RingFileHandle, keep, 0) == keep)
+      static_cast<void>(plat::SetEndOfFile(RingFileHandle));
   }
   return false;
 }

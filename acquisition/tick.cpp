@@ -44,7 +44,7 @@ void Or32(const hw::RegisterPage& page, uint32_t offset, uint32_t bits) {
 void StopSources() {
   if (g_periodic_timer != 0) plat::StopPeriodicEvent(g_periodic_timer);
   g_periodic_timer = 0;
-  if (g_sysintr != hw::kNoSysIntr) hw::ReleaseSysIntr(g_sysintr);
+  if (g_sysintr != hw::kNoSysIntr) static_cast<void>(hw::ReleaseSysIntr(g_sysintr));  // ours: it is released
   g_sysintr = hw::kNoSysIntr;
 }
 
@@ -88,13 +88,15 @@ void StartTickTimer() {
   Or32(g_timer1, 0, kTimerEnable);
 
   TickEvent.Reset();
-  if (hw::RequestSysIntr(hw::kIrqTimer1, &g_sysintr)) hw::InterruptInitialize(g_sysintr, &TickEvent);
+  // Without the timer's interrupt the periodic source below still sets the
+  // event: the tick runs either way.
+  if (hw::RequestSysIntr(hw::kIrqTimer1, &g_sysintr)) static_cast<void>(hw::InterruptInitialize(g_sysintr, &TickEvent));
 
   const uint32_t generation = ++g_generation;
   const uint32_t sysintr = g_sysintr;
   TickThreadHandle = plat::Thread::Create(
       "TickThread", [generation, sysintr] { return TickLoop(generation, sysintr); }, true);
-  TickThreadHandle->SetPriority(kTickThreadPriority);
+  static_cast<void>(TickThreadHandle->SetPriority(kTickThreadPriority));  // in 0..255: always taken
   TickThreadHandle->Resume();
   g_periodic_timer = plat::StartPeriodicEvent(kTickPeriodMs, &TickEvent);
 }

@@ -41,10 +41,12 @@ plat::Event& PenEvent() {
 }
 
 bool PenLifted() { return hw::GetPinLevel(hw::kPinPenIrq) == 1; }
-void PenLineAsInput() { hw::SetPinAltFn(hw::kPinPenIrq, hw::kPlainGpio, hw::kDirInput); }
+// The board's own pin: setting it cannot fail.
+void PenLineAsInput() { static_cast<void>(hw::SetPinAltFn(hw::kPinPenIrq, hw::kPlainGpio, hw::kDirInput)); }
 
+// A touch after the main window has gone has nowhere to go.
 void Post(uint32_t msg, uintptr_t wparam, int x, int y) {
-  plat::PostMessage(MainWindow, msg, wparam, plat::MakeMouseLParam(x, y));
+  static_cast<void>(plat::PostMessage(MainWindow, msg, wparam, plat::MakeMouseLParam(x, y)));
 }
 
 uint32_t StartTouchThread();
@@ -72,7 +74,8 @@ bool ProbeVariant2() {
 }
 
 int InitVariant0() {
-  hw::I2CSetSpeed(hw::I2cSpeed::Fast);
+  // A bus that refuses the speed fails the reads below.
+  static_cast<void>(hw::I2CSetSpeed(hw::I2cSpeed::Fast));
   PenLineAsInput();
   uint8_t b[6];
   if (!hw::I2CRead(kTouchAddress0, 0x20, b, sizeof b)) return 0;
@@ -95,7 +98,8 @@ int InitVariant1() {
 }
 
 int InitVariant2() {
-  hw::I2CSetSpeed(hw::I2cSpeed::Fast);
+  // A bus that refuses the speed fails the reads below.
+  static_cast<void>(hw::I2CSetSpeed(hw::I2cSpeed::Fast));
   PenLineAsInput();
   TouchXRange = kVariant2Range;
   TouchYRange = kVariant2Range;
@@ -151,14 +155,15 @@ uint32_t StartTouchThread() {
   const uint32_t generation = g_generation.load();
   TouchIrqThreadHandle = plat::Thread::Create(
       "TouchIrqThread", [generation] { return RunTouch(generation); }, true);
-  TouchIrqThreadHandle->SetPriority(249);
+  static_cast<void>(TouchIrqThreadHandle->SetPriority(249));  // in 0..255: always taken
   return TouchIrqThreadHandle->Resume();
 }
 
 }  // namespace
 
 void DetectTouchController() {
-  hw::I2CSetSpeed(hw::I2cSpeed::Standard);
+  // A bus that refuses the speed fails the probes below: no panel.
+  static_cast<void>(hw::I2CSetSpeed(hw::I2cSpeed::Standard));
   PenLineAsInput();
   if (ProbeVariant0()) {
     TouchVariant = 0;
@@ -242,8 +247,9 @@ int ReadTouchVariant2() {
 
 int InitTouchPanel() {
   StopTouchPanel();
-  hw::I2CInit(hw::I2cSpeed::Standard, kBusWaitMs);
-  hw::I2CSelectBus(hw::kI2cTouchBus);
+  // A bus that does not come up fails the probes of the detection: no panel.
+  static_cast<void>(hw::I2CInit(hw::I2cSpeed::Standard, kBusWaitMs));
+  static_cast<void>(hw::I2CSelectBus(hw::kI2cTouchBus));
   TouchVariant = -1;
   DetectTouchController();
   return InitTouchController() != 0 ? 1 : 0;
@@ -255,7 +261,9 @@ void StopTouchPanel() {
   if (!TouchIrqThreadHandle) return;
   g_generation++;
   PenEvent().Set();
-  TouchIrqThreadHandle->Join(5000);
+  // A thread that has not ended by then ends at its next wake-up: its
+  // generation has moved on.
+  static_cast<void>(TouchIrqThreadHandle->Join(5000));
   TouchIrqThreadHandle.reset();
   PenEvent().Reset();
 }

@@ -336,7 +336,8 @@ void ExportMeasurementsCsv() {
   }
   if (!ok && exists) {
     // No half line stays: the file goes back to what it held.
-    if (plat::SeekFile(handle, static_cast<int64_t>(kept), 0) >= 0) plat::SetEndOfFile(handle);
+    // A cut that fails too leaves the half line; the failure is told below.
+    if (plat::SeekFile(handle, static_cast<int64_t>(kept), 0) >= 0) static_cast<void>(plat::SetEndOfFile(handle));
   }
   FileClose(&handle);
   if (ok) return;

@@ -313,7 +313,8 @@ void CreateHarmonicsExportFile() {
   CloseHarmonicsExportFile();  // a new record replaces the file of the last one
   char path[sizeof RecordFilePath];
   if (!HarmonicsFileName(RecordFilePath, path, sizeof path)) return;
-  if (plat::FileExists(path)) plat::DeleteFile(path);
+  // One that cannot go fails the create below, which is told.
+  if (plat::FileExists(path)) static_cast<void>(plat::DeleteFile(path));
   const plat::FileHandle h = plat::OpenFile(path, plat::OpenMode::CreateAlways);
   if (h == plat::kInvalidFile) {
     ReportHarmonicsFileError("create", path);
@@ -343,6 +344,8 @@ void WriteHarmonicsExportLine() {
 void CloseHarmonicsExportFile() {
   FileLockHold hold;
   NetworkView.HarmonicsFileActive.store(0, std::memory_order_release);
-  if (NetworkView.HarmonicsFileHandle) plat::CloseFile(NetworkView.HarmonicsFileHandle);
+  // Each line reached the file, checked, when it was written: the close has
+  // nothing more to write.
+  if (NetworkView.HarmonicsFileHandle) static_cast<void>(plat::CloseFile(NetworkView.HarmonicsFileHandle));
   NetworkView.HarmonicsFileHandle = 0;
 }

@@ -24,7 +24,7 @@ namespace {
 // to close.
 void CloseMainWindow() {
   while (!MainWindow) plat::Sleep(10);
-  plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
+  static_cast<void>(plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0));  // a window gone is closed already
 }
 
 }  // namespace

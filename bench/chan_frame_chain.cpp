@@ -24,6 +24,7 @@
 #include "acquisition/module_bus.h"
 #include "acquisition/rtd.h"
 #include "acquisition/value_arrays.h"
+#include "bench/bench_setup.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"
 #include "platform/hw/instrument.h"
@@ -36,7 +37,7 @@ namespace {
 // The instrument of the benchmark: every channel configured, scales computed.
 void ConfigureInstrument() {
   plat::UseVirtualClock(1000);
-  plat::hw::ConfigureFromText("modules = 10\n", {});
+  RequireSetUp(plat::hw::ConfigureFromText("modules = 10\n", {}), "the instrument");
   FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
   AllocateFpgaStatusBlock();
   std::memset(&Setup, 0, sizeof Setup);

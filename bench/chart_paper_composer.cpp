@@ -12,6 +12,7 @@
 #include "acquisition/fpga_port.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/module_bus.h"
+#include "bench/bench_setup.h"
 #include "chart/chart_columns.h"
 #include "chart/paper_drive.h"
 #include "chart/paper_trace.h"
@@ -27,7 +28,7 @@ constexpr int kRecordedChannels = 60;
 
 void SetUpPaper(uint8_t index) {
   plat::UseVirtualClock(1000);
-  plat::hw::ConfigureFromText("", {});
+  RequireSetUp(plat::hw::ConfigureFromText("", {}), "the instrument");
   AllocateFpgaStatusBlock();
   std::memset(&Setup, 0, sizeof Setup);
   AnalogChannelCount = kRecordedChannels;

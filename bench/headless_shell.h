@@ -12,6 +12,7 @@
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/value_arrays.h"
+#include "bench/bench_setup.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
 #include "core/setup_block.h"
@@ -32,10 +33,10 @@ class HeadlessHost {
   HeadlessHost() {
     char tmpl[] = "/tmp/qar-bench-XXXXXX";
     dir_ = ::mkdtemp(tmpl);
-    plat::InitDataRoot(dir_, false);
+    RequireSetUp(plat::InitDataRoot(dir_, false), "the data root");
     plat::UseVirtualClock(1000);
     std::string error;
-    plat::hw::ConfigureFromText("", {}, &error);
+    RequireSetUp(plat::hw::ConfigureFromText("", {}, &error), "the instrument");
     plat::hw::SetPowerOffHandler([] {});
   }
   ~HeadlessHost() {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+#include "bench/bench_setup.h"
 #include "platform/hw/fpga_window.h"
 #include "platform/hw/instrument.h"
 #include "platform/hw/registers.h"
@@ -45,7 +46,7 @@ std::string HardwareText() {
 // Virtual time, the instrument of HardwareText() and the 200-input plan.
 RegisterPage StartScan() {
   plat::UseVirtualClock(1000);
-  ConfigureFromText(HardwareText(), {});
+  RequireSetUp(ConfigureFromText(HardwareText(), {}), "the instrument");
   const RegisterPage w = MapRegisterPage(kFpgaWindowPhysical);
   WritePlan200(w);
   return w;

@@ -12,6 +12,7 @@
 #include "acquisition/fpga_port.h"
 #include "acquisition/recorder_state.h"
 #include "acquisition/scan_plan.h"
+#include "bench/bench_setup.h"
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
@@ -33,7 +34,7 @@ constexpr uint16_t kRangeSwitches5V = 0x0F0;
 // run configured by the engine's own set-up, its ring ready.
 void StartFastRun(int n, std::vector<uint16_t>* ring) {
   plat::UseVirtualClock(0);
-  hw::ConfigureFromText("modules = 10\ninput.default = sine 1 1000\n", {});
+  RequireSetUp(hw::ConfigureFromText("modules = 10\ninput.default = sine 1 1000\n", {}), "the instrument");
   const hw::RegisterPage window = hw::MapRegisterPage(hw::kFpgaWindowPhysical);
   for (int ch = 0; ch < n; ++ch) {
     const int r = ch % 20;

@@ -81,7 +81,7 @@ int ModbusClient(int port, double seconds) {
 int SnapshotClient(int port, double seconds) {
   plat::net::Socket s = plat::net::TcpConnect("127.0.0.1", static_cast<uint16_t>(port), 2000);
   if (!s.Valid()) return 1;
-  plat::net::SetNoDelay(s, true);
+  if (!plat::net::SetNoDelay(s, true)) return 1;
   std::vector<double> latencies;
   char reply[sizeof ValueSnapshot];
   const auto end = Clock::now() + std::chrono::duration<double>(seconds);

@@ -15,6 +15,7 @@
 #include "acquisition/fpga_port.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/recorder_state.h"
+#include "bench/bench_setup.h"
 #include "core/file_access.h"
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
@@ -29,7 +30,7 @@ struct DataRoot {
   DataRoot() {
     char tmpl[] = "/tmp/qar-bench-XXXXXX";
     dir = ::mkdtemp(tmpl);
-    plat::InitDataRoot(dir, false);
+    RequireSetUp(plat::InitDataRoot(dir, false), "the data root");
     std::filesystem::create_directories(dir + "/sdcard/FolderREC");
   }
   ~DataRoot() {

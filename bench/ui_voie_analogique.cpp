@@ -9,6 +9,7 @@
 #include <string>
 
 #include "acquisition/value_arrays.h"
+#include "bench/bench_setup.h"
 #include "core/channel_set.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
@@ -37,10 +38,10 @@ bool ShowChannelPage() {
       std::error_code ec;
       std::filesystem::remove_all(dir, ec);
     });
-    plat::InitDataRoot(dir, false);
+    RequireSetUp(plat::InitDataRoot(dir, false), "the data root");
     plat::UseVirtualClock(1000);
     std::string error;
-    plat::hw::ConfigureFromText("", {}, &error);
+    RequireSetUp(plat::hw::ConfigureFromText("", {}, &error), "the instrument");
     plat::hw::SetPowerOffHandler([] {});
     InitSetupDefaults();
     ChannelSetAdd(Setup.ValidChannels.Set, 0);

@@ -356,9 +356,9 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
   const uint8_t template_channel = pass == 2 ? TemplateBandChannel() : 0;
   // The template's two lines (as far as the fitted channels go), or the
   // drawn channels.
-  static constexpr uint8_t kTemplateLines[] = {0, 1};
+  static constexpr uint8_t kTemplateBandChannels[] = {0, 1};
   const PassBands* lists = pass == 2 ? nullptr : &ColumnChannelLists();
-  const uint8_t* channels = lists ? lists->drawn : kTemplateLines;
+  const uint8_t* channels = lists ? lists->drawn : kTemplateBandChannels;
   const int count = lists ? lists->drawn_count : std::clamp<int>(FittedChannelCount, 0, 2);
   for (int n = 0; n < count; ++n) {
     const uint8_t ch = channels[n];

@@ -57,7 +57,7 @@ constexpr SequenceStep kBackgroundCycle[] = {
 
 uint32_t StartBackgroundThread() {
   BackgroundThreadHandle = plat::Thread::Create("BackgroundThread", BackgroundThread, true);
-  BackgroundThreadHandle->SetPriority(249);
+  static_cast<void>(BackgroundThreadHandle->SetPriority(249));  // in 0..255: always taken
   return BackgroundThreadHandle->Resume();
 }
 

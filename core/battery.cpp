@@ -55,14 +55,14 @@ void OnLowBattery() {
     // bounded so that a run that cannot end does not keep the instrument on.
     for (int s = 0; s < kLowBatteryStopWaitSeconds && Shared(Prefs.RecorderState) != 0; s++) plat::Sleep(1000);
   }
-  plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
+  static_cast<void>(plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0));  // a window gone is closed already
 }
 
 }  // namespace
 
 void StartBatteryThread() {
   BatteryThreadHandle = plat::Thread::Create("BatteryThread", BatteryThread, true);
-  BatteryThreadHandle->SetPriority(253);
+  static_cast<void>(BatteryThreadHandle->SetPriority(253));  // in 0..255: always taken
   BatteryThreadHandle->Resume();
   WriteFpgaRegister(RegBuzzerDivider, kBuzzerSilence);
 }
@@ -108,7 +108,7 @@ int BatteryFlagWasSet() {
   char c = 0;
   uint32_t got = 0;
   const bool read = plat::ReadFile(h, &c, 1, &got) && got == 1;
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // read only: nothing to lose
   if (!read || c != '1') return 0;
   WriteFlagFile('0');
   return 1;

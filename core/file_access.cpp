@@ -63,7 +63,7 @@ uint32_t FileCreate(const char* path, uint32_t /*unused*/, uint32_t* handle) {
 uint32_t FileMissing(const char* path) {
   const plat::FileHandle h = plat::OpenFile(path, plat::OpenMode::ReadExclusive);
   if (h == plat::kInvalidFile) return 1;
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // opened to look: nothing to lose
   return 0;
 }
 
@@ -188,7 +188,7 @@ uint32_t ReadFileImage(const char* path, bool create_missing, void* buf, uint32_
   uint32_t h = 0;
   if (FileOpen(path, create_missing ? 0 : 1, &h) != 0) return 1;
   const uint32_t error = FileRead(h, buf, len, count);
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // read only: nothing to lose
   return error;
 }
 

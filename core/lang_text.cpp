@@ -1,6 +1,7 @@
 #include "core/lang_text.h"
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -180,4 +181,13 @@ void TrimDecimalZeros(char* s) {
   size_t n = std::strlen(s);
   while (n > 0 && s[n - 1] == '0') s[--n] = '\0';
   if (n > 0 && s[n - 1] == '.') s[--n] = '\0';
+}
+
+bool FormatBoundedText(char* out, size_t size, const char* format, ...) {
+  if (size == 0) return false;
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(out, size, format, args);
+  va_end(args);
+  return n >= 0 && static_cast<size_t>(n) < size;
 }

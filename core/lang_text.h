@@ -101,6 +101,11 @@ void InsertLeadingSpace(char* s);
 // When the text holds a decimal point: removes trailing zeros, then a point
 // left at the end ("12.500" -> "12.5", "3.000" -> "3", "100" stays).
 void TrimDecimalZeros(char* s);
+// Formats a text whose length the instrument bounds ("at most 50
+// characters") into a buffer of that bound and its NUL: a longer text is cut
+// at the bound, as on the instrument. True when the whole text fit. Texts
+// without such a bound get a buffer that holds them whole instead.
+bool FormatBoundedText(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 // ---- building texts at compile time ----
 namespace lang_text_detail {

@@ -153,7 +153,7 @@ int32_t OnPowerOffAnswer(void* sender, void*, const WindowEventData* data) {
     plat::Sleep(500);
     FlushDiskCache();
     plat::Sleep(500);
-    plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
+    static_cast<void>(plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0));  // a window gone is closed already
   } else {
     PowerQuestionOpen = 0;
   }

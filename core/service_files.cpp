@@ -99,7 +99,7 @@ void LoadCalibrationFile(uint8_t kind) {
   }
   uint32_t count = 0;
   FileRead(h, &CalibrationBlock, sizeof CalibrationBlock, &count);
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // read only: nothing to lose
   plat::FindData found;
   const plat::FindHandle fh = plat::FindFirstFile(PathBuffer, &found);
   if (fh != plat::kInvalidFind) {

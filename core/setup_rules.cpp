@@ -402,7 +402,8 @@ void InitSetupDefaults() {
   ResetNetworkAnalysisSettings();
   ApplySetupSamplingIndex();
   // 18: folders and names.
-  plat::CreateDirectory("\\SD card\\FolderREC");
+  // There already, or no card fitted: the defaults hold either way.
+  static_cast<void>(plat::CreateDirectory("\\SD card\\FolderREC"));
   std::strcpy(S.RecordFolder, "\\FolderREC\\");
   std::memset(Prefs.FolderText57B, 0, sizeof Prefs.FolderText57B);
   std::strcpy(Prefs.FolderText57B, "\\FolderREC\\");

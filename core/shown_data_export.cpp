@@ -232,9 +232,10 @@ void CutExportToWholeScans() {
   const int64_t scan = 2 * static_cast<int64_t>(RecordWordsPerScan ? RecordWordsPerScan : 1);
   if (size > ExportHeaderLength) {
     const int64_t keep = ExportHeaderLength + (size - ExportHeaderLength) / scan * scan;
-    if (keep < size && plat::SeekFile(h, keep, 0) == keep) plat::SetEndOfFile(h);
+    // A cut that fails leaves the part scan; the export is failed either way.
+    if (keep < size && plat::SeekFile(h, keep, 0) == keep) static_cast<void>(plat::SetEndOfFile(h));
   }
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));
 }
 
 void FinishTextExport() {

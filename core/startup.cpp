@@ -89,26 +89,28 @@ std::string AppFile(const char* name) { return std::string(BasePath) + name; }
 bool CanOpenForReading(const char* path) {
   const plat::FileHandle h = plat::OpenFile(path, plat::OpenMode::ReadShared);
   if (h == plat::kInvalidFile) return false;
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // opened to look: nothing to lose
   return true;
 }
 
 // ---- the entry (phase 1) ----
 
+// The libraries and pins are the board's own: these calls fail only for a pin
+// it does not have, so their results are not looked at.
 void InitModuleKitLibraries() {
-  hw::InitGpioLib();
-  hw::InitAdcLib();
+  static_cast<void>(hw::InitGpioLib());
+  static_cast<void>(hw::InitAdcLib());
 }
 
 void SetInstrumentPins() {
-  hw::SetGpioAltFn(153, 2, 1);
+  static_cast<void>(hw::SetGpioAltFn(153, 2, 1));
   for (int pin : {34, hw::kPinPowerLatch, 79}) {
-    hw::SetPinAltFn(pin, hw::kPlainGpio, hw::kDirOutput);
-    hw::SetPinLevel(pin, 1);
+    static_cast<void>(hw::SetPinAltFn(pin, hw::kPlainGpio, hw::kDirOutput));
+    static_cast<void>(hw::SetPinLevel(pin, 1));
   }
-  hw::SetPinAltFn(hw::kPinPowerButton, hw::kPlainGpio, hw::kDirInput);
-  hw::SetPinAltFn(hw::kPinModelStrap, hw::kPlainGpio, hw::kDirInput);
-  hw::SetPadConfig(188, 1);
+  static_cast<void>(hw::SetPinAltFn(hw::kPinPowerButton, hw::kPlainGpio, hw::kDirInput));
+  static_cast<void>(hw::SetPinAltFn(hw::kPinModelStrap, hw::kPlainGpio, hw::kDirInput));
+  static_cast<void>(hw::SetPadConfig(188, 1));
 }
 
 void ReadModelStrap() { ModelFlag = hw::GetPinLevel(hw::kPinModelStrap) == 1 ? 1 : 0; }
@@ -121,8 +123,8 @@ bool RenderPluginSwapPending() {
 // is loaded or run. Failures are ignored.
 void SwapRenderPlugin() {
   const std::string dir = kRenderPluginDir;
-  plat::MoveFile(dir + "xamlrenderplugin.dll", dir + "xamlrenderpluginEx.dll");
-  plat::MoveFile(dir + "xrrendererddraw.dll", dir + "xamlrenderplugin.dll");
+  static_cast<void>(plat::MoveFile(dir + "xamlrenderplugin.dll", dir + "xamlrenderpluginEx.dll"));
+  static_cast<void>(plat::MoveFile(dir + "xrrendererddraw.dll", dir + "xamlrenderplugin.dll"));
 }
 
 void SamplePowerButton() {
@@ -137,7 +139,7 @@ void SamplePowerButtonAndSettle() {
 
 void ShowSplash() { ShowSplashWindow(g_instance, g_show_command); }
 
-void RaiseUiPriority() { plat::SetCurrentThreadPriority(251); }
+void RaiseUiPriority() { static_cast<void>(plat::SetCurrentThreadPriority(251)); }  // in 0..255: always taken
 
 // The locks are static objects (engine_locks.h) and exist from the
 // program's start; this step keeps their place in the order.
@@ -230,7 +232,7 @@ void BuildGroups() { BuildDefaultGroups(ModelFlag == 1, ModuleCount); }
 void StartHttpServer() {
   if (HttpListen(8080) != 0) return;
   g_http_thread = plat::Thread::Create("HttpServerThread", HttpServerThread, true);
-  g_http_thread->SetPriority(254);
+  static_cast<void>(g_http_thread->SetPriority(254));  // in 0..255: always taken
   g_http_thread->Resume();
 }
 
@@ -239,7 +241,7 @@ void SetupVroots() { SetupHttpdVroots(); }
 void StartLiveValuesServer() {
   if (LiveValuesListen(8181) != 0) return;
   g_live_values_thread = plat::Thread::Create("LiveValuesThread", LiveValuesThread, true);
-  g_live_values_thread->SetPriority(251);
+  static_cast<void>(g_live_values_thread->SetPriority(251));  // in 0..255: always taken
   g_live_values_thread->Resume();
 }
 
@@ -321,7 +323,7 @@ void KeepLanguage() {
   if (plat::FileSize(h) == kPrefsBlockSize && plat::ReadFile(h, &language, 1, &got) && got == 1 &&
       language < kLanguageCount)
     g_kept_language = language;
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // read only: nothing to lose
 }
 
 // The copy of the user's setup before the factory reset: the setup file
@@ -332,13 +334,16 @@ void KeepLanguage() {
 void SaveSetupErrorCopy() {
   const std::string setup = AppFile(kSetupFileName);
   if (!plat::FileExists(setup)) return;
-  plat::DeleteFile(std::string_view(kSetupErrorTemp));
+  // The temporary file and the old copy may well be absent: their deletes are
+  // not looked at. A move that fails leaves the whole copy in the temporary
+  // file, and the start-up goes on as after any failed copy.
+  static_cast<void>(plat::DeleteFile(std::string_view(kSetupErrorTemp)));
   if (!plat::CopyFile(setup, kSetupErrorTemp, false)) {
-    plat::DeleteFile(std::string_view(kSetupErrorTemp));
+    static_cast<void>(plat::DeleteFile(std::string_view(kSetupErrorTemp)));
     return;
   }
-  plat::DeleteFile(std::string_view(kSetupErrorPath));
-  plat::MoveFile(std::string_view(kSetupErrorTemp), std::string_view(kSetupErrorPath));
+  static_cast<void>(plat::DeleteFile(std::string_view(kSetupErrorPath)));
+  static_cast<void>(plat::MoveFile(std::string_view(kSetupErrorTemp), std::string_view(kSetupErrorPath)));
 }
 
 void ClearPrefs() {
@@ -352,7 +357,7 @@ void MarkFactoryReset() { FactoryResetDone = 1; }
 
 void HideFtpTempFile() {
   if (plat::GetFileAttributes(std::string_view(kFtpTempFile)) != plat::kAttrInvalid)
-    plat::SetFileAttributes(kFtpTempFile, plat::kAttrHidden);
+    static_cast<void>(plat::SetFileAttributes(kFtpTempFile, plat::kAttrHidden));  // shown is harmless
 }
 
 void ShowRecordedView() { RecordViewActive = 1; }
@@ -459,16 +464,17 @@ plat::WindowHandle ShowSplashWindow(void*, int) {
 
 void StartWatchdog() {
   const std::u16string path = plat::Cp1252ToUtf16(AppFile("watchdog.exe"));
-  plat::StartProcess(path, u"");
+  // Without the watchdog the program runs unwatched, as on a host.
+  static_cast<void>(plat::StartProcess(path, u""));
 }
 
 namespace {
 // One virtual root: its folder ("Default"), its user list and its "a" value
 // (the name's case as the web server's set-up writes it).
 int SetVirtualRoot(const std::string& key, std::u16string_view folder, const char* a_name) {
-  reg::CreateKey(kLm, key);
-  reg::SetString(kLm, key, "Default", folder);
-  reg::SetString(kLm, key, "UserList", u"ADMIN");
+  static_cast<void>(reg::CreateKey(kLm, key));
+  static_cast<void>(reg::SetString(kLm, key, "Default", folder));
+  static_cast<void>(reg::SetString(kLm, key, "UserList", u"ADMIN"));
   return reg::SetDword(kLm, key, a_name, 0);
 }
 }  // namespace
@@ -479,10 +485,10 @@ int SetupHttpdVroots() {
   SetVirtualRoot(kVroots, u"\\FlashDisk\\www\\index.html", "a");
 
   const std::string root = SubKey(kVroots, "/");
-  reg::CreateKey(kLm, root);
-  reg::SetString(kLm, root, "Default", u"$REDIRECT");
-  reg::SetString(kLm, root, "Redirect", u"\\WebService\\index.html");
-  reg::SetDword(kLm, root, "a", 1);
+  static_cast<void>(reg::CreateKey(kLm, root));
+  static_cast<void>(reg::SetString(kLm, root, "Default", u"$REDIRECT"));
+  static_cast<void>(reg::SetString(kLm, root, "Redirect", u"\\WebService\\index.html"));
+  static_cast<void>(reg::SetDword(kLm, root, "a", 1));
 
   if (!reg::KeyExists(kLm, kVroots)) return 1;
   SetVirtualRoot(SubKey(kVroots, "/FileSystem"), u"\\SD Card\\", "a");
@@ -493,8 +499,9 @@ int SetupHttpdVroots() {
 int SetupTaskbar() {
   if (!reg::KeyExists(kLm, kShell)) return 2;
   const std::string auto_hide = SubKey(kShell, "AutoHide");
-  reg::CreateKey(kLm, auto_hide);
-  reg::SetDword(kLm, auto_hide, "Default", 1);
+  // As for the roots: only the key's presence and the last value are checked.
+  static_cast<void>(reg::CreateKey(kLm, auto_hide));
+  static_cast<void>(reg::SetDword(kLm, auto_hide, "Default", 1));
   if (!reg::KeyExists(kLm, kShell)) return 2;
   const std::string on_top = SubKey(kShell, "OnTop");
   if (const int err = reg::CreateKey(kLm, on_top)) return err;
@@ -542,9 +549,9 @@ bool ReleasePowerLatch() {
   NoteCall("Shutdown", "ReleasePowerLatch");
   // The falling level switches the instrument off (the simulated instrument
   // then ends the host process with code 0).
-  hw::SetPinAltFn(hw::kPinPowerLatch, hw::kPlainGpio, hw::kDirOutput);
-  hw::SetPinLevel(hw::kPinPowerLatch, 1);
-  hw::SetPinLevel(hw::kPinPowerLatch, 0);
+  static_cast<void>(hw::SetPinAltFn(hw::kPinPowerLatch, hw::kPlainGpio, hw::kDirOutput));
+  static_cast<void>(hw::SetPinLevel(hw::kPinPowerLatch, 1));
+  static_cast<void>(hw::SetPinLevel(hw::kPinPowerLatch, 0));
   return true;
 }
 

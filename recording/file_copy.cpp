@@ -141,7 +141,8 @@ void StartCopy(const char* root) {
   CopyItemNumber = 1;
   Copy(Job.buffer->source_folder, source);
   Copy(Job.buffer->dest_folder, dest);
-  plat::CreateDirectory(std::string_view(dest));
+  // There already, or not to be made: the opens of its files tell.
+  static_cast<void>(plat::CreateDirectory(std::string_view(dest)));
   CopyState = kCopyNextItem;
   PostAppMessage(kMsgCopyProgress);
 }
@@ -218,7 +219,8 @@ void FindNextItem() {
     return;
   }
   if (kind == 2) {
-    plat::CreateDirectory(std::string_view(b.dest_file));
+    // There already, or not to be made: the opens of its files tell.
+    static_cast<void>(plat::CreateDirectory(std::string_view(b.dest_file)));
   } else if (!PathExists(b.dest_file)) {
     CopyState = kCopyOpenFile;
   }
@@ -302,7 +304,7 @@ void ReadFileCreationTime(const char* path, plat::SystemTime* out) {
   if (h == plat::kInvalidFile) return;
   plat::FileTimes t;
   if (plat::GetFileTimes(h, &t)) *out = t.created;
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // read only: nothing to lose
 }
 
 void ResetFileCopyState() {

@@ -217,7 +217,7 @@ bool CopyWhole(const char* from, const char* to) {
   const std::string temporary = std::string(to) + ".tmp";
   const plat::FileHandle out = plat::OpenFile(std::string_view(temporary), plat::OpenMode::CreateAlways);
   if (out == plat::kInvalidFile) {
-    plat::CloseFile(in);
+    static_cast<void>(plat::CloseFile(in));  // read only: nothing to lose
     return false;
   }
   const auto buffer = std::make_unique<uint8_t[]>(kPasteBuffer);
@@ -236,13 +236,13 @@ bool CopyWhole(const char* from, const char* to) {
     }
   }
   ok = plat::FlushFile(out) && ok;
-  plat::CloseFile(out);
-  plat::CloseFile(in);
+  ok = plat::CloseFile(out) && ok;
+  static_cast<void>(plat::CloseFile(in));  // read only: nothing to lose
   if (ok && plat::FileExists(to))
     ok = plat::ReplaceFile(temporary, to);
   else if (ok)
     ok = plat::MoveFile(temporary, to);
-  if (!ok) plat::DeleteFile(std::string_view(temporary));
+  if (!ok) static_cast<void>(plat::DeleteFile(std::string_view(temporary)));  // the failure is the one told
   return ok;
 }
 
@@ -726,11 +726,14 @@ uint8_t DeleteFolderRecursive(const char16_t* path) {
     do {
       const std::u16string full = folder + u"\\" + found.name;
       if ((found.attributes & plat::kAttrReparsePoint) != 0) {
-        if (!plat::DeleteFile(std::u16string_view(full))) plat::RemoveDirectory(std::u16string_view(full));
+        // What cannot be deleted stays, and the folder's own removal below
+        // fails for it: that is the result told.
+        if (!plat::DeleteFile(std::u16string_view(full)))
+          static_cast<void>(plat::RemoveDirectory(std::u16string_view(full)));
       } else if ((found.attributes & plat::kAttrDirectory) != 0) {
         DeleteFolderRecursive(full.c_str());
       } else {
-        plat::DeleteFile(std::u16string_view(full));
+        static_cast<void>(plat::DeleteFile(std::u16string_view(full)));
       }
     } while (plat::FindNextFile(h, &found));
     plat::FindClose(h);

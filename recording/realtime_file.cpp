@@ -104,9 +104,10 @@ void CutToWholeScans() {
       const int64_t scan_bytes = 2 * static_cast<int64_t>(Wps());
       keep = RecordFileDataOffset + (size - RecordFileDataOffset) / scan_bytes * scan_bytes;
     }
-    if (keep < size && plat::SeekFile(h, keep, 0) == keep) plat::SetEndOfFile(h);
+    // A cut that fails leaves the part scan; the recording is failed either way.
+    if (keep < size && plat::SeekFile(h, keep, 0) == keep) static_cast<void>(plat::SetEndOfFile(h));
   }
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));
 }
 
 // The end of a recording that failed (write error, full volume, overrun) or

@@ -136,7 +136,9 @@ bool TargetsSound(const std::vector<UpdateEntry>& entries, const std::string& pa
 
 void RemoveFolder(const char* folder) {
   const std::u16string path = plat::Cp1252ToUtf16(std::string(BasePath) + folder);
-  if (plat::GetFileAttributes(path) != plat::kAttrInvalid) plat::DeleteTree(path);
+  // What cannot go stays: a staging folder left makes the next install's
+  // CreateDirectory fail, which refuses that install.
+  if (plat::GetFileAttributes(path) != plat::kAttrInvalid) static_cast<void>(plat::DeleteTree(path));
 }
 
 bool Exists(const std::string& path) { return plat::GetFileAttributes(std::string_view(path)) != plat::kAttrInvalid; }
@@ -389,7 +391,7 @@ uint32_t InstallUpdatePackage() {
   const plat::FileHandle probe = plat::OpenFile(std::string_view(source), plat::OpenMode::ReadShared);
   if (probe == plat::kInvalidFile) return 1;
   const int64_t full_size = plat::FileSize(probe);
-  plat::CloseFile(probe);
+  static_cast<void>(plat::CloseFile(probe));  // read only: nothing to lose
   if (full_size < 0) return 1;
   uint32_t size = static_cast<uint32_t>(full_size);
   std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[size == 0 ? 1 : size]);
@@ -402,7 +404,7 @@ uint32_t InstallUpdatePackage() {
       ok ? plat::OpenFile(std::string_view(copy), plat::OpenMode::ReadShared) : plat::kInvalidFile;
   uint32_t read = 0;
   ok = h != plat::kInvalidFile && plat::ReadFile(h, buffer.get(), size, &read);
-  if (h != plat::kInvalidFile) plat::CloseFile(h);
+  if (h != plat::kInvalidFile) static_cast<void>(plat::CloseFile(h));  // read only: nothing to lose
   std::vector<UpdateEntry> entries;
   ok = ok && ReadUpdatePackage(buffer.get(), read, &entries) && TargetsSound(entries, name);
   if (!ok) {

@@ -62,7 +62,8 @@ uint32_t RingAvailable(uint32_t from) {
 }
 uint8_t RingAt(uint32_t from, uint32_t i) { return CommandRing[(from + i) % kCommandRingSize]; }
 
-void PostMain(uintptr_t code) { plat::PostMessage(MainWindow, plat::WM_USER, code, 0); }
+// Once the main window is gone no one is left to tell.
+void PostMain(uintptr_t code) { static_cast<void>(plat::PostMessage(MainWindow, plat::WM_USER, code, 0)); }
 
 // The end of a reception in every case: the ring is emptied (everything sent
 // with or after the image is dropped) and text parsing resumes.

@@ -499,7 +499,8 @@ void RemoteDispatch() {
 // be a data race and could show another command's text.
 void PostRemoteCommandError() {
   CommandEcho[kCommandEchoSize - 1] = 0;
-  plat::PostTextMessage(MainWindow, plat::WM_USER, kMsgRemoteCommandError, CommandEcho);
+  // Once the main window is gone no one is left to show it.
+  static_cast<void>(plat::PostTextMessage(MainWindow, plat::WM_USER, kMsgRemoteCommandError, CommandEcho));
 }
 
 void SetRemoteError(uint8_t code) { RemoteErrorCode = code; }

@@ -80,7 +80,9 @@ class ModbusConnection final : public ServedConnection {
 
   bool OnReadable(plat::net::Socket& client) override {
     if (!configured_) {
-      plat::net::SetSendTimeout(client, kModbusReplySendTimeoutMs);
+      // A socket that refuses the time-out keeps the blocking send, as a
+      // client's plain socket does.
+      static_cast<void>(plat::net::SetSendTimeout(client, kModbusReplySendTimeoutMs));
       configured_ = true;
     }
     const int n = plat::net::Recv(client, buffer_ + held_, sizeof buffer_ - held_, 0);
@@ -259,7 +261,7 @@ uint32_t StartModbusServer() {
   ModbusStopRequest = 0;
   Sockets().Rearm();
   g_thread = plat::Thread::Create("ModbusServerThread", ModbusServerThread, true);
-  g_thread->SetPriority(kModbusThreadPriority);
+  static_cast<void>(g_thread->SetPriority(kModbusThreadPriority));  // in 0..255: always taken
   return g_thread->Resume();
 }
 

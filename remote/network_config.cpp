@@ -48,9 +48,12 @@ void ReadFirstText(const char* key, const char* name, char* text, size_t size) {
   plat::Utf16ToCp1252(value.c_str(), text, size);
 }
 
+// The settings' writes tell no one: a value the registry refuses (its file
+// could not be written) stays as it was, which the next read shows. The
+// same holds for every write below.
 void WriteText(const char* key, const char* name, const char* text) {
-  plat::registry::CreateKey(Root::LocalMachine, key);
-  plat::registry::SetString(Root::LocalMachine, key, name, plat::Cp1252ToUtf16(text));
+  static_cast<void>(plat::registry::CreateKey(Root::LocalMachine, key));
+  static_cast<void>(plat::registry::SetString(Root::LocalMachine, key, name, plat::Cp1252ToUtf16(text)));
 }
 
 // Four runs of digits, each stepped over with the one character after it.
@@ -102,8 +105,8 @@ void WriteSubnetMask(const char* text) { WriteAddressValue("SubNetMask", text); 
 void WriteDefaultGateway(const char* text) { WriteAddressValue("DefaultGateway", text); }
 
 void WriteEnableDhcp() {
-  plat::registry::CreateKey(Root::LocalMachine, kTcpIpKey);
-  plat::registry::SetDword(Root::LocalMachine, kTcpIpKey, "EnableDHCP", DhcpEnabled);
+  static_cast<void>(plat::registry::CreateKey(Root::LocalMachine, kTcpIpKey));
+  static_cast<void>(plat::registry::SetDword(Root::LocalMachine, kTcpIpKey, "EnableDHCP", DhcpEnabled));
 }
 
 int ParseDottedQuad(const char* text, uint8_t* bytes) {
@@ -135,8 +138,8 @@ void RebindAdapter() { plat::net::RebindAdapter(kAdapterName); }
 
 void SelectUsbDrivers() {
   for (const UsbDriver& d : kUsbDrivers) {
-    plat::registry::CreateKey(Root::LocalMachine, d.key);
-    plat::registry::SetString(Root::LocalMachine, d.key, "Dll", d.dll);
+    static_cast<void>(plat::registry::CreateKey(Root::LocalMachine, d.key));
+    static_cast<void>(plat::registry::SetString(Root::LocalMachine, d.key, "Dll", d.dll));
   }
 }
 
@@ -152,15 +155,17 @@ void ConfigureFtpServer() {
       uint32_t upload = 0;
       if (plat::registry::GetDword(Root::LocalMachine, kFtpKey, "AllowAnonymousUpload", &upload) == 0 &&
           upload != kFtpAnonymousUpload)
-        plat::registry::SetDword(Root::LocalMachine, kFtpKey, "AllowAnonymousUpload", kFtpAnonymousUpload);
+        static_cast<void>(
+            plat::registry::SetDword(Root::LocalMachine, kFtpKey, "AllowAnonymousUpload", kFtpAnonymousUpload));
       return;
     }
     root = kFtpCardRoot;
   } else {
-    plat::CreateDirectory(std::string_view(kFtpFlashRoot, std::strlen(kFtpFlashRoot) - 1));
+    // There already, or not to be made: the server then shows an empty root.
+    static_cast<void>(plat::CreateDirectory(std::string_view(kFtpFlashRoot, std::strlen(kFtpFlashRoot) - 1)));
   }
   WriteText(kFtpKey, "DefaultDir", root);
-  plat::registry::SetDword(Root::LocalMachine, kFtpKey, "AllowAnonymousUpload", kFtpAnonymousUpload);
+  static_cast<void>(plat::registry::SetDword(Root::LocalMachine, kFtpKey, "AllowAnonymousUpload", kFtpAnonymousUpload));
 }
 
 void NetworkCleanup() {}

@@ -212,7 +212,7 @@ void ClearAppNotifications(const char* text) {
   for (size_t i = handles.size(); i-- > 0;) {
     plat::UserNotification n;
     if (plat::GetUserNotification(handles[i], &n) && n.app_path.find(wanted) != std::u16string::npos) {
-      plat::ClearUserNotification(handles[i]);
+      static_cast<void>(plat::ClearUserNotification(handles[i]));  // one gone meanwhile is as good
     }
   }
 }

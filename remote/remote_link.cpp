@@ -375,7 +375,7 @@ uint32_t RemoteSendThread() {
 
 std::shared_ptr<plat::Thread> StartThread(const char* name, uint32_t (*fn)()) {
   auto t = plat::Thread::Create(name, fn, true);
-  t->SetPriority(kRemoteThreadPriority);
+  static_cast<void>(t->SetPriority(kRemoteThreadPriority));  // in 0..255: always taken
   t->Resume();
   return t;
 }

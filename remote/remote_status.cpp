@@ -33,7 +33,8 @@ struct StatusGuard {
   ~StatusGuard() { StatusLock().Leave(); }
 };
 
-void PostMain(uintptr_t code) { plat::PostMessage(MainWindow, plat::WM_USER, code, 0); }
+// Once the main window is gone no one is left to tell.
+void PostMain(uintptr_t code) { static_cast<void>(plat::PostMessage(MainWindow, plat::WM_USER, code, 0)); }
 
 // The status byte with its request-service bit set exactly when an enabled
 // bit is set (under the lock).

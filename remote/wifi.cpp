@@ -154,7 +154,8 @@ void AcquireWhenAvailable(wlan::CmSession session, const char16_t* ssid) {
       if (GetWifiConnectionDetails(session, name, &bytes))
         std::memcpy(&d, bytes.data(), std::min(bytes.size(), sizeof d));
     }
-    if (d.state == wlan::kCmAvailable) wlan::CmAcquireConnection(session, name);
+    // The connection's outcome comes as a notification, refusal included.
+    if (d.state == wlan::kCmAvailable) static_cast<void>(wlan::CmAcquireConnection(session, name));
   }
 }
 
@@ -189,7 +190,9 @@ uint32_t WifiScanNetworks(uint32_t* state, char* ssid, size_t ssid_size, uint32_
   for (const wlan::InterfaceInfo& i : interfaces) {
     if (r != wlan::kOk) break;
     if (i.state == wlan::kStateNotReady) continue;
-    wlan::Scan(h, i.guid);
+    // A scan refused leaves the last one's list; the state below is read
+    // either way.
+    static_cast<void>(wlan::Scan(h, i.guid));
     uint32_t s = wlan::kStateNotReady;
     r = wlan::QueryInterfaceState(h, i.guid, &s);
     if (r != wlan::kOk) continue;
@@ -208,7 +211,7 @@ uint32_t WifiScanNetworks(uint32_t* state, char* ssid, size_t ssid_size, uint32_
     }
     if (quality) *quality = c.signal_quality;
   }
-  wlan::CloseHandle(h);
+  static_cast<void>(wlan::CloseHandle(h));  // the handle opened above: nothing to lose
   return r;
 }
 
@@ -225,22 +228,25 @@ uint32_t WifiConnectProfile(const char16_t* ssid, const char16_t* authentication
     std::u16string xml = ProfileXml(ssid, authentication, encryption, pass_phrase, ad_hoc);
     wlan::CmSession session = 0;
     if (wlan::CmOpenSession(&session) == wlan::kOk) {
-      wlan::CmSetSessionPriority(session, kSessionPriority);
+      // A session at its own priority still connects.
+      static_cast<void>(wlan::CmSetSessionPriority(session, kSessionPriority));
       std::vector<uint8_t> record = ConfigRecord(xml, interfaces.front().guid);
-      wlan::CmDeleteConnectionConfig(ssid);
+      // An older configuration of the name, when there is one, gives way.
+      static_cast<void>(wlan::CmDeleteConnectionConfig(ssid));
       const uint32_t added = wlan::CmAddConnectionConfig(ssid, record.data(), static_cast<uint32_t>(record.size()));
       Wipe(record);
       if (added == wlan::kOk) AcquireWhenAvailable(session, ssid);
-      wlan::CmCloseSession(session);
+      static_cast<void>(wlan::CmCloseSession(session));  // opened above: nothing to lose
     }
     Wipe(xml);
   }
-  wlan::CloseHandle(h);
+  static_cast<void>(wlan::CloseHandle(h));  // opened above: nothing to lose
   return 0;
 }
 
 uint32_t DeleteWifiConnection(const char16_t* name) {
-  if (name) wlan::CmDeleteConnectionConfig(name);
+  // The answer is 1 in every case: one not there is as good as deleted.
+  if (name) static_cast<void>(wlan::CmDeleteConnectionConfig(name));
   return 1;
 }
 
@@ -261,7 +267,7 @@ bool GetWifiConnectionDetails(wlan::CmSession session, const char16_t* connectio
 }
 
 void ResetWifiState() {
-  if (WlanClientHandle) wlan::CloseHandle(WlanClientHandle);
+  if (WlanClientHandle) static_cast<void>(wlan::CloseHandle(WlanClientHandle));  // ours: nothing to lose
   WlanClientHandle = 0;
   WlanInterfaceList = nullptr;
   g_interfaces.clear();

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine and runs every test twice: built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (leak checking on), then
-# built with ThreadSanitizer; then runs the ThreadSanitizer build of the
-# program for 120 s under load from every remote interface
-# (scripts/tsan_load.sh), which fails on any race report. Extra arguments go
-# to both ctest runs.
+# built with ThreadSanitizer (both builds treat a warning as an error); then
+# runs the ThreadSanitizer build of the program for 120 s under load from
+# every remote interface (scripts/tsan_load.sh), which fails on any race
+# report. Extra arguments go to both ctest runs.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$top"
@@ -19,7 +19,7 @@ export TSAN_OPTIONS="suppressions=$top/scripts/tsan.supp:halt_on_error=1:second_
 run_suite() {
   local dir="$1" kind="$2"
   shift 2
-  cmake -S . -B "$dir" -DQAR_SANITIZE="$kind" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B "$dir" -DQAR_SANITIZE="$kind" -DQAR_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$dir" -j "$jobs"
   (
     cd "$dir"

@@ -141,7 +141,9 @@ bool RecoverFactoryCalibration() {
   AdjustmentValidated = 0;
   CalibrationError = 0;
   SaveConfAppAndApply();  // the working file last, named in PathBuffer
-  plat::SetFileTimes(PathBuffer, factory_time, factory_time, factory_time);
+  // A file that keeps its own times is still the working file; only its date
+  // then tells the write instead of the factory adjustment.
+  static_cast<void>(plat::SetFileTimes(PathBuffer, factory_time, factory_time, factory_time));
   ApplySetup();
   return true;
 }

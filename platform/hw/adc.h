@@ -9,7 +9,7 @@ namespace plat::hw {
 constexpr int kAdcBatteryChannel = 2;
 constexpr int kAdcChannels = 4;
 
-bool InitAdcLib();
+[[nodiscard]] bool InitAdcLib();
 // One sample of the channel; negative on failure (library not initialised,
 // unknown channel, or a failure injected by a test).
 int ReadAuxAdc(int channel);

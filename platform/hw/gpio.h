@@ -34,33 +34,33 @@ constexpr int kDirInput = 0;
 constexpr int kDirOutput = 1;
 constexpr int kPlainGpio = -1;  // SetPinAltFn: no alternate function
 
-bool InitGpioLib();
+[[nodiscard]] bool InitGpioLib();
 // The GPIO number of a connector pin (reserved: 0).
-bool GetGPIOFromPin(int pin, int reserved, int* gpio);
+[[nodiscard]] bool GetGPIOFromPin(int pin, int reserved, int* gpio);
 
 // ---- by connector pin ----
 // fn: the alternate function, or kPlainGpio; direction kDirInput / kDirOutput.
-bool SetPinAltFn(int pin, int fn, int direction);
-bool SetPinLevel(int pin, int level);
+[[nodiscard]] bool SetPinAltFn(int pin, int fn, int direction);
+[[nodiscard]] bool SetPinLevel(int pin, int level);
 int GetPinLevel(int pin);
 // Pad configuration field of a pin (recorded).
-bool SetPadConfig(int pin, int field_value);
+[[nodiscard]] bool SetPadConfig(int pin, int field_value);
 
 // ---- by GPIO number ----
-bool SetGpioAltFn(int gpio, int fn, int enable);
+[[nodiscard]] bool SetGpioAltFn(int gpio, int fn, int enable);
 // pull: 0 none, 1 up, 2 down.
-bool SetGpioPull(int gpio, int pull);
+[[nodiscard]] bool SetGpioPull(int gpio, int pull);
 // mode: 0 the alternate (bus) function drives the pin, 1 plain GPIO.
-bool SetGpioMode(int gpio, int mode);
-bool SetGpioDirection(int gpio, int direction);
-bool SetGpioLevel(int gpio, int level);
+[[nodiscard]] bool SetGpioMode(int gpio, int mode);
+[[nodiscard]] bool SetGpioDirection(int gpio, int direction);
+[[nodiscard]] bool SetGpioLevel(int gpio, int level);
 int GetGpioLevel(int gpio);
 
 // ---- edge interrupts ----
 enum : int { kEdgeNone = 0, kEdgeRising = 1, kEdgeFalling = 2, kEdgeBoth = 3 };
 // The interrupt line of a GPIO (for RequestSysIntr, interrupts.h).
-bool GetGpioIrq(int gpio, uint32_t* irq);
-bool SetGpioIrqEdge(int gpio, int edge_mode);
+[[nodiscard]] bool GetGpioIrq(int gpio, uint32_t* irq);
+[[nodiscard]] bool SetGpioIrqEdge(int gpio, int edge_mode);
 
 // ---- what a test sees ----
 struct PinState {

@@ -13,11 +13,11 @@ constexpr int kI2cNoRegister = -1;
 constexpr int kI2cTouchBus = 0;
 
 // Opens the controller at the speed, waiting at most timeout_ms for the bus.
-bool I2CInit(I2cSpeed speed, uint32_t timeout_ms = 500);
-bool I2CSetSpeed(I2cSpeed speed);
-bool I2CSelectBus(int bus);
+[[nodiscard]] bool I2CInit(I2cSpeed speed, uint32_t timeout_ms = 500);
+[[nodiscard]] bool I2CSetSpeed(I2cSpeed speed);
+[[nodiscard]] bool I2CSelectBus(int bus);
 // reg: a register byte sent before the transfer, or kI2cNoRegister.
-bool I2CRead(uint8_t address, int reg, uint8_t* data, uint32_t count);
-bool I2CWrite(uint8_t address, int reg, const uint8_t* data, uint32_t count);
+[[nodiscard]] bool I2CRead(uint8_t address, int reg, uint8_t* data, uint32_t count);
+[[nodiscard]] bool I2CWrite(uint8_t address, int reg, const uint8_t* data, uint32_t count);
 
 }  // namespace plat::hw

@@ -34,9 +34,10 @@ struct InstrumentOptions {
 // file or option: false, a message naming the file and line in *error, and
 // the instrument runs on the defaults and the options that were good (no
 // file is written).
-bool Configure(const InstrumentOptions& options, std::string* error = nullptr);
+[[nodiscard]] bool Configure(const InstrumentOptions& options, std::string* error = nullptr);
 // Same, with the hardware file's text given directly (tests).
-bool ConfigureFromText(std::string_view hardware_text, const InstrumentOptions& options, std::string* error = nullptr);
+[[nodiscard]] bool ConfigureFromText(std::string_view hardware_text, const InstrumentOptions& options,
+                                     std::string* error = nullptr);
 
 int Model();            // 810 or 710
 int ModuleCount();      // modules fitted
@@ -106,9 +107,9 @@ FifoStats GetFifoStats();
 
 // ---- signals (same syntax as the hardware file, see README.md) ----
 // channel 0..199; special input 0..3; module 0..9.
-bool SetInputSignal(int channel, std::string_view spec, std::string* error = nullptr);
-bool SetSpecialInput(int input, std::string_view spec, std::string* error = nullptr);
-bool SetLogicInputs(std::string_view spec, std::string* error = nullptr);
+[[nodiscard]] bool SetInputSignal(int channel, std::string_view spec, std::string* error = nullptr);
+[[nodiscard]] bool SetSpecialInput(int input, std::string_view spec, std::string* error = nullptr);
+[[nodiscard]] bool SetLogicInputs(std::string_view spec, std::string* error = nullptr);
 void SetModuleTemperature(int module, double celsius);
 // The voltage an analog input presents now (thermocouples: their EMF against
 // the module's terminals; probes and resistances: 0).

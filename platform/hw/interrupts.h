@@ -18,10 +18,10 @@ constexpr uint32_t kIrqTimer1 = 32;
 constexpr uint32_t kIrqGpioBase = 0x200;
 constexpr uint32_t kNoSysIntr = 0;
 
-bool RequestSysIntr(uint32_t irq, uint32_t* sysintr);
-bool ReleaseSysIntr(uint32_t sysintr);
+[[nodiscard]] bool RequestSysIntr(uint32_t irq, uint32_t* sysintr);
+[[nodiscard]] bool ReleaseSysIntr(uint32_t sysintr);
 // Binds the event (which must outlive the binding) and enables the interrupt.
-bool InterruptInitialize(uint32_t sysintr, plat::Event* event);
+[[nodiscard]] bool InterruptInitialize(uint32_t sysintr, plat::Event* event);
 void InterruptDone(uint32_t sysintr);
 // Unbinds the event.
 void InterruptDisable(uint32_t sysintr);

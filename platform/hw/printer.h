@@ -46,7 +46,7 @@ bool PrinterFitted();
 void PrinterStore(int n, uint16_t value);
 // Word n as the printer answers it: true with *value for 83 and 86 when a
 // printer is fitted, else false (the image's own word stands).
-bool PrinterLoad(int n, uint16_t* value);
+[[nodiscard]] bool PrinterLoad(int n, uint16_t* value);
 
 // ---- watching it (tests, benchmarks) ----
 struct PrinterStats {
@@ -68,6 +68,6 @@ struct PrinterStripImage {
   std::vector<uint8_t> dots;
   bool Black(int x, int y) const { return dots[static_cast<size_t>(y) * width + x] != 0; }
 };
-bool ReadPrinterStrip(const std::string& path, PrinterStripImage* out);
+[[nodiscard]] bool ReadPrinterStrip(const std::string& path, PrinterStripImage* out);
 
 }  // namespace plat::hw

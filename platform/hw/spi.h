@@ -9,10 +9,10 @@ constexpr int kSpiFpgaController = 4;
 constexpr uint32_t kSpiStatusReady = 1u << 21;  // status word bit: ready for the next word
 
 // bits: word width (8, 16 or 32); the clock and mode do not matter here.
-bool SPIInit(int controller, int bits, uint32_t clock, int mode, int reserved1, int reserved2);
+[[nodiscard]] bool SPIInit(int controller, int bits, uint32_t clock, int mode, int reserved1, int reserved2);
 // Shifts out `count` words, most significant bit first. False when the
 // controller was not initialised.
-bool WriteSPI(int controller, const uint32_t* words, uint32_t count, int flags);
+[[nodiscard]] bool WriteSPI(int controller, const uint32_t* words, uint32_t count, int flags);
 // The controller's status word (also at +8 of its register page).
 uint32_t SPIStatus(int controller);
 

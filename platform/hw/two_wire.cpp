@@ -248,8 +248,9 @@ void ClockChip::ApplyTime() {
   t.month = static_cast<uint16_t>(FromBcd(time_[5] & 0x1F, &ok));
   t.year = static_cast<uint16_t>(2000 + FromBcd(time_[6], &ok));
   t.milliseconds = 0;
-  // A time that does not exist leaves the clock as it was.
-  if (ok && t.second < 60 && t.minute < 60 && t.hour < 24) plat::SetLocalTime(t);
+  // A time that does not exist leaves the clock as it was (so does one the
+  // clock refuses: the chip's time is only a start value).
+  if (ok && t.second < 60 && t.minute < 60 && t.hour < 24) static_cast<void>(plat::SetLocalTime(t));
 }
 
 }  // namespace plat::hw::detail

@@ -34,13 +34,13 @@ bool IsVirtualClock();
 void AdvanceClock(uint64_t ms);
 // Waits (in real time, at most max_real_ms) until every platform thread is
 // blocked. Returns false when some thread stayed busy.
-bool WaitUntilQuiet(uint32_t max_real_ms = 5000);
+[[nodiscard]] bool WaitUntilQuiet(uint32_t max_real_ms = 5000);
 
 // ---- periodic sources ----
 class Event;
 // Sets the event every period_ms of program time (the instrument's 5 ms
 // hardware timer and multimedia timer). Returns an id for StopPeriodicEvent.
-int StartPeriodicEvent(uint32_t period_ms, Event* event);
+[[nodiscard]] int StartPeriodicEvent(uint32_t period_ms, Event* event);
 void StopPeriodicEvent(int id);
 
 // ---- the instrument's date and time ----
@@ -67,9 +67,9 @@ struct TimeZoneInfo {
 
 SystemTime GetLocalTime();
 // Returns false for a date that does not exist (the clock is left alone).
-bool SetLocalTime(const SystemTime& t);
+[[nodiscard]] bool SetLocalTime(const SystemTime& t);
 SystemTime GetUtcTime();
-bool SetUtcTime(const SystemTime& t);
+[[nodiscard]] bool SetUtcTime(const SystemTime& t);
 TimeZoneInfo GetTimeZone();
 void SetTimeZone(const TimeZoneInfo& tz);
 // The instrument's local time as milliseconds since 1970-01-01 (local).

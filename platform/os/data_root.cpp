@@ -26,8 +26,11 @@ bool InitDataRoot(const std::string& dir, bool with_usb) {
   if (!::realpath(dir.c_str(), buf)) return false;
   Root() = buf;
   if (!SetVolumePresent(Volume::FlashDisk, true) || !SetVolumePresent(Volume::SdCard, true)) return false;
-  if (with_usb) SetVolumePresent(Volume::UsbHd, true);
-  registry::Load(DataRootFile("registry.json"));
+  // A USB disk that cannot be made stays absent, as one never plugged in.
+  if (with_usb) static_cast<void>(SetVolumePresent(Volume::UsbHd, true));
+  // An unreadable registry is set aside and told; the program starts with an
+  // empty one.
+  static_cast<void>(registry::Load(DataRootFile("registry.json")));
   return true;
 }
 

@@ -10,7 +10,7 @@ namespace plat {
 // Creates the root and the flashdisk/ and sdcard/ volume folders (and usbhd/
 // when with_usb is set), then loads the registry. False when the root cannot
 // be made.
-bool InitDataRoot(const std::string& dir, bool with_usb = false);
+[[nodiscard]] bool InitDataRoot(const std::string& dir, bool with_usb = false);
 const std::string& DataRoot();
 // Host path of a file directly in the data root.
 std::string DataRootFile(std::string_view name);

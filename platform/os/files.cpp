@@ -679,7 +679,7 @@ static bool CopyFileBody(std::u16string_view from, std::u16string_view to, bool 
   const FileHandle out = OpenFile(to, fail_if_exists ? OpenMode::CreateNew : OpenMode::CreateAlways);
   if (out == kInvalidFile) {
     const uint32_t e = GetLastError();
-    CloseFile(in);
+    static_cast<void>(CloseFile(in));  // read only: nothing to lose
     return Fail(e);
   }
   std::vector<char> buf(1 << 16);
@@ -706,10 +706,14 @@ static bool CopyFileBody(std::u16string_view from, std::u16string_view to, bool 
     done += w;
     if (progress && !progress(std::max(total, done), done)) ok = false, err = kErrRequestAborted;
   }
-  CloseFile(in);
-  CloseFile(out);
+  static_cast<void>(CloseFile(in));  // read only: nothing to lose
+  // A copy whose last bytes did not reach the medium is no copy.
+  if (!CloseFile(out) && ok) {
+    ok = false;
+    err = GetLastError();
+  }
   if (!ok) {
-    DeleteFile(to);  // no half copy is left behind
+    static_cast<void>(DeleteFile(to));  // no half copy is left behind; the first error is the one told
     return Fail(err);
   }
   return true;

@@ -54,7 +54,7 @@ const char* VolumeRoot(Volume v);
 // A volume is present when its folder exists in the data root.
 bool VolumePresent(Volume v);
 // Creates or removes the volume's folder (tests, the USB disk plugged in).
-bool SetVolumePresent(Volume v, bool present);
+[[nodiscard]] bool SetVolumePresent(Volume v, bool present);
 std::string VolumeHostFolder(Volume v);
 
 // The host path of an instrument path, resolved as the open calls do; nothing
@@ -75,21 +75,21 @@ enum class OpenMode {
   ReadExclusive,        // read, no sharing: fails with kErrSharingViolation while another handle holds the file
 };
 
-FileHandle OpenFile(std::string_view path, OpenMode mode);
-FileHandle OpenFile(std::u16string_view path, OpenMode mode);
+[[nodiscard]] FileHandle OpenFile(std::string_view path, OpenMode mode);
+[[nodiscard]] FileHandle OpenFile(std::u16string_view path, OpenMode mode);
 // read < len only at the end of the file.
-bool ReadFile(FileHandle h, void* buf, uint32_t len, uint32_t* read);
+[[nodiscard]] bool ReadFile(FileHandle h, void* buf, uint32_t len, uint32_t* read);
 // A short write (volume full) returns false with kErrDiskFull and *written
 // holding what did reach the file.
-bool WriteFile(FileHandle h, const void* buf, uint32_t len, uint32_t* written);
+[[nodiscard]] bool WriteFile(FileHandle h, const void* buf, uint32_t len, uint32_t* written);
 // method: 0 from the start, 1 from the current position, 2 from the end.
 // Returns the new position, or -1 (kErrNegativeSeek before the start).
-int64_t SeekFile(FileHandle h, int64_t distance, int method);
+[[nodiscard]] int64_t SeekFile(FileHandle h, int64_t distance, int method);
 int64_t FileSize(FileHandle h);
 // Cuts the file at the current position.
-bool SetEndOfFile(FileHandle h);
-bool FlushFile(FileHandle h);
-bool CloseFile(FileHandle h);
+[[nodiscard]] bool SetEndOfFile(FileHandle h);
+[[nodiscard]] bool FlushFile(FileHandle h);
+[[nodiscard]] bool CloseFile(FileHandle h);
 int OpenFileCount();
 
 struct FileTimes {
@@ -98,12 +98,12 @@ struct FileTimes {
   SystemTime modified;
 };
 // Times in the instrument's local time.
-bool GetFileTimes(FileHandle h, FileTimes* out);
-bool GetFileTimes(std::string_view path, FileTimes* out);
+[[nodiscard]] bool GetFileTimes(FileHandle h, FileTimes* out);
+[[nodiscard]] bool GetFileTimes(std::string_view path, FileTimes* out);
 // Gives the file its creation, last-access and last-write times (local time);
 // each reads back through GetFileTimes and the listings.
-bool SetFileTimes(std::string_view path, const SystemTime& created, const SystemTime& accessed,
-                  const SystemTime& written);
+[[nodiscard]] bool SetFileTimes(std::string_view path, const SystemTime& created, const SystemTime& accessed,
+                                const SystemTime& written);
 
 // ---- names ----
 constexpr uint32_t kAttrReadOnly = 0x01;
@@ -117,43 +117,43 @@ constexpr uint32_t kAttrNormal = 0x80;
 constexpr uint32_t kAttrReparsePoint = 0x400;
 constexpr uint32_t kAttrInvalid = 0xFFFFFFFFu;
 
-bool DeleteFile(std::string_view path);
-bool MoveFile(std::string_view from, std::string_view to);  // fails when `to` exists
+[[nodiscard]] bool DeleteFile(std::string_view path);
+[[nodiscard]] bool MoveFile(std::string_view from, std::string_view to);  // fails when `to` exists
 // Renames `from` over `to` in one step, replacing an existing `to` (both on one
 // volume; neither may be held open), then makes the rename reach the medium.
 // Whoever opens `to` sees the old file or the new one, never a mix.
-bool ReplaceFile(std::string_view from, std::string_view to);
-bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
+[[nodiscard]] bool ReplaceFile(std::string_view from, std::string_view to);
+[[nodiscard]] bool CopyFile(std::string_view from, std::string_view to, bool fail_if_exists);
 // A file of the program's own (a host path: its resources) copied to the
 // instrument path when nothing is there yet, its folder made; false when it
 // could not be copied. What the OS image of the instrument holds (its
 // pictures) comes to a data root this way.
-bool InstallProgramFile(const std::string& host_source, std::string_view path);
-bool CreateDirectory(std::string_view path);
-bool RemoveDirectory(std::string_view path);        // must be empty
-uint32_t GetFileAttributes(std::string_view path);  // kAttrInvalid when missing
-bool SetFileAttributes(std::string_view path, uint32_t attributes);
+[[nodiscard]] bool InstallProgramFile(const std::string& host_source, std::string_view path);
+[[nodiscard]] bool CreateDirectory(std::string_view path);
+[[nodiscard]] bool RemoveDirectory(std::string_view path);  // must be empty
+uint32_t GetFileAttributes(std::string_view path);          // kAttrInvalid when missing
+[[nodiscard]] bool SetFileAttributes(std::string_view path, uint32_t attributes);
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
 
 // Wide forms of the name calls.
-bool DeleteFile(std::u16string_view path);
-bool MoveFile(std::u16string_view from, std::u16string_view to);
-bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists);
+[[nodiscard]] bool DeleteFile(std::u16string_view path);
+[[nodiscard]] bool MoveFile(std::u16string_view from, std::u16string_view to);
+[[nodiscard]] bool CopyFile(std::u16string_view from, std::u16string_view to, bool fail_if_exists);
 // The copy with a progress routine, called after each block written with the
 // file's total and the bytes written so far (0 and 0 once for an empty file);
 // false from it cancels the copy (kErrRequestAborted), which leaves nothing.
 // Fails with kErrFileExists when `to` exists.
 using CopyProgressFn = bool (*)(uint64_t total_bytes, uint64_t transferred_bytes);
-bool CopyFileWithProgress(std::u16string_view from, std::u16string_view to, CopyProgressFn progress);
+[[nodiscard]] bool CopyFileWithProgress(std::u16string_view from, std::u16string_view to, CopyProgressFn progress);
 // Deletes a file, or a folder with everything below it (links are removed,
 // never followed). A volume root is refused (kErrAccessDenied), as is a path
 // outside the volumes. The walk goes on past an entry it cannot delete (held
 // open, write-protected medium) and the result is false with that entry's
 // error; what could be deleted is gone.
-bool DeleteTree(std::u16string_view path);
-bool CreateDirectory(std::u16string_view path);
-bool RemoveDirectory(std::u16string_view path);
+[[nodiscard]] bool DeleteTree(std::u16string_view path);
+[[nodiscard]] bool CreateDirectory(std::u16string_view path);
+[[nodiscard]] bool RemoveDirectory(std::u16string_view path);
 uint32_t GetFileAttributes(std::u16string_view path);
 
 // ---- listing ----
@@ -168,9 +168,11 @@ constexpr FindHandle kInvalidFind = 0xFFFFFFFFu;
 // pattern: a folder path whose last component may hold '*' and '?'
 // (matched without regard to case). Entries come sorted by name without
 // regard to case; "." and ".." are not listed.
-FindHandle FindFirstFile(std::string_view pattern, FindData* out);
-FindHandle FindFirstFile(std::u16string_view pattern, FindData* out);
-bool FindNextFile(FindHandle h, FindData* out);  // false + kErrNoMoreFiles at the end
+[[nodiscard]] FindHandle FindFirstFile(std::string_view pattern, FindData* out);
+[[nodiscard]] FindHandle FindFirstFile(std::u16string_view pattern, FindData* out);
+[[nodiscard]] bool FindNextFile(FindHandle h, FindData* out);  // false + kErrNoMoreFiles at the end
+// Closing a listing loses nothing: its result (false for a handle that is no
+// listing) may go unread.
 bool FindClose(FindHandle h);
 bool WildcardMatch(std::u16string_view pattern, std::u16string_view name);
 

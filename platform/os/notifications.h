@@ -15,10 +15,10 @@ struct UserNotification {
 };
 
 // Adds a notification; returns its handle (never 0).
-uint32_t AddUserNotification(std::u16string_view app_path, std::u16string_view args = {});
+[[nodiscard]] uint32_t AddUserNotification(std::u16string_view app_path, std::u16string_view args = {});
 std::vector<uint32_t> UserNotificationHandles();
-bool GetUserNotification(uint32_t handle, UserNotification* out);
-bool ClearUserNotification(uint32_t handle);
+[[nodiscard]] bool GetUserNotification(uint32_t handle, UserNotification* out);
+[[nodiscard]] bool ClearUserNotification(uint32_t handle);
 // Empties the list (tests).
 void ResetUserNotifications();
 

@@ -20,14 +20,14 @@ struct ProcessRecord {
 // ("watchdog.exe", "\windows\explorer.exe", the installer, the VNC server)
 // are accepted (a handler registered for the name is called); any other
 // path fails. Returns true when accepted, with a process id.
-bool StartProcess(std::u16string_view path, std::u16string_view args, uint32_t* pid = nullptr);
+[[nodiscard]] bool StartProcess(std::u16string_view path, std::u16string_view args, uint32_t* pid = nullptr);
 std::vector<ProcessRecord> ProcessLog();
 void ClearProcessLog();
 // Process list: the accepted starts not yet terminated.
 bool IsProcessRunning(std::u16string_view exe_name);
-bool TerminateProcessByName(std::u16string_view exe_name);
+[[nodiscard]] bool TerminateProcessByName(std::u16string_view exe_name);
 // Ends the started program with that process id (false when none runs).
-bool TerminateProcessById(uint32_t pid);
+[[nodiscard]] bool TerminateProcessById(uint32_t pid);
 struct ProcessStop {
   uint32_t pid;
   uint64_t tick;         // program clock at the stop

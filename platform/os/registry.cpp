@@ -61,10 +61,6 @@ constexpr const char* kImageKeys[] = {
     "Drivers\\BuiltIn\\USBOTG",
 };
 
-constexpr int kOk = 0;
-constexpr int kNotFound = 2;
-constexpr int kWriteFailed = 29;
-
 std::vector<std::string> Split(std::string_view key) {
   // Backslashes only: a key name may hold '/' (the web server's roots).
   return detail::SplitParts(key, [](char c) { return c == '\\'; });

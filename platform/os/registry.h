@@ -12,22 +12,27 @@
 namespace plat::registry {
 
 enum class Root { LocalMachine, CurrentUser };
+
+// Results of the calls that answer int: kOk, or the system error number.
+constexpr int kOk = 0;
+constexpr int kNotFound = 2;
+constexpr int kWriteFailed = 29;
 enum class ValueType { None, String, Dword, Binary };
 
 // Keys are paths like "Comm\\AX88772B1\\Parms\\TcpIp" (a leading backslash
 // is allowed; only the backslash separates, "/FileSystem" is one name). Results: 0 success, or an error code (2 = not
 // found).
-int CreateKey(Root root, std::string_view key);
+[[nodiscard]] int CreateKey(Root root, std::string_view key);
 bool KeyExists(Root root, std::string_view key);
-int DeleteKey(Root root, std::string_view key);  // with its sub-keys
+[[nodiscard]] int DeleteKey(Root root, std::string_view key);  // with its sub-keys
 
-int SetString(Root root, std::string_view key, std::string_view name, std::u16string_view value);
-int GetString(Root root, std::string_view key, std::string_view name, std::u16string* out);
-int SetDword(Root root, std::string_view key, std::string_view name, uint32_t value);
-int GetDword(Root root, std::string_view key, std::string_view name, uint32_t* out);
-int SetBinary(Root root, std::string_view key, std::string_view name, const void* data, size_t size);
-int GetBinary(Root root, std::string_view key, std::string_view name, std::vector<uint8_t>* out);
-int DeleteValue(Root root, std::string_view key, std::string_view name);
+[[nodiscard]] int SetString(Root root, std::string_view key, std::string_view name, std::u16string_view value);
+[[nodiscard]] int GetString(Root root, std::string_view key, std::string_view name, std::u16string* out);
+[[nodiscard]] int SetDword(Root root, std::string_view key, std::string_view name, uint32_t value);
+[[nodiscard]] int GetDword(Root root, std::string_view key, std::string_view name, uint32_t* out);
+[[nodiscard]] int SetBinary(Root root, std::string_view key, std::string_view name, const void* data, size_t size);
+[[nodiscard]] int GetBinary(Root root, std::string_view key, std::string_view name, std::vector<uint8_t>* out);
+[[nodiscard]] int DeleteValue(Root root, std::string_view key, std::string_view name);
 ValueType TypeOf(Root root, std::string_view key, std::string_view name);
 
 std::vector<std::string> SubKeys(Root root, std::string_view key);
@@ -37,7 +42,7 @@ std::vector<std::string> ValueNames(Root root, std::string_view key);
 // keys of the instrument's OS image (network adapters, web and FTP servers,
 // time service, shell, USB drivers, VNC) without values; a broken file is
 // kept aside as <file>.bad and an empty registry used. Called by InitDataRoot.
-bool Load(const std::string& host_file);
+[[nodiscard]] bool Load(const std::string& host_file);
 // Tests: called after the temporary file is written and before the rename;
 // returning false abandons the write there, as a crash would.
 void SetWriteHook(std::function<bool()> before_rename);

@@ -96,8 +96,8 @@ int Block(std::unique_lock<std::mutex>& lk, Waiter& w, uint32_t timeout_ms) {
   w.result = kWakeSignaled;
   w.counted = CallerCounted();
   w.tid = CallerTid();
-  const uint64_t now = NowLocked();
-  w.deadline = timeout_ms == kInfinite ? UINT64_MAX : now + timeout_ms;
+  const uint64_t began = NowLocked();
+  w.deadline = timeout_ms == kInfinite ? UINT64_MAX : began + timeout_ms;
   s.blocked.insert(&w);
   if (w.deadline != UINT64_MAX) {
     w.timed_it = s.timed.emplace(w.deadline, &w);

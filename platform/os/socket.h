@@ -55,15 +55,16 @@ Socket Accept(Socket& listener, int timeout_ms = -1, std::string* peer = nullptr
 Socket TcpConnect(const std::string& host, uint16_t port, int timeout_ms = 5000);
 
 // Bytes received (>0), kClosed, kError or kTimeout. timeout_ms -1 = forever.
-int Recv(Socket& s, void* buf, size_t len, int timeout_ms = -1);
+[[nodiscard]] int Recv(Socket& s, void* buf, size_t len, int timeout_ms = -1);
 // Sends everything unless an error comes; returns the bytes sent or kError.
-int Send(Socket& s, const void* buf, size_t len, int timeout_ms = -1);
+[[nodiscard]] int Send(Socket& s, const void* buf, size_t len, int timeout_ms = -1);
 // The same for two pieces that leave as one stream (a header and a body
 // kept apart), without copying them together.
-int SendTwo(Socket& s, const void* first, size_t first_len, const void* second, size_t second_len, int timeout_ms = -1);
+[[nodiscard]] int SendTwo(Socket& s, const void* first, size_t first_len, const void* second, size_t second_len,
+                          int timeout_ms = -1);
 // Sends what the socket takes now without waiting: bytes, 0 when full, kError.
-int SendSome(Socket& s, const void* buf, size_t len);
-bool SetNoDelay(Socket& s, bool on);
+[[nodiscard]] int SendSome(Socket& s, const void* buf, size_t len);
+[[nodiscard]] bool SetNoDelay(Socket& s, bool on);
 // True when a read would not wait (bytes, the peer's close or an error; on a
 // listener: a connection waiting to be accepted), within timeout_ms (real
 // time; 0 looks without waiting).
@@ -71,15 +72,15 @@ bool Readable(Socket& s, int timeout_ms);
 // Waits (real time; -1 forever) until one of the sockets is readable as
 // Readable says; ready[i] tells which. The number of readable sockets, 0 on
 // time-out, kError on a failure. An invalid socket is never ready.
-int WaitReadable(Socket* const* sockets, size_t count, int timeout_ms, bool* ready);
+[[nodiscard]] int WaitReadable(Socket* const* sockets, size_t count, int timeout_ms, bool* ready);
 // A blocking send on the socket (also one a library makes) gives up after
 // this long without room.
-bool SetSendTimeout(Socket& s, int timeout_ms);
+[[nodiscard]] bool SetSendTimeout(Socket& s, int timeout_ms);
 
 Socket UdpOpen(uint16_t local_host_port = 0);
-int SendTo(Socket& s, const std::string& host, uint16_t port, const void* buf, size_t len);
-int RecvFrom(Socket& s, void* buf, size_t len, int timeout_ms, std::string* from_host = nullptr,
-             uint16_t* from_port = nullptr);
+[[nodiscard]] int SendTo(Socket& s, const std::string& host, uint16_t port, const void* buf, size_t len);
+[[nodiscard]] int RecvFrom(Socket& s, void* buf, size_t len, int timeout_ms, std::string* from_host = nullptr,
+                           uint16_t* from_port = nullptr);
 
 // The network driver's rebind of an instrument adapter ("AX88772B1"): it
 // would take the adapter's new registry settings. The host's own network is
@@ -91,14 +92,14 @@ std::u16string LastRebindAdapter();
 // Fixes the peer of a UDP socket (a dotted IPv4 address): Send and Recv then
 // go to and come from that address and port only; datagrams from any other
 // sender are dropped by the host.
-bool UdpConnect(Socket& s, const std::string& ipv4, uint16_t port);
+[[nodiscard]] bool UdpConnect(Socket& s, const std::string& ipv4, uint16_t port);
 
 // True for an IPv4 address in dotted form ("127.0.0.1", "0.0.0.0").
 bool IsIpv4Address(const std::string& text);
 
 // IPv4 dotted text of a host name, or false. A dotted address is taken as it
 // stands; any other name is looked up (counted, for tests).
-bool ResolveHost(const std::string& name, std::string* ipv4);
+[[nodiscard]] bool ResolveHost(const std::string& name, std::string* ipv4);
 uint32_t NameLookupCount();
 
 }  // namespace plat::net

@@ -43,9 +43,11 @@ class Mutex {
   Mutex& operator=(const Mutex&) = delete;
 
   // True when the mutex is held by the caller on return.
-  bool Lock(uint32_t timeout_ms = 0xFFFFFFFFu);
-  bool TryLock() { return Lock(0); }
+  [[nodiscard]] bool Lock(uint32_t timeout_ms = 0xFFFFFFFFu);
+  [[nodiscard]] bool TryLock() { return Lock(0); }
   // False when the caller does not hold it.
+  // Released by the thread that holds it, it cannot fail, so its result may go
+  // unread; false tells a release by a thread that does not hold it.
   bool Unlock();
   bool HeldByCaller() const;
 
@@ -58,8 +60,9 @@ class Mutex {
 // A critical section: a recursive lock with enter, try-enter and leave.
 class CriticalSection {
  public:
-  void Enter() { m_.Lock(); }
-  bool TryEnter() { return m_.Lock(0); }
+  // An endless wait always ends holding the lock.
+  void Enter() { static_cast<void>(m_.Lock()); }
+  [[nodiscard]] bool TryEnter() { return m_.Lock(0); }
   void Leave() { m_.Unlock(); }
 
  private:

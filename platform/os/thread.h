@@ -21,7 +21,7 @@ class Thread {
   // Creates the thread suspended unless suspended is false.
   static std::shared_ptr<Thread> Create(const std::string& name, ThreadFn fn, bool suspended = true);
 
-  bool SetPriority(int priority);  // 0..255; false outside the range
+  [[nodiscard]] bool SetPriority(int priority);  // 0..255; false outside the range
   int Priority() const;
   // Starts a suspended thread. Returns the previous suspend count (1), or
   // 0 when it was already running.
@@ -31,7 +31,7 @@ class Thread {
   bool Finished() const;
   uint32_t ExitCode() const;
   // Waits for the end of the thread (program clock). True when it ended.
-  bool Join(uint32_t timeout_ms = 0xFFFFFFFFu);
+  [[nodiscard]] bool Join(uint32_t timeout_ms = 0xFFFFFFFFu);
 
   struct Impl;
 
@@ -46,7 +46,7 @@ uint32_t CurrentThreadId();
 std::shared_ptr<Thread> CurrentThread();
 // The calling thread's priority (threads not created here report 251 for the
 // main/UI thread unless set).
-bool SetCurrentThreadPriority(int priority);
+[[nodiscard]] bool SetCurrentThreadPriority(int priority);
 int CurrentThreadPriority();
 
 // What was started, in order: name and priority at resume time.

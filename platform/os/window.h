@@ -61,7 +61,7 @@ class Window {
 
   // Window timers: WM_TIMER with wparam = id every period. Setting an id
   // again replaces it. KillTimer says whether such a timer was running.
-  bool SetTimer(uintptr_t id, uint32_t period_ms);
+  [[nodiscard]] bool SetTimer(uintptr_t id, uint32_t period_ms);
   bool KillTimer(uintptr_t id);
   bool HasTimer(uintptr_t id) const;
 
@@ -75,17 +75,17 @@ class Window {
 
 // Posts a message from any thread; never waits for the window's thread.
 // False when the window is null or gone.
-bool PostMessage(WindowHandle w, uint32_t msg, uintptr_t wparam, intptr_t lparam);
+[[nodiscard]] bool PostMessage(WindowHandle w, uint32_t msg, uintptr_t wparam, intptr_t lparam);
 // Posts a message whose lparam is a copy of text (NUL-terminated bytes); the
 // copy stays valid while the message is dispatched.
-bool PostTextMessage(WindowHandle w, uint32_t msg, uintptr_t wparam, const char* text);
+[[nodiscard]] bool PostTextMessage(WindowHandle w, uint32_t msg, uintptr_t wparam, const char* text);
 // Ends the calling thread's processing loop with the given exit code.
 void PostQuitMessage(int exit_code);
 
 // ---- the processing loop (on the thread that created the windows) ----
 // Takes the next message: posted messages first, then due timers. Waits up
 // to timeout_ms on the program clock. False when nothing came.
-bool GetMessage(Message& out, uint32_t timeout_ms);
+[[nodiscard]] bool GetMessage(Message& out, uint32_t timeout_ms);
 intptr_t DispatchMessage(const Message& m);
 // Dispatches every message and due timer that is ready now, without waiting.
 // Returns how many were dispatched.

@@ -123,14 +123,14 @@ bool ReadProfile(const std::u16string& xml, ProfileFields* out) {
 std::vector<std::string> SavedNames() { return plat::registry::SubKeys(Root::LocalMachine, kConnectionsKey); }
 
 // The ProfileList value: the names, each with its NUL, and a closing NUL.
-void WriteProfileList() {
+int WriteProfileList() {
   std::u16string list;
   for (const std::string& n : plat::registry::SubKeys(Root::LocalMachine, InterfaceKey() + "\\Profiles")) {
     list += plat::Cp1252ToUtf16(n);
     list += u'\0';
   }
   list += u'\0';
-  plat::registry::SetString(Root::LocalMachine, InterfaceKey(), "ProfileList", list);
+  return plat::registry::SetString(Root::LocalMachine, InterfaceKey(), "ProfileList", list);
 }
 
 bool ProfileOf(const std::string& name, ProfileFields* out) {
@@ -148,7 +148,8 @@ void Disconnect() {
   S().connected = false;
   S().connected_ssid.clear();
   S().connected_profile.clear();
-  plat::registry::DeleteValue(Root::LocalMachine, kWifiTcpIpKey, "DhcpIPAddress");
+  // Gone already is as good: no address is left to read.
+  static_cast<void>(plat::registry::DeleteValue(Root::LocalMachine, kWifiTcpIpKey, "DhcpIPAddress"));
 }
 
 // The join decided when it completes: the network must be in the air and
@@ -157,14 +158,17 @@ uint32_t CompleteJoin(const Pending& p) {
   for (const AirNetwork& n : S().config.networks) {
     if (n.ssid != p.ssid) continue;
     if (n.default_auth != kAuthOpen && n.pass_phrase != p.pass_phrase) break;
+    // The address the adapter was given is where the system reads the
+    // connection: a join that cannot store it fails.
+    std::u16string address = plat::Cp1252ToUtf16(S().config.wifi_dhcp_address);
+    address += u'\0';
+    if (plat::registry::CreateKey(Root::LocalMachine, kWifiTcpIpKey) != plat::registry::kOk ||
+        plat::registry::SetString(Root::LocalMachine, kWifiTcpIpKey, "DhcpIPAddress", address) != plat::registry::kOk)
+      return kAcmConnectionAttemptFail;
     S().connected = true;
     S().connected_ssid = n.ssid;
     S().connected_profile = plat::Cp1252ToUtf16(n.ssid);
     S().connected_quality = n.signal_quality;
-    plat::registry::CreateKey(Root::LocalMachine, kWifiTcpIpKey);
-    std::u16string address = plat::Cp1252ToUtf16(S().config.wifi_dhcp_address);
-    address += u'\0';
-    plat::registry::SetString(Root::LocalMachine, kWifiTcpIpKey, "DhcpIPAddress", address);
     return kAcmConnectionComplete;
   }
   return kAcmConnectionAttemptFail;
@@ -205,7 +209,7 @@ void StopThread() {
   }
   if (!t) return;
   Wake().Set();
-  t->Join();
+  static_cast<void>(t->Join());  // no time-out: it returns once the thread has ended
 }
 
 }  // namespace
@@ -346,12 +350,13 @@ uint32_t CmAddConnectionConfig(const char16_t* name, const void* record, uint32_
   s.last_record.assign(r, r + size);
   const std::string key = std::string(kConnectionsKey) + "\\" + n;
   if (plat::registry::KeyExists(Root::LocalMachine, key)) return kCmErrorAlreadyExists;
-  plat::registry::CreateKey(Root::LocalMachine, key);
-  plat::registry::SetBinary(Root::LocalMachine, key, "Config", r, size);
   const std::string profile = InterfaceKey() + "\\Profiles\\" + n;
-  plat::registry::CreateKey(Root::LocalMachine, profile);
-  plat::registry::SetString(Root::LocalMachine, profile, "Xml", xml);
-  WriteProfileList();
+  int rc = plat::registry::CreateKey(Root::LocalMachine, key);
+  if (rc == plat::registry::kOk) rc = plat::registry::SetBinary(Root::LocalMachine, key, "Config", r, size);
+  if (rc == plat::registry::kOk) rc = plat::registry::CreateKey(Root::LocalMachine, profile);
+  if (rc == plat::registry::kOk) rc = plat::registry::SetString(Root::LocalMachine, profile, "Xml", xml);
+  if (rc == plat::registry::kOk) rc = WriteProfileList();
+  if (rc != plat::registry::kOk) return static_cast<uint32_t>(rc);
   s.added_at[n] = plat::TickCount64();
   s.log.push_back("add " + n);
   return kOk;
@@ -365,9 +370,14 @@ uint32_t CmDeleteConnectionConfig(const char16_t* name) {
   if (!plat::registry::KeyExists(Root::LocalMachine, key)) return kCmErrorNotFound;
   ProfileFields f;
   const bool had_profile = ProfileOf(n, &f);
-  plat::registry::DeleteKey(Root::LocalMachine, key);
-  plat::registry::DeleteKey(Root::LocalMachine, InterfaceKey() + "\\Profiles\\" + n);
-  WriteProfileList();
+  int rc = plat::registry::DeleteKey(Root::LocalMachine, key);
+  if (rc == plat::registry::kOk) {
+    // A connection may come without its profile.
+    rc = plat::registry::DeleteKey(Root::LocalMachine, InterfaceKey() + "\\Profiles\\" + n);
+    if (rc == plat::registry::kNotFound) rc = plat::registry::kOk;
+  }
+  if (rc == plat::registry::kOk) rc = WriteProfileList();
+  if (rc != plat::registry::kOk) return static_cast<uint32_t>(rc);
   s.added_at.erase(n);
   s.log.push_back("delete " + n);
   if (s.connected && had_profile && f.ssid == s.connected_ssid) {
@@ -497,7 +507,9 @@ uint32_t GetAdaptersInfo(AdapterInfo* list, uint32_t* size) {
   eth.index = 1;
   eth.type = kAdapterTypeEthernet;
   uint32_t dhcp = 0;
-  plat::registry::GetDword(plat::registry::Root::LocalMachine, plat::wlan::kEthernetTcpIpKey, "EnableDHCP", &dhcp);
+  if (plat::registry::GetDword(plat::registry::Root::LocalMachine, plat::wlan::kEthernetTcpIpKey, "EnableDHCP",
+                               &dhcp) != plat::registry::kOk)
+    dhcp = 0;  // no such value: a fixed address
   std::string ip =
       c.ethernet_plugged ? FirstText(plat::wlan::kEthernetTcpIpKey, dhcp == 1 ? "DhcpIPAddress" : "IpAddress") : "";
   Put(eth.ip_address, sizeof eth.ip_address, ip.empty() ? "0.0.0.0" : ip);

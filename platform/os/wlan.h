@@ -91,22 +91,22 @@ struct Notification {
 };
 using NotificationCallback = void (*)(const Notification* notification, void* context);
 
-uint32_t OpenHandle(uint32_t client_version, Handle* handle);
-uint32_t CloseHandle(Handle handle);
+[[nodiscard]] uint32_t OpenHandle(uint32_t client_version, Handle* handle);
+[[nodiscard]] uint32_t CloseHandle(Handle handle);
 // The fitted interfaces (none without an adapter).
-uint32_t EnumInterfaces(Handle handle, std::vector<InterfaceInfo>* out);
-uint32_t Scan(Handle handle, const Guid& interface_guid);
-uint32_t QueryInterfaceState(Handle handle, const Guid& interface_guid, uint32_t* state);
+[[nodiscard]] uint32_t EnumInterfaces(Handle handle, std::vector<InterfaceInfo>* out);
+[[nodiscard]] uint32_t Scan(Handle handle, const Guid& interface_guid);
+[[nodiscard]] uint32_t QueryInterfaceState(Handle handle, const Guid& interface_guid, uint32_t* state);
 // kErrorInvalidState while not connected.
-uint32_t QueryCurrentConnection(Handle handle, const Guid& interface_guid, ConnectionAttributes* out);
+[[nodiscard]] uint32_t QueryCurrentConnection(Handle handle, const Guid& interface_guid, ConnectionAttributes* out);
 // The networks in the air; the one with a saved profile is listed twice,
 // once with its profile name, as the WLAN service lists it.
-uint32_t GetAvailableNetworkList(Handle handle, const Guid& interface_guid, uint32_t flags,
-                                 std::vector<AvailableNetwork>* out);
+[[nodiscard]] uint32_t GetAvailableNetworkList(Handle handle, const Guid& interface_guid, uint32_t flags,
+                                               std::vector<AvailableNetwork>* out);
 // Registers the callback for the sources (kSourceAcm); starts the service
 // thread. The registration ends with the handle.
-uint32_t RegisterNotification(Handle handle, uint32_t sources, bool ignore_duplicate, NotificationCallback callback,
-                              void* context);
+[[nodiscard]] uint32_t RegisterNotification(Handle handle, uint32_t sources, bool ignore_duplicate,
+                                            NotificationCallback callback, void* context);
 
 // ---- connection manager ----
 using CmSession = uint32_t;
@@ -132,22 +132,22 @@ struct CmConnectionDetails {
 static_assert(sizeof(CmConnectionDetails) == 284);
 static_assert(offsetof(CmConnectionDetails, type) == 260 && offsetof(CmConnectionDetails, state) == 276);
 
-uint32_t CmOpenSession(CmSession* session);
-uint32_t CmCloseSession(CmSession session);
-uint32_t CmSetSessionPriority(CmSession session, uint32_t priority);
+[[nodiscard]] uint32_t CmOpenSession(CmSession* session);
+[[nodiscard]] uint32_t CmCloseSession(CmSession session);
+[[nodiscard]] uint32_t CmSetSessionPriority(CmSession session, uint32_t priority);
 // The record: u32 1 at 0, the type at 260, the profile XML (UTF-16 with its
 // NUL) at 348 with its byte size at 340 and 344 and that size + 32 at 312.
 // A record of another form: kErrorInvalidParameter.
-uint32_t CmAddConnectionConfig(const char16_t* name, const void* record, uint32_t size);
-uint32_t CmDeleteConnectionConfig(const char16_t* name);
+[[nodiscard]] uint32_t CmAddConnectionConfig(const char16_t* name, const void* record, uint32_t size);
+[[nodiscard]] uint32_t CmDeleteConnectionConfig(const char16_t* name);
 // The saved configurations, one after the other; kCmErrorNotFound at the end.
-uint32_t CmGetFirstCandidateConnection(CmSession session, char16_t* name, uint32_t name_chars);
-uint32_t CmGetNextCandidateConnection(CmSession session, char16_t* name, uint32_t name_chars);
+[[nodiscard]] uint32_t CmGetFirstCandidateConnection(CmSession session, char16_t* name, uint32_t name_chars);
+[[nodiscard]] uint32_t CmGetNextCandidateConnection(CmSession session, char16_t* name, uint32_t name_chars);
 // Into the caller's buffer: kCmErrorMoreData with *size set when it is
 // smaller than the details.
-uint32_t CmGetConnectionDetails(CmSession session, const char16_t* name, void* buffer, uint32_t* size);
+[[nodiscard]] uint32_t CmGetConnectionDetails(CmSession session, const char16_t* name, void* buffer, uint32_t* size);
 // Starts the connection; its outcome arrives as a notification.
-uint32_t CmAcquireConnection(CmSession session, const char16_t* name);
+[[nodiscard]] uint32_t CmAcquireConnection(CmSession session, const char16_t* name);
 
 // ---- tests ----
 // The profile XML and record of the last configuration added.
@@ -188,6 +188,6 @@ static_assert(sizeof(AdapterInfo) == 428);
 
 // Fills the buffer with the adapters; kErrorBufferOverflow with *size set
 // when it is too small.
-uint32_t GetAdaptersInfo(AdapterInfo* list, uint32_t* size);
+[[nodiscard]] uint32_t GetAdaptersInfo(AdapterInfo* list, uint32_t* size);
 
 }  // namespace plat::net

@@ -63,7 +63,7 @@ class Screen {
   // call (a Present) are not seen: poll after presenting.
   bool WakeOnInput(std::function<void()> wake);
   // What the window shows, read back from it (windowed only).
-  bool CaptureWindow(std::vector<uint32_t>* out);
+  [[nodiscard]] bool CaptureWindow(std::vector<uint32_t>* out);
 
   void SetPointerSink(PointerSink s);
   void SetCloseSink(CloseSink s);
@@ -78,6 +78,6 @@ class Screen {
 };
 
 // Writes pixels (0xAARRGGBB words) as a PNG file; false when it cannot.
-bool SavePng(const std::string& path, const uint32_t* pixels, int width, int height, int stride_words);
+[[nodiscard]] bool SavePng(const std::string& path, const uint32_t* pixels, int width, int height, int stride_words);
 
 }  // namespace plat::screen

@@ -258,7 +258,7 @@ const PropertyDef kControlProps[] = {
     PROP_ENUM(Control, "VerticalContentAlignment", kVAlign, e->SetVerticalContentAlignment(En<VerticalAlignment>(v))),
     PROP(Control, "FontFamily", FontFamily, e->SetFontFamily(N(v))),
     PROP(Control, "FontSize", Double, e->SetFontSize(F(v))),
-    PROP(Control, "FontWeight", FontWeight, e->SetFontWeight(static_cast<FontWeight>(D(v)))),
+    PROP(Control, "FontWeight", Weight, e->SetFontWeight(static_cast<FontWeight>(D(v)))),
     PROP_ENUM(Control, "FontStyle", kFontStyle, e->SetFontStyle(En<FontStyle>(v))),
     PROP(Control, "CornerRadius", CornerRadius, e->SetCornerRadius(std::get<CornerRadius>(v))),
     IGNORED("IsTabStop", Bool),
@@ -289,7 +289,7 @@ const PropertyDef kTextBlockProps[] = {
     PROP(TextBlock, "Background", Brush, e->SetBackground(Br(v).get())),
     PROP(TextBlock, "FontFamily", FontFamily, e->SetFontFamily(N(v))),
     PROP(TextBlock, "FontSize", Double, e->SetFontSize(F(v))),
-    PROP(TextBlock, "FontWeight", FontWeight, e->SetFontWeight(static_cast<FontWeight>(D(v)))),
+    PROP(TextBlock, "FontWeight", Weight, e->SetFontWeight(static_cast<FontWeight>(D(v)))),
     PROP_ENUM(TextBlock, "FontStyle", kFontStyle, e->SetFontStyle(En<FontStyle>(v))),
     PROP_ENUM(TextBlock, "TextAlignment", kTextAlign, e->SetTextAlignment(En<TextAlignment>(v))),
     PROP_ENUM(TextBlock, "TextWrapping", kWrap, e->SetTextWrapping(En<TextWrapping>(v))),
@@ -625,7 +625,7 @@ bool ParseValue(const PropertyDef& def, std::string_view s, Value* out, std::str
       *out = std::string(s);
       return true;
     }
-    case ValueKind::FontWeight: {
+    case ValueKind::Weight: {
       static const EnumName w[] = {{"Thin", 100},   {"ExtraLight", 200}, {"Light", 300},
                                    {"Normal", 400}, {"Medium", 500},     {"SemiBold", 600},
                                    {"Bold", 700},   {"ExtraBold", 800},  {"Black", 900}};

@@ -26,7 +26,7 @@ enum class ValueKind : uint8_t {
   Text,          // wide text
   Name,          // narrow text (group names)
   FontFamily,    // a family the font map knows
-  FontWeight,    // Normal, Bold, SemiBold... or a number
+  Weight,        // a font weight: Normal, Bold, SemiBold... or a number
   Enum,          // one of the names of the property's enumeration
   Color,         // #AARRGGBB, #RRGGBB or a colour name
   Brush,         // a colour, or a brush object / resource

@@ -43,7 +43,7 @@ class HostTimers final : public TimerService {
     uintptr_t id = next_;
     next_ = next_ >= kRuntimeTimerLast ? kRuntimeTimerFirst : next_ + 1;
     fns_[id] = std::move(fn);
-    w_->SetTimer(id, ms == 0 ? 1 : ms);
+    static_cast<void>(w_->SetTimer(id, ms == 0 ? 1 : ms));  // a live window always takes a timer
     return static_cast<int>(id);
   }
   void Stop(int id) override {
@@ -268,17 +268,17 @@ HRESULT VisualHost::Create(UIElement* root, const HostParams& params, std::uniqu
       return;
     }
     const intptr_t lp = plat::MakeMouseLParam(x, y);
-    if (pressed && !i.pointer_down)
-      plat::PostMessage(win, plat::WM_LBUTTONDOWN, 0, lp);
-    else if (pressed)
-      plat::PostMessage(win, plat::WM_MOUSEMOVE, plat::MK_LBUTTON, lp);
-    else
-      plat::PostMessage(win, plat::WM_LBUTTONUP, 0, lp);
+    // A window already gone has no use for the pointer.
+    const uint32_t msg = pressed && !i.pointer_down ? plat::WM_LBUTTONDOWN
+                         : pressed                  ? plat::WM_MOUSEMOVE
+                                                    : plat::WM_LBUTTONUP;
+    static_cast<void>(plat::PostMessage(win, msg, msg == plat::WM_MOUSEMOVE ? plat::MK_LBUTTON : 0, lp));
     i.pointer_down = pressed;
   };
   d.screen->SetPointerSink([self](int x, int y, bool p) { self->FeedPointer(x, y, p); });
   d.screen->SetPowerKeySink([self](bool p) { self->FeedPowerKey(p); });
-  d.screen->SetCloseSink([win] { plat::PostMessage(win, plat::WM_CLOSE, 0, 0); });
+  // Closing a window that is gone already leaves nothing to do.
+  d.screen->SetCloseSink([win] { static_cast<void>(plat::PostMessage(win, plat::WM_CLOSE, 0, 0)); });
   d.screen->SetTextSink([](const std::u16string& t) {
     auto* tb = dynamic_cast<TextBox*>(FocusedControl());
     if (!tb) return;

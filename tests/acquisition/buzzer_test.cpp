@@ -25,7 +25,7 @@ class Buzzer : public ::testing::Test {
     // The 5 ms step reads the set-up and the run's state (a start condition
     // left waiting by an earlier test would ask for its own tone).
     qar_test::ResetEngineState();
-    hw::ConfigureFromText("", {});
+    EXPECT_TRUE(hw::ConfigureFromText("", {}));
     FpgaWindow = hw::MapRegisterPage(kFpgaWindowAddress);
     SilenceBuzzer();
     PendingToneSequence = 0;

@@ -299,7 +299,7 @@ TEST_F(Scales, RawWordsToDisplayWordsAndBack) {
 }
 
 TEST_F(Scales, ApplyingAllChannelsCoversTheFittedAndTheSpecialInputs) {
-  plat::hw::ConfigureFromText("", {});
+  EXPECT_TRUE(plat::hw::ConfigureFromText("", {}));
   FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
   plat::hw::ClearFpgaWriteLog();
   FittedChannelCount = 40;

@@ -162,7 +162,7 @@ class SpecialInputSources : public chan_test::EngineState {
     ResetTestRecordState();
   }
   void TearDown() override {
-    plat::hw::ConfigureFromText("", {});
+    EXPECT_TRUE(plat::hw::ConfigureFromText("", {}));
     EngineState::TearDown();
   }
   // Input n as type with its pulse source; the FPGA's mode follows the type.

@@ -32,7 +32,7 @@ class FpgaBringUp : public ::testing::Test {
   }
   void TearDown() override {
     hw::SetFpgaInitStuck(false);
-    hw::ConfigureFromText("", {});
+    EXPECT_TRUE(hw::ConfigureFromText("", {}));
     ResetFlags();
   }
   static void ResetFlags() {

@@ -115,7 +115,7 @@ class FrameInput : public ::testing::Test {
     SimulationMode = 0;
     ResetTestRecordState();
     FpgaMissingFlag = 0;
-    hw::ConfigureFromText("", {});
+    EXPECT_TRUE(hw::ConfigureFromText("", {}));
   }
   static uint32_t WordsWaiting() { return hw::GetFifoStats().words_waiting; }
 

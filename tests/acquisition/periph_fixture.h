@@ -46,7 +46,7 @@ class Peripherals : public ::testing::Test {
   Peripherals() { ResetModuleState(); }
   ~Peripherals() override {
     plat::hw::SetPowerOffHandler(nullptr);
-    plat::hw::ConfigureFromText("", {});  // the next test gets a default instrument
+    EXPECT_TRUE(plat::hw::ConfigureFromText("", {}));  // the next test gets a default instrument
   }
   // Powers the instrument on with the hardware file text.
   void PowerOn(const std::string& hardware = "") {
@@ -101,10 +101,12 @@ class TestMainWindow {
 };
 
 // Lets the platform threads run through ms of program time.
+// A thread still busy after a wait makes its step late, which the tests'
+// own checks see.
 inline void Advance(uint64_t ms) {
-  plat::WaitUntilQuiet();
+  static_cast<void>(plat::WaitUntilQuiet());
   plat::AdvanceClock(ms);
-  plat::WaitUntilQuiet();
+  static_cast<void>(plat::WaitUntilQuiet());
 }
 
 }  // namespace periph_test

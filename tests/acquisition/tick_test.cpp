@@ -52,7 +52,7 @@ class TickThreadTest : public ::testing::Test {
     StopTickTimer();
     QuitFlag = 0;
     AcquisitionEnabled = 0;
-    hw::ConfigureFromText("", {});
+    EXPECT_TRUE(hw::ConfigureFromText("", {}));
   }
 
   qar_test::TempRoot root_;

@@ -49,7 +49,7 @@ class TouchScreen : public ::testing::TestWithParam<int> {
   void TearDown() override {
     StopTouchPanel();
     MainWindow = nullptr;
-    plat::hw::ConfigureFromText("", {});
+    EXPECT_TRUE(plat::hw::ConfigureFromText("", {}));
   }
   void Finger(int x, int y, bool pressed) { ui_.Host()->FeedPointer(x, y, pressed); }
 

@@ -53,10 +53,10 @@ class MeasurementReadout : public qar_test::RecordingFixture {
   // Value text of slot 0 for the results in hand.
   std::string Value(uint8_t kind) {
     Slot(0, kA1, kind);
-    char label[kMeasureLabelSize], value[kMeasureValueSize];
-    FormatMeasurementText(label, value, 0);
+    char label[kMeasureLabelSize], shown[kMeasureValueSize];
+    FormatMeasurementText(label, shown, 0);
     label_ = label;
-    return value;
+    return shown;
   }
   static std::string Physical(int32_t raw) {
     char text[kMeasureValueSize];
@@ -182,10 +182,10 @@ TEST_F(MeasurementReadout, ARecordWithoutTimeBaseShowsOnlyItsLevels) {
 TEST_F(MeasurementReadout, ASlotOnTheLogicWordIsNotComputable) {
   SomeResults();
   Slot(0, 244, kMeasureMax);
-  char label[kMeasureLabelSize], value[kMeasureValueSize];
-  FormatMeasurementText(label, value, 0);
+  char label[kMeasureLabelSize], shown[kMeasureValueSize];
+  FormatMeasurementText(label, shown, 0);
   EXPECT_STREQ(label, "LOG:Max");
-  EXPECT_STREQ(value, kMeasureNotComputableText);
+  EXPECT_STREQ(shown, kMeasureNotComputableText);
 }
 
 TEST_F(MeasurementReadout, RefreshMeasuresEverySlot) {

@@ -197,7 +197,9 @@ TEST(ChannelValidationOnPaper, AChannelSwitchedOnByTheCommandPortPrintsFromThere
   for (int y = 4; y < strip.height - 4; ++y) {
     ASSERT_GT(DotsIn(strip, y, y + 1, 0, 400), 0) << "A1 on row " << y;
     const int a2 = DotsIn(strip, y, y + 1, 400, 800);
-    if (y < static_cast<int>(lines_before)) ASSERT_EQ(a2, 0) << "A2 before the command, row " << y;
+    if (y < static_cast<int>(lines_before)) {
+      ASSERT_EQ(a2, 0) << "A2 before the command, row " << y;
+    }
     if (y > static_cast<int>(lines_at_command) + 4) {
       ASSERT_GT(a2, 0) << "A2 after the command, row " << y;
       ASSERT_LE(a2, 4) << "A2's level, row " << y;

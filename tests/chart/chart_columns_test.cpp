@@ -615,8 +615,11 @@ TEST_F(ChartColumns, PassesThatLeaveOutTheColumnsRightOfTheChartDrawWhatWholeRow
   for (int pass : {40, 65, 75}) EXPECT_EQ(left_out[pass].width, FrameWidth) << "pass " << pass;
   EXPECT_EQ(left_out[70].width, 572u);
   // The screen is asked to redraw only the columns a pass covered.
-  for (int pass = 0; pass < kPasses; ++pass)
-    if (pass != 70) EXPECT_LE(left_out[pass].redrawn_right, float(left_out[pass].width)) << "pass " << pass;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    if (pass != 70) {
+      EXPECT_LE(left_out[pass].redrawn_right, float(left_out[pass].width)) << "pass " << pass;
+    }
+  }
   EXPECT_EQ(left_out[70].redrawn_right, float(FrameWidth));
 }
 
@@ -727,7 +730,9 @@ TEST_F(ChartColumns, APureRedChannelShowsRedOnTheSurface) {
   for (size_t i = 0; i < FrameBytes / 4; ++i) red += TraceSurfacePixels[i] == 0xFFFF0000u;
   EXPECT_GT(red, 900);
   const char* out = std::getenv("QAR_CHART_PNG");
-  if (out != nullptr) plat::screen::SavePng(out, TraceSurfacePixels, FrameWidth, FrameHeight, FrameWidth);
+  if (out != nullptr) {
+    EXPECT_TRUE(plat::screen::SavePng(out, TraceSurfacePixels, FrameWidth, FrameHeight, FrameWidth)) << out;
+  }
 }
 
 // The go/no-go template's limit lines, drawn by the overlay pass in the
@@ -752,7 +757,9 @@ TEST_F(ChartColumns, TheTemplateLinesAreDrawnInTheTemplateColour) {
   EXPECT_EQ(RowsOf(ChartWidth - 1 - 10, green), (std::vector<int>{119, 359}));
   EXPECT_TRUE(RowsOf(ChartWidth - 1 - 950, green).empty());  // point 50 is not checked
   const char* out = std::getenv("QAR_TEMPLATE_PNG");
-  if (out != nullptr) plat::screen::SavePng(out, ChartFrameBuffer, FrameWidth, FrameHeight, FrameWidth);
+  if (out != nullptr) {
+    EXPECT_TRUE(plat::screen::SavePng(out, ChartFrameBuffer, FrameWidth, FrameHeight, FrameWidth)) << out;
+  }
   TemplateOverlayShown = 0;
   ResetGoNoGoTemplateState();
 }

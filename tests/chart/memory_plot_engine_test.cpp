@@ -372,7 +372,9 @@ TEST(MemoryPlotEngine, TheXyPlotOfACosineAgainstASineIsACircleFramedByItsValuesA
     const auto text = BitmapDots(std::max(tick - 100, 0), tick + 100, 17, 49);
     ASSERT_FALSE(text.empty()) << "value " << k;
     const int first = text.front().first, last = text.back().first;
-    if (k > 0 && k < 4) EXPECT_NEAR((first + last) / 2.0, tick, 8.0) << "value " << k;
+    if (k > 0 && k < 4) {
+      EXPECT_NEAR((first + last) / 2.0, tick, 8.0) << "value " << k;
+    }
   }
   // The last value ends with the square, clear of the Y scale under it: the
   // scale's axis 8 lines after the square, its first value (dots 0..31) and

@@ -41,7 +41,7 @@ class PaperDriveTest : public ::testing::Test {
   void TearDown() override {
     StopPaperDrive();
     acq_test::ResetAcquisitionControl();
-    hw::ConfigureFromText("", {});
+    EXPECT_TRUE(hw::ConfigureFromText("", {}));
   }
   static uint16_t Word(int n) { return FpgaStatusWord(n); }
   static std::vector<uint16_t> HeadStores() {

@@ -164,7 +164,9 @@ TEST_F(PaperLine, TheLegendAndTheLineNumbersTakeTurnsInTheMargin) {
   for (size_t i = 0; i < printed.size(); ++i) {
     const auto c = static_cast<uint8_t>(legend[i / 16]);
     ASSERT_EQ(printed[i], GlyphColumn(c, static_cast<int>(i % 16))) << "column " << i;
-    if (i % 16 != 0) ASSERT_EQ(printed_at[i], printed_at[i - 1] + 1) << "character " << i / 16 << " cut";
+    if (i % 16 != 0) {
+      ASSERT_EQ(printed_at[i], printed_at[i - 1] + 1) << "character " << i / 16 << " cut";
+    }
   }
   EXPECT_GT(printed_at.back(), 80 * 10) << "the numbers made room";
 }

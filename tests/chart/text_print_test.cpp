@@ -32,7 +32,7 @@ class TextPrint : public ::testing::Test {
     saved_ = std::make_unique<SetupBlock>(::Setup);
     saved_prefs_ = Prefs;
     // No printer: the tests drive the renderers themselves.
-    hw::ConfigureFromText("", {});
+    EXPECT_TRUE(hw::ConfigureFromText("", {}));
     InitSetupDefaults();
     Prefs.RunTraceState = 0;
     Prefs.PaperRunning = 0;

@@ -85,7 +85,7 @@ TEST(BackgroundThread, PassesEvery20msAndAtOnceWhenWoken) {
   // Woken by the tick chain: a pass without time passing.
   rec.Clear();
   BackgroundWakeEvent.Set();
-  plat::WaitUntilQuiet();
+  EXPECT_TRUE(plat::WaitUntilQuiet());
   EXPECT_EQ(Passes(rec), 1);
   // The 20 ms wait starts again after the early pass.
   engine.AdvanceMs(19);

@@ -128,7 +128,7 @@ TEST_F(BatteryMonitorTest, ARunningAcquisitionIsStoppedFirst) {
         return 0u;
       },
       false);
-  plat::WaitUntilQuiet();
+  EXPECT_TRUE(plat::WaitUntilQuiet());
   EXPECT_EQ(Prefs.RecorderState, kRecorderEnding);  // the run was stopped
   EXPECT_EQ(RunAbortRequested, 1);
   engine_.AdvanceMs(3000);

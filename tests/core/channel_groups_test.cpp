@@ -221,7 +221,7 @@ class GroupHolder {
   }
   ~GroupHolder() {
     release_.Set();
-    thread_->Join();
+    EXPECT_TRUE(thread_->Join());
   }
   bool held() const { return held_; }
 
@@ -277,7 +277,7 @@ TEST_F(Groups, CopyIntoTheSetupWaitsForConfigMutexAndStoresAnyway) {
   auto holder = plat::Thread::Create(
       "config",
       [&] {
-        ConfigMutex.Lock();
+        EXPECT_TRUE(ConfigMutex.Lock());
         ready.Set();
         release.Wait();
         ConfigMutex.Unlock();
@@ -292,7 +292,7 @@ TEST_F(Groups, CopyIntoTheSetupWaitsForConfigMutexAndStoresAnyway) {
   EXPECT_EQ(plat::TickCount64() - start, kConfigMutexWaitMs);
   EXPECT_EQ(::Setup.CustomGroup2.Slots[3], 77);
   release.Set();
-  holder->Join();
+  EXPECT_TRUE(holder->Join());
 }
 
 TEST(Edition, WrapOnlyOnEdition2) {

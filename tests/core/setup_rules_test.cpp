@@ -457,11 +457,11 @@ TEST_F(SetupCheck, VolumesFollowTheMediaPresent) {
   CheckSetup();  // no USB disk: only the SD card
   EXPECT_EQ(::Setup.RecordingVolume, 0);
   EXPECT_EQ(Prefs.BrowseVolume, 0);
-  plat::SetVolumePresent(plat::Volume::UsbHd, true);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, true));
   ::Setup.RecordingVolume = 1;
   CheckSetup();
   EXPECT_EQ(::Setup.RecordingVolume, 1);
-  plat::SetVolumePresent(plat::Volume::SdCard, false);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::SdCard, false));
   CheckSetup();  // no SD card: everything on the USB disk
   EXPECT_EQ(::Setup.RecordingVolume, 1);
   EXPECT_EQ(Prefs.BrowseVolume, 1);

@@ -192,11 +192,11 @@ TEST(StartupRegistry, WebServerRootsNeedTheirKey) {
   EngineHarness engine(NotStarted());
   // The OS image holds the key; without it nothing is written.
   EXPECT_TRUE(reg::KeyExists(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS"));
-  reg::DeleteKey(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS");
+  EXPECT_EQ(reg::DeleteKey(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS"), 0);
   EXPECT_EQ(SetupHttpdVroots(), 1);
   EXPECT_FALSE(reg::KeyExists(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS\\/"));
 
-  reg::CreateKey(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS");
+  EXPECT_EQ(reg::CreateKey(reg::Root::LocalMachine, "Comm\\HTTPD\\VROOTS"), 0);
   EXPECT_EQ(SetupHttpdVroots(), 0);
   std::u16string s;
   uint32_t d = 7;
@@ -217,9 +217,9 @@ TEST(StartupRegistry, WebServerRootsNeedTheirKey) {
 
 TEST(StartupRegistry, TaskbarAutoHidesAndIsNotOnTop) {
   EngineHarness engine(NotStarted());
-  reg::DeleteKey(reg::Root::LocalMachine, "SOFTWARE\\Microsoft\\Shell");
+  EXPECT_EQ(reg::DeleteKey(reg::Root::LocalMachine, "SOFTWARE\\Microsoft\\Shell"), 0);
   EXPECT_NE(SetupTaskbar(), 0);
-  reg::CreateKey(reg::Root::LocalMachine, "SOFTWARE\\Microsoft\\Shell");
+  EXPECT_EQ(reg::CreateKey(reg::Root::LocalMachine, "SOFTWARE\\Microsoft\\Shell"), 0);
   EXPECT_EQ(SetupTaskbar(), 0);
   uint32_t d = 7;
   EXPECT_EQ(reg::GetDword(reg::Root::LocalMachine, "SOFTWARE\\Microsoft\\Shell\\AutoHide", "Default", &d), 0);

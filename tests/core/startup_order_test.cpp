@@ -143,6 +143,6 @@ INSTANTIATE_TEST_SUITE_P(Variants, StartupOrder,
                                            Variant{"FpgaAbsent", false, false, "absent"},
                                            Variant{"FpgaOutOfRange", false, false, "bad"},
                                            Variant{"EverythingAtOnce", true, true, "absent"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& variant) { return std::string(variant.param.name); });
 
 }  // namespace

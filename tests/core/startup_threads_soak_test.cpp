@@ -133,8 +133,8 @@ bool Tap(const char* name) {
   VisualHost->UpdateLayoutNow();
   const plat::xaml::Rect b = key->BoundsInRoot();
   const int x = int(b.x + b.width / 2), y = int(b.y + b.height / 2);
-  plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x, y));
-  plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x, y));
+  EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x, y)));
+  EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x, y)));
   return true;
 }
 

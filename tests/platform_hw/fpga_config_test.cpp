@@ -36,16 +36,16 @@ std::vector<uint8_t> Bitstream(bool with_sync = true, bool good_preamble = true)
 // INIT_B wait (bounded here), the file as 32-bit words, most significant byte
 // first. Returns false when INIT_B never rose.
 bool LoadBitstream(const std::vector<uint8_t>& file) {
-  SetPinAltFn(kPinFpgaDone, kPlainGpio, kDirInput);
+  EXPECT_TRUE(SetPinAltFn(kPinFpgaDone, kPlainGpio, kDirInput));
   if (GetPinLevel(kPinFpgaDone) == 1) return true;
-  SetPinAltFn(kPinSpiClock, 1, kDirOutput);
-  SetPinAltFn(kPinSpiData, 1, kDirOutput);
+  EXPECT_TRUE(SetPinAltFn(kPinSpiClock, 1, kDirOutput));
+  EXPECT_TRUE(SetPinAltFn(kPinSpiData, 1, kDirOutput));
   EXPECT_TRUE(SPIInit(kSpiFpgaController, 32, 13000, 0, 0, 0));
   const RegisterPage spi = MapRegisterPage(kSpiControllerPhysical);
-  SetPinAltFn(kPinFpgaProgB, kPlainGpio, kDirOutput);
-  SetPinAltFn(kPinFpgaInitB, kPlainGpio, kDirInput);
-  SetPinLevel(kPinFpgaProgB, 0);
-  SetPinLevel(kPinFpgaProgB, 1);
+  EXPECT_TRUE(SetPinAltFn(kPinFpgaProgB, kPlainGpio, kDirOutput));
+  EXPECT_TRUE(SetPinAltFn(kPinFpgaInitB, kPlainGpio, kDirInput));
+  EXPECT_TRUE(SetPinLevel(kPinFpgaProgB, 0));
+  EXPECT_TRUE(SetPinLevel(kPinFpgaProgB, 1));
   int waited = 0;
   while (GetPinLevel(kPinFpgaInitB) == 0) {
     if (++waited > 100) return false;
@@ -55,7 +55,7 @@ bool LoadBitstream(const std::vector<uint8_t>& file) {
     while (!(spi.Read32(8) & kSpiStatusReady)) {}
     uint32_t w = 0;
     for (size_t k = 0; k < 4; k++) w = (w << 8) | (i + k < file.size() ? file[i + k] : 0xFF);
-    WriteSPI(kSpiFpgaController, &w, 1, 0);
+    EXPECT_TRUE(WriteSPI(kSpiFpgaController, &w, 1, 0));
   }
   return true;
 }
@@ -110,14 +110,14 @@ TEST_F(FpgaConfig, BadStreamsLeaveItUnconfiguredWithInitLow) {
 
 TEST_F(FpgaConfig, WithoutTheSpiPinsOrWithInitStuckNothingLoads) {
   PowerOn("fpga = blank\n");
-  SetPinAltFn(kPinSpiClock, kPlainGpio, kDirOutput);  // the pin stays a GPIO
-  SPIInit(kSpiFpgaController, 32, 13000, 0, 0, 0);
-  SetPinAltFn(kPinFpgaProgB, kPlainGpio, kDirOutput);
-  SetPinLevel(kPinFpgaProgB, 1);
+  EXPECT_TRUE(SetPinAltFn(kPinSpiClock, kPlainGpio, kDirOutput));  // the pin stays a GPIO
+  EXPECT_TRUE(SPIInit(kSpiFpgaController, 32, 13000, 0, 0, 0));
+  EXPECT_TRUE(SetPinAltFn(kPinFpgaProgB, kPlainGpio, kDirOutput));
+  EXPECT_TRUE(SetPinLevel(kPinFpgaProgB, 1));
   const std::vector<uint8_t> file = Bitstream();
   for (size_t i = 0; i + 4 <= file.size(); i += 4) {
     const uint32_t w = (file[i] << 24) | (file[i + 1] << 16) | (file[i + 2] << 8) | file[i + 3];
-    WriteSPI(kSpiFpgaController, &w, 1, 0);
+    EXPECT_TRUE(WriteSPI(kSpiFpgaController, &w, 1, 0));
   }
   EXPECT_FALSE(FpgaConfigured());
 
@@ -135,11 +135,11 @@ TEST_F(FpgaConfig, WithoutTheSpiPinsOrWithInitStuckNothingLoads) {
 
 TEST_F(FpgaConfig, AProgPulseClearsAPresentFpga) {
   PowerOn();
-  SetPinAltFn(kPinFpgaProgB, kPlainGpio, kDirOutput);
-  SetPinLevel(kPinFpgaProgB, 1);
-  SetPinLevel(kPinFpgaProgB, 0);
+  EXPECT_TRUE(SetPinAltFn(kPinFpgaProgB, kPlainGpio, kDirOutput));
+  EXPECT_TRUE(SetPinLevel(kPinFpgaProgB, 1));
+  EXPECT_TRUE(SetPinLevel(kPinFpgaProgB, 0));
   EXPECT_EQ(GetPinLevel(kPinFpgaInitB), 0);
-  SetPinLevel(kPinFpgaProgB, 1);
+  EXPECT_TRUE(SetPinLevel(kPinFpgaProgB, 1));
   EXPECT_EQ(GetPinLevel(kPinFpgaInitB), 1);
   EXPECT_EQ(GetPinLevel(kPinFpgaDone), 0);
   EXPECT_EQ(win_.Read16(RegVersion), 0xFFFF);

@@ -32,7 +32,7 @@ class Instrument : public ::testing::Test {
   void TearDown() override {
     SetPowerOffHandler(nullptr);
     // Leave the next test a default instrument without this root's files.
-    ConfigureFromText("", {});
+    EXPECT_TRUE(ConfigureFromText("", {}));
   }
   qar_test::TempRoot root_;
   qar_test::VirtualClock clock_;
@@ -224,24 +224,24 @@ class ModuleBus {
 class RtcBus {
  public:
   RtcBus() {
-    SetPinAltFn(kPinRtcScl, kPlainGpio, kDirOutput);
-    SetPinAltFn(kPinRtcSda, kPlainGpio, kDirOutput);
+    EXPECT_TRUE(SetPinAltFn(kPinRtcScl, kPlainGpio, kDirOutput));
+    EXPECT_TRUE(SetPinAltFn(kPinRtcSda, kPlainGpio, kDirOutput));
   }
   void Start() { Sda(1), Scl(1), Sda(0), Scl(0); }
   void Stop() { Sda(0), Scl(1), Sda(1); }
   bool Send(uint8_t b) {
     for (int i = 7; i >= 0; i--) Sda((b >> i) & 1), Scl(1), Scl(0);
-    SetPinLevel(kPinRtcSda, 0);
-    SetPinAltFn(kPinRtcSda, kPlainGpio, kDirInput);
+    EXPECT_TRUE(SetPinLevel(kPinRtcSda, 0));
+    EXPECT_TRUE(SetPinAltFn(kPinRtcSda, kPlainGpio, kDirInput));
     Scl(1);
     bool ack = false;
     for (int i = 0; i < 10000 && !ack; i++) ack = GetPinLevel(kPinRtcSda) == 0;
-    SetPinAltFn(kPinRtcSda, kPlainGpio, kDirOutput);
+    EXPECT_TRUE(SetPinAltFn(kPinRtcSda, kPlainGpio, kDirOutput));
     Scl(0);
     return ack;
   }
   uint8_t Receive(bool last) {
-    SetPinAltFn(kPinRtcSda, kPlainGpio, kDirInput);
+    EXPECT_TRUE(SetPinAltFn(kPinRtcSda, kPlainGpio, kDirInput));
     uint8_t v = 0;
     for (int i = 0; i < 8; i++) {
       Scl(1);
@@ -250,7 +250,7 @@ class RtcBus {
     }
     if (!last) {
       Sda(0), Scl(1), Scl(0);
-      SetPinAltFn(kPinRtcSda, kPlainGpio, kDirInput);
+      EXPECT_TRUE(SetPinAltFn(kPinRtcSda, kPlainGpio, kDirInput));
     } else {
       Scl(1), Scl(0);  // no acknowledge
     }
@@ -275,10 +275,10 @@ class RtcBus {
 
  private:
   void Sda(int v) {
-    SetPinAltFn(kPinRtcSda, kPlainGpio, kDirOutput);
-    SetPinLevel(kPinRtcSda, v);
+    EXPECT_TRUE(SetPinAltFn(kPinRtcSda, kPlainGpio, kDirOutput));
+    EXPECT_TRUE(SetPinLevel(kPinRtcSda, v));
   }
-  void Scl(int v) { SetPinLevel(kPinRtcScl, v); }
+  void Scl(int v) { EXPECT_TRUE(SetPinLevel(kPinRtcScl, v)); }
 };
 
 }  // namespace hw_test

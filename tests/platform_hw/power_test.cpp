@@ -12,7 +12,7 @@ class Power : public Instrument {};
 
 TEST_F(Power, TheButtonInterruptsOnItsFallingEdgeAndWaitsForTheAcknowledge) {
   PowerOn();
-  SetPinAltFn(kPinPowerButton, kPlainGpio, kDirInput);
+  EXPECT_TRUE(SetPinAltFn(kPinPowerButton, kPlainGpio, kDirInput));
   EXPECT_EQ(GetPinLevel(kPinPowerButton), 1);
   uint32_t irq, sysintr;
   ASSERT_TRUE(GetGpioIrq(kPinPowerButton, &irq));
@@ -36,7 +36,7 @@ TEST_F(Power, TheButtonInterruptsOnItsFallingEdgeAndWaitsForTheAcknowledge) {
   InterruptDisable(sysintr);
   PressPowerButton();
   EXPECT_EQ(ev.Wait(0), plat::WaitResult::Timeout);
-  ReleaseSysIntr(sysintr);
+  EXPECT_TRUE(ReleaseSysIntr(sysintr));
 }
 
 TEST_F(Power, ReleasingTheLatchPowersOff) {
@@ -44,13 +44,13 @@ TEST_F(Power, ReleasingTheLatchPowersOff) {
   int calls = 0;
   SetPowerOffHandler([&] { calls++; });
   // Start-up: the latch becomes an output (its latch still 0) and is driven high.
-  SetPinAltFn(kPinPowerLatch, kPlainGpio, kDirOutput);
-  SetPinLevel(kPinPowerLatch, 1);
+  EXPECT_TRUE(SetPinAltFn(kPinPowerLatch, kPlainGpio, kDirOutput));
+  EXPECT_TRUE(SetPinLevel(kPinPowerLatch, 1));
   EXPECT_EQ(calls, 0);
   // Shutdown: output, 1, then 0.
-  SetPinAltFn(kPinPowerLatch, kPlainGpio, kDirOutput);
-  SetPinLevel(kPinPowerLatch, 1);
-  SetPinLevel(kPinPowerLatch, 0);
+  EXPECT_TRUE(SetPinAltFn(kPinPowerLatch, kPlainGpio, kDirOutput));
+  EXPECT_TRUE(SetPinLevel(kPinPowerLatch, 1));
+  EXPECT_TRUE(SetPinLevel(kPinPowerLatch, 0));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(PowerOffCount(), 1u);
   int levels = 0;
@@ -61,7 +61,7 @@ TEST_F(Power, ReleasingTheLatchPowersOff) {
 
 TEST_F(Power, TheModelStrapAndTheHeldButtonAtPowerOn) {
   PowerOn("model = 710\n");
-  SetPinAltFn(kPinModelStrap, kPlainGpio, kDirInput);
+  EXPECT_TRUE(SetPinAltFn(kPinModelStrap, kPlainGpio, kDirInput));
   EXPECT_EQ(GetPinLevel(kPinModelStrap), 1);
   EXPECT_EQ(InputsPerModule(), 10);
   PressPowerButton();
@@ -90,7 +90,7 @@ TEST_F(Power, TheBatteryAdcReadsATenthOfTheBattery) {
   SetAdcFailure(false);
   EXPECT_LT(ReadAuxAdc(7), 0);
   PowerOn("", InstrumentOptions{{}, {}, {}, 9500});
-  InitAdcLib();
+  EXPECT_TRUE(InitAdcLib());
   EXPECT_NEAR(mv(), 9500, 1);
 }
 
@@ -110,7 +110,7 @@ TEST_F(Power, TimerOneInterruptsEveryPeriodOnceEnabled) {
     if (tick.Wait(0) == plat::WaitResult::Signaled) ticks++;
   }
   EXPECT_EQ(ticks, 20);
-  ReleaseSysIntr(sysintr);
+  EXPECT_TRUE(ReleaseSysIntr(sysintr));
   plat::AdvanceClock(5);
   EXPECT_EQ(tick.Wait(0), plat::WaitResult::Timeout);
 }

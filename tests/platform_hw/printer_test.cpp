@@ -110,7 +110,7 @@ TEST_F(Printer, ALongRunIsSplitAndThePositionWraps) {
   EXPECT_EQ(Read(strips[0]).height, hw::kStripMaxRows);
   EXPECT_EQ(Read(strips[1]).height, 5);
   uint16_t position = 0;
-  hw::PrinterLoad(hw::kStatusPaperPosition, &position);
+  EXPECT_TRUE(hw::PrinterLoad(hw::kStatusPaperPosition, &position));
   EXPECT_EQ(position, (hw::kStripMaxRows + 5) % 256);
 }
 

@@ -72,14 +72,14 @@ Point ReadReport(int variant) {
 // touch thread sets it up; released at the end of the scope.
 struct PenInterrupt {
   PenInterrupt() {
-    SetPinAltFn(kPinPenIrq, kPlainGpio, kDirInput);
+    EXPECT_TRUE(SetPinAltFn(kPinPenIrq, kPlainGpio, kDirInput));
     uint32_t irq = 0;
     EXPECT_TRUE(GetGpioIrq(kPinPenIrq, &irq));
     EXPECT_TRUE(SetGpioIrqEdge(kPinPenIrq, kEdgeFalling));
     EXPECT_TRUE(RequestSysIntr(irq, &sysintr));
     EXPECT_TRUE(InterruptInitialize(sysintr, &event));
   }
-  ~PenInterrupt() { ReleaseSysIntr(sysintr); }
+  ~PenInterrupt() { EXPECT_TRUE(ReleaseSysIntr(sysintr)); }
   plat::Event event;
   uint32_t sysintr = 0;
 };
@@ -106,7 +106,7 @@ TEST_P(Touch, DetectionFindsTheFittedVariantOnly) {
 
 TEST_P(Touch, APressGivesAPenInterruptAndAReportOfThePixel) {
   const int variant = GetParam();
-  I2CSetSpeed(variant == 1 ? I2cSpeed::Standard : I2cSpeed::Fast);
+  EXPECT_TRUE(I2CSetSpeed(variant == 1 ? I2cSpeed::Standard : I2cSpeed::Fast));
   EXPECT_EQ(pen_->event.Wait(0), plat::WaitResult::Timeout);
   EXPECT_EQ(GetPinLevel(kPinPenIrq), 1);
   TouchPress(512, 300);
@@ -144,7 +144,7 @@ TEST_P(Touch, APressGivesAPenInterruptAndAReportOfThePixel) {
 // A press and a lift in the same instant are both reported, in order.
 TEST_P(Touch, ATapWithoutHoldGivesAPressAndALift) {
   const int variant = GetParam();
-  I2CSetSpeed(variant == 1 ? I2cSpeed::Standard : I2cSpeed::Fast);
+  EXPECT_TRUE(I2CSetSpeed(variant == 1 ? I2cSpeed::Standard : I2cSpeed::Fast));
   TouchPress(200, 100);
   TouchRelease();
   EXPECT_EQ(pen_->event.Wait(0), plat::WaitResult::Signaled);

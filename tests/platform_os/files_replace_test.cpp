@@ -29,7 +29,7 @@ TEST(FilesReplace, RefusesWhatItCannotReplaceInOneStep) {
   const plat::FileHandle h = plat::OpenFile("\\flashdisk\\a.cnf", plat::OpenMode::ReadShared);
   EXPECT_FALSE(plat::ReplaceFile("\\flashdisk\\a.tmp", "\\flashdisk\\a.cnf"));
   EXPECT_EQ(plat::GetLastError(), plat::kErrSharingViolation);
-  plat::CloseFile(h);
+  EXPECT_TRUE(plat::CloseFile(h));
   plat::VolumeFault fault;
   fault.write_protected = true;
   plat::SetVolumeFault(plat::Volume::FlashDisk, fault);

@@ -167,7 +167,7 @@ TEST(Files, OpenModesAndSharing) {
   auto x = plat::OpenFile(p, OpenMode::ReadExclusive);
   ASSERT_NE(x, plat::kInvalidFile);
   EXPECT_EQ(plat::OpenFile(p, OpenMode::ReadShared), plat::kInvalidFile);  // exclusive holder
-  plat::CloseFile(x);
+  EXPECT_TRUE(plat::CloseFile(x));
   // Create-always truncates; seek before the start fails; size and cut.
   h = plat::OpenFile(p, OpenMode::CreateAlways);
   EXPECT_EQ(plat::FileSize(h), 0);
@@ -177,7 +177,7 @@ TEST(Files, OpenModesAndSharing) {
   EXPECT_EQ(plat::SeekFile(h, 4, 0), 4);
   EXPECT_TRUE(plat::SetEndOfFile(h));
   EXPECT_EQ(plat::FileSize(h), 4);
-  plat::CloseFile(h);
+  EXPECT_TRUE(plat::CloseFile(h));
   // A create in a folder that does not exist fails.
   EXPECT_EQ(plat::OpenFile(std::string_view("\\flashdisk\\nofolder\\a.bin"), OpenMode::CreateAlways),
             plat::kInvalidFile);
@@ -226,7 +226,7 @@ TEST(Files, AVolumeMadeFullGivesAShortWrite) {
   plat::SetVolumeFault(plat::Volume::SdCard, f);
   EXPECT_FALSE(plat::WriteFile(h, block.data(), 1, &n));
   EXPECT_EQ(plat::GetLastError(), plat::kErrWriteFault);
-  plat::CloseFile(h);
+  EXPECT_TRUE(plat::CloseFile(h));
 }
 
 TEST(Files, NamesCopyMoveDeleteDirectoriesAttributes) {
@@ -321,7 +321,7 @@ TEST(Files, TheTreeDeleteStaysBelowTheVolumeRoot) {
   const plat::FileHandle h = plat::OpenFile("\\SD card\\held.txt", plat::OpenMode::ReadShared);
   EXPECT_FALSE(plat::DeleteTree(u"\\SD card\\held.txt"));
   EXPECT_EQ(plat::GetLastError(), plat::kErrSharingViolation);
-  plat::CloseFile(h);
+  EXPECT_TRUE(plat::CloseFile(h));
   EXPECT_TRUE(plat::DeleteTree(u"\\SD card\\held.txt"));
   EXPECT_FALSE(plat::DeleteTree(u"\\SD card\\held.txt"));
   EXPECT_EQ(plat::GetLastError(), plat::kErrFileNotFound);
@@ -342,7 +342,7 @@ TEST(Files, FileTimesFollowTheInstrumentClock) {
   EXPECT_EQ(ft.modified.year, 2031);
   EXPECT_EQ(ft.modified.month, 7);
   EXPECT_EQ(ft.modified.day, 14);
-  plat::CloseFile(h);
+  EXPECT_TRUE(plat::CloseFile(h));
   plat::ResetInstrumentClock();
 }
 
@@ -382,7 +382,7 @@ TEST(Files, SetFileTimesKeepsCreationAccessAndWriteTimes) {
   ASSERT_NE(h, plat::kInvalidFile);
   ASSERT_TRUE(plat::GetFileTimes(h, &t));
   EXPECT_TRUE(same(t.created, created));
-  plat::CloseFile(h);
+  EXPECT_TRUE(plat::CloseFile(h));
   plat::FindData fd;
   const auto find = plat::FindFirstFile(std::string_view("\\SD card\\*.bin"), &fd);
   ASSERT_NE(find, plat::kInvalidFind);
@@ -440,32 +440,32 @@ TEST(Files, TheDiskFlushWritesAfterEveryChangeAndOnlyThen) {
          const plat::FileHandle h = plat::OpenFile(u"\\SD card\\a.txt", plat::OpenMode::ReadShared);
          char b[4];
          uint32_t n = 0;
-         plat::ReadFile(h, b, sizeof b, &n);
+         EXPECT_TRUE(plat::ReadFile(h, b, sizeof b, &n));
          plat::FileSize(h);
-         plat::CloseFile(h);
+         EXPECT_TRUE(plat::CloseFile(h));
          plat::FileExists("\\SD card\\a.txt");
          plat::GetFileAttributes("\\SD card\\a.txt");
        }},
       {"flush twice", false, [] { plat::FlushDiskCache(); }},
       {"open to write", true,
-       [] { plat::CloseFile(plat::OpenFile(u"\\SD card\\new.txt", plat::OpenMode::CreateAlways)); }},
+       [] { EXPECT_TRUE(plat::CloseFile(plat::OpenFile(u"\\SD card\\new.txt", plat::OpenMode::CreateAlways))); }},
       {"write", true,
        [] {
          const plat::FileHandle h = plat::OpenFile(u"\\SD card\\a.txt", plat::OpenMode::ReadWriteExisting);
          plat::FlushDiskCache();  // the open alone was flushed: the write must flag again
          uint32_t n = 0;
-         plat::WriteFile(h, "z", 1, &n);
-         plat::CloseFile(h);
+         EXPECT_TRUE(plat::WriteFile(h, "z", 1, &n));
+         EXPECT_TRUE(plat::CloseFile(h));
        }},
-      {"copy", true, [] { plat::CopyFile("\\SD card\\a.txt", "\\SD card\\b.txt", false); }},
-      {"move", true, [] { plat::MoveFile("\\SD card\\b.txt", "\\SD card\\c.txt"); }},
-      {"replace", true, [] { plat::ReplaceFile("\\SD card\\c.txt", "\\SD card\\new.txt"); }},
-      {"times", true, [&] { plat::SetFileTimes("\\SD card\\a.txt", t, t, t); }},
-      {"attributes", true, [] { plat::SetFileAttributes("\\SD card\\a.txt", plat::kAttrArchive); }},
-      {"new folder", true, [] { plat::CreateDirectory("\\SD card\\d"); }},
-      {"folder removed", true, [] { plat::RemoveDirectory("\\SD card\\d"); }},
-      {"file deleted", true, [] { plat::DeleteFile("\\SD card\\new.txt"); }},
-      {"tree deleted", true, [] { plat::DeleteTree(u"\\SD card\\tree"); }},
+      {"copy", true, [] { EXPECT_TRUE(plat::CopyFile("\\SD card\\a.txt", "\\SD card\\b.txt", false)); }},
+      {"move", true, [] { EXPECT_TRUE(plat::MoveFile("\\SD card\\b.txt", "\\SD card\\c.txt")); }},
+      {"replace", true, [] { EXPECT_TRUE(plat::ReplaceFile("\\SD card\\c.txt", "\\SD card\\new.txt")); }},
+      {"times", true, [&] { EXPECT_TRUE(plat::SetFileTimes("\\SD card\\a.txt", t, t, t)); }},
+      {"attributes", true, [] { EXPECT_TRUE(plat::SetFileAttributes("\\SD card\\a.txt", plat::kAttrArchive)); }},
+      {"new folder", true, [] { EXPECT_TRUE(plat::CreateDirectory("\\SD card\\d")); }},
+      {"folder removed", true, [] { EXPECT_TRUE(plat::RemoveDirectory("\\SD card\\d")); }},
+      {"file deleted", true, [] { EXPECT_TRUE(plat::DeleteFile("\\SD card\\new.txt")); }},
+      {"tree deleted", true, [] { EXPECT_TRUE(plat::DeleteTree(u"\\SD card\\tree")); }},
   };
   for (const Case& c : cases) EXPECT_EQ(FlushWrites(c.call), c.writes) << c.what;
   // What the changes made is on the medium as they left it.

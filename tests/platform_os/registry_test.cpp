@@ -51,9 +51,9 @@ TEST(Registry, AWriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
 
 TEST(Registry, KeysEnumerateAndDeleteWithTheirSubKeys) {
   TempRoot root;
-  SetString(HKLM, "\\Comm\\HTTPD\\VROOTS\\/", "Default", u"$REDIRECT");
-  SetString(HKLM, "\\Comm\\HTTPD\\VROOTS\\/FileSystem", "a", u"\\");
-  SetString(HKLM, "\\Comm\\HTTPD\\VROOTS", "UserList", u"ADMIN");
+  EXPECT_EQ(SetString(HKLM, "\\Comm\\HTTPD\\VROOTS\\/", "Default", u"$REDIRECT"), 0);
+  EXPECT_EQ(SetString(HKLM, "\\Comm\\HTTPD\\VROOTS\\/FileSystem", "a", u"\\"), 0);
+  EXPECT_EQ(SetString(HKLM, "\\Comm\\HTTPD\\VROOTS", "UserList", u"ADMIN"), 0);
   EXPECT_EQ(SubKeys(HKLM, "Comm\\HTTPD").size(), 1u);
   EXPECT_EQ(ValueNames(HKLM, "Comm\\HTTPD\\VROOTS"), std::vector<std::string>{"UserList"});
   EXPECT_EQ(DeleteKey(HKLM, "Comm\\HTTPD"), 0);

@@ -42,7 +42,7 @@ TEST(Messages, PostedFromFourThreadsArriveInPerThreadOrderOnTheLoopThread) {
     ASSERT_EQ(seen[p].size(), 500u);
     for (int i = 0; i < 500; i++) ASSERT_EQ(seen[p][i], i);
   }
-  for (auto& t : posters) t->Join();
+  for (auto& t : posters) EXPECT_TRUE(t->Join());
 }
 
 TEST(Messages, PostedTextIsACopyValidDuringDispatch) {
@@ -95,7 +95,7 @@ TEST(LoopWake, AnotherThreadEndsTheWaitEarlierOrLaterOnlyOnce) {
   EXPECT_GE(waited_ms(start), 30);  // not ended at once (the clock counts whole ms)
 
   std::thread([&] {
-    plat::PostMessage(w.get(), plat::WM_USER, 5, 0);
+    EXPECT_TRUE(plat::PostMessage(w.get(), plat::WM_USER, 5, 0));
     plat::WakeLoop(w.get());
   }).join();
   ASSERT_TRUE(plat::GetMessage(m, kLong));
@@ -123,11 +123,11 @@ TEST(WindowTimers, FireInDueOrderOnTheVirtualClock) {
     if (msg == plat::WM_TIMER) fired.emplace_back(plat::TickCount64(), wp);
     return 0;
   });
-  w->SetTimer(3, 300);
-  w->SetTimer(2, 200);
-  w->SetTimer(5, 500);
-  w->SetTimer(9, 100);
-  w->SetTimer(9, 250);  // replaces the 100 ms timer 9
+  EXPECT_TRUE(w->SetTimer(3, 300));
+  EXPECT_TRUE(w->SetTimer(2, 200));
+  EXPECT_TRUE(w->SetTimer(5, 500));
+  EXPECT_TRUE(w->SetTimer(9, 100));
+  EXPECT_TRUE(w->SetTimer(9, 250));  // replaces the 100 ms timer 9
   plat::RunLoopFor(600);
   const std::vector<std::pair<uint64_t, uintptr_t>> want = {{200, 2}, {250, 9}, {300, 3}, {400, 2},
                                                             {500, 5}, {500, 9}, {600, 3}, {600, 2}};
@@ -151,15 +151,15 @@ TEST(WindowTimers, MessagesFromPlatformThreadsAreHandledBetweenTimerTicks) {
       "poster",
       [h] {
         plat::Sleep(150);
-        plat::PostMessage(h, plat::WM_USER, 1, 0);
+        EXPECT_TRUE(plat::PostMessage(h, plat::WM_USER, 1, 0));
         return 0u;
       },
       false);
-  w->SetTimer(1, 100);
+  EXPECT_TRUE(w->SetTimer(1, 100));
   plat::RunLoopFor(200);
   const std::vector<std::string> want = {"timer@100", "msg1@150", "timer@200"};
   EXPECT_EQ(events, want);
-  t->Join();
+  EXPECT_TRUE(t->Join());
 }
 
 }  // namespace

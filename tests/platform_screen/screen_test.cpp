@@ -223,7 +223,9 @@ TEST(Screen, AClickOnTheWindowIsAnsweredByTheWaitingLoop) {
       }
       XFlush(display);
     }
-    if (!answered) plat::PostMessage(loop_window, plat::WM_CLOSE, 0, 0);
+    if (!answered) {
+      EXPECT_TRUE(plat::PostMessage(loop_window, plat::WM_CLOSE, 0, 0));
+    }
   });
   const int code = host->Run();
   answered = true;

@@ -170,7 +170,7 @@ TEST(Host, AMessagePostedFromAnotherThreadIsHandledOnTheUiThread) {
     page.text->SetText(u"message");
     return true;
   }));
-  std::thread poster([&] { plat::PostMessage(ui.Window(), plat::WM_USER, 19, 0); });
+  std::thread poster([&] { EXPECT_TRUE(plat::PostMessage(ui.Window(), plat::WM_USER, 19, 0)); });
   poster.join();
   ui.Advance(10);
   EXPECT_EQ(handled_on, std::this_thread::get_id());
@@ -550,8 +550,8 @@ TEST(Host, TheProcessingLoopEndsOnCloseAndHeadlessDrawsOnlyOnDemand) {
     return msg == plat::WM_USER;  // WM_CLOSE is left to the host: it ends the loop
   }));
   const uint64_t frames = ui.Host()->FramesDrawn();
-  plat::PostMessage(ui.Window(), plat::WM_USER, 5, 0);
-  plat::PostMessage(ui.Window(), plat::WM_CLOSE, 0, 0);
+  EXPECT_TRUE(plat::PostMessage(ui.Window(), plat::WM_USER, 5, 0));
+  EXPECT_TRUE(plat::PostMessage(ui.Window(), plat::WM_CLOSE, 0, 0));
   EXPECT_EQ(ui.Host()->Run(), 0);
   EXPECT_EQ(seen, (std::vector<uint32_t>{plat::WM_USER, plat::WM_CLOSE}));
   EXPECT_EQ(ui.Host()->FramesDrawn(), frames);

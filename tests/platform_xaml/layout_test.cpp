@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {Px(20), Px(30)},
                  {{kAuto, kAuto, 5, 0, 1, 1, false, {0, 20, 300, 30}}}}),
-    [](const auto& info) {
-      std::string n = info.param.name;
+    [](const auto& grid_case) {
+      std::string n = grid_case.param.name;
       for (char& ch : n)
         if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return n;

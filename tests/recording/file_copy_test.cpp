@@ -101,7 +101,7 @@ TEST_F(FileCopy, RefusalsSayWhyAndStartNothing) {
   EXPECT_EQ(root_.Read("usbhd/a.rec"), "old");
   EXPECT_FALSE(root_.Exists("usbhd/.hidden"));
   // Both copies need the USB disk.
-  plat::SetVolumePresent(plat::Volume::UsbHd, false);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, false));
   messages_.Clear();
   Select("\\SD card\\FolderREC\\a.rec", true);
   CopyRecordFileToSd();

@@ -338,7 +338,7 @@ TEST_F(RecordLoading, ARecordCutByAnyLengthIsRefused) {
   for (const Run& run : runs) {
     SCOPED_TRACE(run.words);
     root_.Write(kHostRecord, "");
-    plat::DeleteFile(std::string_view(kFirstRecord));
+    EXPECT_TRUE(plat::DeleteFile(std::string_view(kFirstRecord)));
     FreeTextMarkers();
     Record(run.channels, run.logic);
     StartRun();

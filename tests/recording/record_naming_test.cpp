@@ -117,7 +117,7 @@ TEST_F(RecordNaming, RateLimitsOfTheMedia) {
       {0, false, 19, 1, 0, 0, 0},  // no channel counts as one; direct mode on USB: 2,000
       {3, false, 19, 1, 0, 0, 2},
   };
-  plat::SetVolumePresent(plat::Volume::UsbHd, true);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, true));
   Prefs.FileContext = 1;
   for (const Case& c : cases) {
     std::vector<int> chans;

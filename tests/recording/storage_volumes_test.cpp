@@ -70,7 +70,7 @@ TEST_F(StorageVolumes, AUsbChoiceWithoutAUsbDiskBecomesTheSdCard) {
   ::Setup.RecordingVolume = 1;
   EXPECT_EQ(GetCurrentVolume(), 0);
   EXPECT_EQ(::Setup.RecordingVolume, 0);  // stored so
-  plat::SetVolumePresent(plat::Volume::UsbHd, true);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, true));
   ::Setup.RecordingVolume = 1;
   EXPECT_EQ(GetCurrentVolume(), 1);
   EXPECT_EQ(StorageMediaCount, 2);
@@ -107,13 +107,13 @@ TEST_F(StorageVolumes, FreeSpaceAndPresence) {
   EXPECT_EQ(GetVolumeFreeBytes(1), ~uint64_t{0});  // no USB disk: all ones
   EXPECT_EQ(RefreshMediaPresence(), 0);
   EXPECT_EQ(WarnIfNoMedia(), 0);
-  plat::SetVolumePresent(plat::Volume::SdCard, false);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::SdCard, false));
   EXPECT_EQ(WarnIfNoMedia(), 1);
   EXPECT_EQ(StorageMediaCount, 0);
   ASSERT_EQ(messages_.Errors().size(), 1u);
   EXPECT_EQ(messages_.Errors()[0], "Pas de disque ou de cl\xE9 USB ");
   // An empty USB disk is a present one.
-  plat::SetVolumePresent(plat::Volume::UsbHd, true);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, true));
   EXPECT_EQ(RefreshMediaPresence(), 1);
   EXPECT_EQ(PathExists("\\USB HD"), 1);
   EXPECT_EQ(PathExists("\\USB HD\\none.rec"), 0);

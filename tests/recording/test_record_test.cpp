@@ -25,7 +25,7 @@ class TestRecord : public qar_test::RecordingFixture {
     ResetTestRecordState();
     AcquisitionEnabled = 0;
     SimulationMode = 0;
-    hw::ConfigureFromText("", {});
+    EXPECT_TRUE(hw::ConfigureFromText("", {}));
     RecordingFixture::TearDown();
   }
   // A run of scans of channels 0 and 1 with the logic inputs, recorded to the
@@ -101,7 +101,7 @@ TEST_F(TestRecord, WithoutTheOptionOrAUsableFileTheFramesKeepTheirValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.file == "-")
-      plat::DeleteFile(std::string_view(kTestRecordPath));
+      EXPECT_TRUE(plat::DeleteFile(std::string_view(kTestRecordPath)));
     else if (c.file == "cut")
       root_.Write("flashdisk/TST_FIC.rec", record.substr(0, 60));
     else if (!c.file.empty())

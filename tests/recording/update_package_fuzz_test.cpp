@@ -112,8 +112,8 @@ class UpdatePackageFuzz : public ::testing::Test {
     if (h == plat::kInvalidFile) return std::nullopt;
     std::string data(static_cast<size_t>(std::max<int64_t>(plat::FileSize(h), 0)), '\0');
     uint32_t read = 0;
-    plat::ReadFile(h, data.data(), static_cast<uint32_t>(data.size()), &read);
-    plat::CloseFile(h);
+    EXPECT_TRUE(plat::ReadFile(h, data.data(), static_cast<uint32_t>(data.size()), &read));
+    EXPECT_TRUE(plat::CloseFile(h));
     data.resize(read);
     return data;
   }

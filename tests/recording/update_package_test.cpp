@@ -210,7 +210,7 @@ TEST_F(UpdatePackage, AMoveThatFailsPutsBackEveryFileAlreadyMoved) {
   const plat::FileHandle held = plat::OpenFile(std::string_view("\\FlashDisk\\qar810.dat"), plat::OpenMode::ReadShared);
   ASSERT_NE(held, plat::kInvalidFile);
   ExpectRefusedUntouched();
-  plat::CloseFile(held);
+  EXPECT_TRUE(plat::CloseFile(held));
   EXPECT_EQ(root_.Read("flashdisk/police.bin"), "old font");
   EXPECT_EQ(root_.Read("flashdisk/qar810.dat"), "old data");
   EXPECT_FALSE(root_.Exists("flashdisk/new.txt"));
@@ -342,7 +342,7 @@ TEST(UpdateInstallStart, TheStartEndsAnInstallCutAmongItsMoves) {
 
 TEST_F(UpdatePackage, WithoutAPackageOrUsbDiskNothingIsInstalled) {
   EXPECT_EQ(InstallUpdatePackage(), 1u);
-  plat::SetVolumePresent(plat::Volume::UsbHd, false);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, false));
   RunUpdateInstall();
   EXPECT_EQ(UpdateFailed, 1);
 }

@@ -437,7 +437,9 @@ TEST(ModbusServer, AnIdleOrHalfSentClientGivesWayToTheNextOne) {
   for (const std::string& sent : {std::string(), std::string("\x00\x01\x00", 3)}) {
     plat::net::Socket idle = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
     ASSERT_TRUE(idle.Valid());
-    if (!sent.empty()) ASSERT_EQ(plat::net::Send(idle, sent.data(), sent.size(), 2000), 3);
+    if (!sent.empty()) {
+      ASSERT_EQ(plat::net::Send(idle, sent.data(), sent.size(), 2000), 3);
+    }
     ASSERT_TRUE(WaitUntil([] { return ModbusListenPort() != 0; }));
     plat::net::Socket second = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
     ASSERT_TRUE(second.Valid());
@@ -445,7 +447,9 @@ TEST(ModbusServer, AnIdleOrHalfSentClientGivesWayToTheNextOne) {
     EXPECT_EQ(Request(second, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
     char b;
     EXPECT_EQ(plat::net::Recv(idle, &b, 1, 100), plat::net::kTimeout);  // nothing was answered
-    if (sent.empty()) EXPECT_EQ(Request(idle, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
+    if (sent.empty()) {
+      EXPECT_EQ(Request(idle, 4, 8, 2), std::string("\x04\x04\x3e\x80\x00\x00", 6));
+    }
   }
 }
 

@@ -23,7 +23,7 @@ std::string Text(const char* key, const char* name) {
 }
 uint32_t Number(const char* key, const char* name) {
   uint32_t v = 12345;
-  plat::registry::GetDword(Root::LocalMachine, key, name, &v);
+  EXPECT_EQ(plat::registry::GetDword(Root::LocalMachine, key, name, &v), 0);
   return v;
 }
 
@@ -70,7 +70,7 @@ TEST_F(NetworkConfig, TheWritersStoreTheirValuesAndRebindTheAdapter) {
 
   // Loaded back as bytes, and as texts by the readers.
   DhcpEnabled = 0;
-  plat::registry::SetString(Root::LocalMachine, kTcpIp, "DhcpIPAddress", u"192.168.0.20");
+  EXPECT_EQ(plat::registry::SetString(Root::LocalMachine, kTcpIp, "DhcpIPAddress", u"192.168.0.20"), 0);
   LoadNetworkSettings();
   EXPECT_EQ(DhcpEnabled, 1);
   const uint8_t expect[12] = {10, 0, 0, 7, 255, 255, 255, 0, 10, 0, 0, 1};
@@ -90,7 +90,7 @@ TEST_F(NetworkConfig, MissingAndOddValuesLoadAsZeroFields) {
   ReadTcpIpValue(text);
   EXPECT_STREQ(text, "");
   // A field without digits gives 0; the low 8 bits of a large field are kept.
-  plat::registry::SetString(Root::LocalMachine, kTcpIp, "IpAddress", u"192..1.300");
+  EXPECT_EQ(plat::registry::SetString(Root::LocalMachine, kTcpIp, "IpAddress", u"192..1.300"), 0);
   LoadNetworkSettings();
   const uint8_t expect[4] = {192, 0, 1, 300 & 0xff};
   EXPECT_EQ(std::memcmp(NetworkAddressBytes, expect, sizeof expect), 0);
@@ -98,9 +98,9 @@ TEST_F(NetworkConfig, MissingAndOddValuesLoadAsZeroFields) {
 
 TEST_F(NetworkConfig, AShownDhcpAddressIsKept) {
   DhcpEnabled = 1;
-  plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 1);
+  EXPECT_EQ(plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 1), 0);
   std::strcpy(DhcpAddressText, "192.168.0.20");
-  plat::registry::SetString(Root::LocalMachine, kTcpIp, "DhcpIPAddress", u"192.168.0.99");
+  EXPECT_EQ(plat::registry::SetString(Root::LocalMachine, kTcpIp, "DhcpIPAddress", u"192.168.0.99"), 0);
   ReadDhcpAddress();
   EXPECT_STREQ(DhcpAddressText, "192.168.0.20");
   // A page sets it back to a text that begins with "0": read again.
@@ -123,16 +123,16 @@ TEST_F(NetworkConfig, FtpRootAndAnonymousUpload) {
   EXPECT_EQ(Number(kFtpd, "AllowAnonymousUpload"), 0u);
 
   // A root on the card is kept; the test for "card" is case-sensitive.
-  plat::registry::SetString(Root::LocalMachine, kFtpd, "DefaultDir", u"\\SD card\\Public\\");
+  EXPECT_EQ(plat::registry::SetString(Root::LocalMachine, kFtpd, "DefaultDir", u"\\SD card\\Public\\"), 0);
   ConfigureFtpServer();
   EXPECT_EQ(Text(kFtpd, "DefaultDir"), "\\SD card\\Public\\");
-  plat::registry::SetString(Root::LocalMachine, kFtpd, "DefaultDir", u"\\SD Card");
+  EXPECT_EQ(plat::registry::SetString(Root::LocalMachine, kFtpd, "DefaultDir", u"\\SD Card"), 0);
   ConfigureFtpServer();
   EXPECT_EQ(Text(kFtpd, "DefaultDir"), "\\SD card");
 
   // An upload permission left on by an older configuration goes off, also
   // when the root is kept.
-  plat::registry::SetDword(Root::LocalMachine, kFtpd, "AllowAnonymousUpload", 1);
+  EXPECT_EQ(plat::registry::SetDword(Root::LocalMachine, kFtpd, "AllowAnonymousUpload", 1), 0);
   ConfigureFtpServer();
   EXPECT_EQ(Number(kFtpd, "AllowAnonymousUpload"), 0u);
 

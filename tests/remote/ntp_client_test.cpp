@@ -94,7 +94,9 @@ class NtpClientTest : public ::testing::Test {
     NtpClient.reply_timeout_ms = 3000;
   }
   void TearDown() override {
-    plat::registry::DeleteValue(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue);
+    // The value a test set goes; one no test set is absent already.
+    static_cast<void>(
+        plat::registry::DeleteValue(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue));
     plat::UseRealClock();
     plat::ResetInstrumentClock();
     plat::ResetUserNotifications();
@@ -138,9 +140,9 @@ TEST_F(NtpClientTest, TheLastByteOfTheTransmitTimestampVaries) {
 
 TEST_F(NtpClientTest, TheClockIsSetToTheServerTimePlusTheZoneHours) {
   const plat::UserNotification kept{0, u"\\windows\\other.exe", u""};
-  plat::AddUserNotification(u"\\windows\\repllog.exe", u"AppRunAtTimeChange");
-  plat::AddUserNotification(kept.app_path);
-  plat::AddUserNotification(u"\\Windows\\repllog.exe");
+  EXPECT_NE(plat::AddUserNotification(u"\\windows\\repllog.exe", u"AppRunAtTimeChange"), 0u);
+  EXPECT_NE(plat::AddUserNotification(kept.app_path), 0u);
+  EXPECT_NE(plat::AddUserNotification(u"\\Windows\\repllog.exe"), 0u);
   struct Case {
     int32_t hours;
     plat::SystemTime expected;
@@ -229,9 +231,12 @@ TEST_F(NtpClientTest, ATimeOutsideTheChipOrTheSanityWindowIsNotSet) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(plat::SetUtcTime(kInstrumentTime));
     if (c.window)
-      plat::registry::SetDword(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue, *c.window);
-    else
-      plat::registry::DeleteValue(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue);
+      EXPECT_EQ(
+          plat::registry::SetDword(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue, *c.window),
+          0);
+    else  // absent already is as good
+      static_cast<void>(
+          plat::registry::DeleteValue(plat::registry::Root::LocalMachine, kNtpSettingsKey, kNtpMaxStepValue));
     Responder server("good", c.server, c.server);
     ASSERT_NE(server.port, 0);
     NtpClient.server_port = server.port;

@@ -286,7 +286,9 @@ TEST(RemoteLink, AFullRingHoldsTheReceiverInsteadOfOverwriting) {
   std::string burst;
   const int commands = 10000;
   for (int i = 0; i < commands; ++i) burst += "*IST?\n";
-  std::thread writer([&] { plat::net::Send(c, burst.data(), burst.size(), 20000); });
+  // The writer stops when the full ring has stopped the reading: how far it
+  // came is no part of the test.
+  std::thread writer([&] { static_cast<void>(plat::net::Send(c, burst.data(), burst.size(), 20000)); });
   ASSERT_TRUE(link.WaitFor([] { return CommandRingFree() == 0; }, 10000, 0));
   EXPECT_EQ(CommandRingUsed(), kCommandRingSize - 1);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(CommandRing), 6), "*IST?\n");
@@ -384,7 +386,7 @@ TEST(RemoteLink, ANewClientNeverGetsTheRepliesOfTheClientItReplaced) {
   ASSERT_TRUE(link.WaitFor(RemoteClientServed));
   std::string queries;
   for (int i = 0; i < 2000; ++i) queries += "*IDN?\n";
-  plat::net::SendSome(first, queries.data(), queries.size());
+  EXPECT_GT(plat::net::SendSome(first, queries.data(), queries.size()), 0);
   link.WaitFor([] { return PendingCommandCount.load() > 100; });
   for (int i = 0; i < 60; ++i) link.Pass();  // some of them answered
   plat::net::Socket second = link.Connect();
@@ -447,7 +449,7 @@ TEST(RemoteLink, ALineOfSeparatorsHoldsTheLinkNoLongerThanOneCommand) {
   EXPECT_EQ(link.Ask(c, std::string(2000, ';') + "*TST?\n"), "0\n");
   EXPECT_LT(plat::TickCount64() - start, 20000u);
   const std::string flood(60000, ';');
-  plat::net::SendSome(c, flood.data(), flood.size());
+  EXPECT_GT(plat::net::SendSome(c, flood.data(), flood.size()), 0);
   c.Close();
   plat::net::Socket next = link.Connect();
   const uint64_t next_start = plat::TickCount64();

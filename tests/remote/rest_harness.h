@@ -58,7 +58,7 @@ class RestServer {
     UseFreeServerPorts(true);
     EXPECT_EQ(HttpListen(kRestPort), 0);
     thread_ = plat::Thread::Create("HttpServerThread", HttpServerThread, true);
-    thread_->SetPriority(kRestThreadPriority);
+    EXPECT_TRUE(thread_->SetPriority(kRestThreadPriority));
     thread_->Resume();
   }
   ~RestServer() {

@@ -79,7 +79,9 @@ void ExpectEachChangeInTheNextAnswer(const std::string& path, std::string (*fres
     }
     const std::string after = Get(server, path);
     EXPECT_TRUE(SameBody(after, fresh())) << change.what;
-    if (change.changes_body) EXPECT_FALSE(after == before) << change.what << ": the body did not change";
+    if (change.changes_body) {
+      EXPECT_FALSE(after == before) << change.what << ": the body did not change";
+    }
     before = after;
   }
   SetCurrentLanguage(language);

@@ -167,7 +167,7 @@ TEST(RestPeers, FileListWalksTheSdCard) {
 
 TEST(RestPeers, FileListOfAMissingCardIsEmpty) {
   RestServer server;
-  plat::SetVolumePresent(plat::Volume::SdCard, false);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::SdCard, false));
   const HttpReply r = server.Curl("/filelist");
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.body, "[]");

@@ -294,7 +294,7 @@ TEST(RestServer, ATricklingClientIsCutOffAndTheNextServed) {
   std::thread trickler([&] {
     plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
     const std::string head = "POST /values HTTP/1.1\r\nContent-Length: 400\r\n\r\n";
-    plat::net::Send(c, head.data(), head.size(), 2000);
+    EXPECT_EQ(plat::net::Send(c, head.data(), head.size(), 2000), static_cast<int>(head.size()));
     // One byte every 0.4 s, for up to 40 s.
     char buf[4096];
     for (int i = 0; i < 100 && !stop; ++i) {
@@ -332,7 +332,7 @@ TEST(RestServer, HundredParallelRequestsAllGetWholeAnswers) {
       plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 10000);
       if (!c.Valid()) return;
       const std::string request = "GET /values HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-      plat::net::Send(c, request.data(), request.size(), 10000);
+      EXPECT_EQ(plat::net::Send(c, request.data(), request.size(), 10000), static_cast<int>(request.size()));
       replies[i] = RestServer::ReadToClose(c, 20000);
     });
   for (std::thread& t : clients) t.join();
@@ -373,10 +373,14 @@ TEST(RestServer, RequestReaderFuzz) {
     }
     plat::net::Socket c = plat::net::TcpConnect("127.0.0.1", server.port(), 2000);
     ASSERT_TRUE(c.Valid()) << "round " << rounds;
-    plat::net::Send(c, r.data(), r.size(), 2000);
+    // A request the server refuses part-way may be cut off: the reply is
+    // what is checked.
+    static_cast<void>(plat::net::Send(c, r.data(), r.size(), 2000));
     c.ShutdownSend();
     const std::string reply = RestServer::ReadToClose(c, 5000);
-    if (!reply.empty()) EXPECT_EQ(reply.substr(0, 9), "HTTP/1.1 ") << "round " << rounds;
+    if (!reply.empty()) {
+      EXPECT_EQ(reply.substr(0, 9), "HTTP/1.1 ") << "round " << rounds;
+    }
     ++rounds;
   }
   EXPECT_EQ(server.Exchange("GET /values HTTP/1.1\r\n\r\n").substr(0, 15), "HTTP/1.1 200 OK");

@@ -29,7 +29,7 @@ class SnapshotServer {
     UseFreeServerPorts(true);
     EXPECT_EQ(LiveValuesListen(kLiveValuesPort), 0);
     thread_ = plat::Thread::Create("LiveValuesThread", LiveValuesThread, true);
-    thread_->SetPriority(kLiveValuesThreadPriority);
+    EXPECT_TRUE(thread_->SetPriority(kLiveValuesThreadPriority));
     thread_->Resume();
   }
   ~SnapshotServer() {
@@ -211,7 +211,8 @@ TEST(SnapshotServer, AnIdleOrNonReadingClientGivesWayToTheNextOne) {
     for (int i = 0; i < 20000; ++i) s += "GET";
     return s;
   }();
-  plat::net::SendSome(greedy, many.data(), many.size());
+  // As much as the socket takes: the client then reads nothing.
+  EXPECT_GT(plat::net::SendSome(greedy, many.data(), many.size()), 0);
   plat::net::Socket third = server.Connect();
   Send(third, "GET");
   EXPECT_EQ(Read(third, 864), SnapshotBytes());

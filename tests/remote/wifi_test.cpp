@@ -229,7 +229,7 @@ TEST_F(WifiBackEnd, TheDetailsBufferGrowsToWhatTheConnectionManagerAsks) {
   std::memcpy(&d, details.data(), sizeof d);
   EXPECT_EQ(std::u16string(d.name), u"Lab");
   EXPECT_FALSE(GetWifiConnectionDetails(session, u"Nowhere", &details));
-  wlan::CmCloseSession(session);
+  EXPECT_EQ(wlan::CmCloseSession(session), 0);
 }
 
 TEST(WifiHardwareFile, NetworksAndAdaptersAreDescribed) {

@@ -18,10 +18,10 @@ class ConditionPages : public qar_test::LegacyMenuFixture {
     FormatConditionSummary(condition_, 20, text, sizeof text);
     return text;
   }
-  void Test(uint8_t threshold, uint8_t channel, bool above, float value) {
+  void Test(uint8_t threshold, uint8_t channel, bool above, float level) {
     ChannelSetAdd(condition_.SlotChannels[threshold].Set, channel);
     if (above) ChannelSetAdd(condition_.FallingChannels[threshold].Set, channel);
-    ::Setup.ChannelThresholds[channel][threshold] = value;
+    ::Setup.ChannelThresholds[channel][threshold] = level;
   }
   TriggerCondition condition_{};
 };

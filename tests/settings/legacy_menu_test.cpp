@@ -148,9 +148,9 @@ TEST_F(LegacyMenu, AStepFromAnotherKeyCountsAsAChangeAndNothingStepsWithoutASele
 }
 
 TEST_F(LegacyMenu, KeysDispatchByTypeAndTheKeyMap) {
-  uint8_t two = 0, value = 4;
+  uint8_t two = 0, number_value = 4;
   const MenuItem toggle = ItemOf(kChoiceColumn, &two, 2, &kLabel, &kChoices3);
-  const MenuItem number = ItemOf(kUInt8Value, &value, 3);
+  const MenuItem number = ItemOf(kUInt8Value, &number_value, 3);
   MenuItem inert = ItemOf(kButtonItem, nullptr, 1);
   inert.TypeByte |= kMenuInert;
   const MenuItem button = ItemOf(kButtonItem, nullptr, 1);
@@ -168,9 +168,9 @@ TEST_F(LegacyMenu, KeysDispatchByTypeAndTheKeyMap) {
   EXPECT_EQ(SelectedMenuSlot(), 1);
   EXPECT_EQ(handler_calls, 1);
   MenuKeyDispatch(1, 0);  // selected: the value steps
-  EXPECT_EQ(value, 5);
+  EXPECT_EQ(number_value, 5);
   MenuKeyDispatch(1, 1);
-  EXPECT_EQ(value, 4);
+  EXPECT_EQ(number_value, 4);
   MenuKeyDispatch(2, 0);  // inert: nothing
   EXPECT_EQ(handler_calls, 3);
   MenuKeyDispatch(3, 0);  // a button: its handler with the table index
@@ -350,8 +350,12 @@ TEST_F(LegacyMenu, TheRecordsOfThePagesHaveTheirTypesAndTexts) {
     EXPECT_LT(MenuItemTypeOf(item), kMenuTypeCount);
     EXPECT_NE(MenuItemTypeOf(item), 8);
     EXPECT_EQ(item.Reserved, 0);
-    if (item.Icon) EXPECT_EQ(MenuBitmapFor(item.Icon->ResourceId), item.Icon);
-    if (item.KeyText) EXPECT_EQ(std::u16string(item.KeyText).size() % 6, 0u);
+    if (item.Icon) {
+      EXPECT_EQ(MenuBitmapFor(item.Icon->ResourceId), item.Icon);
+    }
+    if (item.KeyText) {
+      EXPECT_EQ(std::u16string(item.KeyText).size() % 6, 0u);
+    }
   }
   EXPECT_STREQ(GetLangText(*MenuRecord(kMiConfirm)->Label), "Valider");
   EXPECT_STREQ(GetLangText(*MenuRecord(kMiBackLocal)->Second.text), "Local");

@@ -197,7 +197,7 @@ TEST_F(LegacySystemMenus, TheClockItemsKeepTheirRanges) {
     SCOPED_TRACE(c.name);
     ResetSystemMenusState();
     MenuState.MenuEditStep = 5;
-    auto value = [&]() -> int {
+    auto shown_value = [&]() -> int {
       switch (c.id) {
         case kMiClockMonth: return clock.Month;
         case kMiClockDay: return clock.Day;
@@ -215,7 +215,7 @@ TEST_F(LegacySystemMenus, TheClockItemsKeepTheirRanges) {
     }
     MenuState.MenuEditStep = 1;
     Step(c.id, c.sign);
-    EXPECT_EQ(value(), c.result);
+    EXPECT_EQ(shown_value(), c.result);
     EXPECT_EQ(MenuState.MenuEditStep, 1);
   }
   // A time edit also starts the seconds again.
@@ -390,7 +390,7 @@ TEST_F(LegacySystemMenus, TheClockSettingWritesTheChipAndNotTheHostClock) {
 
   plat::ResetInstrumentClock();
   plat::hw::SetPowerOffHandler(nullptr);
-  plat::hw::ConfigureFromText("", {});
+  EXPECT_TRUE(plat::hw::ConfigureFromText("", {}));
   CurrentClockTime = ClockTime{};
 }
 

@@ -172,7 +172,7 @@ class EngineHarness {
     // The instrument as fitted without a hardware file: a printer or inputs
     // the test fitted leave with it.
     std::string error;
-    plat::hw::ConfigureFromText("", {}, &error);
+    EXPECT_TRUE(plat::hw::ConfigureFromText("", {}, &error)) << error;
     ResetEngineState();  // the next test starts from the same state, harness or not
   }
   EngineHarness(const EngineHarness&) = delete;
@@ -202,7 +202,9 @@ class EngineHarness {
   // Advances the program clock; every platform thread has run its share.
   void AdvanceMs(uint64_t ms) {
     plat::AdvanceClock(ms);
-    plat::WaitUntilQuiet();
+    // A thread still busy after the wait makes its step late, which the
+    // test's own checks see.
+    static_cast<void>(plat::WaitUntilQuiet());
   }
   // Dispatches what was posted to the main window; returns it (and keeps it).
   const std::vector<Posted>& Pump() {

@@ -15,7 +15,7 @@ class LockHolder {
  public:
   LockHolder(plat::Mutex& m, const char* name) : m_(m) {
     thread_ = plat::Thread::Create(name, [this] {
-      m_.Lock();
+      static_cast<void>(m_.Lock());  // an endless wait ends holding it
       phase_ = 1;
       while (phase_ != 2) plat::Sleep(1);
       m_.Unlock();

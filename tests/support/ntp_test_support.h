@@ -30,7 +30,7 @@ inline int ThreadsStarted(const std::string& name) {
 // not see: gives it that time before the clock moves on.
 inline void LetTheNtpQueryEnd() {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  plat::WaitUntilQuiet();
+  static_cast<void>(plat::WaitUntilQuiet());  // a query still running shows in the test's checks
 }
 
 }  // namespace qar_test

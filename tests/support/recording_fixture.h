@@ -143,7 +143,7 @@ class RecordingFixture : public ::testing::Test {
     const plat::FileHandle h = plat::OpenFile(std::string_view(path), plat::OpenMode::ReadShared);
     if (h == plat::kInvalidFile) return 0;
     const int64_t n = plat::FileSize(h);
-    plat::CloseFile(h);
+    EXPECT_TRUE(plat::CloseFile(h));
     return n < 0 ? 0 : static_cast<uint64_t>(n);
   }
 

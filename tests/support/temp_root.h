@@ -28,6 +28,9 @@ class TempRoot {
     plat::ClearVolumeFaults();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
+    // Its registry file is gone with it: the next test's registry is the
+    // system image's keys, held in memory.
+    EXPECT_TRUE(plat::registry::Load(""));
   }
   const std::string& dir() const { return dir_; }
   std::string Host(const std::string& rel) const { return dir_ + "/" + rel; }

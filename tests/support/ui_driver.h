@@ -166,7 +166,7 @@ class UiDriver {
     return false;
   }
   void Post(uint32_t msg, uintptr_t wp, plat::xaml::Point p) {
-    plat::PostMessage(host_->Window(), msg, wp, plat::MakeMouseLParam(int(p.x), int(p.y)));
+    EXPECT_TRUE(plat::PostMessage(host_->Window(), msg, wp, plat::MakeMouseLParam(int(p.x), int(p.y))));
     RunUntilIdle();
   }
 

@@ -53,7 +53,9 @@ TEST_F(StopPopup, ShowsThePanelsOfModeAndSourceByRecordingMode) {
       const bool expected = std::find(c.shown.begin(), c.shown.end(), p) != c.shown.end();
       EXPECT_EQ(Visible(p), expected) << p;
     }
-    if (c.kind == 2 && c.mode == 1) EXPECT_TRUE(CheckedAt("grdStopVoie", 3));
+    if (c.kind == 2 && c.mode == 1) {
+      EXPECT_TRUE(CheckedAt("grdStopVoie", 3));
+    }
     EXPECT_FALSE(Visible("rbtgrdStopVoie_3"));  // the glitch button is never offered
     // Opened on a combination the exit key sits below the tables.
     const int exit_row = c.mode == 1 && c.source == 0 && c.kind == 1 ? 4 : 2;

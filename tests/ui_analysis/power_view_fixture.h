@@ -143,7 +143,7 @@ class PowerViewTest : public MeterTest {
 
  private:
   static void Post(uint32_t message, uintptr_t keys, float x, float y) {
-    plat::PostMessage(MainWindow, message, keys, plat::MakeMouseLParam(int(x), int(y)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, message, keys, plat::MakeMouseLParam(int(x), int(y))));
     Pump();
   }
 };

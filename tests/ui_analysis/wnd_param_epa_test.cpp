@@ -79,7 +79,9 @@ class ParamPopup : public qar_test::ChannelPopupTest {
   }
   void StopRunner() {
     running_ = false;
-    if (runner_) runner_->Join();
+    if (runner_) {
+      EXPECT_TRUE(runner_->Join());
+    }
     runner_.reset();
   }
 

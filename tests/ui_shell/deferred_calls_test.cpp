@@ -51,7 +51,7 @@ TEST_F(DeferredCalls, EachRunsItsEngineRoutine) {
     EXPECT_EQ(stored.Gain[3], 50123) << path;
   }
   // The two copies of the file manager page start the copy job.
-  plat::SetVolumePresent(plat::Volume::UsbHd, true);
+  EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, true));
   root_.Write("sdcard/FolderREC/a.rec", "abc");
   for (void (*copy)() : {DeferredCopyFileToUsb, DeferredCopyFileToSd}) {
     std::strcpy(PathBuffer, "\\SD card\\FolderREC\\a.rec");

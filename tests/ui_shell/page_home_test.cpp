@@ -287,7 +287,9 @@ TEST_F(HomePage, DuringATriggeredRunTheRecordKeyGivesTheGraduatedTimeAxis) {
     EXPECT_EQ(labels.front(), "0s");  // the times of the run from its trigger
     for (size_t i = 0; i < labels.size(); i++) {
       EXPECT_EQ(labels[i].find("/div."), std::string::npos) << labels[i];
-      if (i > 0) EXPECT_NE(labels[i], labels[i - 1]);
+      if (i > 0) {
+        EXPECT_NE(labels[i], labels[i - 1]);
+      }
     }
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_home_record_graduated_" +
                                     std::string(language == kLangFrench ? "fr" : "en") + ".png"));

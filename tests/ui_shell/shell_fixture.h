@@ -142,11 +142,11 @@ class ShellTest : public ::testing::Test {
     const int y = int(b.y + b.height / 2);
     const int x0 = int(b.x + thumb.x + thumb.width / 2);
     const int x1 = right ? int(b.x + b.width + 40) : int(b.x - 40);
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, y));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, y)));
     for (int i = 1; i <= 8; i++)
-      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
-                        plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, y));
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, y));
+      EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
+                                    plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, y)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, y)));
     Pump();
   }
   // Taps an element at its centre through the host's hit testing; false when
@@ -166,8 +166,8 @@ class ShellTest : public ::testing::Test {
                 << (top ? (fe && !fe->GetName().empty() ? fe->GetName() : "an unnamed element") : "nothing") << "\n";
       return false;
     }
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x, y));
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x, y));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x, y)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x, y)));
     Pump();
     return true;
   }

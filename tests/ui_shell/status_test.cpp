@@ -462,7 +462,7 @@ TEST_F(StatusBar, TheVncServerIsWatchedEveryEightSeconds) {
   EXPECT_EQ(starts(), 1);  // the 16th tick: not running, started
   Advance(16 * 500);
   EXPECT_EQ(starts(), 1);  // running now: not again
-  plat::TerminateProcessByName(u"WINVNC.exe");
+  EXPECT_TRUE(plat::TerminateProcessByName(u"WINVNC.exe"));
   Advance(16 * 500);
   EXPECT_EQ(starts(), 2);
 }

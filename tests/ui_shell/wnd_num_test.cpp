@@ -278,7 +278,9 @@ TEST_F(NumPad, PrefixKeysFitTheirCaptionsInsideTheKey) {
     e.unsigned_entry = true;
     e.kilo_mega = c.kilo_mega;
     Open(e);
-    if (c.png) EXPECT_TRUE(VisualHost->SavePng(std::string(QAR_BINARY_DIR) + c.png));
+    if (c.png) {
+      EXPECT_TRUE(VisualHost->SavePng(std::string(QAR_BINARY_DIR) + c.png));
+    }
     for (const char* name : {"btngrdNumUnite_0", "btngrdNumUnite_1"}) {
       auto key = Find<Button>(pad_, name);
       const float width = plat::xaml::MeasureText(key->GetContentText(), plat::xaml::ResolveFont(key.get())).width;

@@ -11,8 +11,9 @@ namespace qar_test {
 constexpr char kTcpIp[] = "Comm\\AX88772B1\\Parms\\TcpIp";
 
 inline void SetTcpIp(const char* name, const char16_t* text) {
-  plat::registry::CreateKey(plat::registry::Root::LocalMachine, kTcpIp);
-  plat::registry::SetString(plat::registry::Root::LocalMachine, kTcpIp, name, std::u16string(text) + u'\0');
+  EXPECT_EQ(plat::registry::CreateKey(plat::registry::Root::LocalMachine, kTcpIp), 0);
+  EXPECT_EQ(plat::registry::SetString(plat::registry::Root::LocalMachine, kTcpIp, name, std::u16string(text) + u'\0'),
+            0);
 }
 
 // A fixed address 192.168.1.5/24 through 192.168.1.1, DHCP off (its lease
@@ -22,7 +23,7 @@ inline void LoadFixedEthernetAddresses() {
   SetTcpIp("SubNetMask", u"255.255.255.0");
   SetTcpIp("DefaultGateway", u"192.168.1.1");
   SetTcpIp("DhcpIPAddress", u"10.20.30.40");
-  plat::registry::SetDword(plat::registry::Root::LocalMachine, kTcpIp, "EnableDHCP", 0);
+  EXPECT_EQ(plat::registry::SetDword(plat::registry::Root::LocalMachine, kTcpIp, "EnableDHCP", 0), 0);
   LoadNetworkSettings();
 }
 

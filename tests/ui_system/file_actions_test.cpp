@@ -82,14 +82,16 @@ class FileActions : public FileWindow {
  protected:
   void SetUp() override {
     FileWindow::SetUp();
-    plat::SetVolumePresent(plat::Volume::UsbHd, true);
+    EXPECT_TRUE(plat::SetVolumePresent(plat::Volume::UsbHd, true));
     ASSERT_TRUE(plat::VolumePresent(plat::Volume::UsbHd));
     ResetFileCopyState();
   }
   void TearDown() override {
     // A worker the test left running (an unusable record's check, say)
     // would finish in the next test and change what that test reads.
-    if (std::shared_ptr<plat::Thread> worker = LastFileWorker()) EXPECT_TRUE(worker->Join(10000));
+    if (std::shared_ptr<plat::Thread> worker = LastFileWorker()) {
+      EXPECT_TRUE(worker->Join(10000));
+    }
     plat::ClearVolumeFaults();
     ResetFileCopyState();
     FileWindow::TearDown();

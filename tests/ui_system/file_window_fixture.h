@@ -42,7 +42,9 @@ class FileWindow : public SystemWindowTest {
     File("sdcard/Pictures/photo.JPEG", 2048, kBase);
   }
   void TearDown() override {
-    if (auto worker = LastFileWorker()) worker->Join(10000);
+    if (auto worker = LastFileWorker()) {
+      EXPECT_TRUE(worker->Join(10000));
+    }
     ResetFileActionsState();
     ResetFileWindowState();
     Prefs.FileContext = 0;

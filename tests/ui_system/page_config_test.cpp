@@ -337,7 +337,7 @@ TEST_F(ConfigPageNetwork, StaticDhcpAndWifiForms) {
 
   // DHCP: the adapter's lease, or 0.0.0.0 with the cable out.
   DhcpEnabled = 1;
-  plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 1);
+  EXPECT_EQ(plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 1), 0);
   RefreshConfigNetworkSummary();
   EXPECT_EQ(NetworkText(), "Réseau 10.20.30.40");
   Fit("ethernet = unplugged\n");
@@ -345,7 +345,7 @@ TEST_F(ConfigPageNetwork, StaticDhcpAndWifiForms) {
   EXPECT_EQ(NetworkText(), "Réseau 0.0.0.0");
   // A static address shows whether or not the adapter is there.
   DhcpEnabled = 0;
-  plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 0);
+  EXPECT_EQ(plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 0), 0);
   RefreshConfigNetworkSummary();
   EXPECT_EQ(NetworkText(), "Réseau 192.168.001.005");
 

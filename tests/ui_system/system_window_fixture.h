@@ -36,7 +36,7 @@ class SystemWindowTest : public ChannelPopupTest {
     ResetWifiWindowState();
     ResetNetworkConfigState();
     std::string error;
-    plat::hw::ConfigureFromText("", {}, &error);
+    EXPECT_TRUE(plat::hw::ConfigureFromText("", {}, &error));
     ChannelPopupTest::TearDown();
   }
   // The adapters of the hardware file's text, then the start-up's InitWlan.

@@ -50,7 +50,7 @@ std::string IndependentVncCipher(const std::string& password, const std::string&
 
 std::vector<uint8_t> Stored() {
   std::vector<uint8_t> b;
-  plat::registry::GetBinary(Root::CurrentUser, kVncServerKey, kVncPasswordValue, &b);
+  EXPECT_EQ(plat::registry::GetBinary(Root::CurrentUser, kVncServerKey, kVncPasswordValue, &b), 0);
   return b;
 }
 

@@ -17,10 +17,11 @@ class LanguageWindow : public qar_test::ConfigPageTest {
   void SetUp() override {
     ConfigPageTest::SetUp();
     const char* key = "Comm\\AX88772B1\\Parms\\TcpIp";
-    plat::registry::CreateKey(plat::registry::Root::LocalMachine, key);
-    plat::registry::SetString(plat::registry::Root::LocalMachine, key, "IpAddress",
-                              std::u16string(u"192.168.1.5") + u'\0');
-    plat::registry::SetDword(plat::registry::Root::LocalMachine, key, "EnableDHCP", 0);
+    EXPECT_EQ(plat::registry::CreateKey(plat::registry::Root::LocalMachine, key), 0);
+    EXPECT_EQ(plat::registry::SetString(plat::registry::Root::LocalMachine, key, "IpAddress",
+                                        std::u16string(u"192.168.1.5") + u'\0'),
+              0);
+    EXPECT_EQ(plat::registry::SetDword(plat::registry::Root::LocalMachine, key, "EnableDHCP", 0), 0);
   }
   void TearDown() override {
     SetCurrentLanguage(kLangFrench);

@@ -107,7 +107,7 @@ TEST_F(NetworkWindow, DhcpHidesTheAddressesAndShowsTheLease) {
   const uint32_t rebinds = plat::net::AdapterRebindCount();
   TapIn("chkgrdNetwork_0");
   uint32_t dhcp = 0;
-  plat::registry::GetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", &dhcp);
+  EXPECT_EQ(plat::registry::GetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", &dhcp), 0);
   EXPECT_EQ(dhcp, 1u);
   EXPECT_EQ(plat::net::AdapterRebindCount(), rebinds);  // stored only
   EXPECT_TRUE(CheckedBox("chkgrdNetwork_0"));

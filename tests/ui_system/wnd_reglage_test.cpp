@@ -65,7 +65,7 @@ TEST_F(BatteryBacklightWindow, TheBatteryTextFollowsTheReadingWithItsCoefficient
   EXPECT_EQ(Value(), "Tension batterie 9.005 V\nCoefficient -3");
 
   // The simulated battery, through the battery monitor's own reading.
-  plat::hw::InitAdcLib();
+  EXPECT_TRUE(plat::hw::InitAdcLib());
   plat::hw::SetBatteryMillivolts(11000);
   AppConfig.BatteryOffset = 0;
   for (int i = 0; i < 5; i++) BatteryMonitor();

@@ -161,8 +161,12 @@ TEST_F(TimeWindow, TheSpinsWrapAndKeepTheDateValid) {
     SCOPED_TRACE(c.date);
     std::memcpy(ClockEntry, c.entry, sizeof ClockEntry);
     ASSERT_TRUE(Spin(c.key));
-    if (c.time) EXPECT_EQ(TimeShown(), c.time);
-    if (c.date) EXPECT_EQ(DateShown(), c.date);
+    if (c.time) {
+      EXPECT_EQ(TimeShown(), c.time);
+    }
+    if (c.date) {
+      EXPECT_EQ(DateShown(), c.date);
+    }
   }
 }
 

@@ -36,9 +36,11 @@ std::vector<uint8_t> Enciphered(const std::string& password) {
   return std::vector<uint8_t>(block, block + 8);
 }
 
+// The stored block; empty while none is stored.
 std::vector<uint8_t> Stored() {
   std::vector<uint8_t> b;
-  plat::registry::GetBinary(Root::CurrentUser, kVncServerKey, kVncPasswordValue, &b);
+  const int read = plat::registry::GetBinary(Root::CurrentUser, kVncServerKey, kVncPasswordValue, &b);
+  EXPECT_TRUE(read == plat::registry::kOk || read == plat::registry::kNotFound) << read;
   return b;
 }
 

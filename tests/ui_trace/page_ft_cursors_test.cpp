@@ -312,10 +312,10 @@ TEST_F(TraceCursors, TheLabelPressCapturesAndTheReleaseLetsGo) {
   Pump();
   const plat::xaml::Rect b = label->BoundsInRoot();
   const intptr_t at = plat::MakeMouseLParam(int(b.x + b.width / 2), int(b.y + b.height / 2));
-  plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, at);
+  EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, at));
   Pump();
   EXPECT_TRUE(label->HasMouseCapture());
-  plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, at);
+  EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, at));
   Pump();
   EXPECT_FALSE(label->HasMouseCapture());
 }

@@ -240,7 +240,9 @@ TEST_F(TraceCurves, TheLogicBandFollowsItsPositionAndTheBoundsOption) {
     EXPECT_EQ(LegendPolylines[3]->GetGridRow(), 3);
     auto* name = dynamic_cast<plat::xaml::TextBlock*>(Child(page, r.names, 0));
     EXPECT_EQ(name->IsVisible(), r.first_name[0] != '\0');
-    if (name->IsVisible()) EXPECT_EQ(UiDriver::TextUtf8(name), r.first_name);
+    if (name->IsVisible()) {
+      EXPECT_EQ(UiDriver::TextUtf8(name), r.first_name);
+    }
     EXPECT_FALSE(Child(page, r.names, 4)->IsVisible());  // no fifth logic channel
     if (r.outside == 0) {
       // Over the chart at the bottom: aligned there, the renderer's band at its top.

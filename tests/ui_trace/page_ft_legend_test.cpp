@@ -238,7 +238,7 @@ TEST_F(TraceLegend, ASwitchRefusedByTheBusyPageMutexLeavesTheTableMoved) {
   Page_Ft* page = Show();
   std::atomic<bool> held{false}, done{false};
   std::thread holder([&] {
-    TracePageMutex()->Lock();
+    static_cast<void>(TracePageMutex()->Lock());  // an endless wait ends holding it
     held = true;
     while (!done) std::this_thread::yield();
     TracePageMutex()->Unlock();

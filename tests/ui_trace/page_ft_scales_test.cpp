@@ -39,7 +39,9 @@ class TraceScales : public qar_test::TracePageTest {
     ::Setup.ChannelDisplaySpan[ch] = span;
     ::Setup.ChannelScreenPosition[ch] = offset;
   }
-  static void Name(int ch, const char* name) { std::snprintf(::Setup.ChannelNames[ch], 27, "%s", name); }
+  static void Name(int ch, const char* name) {
+    EXPECT_LT(std::snprintf(::Setup.ChannelNames[ch], 27, "%s", name), 27) << name;
+  }
   // A1..A4 shown, A1 "Pression" and A3 `third` in their colours (0xBBGGRR)
   // on a black chart, the page on two zones.
   Page_Ft* TwoZonesShown(const char* third, uint32_t first_colour, uint32_t third_colour) {

@@ -135,7 +135,9 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
     char text[32] = {};
     FormatTimeValue(text, float(i * w * 100.0));
     EXPECT_EQ(Label(page, i), i == 9 ? "" : text) << i;
-    if (i > 0 && i < 9) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+    if (i > 0 && i < 9) {
+      EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+    }
   }
   EXPECT_LT(Child(page, "grdEchelleXFt", 8)->BoundsInRoot().x + Child(page, "grdEchelleXFt", 8)->BoundsInRoot().width,
             Child(page, "grdEchelleXFt", 10)->BoundsInRoot().x);

@@ -88,7 +88,7 @@ class TraceTouch : public qar_test::TracePageTest {
   }
   // A finger on the screen, through the main window as the touch panel posts it.
   static void Post(uint32_t msg, uintptr_t keys, Point p) {
-    plat::PostMessage(MainWindow, msg, keys, plat::MakeMouseLParam(int(p.x), int(p.y)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, msg, keys, plat::MakeMouseLParam(int(p.x), int(p.y))));
     Pump();
   }
   static void Press(Point p) { Post(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, p); }

@@ -348,7 +348,7 @@ TEST_F(XyCommands, GroupPagingWrapsAndWaitsForThePage) {
   const std::string title = ChildText(page, "grdPageNavigation_0", 1);
   std::atomic<bool> held{false}, done{false};
   std::thread holder([&] {
-    XyPageMutex()->Lock();
+    static_cast<void>(XyPageMutex()->Lock());  // an endless wait ends holding it
     held = true;
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     XyPageMutex()->Unlock();

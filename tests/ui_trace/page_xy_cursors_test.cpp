@@ -41,8 +41,8 @@ class XyCursors : public qar_test::XyPageTest {
     auto* square = El(page, "grdVoieXY");
     VisualHost->UpdateLayoutNow();
     const plat::xaml::Rect b = square->BoundsInRoot();
-    plat::PostMessage(MainWindow, message, message == plat::WM_LBUTTONUP ? 0 : plat::MK_LBUTTON,
-                      plat::MakeMouseLParam(int(b.x + x), int(b.y + y)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, message, message == plat::WM_LBUTTONUP ? 0 : plat::MK_LBUTTON,
+                                  plat::MakeMouseLParam(int(b.x + x), int(b.y + y))));
     Pump();
   }
   void TapAt(Page_XY* page, float x, float y) {

@@ -185,7 +185,7 @@ TEST_F(XySidePanel, ARefreshThatCannotHaveTheMutexIsSkipped) {
   const std::string before = Cell(page, "grdA1_0");
   std::atomic<bool> held = false, done = false;
   std::thread paging([&] {
-    XyPageMutex()->Lock();
+    static_cast<void>(XyPageMutex()->Lock());  // an endless wait ends holding it
     held = true;
     while (!done) std::this_thread::yield();
     XyPageMutex()->Unlock();

@@ -499,10 +499,10 @@ TEST_F(XyPage, TheMeasurementPanelIsDraggedInsideThePlot) {
   const auto drag = [&](float dx, float dy) {
     const plat::xaml::Rect b = panel->BoundsInRoot();
     const int x = int(b.x + b.width / 2), y = int(b.y + b.height / 2);
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x, y));
-    plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
-                      plat::MakeMouseLParam(int(x + dx), int(y + dy)));
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(int(x + dx), int(y + dy)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x, y)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
+                                  plat::MakeMouseLParam(int(x + dx), int(y + dy))));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(int(x + dx), int(y + dy))));
     Pump();
   };
   drag(30, 20);

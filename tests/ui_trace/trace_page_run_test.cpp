@@ -193,8 +193,9 @@ class TracePageRun : public qar_test::TracePageTest {
     return dynamic_cast<Page_Ft*>(ShownPage());
   }
   static Page_Ft* WithTimeCursors(Page_Ft* page) {
-    if (page && !(CursorsShown == 1 && CursorMode == 0))
+    if (page && !(CursorsShown == 1 && CursorMode == 0)) {
       EXPECT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kTimeCursors)));
+    }
     return page;
   }
   // The two cursors placed (as a drag leaves them) and the readout redrawn.
@@ -274,7 +275,7 @@ class TracePageRun : public qar_test::TracePageTest {
 TEST_F(TracePageRun, TheCursorReadoutReadsTheSignals) {
   Page_Ft* page = WithTimeCursors(Record(3000));
   ASSERT_NE(page, nullptr);
-  for (const auto [t1, t2] : {std::pair<uint16_t, uint16_t>{100, 200}, {420, 870}, {650, 333}}) {
+  for (const auto& [t1, t2] : {std::pair<uint16_t, uint16_t>{100, 200}, {420, 870}, {650, 333}}) {
     SCOPED_TRACE(t1);
     PlaceCursors(page, t1, t2);
     const auto [a4_t1, a4_t2] = CellValues(page, "grdA4_1");
@@ -335,8 +336,9 @@ TEST_F(TracePageRun, TheValueDifferenceLabelStaysInsideTheChartAndReads) {
     ShowInLanguage(language);
     page = dynamic_cast<Page_Ft*>(ShownPage());
     ASSERT_NE(page, nullptr);
-    if (!(CursorsShown == 1 && CursorMode == 1))
+    if (!(CursorsShown == 1 && CursorMode == 1)) {
       ASSERT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kValueCursors)));
+    }
     ASSERT_EQ(CursorMode, 1);
     ValueCursor[0] = 300;
     ValueCursor[1] = 700;

@@ -96,7 +96,9 @@ void ConditionEditor::ShowTableCaption() {
   const int32_t page = TablePage();
   const int first = RowChannel(page, 0), last = RowChannel(page, RowsOf(page) - 1);
   char caption[2 * kChannelLabelSize + 2];
-  std::snprintf(caption, sizeof caption, "%s-%s", ChannelLabels[first], ChannelLabels[last]);
+  // A label is at most kChannelLabelSize - 1 characters.
+  std::snprintf(caption, sizeof caption, "%.*s-%.*s", kChannelLabelSize - 1, ChannelLabels[first],
+                kChannelLabelSize - 1, ChannelLabels[last]);
   SetChildText(tab_.get(), kTabCaption, caption);
 }
 

@@ -157,7 +157,9 @@ HRESULT Wnd_Pente::OnValueClick(Object* sender, RoutedEventArgs* args) {
   const float value = Setup.ChannelThresholds[ch][0];
   ResetNumPadExchange();
   NumPadExchangeRecord& x = NumPadExchange;
-  std::snprintf(x.legend, sizeof x.legend, "%s %s", GetLangText(TxtSlopeChannel), ChannelLabels[ch]);
+  // A label is at most kChannelLabelSize - 1 characters.
+  std::snprintf(x.legend, sizeof x.legend, "%s %.*s", GetLangText(TxtSlopeChannel), kChannelLabelSize - 1,
+                ChannelLabels[ch]);
   std::snprintf(x.signText, sizeof x.signText, "%s", value < 0 ? "-" : "+");
   x.value = std::fabs(double(value));
   CurrentChannel = ch;

@@ -242,7 +242,8 @@ void Wnd_Start::ShowStartMode() {
 }
 
 void Wnd_Start::ShowPreTrigger() {
-  char text[kLineBytes];
+  // Room for a whole duration line and the words around it.
+  char text[2 * kLineBytes];
   if (Setup.FileRecording == 1) {
     ShowChild(pre_trigger_.get(), kInhibitBox, 0);
     const int index = Setup.MemorySamplingIndex;

@@ -155,13 +155,16 @@ void Page_Garde::OnCoverTimer() {
   CoverPage.reset();
   MemoryOutputActive = 0;
   RecordViewActive = 0;
-  plat::StartProcess(u"\\windows\\explorer.exe", u"");
-  if (plat::FileExists(kWifiMarker)) {
-    plat::DeleteFile(std::string_view(kWifiMarker));
-    plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0);
-  }
+  // The shell and the installer are the system image's: one that does not
+  // start leaves the instrument as it is.
+  static_cast<void>(plat::StartProcess(u"\\windows\\explorer.exe", u""));
+  // The marker asks for one restart: one that cannot be deleted would ask
+  // for it at every start, so the program then stays up.
+  if (plat::FileExists(kWifiMarker) && plat::DeleteFile(std::string_view(kWifiMarker)))
+    static_cast<void>(plat::PostMessage(MainWindow, plat::WM_CLOSE, 0, 0));  // a window gone is closed already
   if (!plat::FileExists(kWebPage))
-    plat::StartProcess(u"\\Windows\\WCELOAD.EXE", u"/noui /noaskdest /nodelete \\FlashDisk\\SmartDeviceCab1.CAB");
+    static_cast<void>(
+        plat::StartProcess(u"\\Windows\\WCELOAD.EXE", u"/noui /noaskdest /nodelete \\FlashDisk\\SmartDeviceCab1.CAB"));
   uint32_t page = kPageFt;
   if (Shared(Setup.NetworkAnalysisMode)) {
     page = kPageVisualisationEPA;

@@ -733,7 +733,8 @@ bool PrepareRecordKey() {
 void SaveScreenshotBmp() {
   const bool usb = RefreshMediaPresence() != 0;
   const char* folder = usb ? kScreenshotFolderUsb : kScreenshotFolderSd;
-  if (!usb) plat::CreateDirectory(std::string_view(folder));
+  // There already, or not to be made: the save below then fails and says so.
+  if (!usb) static_cast<void>(plat::CreateDirectory(std::string_view(folder)));
   ScreenshotNumber = -1;
   FindLastScreenshotNumber(folder);
   ScreenshotNumber++;

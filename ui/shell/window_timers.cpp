@@ -56,8 +56,8 @@ void StartPendingWindowTimers() {
   if (!w) return;
   for (uint32_t id = 0; id < kTimerSlots; id++) {
     if (!g_timers[id].pending) continue;
-    g_timers[id].pending = false;
-    w->SetTimer(id, g_timers[id].period_ms);
+    // One the window refuses stays pending for the next start.
+    g_timers[id].pending = !w->SetTimer(id, g_timers[id].period_ms);
   }
 }
 

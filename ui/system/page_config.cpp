@@ -161,8 +161,9 @@ void CombinationSummary(const TriggerCondition& c, char* out) {
       char value[kThresholdTextSize];
       ThresholdText(channel, k, value);
       char entry[kAlarmTextSize];
-      std::snprintf(entry, sizeof entry, "%s %s%s%s ", entries > 0 ? joiner : "", ChannelLabel(channel),
-                    ChannelSetHas(c.FallingChannels[k], channel) ? "<" : ">", value);
+      // A label is at most kChannelLabelSize - 1 characters.
+      std::snprintf(entry, sizeof entry, "%s %.*s%s%s ", entries > 0 ? joiner : "", kChannelLabelSize - 1,
+                    ChannelLabel(channel), ChannelSetHas(c.FallingChannels[k], channel) ? "<" : ">", value);
       AppendCut(list, sizeof list, entry);
       if (++entries == kCombinationEntries) AppendCut(list, sizeof list, "...");
     }
@@ -371,7 +372,7 @@ void Page_Config::RefreshPageTexts() {
   if (DhcpEnabled == 1) {
     DhcpAddressText[0] = '0';
     ReadDhcpAddress();
-    std::snprintf(address, sizeof address, "%s", DhcpAddressText);
+    FormatBoundedText(address, sizeof address, "%s", DhcpAddressText);
   } else {
     LoadNetworkSettings();
     StaticAddressText(address, sizeof address);
@@ -447,7 +448,7 @@ void Page_Config::UpdateNetworkSummary() {
   char address[kEthernetAddressSize];
   if (DhcpEnabled == 1) {
     GetEthernetAdapterAddress();
-    std::snprintf(address, sizeof address, "%s", DhcpAddressText);
+    FormatBoundedText(address, sizeof address, "%s", DhcpAddressText);
   } else {
     LoadNetworkSettings();
     StaticAddressText(address, sizeof address);
@@ -463,10 +464,10 @@ void Page_Config::UpdateNetworkSummary() {
   }
   char text[kNetworkTextSize];
   if (WifiAdapterPresent == 1 && WifiConnected == 1)
-    std::snprintf(text, sizeof text, "%s %s\n%s %s", GetLangText(TxtNetworkCaption), address, GetLangText(TxtWifi),
-                  WifiAddressText);
+    FormatBoundedText(text, sizeof text, "%s %s\n%s %s", GetLangText(TxtNetworkCaption), address, GetLangText(TxtWifi),
+                      WifiAddressText);
   else
-    std::snprintf(text, sizeof text, "%s %s", GetLangText(TxtNetworkCaption), address);
+    FormatBoundedText(text, sizeof text, "%s %s", GetLangText(TxtNetworkCaption), address);
   if (auto* page = dynamic_cast<Page_Config*>(ConfigPageInstance.get()))
     SetChildText(page->grdReseau_.get(), kNetworkKey, text);
 }

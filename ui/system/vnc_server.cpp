@@ -83,7 +83,7 @@ int VncSavePassword(const char* password) {
 
 void VncKillServer() {
   const uint32_t pid = State().pid.exchange(0);
-  if (pid) plat::TerminateProcessById(pid);
+  if (pid) static_cast<void>(plat::TerminateProcessById(pid));  // one gone already is as good
 }
 
 void VncStartServer() {

@@ -796,8 +796,10 @@ void CopyBeforeSubstringW(const char16_t* text, const char16_t* key, char16_t* o
 }
 
 void InstallFileListPictures() {
+  // A picture that cannot come shows as missing, as on an image without it.
   for (const char* name : kTypePictures)
-    plat::InstallProgramFile(std::string(QAR_RESOURCE_DIR) + "/images/" + name, std::string(kPictureFolder) + name);
+    static_cast<void>(plat::InstallProgramFile(std::string(QAR_RESOURCE_DIR) + "/images/" + name,
+                                               std::string(kPictureFolder) + name));
 }
 
 void ResetFileWindowState() {

@@ -425,8 +425,10 @@ QAR_USER_CONTROL_FACTORY(Wnd_SSID)
 // ---- what the configuration page and the back end call ----
 
 void InstallWifiPictures() {
+  // A picture that cannot come shows as missing, as on an image without it.
   for (const char* name : kPictures)
-    plat::InstallProgramFile(std::string(QAR_RESOURCE_DIR) + "/images/" + name, std::string(kPictureFolder) + name);
+    static_cast<void>(plat::InstallProgramFile(std::string(QAR_RESOURCE_DIR) + "/images/" + name,
+                                               std::string(kPictureFolder) + name));
 }
 
 void RefreshWifiList() {
@@ -517,13 +519,15 @@ int ForgetWifiNetworks() {
     std::memset(WifiPasswordText, 0, sizeof WifiPasswordText);
     RestartListTimer();
   }
-  plat::registry::DeleteKey(Root::LocalMachine, "\\Comm\\Connmgr\\Settings\\Connections");
+  // The keys may be absent already; no caller looks at a failed write, which
+  // leaves the profiles to forget at the next reset.
+  static_cast<void>(plat::registry::DeleteKey(Root::LocalMachine, "\\Comm\\Connmgr\\Settings\\Connections"));
   constexpr char kInterfaces[] = "\\SOFTWARE\\Microsoft\\Wlansvc\\Interfaces";
   if (!plat::registry::KeyExists(Root::LocalMachine, kInterfaces)) return 1;
   for (const std::string& name : plat::registry::SubKeys(Root::LocalMachine, kInterfaces)) {
     const std::string key = std::string(kInterfaces) + "\\" + name;
-    plat::registry::SetString(Root::LocalMachine, key, "ProfileList", std::u16string(1, u'\0'));
-    plat::registry::DeleteKey(Root::LocalMachine, key + "\\Profiles");
+    static_cast<void>(plat::registry::SetString(Root::LocalMachine, key, "ProfileList", std::u16string(1, u'\0')));
+    static_cast<void>(plat::registry::DeleteKey(Root::LocalMachine, key + "\\Profiles"));
   }
   return 0;
 }

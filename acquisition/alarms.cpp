@@ -8,6 +8,7 @@
 #include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 
 uint8_t AlarmMask = 0xFF;
 uint8_t AlarmHoldOff = 0;
@@ -20,22 +21,22 @@ constexpr uint8_t kAlarmHoldOffPolls = 5;
 
 uint8_t TestAlarmCondition(uint8_t n) {
   switch (Setup.AlarmMode[n]) {
-    case 1: return TestTriggerCondition(Setup.AlarmConditions[n], &AlarmConditionState) ? 1 : 0;
-    case 2:
+    case kAlarmModeCondition: return TestTriggerCondition(Setup.AlarmConditions[n], &AlarmConditionState) ? 1 : 0;
+    case kAlarmModeRecord:
       // A direct recording that runs counts as triggered.
       if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 1) AcquisitionTriggerFlag = 1;
       return AcquisitionTriggerFlag ? 1 : 0;
-    case 3: return PaperFaultBits == 0 ? 1 : 0;
+    case kAlarmModePaper: return PaperFaultBits == 0 ? 1 : 0;
     default: return 1;
   }
 }
 
 uint8_t AlarmCausePresent(uint8_t n, uint8_t result) {
   switch (Setup.AlarmMode[n]) {
-    case 1:
-    case 2: return result;
+    case kAlarmModeCondition:
+    case kAlarmModeRecord: return result;
     // The paper alarm's bit is 1 while the paper is fine: its cause is a fault.
-    case 3: return PaperFaultBits != 0 ? 1 : 0;
+    case kAlarmModePaper: return PaperFaultBits != 0 ? 1 : 0;
     default: return 0;
   }
 }

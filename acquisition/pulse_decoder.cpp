@@ -7,6 +7,7 @@
 #include "core/channel_set.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 
 uint8_t PulseDecoderMode = 0;
 uint8_t PulseChannel = 0;
@@ -118,7 +119,8 @@ void InitPulseDecoder() {
   PulseTimeout = kPulseLearnFrames;
   // Only input channels have raw words: a pulse condition on a function
   // channel stays unmet.
-  if (watched.Mode == 1 && watched.Trigger.Kind == 2 && PulseChannel < kInputChannelCount) PulseDecoderMode = 1;
+  if (watched.Mode == kRunModeTrigger && watched.Trigger.Kind == 2 && PulseChannel < kInputChannelCount)
+    PulseDecoderMode = 1;
 }
 
 void StepPulseDecoder() {

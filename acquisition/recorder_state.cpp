@@ -32,6 +32,7 @@
 #include "core/prefs_block.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_texts.h"
 #include "platform/os/clock.h"
@@ -186,8 +187,12 @@ void AdvanceMemoryBlockIndex() {
   }
 }
 
-void PrepareAcquisition(uint8_t fromStart) {
-  const bool file = Setup.FileRecording == 1;
+namespace {
+
+// The state a previous run left: counters, chart buffers, the time axis,
+// the replay cache, text markers, the display and memory triggers, the
+// template check.
+void ClearRunLeftovers() {
   InitCounterChannels();
   if (Shared(Setup.GraphType) == 1) ClearChartBuffers();
   ClearFileTriggerFlag();
@@ -200,7 +205,11 @@ void PrepareAcquisition(uint8_t fromStart) {
   ClearMemoryTriggerState();
   TemplateCheckOn = Setup.GoNoGoMode;
   TemplateCheckState = 0;
+}
 
+// The channels the block records (channel 0 when none is), with the logic
+// channels, and the words of one scan.
+void ChooseBlockChannels() {
   WordsPerScan = BuildRecordChannelSet(&CurrentBlock.BlockChannels);
   if (WordsPerScan == 0) {
     WordsPerScan = 1;
@@ -212,7 +221,11 @@ void PrepareAcquisition(uint8_t fromStart) {
     CurrentBlock.BlockChannels.LogicChannelsOn = 1;
     CurrentBlock.BlockChannels.LogicChannelCount = Setup.ValidChannels.LogicChannelCount;
   }
+}
 
+// The FPGA's write and read addresses at the run's first sample: the memory
+// block's start, 0 for a file recording; then the rate code.
+void PlaceSampleAddresses(bool file) {
   if (!file) {
     ComputeMemoryBlockWindow(MemoryBlockIndex, Setup.MemoryBlockMode);
     FpgaWriteAddress = BlockStartAddress;
@@ -222,31 +235,38 @@ void PrepareAcquisition(uint8_t fromStart) {
   FpgaSetWriteAddress(static_cast<uint32_t>(FpgaWriteAddress));
   FpgaSetReadAddress(static_cast<uint32_t>(FpgaWriteAddress));
   ComputeRateCode();
+}
 
-  const float period = GetSamplePeriod(SamplingIndex);
-  const float one_second = GetSamplePeriod(25) * 10.0f / TraceColumnCount;
-  if (fromStart == 1) {
-    ResetChartScroll();
-    if (CurrentBlock.BlockSamplePeriod == 0.0f) {
-      CapturedSweepShown = 0;
-      ChartColumnTime = 5000.0f;
-    } else {
-      ChartColumnTime = static_cast<float>(ScansPerBlock) * period / TraceColumnCount;
-      RunColumnCounter = 0;
-      CapturedSweepShown = ChartColumnTime < one_second ? 1 : 0;
-    }
-    ViewReloadState = 0;
-    if (std::isnan(ChartColumnTime)) ChartColumnTime = 50.0f;
-    if (ChartColumnTime < 400.0f) ChartColumnTime = 400.0f;
-    ResetPeakTracking();
+// A run from its start: the chart's scroll, the time of one column and the
+// peak tracking start again.
+void RestartChartTime(float period, float one_second) {
+  ResetChartScroll();
+  if (CurrentBlock.BlockSamplePeriod == 0.0f) {
+    CapturedSweepShown = 0;
+    ChartColumnTime = 5000.0f;
+  } else {
+    ChartColumnTime = static_cast<float>(ScansPerBlock) * period / TraceColumnCount;
+    RunColumnCounter = 0;
+    CapturedSweepShown = ChartColumnTime < one_second ? 1 : 0;
   }
+  ViewReloadState = 0;
+  if (std::isnan(ChartColumnTime)) ChartColumnTime = 50.0f;
+  if (ChartColumnTime < 400.0f) ChartColumnTime = 400.0f;
+  ResetPeakTracking();
+}
 
+// The sample divider and the writing of samples, at the run's period.
+void StartSampleWriting(float period) {
   SampleDividerCount = 1;
   SampleDividerReload = static_cast<uint32_t>(period / 1000.0f);
   if (SampleDividerReload == 0) SampleDividerReload = 1;
   SampleWritingEnabled = 1;
   FastAcquisitionMode = NeedsFpgaPace() ? 1 : 0;
+}
 
+// How the run is shown while it runs: live, as a record drawn frame by frame
+// (slow memory runs), or as a record after the trigger (file recordings).
+void ChooseLiveView(bool file, float one_second) {
   LiveRecordView = 0;
   FrameDrawMode = 0;
   RecordViewAfterTrigger = 0;
@@ -275,12 +295,15 @@ void PrepareAcquisition(uint8_t fromStart) {
     RecordViewActive = LiveRecordView.load();
     if (LiveRecordView == 0) LegacyInputMode = 8;
   }
-  CurrentBlock.BlockWrapped = 0;
+}
 
-  const bool at_once = Setup.StartCondition.Mode == 3;
+// The pre-trigger share and the address at which it is filled; the
+// condition delays when the pre-trigger is not filled first.
+void ArmPreTrigger(bool file) {
+  const bool at_once = Setup.StartCondition.Mode == kRunModeAutomatic;
   PreTriggerPercent = at_once ? 0 : Setup.PreTriggerSetting;
   PreTriggerFill = Setup.FillPreTriggerFirst;
-  if (Setup.StartCondition.Mode == 2) PreTriggerFill = 1;
+  if (Setup.StartCondition.Mode == kRunModeTime) PreTriggerFill = 1;
   if (file) PreTriggerFill = 0;
   int32_t share = PreTriggerPercent;
   if (PreTriggerFill == 0) {
@@ -292,6 +315,23 @@ void PrepareAcquisition(uint8_t fromStart) {
   const int64_t first = file ? 0 : static_cast<int64_t>(BlockStartAddress);
   TriggerCountdown =
       first + static_cast<int64_t>(std::trunc(static_cast<double>(ScansPerBlock) * WordsPerScan * share / 100.0));
+}
+
+}  // namespace
+
+void PrepareAcquisition(uint8_t fromStart) {
+  const bool file = Setup.FileRecording == 1;
+  ClearRunLeftovers();
+  ChooseBlockChannels();
+  PlaceSampleAddresses(file);
+
+  const float period = GetSamplePeriod(SamplingIndex);
+  const float one_second = GetSamplePeriod(25) * 10.0f / TraceColumnCount;
+  if (fromStart == 1) RestartChartTime(period, one_second);
+  StartSampleWriting(period);
+  ChooseLiveView(file, one_second);
+  CurrentBlock.BlockWrapped = 0;
+  ArmPreTrigger(file);
 
   HardwareStartCondition = 0;
   HardwareStopCondition = 0;
@@ -450,7 +490,7 @@ void OnTriggerDetected() {
   CurrentBlock.BlockTriggerPosition = static_cast<int64_t>(FpgaWriteAddress);
   StatusRedrawFlags = static_cast<uint8_t>(StatusRedrawFlags | 2u);
   int32_t share = PreTriggerPercent;
-  if (Setup.MemoryMode == 1 && Setup.StartCondition.Mode == 3) share = 0;
+  if (Setup.MemoryMode == 1 && Setup.StartCondition.Mode == kRunModeAutomatic) share = 0;
   if (Setup.FileRecording == 1) ComputeFileTriggerPosition();
   Shared(Prefs.RecorderState) = kRecorderTriggered;
   if (TemplateCheckOn == 1 && TemplateCheckState == 0) TemplateCheckState = 1;

@@ -15,6 +15,7 @@
 #include "core/engine_locks.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/text_export.h"
 #include "recording/record_run_state.h"
 #include "recording/recording_services.h"
@@ -51,8 +52,8 @@ void ComputeConditionDelays() {
   // port or the keys re-arms them from another thread.
   CriticalSectionHold hold(ChannelSetupLock);
   ClearConditionStates();
-  if (Setup.StartCondition.Mode == 2) StartDelayTicks = DelayTicksOf(Setup.StartCondition);
-  if (Setup.StopCondition.Mode == 2 && Shared(Prefs.RecorderState) != 2)
+  if (Setup.StartCondition.Mode == kRunModeTime) StartDelayTicks = DelayTicksOf(Setup.StartCondition);
+  if (Setup.StopCondition.Mode == kRunModeTime && Shared(Prefs.RecorderState) != 2)
     StopDelayTicks = static_cast<int32_t>(DelayTicksOf(Setup.StopCondition));
   ResetPeriodCounters();
 }
@@ -89,13 +90,13 @@ uint8_t DateTimeReached(uint8_t which) {
 void EvaluateStartCondition() {
   ConditionMetFlag = 0;
   uint8_t mode = Setup.StartCondition.Mode;
-  if (mode == 3 && Setup.MemoryMode == 0) mode = 0;
+  if (mode == kRunModeAutomatic && Setup.MemoryMode == 0) mode = kRunModeManual;
   uint8_t met = 0;
   switch (mode) {
-    case 0: met = Setup.MemoryMode == 0 && PendingPrint == 0 ? 1 : 0; break;
-    case 1: met = TestTriggerCondition(Setup.StartCondition.Trigger, &RunConditionState); break;
-    case 2: met = TimeCondition(0); break;
-    case 3: met = 1; break;
+    case kRunModeManual: met = Setup.MemoryMode == 0 && PendingPrint == 0 ? 1 : 0; break;
+    case kRunModeTrigger: met = TestTriggerCondition(Setup.StartCondition.Trigger, &RunConditionState); break;
+    case kRunModeTime: met = TimeCondition(0); break;
+    case kRunModeAutomatic: met = 1; break;
     default: break;
   }
   ConditionMetFlag = met;
@@ -129,7 +130,9 @@ void StartRecording(uint8_t which) {
 }
 
 void EvaluateStopCondition() {
-  if (Setup.StopCondition.Mode != 1 || Setup.StartCondition.Mode == 3 || Shared(Setup.NetworkAnalysisMode) == 1) return;
+  if (Setup.StopCondition.Mode != kRunModeTrigger || Setup.StartCondition.Mode == kRunModeAutomatic ||
+      Shared(Setup.NetworkAnalysisMode) == 1)
+    return;
   ConditionMetFlag = TestTriggerCondition(Setup.StopCondition.Trigger, &RunConditionState);
   if (!ConditionMetFlag) return;
   SetAcqControlBit(kAcqRun, false);
@@ -142,9 +145,11 @@ void EvaluateStopConditionRec() {
   ConditionMetFlag = 0;
   uint8_t met = 0;
   switch (Setup.StopCondition.Mode) {
-    case 1: met = TestTriggerCondition(Setup.StopCondition.Trigger, &RunConditionState); break;
-    case 2: met = TimeCondition(1); break;
-    case 3: met = PrintLineCount >= static_cast<uint32_t>(Setup.StopCondition.LengthCount) * 80u ? 1 : 0; break;
+    case kRunModeTrigger: met = TestTriggerCondition(Setup.StopCondition.Trigger, &RunConditionState); break;
+    case kRunModeTime: met = TimeCondition(1); break;
+    case kRunModeAutomatic:
+      met = PrintLineCount >= static_cast<uint32_t>(Setup.StopCondition.LengthCount) * 80u ? 1 : 0;
+      break;
     default: break;
   }
   ConditionMetFlag = met;

@@ -31,6 +31,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "core/setup_files.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "core/texts/recording_texts.h"
 #include "platform/os/files.h"
@@ -194,7 +195,7 @@ void HandleRunKey() {
 
 uint8_t GetAutoPrintMode() {
   const uint8_t start = Setup.StartCondition.Mode;
-  if (Setup.StopCondition.Mode == 0 || start == 0 || start == 3) return 0;
+  if (Setup.StopCondition.Mode == kRunModeManual || start == kRunModeManual || start == kRunModeAutomatic) return 0;
   return Setup.RearmMode;
 }
 
@@ -228,7 +229,8 @@ void StartPaperRecording() {
   if (Setup.SaveToFileOn == 1 && !OemRemoteActive) StartFileRecording();
   Shared(Prefs.RunTraceState) = 2;
   const uint8_t start_mode = Setup.StartCondition.Mode;
-  PaperWaitsForStart = start_mode != 0 && start_mode != 3 && Setup.SaveToFileOn == 0 ? 1 : 0;
+  PaperWaitsForStart =
+      start_mode != kRunModeManual && start_mode != kRunModeAutomatic && Setup.SaveToFileOn == 0 ? 1 : 0;
   PostAppMessage(kMsgPaperRecordingStarted);
   PrintMode = Setup.DirectPlotOn == 0 ? 1 : 3;
   StampRunClockAndSignal();
@@ -240,7 +242,8 @@ void StartPaperRecording() {
     PrintChannelValues(0);
   } else {
     const uint8_t start = Setup.StartCondition.Mode;
-    if (start != 0 && start != 3 && PaperSpeedIndex <= MaxPaperSpeedIndex) SelectPaperSpeed();
+    if (start != kRunModeManual && start != kRunModeAutomatic && PaperSpeedIndex <= MaxPaperSpeedIndex)
+      SelectPaperSpeed();
   }
   // A recording that starts at once needs no start condition: without a
   // printer it then stops within one background pass, like every other.

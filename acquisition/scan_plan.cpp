@@ -17,6 +17,7 @@
 #include "core/channel_set.h"
 #include "core/realtime_save.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "recording/record_header.h"
 
@@ -418,20 +419,20 @@ void ConfigureFpgaAcquisition(ChannelSelection channels, uint8_t logicOn) {
     SetWord32(plat::hw::kStatusBlockStart, 0);
     AcqModeShadow = 4;
   } else {
-    if (start.Mode == 1) ProgramTriggerUnit(start.Trigger, 0);
+    if (start.Mode == kRunModeTrigger) ProgramTriggerUnit(start.Trigger, 0);
     if (Setup.FileRecording == 1) {
-      if (stop.Mode == 0)
+      if (stop.Mode == kRunModeManual)
         InitChannelControlRegs(1);
       else
         ProgramTriggerUnit(stop.Trigger, 1);
     }
-    if (stop.Mode != 1 || start.Mode == 3) {
+    if (stop.Mode != kRunModeTrigger || start.Mode == kRunModeAutomatic) {
       InitChannelControlRegs(1);
       HardwareStopCondition = 1;
     }
-    if (start.Mode == 0 || start.Mode == 2) {
+    if (start.Mode == kRunModeManual || start.Mode == kRunModeTime) {
       InitChannelControlRegs(0);
-      HardwareStartCondition = start.Mode == 2 ? 0 : 1;
+      HardwareStartCondition = start.Mode == kRunModeTime ? 0 : 1;
     }
     if (start.Trigger.LevelMode == 1) TriggerControlShadow[0] = static_cast<uint16_t>(TriggerControlShadow[0] | 8);
     SetWord(kStatusTriggerControl, TriggerControlShadow[0]);

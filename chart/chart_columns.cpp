@@ -294,13 +294,33 @@ uint16_t RawToScreenValue(uint8_t channel, uint16_t raw, uint8_t source) {
   return RawToDisplayWordWithSource(channel, raw, source);
 }
 
+namespace {
+
+// The row a pass reads: the trace ring's, or the second block's.
+uint16_t* PassRow(uint8_t pass, uint16_t row) { return pass == kLivePass ? TraceRing[row] : OverlayRowBuffer[row]; }
+
+// What a computed column leaves besides ColumnValues: the function channels
+// written back into the pass's row, and for the live pass the displayed
+// values.
+void LeaveColumnSamples(uint8_t pass, uint16_t row) {
+  if (Setup.ValidChannels.FunctionChannelsOn != 0)
+    std::copy(ColumnValues + kScaleInputCount, ColumnValues + kChartChannelCount,
+              PassRow(pass, row) + kScaleInputCount);
+  if (pass == kLivePass) {
+    std::memcpy(DisplayedValueRing[row], ColumnValues, sizeof ColumnValues);
+    DisplayedValueLastRow = static_cast<int16_t>(row);
+  }
+}
+
+}  // namespace
+
 void ComputeColumnSamples(uint8_t pass, uint16_t row) {
-  if (pass == 2) {
+  if (pass == kTemplatePass) {
     ColumnValues[0] = GoNoGoTemplateImage[0][row % 1000];
     ColumnValues[1] = GoNoGoTemplateImage[1][row % 1000];
     return;
   }
-  uint16_t* src = pass == 0 ? TraceRing[row] : OverlayRowBuffer[row];
+  const uint16_t* src = PassRow(pass, row);
   const PassBands& lists = ColumnChannelLists();
   std::fill_n(ColumnValues, kScaleInputCount, kNoPoint);
   // A viewed power-network record holds analysis entries, not channels.
@@ -318,70 +338,58 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
   ColumnValues[kTraceRowWords - 1] = src[kTraceRowWords - 1];
   if (Setup.ValidChannels.FunctionChannelsOn != 0) {
     ComputeFunctionChannels(ColumnValues);
-    for (int ch = kScaleInputCount; ch < kChartChannelCount; ++ch) {
+    for (int ch = kScaleInputCount; ch < kChartChannelCount; ++ch)
       if (ColumnValues[ch] == kNoPoint) ColumnValues[ch] = kNoPoint - 1;
-      src[ch] = ColumnValues[ch];
-    }
   } else {
     for (int ch = kScaleInputCount; ch < kChartChannelCount; ++ch) ColumnValues[ch] = src[ch];
   }
-  if (pass == 0) {
-    std::memcpy(DisplayedValueRing[row], ColumnValues, sizeof ColumnValues);
-    DisplayedValueLastRow = static_cast<int16_t>(row);
-  }
+  LeaveColumnSamples(pass, row);
 }
 
 void RenderChartColumn(uint8_t pass, uint16_t row) {
   // Within a pass the ring row and the set-up stay as they are, so the same
   // row drawn again has the samples already computed.
   PassBands& memo = t_bands;
-  if (memo.active && pass != 2 && memo.samples_pass == pass && memo.samples_row == row) {
+  if (memo.active && pass != kTemplatePass && memo.samples_pass == pass && memo.samples_row == row) {
     // What the computation leaves, as it left it.
     std::memcpy(ColumnValues, memo.samples, sizeof ColumnValues);
-    if (Setup.ValidChannels.FunctionChannelsOn != 0) {
-      uint16_t* src = pass == 0 ? TraceRing[row] : OverlayRowBuffer[row];
-      for (int ch = kScaleInputCount; ch < kChartChannelCount; ++ch) src[ch] = ColumnValues[ch];
-    }
-    if (pass == 0) {
-      std::memcpy(DisplayedValueRing[row], ColumnValues, sizeof ColumnValues);
-      DisplayedValueLastRow = static_cast<int16_t>(row);
-    }
+    LeaveColumnSamples(pass, row);
   } else {
     ComputeColumnSamples(pass, row);
-    memo.samples_pass = memo.active && pass != 2 ? pass : -1;
+    memo.samples_pass = memo.active && pass != kTemplatePass ? pass : -1;
     memo.samples_row = row;
     if (memo.samples_pass >= 0) std::memcpy(memo.samples, ColumnValues, sizeof ColumnValues);
   }
-  if (LogicBandShown != 0 && pass != 2) DrawLogicLanes(ColumnValues[kTraceRowWords - 1]);
-  const uint8_t template_channel = pass == 2 ? TemplateBandChannel() : 0;
+  if (LogicBandShown != 0 && pass != kTemplatePass) DrawLogicLanes(ColumnValues[kTraceRowWords - 1]);
+  const uint8_t template_channel = pass == kTemplatePass ? TemplateBandChannel() : 0;
   // The template's two lines (as far as the fitted channels go), or the
   // drawn channels.
   static constexpr uint8_t kTemplateBandChannels[] = {0, 1};
-  const PassBands* lists = pass == 2 ? nullptr : &ColumnChannelLists();
+  const PassBands* lists = pass == kTemplatePass ? nullptr : &ColumnChannelLists();
   const uint8_t* channels = lists ? lists->drawn : kTemplateBandChannels;
   const int count = lists ? lists->drawn_count : std::clamp<int>(FittedChannelCount, 0, 2);
   for (int n = 0; n < count; ++n) {
     const uint8_t ch = channels[n];
     const uint16_t value = ColumnValues[ch];
-    if (pass == 2) {
+    if (pass == kTemplatePass) {
       if (value == kNoPoint) return;  // the template ends here: FirstColumnDone stays
     } else if (value == kNoPoint) {
       continue;
     }
     uint32_t colour;
-    if (pass == 0)
+    if (pass == kLivePass)
       colour = GetChannelTraceColor(static_cast<uint8_t>(ch));
-    else if (pass == 1)
+    else if (pass == kSecondBlockPass)
       colour = ScaleColour(GetChannelTraceColor(static_cast<uint8_t>(ch)), 500);
     else
       colour = Setup.ChartColour4E7C;
     float hb = 0.0f, cb = 0.0f;
-    PassChannelBand(pass == 2 ? template_channel : static_cast<uint8_t>(ch), &hb, &cb);
+    PassChannelBand(pass == kTemplatePass ? template_channel : static_cast<uint8_t>(ch), &hb, &cb);
     const int band_top = static_cast<int>(std::trunc(cb - hb / 2.0f));
     const uint32_t v = 65535u - value;
     const auto y = static_cast<uint16_t>(static_cast<int>(std::trunc(v * hb / 65536.0)) + band_top);
     uint16_t top = y, bottom = y;
-    if (pass == 0) {
+    if (pass == kLivePass) {
       uint16_t* hist = TraceColumnHistory[ch];
       hist[ColumnSlot] = y;
       const int t = std::max<int>(TraceThickness[ch], 1);
@@ -407,8 +415,8 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
 }
 
 void DrawChartColumn(uint16_t row) {
-  if (BlockOverlay != 0) RenderChartColumn(1, row);
-  RenderChartColumn(0, row);
+  if (BlockOverlay != 0) RenderChartColumn(kSecondBlockPass, row);
+  RenderChartColumn(kLivePass, row);
   ColumnSlot = static_cast<uint8_t>((ColumnSlot + 1) % kColumnHistorySlots);
 }
 

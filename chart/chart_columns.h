@@ -84,8 +84,13 @@ uint8_t GetDisplayChannelCount();
 // analysis a quantity entry is scaled as a signed value, and an entry that
 // traces a channel takes that channel's range.
 uint16_t RawToScreenValue(uint8_t channel, uint16_t raw, uint8_t source);
+// The passes of the column pipeline.
+enum ColumnPass : uint8_t {
+  kLivePass = 0,         // the trace ring
+  kSecondBlockPass = 1,  // the second memory block, at half brightness
+  kTemplatePass = 2,     // the go/no-go template's two lines
+};
 void ComputeColumnSamples(uint8_t pass, uint16_t row);
-// pass 0 the live ring, 1 the second block (half brightness), 2 the template.
 void RenderChartColumn(uint8_t pass, uint16_t row);
 void DrawChartColumn(uint16_t row);
 

@@ -116,7 +116,7 @@ void DrawChartOverlays() {
         const uint8_t saved_mode = FrameDrawMode;
         ColumnPos = static_cast<uint16_t>(x);
         FrameDrawMode = 1;
-        RenderChartColumn(2, static_cast<uint16_t>(std::clamp(rows - x * rows / ChartWidth, 0, rows - 1)));
+        RenderChartColumn(kTemplatePass, static_cast<uint16_t>(std::clamp(rows - x * rows / ChartWidth, 0, rows - 1)));
         ColumnPos = saved_pos;
         FrameDrawMode = saved_mode;
       }

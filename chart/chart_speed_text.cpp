@@ -8,6 +8,7 @@
 #include "chart/paper_drive.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/texts/acquisition_texts.h"
 #include "core/texts/chart_texts.h"
 #include "settings/paper_speed.h"
@@ -17,8 +18,6 @@ namespace {
 constexpr int kCaptionSize = 32;
 constexpr uint8_t kSlowIndexLast = 9;  // indexes 0..9 read SpeedTickTable
 constexpr uint8_t kFastIndexFirst = 10;
-constexpr uint8_t kStartManual = 0;
-constexpr uint8_t kStartAutomatic = 3;
 constexpr uint8_t kExternalItem = 1;  // of the internal/external list
 constexpr char kPaperSeparator = static_cast<char>(131);
 // The speed units (mm/s and below) and the time units of a centimetre.
@@ -47,7 +46,7 @@ void TrimTrailingBlanks(char* text) {
 void FormatChartSpeedText(char* out, uint32_t value, uint8_t style) {
   out[0] = 0;
   if (style == 2 && (value > static_cast<uint32_t>(MaxPaperSpeedIndex) + 1 ||
-                     Setup.StartCondition.Mode == kStartManual || Setup.StartCondition.Mode == kStartAutomatic)) {
+                     Setup.StartCondition.Mode == kRunModeManual || Setup.StartCondition.Mode == kRunModeAutomatic)) {
     Append(out, GetLangText(TxtChartSpeedNone));
     return;
   }

@@ -17,6 +17,7 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/channels_texts.h"
 #include "core/texts/common_texts.h"
@@ -35,8 +36,6 @@ constexpr int kConditionChannels = 244;
 constexpr int kLogicInputs = 12;
 enum : uint8_t { kConditionOneChannel = 0, kConditionSeveral = 1 };
 enum : uint8_t { kCombinationOr = 0, kCombinationAnd = 1, kCombinationSlope = 2 };
-enum : uint8_t { kModeManual = 0, kModeTrigger = 1, kModeTime = 2, kModeLast = 3 };
-constexpr uint8_t kSourceLogic = 1;
 
 void Skip(int16_t columns) { TextWriteColumn = static_cast<int16_t>(TextWriteColumn + columns); }
 
@@ -87,8 +86,8 @@ void AppendWait(const RunCondition& r) {
 // The mode of a start or stop condition and what it waits for.
 void ComposeRunCondition(const RunCondition& r, bool stop) {
   NewTextPrintRow();
-  const uint8_t mode = std::min<uint8_t>(r.Mode, kModeLast);
-  if (stop && mode == kModeLast) {
+  const uint8_t mode = std::min<uint8_t>(r.Mode, kRunModeAutomatic);
+  if (stop && mode == kRunModeAutomatic) {
     // The stop after a length of paper, in tens of millimetres.
     char text[kTextSize];
     std::snprintf(text, sizeof text, "%3d", r.LengthCount);
@@ -97,9 +96,9 @@ void ComposeRunCondition(const RunCondition& r, bool stop) {
     return;
   }
   AppendTextPrintLangItem(TxtStartModeNames, mode);
-  if (mode == kModeTrigger) {
+  if (mode == kRunModeTrigger) {
     ComposeConditionSummary(r.Trigger);
-  } else if (mode == kModeTime) {
+  } else if (mode == kRunModeTime) {
     Skip(1);
     AppendWait(r);
   }

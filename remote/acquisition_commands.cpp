@@ -14,6 +14,7 @@
 #include "core/file_access.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/setup_rules.h"
 #include "recording/realtime_file.h"
 #include "recording/recording_services.h"
@@ -58,9 +59,8 @@ constexpr uint8_t kEntryPlotRecItem = 111;
 constexpr uint8_t kEntryRecordItem = 136;
 
 constexpr uint8_t kRearmBySetupCount = 2;
-constexpr uint8_t kLevelAndMaskBits = 16;  // logic inputs a TRIG:LOG text can name
-constexpr int kTrigChannelCount = 245;     // channel words 0..244 of a combination
-constexpr uint8_t kSourceLogic = 1;
+constexpr uint8_t kLevelAndMaskBits = 16;      // logic inputs a TRIG:LOG text can name
+constexpr int kTrigChannelCount = 245;         // channel words 0..244 of a combination
 constexpr uint16_t kChartRecordingScreen = 5;  // legacy screen that keeps its run display
 
 struct AcquisitionCommandState {
@@ -92,7 +92,7 @@ uint8_t ChannelOfWord(uint32_t word) {
 }
 
 void SetTime(RunCondition& c, uint8_t kind, bool with_date) {
-  c.Mode = 2;
+  c.Mode = kRunModeTime;
   c.TimeKind = kind;
   if (with_date) {
     c.Day = static_cast<uint8_t>(ParamInt[0]);
@@ -297,41 +297,41 @@ void OnRemoteQueryStart() {
   RemoteConditionTarget = &Setup.StartCondition.Trigger;
   const RunCondition& c = Setup.StartCondition;
   switch (c.Mode) {
-    case 0: ReplyWithEntry(kEntryStartManual); break;
-    case 1: ReplyWithEntry(kEntryStartTrig); break;
-    case 2: ReplyWithEntry(c.TimeKind == 0 ? kEntryStartWait : kEntryStartDate); break;
+    case kRunModeManual: ReplyWithEntry(kEntryStartManual); break;
+    case kRunModeTrigger: ReplyWithEntry(kEntryStartTrig); break;
+    case kRunModeTime: ReplyWithEntry(c.TimeKind == 0 ? kEntryStartWait : kEntryStartDate); break;
     default: ReplyWithEntry(kEntryStartAuto); break;
   }
 }
-void OnRemoteSetStartManual() { Setup.StartCondition.Mode = 0; }
+void OnRemoteSetStartManual() { Setup.StartCondition.Mode = kRunModeManual; }
 void OnRemoteSetStartTrig() {
-  Setup.StartCondition.Mode = 1;
+  Setup.StartCondition.Mode = kRunModeTrigger;
   RemoteConditionTarget = &Setup.StartCondition.Trigger;
 }
 void OnRemoteSetStartWait() { SetTime(Setup.StartCondition, 0, false); }
 void OnRemoteQueryStartWait() { ReplyTime(Setup.StartCondition, false); }
 void OnRemoteSetStartDate() { SetTime(Setup.StartCondition, 1, true); }
 void OnRemoteQueryStartDate() { ReplyTime(Setup.StartCondition, true); }
-void OnRemoteSetStartAuto() { Setup.StartCondition.Mode = 3; }
+void OnRemoteSetStartAuto() { Setup.StartCondition.Mode = kRunModeAutomatic; }
 
 // ---- stop condition ----
 void OnRemoteQueryStop() {
   RemoteConditionTarget = &Setup.StopCondition.Trigger;
   const RunCondition& c = Setup.StopCondition;
   if (MemoryMode()) {
-    ReplyWithEntry(c.Mode == 1 ? kEntryStopTrig : kEntryStopAuto);
+    ReplyWithEntry(c.Mode == kRunModeTrigger ? kEntryStopTrig : kEntryStopAuto);
     return;
   }
   switch (c.Mode) {
-    case 0: ReplyWithEntry(kEntryStopManual); break;
-    case 1: ReplyWithEntry(kEntryStopTrig); break;
-    case 2: ReplyWithEntry(c.TimeKind == 0 ? kEntryStopWait : kEntryStopDate); break;
+    case kRunModeManual: ReplyWithEntry(kEntryStopManual); break;
+    case kRunModeTrigger: ReplyWithEntry(kEntryStopTrig); break;
+    case kRunModeTime: ReplyWithEntry(c.TimeKind == 0 ? kEntryStopWait : kEntryStopDate); break;
     default: ReplyWithEntry(kEntryStopLength); break;
   }
 }
-void OnRemoteSetStopManual() { Setup.StopCondition.Mode = 0; }
+void OnRemoteSetStopManual() { Setup.StopCondition.Mode = kRunModeManual; }
 void OnRemoteSetStopTrig() {
-  Setup.StopCondition.Mode = 1;
+  Setup.StopCondition.Mode = kRunModeTrigger;
   RemoteConditionTarget = &Setup.StopCondition.Trigger;
 }
 void OnRemoteSetStopWait() {
@@ -346,7 +346,7 @@ void OnRemoteSetStopDate() {
 void OnRemoteQueryStopDate() { ReplyTime(Setup.StopCondition, true); }
 void OnRemoteSetStopLength() {
   if (MemoryMode()) SetRemoteError(kProhibitedArgument);
-  Setup.StopCondition.Mode = 3;
+  Setup.StopCondition.Mode = kRunModeAutomatic;
   Setup.StopCondition.LengthCount = static_cast<uint8_t>(ParamInt[0]);
 }
 void OnRemoteQueryStopLength() {
@@ -355,7 +355,7 @@ void OnRemoteQueryStopLength() {
 }
 void OnRemoteSetStopAuto() {
   if (!MemoryMode()) SetRemoteError(kProhibitedArgument);
-  Setup.StopCondition.Mode = 0;
+  Setup.StopCondition.Mode = kRunModeManual;
 }
 
 // ---- re-arming and saving ----

@@ -135,8 +135,8 @@ bool BuildPanelText(const MenuItem& item, char* out, size_t cap) {
         else
           v = *static_cast<int8_t*>(item.Variable);
       }
-      if (!(type == kUInt8Value && item.Parameter == 128)) {
-        FormatIntWidth(number, item.Parameter & 15, v);
+      if (!(type == kUInt8Value && item.Parameter == kParamNoNumber)) {
+        FormatIntWidth(number, item.Parameter & kParamWidthMask, v);
         Append(out, cap, "\1");
         Append(out, cap, number);
         Append(out, cap, "\2");
@@ -148,7 +148,9 @@ bool BuildPanelText(const MenuItem& item, char* out, size_t cap) {
       // At most the field's length: a name field may be kept without an end.
       if (item.Variable) {
         const char* text = static_cast<const char*>(item.Variable);
-        const size_t length = (item.Parameter & 127) != 0 ? strnlen(text, item.Parameter & 127) : std::strlen(text);
+        const size_t length = (item.Parameter & kParamLengthMask) != 0
+                                  ? strnlen(text, item.Parameter & kParamLengthMask)
+                                  : std::strlen(text);
         const size_t n = std::strlen(out);
         if (n + length < cap) {
           std::memcpy(out + n, text, length);
@@ -158,10 +160,11 @@ bool BuildPanelText(const MenuItem& item, char* out, size_t cap) {
       return true;
     case kFixedPoint16: {
       Append(out, cap, LabelOf(item));
-      const uint8_t d = item.Parameter & 3;
+      const uint8_t d = item.Parameter & kParamDecimalsMask;
       double v = 0;
       if (item.Variable) {
-        v = (item.Parameter & 0x40) ? *static_cast<int16_t*>(item.Variable) : *static_cast<uint16_t*>(item.Variable);
+        v = (item.Parameter & kParamSigned) ? *static_cast<int16_t*>(item.Variable)
+                                            : *static_cast<uint16_t*>(item.Variable);
       }
       for (uint8_t i = 0; i < d; ++i) v /= 10.0;
       char format[8] = "%5.1f ";
@@ -176,7 +179,7 @@ bool BuildPanelText(const MenuItem& item, char* out, size_t cap) {
     case kFixedPointValue: {
       Append(out, cap, LabelOf(item));
       const int16_t v = item.Variable ? *static_cast<int16_t*>(item.Variable) : 0;
-      const int divisor = (item.Parameter & 8) ? 1000 : 10;
+      const int divisor = (item.Parameter & kParamThreeDecimals) ? 1000 : 10;
       const int whole = v / divisor, rest = v % divisor < 0 ? -(v % divisor) : v % divisor;
       if (divisor == 1000)
         std::snprintf(number, sizeof number, "%1d.%03d ", whole, rest);
@@ -480,7 +483,7 @@ void DecrementMenuValue() { StepMenuValue(-1); }
 uint8_t ToggleMenuItem(int slot_index) {
   if (slot_index < 0 || slot_index >= kMenuLevels * kMenuSlots) return 0;
   const MenuItem* item = MenuSlotTable[slot_index];
-  if (item == nullptr || item->Parameter != 2 || item->Variable == nullptr) return 0;
+  if (item == nullptr || item->Parameter != kParamTwoChoices || item->Variable == nullptr) return 0;
   auto* v = static_cast<uint8_t*>(item->Variable);
   *v = *v == 0 ? 1 : 0;
   CallItemHandler(item, static_cast<uint32_t>(slot_index), static_cast<uint32_t>(slot_index) * 4);

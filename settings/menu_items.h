@@ -43,6 +43,16 @@ constexpr uint8_t kMenuNoPanel = 0x80;  // not written in the menu panel
 // The longest text a TextField edits (the parameter's bit 7 is the file mode).
 constexpr uint8_t kMenuTextFieldMax = 127;
 
+// MenuItem::Parameter, by type.
+constexpr uint8_t kParamWidthMask = 0x0F;      // Int16Value, UInt8Value, Int8Value: the field width
+constexpr uint8_t kParamNoNumber = 0x80;       // UInt8Value: no number shown
+constexpr uint8_t kParamLengthMask = 0x7F;     // TextField: the longest text (0: up to its end)
+constexpr uint8_t kParamFileName = 0x80;       // TextField: a file name
+constexpr uint8_t kParamDecimalsMask = 0x03;   // FixedPoint16: the decimals
+constexpr uint8_t kParamSigned = 0x40;         // FixedPoint16: an i16 variable, else u16
+constexpr uint8_t kParamThreeDecimals = 0x08;  // FixedPointValue: three decimals, else one
+constexpr uint8_t kParamTwoChoices = 2;        // a choice of two that a press toggles
+
 // An item's routine: the engine passes the item (or, for the main-screen
 // buttons, the touch's y), the slot's table index and four times it.
 using MenuHandler = void (*)(uintptr_t item, uint32_t index, uint32_t index4);

@@ -95,9 +95,9 @@ bool OpenTextEntry(uint8_t mode) {
     PlaceMenuItem(1, MenuRecord(kMiConfirm));
     MenuState.MenuConfirmCallback = FinishFileNameEntry;
   }
-  TextEntry.Length = item->Parameter & 127;
-  TextEntry.FileMode = item->Parameter > 127 && TextEntry.FileNameConfirming == 0;
-  TextEntry.NameItem = item->Parameter > 127 || mode == kMode0Confirm;
+  TextEntry.Length = item->Parameter & kParamLengthMask;
+  TextEntry.FileMode = (item->Parameter & kParamFileName) != 0 && TextEntry.FileNameConfirming == 0;
+  TextEntry.NameItem = (item->Parameter & kParamFileName) != 0 || mode == kMode0Confirm;
   TextEntry.SavedSelection = saved_selection;
   SelectMenuSlot(kMenuNone);
   std::memset(TextEntry.Buffer, 0, sizeof TextEntry.Buffer);

@@ -307,7 +307,7 @@ TEST_F(ChartColumns, AViewedNetworkRecordScalesItsEntriesAsQuantities) {
     SCOPED_TRACE(testing::Message() << "network " << int(c.network) << " record view " << int(c.record_view));
     ::Setup.NetworkAnalysisMode = c.network;
     RecordViewActive = c.record_view;
-    ComputeColumnSamples(0, 4);
+    ComputeColumnSamples(kLivePass, 4);
     EXPECT_EQ(ColumnValues[0], c.entry0 == 65535 ? 65534 : c.entry0);
     EXPECT_EQ(ColumnValues[1], c.entry1 == 65535 ? 65534 : c.entry1);
   }

@@ -14,6 +14,7 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/acquisition_texts.h"
 #include "core/texts/common_texts.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr uint8_t kStartAutomatic = 3, kStartTrigger = 1;
 constexpr uint8_t kTestedChannelCount = 244;  // channels 0..243 take part in conditions
 constexpr uint8_t kTemplateChannelCount = 4;  // A1..A4 carry a template
 constexpr size_t kSummaryTextSize = 400, kDurationTextSize = 100, kChannelListSize = 1000;
@@ -96,7 +96,7 @@ void FormatPreTriggerHint(char* out, size_t size) {
   out[0] = '\0';
   if (total == 0) return;  // no recorded channel: no duration to divide
   if (BlocksMode()) {
-    if (Setup.StartCondition.Mode != kStartAutomatic && Setup.MemorySpeedExt == 0)
+    if (Setup.StartCondition.Mode != kRunModeAutomatic && Setup.MemorySpeedExt == 0)
       FormatDuration(BlockDurationsOf(total).trigger_ms, out, size);
   } else if (FileMode()) {
     FormatDuration(FilePreTriggerMs(), out, size);
@@ -129,7 +129,7 @@ void Page_Trigger::ShowAcquisitionSummary() {
   char text[kSummaryTextSize];
   if (Setup.FileRecording == 0) {
     const BlockDurations d = BlockDurationsOf(total);
-    const bool automatic = Setup.StartCondition.Mode == kStartAutomatic;
+    const bool automatic = Setup.StartCondition.Mode == kRunModeAutomatic;
     const bool internal_clock = Setup.MemorySpeedExt == 0;
     char acquisition[kDurationTextSize], trigger[kDurationTextSize];
     FormatDuration(d.acquisition_ms, acquisition, sizeof acquisition);
@@ -205,7 +205,7 @@ void Page_Trigger::ShowRateWarnings() {
 
 bool Page_Trigger::StartUsesUnacquiredChannel() const {
   const RunCondition& start = Setup.StartCondition;
-  if (start.Mode != kStartTrigger || start.Trigger.Source != 0) return false;
+  if (start.Mode != kRunModeTrigger || start.Trigger.Source != 0) return false;
   const TriggerCondition& t = start.Trigger;
   const ChannelSelection valid = Setup.ValidChannels;
   for (unsigned c = 0; c < kTestedChannelCount; ++c) {

@@ -5,6 +5,7 @@
 
 #include "acquisition/trigger_condition.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "platform/xaml/control.h"
 #include "ui/shell/call_queue.h"
@@ -82,6 +83,25 @@ bool ApplyLogicKey(char16_t key, uint32_t bit, uint32_t* pattern, uint32_t* mask
     return false;
   }
   return true;
+}
+
+bool StoreLogicKey(TriggerCondition& t, char16_t key) {
+  uint32_t pattern = t.LogicPattern, mask = t.LogicMask;
+  const uint32_t bit = LogicCursor <= kLogicCursorLast ? 1u << LogicCursor : 0;
+  if (!ApplyLogicKey(key, bit, &pattern, &mask)) return false;
+  SetConfigU32Locked(&t.LogicPattern, pattern);
+  SetConfigU32Locked(&t.LogicMask, mask);
+  if (LogicCursor < kLogicCursorLast) LogicCursor++;
+  return true;
+}
+
+void StoreConditionSource(TriggerCondition& t, ConditionSourceChoice choice) {
+  if (choice == ConditionSourceChoice::kLogicInputs) {
+    SetConfigByteLocked(&t.Source, kSourceLogic);
+    return;
+  }
+  SetConfigByteLocked(&t.Source, kSourceAnalog);
+  SetConfigByteLocked(&t.Kind, choice == ConditionSourceChoice::kOneChannel ? kKindOneChannel : kKindCombination);
 }
 
 const char* LogicStateText(uint32_t pattern, uint32_t mask, int n) {

@@ -22,6 +22,7 @@
 namespace plat::xaml {
 class Object;
 }
+struct TriggerCondition;
 
 constexpr uint8_t kAlarmCount = 4;        // alarms A..D
 constexpr uint8_t kLogicCursorLast = 11;  // the twelfth logic input
@@ -71,5 +72,16 @@ char16_t KeyCaptionFirst(plat::xaml::Object* sender);
 // state and take it out of the mask, "X" masks it. False for any other key,
 // pattern and mask left as they were.
 bool ApplyLogicKey(char16_t key, uint32_t bit, uint32_t* pattern, uint32_t* mask);
+// A logic key pressed on the input under LogicCursor of condition t: its
+// pattern and mask stored, and the cursor on the next input (it stays on the
+// last). False for a key that is none of the logic keys: nothing stored, the
+// cursor where it was.
+bool StoreLogicKey(TriggerCondition& t, char16_t key);
+
+// The sources a condition editor offers.
+enum class ConditionSourceChoice : uint8_t { kOneChannel, kCombination, kLogicInputs };
+// Condition t set to that source: an analog source with its kind, or the
+// logic inputs (the kind kept).
+void StoreConditionSource(TriggerCondition& t, ConditionSourceChoice choice);
 // Logic input n of a pattern as its cell shows it: "X" masked, else "1" or "0".
 const char* LogicStateText(uint32_t pattern, uint32_t mask, int n);

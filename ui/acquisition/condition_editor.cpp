@@ -9,6 +9,7 @@
 #include "acquisition/trigger_condition.h"
 #include "core/channel_set.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/channels_texts.h"
@@ -32,10 +33,7 @@
 
 namespace {
 
-enum Source : uint8_t { kSourceAnalog = 0, kSourceLogic = 1 };
-enum AnalogMode : uint8_t { kOneChannel = 0, kCombination = 1, kGlitch = 2 };
 enum SourceButton : int { kSourceOneChannel = 0, kSourceCombination = 1, kSourceLogicInputs = 2, kSourceGlitch = 3 };
-constexpr uint8_t kCombineSlopes = 2;
 // One-channel panel.
 enum SingleChild : int {
   kStatusChild = 0,
@@ -185,7 +183,7 @@ void ConditionEditor::LoadShared() {
 
 void ConditionEditor::MoveExitForCombination(plat::xaml::FrameworkElement* exit) {
   const TriggerCondition& t = Trigger();
-  if (t.Source != kSourceLogic && t.Kind == kCombination) ::SetGridRow(exit, 4);
+  if (t.Source != kSourceLogic && t.Kind == kKindCombination) ::SetGridRow(exit, 4);
 }
 
 // ---- the source ----
@@ -203,7 +201,7 @@ void ConditionEditor::ShowTriggerSource() {
     return;
   }
   ShowElement(logic_.get(), 0);
-  if (t.Kind == kCombination) {
+  if (t.Kind == kKindCombination) {
     SetChildChecked(source_.get(), kSourceCombination, 1);
     HidePanels({single_.get(), glitch_.get()});
     ShowElement(combination_.get(), 1);
@@ -212,7 +210,7 @@ void ConditionEditor::ShowTriggerSource() {
       ShowSlopeTable();
     else
       ShowThresholdTable();
-  } else if (t.Kind == kGlitch) {
+  } else if (t.Kind == kKindPulsePattern) {
     // No button of the source panel stands for a glitch that the popup
     // could choose: the one shown was set elsewhere.
     for (int i = kSourceOneChannel; i <= kSourceLogicInputs; i++) SetChildChecked(source_.get(), i, 0);
@@ -231,17 +229,10 @@ void ConditionEditor::ShowTriggerSource() {
 
 HRESULT ConditionEditor::OnSourceClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  TriggerCondition& t = Trigger();
   switch (GetRadioIndexInParent(sender)) {
-    case kSourceOneChannel:
-      SetConfigByteLocked(&t.Source, kSourceAnalog);
-      SetConfigByteLocked(&t.Kind, kOneChannel);
-      break;
-    case kSourceCombination:
-      SetConfigByteLocked(&t.Source, kSourceAnalog);
-      SetConfigByteLocked(&t.Kind, kCombination);
-      break;
-    case kSourceLogicInputs: SetConfigByteLocked(&t.Source, kSourceLogic); break;
+    case kSourceOneChannel: StoreConditionSource(Trigger(), ConditionSourceChoice::kOneChannel); break;
+    case kSourceCombination: StoreConditionSource(Trigger(), ConditionSourceChoice::kCombination); break;
+    case kSourceLogicInputs: StoreConditionSource(Trigger(), ConditionSourceChoice::kLogicInputs); break;
     default: return kHrFail;
   }
   Commit();
@@ -456,15 +447,8 @@ HRESULT ConditionEditor::OnLogicButtonClick(Object* sender, RoutedEventArgs* arg
     if (traits_.arrows_commit) Commit();
     return kHrOk;
   }
-  TriggerCondition& t = Trigger();
-  uint32_t pattern = t.LogicPattern, mask = t.LogicMask;
-  if (!ApplyLogicKey(KeyCaptionFirst(sender), 1u << (LogicCursor & 31), &pattern, &mask)) return kHrFail;
-  SetConfigU32Locked(&t.LogicPattern, pattern);
-  SetConfigU32Locked(&t.LogicMask, mask);
-  if (LogicCursor < kLogicCursorLast) {
-    LogicCursor++;
-    ShowLogicCellName();
-  }
+  if (!StoreLogicKey(Trigger(), KeyCaptionFirst(sender))) return kHrFail;
+  ShowLogicCellName();
   ShowLogicCells();
   Commit();
   return kHrOk;

@@ -9,6 +9,7 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/channels_texts.h"
 #include "core/texts/common_texts.h"
@@ -29,9 +30,6 @@ constexpr int kMonthCount = 12;
 constexpr uint32_t kYearBase = 2000;
 constexpr uint32_t kMillimetresPerLengthStep = 10;
 constexpr size_t kValueTextSize = 50, kUnitTextSize = 7;
-enum : uint8_t { kModeManual = 0, kModeTrigger = 1, kModeWait = 2, kModeAutomatic = 3 };
-enum : uint8_t { kOneChannel = 0, kCombination = 1, kGlitch = 2 };
-enum : uint8_t { kCombineAny = 0, kCombineAll = 1, kCombineSlopes = 2 };
 
 // What differs between the start and the stop summaries.
 struct ConditionTexts {
@@ -236,7 +234,7 @@ void Page_Trigger::ShowConditionSummary(bool stop) {
   plat::xaml::Grid* grid = stop ? grdArret_.get() : grdStart_.get();
   Cells cells(grid, texts.limit);
   bool in_zone = true;
-  if (stop && Setup.MemoryMode == 1 && Setup.StartCondition.Mode == kModeAutomatic) {
+  if (stop && Setup.MemoryMode == 1 && Setup.StartCondition.Mode == kRunModeAutomatic) {
     ShowElement(grid, 0);
     cells.Show(kZoneWarning, false);
     return;
@@ -252,22 +250,22 @@ void Page_Trigger::ShowConditionSummary(bool stop) {
   }
   const TriggerCondition& t = r.Trigger;
   switch (r.Mode) {
-    case kModeManual: cells.Print(kTitle, "%s", GetLangText(*texts.manual)); break;
-    case kModeTrigger:
+    case kRunModeManual: cells.Print(kTitle, "%s", GetLangText(*texts.manual)); break;
+    case kRunModeTrigger:
       if (t.Source == 0) {
-        if (t.Kind == kOneChannel) {
+        if (t.Kind == kKindOneChannel) {
           in_zone = ShowOneChannel(cells, texts, t);
-        } else if (t.Kind == kCombination) {
+        } else if (t.Kind == kKindCombination) {
           if (!ShowCombination(cells, texts, t, &in_zone)) return;
-        } else if (t.Kind == kGlitch) {
+        } else if (t.Kind == kKindPulsePattern) {
           cells.Print(kTitle, "%s", GetLangText(*texts.glitch));
         }
       } else if (t.Source == 1) {
         ShowLogicPattern(cells, texts, t);
       }
       break;
-    case kModeWait: ShowWait(cells, texts, r); break;
-    case kModeAutomatic:
+    case kRunModeTime: ShowWait(cells, texts, r); break;
+    case kRunModeAutomatic:
       if (!stop)
         cells.Print(kTitle, "%s", GetLangText(TxtStartAutomatic));
       else if (Setup.MemoryMode == 0)

@@ -20,6 +20,7 @@
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/setup_rules.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_pages_texts.h"
@@ -52,8 +53,6 @@ void ResetPageTriggerState() { MinimumSamplingIndex = 0; }
 
 namespace {
 
-constexpr uint8_t kStartManual = 0, kStartAutomatic = 3;
-constexpr uint8_t kStopManual = 0, kStopWait = 2, kStopAutomatic = 3;
 constexpr int kLargestFileSize = 1000;  // in millions of samples with the maximum size
 constexpr unsigned kBlockCountExponentLimit = 32;
 constexpr size_t kTextSize = 300;
@@ -293,8 +292,8 @@ void Page_Trigger::ShowModeLayout() {
     ShowChartGroup();
     ShowSamplingLabels();
     ShowFileSamplingLabels();
-    if (Setup.StartCondition.Mode == kStartAutomatic) {
-      SetConfigByteLocked(&Setup.StartCondition.Mode, kStartManual);
+    if (Setup.StartCondition.Mode == kRunModeAutomatic) {
+      SetConfigByteLocked(&Setup.StartCondition.Mode, kRunModeManual);
       Commit();
     }
     return;
@@ -323,8 +322,8 @@ void Page_Trigger::ShowModeLayout() {
   ShowSamplingLabels();
   ShowFileSamplingLabels();
   const uint8_t stop = Setup.StopCondition.Mode;
-  if (stop == kStopManual || stop == kStopWait) {
-    SetConfigByteLocked(&Setup.StopCondition.Mode, kStopAutomatic);
+  if (stop == kRunModeManual || stop == kRunModeTime) {
+    SetConfigByteLocked(&Setup.StopCondition.Mode, kRunModeAutomatic);
     Commit();
   }
 }
@@ -437,7 +436,8 @@ void Page_Trigger::ShowAfterAcquisition() {
   if (Setup.MemoryMode == 1)
     ShowElement(suite, 1);
   else
-    ShowElement(suite, Setup.StartCondition.Mode != 0 && Setup.StopCondition.Mode != 0 ? 1 : 0);
+    ShowElement(suite,
+                Setup.StartCondition.Mode != kRunModeManual && Setup.StopCondition.Mode != kRunModeManual ? 1 : 0);
   ShowChild(suite, kSuiteSave, 0);
   ShowChild(suite, kSuiteFile, 0);
   if (Setup.MemoryMode == 1 && Setup.FileRecording == 0 &&

@@ -15,6 +15,7 @@
 #include "acquisition/clock_time.h"
 #include "acquisition/sample_periods.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/common_texts.h"
 #include "core/texts/recording_texts.h"
@@ -32,9 +33,7 @@
 
 namespace {
 
-enum StartMode : uint8_t { kManual = 0, kTrigger = 1, kWait = 2, kAutomatic = 3 };
 constexpr uint8_t kStartModeCount = 5;  // the children of grdStart: four modes and the exit key
-constexpr uint8_t kStopAutomatic = 3;
 enum PreTriggerChild : int { kInhibitBox = 0, kPreTriggerKey = 1 };
 constexpr int kDateWarningText = 1;
 // The memory pre-trigger is kept within the range the setup check accepts.
@@ -60,7 +59,7 @@ const ConditionPopupTraits kStartTraits = {
 };
 
 bool PreTriggerOffered() {
-  return (Setup.MemoryMode == 1 && Setup.StopCondition.Mode == kStopAutomatic) || Setup.FileRecording == 1;
+  return (Setup.MemoryMode == 1 && Setup.StopCondition.Mode == kRunModeAutomatic) || Setup.FileRecording == 1;
 }
 
 // The stored date and time strictly before the instrument clock, the one the
@@ -201,13 +200,13 @@ void Wnd_Start::AttachHandlers() {
 
 HRESULT Wnd_Start::OnLayoutLoaded(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  SetChildText(mode_.get(), kManual, GetLangTextItem(TxtStartModeNames, 0));
-  SetChildText(mode_.get(), kTrigger, GetLangText(TxtRecordTrigger));
-  SetChildText(mode_.get(), kWait, GetLangTextItem(TxtStopWaitNames, 1));
-  SetChildText(mode_.get(), kAutomatic, GetLangTextItem(TxtStartModeNames, 3));
+  SetChildText(mode_.get(), kRunModeManual, GetLangTextItem(TxtStartModeNames, 0));
+  SetChildText(mode_.get(), kRunModeTrigger, GetLangText(TxtRecordTrigger));
+  SetChildText(mode_.get(), kRunModeTime, GetLangTextItem(TxtStopWaitNames, 1));
+  SetChildText(mode_.get(), kRunModeAutomatic, GetLangTextItem(TxtStartModeNames, 3));
   SetChildText(pre_trigger_.get(), kInhibitBox, GetLangText(TxtInhibitTrigger));
   LoadShared();
-  ShowElementPtr(modes_[kAutomatic].get(), Setup.MemoryMode == 1 ? 1 : 0);
+  ShowElementPtr(modes_[kRunModeAutomatic].get(), Setup.MemoryMode == 1 ? 1 : 0);
   ShowStartMode();
   ArrangeDateFields(date_.get(), Setup.DateFormat);
   MoveExitForCombination(exit_.get());
@@ -216,17 +215,17 @@ HRESULT Wnd_Start::OnLayoutLoaded(Object* sender, RoutedEventArgs* args) {
 
 void Wnd_Start::ShowStartMode() {
   RunCondition& c = Condition();
-  if (c.Mode >= kStartModeCount) SetConfigByteLocked(&c.Mode, kManual);
+  if (c.Mode >= kStartModeCount) SetConfigByteLocked(&c.Mode, kRunModeManual);
   SetChildChecked(mode_.get(), c.Mode, 1);
-  const uint8_t pre_trigger = c.Mode != kAutomatic && PreTriggerOffered() ? 1 : 0;
+  const uint8_t pre_trigger = c.Mode != kRunModeAutomatic && PreTriggerOffered() ? 1 : 0;
   ShowElement(pre_trigger_.get(), pre_trigger);
   switch (c.Mode) {
-    case kTrigger:
+    case kRunModeTrigger:
       ShowElement(source_.get(), 1);
       HidePanels({wait_kind_.get(), wait_values_.get()});
       ShowTriggerSource();
       break;
-    case kWait:
+    case kRunModeTime:
       HidePanels({source_.get(), single_.get(), combination_.get(), glitch_.get(), logic_.get()});
       ShowElement(wait_kind_.get(), 1);
       ShowElement(wait_values_.get(), 1);
@@ -254,7 +253,7 @@ void Wnd_Start::ShowPreTrigger() {
     std::snprintf(text, sizeof text, "%s %u k%s (%s) ", GetLangText(TxtPreTriggerWord), unsigned(Setup.FilePreTrigger),
                   GetLangText(TxtSamplesWord), duration);
   } else {
-    ShowChild(pre_trigger_.get(), kInhibitBox, Setup.StopCondition.Mode == kStopAutomatic ? 1 : 0);
+    ShowChild(pre_trigger_.get(), kInhibitBox, Setup.StopCondition.Mode == kRunModeAutomatic ? 1 : 0);
     SetChildChecked(pre_trigger_.get(), kInhibitBox, Setup.FillPreTriggerFirst == 1 ? 1 : 0);
     std::snprintf(text, sizeof text, "%s %d %%", GetLangText(TxtPreTriggerWord), int(Setup.PreTriggerSetting));
   }

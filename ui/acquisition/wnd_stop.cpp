@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/channels_texts.h"
 #include "core/texts/common_texts.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-enum StopMode : uint8_t { kManual = 0, kTrigger = 1, kWait = 2, kLengthOrAutomatic = 3 };
 constexpr uint8_t kStopModeCount = 4;  // the children of grdStop
 enum PaperChild : int { kLengthText = 0, kShorter = 1, kLonger = 2 };
 constexpr uint8_t kLengthFirst = 1, kLengthLast = 50;
@@ -161,9 +161,9 @@ HRESULT Wnd_Stop::OnLayoutLoaded(Object* sender, RoutedEventArgs* args) {
   for (uint8_t m = 0; m < kStopModeCount; m++) SetChildText(mode_.get(), m, GetLangTextItem(TxtStartModeNames, m));
   LoadShared();
   const uint8_t chart = ChartRecording() ? 1 : 0;
-  ShowElementPtr(modes_[kManual].get(), chart);
-  ShowElementPtr(modes_[kWait].get(), chart);
-  SetChildText(mode_.get(), kLengthOrAutomatic,
+  ShowElementPtr(modes_[kRunModeManual].get(), chart);
+  ShowElementPtr(modes_[kRunModeTime].get(), chart);
+  SetChildText(mode_.get(), kRunModeAutomatic,
                chart ? GetLangText(TxtPaperLengthMode) : GetLangTextItem(TxtStartModeNames, 3));
   ArrangeDateFields(date_.get(), Setup.DateFormat);
   ShowStopMode();
@@ -174,17 +174,17 @@ HRESULT Wnd_Stop::OnLayoutLoaded(Object* sender, RoutedEventArgs* args) {
 void Wnd_Stop::ShowStopMode() {
   RunCondition& c = Condition();
   if (c.Mode >= kStopModeCount) {
-    SetConfigByteLocked(&c.Mode, kManual);
+    SetConfigByteLocked(&c.Mode, kRunModeManual);
     Commit();
   }
   SetChildChecked(mode_.get(), c.Mode, 1);
   switch (c.Mode) {
-    case kTrigger:
+    case kRunModeTrigger:
       ShowElement(source_.get(), 1);
       HidePanels({wait_kind_.get(), wait_values_.get(), paper_.get()});
       ShowTriggerSource();
       break;
-    case kWait:
+    case kRunModeTime:
       HidePanels({source_.get(), single_.get(), combination_.get(), logic_.get(), glitch_.get(), paper_.get()});
       ShowElement(wait_kind_.get(), 1);
       ShowElement(wait_values_.get(), 1);
@@ -193,7 +193,7 @@ void Wnd_Stop::ShowStopMode() {
     default:
       HidePanels({source_.get(), single_.get(), combination_.get(), logic_.get(), glitch_.get(), wait_kind_.get(),
                   wait_values_.get(), paper_.get()});
-      if (c.Mode == kLengthOrAutomatic && ChartRecording()) {
+      if (c.Mode == kRunModeAutomatic && ChartRecording()) {
         ShowElement(paper_.get(), 1);
         ShowPaperLength();
       }

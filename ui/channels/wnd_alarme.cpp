@@ -33,6 +33,7 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "core/texts/channels_texts.h"
 #include "core/texts/recording_texts.h"
@@ -61,8 +62,6 @@ int32_t AlarmTableTab = 0;
 
 namespace {
 
-enum AlarmMode : uint8_t { kModeNone = 0, kModeCondition = 1, kModeRunTrigger = 2, kModePaperError = 3 };
-enum Source : uint8_t { kSourceAnalog = 0, kSourceLogic = 1 };
 enum SourceOption : int { kOptionOneChannel = 0, kOptionCombination = 1, kOptionLogic = 2 };
 // grdAlarmeSeuil
 enum SingleChild : int {
@@ -270,9 +269,9 @@ HRESULT Wnd_Alarme::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   SetCaptions();
   const uint8_t memory = Setup.MemoryMode;
   if (memory == 0)
-    ShowRadioButton(rbtgrdAlarmeType_[kModePaperError].get(), 1);
+    ShowRadioButton(rbtgrdAlarmeType_[kAlarmModePaper].get(), 1);
   else if (memory == 1)
-    ShowRadioButton(rbtgrdAlarmeType_[kModePaperError].get(), 0);
+    ShowRadioButton(rbtgrdAlarmeType_[kAlarmModePaper].get(), 0);
   AlarmTableTab = 0;
   RefreshAlarmMode();
   return kHrOk;
@@ -285,10 +284,10 @@ void Wnd_Alarme::SetCaptions() {
     const LangText& text;
   };
   const Caption captions[] = {
-      {grdAlarmeType_.get(), kModeNone, TxtNoAlarm},
-      {grdAlarmeType_.get(), kModeCondition, TxtAlarmOnCondition},
-      {grdAlarmeType_.get(), kModeRunTrigger, TxtAlarmOnRunTrigger},
-      {grdAlarmeType_.get(), kModePaperError, TxtPaperError},
+      {grdAlarmeType_.get(), kAlarmModeNone, TxtNoAlarm},
+      {grdAlarmeType_.get(), kAlarmModeCondition, TxtAlarmOnCondition},
+      {grdAlarmeType_.get(), kAlarmModeRecord, TxtAlarmOnRunTrigger},
+      {grdAlarmeType_.get(), kAlarmModePaper, TxtPaperError},
       {grdAlarmeVoie_.get(), kOptionOneChannel, TxtAnalogChannel},
       {grdAlarmeVoie_.get(), kOptionCombination, TxtAnalogCombination},
       {grdAlarmeVoie_.get(), kOptionLogic, TxtLogicInputs},
@@ -311,12 +310,12 @@ void Wnd_Alarme::SetCaptions() {
 
 void Wnd_Alarme::RefreshAlarmMode() {
   uint8_t& mode = ModeByte();
-  if (mode > kModePaperError) {
-    SetConfigByteLocked(&mode, kModeNone);
+  if (mode > kAlarmModePaper) {
+    SetConfigByteLocked(&mode, kAlarmModeNone);
     Commit();
   }
   SetChildChecked(grdAlarmeType_.get(), mode, 1);
-  if (mode == kModeCondition) {
+  if (mode == kAlarmModeCondition) {
     ShowElement(grdAlarmeVoie_.get(), 1);
     RefreshChannelKind();
     return;
@@ -362,7 +361,7 @@ void Wnd_Alarme::RefreshChannelKind() {
 HRESULT Wnd_Alarme::OnAlarmModeClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const int i = GetRadioIndexInParent(sender);
-  if (i < kModeNone || i > kModePaperError) return kHrFail;
+  if (i < kAlarmModeNone || i > kAlarmModePaper) return kHrFail;
   SetConfigByteLocked(&ModeByte(), i);
   RefreshAlarmMode();
   Commit();
@@ -371,17 +370,10 @@ HRESULT Wnd_Alarme::OnAlarmModeClick(Object* sender, RoutedEventArgs* args) {
 
 HRESULT Wnd_Alarme::OnChannelKindClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  TriggerCondition& c = Record();
   switch (GetRadioIndexInParent(sender)) {
-    case kOptionOneChannel:
-      SetConfigByteLocked(&c.Source, kSourceAnalog);
-      SetConfigByteLocked(&c.Kind, 0);
-      break;
-    case kOptionCombination:
-      SetConfigByteLocked(&c.Source, kSourceAnalog);
-      SetConfigByteLocked(&c.Kind, 1);
-      break;
-    case kOptionLogic: SetConfigByteLocked(&c.Source, kSourceLogic); break;
+    case kOptionOneChannel: StoreConditionSource(Record(), ConditionSourceChoice::kOneChannel); break;
+    case kOptionCombination: StoreConditionSource(Record(), ConditionSourceChoice::kCombination); break;
+    case kOptionLogic: StoreConditionSource(Record(), ConditionSourceChoice::kLogicInputs); break;
     default: return kHrFail;
   }
   RefreshChannelKind();
@@ -545,16 +537,8 @@ HRESULT Wnd_Alarme::OnLogicButtonClick(Object* sender, RoutedEventArgs* args) {
     RefreshLogicPattern();
     return kHrOk;
   }
-  TriggerCondition& c = Record();
-  uint32_t pattern = c.LogicPattern, mask = c.LogicMask;
-  // Any other key stores the pattern as it was and moves on.
-  ApplyLogicKey(KeyCaptionFirst(sender), LogicCursor < 32 ? 1u << LogicCursor : 0, &pattern, &mask);
-  SetConfigU32Locked(&c.LogicPattern, pattern);
-  SetConfigU32Locked(&c.LogicMask, mask);
-  if (LogicCursor < kLogicCursorLast) {
-    LogicCursor++;
-    RefreshLogicCursorName();
-  }
+  if (!StoreLogicKey(Record(), KeyCaptionFirst(sender))) return kHrFail;
+  RefreshLogicCursorName();
   RefreshLogicPattern();
   Commit();
   return kHrOk;

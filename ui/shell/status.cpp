@@ -24,6 +24,7 @@
 #include "core/prefs_block.h"
 #include "core/service_files.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_texts.h"
 #include "core/texts/recording_texts.h"
@@ -484,7 +485,7 @@ void Status::UpdateAlarmIndicators() {
   }
   for (int a = 0; a < AlarmCount; a++) {
     const int light = 2 * a + 1;
-    if (Setup.AlarmMode[a] == 0) {
+    if (Setup.AlarmMode[a] == kAlarmModeNone) {
       SetChildOpacity(grdAlarmeStatus_.get(), light, kAlarmOffOpacity);
       continue;
     }

@@ -20,6 +20,7 @@
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/value_format.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/button.h"
@@ -490,7 +491,7 @@ void Wnd_Num::ShowPreTriggerPreview() {
   if (Setup.FileRecording == 0) {
     // A percentage of the samples one block of the memory holds per channel.
     const uint64_t per_channel = uint64_t(FpgaMemorySize) / ((uint64_t(1) << (Setup.MemoryBlockMode & 7)) * n * 1000);
-    if (Setup.StartCondition.Mode == 3 || Setup.MemorySpeedExt != 0) return;
+    if (Setup.StartCondition.Mode == kRunModeAutomatic || Setup.MemorySpeedExt != 0) return;
     FormatDuration(std::fabs(X.value) * double(per_channel) * period / 100.0, text, 100);
   } else {
     FormatDuration(X.value * period, text, 100);  // thousands of samples

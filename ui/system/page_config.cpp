@@ -32,6 +32,7 @@
 #include "core/main_window.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
+#include "core/setup_modes.h"
 #include "core/startup.h"
 #include "core/texts/acquisition_pages_texts.h"
 #include "core/texts/channels_texts.h"
@@ -104,7 +105,6 @@ constexpr size_t kThresholdUnitSize = 7 + 1;
 constexpr int kLogicInputs = 12;
 constexpr int kCombinationEntries = 4;
 constexpr int kConditionChannels = 244;  // channels 0..243 take part in alarm conditions
-constexpr uint8_t kAlarmModeNone = 0, kAlarmModeCondition = 1, kAlarmModeRecord = 2, kAlarmModePaper = 3;
 
 constexpr uint32_t kWifiConnectedState = 1;
 constexpr size_t kWifiNameBuffer = 33;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 #include "analysis/network_defaults.h"
@@ -67,6 +69,42 @@ void CarryChannels(const Old& old, const CarriedField (&fields)[N], int count, u
     for (const CarriedField& f : fields)
       old.Bytes(SetupAt(f.destination + j * f.size), f.old_offset + static_cast<uint32_t>(c) * f.old_stride,
                 static_cast<uint32_t>(f.size));
+  }
+}
+
+// A setting carried over from an old image: the block's field (size bytes)
+// gets the little-endian value of old_width bytes at old_offset, plus add. A
+// whole number widens; any other field keeps its old width.
+struct CarriedValue {
+  size_t destination;
+  size_t size;
+  uint32_t old_offset;
+  uint8_t old_width;
+  uint8_t add;
+};
+template <typename Field>
+consteval size_t CarriedSize(size_t old_width) {
+  if (sizeof(Field) < old_width) throw "an old value wider than its field";
+  if (!std::is_integral_v<Field> && sizeof(Field) != old_width) throw "only a whole number widens";
+  return sizeof(Field);
+}
+#define QAR_CARRIED_VALUE(field, old_offset, old_width, add)                                                  \
+  CarriedValue {                                                                                              \
+    offsetof(SetupBlock, field),                                                                              \
+        CarriedSize<std::remove_cvref_t<decltype(std::declval<SetupBlock&>().field)>>(old_width), old_offset, \
+        old_width, add                                                                                        \
+  }
+#define QAR_VALUE(field, old_offset, old_width) QAR_CARRIED_VALUE(field, old_offset, old_width, 0)
+// A period index of the old layouts: one byte counting from index 10.
+#define QAR_INDEX(field, old_offset) QAR_CARRIED_VALUE(field, old_offset, 1, 10)
+
+void CarryValues(const Old& old, std::initializer_list<CarriedValue> values) {
+  for (const CarriedValue& v : values) {
+    uint32_t x = 0;
+    for (uint32_t b = v.old_width; b-- > 0;) x = x << 8 | old.U8(v.old_offset + b);
+    x += v.add;
+    uint8_t* const to = SetupAt(v.destination);
+    for (size_t b = 0; b < v.size; ++b) to[b] = static_cast<uint8_t>(x >> (8 * b));
   }
 }
 
@@ -254,11 +292,8 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
   if (version < 14 || version > 19) return 0;
   const bool rgb555 = old.U8(5498) == 'H';
 
-  S.GoNoGoMode = old.U8(2);
-  S.SaveOnRunKey = old.U8(3);
-  S.MemoryMode = old.U8(4);
-  S.FileRecording = old.U8(5);
-  S.PeakDetectOn = old.U8(7);
+  CarryValues(old, {QAR_VALUE(GoNoGoMode, 2, 1), QAR_VALUE(SaveOnRunKey, 3, 1), QAR_VALUE(MemoryMode, 4, 1),
+                    QAR_VALUE(FileRecording, 5, 1), QAR_VALUE(PeakDetectOn, 7, 1)});
   S.ValidChannels = Set6900(old, 8);
   S.SavedChannelSelections[0] = Set6900(old, 16);
   for (ChannelSelection* sel : {&S.ValidChannels, &S.SavedChannelSelections[0]}) {
@@ -321,54 +356,33 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
   stop.Mode = old.U8(3715);
   Trigger6900(&start.Trigger, old, 3716);
   Trigger6900(&stop.Trigger, old, 3772);
-  start.Hour = old.U8(3764);
-  start.Minute = old.U8(3765);
-  start.Second = old.U8(3766);
-  start.Month = old.U8(3768);
-  start.Day = old.U8(3769);
-  start.Year = old.U8(3770);
-  stop.Hour = old.U8(3820);
-  stop.Minute = old.U8(3821);
-  stop.Second = old.U8(3822);
-  stop.Month = old.U8(3824);
-  stop.Day = old.U8(3825);
-  stop.Year = old.U8(3826);
-  start.TimeKind = old.U8(3828);
-  stop.TimeKind = old.U8(3829);
-  stop.LengthCount = old.U8(3830);
-  start.ConditionSamplingIndex = old.U8(3831) + 10;
-  S.RearmMode = old.U8(3832);
-  S.SaveMemoryOn = old.U8(3833);
-  S.FileLengthUnit = old.U8(3835);
-  S.FileLengthMode = old.U8(3836);
-  S.SaveToFileOn = old.U8(3837);
+  CarryValues(old,
+              {QAR_VALUE(StartCondition.Hour, 3764, 1), QAR_VALUE(StartCondition.Minute, 3765, 1),
+               QAR_VALUE(StartCondition.Second, 3766, 1), QAR_VALUE(StartCondition.Month, 3768, 1),
+               QAR_VALUE(StartCondition.Day, 3769, 1), QAR_VALUE(StartCondition.Year, 3770, 1),
+               QAR_VALUE(StopCondition.Hour, 3820, 1), QAR_VALUE(StopCondition.Minute, 3821, 1),
+               QAR_VALUE(StopCondition.Second, 3822, 1), QAR_VALUE(StopCondition.Month, 3824, 1),
+               QAR_VALUE(StopCondition.Day, 3825, 1), QAR_VALUE(StopCondition.Year, 3826, 1),
+               QAR_VALUE(StartCondition.TimeKind, 3828, 1), QAR_VALUE(StopCondition.TimeKind, 3829, 1),
+               QAR_VALUE(StopCondition.LengthCount, 3830, 1), QAR_INDEX(StartCondition.ConditionSamplingIndex, 3831)});
+  CarryValues(old, {QAR_VALUE(RearmMode, 3832, 1), QAR_VALUE(SaveMemoryOn, 3833, 1), QAR_VALUE(FileLengthUnit, 3835, 1),
+                    QAR_VALUE(FileLengthMode, 3836, 1), QAR_VALUE(SaveToFileOn, 3837, 1)});
   S.FileLength = old.U16(3838);
-  S.DirectPlotOn = old.U8(3840);
-  S.BaseSpeed = old.U8(3841);
-  S.PaperSpeedIndex = old.U8(3842);
-  S.ExternalSpeedOn = old.U8(3843);
-  S.MemorySpeedExt = old.U8(3844);
-  S.TextSpeedIndex = old.U8(3845) + 10;
-  S.MemorySamplingIndex = old.U8(3846) + 10;
+  CarryValues(old,
+              {QAR_VALUE(DirectPlotOn, 3840, 1), QAR_VALUE(BaseSpeed, 3841, 1), QAR_VALUE(PaperSpeedIndex, 3842, 1),
+               QAR_VALUE(ExternalSpeedOn, 3843, 1), QAR_VALUE(MemorySpeedExt, 3844, 1), QAR_INDEX(TextSpeedIndex, 3845),
+               QAR_INDEX(MemorySamplingIndex, 3846)});
   RunBytes(old, 3847);
   Grid6900(&S.GridLayout, old, 3859);
 
-  S.PaperOption49DF = old.U8(3987);
-  S.PaperSpacingMm = old.U8(3988);
-  S.BinaryReadOption = old.U8(3989);
-  S.BinaryReadOption2 = old.U8(3990);
-  S.ChartBoundaryOn = old.U8(3991);
-  S.ChartDateOn = old.U8(3992);
-  S.BinaryReadType = old.U8(3993);
-  S.ScreenSpeedIndex = old.U8(3994) + 10u;
-  S.GraphType = old.U8(3995);
-  S.SetupByte49EC = old.U8(3996);
-  S.ParameterTablesShown = old.U8(3997);
-  S.ScaleLabelsShown = old.U8(3998);
-  S.DisplayTriggerChannel = old.U8(4000);
-  S.DisplayTriggerLevel = old.I8(4001);
-  S.DisplayTriggerEdge = old.U8(4002);
-  S.DisplayTriggerPosition = old.U8(4003);
+  CarryValues(old,
+              {QAR_VALUE(PaperOption49DF, 3987, 1), QAR_VALUE(PaperSpacingMm, 3988, 1),
+               QAR_VALUE(BinaryReadOption, 3989, 1), QAR_VALUE(BinaryReadOption2, 3990, 1),
+               QAR_VALUE(ChartBoundaryOn, 3991, 1), QAR_VALUE(ChartDateOn, 3992, 1), QAR_VALUE(BinaryReadType, 3993, 1),
+               QAR_INDEX(ScreenSpeedIndex, 3994), QAR_VALUE(GraphType, 3995, 1), QAR_VALUE(SetupByte49EC, 3996, 1),
+               QAR_VALUE(ParameterTablesShown, 3997, 1), QAR_VALUE(ScaleLabelsShown, 3998, 1),
+               QAR_VALUE(DisplayTriggerChannel, 4000, 1), QAR_VALUE(DisplayTriggerLevel, 4001, 1),
+               QAR_VALUE(DisplayTriggerEdge, 4002, 1), QAR_VALUE(DisplayTriggerPosition, 4003, 1)});
   S.LogicTraceHeight = static_cast<uint16_t>(old.U8(4006) * 40);
   S.LogicGridOn = old.U8(4007);
   S.MeasurementCount = old.U8(4008);
@@ -387,20 +401,13 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
   S.GridColour = ConvertOldColour(old.U16(4268), rgb555);
   S.CursorColour = ConvertOldColour(old.U16(4272), rgb555);
   S.ChartColour4E7C = ConvertOldColour(old.U16(4276), rgb555);
-  S.TimeAxisMode = old.U8(4280);
-  S.SetupByte4E81 = old.U8(4281);
-  S.DateFormat = old.U8(4282);
-  S.FileNameMode = old.U8(4283);
-  S.RecordingVolume = old.U8(4284);
+  CarryValues(old, {QAR_VALUE(TimeAxisMode, 4280, 1), QAR_VALUE(SetupByte4E81, 4281, 1), QAR_VALUE(DateFormat, 4282, 1),
+                    QAR_VALUE(FileNameMode, 4283, 1), QAR_VALUE(RecordingVolume, 4284, 1)});
   old.Bytes(S.RecordFolder, 4411, 256);
-  S.NetworkAnalysisMode = old.U8(4667);
-  S.SetupByte4E87 = old.U8(4942);
-  S.PeriodIndex4E88 = old.U8(4943) + 10u;
-  S.PulsesPerMmTenths = old.U16(4944);
-  S.FillPreTriggerFirst = old.U8(4946);
-  S.SetupByte4E8F = old.U8(4947);
-  S.BenchMode = old.U8(4948);
-  S.RunDisplayMode = old.U8(4949);
+  CarryValues(old, {QAR_VALUE(NetworkAnalysisMode, 4667, 1), QAR_VALUE(SetupByte4E87, 4942, 1),
+                    QAR_INDEX(PeriodIndex4E88, 4943), QAR_VALUE(PulsesPerMmTenths, 4944, 2),
+                    QAR_VALUE(FillPreTriggerFirst, 4946, 1), QAR_VALUE(SetupByte4E8F, 4947, 1),
+                    QAR_VALUE(BenchMode, 4948, 1), QAR_VALUE(RunDisplayMode, 4949, 1)});
   S.FilePreTrigger = version == 19 ? old.U32(6792) : old.U16(4956);
   S.SetupWord4E98 = old.U16(4958) * 10u;
   S.ChannelSelection4E9C = Set6900(old, 4976);
@@ -417,14 +424,10 @@ uint32_t ConvertSetup6900(const uint8_t* image) {
   S.RingSaveOn = old.U8(6537);
   old.Bytes(S.RingFileStem, 6538, 14);
   old.Bytes(QAR_SETUP_AT(RecordFileStem), 6552, 14);  // with RecordFileStemLength
-  S.HarmonicsExportOn = old.U8(6566);
-  S.SetupByte4F6F = old.U8(6567);
-  S.SetupByte4F70 = old.U8(6640);
-  S.SetupByte4F71 = old.U8(6646);
-  S.RunDisplayModeB = old.U8(6647);
-  S.SetupByte4F42 = old.U8(6660);
-  S.SetupByte4E91 = old.U8(6661);
-  S.SetupBytes5972[0] = old.U8(6662);
+  CarryValues(
+      old, {QAR_VALUE(HarmonicsExportOn, 6566, 1), QAR_VALUE(SetupByte4F6F, 6567, 1), QAR_VALUE(SetupByte4F70, 6640, 1),
+            QAR_VALUE(SetupByte4F71, 6646, 1), QAR_VALUE(RunDisplayModeB, 6647, 1), QAR_VALUE(SetupByte4F42, 6660, 1),
+            QAR_VALUE(SetupByte4E91, 6661, 1), QAR_VALUE(SetupBytes5972[0], 6662, 1)});
   return 1;
 }
 
@@ -432,13 +435,9 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   const Old old(image);
   if (old.I16(0) != 33) return 0;
 
-  S.GoNoGoMode = old.U8(66);
-  S.SaveOnRunKey = old.U8(67);
-  S.MemoryMode = old.U8(68);
-  S.FileRecording = old.U8(69);
-  S.PeakDetectOn = old.U8(70);
-  S.LegacyBytes48[0] = old.U8(71);
-  S.LegacyBytes48[1] = old.U8(72);
+  CarryValues(old, {QAR_VALUE(GoNoGoMode, 66, 1), QAR_VALUE(SaveOnRunKey, 67, 1), QAR_VALUE(MemoryMode, 68, 1),
+                    QAR_VALUE(FileRecording, 69, 1), QAR_VALUE(PeakDetectOn, 70, 1), QAR_VALUE(LegacyBytes48[0], 71, 1),
+                    QAR_VALUE(LegacyBytes48[1], 72, 1)});
   S.ValidChannels = Set74600(old, 76);
   for (int s = 0; s < 4; ++s) S.SavedChannelSelections[s] = Set74600(old, 96 + 20 * s);
 
@@ -480,91 +479,59 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
     cond->ConditionSamplingIndex = static_cast<int32_t>(old.U32(o + 4));
     Trigger74600(&cond->Trigger, old, o + 8);
   }
-  S.RearmMode = old.U8(10192);
-  S.SaveMemoryOn = old.U8(10193);
-  S.SetupByte46C2 = old.U8(10450);
-  S.PeriodicOn = old.U8(10451);
+  CarryValues(old, {QAR_VALUE(RearmMode, 10192, 1), QAR_VALUE(SaveMemoryOn, 10193, 1),
+                    QAR_VALUE(SetupByte46C2, 10450, 1), QAR_VALUE(PeriodicOn, 10451, 1)});
   old.Bytes(QAR_SETUP_AT(SetupByte46C4), 10452, 8);  // +0x46c4 .. +0x46cb
-  S.FileLength = old.F32(10460);
-  S.SaveToFileOn = old.U8(10467);
-  S.FileLengthUnit = old.U8(10468);
-  S.FileLengthMode = old.U8(10469);
-  S.DirectPlotOn = old.U8(10472);
-  S.BaseSpeed = old.U32(10476);
-  S.PaperSpeedIndex = old.U32(10480);
-  S.ExternalSpeedOn = old.U8(10484);
-  S.MemorySpeedExt = old.U8(10485);
-  S.TextSpeedIndex = static_cast<int32_t>(old.U32(10488));
-  S.MemorySamplingIndex = static_cast<int32_t>(old.U32(10492));
-  S.SetupWord46EC = old.U32(10496);
+  CarryValues(old,
+              {QAR_VALUE(FileLength, 10460, 4), QAR_VALUE(SaveToFileOn, 10467, 1), QAR_VALUE(FileLengthUnit, 10468, 1),
+               QAR_VALUE(FileLengthMode, 10469, 1), QAR_VALUE(DirectPlotOn, 10472, 1), QAR_VALUE(BaseSpeed, 10476, 4),
+               QAR_VALUE(PaperSpeedIndex, 10480, 4), QAR_VALUE(ExternalSpeedOn, 10484, 1),
+               QAR_VALUE(MemorySpeedExt, 10485, 1), QAR_VALUE(TextSpeedIndex, 10488, 4),
+               QAR_VALUE(MemorySamplingIndex, 10492, 4), QAR_VALUE(SetupWord46EC, 10496, 4)});
   RunBytes(old, 10500);
   Grid74600(&S.GridLayout, old, 10512);
   old.Bytes(S.PaperOptions49DC, 11282, 3);
-  S.PaperOption49DF = old.U8(11285);
-  S.PaperSpacingMm = old.U8(11286);
-  S.BinaryReadOption = old.U8(11287);
-  S.BinaryReadOption2 = old.U8(11288);
-  S.ChartBoundaryOn = old.U8(11289);
-  S.ChartDateOn = old.U8(11290);
-  S.BinaryReadType = old.U8(11291);
-  S.ScreenSpeedIndex = old.U32(11292);
-  S.SetupByte49EC = old.U8(11296);
-  S.ParameterTablesShown = old.U8(11297);
-  S.ScaleLabelsShown = old.U8(11298);
-  S.RunDisplayMode = old.U8(11299);
-  S.RunDisplayModeB = old.U8(11300);
-  S.SetupByte49F1 = old.U8(11301);
-  S.DisplayTriggerChannel = old.U8(11302);
-  S.DisplayTriggerLevel = old.I8(11303);
-  S.DisplayTriggerEdge = old.U8(11304);
-  S.DisplayTriggerPosition = old.U8(11305);
-  S.LogicTraceHeight = old.U16(11306);
-  S.LogicGridOn = old.U8(11308);
-  S.MemoryTriggerMode = old.U8(11309);
+  CarryValues(old, {QAR_VALUE(PaperOption49DF, 11285, 1),       QAR_VALUE(PaperSpacingMm, 11286, 1),
+                    QAR_VALUE(BinaryReadOption, 11287, 1),      QAR_VALUE(BinaryReadOption2, 11288, 1),
+                    QAR_VALUE(ChartBoundaryOn, 11289, 1),       QAR_VALUE(ChartDateOn, 11290, 1),
+                    QAR_VALUE(BinaryReadType, 11291, 1),        QAR_VALUE(ScreenSpeedIndex, 11292, 4),
+                    QAR_VALUE(SetupByte49EC, 11296, 1),         QAR_VALUE(ParameterTablesShown, 11297, 1),
+                    QAR_VALUE(ScaleLabelsShown, 11298, 1),      QAR_VALUE(RunDisplayMode, 11299, 1),
+                    QAR_VALUE(RunDisplayModeB, 11300, 1),       QAR_VALUE(SetupByte49F1, 11301, 1),
+                    QAR_VALUE(DisplayTriggerChannel, 11302, 1), QAR_VALUE(DisplayTriggerLevel, 11303, 1),
+                    QAR_VALUE(DisplayTriggerEdge, 11304, 1),    QAR_VALUE(DisplayTriggerPosition, 11305, 1),
+                    QAR_VALUE(LogicTraceHeight, 11306, 2),      QAR_VALUE(LogicGridOn, 11308, 1),
+                    QAR_VALUE(MemoryTriggerMode, 11309, 1)});
   Trigger74600(&S.MemoryTriggerCondition, old, 11312);
   for (int a = 0; a < 4; ++a) {
     S.AlarmMode[a] = old.U8(11408 + a);
     S.AlarmBytes4E64[a] = old.U8(11992 + a);
     Trigger74600(&S.AlarmConditions[a], old, 11416 + 96 * a);
   }
-  S.BackgroundColour = old.U32(12000);
-  S.GridColour = old.U32(12004);
-  S.CursorColour = old.U32(12008);
-  S.ChartColour4E7C = old.U32(12012);
-  S.TimeAxisMode = old.U8(12016);
-  S.SetupByte4E81 = old.U8(12017);
-  S.DateFormat = old.U8(12018);
-  S.FileNameMode = old.U8(12019);
-  S.RecordingVolume = old.U8(12020);
+  CarryValues(
+      old, {QAR_VALUE(BackgroundColour, 12000, 4), QAR_VALUE(GridColour, 12004, 4), QAR_VALUE(CursorColour, 12008, 4),
+            QAR_VALUE(ChartColour4E7C, 12012, 4), QAR_VALUE(TimeAxisMode, 12016, 1), QAR_VALUE(SetupByte4E81, 12017, 1),
+            QAR_VALUE(DateFormat, 12018, 1), QAR_VALUE(FileNameMode, 12019, 1), QAR_VALUE(RecordingVolume, 12020, 1)});
   old.Bytes(S.RecordFolder, 12021, 256);
   S.ScreenshotFormat = old.U8(12277);
   old.Bytes(S.PictureFolder, 12278, 256);
-  S.SetupByte4E86 = old.U8(12534);
-  S.SetupByte4E87 = old.U8(12551);
-  S.PeriodIndex4E88 = old.U32(12552);
-  S.PulsesPerMmTenths = old.U16(12556);
-  S.FillPreTriggerFirst = old.U8(12558);
-  S.SetupByte4E8F = old.U8(12559);
-  S.BenchMode = old.U8(12560);
-  S.SetupByte4E91 = old.U8(12561);
-  S.FilePreTrigger = old.U32(12564);
-  S.SetupWord4E98 = old.U32(12568);
+  CarryValues(old, {QAR_VALUE(SetupByte4E86, 12534, 1), QAR_VALUE(SetupByte4E87, 12551, 1),
+                    QAR_VALUE(PeriodIndex4E88, 12552, 4), QAR_VALUE(PulsesPerMmTenths, 12556, 2),
+                    QAR_VALUE(FillPreTriggerFirst, 12558, 1), QAR_VALUE(SetupByte4E8F, 12559, 1),
+                    QAR_VALUE(BenchMode, 12560, 1), QAR_VALUE(SetupByte4E91, 12561, 1),
+                    QAR_VALUE(FilePreTrigger, 12564, 4), QAR_VALUE(SetupWord4E98, 12568, 4)});
   S.ChannelSelection4E9C = Set74600(old, 12572);
   for (int n = 0; n < 32; ++n) {
     S.LogicColours[n] = old.U32(12592 + 4 * n);
     old.Bytes(S.LogicChannelNames[n], 12720 + 21 * n, 20);
   }
-  S.SetupByte4F40 = old.U8(13392);
-  S.SetupByte4F41 = old.U8(13393);
-  S.SetupByte4F42 = old.U8(13394);
+  CarryValues(old, {QAR_VALUE(SetupByte4F40, 13392, 1), QAR_VALUE(SetupByte4F41, 13393, 1),
+                    QAR_VALUE(SetupByte4F42, 13394, 1)});
   S.RingChannels = Set74600(old, 13396);
-  S.RingPeriodIndex = old.U32(13416);
-  S.RingSaveOn = old.U8(13420);
-  S.SetupByte4F6D = old.U8(13421);
-  S.HarmonicsExportOn = old.U8(13449);
-  S.SetupByte4F6F = old.U8(13450);
-  S.SetupByte4F70 = old.U8(13451);
-  S.SetupByte4F71 = old.U8(13452);
+  CarryValues(
+      old, {QAR_VALUE(RingPeriodIndex, 13416, 4), QAR_VALUE(RingSaveOn, 13420, 1), QAR_VALUE(SetupByte4F6D, 13421, 1),
+            QAR_VALUE(HarmonicsExportOn, 13449, 1), QAR_VALUE(SetupByte4F6F, 13450, 1),
+            QAR_VALUE(SetupByte4F70, 13451, 1), QAR_VALUE(SetupByte4F71, 13452, 1)});
   old.Bytes(QAR_SETUP_AT(NetworkVoltageRatioOn), 13504, 124);  // +0x4f74 .. +0x4fef
   S.SetupByte4FF0 = old.U8(13632);
   for (int t = 0; t < 5; ++t) {
@@ -585,9 +552,8 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   old.Bytes(f5858 + 0x8, 15824, 4);            // +0x5860
   old.Bytes(f5858 + 0xc, 15828, 2);            // +0x5864, +0x5865
   old.Bytes(S.OemText, 15830, 256);
-  S.SetupBytes5972[0] = old.U8(16086);
-  S.SetupBytes5972[1] = old.U8(16212);
-  S.SetupBytes5972[2] = old.U8(16213);
+  CarryValues(old, {QAR_VALUE(SetupBytes5972[0], 16086, 1), QAR_VALUE(SetupBytes5972[1], 16212, 1),
+                    QAR_VALUE(SetupBytes5972[2], 16213, 1)});
   old.Bytes(S.SetupText81D0, 16087, 124);
   old.Bytes(S.SetupText816A, 16236, 26);
   old.Bytes(S.PictureFileName, 16263, 26);
@@ -604,9 +570,7 @@ uint32_t ConvertSetup74600(const uint8_t* image) {
   // colour of parameter 0 keeps its default.
   S.ModbusPort = old.U32(16556);
   for (uint8_t n = 1; n < 61; ++n) SetEpaParamColour(n, old.U32(16556 + 4 * n));
-  S.SetupByte5B70 = old.U8(16800);
-  S.SetupBytes5BF2[0] = old.U8(16801);
-  S.SetupBytes5BF2[1] = old.U8(16802);
-  S.GraphType = old.U8(16992);
+  CarryValues(old, {QAR_VALUE(SetupByte5B70, 16800, 1), QAR_VALUE(SetupBytes5BF2[0], 16801, 1),
+                    QAR_VALUE(SetupBytes5BF2[1], 16802, 1), QAR_VALUE(GraphType, 16992, 1)});
   return 1;
 }

@@ -416,48 +416,51 @@ class LayoutCompiler {
   }
 
   NodeTemplate* Element(pugi::xml_node x, bool keyed = false) {
-    const int line = LineOf(x);
+    NodeTemplate* n = NewNode();
+    n->line = LineOf(x);
+    if (!ElementKind(x, n) || !ElementStyle(x, n) || !ElementAttributes(x, n, keyed)) return nullptr;
+    ElementChildren children;
+    if (!CollectChildren(x, n, &children) || !ElementContent(n, &children)) return nullptr;
+    return n;
+  }
+
+  // The element's class: a registered user control, or a kind of the
+  // presentation namespace.
+  bool ElementKind(pugi::xml_node x, NodeTemplate* n) {
     const std::string_view qname = x.name();
     const Ns ns = Resolve(x, Prefix(qname));
     const std::string_view local = Local(qname);
-    NodeTemplate* n = NewNode();
-    n->line = line;
     if (ns == Ns::Custom) {
-      if (!Application::Instance().IsRegistered(local)) {
-        Fail(line, "unknown class " + std::string(qname) + " (not registered)");
-        return nullptr;
-      }
+      if (!Application::Instance().IsRegistered(local))
+        return Fail(n->line, "unknown class " + std::string(qname) + " (not registered)");
       n->custom_class = std::string(local);
       n->kind = UserControlKind();
     } else if (ns == Ns::Presentation) {
       n->kind = FindKind(local);
-      if (!n->kind) {
-        Fail(line, "unknown element <" + std::string(qname) + ">");
-        return nullptr;
-      }
+      if (!n->kind) return Fail(n->line, "unknown element <" + std::string(qname) + ">");
     } else {
-      Fail(line, "element <" + std::string(qname) + "> of an unknown namespace");
-      return nullptr;
+      return Fail(n->line, "element <" + std::string(qname) + "> of an unknown namespace");
     }
-    // Style first: local values win over it.
-    if (pugi::xml_attribute st = x.attribute("Style")) {
-      std::string key;
-      if (!StaticResourceKey(st.value(), &key)) {
-        Fail(line, "Style must name a style resource");
-        return nullptr;
-      }
-      const StyleTemplate* s = FindStyle(key);
-      if (!s) {
-        Fail(line, "unknown style \"" + key + "\"");
-        return nullptr;
-      }
-      if (!KindIs(n->kind, s->target)) {
-        Fail(line, "style \"" + key + "\" is for " + s->target->name + ", not " + n->kind->name);
-        return nullptr;
-      }
-      n->assigns.insert(n->assigns.end(), s->setters.begin(), s->setters.end());
-    }
+    return true;
+  }
 
+  // The setters of the element's style, first: local values win over them.
+  bool ElementStyle(pugi::xml_node x, NodeTemplate* n) {
+    pugi::xml_attribute st = x.attribute("Style");
+    if (!st) return true;
+    std::string key;
+    if (!StaticResourceKey(st.value(), &key)) return Fail(n->line, "Style must name a style resource");
+    const StyleTemplate* s = FindStyle(key);
+    if (!s) return Fail(n->line, "unknown style \"" + key + "\"");
+    if (!KindIs(n->kind, s->target))
+      return Fail(n->line, "style \"" + key + "\" is for " + s->target->name + ", not " + n->kind->name);
+    n->assigns.insert(n->assigns.end(), s->setters.begin(), s->setters.end());
+    return true;
+  }
+
+  // The element's name and the properties its attributes set.
+  bool ElementAttributes(pugi::xml_node x, NodeTemplate* n, bool keyed) {
+    const int line = n->line;
     for (pugi::xml_attribute a : x.attributes()) {
       const std::string_view an = a.name();
       if (an == "Style") continue;
@@ -466,46 +469,50 @@ class LayoutCompiler {
       if (!ap.empty()) {
         const Ns ans = Resolve(x, ap);
         if (ans == Ns::Ignorable) continue;
-        if (ans == Ns::Xaml) {
-          const std::string_view al = Local(an);
-          if (al == "Name") {
-            if (!SetName(n, a.value(), line)) return nullptr;
-            continue;
-          }
-          if (al == "Class" && x.parent() == x.root()) continue;
-          if (al == "Key" && keyed) continue;
-          Fail(line, "unsupported attribute " + std::string(an));
-          return nullptr;
+        if (ans != Ns::Xaml) return Fail(line, "unknown attribute " + std::string(an));
+        const std::string_view al = Local(an);
+        if (al == "Name") {
+          if (!SetName(n, a.value(), line)) return false;
+          continue;
         }
-        Fail(line, "unknown attribute " + std::string(an));
-        return nullptr;
+        if (al == "Class" && x.parent() == x.root()) continue;
+        if (al == "Key" && keyed) continue;
+        return Fail(line, "unsupported attribute " + std::string(an));
       }
       if (an == "Name") {
-        if (!SetName(n, a.value(), line)) return nullptr;
+        if (!SetName(n, a.value(), line)) return false;
         continue;
       }
       const PropertyDef* def = PropertyOf(n->kind, an, line);
-      if (!def) return nullptr;
+      if (!def) return false;
       TValue v;
-      if (!AttributeValue(*def, a.value(), line, &v)) return nullptr;
+      if (!AttributeValue(*def, a.value(), line, &v)) return false;
       n->assigns.push_back(Assign{def, std::move(v)});
     }
+    return true;
+  }
 
-    // Children: property elements, content elements, text.
-    const PropertyDef* content = n->kind->content ? FindProperty(n->kind, n->kind->content) : nullptr;
+  // What an element's children give its content: elements, or text.
+  struct ElementChildren {
     std::vector<NodeTemplate*> items;
     std::u16string text;
     bool has_text = false;
+  };
+
+  // The children: property elements (assigned at once), local resources,
+  // content elements and text (collected).
+  bool CollectChildren(pugi::xml_node x, NodeTemplate* n, ElementChildren* out) {
+    std::u16string& text = out->text;
     const bool is_text_block = std::string_view(n->kind->name) == "TextBlock";
     for (pugi::xml_node c : x.children()) {
       if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
         const std::string t = Collapse(c.value());
         if (t.empty() || t == " ") {
-          if (!t.empty() && has_text) text += u" ";
+          if (!t.empty() && out->has_text) text += u" ";
           continue;
         }
         text += Utf8ToUtf16(t);
-        has_text = true;
+        out->has_text = true;
         continue;
       }
       if (c.type() != pugi::node_element) continue;
@@ -514,17 +521,14 @@ class LayoutCompiler {
       const int cline = LineOf(c);
       if (cl.find('.') != std::string_view::npos) {
         if (cl.size() > 10 && cl.substr(cl.size() - 10) == ".Resources") {
-          if (!local_) {
-            Fail(cline, "resources are not allowed here");
-            return nullptr;
-          }
-          if (!Dictionary(c, local_)) return nullptr;
+          if (!local_) return Fail(cline, "resources are not allowed here");
+          if (!Dictionary(c, local_)) return false;
           continue;
         }
         const PropertyDef* def = PropertyOf(n->kind, cl, cline);
-        if (!def) return nullptr;
+        if (!def) return false;
         TValue v;
-        if (!ElementValue(*def, c, cline, &v)) return nullptr;
+        if (!ElementValue(*def, c, cline, &v)) return false;
         n->assigns.push_back(Assign{def, std::move(v)});
         continue;
       }
@@ -533,53 +537,46 @@ class LayoutCompiler {
           text += u"\n";
         else
           text += Utf8ToUtf16(c.attribute("Text").value()) + Utf8ToUtf16(Trim(Collapse(c.text().get())));
-        has_text = true;
+        out->has_text = true;
         continue;
       }
       NodeTemplate* child = Element(c);
-      if (!child) return nullptr;
-      items.push_back(child);
+      if (!child) return false;
+      out->items.push_back(child);
     }
     while (!text.empty() && text.back() == u' ') text.pop_back();
     while (!text.empty() && text.front() == u' ') text.erase(text.begin());
-    if (has_text || !items.empty()) {
-      if (!content) {
-        Fail(line, std::string("<") + n->kind->name + "> takes no content");
-        return nullptr;
-      }
-      if (has_text && !items.empty()) {
-        Fail(line, "mixed text and elements in <" + std::string(n->kind->name) + ">");
-        return nullptr;
-      }
-      if (has_text) {
-        if (content->kind != ValueKind::Text && content->kind != ValueKind::Content) {
-          Fail(line, std::string("<") + n->kind->name + "> takes no text");
-          return nullptr;
-        }
-        n->assigns.push_back(Assign{content, Value(text)});
-      } else if (content->kind == ValueKind::Collection) {
-        for (NodeTemplate* it : items)
-          if (!NodeFits(it, content->item_kind)) {
-            Fail(it->line, std::string(it->kind->name) + " cannot be a child of " + n->kind->name);
-            return nullptr;
-          }
-        if (std::string_view(content->name) == "Child" && items.size() > 1) {
-          Fail(line, std::string("<") + n->kind->name + "> takes one child");
-          return nullptr;
-        }
-        n->assigns.push_back(Assign{content, items});
-      } else if (content->kind == ValueKind::Content) {
-        if (items.size() != 1 || !NodeFits(items[0], content->item_kind)) {
-          Fail(line, std::string("<") + n->kind->name + "> takes one element as content");
-          return nullptr;
-        }
-        n->assigns.push_back(Assign{content, items[0]});
-      } else {
-        Fail(line, std::string("<") + n->kind->name + "> takes no elements");
-        return nullptr;
-      }
+    return true;
+  }
+
+  // The collected text or elements assigned to the kind's content property.
+  bool ElementContent(NodeTemplate* n, ElementChildren* children) {
+    const int line = n->line;
+    const std::vector<NodeTemplate*>& items = children->items;
+    if (!children->has_text && items.empty()) return true;
+    const PropertyDef* content = n->kind->content ? FindProperty(n->kind, n->kind->content) : nullptr;
+    if (!content) return Fail(line, std::string("<") + n->kind->name + "> takes no content");
+    if (children->has_text && !items.empty())
+      return Fail(line, "mixed text and elements in <" + std::string(n->kind->name) + ">");
+    if (children->has_text) {
+      if (content->kind != ValueKind::Text && content->kind != ValueKind::Content)
+        return Fail(line, std::string("<") + n->kind->name + "> takes no text");
+      n->assigns.push_back(Assign{content, Value(children->text)});
+    } else if (content->kind == ValueKind::Collection) {
+      for (NodeTemplate* it : items)
+        if (!NodeFits(it, content->item_kind))
+          return Fail(it->line, std::string(it->kind->name) + " cannot be a child of " + n->kind->name);
+      if (std::string_view(content->name) == "Child" && items.size() > 1)
+        return Fail(line, std::string("<") + n->kind->name + "> takes one child");
+      n->assigns.push_back(Assign{content, items});
+    } else if (content->kind == ValueKind::Content) {
+      if (items.size() != 1 || !NodeFits(items[0], content->item_kind))
+        return Fail(line, std::string("<") + n->kind->name + "> takes one element as content");
+      n->assigns.push_back(Assign{content, items[0]});
+    } else {
+      return Fail(line, std::string("<") + n->kind->name + "> takes no elements");
     }
-    return n;
+    return true;
   }
 
   bool SetName(NodeTemplate* n, std::string_view name, int line) {

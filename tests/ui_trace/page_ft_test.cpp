@@ -1,6 +1,6 @@
 // The time-domain page as the user reaches it (ShowPage 10 on the running
 // shell): its layout's names, kinds, child orders and start states, the 540
-// bound elements and 290 handlers, the set-up's cases, the trace surface and
+// bound elements and 291 handlers, the set-up's cases, the trace surface and
 // the live chart in ImageVoies, the refresh timer and its cycle, teardown.
 #include "ui/trace/page_ft.h"
 

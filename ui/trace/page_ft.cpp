@@ -228,27 +228,64 @@ void Page_Ft::AttachHandlers() {
 // ---- the load ----
 
 HRESULT Page_Ft::SetUp(HRESULT bound) {
-  auto* const toolbar = Get<Grid>(kGrdBoutonsFt);
-  const auto show = [this](uint16_t i, bool shown) { ShowElementPtr(Element(i), shown ? 1 : 0); };
   const bool template_on = Setup.GoNoGoMode == 1;
   const bool memory_template = Setup.MemoryMode == 1 && template_on;
 
   if (template_on) LoadGoNoGoTemplate();
   SetConfigByteLocked(&Setup.XyOutput, 0);
   TraceGroupRowCount = ModelFlag == 0 ? 24 : 14;
-  show(kGrdBargraph, ModelFlag == 0);
-  show(kGrdBargraph10, ModelFlag != 0);
+  ShowElementPtr(Element(kGrdBargraph), ModelFlag == 0 ? 1 : 0);
+  ShowElementPtr(Element(kGrdBargraph10), ModelFlag != 0 ? 1 : 0);
+  SetUpCaptions();
 
+  ClearCurvePoints();
+  ChartBandQuery = &PrepareCurvePoints;  // the renderer's zones are this page's
+  ApplyZoneCount();
+  SetUpScreenParts();
+  SetConfigByteLocked(&Setup.GraphType, 0);
+  SetUpCursorLines();
+  if (MemoryOutputActive == 1) PruneReplayDisplaySet();
+  TakeCurrentGroup();
+
+  RenewTracePageMutex();
+  if (LogicOutsideZones == 1 && Setup.ValidChannels.LogicChannelsOn == 0) LogicOutsideZones = 0;
+  SetUpChart(memory_template, template_on);
+
+  ShowElementPtr(Element(kGrdMesureFt), 0);
+  ShownTracePage = this;
+  if (MemoryOutputActive == 1) {
+    ShowToolbarButtons();
+    UpdatePositionSlider();
+    PositionSliderHold = 0;
+  }
+  if (CursorsShown == 1) ShowElementPtr(Element(kGrdMesureFt), 1);
+  ShowElementPtr(Element(kGrdPlay), 0);
+
+  if (Shared(Setup.NetworkAnalysisMode) == 0 && memory_template && TracePageSecondMode == 1)
+    EnterReplayView();
+  else
+    StartWindowTimer(kTimerTraceRefresh, kTraceRefreshMs, &Page_Ft::OnRefreshTimer);
+
+  SetUpLegend();
+  TakeValidCursorChannel();
+  GroupSwitchTick = 0;
+  return bound;
+}
+
+// The toolbar's and the template bar's captions in the current language.
+void Page_Ft::SetUpCaptions() {
+  auto* const toolbar = Get<Grid>(kGrdBoutonsFt);
   for (const Caption& c : kToolbarCaptions) SetChildText(toolbar, c.child, GetLangText(*c.text));
   SetChildText(toolbar, kDisplayModeButton, GetLangTextItem(TxtFtDisplayModes, 0),
                GetLangTextItem(TxtFtDisplayModes, static_cast<uint8_t>(TraceDisplayMode + 1)));
   SetChildText(toolbar, kReadFileButton, GetLangText(RecordTypeWord == 0 ? TxtFtReadFile : TxtFtReadBlockOrFile));
   for (const Caption& c : kTemplateCaptions) SetChildText(Get<Grid>(kGrdBoutonsGabarit), c.child, GetLangText(*c.text));
+}
 
-  ClearCurvePoints();
-  ChartBandQuery = &PrepareCurvePoints;  // the renderer's zones are this page's
-  ApplyZoneCount();
-
+// Full screen: the chart alone with its exit key. Otherwise the status bar,
+// the display mode, and the toolbar while no run is being prepared.
+void Page_Ft::SetUpScreenParts() {
+  const auto show = [this](uint16_t i, bool shown) { ShowElementPtr(Element(i), shown ? 1 : 0); };
   if (ViewFullScreen == 1) {
     show(kUsrStatusFt, false);
     show(kGrdBoutonsFt, false);
@@ -267,13 +304,17 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
     const uint8_t state = SharedField(Shared(Prefs.RecorderState));
     show(kGrdBoutonsFt, state == kRecorderIdle || state == kRecorderTriggered || state == kRecorderEnding);
   }
-  SetConfigByteLocked(&Setup.GraphType, 0);
+}
 
+// The cursor lines and the measure arrow in the cursor colour.
+void Page_Ft::SetUpCursorLines() {
   for (uint16_t i : {kPlnCurseur1, kPlnCurseur2, kPlnMesure})
     if (auto* line = Get<plat::xaml::Shape>(i)) line->SetStroke(CursorBrush.get());
   if (auto* arrow = Get<plat::xaml::Shape>(kPlnMesure)) arrow->SetFill(CursorBrush.get());
-  if (MemoryOutputActive == 1) PruneReplayDisplaySet();
+}
 
+// The current group's channels for the page and as the XY channels.
+void Page_Ft::TakeCurrentGroup() {
   ChannelGroup group{};
   GetCurrentGroup(&group);
   for (int s = 0; s < kGroupSlotCount; s++) {
@@ -287,10 +328,11 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   for (int s = 0; s < kGroupSlotCount; s++) ChannelSetAdd(xy, static_cast<uint8_t>(group.Slots[s]));
   CopyConfigLocked(&Setup.XyChannels.Set, &xy, sizeof xy);
   SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Setup.ValidChannels.FunctionChannelsOn);
+}
 
-  RenewTracePageMutex();
-  if (LogicOutsideZones == 1 && Setup.ValidChannels.LogicChannelsOn == 0) LogicOutsideZones = 0;
-
+// The chart's colours, curves, scales, cursor table and measurements on the
+// trace surface; the time base unless a memory template waits for its run.
+void Page_Ft::SetUpChart(bool memory_template, bool template_on) {
   ApplyChartColours();
   RebuildCurves();
   ShowScaleBounds();
@@ -298,30 +340,17 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   ShowMeasurementPanel();
   UpdateTimeBaseCaption();
   AttachTraceSurface();
-
   if (!(memory_template && TracePageSecondMode == 0)) {
     if (MemoryOutputActive == 0 && !template_on) ResetRunState();
     if (RecordViewActive == 0) ApplyTimeBase();
     ComputeTimeAxisGraduation();
     UpdateTimeBaseCaption();
   }
+}
 
-  show(kGrdMesureFt, false);
-  ShownTracePage = this;
-  if (MemoryOutputActive == 1) {
-    ShowToolbarButtons();
-    UpdatePositionSlider();
-    PositionSliderHold = 0;
-  }
-  if (CursorsShown == 1) show(kGrdMesureFt, true);
-  show(kGrdPlay, false);
-
-  if (Shared(Setup.NetworkAnalysisMode) == 0 && memory_template && TracePageSecondMode == 1)
-    EnterReplayView();
-  else
-    StartWindowTimer(kTimerTraceRefresh, kTraceRefreshMs, &Page_Ft::OnRefreshTimer);
-
-  // The legend, through the live-instance reference.
+// The legend (through the live-instance reference), its colours, the group
+// name and the zoom window.
+void Page_Ft::SetUpLegend() {
   if (Page_Ft* const live = ShownTracePage) {
     if (Setup.RunDisplayMode == 0) {
       ShowElementPtr(live->Element(kGrdBargraph), 0);
@@ -338,17 +367,18 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   SetChildText(Get<Grid>(ModelFlag == 0 ? kGrdPageNavigation0 : kGrdPageNavigation1), 1, name);
   UpdateChannelLegend();
   if (TraceDisplayMode == 1) UpdateZoomWindow(-1);
+}
 
-  if (!ValidChannel(TraceCursorChannel)) {
-    for (int32_t ch : TracePageGroup.channel) {
-      if (ch >= 0 && ValidChannel(static_cast<uint32_t>(ch))) {
-        TraceCursorChannel = static_cast<uint32_t>(ch);
-        break;
-      }
+// The cursor's channel: the first valid one of the group when it is no
+// valid channel.
+void Page_Ft::TakeValidCursorChannel() {
+  if (ValidChannel(TraceCursorChannel)) return;
+  for (int32_t ch : TracePageGroup.channel) {
+    if (ch >= 0 && ValidChannel(static_cast<uint32_t>(ch))) {
+      TraceCursorChannel = static_cast<uint32_t>(ch);
+      return;
     }
   }
-  GroupSwitchTick = 0;
-  return bound;
 }
 
 void Page_Ft::AttachTraceSurface() { AttachTraceSurfaceTo(Get<plat::xaml::Image>(kImageVoies)); }

@@ -1,7 +1,7 @@
 // Page_Ft: the time-domain trace page (page 10, and page 17 in its second
-// mode), over layout 116. It binds the 537 named elements of its layout
+// mode), over layout 116. It binds the 540 named elements of its layout
 // (ui/trace/page_ft_elements.h, written with the layout by
-// scripts/generate_trace_page.py), attaches its 290 handlers, brings the page
+// scripts/generate_trace_page.py), attaches its 291 handlers, brings the page
 // into its starting state, shows the chart in ImageVoies through the shared
 // trace surface and refreshes itself on window timer 10.
 #pragma once
@@ -60,9 +60,9 @@ class Page_Ft final : public CustomUserControl {
 
   HRESULT OnLoaded() override;
 
-  // Looks up the 537 elements by name and kind; E_FAIL when any is missing.
+  // Looks up the 540 elements by name and kind; E_FAIL when any is missing.
   HRESULT BindElements();
-  // Elements found by the last BindElements (537 for the complete layout).
+  // Elements found by the last BindElements (540 for the complete layout).
   int BoundElementCount() const;
   plat::xaml::FrameworkElement* Element(uint16_t index) const { return elements_[index].get(); }
   template <class T>
@@ -178,6 +178,14 @@ class Page_Ft final : public CustomUserControl {
  private:
   void AttachHandlers() override;
   HRESULT SetUp(HRESULT bound) override;
+  // The phases of SetUp, in their order.
+  void SetUpCaptions();
+  void SetUpScreenParts();
+  void SetUpCursorLines();
+  void TakeCurrentGroup();
+  void SetUpChart(bool memory_template, bool template_on);
+  void SetUpLegend();
+  void TakeValidCursorChannel();
 
   // ---- handlers (the attachment table) ----
   HRESULT OnPleinEcranClick(Object* sender, RoutedEventArgs* args);

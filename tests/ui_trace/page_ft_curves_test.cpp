@@ -331,7 +331,9 @@ TEST_F(TraceCurves, TheLogicNamesStandClearOfTheScalesAndReadOverTheTraces) {
         qar_test::ExpectReadable(frame, label, "scale");
         // A caption names its channel before the unit, named or not.
         const std::string text = UiDriver::TextUtf8(label);
-        if (text.find('[') != std::string::npos) EXPECT_NE(text.find_first_not_of(" \n"), text.find('[')) << text;
+        if (text.find('[') != std::string::npos) {
+          EXPECT_NE(text.find_first_not_of(" \n"), text.find('[')) << text;
+        }
       }
     }
 }

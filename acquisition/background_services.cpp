@@ -63,7 +63,7 @@ void SetBacklightLevel(uint8_t level) {
 
 void ApplyBacklightSettings() {
   if (LegacyScreenId == kLegacyScreenOptions) return;
-  if (BacklightLevel != Prefs.Brightness) SetBacklightLevel(Prefs.Brightness);
+  if (BacklightLevel != Shared(Prefs.Brightness)) SetBacklightLevel(Shared(Prefs.Brightness));
   BacklightCountdown = Prefs.BacklightAutoOff ? ArmedCountdown() : -1;
 }
 

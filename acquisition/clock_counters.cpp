@@ -13,7 +13,7 @@ uint32_t SecondsAccumulator = 0;
 uint32_t SecondsCounter = 0;
 
 void TickElapsedClock() {
-  if (Setup.ChartDateOn != 1) return;
+  if (Shared(Setup.ChartDateOn) != 1) return;
   if (++ElapsedTicks >= 200) ElapsedTicks = 0;
   if (ElapsedTicks != 100) return;
   if (++ElapsedSeconds < 60) return;

@@ -214,7 +214,7 @@ bool IsSamplingIndexAllowed() { return Setup.MemorySamplingIndex >= FindSampling
 
 uint8_t BuildRecordChannelSet(ChannelSelection* out) {
   if (Shared(Setup.NetworkAnalysisMode) == 1) {
-    const uint8_t count = Setup.NetworkSettings.NetworkChannelCount;
+    const uint8_t count = Shared(Setup.NetworkSettings.NetworkChannelCount);
     ChannelSetClear(out->Set);
     for (int ch = 0; ch < count; ++ch) ChannelSetAdd(out->Set, static_cast<uint8_t>(ch));
     return count;

@@ -140,7 +140,8 @@ uint8_t RestoreNetworkBlockDescriptor() {
   CurrentBlock = BlockTable[0];
   if (Shared(Setup.NetworkAnalysisMode) == 0) return 0;
   const uint8_t count = AnalysisParamCount;
-  bool differs = NetworkBlock.QuantityCount != count || NetworkBlock.NetworkType != Setup.NetworkSettings.NetworkType ||
+  bool differs = NetworkBlock.QuantityCount != count ||
+                 NetworkBlock.NetworkType != Shared(Setup.NetworkSettings.NetworkType) ||
                  NetworkBlock.NetworkByte2 != Setup.NetworkSettings.DeltaFlag;
   for (int i = 0; !differs && i < count && i < kAnalysisQuantityCount; ++i)
     differs = ((NetworkBlock.Quantities[i].ParamWord ^ LiveEpaParamWords[i]) & kParamWordCompared) != 0;
@@ -171,7 +172,7 @@ void ShowRecordedDataView() {
     Shared(Setup.GraphType) = static_cast<uint8_t>(PendingGraphType - 1);
     PendingGraphType = 0;
   }
-  Prefs.FileContext = 2;
+  Shared(Prefs.FileContext) = 2;
   LoadRunOptionFlag();
   if (RecordLoaded == 0) RunMeasurementFlag = 0;
   const float scale = static_cast<float>(RecordLength);

@@ -160,7 +160,7 @@ void SelectTraceSources() {
 }
 
 void LoadRunOptionFlag() {
-  RunMeasurementFlag = Setup.MeasurementCount;
+  RunMeasurementFlag = Shared(Setup.MeasurementCount);
   if (NetworkAnalysis() || Shared(Setup.GraphType) != 0 || FullScreenFlag == 1) RunMeasurementFlag = 0;
 }
 
@@ -213,7 +213,7 @@ void ResetRunState() {
   CriticalSectionHold hold(ChannelSetupLock);
   LegacyMenuScreen = 0;
   TimeAxisPhaseMajor = TimeAxisPhaseMinor = 0.0f;
-  RunViewMode = Setup.RunDisplayMode == 1 && Setup.RunDisplayModeB == 0 ? 2 : Setup.RunDisplayMode;
+  RunViewMode = Shared(Setup.RunDisplayMode) == 1 && Setup.RunDisplayModeB == 0 ? 2 : Shared(Setup.RunDisplayMode);
   LastDrawnColumn = 65535;
   if (!State.chart_buffers_cleared) {
     ClearChartBuffers();
@@ -311,7 +311,7 @@ void PrepareLiveTraceView() {
   }
   ChannelSetAnd(DisplayedChannels[0].Set, CurrentBlock.BlockChannels.Set);
   if (Shared(Setup.GraphType) == 2) Shared(Setup.GraphType) = 0;
-  RunMeasurementFlag = NetworkAnalysis() ? 0 : Setup.MeasurementCount;
+  RunMeasurementFlag = NetworkAnalysis() ? 0 : Shared(Setup.MeasurementCount);
   RefreshChartLayout();
   PlotRunning = 1;
 }
@@ -357,9 +357,9 @@ void ClearAndRedrawAfterValueChange() {
 void SetXyModeFlagAndRefresh() {
   LastDrawnColumn = 65535;
   if (Shared(Setup.GraphType) == 1)
-    Setup.XyOutput = 1;
+    Shared(Setup.XyOutput) = 1;
   else if (Shared(Setup.GraphType) == 0 || Shared(Setup.GraphType) == 2)
-    Setup.XyOutput = 0;
+    Shared(Setup.XyOutput) = 0;
   RequestTraceRefresh();
 }
 

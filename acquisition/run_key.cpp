@@ -133,7 +133,7 @@ void HandleRunKey() {
   }
   CurrentGridLayout = &Setup.GridLayout;
   RunStartRefused = 0;
-  RunViewMode = Setup.RunDisplayMode;
+  RunViewMode = Shared(Setup.RunDisplayMode);
   if (RunViewMode == 1 && Setup.RunDisplayModeB == 0) RunViewMode = 2;
   // A scan of no word is no record: a run with nothing to record does not
   // start (a record of no channel would be refused by its own reader).
@@ -314,7 +314,7 @@ void StopPaperRecording() {
   if (PaperFaultBits == 0) {
     if (PrintMode != 1) {
       EndPaperFeed();
-    } else if (Setup.ChartBoundaryOn != 1) {
+    } else if (Shared(Setup.ChartBoundaryOn) != 1) {
       if (Shared(Prefs.PaperRunning) == 1 && (Prefs.PrintCursors == 1 || RunMeasurementFlag)) {
         PrintCursorMeasurements();
         StartClosingPrint();
@@ -411,7 +411,7 @@ void CreateNamedRecordFile() {
   CloseSampleRingFile();
   TextRecordFormat = 0;
   BuildNextRecordName();
-  Prefs.FileContext = 1;
+  Shared(Prefs.FileContext) = 1;
   if (NextFreeRingFileName() != 0) {
     RecordFileState = kFileStateDiskError;  // the folder could not be listed
     PostFileErrorText();

@@ -37,7 +37,7 @@ void FillNetworkAnalysisBlock(uint8_t n) {
     std::memcpy(e.Name, MeasureLabels[i], sizeof e.Name);
     std::memcpy(e.Unit, QuantityUnitTexts[i], sizeof e.Unit);
   }
-  nb.NetworkType = Setup.NetworkSettings.NetworkType;
+  nb.NetworkType = Shared(Setup.NetworkSettings.NetworkType);
   nb.NetworkByte2 = Setup.NetworkSettings.DeltaFlag;
   nb.QuantityCount = n;
   nb.NetworkByte5 = Setup.NetworkVoltageUnit[0];

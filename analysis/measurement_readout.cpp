@@ -266,7 +266,8 @@ void MeasureStatusBitmap() {
 
 void RefreshAllMeasurements(uint8_t removed) {
   plat::MutexLock hold(MeasurementLock());
-  const uint8_t count = Setup.MeasurementCount > kMeasurementSlotCount ? kMeasurementSlotCount : Setup.MeasurementCount;
+  const uint8_t count =
+      Shared(Setup.MeasurementCount) > kMeasurementSlotCount ? kMeasurementSlotCount : Shared(Setup.MeasurementCount);
   // The slot that has just left the list keeps no text.
   if (removed && count < kMeasurementSlotCount) MeasurementSlotTexts[count][0] = 0;
   for (uint8_t slot = 0; slot < count; ++slot) {
@@ -294,7 +295,8 @@ void ExportMeasurementsCsv() {
   char path[kPathBufferSize];
   if (!BuildMeasurementCsvPath(path)) return;
   const char sep[2] = {static_cast<char>(MeasureCsvSeparator), 0};
-  const uint8_t count = Setup.MeasurementCount > kMeasurementSlotCount ? kMeasurementSlotCount : Setup.MeasurementCount;
+  const uint8_t count =
+      Shared(Setup.MeasurementCount) > kMeasurementSlotCount ? kMeasurementSlotCount : Shared(Setup.MeasurementCount);
 
   uint32_t handle = kInvalidFileHandle;
   const bool exists = FileMissing(path) == 0;

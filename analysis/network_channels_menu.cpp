@@ -15,7 +15,7 @@ MenuPosition NetworkChannelsPosition = FreshMenuPosition();
 void EnterNetworkChannelsMenu() {
   NetworkChannelsPosition = FreshMenuPosition();
   MenuState.Position = &NetworkChannelsPosition;
-  MenuState.MenuLevelCount = uint8_t(Setup.NetworkSettings.NetworkChannelCount + 4);
+  MenuState.MenuLevelCount = uint8_t(Shared(Setup.NetworkSettings.NetworkChannelCount) + 4);
 }
 
 void OpenNetworkChannelsMenu() {

@@ -61,7 +61,7 @@ constexpr ParameterList ListOf(const uint32_t (&words)[N]) {
 }
 
 ParameterList DefaultListOfNetwork() {
-  switch (Setup.NetworkSettings.NetworkType) {
+  switch (Shared(Setup.NetworkSettings.NetworkType)) {
     case 0: return ListOf(kSinglePhaseList);
     case 1: return ListOf(kTwoInputList);
     default: return Setup.NetworkSettings.DeltaFlag == 1 ? ListOf(kDeltaList) : ListOf(kThreePhaseList);
@@ -111,7 +111,7 @@ void SetNetworkAnalysisDefaults() {
   std::memset(&Setup.NetworkChannelSet, 0, sizeof Setup.NetworkChannelSet);
   ChannelSetAdd(Setup.NetworkChannelSet.Set, 0);
   ChannelSetAdd(Setup.NetworkChannelSet.Set, 1);
-  if (Setup.NetworkSettings.NetworkType != 0) {
+  if (Shared(Setup.NetworkSettings.NetworkType) != 0) {
     ChannelSetAdd(Setup.NetworkChannelSet.Set, 2);
     ChannelSetAdd(Setup.NetworkChannelSet.Set, 3);
   }
@@ -134,7 +134,7 @@ uint32_t DefaultParameterColour(uint32_t w, unsigned other_index) {
 
 void ApplyDefaultParameterList() {
   const ParameterList list = DefaultListOfNetwork();
-  Setup.NetworkSettings.NetworkChannelCount = list.count;
+  Shared(Setup.NetworkSettings.NetworkChannelCount) = list.count;
   std::memset(&Setup.NetworkShownSet, 0, sizeof Setup.NetworkShownSet);
   unsigned other = 0;  // the entries that are neither a voltage nor a current
   for (uint8_t i = 0; i < list.count; ++i) {
@@ -150,10 +150,10 @@ void ApplyDefaultParameterList() {
 }
 
 void ResetNetworkAnalysisSettings() {
-  Setup.NetworkSettings.NetworkType = 0;
+  Shared(Setup.NetworkSettings.NetworkType) = 0;
   Setup.NetworkSettings.DeltaFlag = 0;
   SetNetworkAnalysisDefaults();
-  Setup.NetworkSettings.NetworkChannelCount = 14;
+  Shared(Setup.NetworkSettings.NetworkChannelCount) = 14;
   ApplyDefaultParameterList();
 }
 

@@ -182,7 +182,7 @@ void ResetNetworkQuantityState() {
 }
 
 void CopyNetworkQuantitySelection() {
-  AnalysisParamCount = Setup.NetworkSettings.NetworkChannelCount;
+  AnalysisParamCount = Shared(Setup.NetworkSettings.NetworkChannelCount);
   for (int n = 0; n < kAnalysisQuantityCount; ++n) LiveEpaParamWords[n] = Setup.EpaParamWords[n];
   for (int n = 0; n < kAnalysisQuantityCount; ++n) CorrectLimits(Setup.EpaParamMin[n], Setup.EpaParamMax[n]);
 }
@@ -237,7 +237,7 @@ void QuantityUnits(uint8_t n) {
 }
 
 void RefreshAllQuantityUnits() {
-  if (Setup.NetworkSettings.NetworkType == 0) return;
+  if (Shared(Setup.NetworkSettings.NetworkType) == 0) return;
   for (uint8_t n = 0; n < kAnalysisQuantityCount; ++n) QuantityUnits(n);
 }
 

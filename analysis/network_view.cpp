@@ -47,7 +47,7 @@ struct FileLockHold {
   ~FileLockHold() { HarmonicsFileLock.Leave(); }
 };
 
-uint8_t NetworkType() { return Setup.NetworkSettings.NetworkType; }
+uint8_t NetworkType() { return Shared(Setup.NetworkSettings.NetworkType); }
 bool DeltaList() { return Setup.NetworkSettings.DeltaFlag == 1; }
 // A star network whose sensor rating is 0 does not measure its third current.
 bool ThirdCurrentAbsent() { return NetworkType() == 2 && Setup.SecondaryValue[0] == 0.0f; }
@@ -222,22 +222,22 @@ void DrawNetworkView() {
   if (LegacyViewHold.load() == 1 || NetworkView.ViewHold == 1) return;
   // The value table and the Fresnel diagram draw on the legacy layer, which
   // shows nothing; their state still follows.
-  if (Setup.NetworkSettings.NetworkByte528B == 1) ShowTriggeredSweep();  // the scope's sweep
+  if (Shared(Setup.NetworkSettings.NetworkByte528B) == 1) ShowTriggeredSweep();  // the scope's sweep
   if (NetworkViewRefreshRequest.exchange(0) != 0) {
     DrawMeasureTable();
-    if (Setup.NetworkSettings.NetworkByte528C == 1) {
+    if (Shared(Setup.NetworkSettings.NetworkByte528C) == 1) {
       ComputePhaseOffsets();
       ComputePhaseAngles();
     }
   }
-  if (Setup.NetworkSettings.HarmonicsDisplayOn == 1) ShowHarmonicResults();
+  if (Shared(Setup.NetworkSettings.HarmonicsDisplayOn) == 1) ShowHarmonicResults();
 }
 
 void ShowHarmonicResults() {
   if (HarmonicAnalysis.FftDone.exchange(0, std::memory_order_acq_rel) != 1) return;
   uint8_t* shown = NetworkView.ShownSeries;
   std::memset(shown, 0, 4);
-  const uint8_t source = Setup.NetworkSettings.HarmonicSource;
+  const uint8_t source = Shared(Setup.NetworkSettings.HarmonicSource);
   if (source == 0 || source == 2) {
     shown[0] = 1;
     shown[2] = NetworkType() != 0;
@@ -246,7 +246,8 @@ void ShowHarmonicResults() {
     shown[1] = 1;
     shown[3] = NetworkType() != 0;
   }
-  if (source == 3) shown[Setup.NetworkSettings.HarmonicsChannel < 3 ? Setup.NetworkSettings.HarmonicsChannel : 3] = 1;
+  if (source == 3)
+    shown[Shared(Setup.NetworkSettings.HarmonicsChannel) < 3 ? Shared(Setup.NetworkSettings.HarmonicsChannel) : 3] = 1;
   uint16_t largest = 0;
   for (int s = 0; s < 4; ++s)
     if (shown[s])
@@ -256,7 +257,7 @@ void ShowHarmonicResults() {
 
 void RefreshHarmonicsDisplay() {
   ViewReloadState = 0;
-  if (Setup.NetworkSettings.HarmonicsDisplayOn == 1) {
+  if (Shared(Setup.NetworkSettings.HarmonicsDisplayOn) == 1) {
     PlotRunning = 0;
     HarmonicAnalysis.FftState.store(kFftIdle, std::memory_order_relaxed);
   }
@@ -278,7 +279,7 @@ uint8_t ConstantTrueHook() { return 1; }
 void SelectHarmonicSeries() {
   uint8_t* flags = NetworkView.HarmonicSeriesFlags;
   std::memset(flags, 0, kSeriesCount);
-  const uint8_t source = Setup.NetworkSettings.HarmonicSource;
+  const uint8_t source = Shared(Setup.NetworkSettings.HarmonicSource);
   if (source == 0 || source == 2) {
     flags[0] = 1;
     if (NetworkType() >= 1) flags[2] = 1;
@@ -291,7 +292,7 @@ void SelectHarmonicSeries() {
     if (ThirdCurrentAbsent()) flags[5] = 0;
   }
   if (source == 3) {
-    const uint8_t ch = Setup.NetworkSettings.HarmonicsChannel;
+    const uint8_t ch = Shared(Setup.NetworkSettings.HarmonicsChannel);
     flags[ch < kSeriesCount - 1 ? ch : kSeriesCount - 1] = 1;
   }
 }

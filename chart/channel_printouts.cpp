@@ -184,7 +184,7 @@ int32_t DrawBandScales(uint8_t band) {
   // A band without width has no scale (its graduation would divide by it).
   if (e <= s) return 0;
   const int32_t divisions = PaperBandDivisions[band] == 0 ? 1 : PaperBandDivisions[band];
-  const bool whole = Setup.GraticuleMode == kGraduationWholeDivisions;
+  const bool whole = Shared(Setup.GraticuleMode) == kGraduationWholeDivisions;
   ScaleGroup g{Setup.ValidChannels, band};
   const uint8_t count = std::min<uint8_t>(GetDisplayChannelCount(), kLabelledChannelCount);
   int32_t x = 0;

@@ -23,7 +23,7 @@ void ApplyChannelValidation(uint8_t channel, uint8_t /*flag*/) {
   int ch = channel;
   if (Shared(Setup.NetworkAnalysisMode) == 1) {
     // The analysis channels come after the phases' own inputs.
-    const int shift = Setup.NetworkSettings.NetworkType + 1;
+    const int shift = Shared(Setup.NetworkSettings.NetworkType) + 1;
     ch += shift;
     if (ch >= kFirstShiftedChannel) ch += shift;
     if (ch >= kLabelledChannelCount) return;

@@ -34,7 +34,7 @@ bool NetworkAnalysis() { return Shared(Setup.NetworkAnalysisMode) != 0; }
 int ShownChannels(uint8_t* channels) {
   int n = 0;
   if (NetworkAnalysis()) {
-    const int count = std::min<int>(Setup.NetworkSettings.NetworkChannelCount, kValueCellLogic);
+    const int count = std::min<int>(Shared(Setup.NetworkSettings.NetworkChannelCount), kValueCellLogic);
     for (int i = 0; i < count; ++i) channels[n++] = static_cast<uint8_t>(i);
     return n;
   }

@@ -280,7 +280,8 @@ uint32_t GetContrastingColour(uint8_t n) {
 }
 
 uint8_t GetDisplayChannelCount() {
-  if (Shared(Setup.NetworkAnalysisMode) != 0 && RecordViewActive != 0) return Setup.NetworkSettings.NetworkChannelCount;
+  if (Shared(Setup.NetworkAnalysisMode) != 0 && RecordViewActive != 0)
+    return Shared(Setup.NetworkSettings.NetworkChannelCount);
   return Setup.ValidChannels.FunctionChannelsOn != 0 ? 244 : 204;
 }
 

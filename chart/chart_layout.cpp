@@ -45,7 +45,7 @@ constexpr uint32_t kLogicEntryKind = 8;
 // Power-network analysis: the last analysis entry is the logic inputs and is
 // shown.
 bool NetworkLogicEntryShown() {
-  const int count = std::min<int>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+  const int count = std::min<int>(Shared(Setup.NetworkSettings.NetworkChannelCount), std::size(Setup.EpaParamWords));
   if (count <= 0) return false;
   const auto last = static_cast<uint8_t>(count - 1);
   return (Setup.EpaParamWords[last] & 0xFu) == kLogicEntryKind && ChannelSetTest(Setup.NetworkShownSet, last);
@@ -100,7 +100,7 @@ void ComputeScreenBands() {
   if (LogicBandShown != 0) {
     // The band's size is in parts of the edition's scale (its limit).
     const uint32_t divisor = LogicTraceHeightLimit != 0 ? LogicTraceHeightLimit : 1;
-    LogicBandRows = static_cast<uint16_t>(Setup.LogicTraceHeight * analog / divisor);
+    LogicBandRows = static_cast<uint16_t>(Shared(Setup.LogicTraceHeight) * analog / divisor);
     analog -= std::min<uint32_t>(LogicBandRows, analog);
   }
   AnalogBandHeight = static_cast<uint16_t>(analog & 0xFF8u);

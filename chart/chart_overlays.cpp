@@ -78,7 +78,7 @@ int16_t ComputeTextRowCount() {
   // to the rows' (PrintRowLimit); both are 250 in this edition.
   const int limit = std::max<int>(LogicTraceHeightLimit, 3);
   const int rows = PrintRowLimit != 0 ? PrintRowLimit : limit;
-  const int band = std::clamp<int>(Setup.LogicTraceHeight, 3, limit) * rows / limit;
+  const int band = std::clamp<int>(Shared(Setup.LogicTraceHeight), 3, limit) * rows / limit;
   if (LogicLaneCount == 0) return static_cast<int16_t>(band);
   const int lane = band / LogicLaneCount;
   if (lane < 3) {
@@ -92,7 +92,7 @@ void LayoutLogicLanes() {
   const int lane = ComputeTextRowCount();
   const int lanes = std::min<int>(LogicLaneCount, kLogicLaneSlots);
   const int limit = PrintRowLimit != 0 ? PrintRowLimit : std::max<int>(LogicTraceHeightLimit, 3);
-  const bool at_bottom = Setup.LogicGridOn != 0;
+  const bool at_bottom = Shared(Setup.LogicGridOn) != 0;
   const int offset = at_bottom ? limit - lanes * lane : 0;
   for (int i = 0; i < lanes; ++i) {
     const int top = lane * i + offset + 1;

@@ -308,7 +308,7 @@ void StartMemoryPlotStep() {
     LogicOffset = j;
   } else {
     // The live memory is plotted against time only.
-    Setup.XyOutput = 0;
+    Shared(Setup.XyOutput) = 0;
     MemoryPlot.StartWord = 0;
     const int16_t newest = TraceRingNewest.load();
     MemoryPlot.TotalSamples = newest >= 0 ? static_cast<uint64_t>(newest) + 1 : 0;
@@ -321,7 +321,7 @@ void StartMemoryPlotStep() {
   if (MemoryPlot.TotalSamples == 0) return;
   Shared(Prefs.PaperRunning) = 1;
   PrepareChannelTitleRows();
-  if (Setup.XyOutput == 1) {
+  if (Shared(Setup.XyOutput) == 1) {
     PrepareMemoryPlotScales();
   } else {
     BeginMemoryPlot();
@@ -467,7 +467,7 @@ void ComposeMemoryRunLegend(char* text, size_t size) {
   FormatRunStartTime(part, Setup.DateFormat);
   Append(text, size, part);
   Append(text, size, " ");
-  if (Setup.XyOutput == 1) return;
+  if (Shared(Setup.XyOutput) == 1) return;
   if (MemoryPlotScreenTime == 1) {
     // One division of the screen the plot follows.
     FormatTimeValue(part, ChartSubMode == 2 ? MajorTimeStep / 5.0f : MajorTimeStep);
@@ -488,7 +488,7 @@ void ComposePaperRunLegend(char* text, size_t size) {
   char mark[2] = {static_cast<char>(kLegendMarkChar), '\0'};
   Append(text, size, mark);
   char part[64];
-  if (Setup.ChartDateOn != 1) {
+  if (Shared(Setup.ChartDateOn) != 1) {
     ClockTime now;
     GetSystemClockTime(&now);
     char time_text[kTimeTextSize] = "", date_text[kDateTextSize] = "";

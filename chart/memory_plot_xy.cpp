@@ -68,7 +68,7 @@ void PlotPoint(int ch, int32_t x, uint16_t word) {
     return;
   }
   const int32_t dot = y + Offset8();
-  if (Setup.SetupByte4E87 == kJoinedPoints && MemoryPlot.PrevLine[ch] >= 0) {
+  if (Shared(Setup.SetupByte4E87) == kJoinedPoints && MemoryPlot.PrevLine[ch] >= 0) {
     DrawBitmapSegment(MemoryPlot.PrevLine[ch], MemoryPlot.PrevDot[ch], x, dot);
   } else {
     SetBitmapDot(x, dot);
@@ -108,7 +108,7 @@ int32_t ResetXyFormat() {
   return kFormats[Setup.XyFormat < 3 ? Setup.XyFormat : 0];
 }
 
-int XyValueCount() { return Setup.GraticuleMode == 1 || Setup.GraticuleMode == 2 ? 10 : 5; }
+int XyValueCount() { return Shared(Setup.GraticuleMode) == 1 || Shared(Setup.GraticuleMode) == 2 ? 10 : 5; }
 
 int32_t XyValueTickLine(int k, int count) {
   return kXyPlotFirstLine + (count > 1 ? k * MemoryPlot.XySize / (count - 1) : 0);

@@ -279,10 +279,10 @@ void ComposeBandGraduationPatterns(uint8_t band, uint32_t a, uint32_t e) {
   auto line = [](PaperGridLine l) { return reinterpret_cast<uint8_t*>(PaperGridPatterns[l]); };
   PaperDotHalfOffset = (e - a) % 2 != 0 ? 1 : 0;
   const uint32_t centre = (a + e) / 2;
-  const uint8_t kind = Setup.GraticuleMode;
+  const uint8_t kind = Shared(Setup.GraticuleMode);
   if (kind == 1 || kind == 2) {
     const uint32_t step = kind == 1 ? 5 : 10;
-    const uint32_t minor_step = Setup.GraticuleOn == 0 ? 2 : 1;  // the fine trace: fewer lines
+    const uint32_t minor_step = Shared(Setup.GraticuleOn) == 0 ? 2 : 1;  // the fine trace: fewer lines
     for (uint32_t x = a; x <= e; ++x) {
       SetPaperDot(line(kGridMajor), x, 1);
       SetPaperDot(line(kGridHalf), x, 1);

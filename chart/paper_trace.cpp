@@ -80,7 +80,7 @@ uint8_t PaperBandCount() {
 
 uint8_t GetPaperChannelCount() {
   if (Shared(Setup.NetworkAnalysisMode) != 0 && RecordViewActive != 0)
-    return std::min<uint8_t>(Setup.NetworkSettings.NetworkChannelCount, kTraceRowWords - 1);
+    return std::min<uint8_t>(Shared(Setup.NetworkSettings.NetworkChannelCount), kTraceRowWords - 1);
   return std::min<uint8_t>(AnalogChannelCount, kInputChannelCount);
 }
 

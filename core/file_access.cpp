@@ -118,7 +118,7 @@ void FlushDiskCache() { plat::FlushDiskCache(); }
 
 uint8_t SaveVolumeOf(uint8_t source) {
   if (source == 1) return Setup.RecordingVolume;
-  return Prefs.FileContext != 0 ? Prefs.OtherVolume : Prefs.BrowseVolume;
+  return Shared(Prefs.FileContext) != 0 ? Prefs.OtherVolume : Prefs.BrowseVolume;
 }
 
 const char* StorageVolumeRoot(uint8_t volume) { return volume == 1 ? "\\USB HD" : "\\SD card"; }

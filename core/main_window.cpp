@@ -87,7 +87,7 @@ intptr_t MainWndProc(void*, plat::WindowHandle window, uint32_t msg, uintptr_t w
     case plat::WM_LBUTTONDOWN:
       InactivityCounter = 0;
       if (Prefs.BacklightAutoOff == 1) ApplyBacklightSettings();
-      if (Prefs.KeyClickOn == 1) PendingToneSequence = kToneKeyClick;
+      if (Shared(Prefs.KeyClickOn) == 1) PendingToneSequence = kToneKeyClick;
       return 0;
     case plat::WM_LBUTTONUP: return 0;
     case plat::WM_USER: OnAppMessage(static_cast<uint32_t>(wparam), lparam); return 0;
@@ -188,7 +188,8 @@ void BuildStatusTexts() {
   if (Shared(Prefs.RecorderState) != 0) return;
   std::memset(StatusLines, 0, sizeof StatusLines);
   if (LegacyScreenId == kLegacyScreenTrace && RecordViewActive) return;
-  const LangText& network = Setup.NetworkSettings.NetworkType == 0 ? TxtStatusSinglePhase : TxtStatusThreePhaseAron;
+  const LangText& network =
+      Shared(Setup.NetworkSettings.NetworkType) == 0 ? TxtStatusSinglePhase : TxtStatusThreePhaseAron;
   TextBuilder(StatusLines[0], sizeof StatusLines[0])
       << GetLangText(network) << " / " << GetLangText(TxtStatusAcquisition) << " : " << GetLangText(TxtStatusStopped);
 }

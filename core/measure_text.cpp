@@ -52,7 +52,7 @@ constexpr char kStatistics[] = ".min.max.ave";
 constexpr const char* kTemplateText = "U1 :231.2 mV";
 constexpr int8_t kRatioExponents[5] = {-3, -1, 0, 1, 3};
 
-uint8_t NetworkType() { return Setup.NetworkSettings.NetworkType; }
+uint8_t NetworkType() { return Shared(Setup.NetworkSettings.NetworkType); }
 
 uint32_t Word(uint8_t n) { return n < kAnalysisQuantityCount ? LiveEpaParamWords[n] : 0; }
 
@@ -239,7 +239,7 @@ void NormaliseMeasureDescriptor(uint8_t n) {
   const uint32_t rank = kRank.Get(w);
   kRank.Set(w, rank < 2 ? 2 : rank > 50 ? 50 : rank);
   if (kTrace.Get(w) >= GetNetworkTraceCount()) kTrace.Set(w, 0);
-  if (kKind.Get(w) == kLogic && n != Setup.NetworkSettings.NetworkChannelCount - 1) kKind.Set(w, kVoltage);
+  if (kKind.Get(w) == kLogic && n != Shared(Setup.NetworkSettings.NetworkChannelCount) - 1) kKind.Set(w, kVoltage);
 
   const uint32_t kind = kKind.Get(w);
   if (NetworkType() != 0) {
@@ -379,12 +379,12 @@ void RestrictPhaseChannels() {
 void BuildMeasureDisplayText() {
   // 1. Setup corrections.
   NetworkDisplayBytes[0] = NetworkDisplayBytes[1] = 10;
-  Setup.NetworkSettings.NetworkType = 0;
+  Shared(Setup.NetworkSettings.NetworkType) = 0;
   Setup.SecondaryValue[0] = 0.0f;
   Setup.NetworkSettings.DeltaFlag = 1;
-  Setup.XyOutput = 0;
+  Shared(Setup.XyOutput) = 0;
   {
-    const int spare = int(AnalogChannelCount) - 2 * (int(Setup.NetworkSettings.NetworkType) + 1);
+    const int spare = int(AnalogChannelCount) - 2 * (int(Shared(Setup.NetworkSettings.NetworkType)) + 1);
     SpareInputCount = uint8_t(spare > 0 ? spare : 0);
   }
   // 2. The template width in the current font.

@@ -87,7 +87,7 @@ SetupImageResult LoadSetupImage(const char* path) {
   if (h != 0) FileClose(&h);
   if (result != SetupImageResult::kTaken) return result;
   // The current folder of the recording context, then the whole check.
-  Prefs.FileContext = 1;
+  Shared(Prefs.FileContext) = 1;
   EnsureCurrentFolder();
   ApplySetup();
   std::memset(Prefs.LastSetupName, 0, sizeof Prefs.LastSetupName);
@@ -209,7 +209,7 @@ void LoadApplicationPrefs(const char* path) {
   uint32_t count = 0;
   const bool read = FileRead(h, &Prefs, sizeof Prefs, &count) == 0;
   // A short file keeps what it holds; the brightness is then restored.
-  if (!read || count < sizeof Prefs) Prefs.Brightness = 31;
+  if (!read || count < sizeof Prefs) Shared(Prefs.Brightness) = 31;
   FileClose(&h);
   if (read && size == sizeof Prefs) {
     PrefsFileStartState = kSetupFileTaken;

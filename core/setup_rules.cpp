@@ -426,7 +426,7 @@ void CheckSetup() {
   // 1..7: the fields every check forces.
   S.PeakDetectOn = 0;
   CheckEditionChannels();
-  Prefs.KeyClickOn = 1;
+  Shared(Prefs.KeyClickOn) = 1;
   S.ExternalSpeedOn = 0;
   Prefs.SaveMeasurementFile = 0;
   S.SetupVersion = kSetupVersion;

@@ -134,7 +134,7 @@ void SamplePowerButton() {
 void SamplePowerButtonAndSettle() {
   SamplePowerButton();
   plat::Sleep(100);
-  Prefs.Brightness = 31;
+  Shared(Prefs.Brightness) = 31;
 }
 
 void ShowSplash() { ShowSplashWindow(g_instance, g_show_command); }
@@ -210,7 +210,7 @@ void ResetRunState() {
   CriticalSectionHold hold(ChannelSetupLock);
   Shared(Prefs.RecorderState) = 0;
   Shared(Prefs.RunTraceState) = 0;
-  Prefs.KeyboardLock = 0;
+  Shared(Prefs.KeyboardLock) = 0;
   RecordLength = 1.0e9;
   Prefs.ZoomStart = 0.0;
   Prefs.ZoomLength = 1.0e9;
@@ -218,7 +218,7 @@ void ResetRunState() {
 
 void CheckCurrentFolders() {
   for (uint8_t context : {0, 2, 1}) {
-    Prefs.FileContext = context;
+    Shared(Prefs.FileContext) = context;
     EnsureCurrentFolder();
   }
 }
@@ -307,7 +307,7 @@ void LinkLogicInputWord() { LogicInputWordPtr = &RawChannelWords[244]; }
 
 void LoadFont() { PrinterFontError = LoadPrinterFont(); }
 
-void SelectRecordingContext() { Prefs.FileContext = 1; }
+void SelectRecordingContext() { Shared(Prefs.FileContext) = 1; }
 
 bool PowerButtonHeld() { return PowerButtonFlag == 1; }
 bool PowerButtonNotHeld() { return PowerButtonFlag != 1; }
@@ -348,7 +348,7 @@ void SaveSetupErrorCopy() {
 
 void ClearPrefs() {
   std::memset(&Prefs, 0, sizeof Prefs);
-  Prefs.Brightness = 31;
+  Shared(Prefs.Brightness) = 31;
 }
 
 void RestoreLanguage() { Prefs.Language = g_kept_language; }

@@ -146,7 +146,7 @@ std::string CurrentFolderPath() {
   return path;
 }
 
-void SetCurrentContext(uint8_t context) { Prefs.FileContext = context; }
+void SetCurrentContext(uint8_t context) { Shared(Prefs.FileContext) = context; }
 
 const FileListEntry* SelectedEntry() {
   if (FileListEntries == nullptr || FileManager.SelectedRow < 0) return nullptr;

@@ -176,13 +176,13 @@ void PatchFinishedRecordHeader() {
 void StartFileRecordingChecked() {
   if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) != 0) return;
   if (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) != 0) return;
-  Prefs.FileContext = 1;
+  Shared(Prefs.FileContext) = 1;
   TextRecordFormat = Setup.FileNameMode == 1 ? 1 : 0;
   if (CheckFileRecordAllowed() == 0 && (Setup.SaveToFileOn == 1 || Setup.FileRecording == 1)) FindHighestRecordNumber();
 }
 
 void StartFileRecording() {
-  Prefs.FileContext = 1;
+  Shared(Prefs.FileContext) = 1;
   if (CheckFileRecordAllowed() != 0) return;
   ChannelSelection sel{};
   const uint8_t wps = BuildRecordChannelSet(&sel);

@@ -81,7 +81,7 @@ uint8_t WarnIfNoMedia() {
 }
 
 uint8_t GetCurrentVolume() {
-  uint8_t* volume = VolumeByteOfContext(Prefs.FileContext);
+  uint8_t* volume = VolumeByteOfContext(Shared(Prefs.FileContext));
   if (*volume != 1) return 0;
   if (RefreshMediaPresence() == 0) {
     *volume = 0;
@@ -90,10 +90,10 @@ uint8_t GetCurrentVolume() {
   return 1;
 }
 
-uint8_t* CurrentVolumeByte() { return VolumeByteOfContext(Prefs.FileContext); }
+uint8_t* CurrentVolumeByte() { return VolumeByteOfContext(Shared(Prefs.FileContext)); }
 
 char* GetCurrentFolder(uint32_t* capacity) {
-  const FolderSlot slot = FolderOfContext(Prefs.FileContext);
+  const FolderSlot slot = FolderOfContext(Shared(Prefs.FileContext));
   if (capacity) *capacity = slot.capacity;
   return slot.text;
 }

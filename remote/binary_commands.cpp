@@ -157,7 +157,7 @@ void OnRemoteSetOutRec() {
   switch (ParamInt[0]) {
     case kOutFt: {
       Shared(Setup.GraphType) = 0;
-      Setup.XyOutput = 0;
+      Shared(Setup.XyOutput) = 0;
       int k = 0;
       while (k < kPlotPeriodCount && kPlotPeriods[k] != n) ++k;
       if (k == kPlotPeriodCount) {
@@ -169,7 +169,7 @@ void OnRemoteSetOutRec() {
     }
     case kOutXy: {
       Shared(Setup.GraphType) = 1;
-      Setup.XyOutput = 1;
+      Shared(Setup.XyOutput) = 1;
       int k = 0;
       while (k < 3 && kXyFormats[k] != n) ++k;
       if (k == 3) return SetRemoteError(kProhibitedArgument);
@@ -181,7 +181,7 @@ void OnRemoteSetOutRec() {
 }
 void OnRemoteQueryOutRec() {
   ReplyFormat = 5;
-  const bool xy = Setup.XyOutput == 1;
+  const bool xy = Shared(Setup.XyOutput) == 1;
   ParamInt[0] = xy ? kOutXy : kOutFt;
   ParamInt[1] = xy ? static_cast<uint32_t>(ResetXyFormat())
                    : kPlotPeriods[Setup.OutputRecordMode < kPlotPeriodCount ? Setup.OutputRecordMode : 0];

@@ -569,7 +569,7 @@ void OnRemoteQueryRdcItem() {
 
 // ---- automatic measurements ----
 void OnRemoteSetMath() {
-  Setup.MeasurementCount = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.MeasurementCount) = static_cast<uint8_t>(ParamInt[0]);
   if (LegacyScreenId != kLegacyTraceScreen) return;
   if (!RecordViewActive.load()) {
     LoadRunOptionFlag();
@@ -583,7 +583,7 @@ void OnRemoteQueryMath() {
   uint32_t values[kMeasurementSlotCount] = {};
   {
     plat::MutexLock hold(MeasurementLock());
-    for (uint8_t slot = 0; slot < kMeasurementSlotCount && slot < Setup.MeasurementCount; ++slot)
+    for (uint8_t slot = 0; slot < kMeasurementSlotCount && slot < Shared(Setup.MeasurementCount); ++slot)
       values[slot] = SlotValueBits(slot);
   }
   SendRawBlock(values, sizeof values);

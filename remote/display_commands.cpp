@@ -304,8 +304,8 @@ void OnRemoteSetGrid() {
   grid.GridCount = static_cast<uint8_t>(n >= 40u * Setup.ValidChannels.FunctionChannelsOn + 204u ? 1 : n);
   const uint32_t style = ParamInt[1];
   if (style >= 2) {
-    Setup.GraticuleMode = static_cast<uint8_t>((style - 1) / 2);
-    Setup.GraticuleOn = static_cast<uint8_t>((style + 1) % 2);
+    Shared(Setup.GraticuleMode) = static_cast<uint8_t>((style - 1) / 2);
+    Shared(Setup.GraticuleOn) = static_cast<uint8_t>((style + 1) % 2);
   } else if (Setup.ValidChannels.LogicChannelsOn) {
     Setup.ValidChannels.LogicChannelsOn = static_cast<uint8_t>(style);
   }
@@ -315,20 +315,20 @@ void OnRemoteSetGrid() {
 // style index (a documented quirk of the reply, kept for clients).
 void OnRemoteQueryGrid() {
   ParamInt[0] = Setup.GridLayout.GridCount;
-  ParamInt[1] = Setup.GraticuleMode;
+  ParamInt[1] = Shared(Setup.GraticuleMode);
   ReplyFormat = 2;
 }
 
 void OnRemoteSetGridLog() {
   Setup.ValidChannels.LogicChannelCount = static_cast<uint8_t>(ParamInt[0]);
-  Setup.LogicTraceHeight = static_cast<uint16_t>(ParamInt[1]);
-  Setup.LogicGridOn = static_cast<uint8_t>(ParamInt[2]);
+  Shared(Setup.LogicTraceHeight) = static_cast<uint16_t>(ParamInt[1]);
+  Shared(Setup.LogicGridOn) = static_cast<uint8_t>(ParamInt[2]);
   if (Setup.ValidChannels.LogicChannelsOn) RefreshChartIfShown();
 }
 void OnRemoteQueryGridLog() {
   ParamInt[0] = Setup.ValidChannels.LogicChannelCount;
-  ParamInt[1] = Setup.LogicTraceHeight;
-  ParamInt[2] = Setup.LogicGridOn;
+  ParamInt[1] = Shared(Setup.LogicTraceHeight);
+  ParamInt[2] = Shared(Setup.LogicGridOn);
   ReplyFormat = 2;
 }
 
@@ -404,12 +404,12 @@ void OnRemoteQueryDefLog() {
 
 // ---- graticule, chart title and annotations ----
 void OnRemoteSetGraticule() {
-  Setup.GraticuleMode = static_cast<uint8_t>(ParamInt[0]);
-  Setup.GraticuleOn = static_cast<uint8_t>(ParamInt[1]);
+  Shared(Setup.GraticuleMode) = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.GraticuleOn) = static_cast<uint8_t>(ParamInt[1]);
 }
 void OnRemoteQueryGraticule() {
-  ParamInt[0] = Setup.GraticuleMode;
-  ParamInt[1] = Setup.GraticuleOn;
+  ParamInt[0] = Shared(Setup.GraticuleMode);
+  ParamInt[1] = Shared(Setup.GraticuleOn);
 }
 
 void OnRemoteSetChartTitle() {
@@ -426,27 +426,27 @@ void OnRemoteQueryChartTitle() {
   std::memcpy(ParamText, Setup.ChartTitle, n);
 }
 
-void OnRemoteSetChartDate() { Setup.ChartDateOn = static_cast<uint8_t>(ParamInt[0]); }
-void OnRemoteQueryChartDate() { ReplyWord(Setup.ChartDateOn); }
-void OnRemoteSetChartBoundary() { Setup.ChartBoundaryOn = static_cast<uint8_t>(ParamInt[0]); }
-void OnRemoteQueryChartBoundary() { ReplyWord(Setup.ChartBoundaryOn); }
+void OnRemoteSetChartDate() { Shared(Setup.ChartDateOn) = static_cast<uint8_t>(ParamInt[0]); }
+void OnRemoteQueryChartDate() { ReplyWord(Shared(Setup.ChartDateOn)); }
+void OnRemoteSetChartBoundary() { Shared(Setup.ChartBoundaryOn) = static_cast<uint8_t>(ParamInt[0]); }
+void OnRemoteQueryChartBoundary() { ReplyWord(Shared(Setup.ChartBoundaryOn)); }
 
 void OnRemoteSetRdcBinaryBmp() { Setup.ScreenshotFormat = static_cast<uint8_t>(ParamInt[0]); }
 void OnRemoteQueryRdcBinaryBmp() { ReplyWord(Setup.ScreenshotFormat); }
 void OnRemoteSetRdcBinaryType() {
-  Setup.BinaryReadOption2 = static_cast<uint8_t>(ParamInt[0]);
-  Setup.BinaryReadOption = static_cast<uint8_t>(ParamInt[1]);
-  Setup.BinaryReadType = static_cast<uint8_t>(ParamInt[2]);
+  Shared(Setup.BinaryReadOption2) = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.BinaryReadOption) = static_cast<uint8_t>(ParamInt[1]);
+  Shared(Setup.BinaryReadType) = static_cast<uint8_t>(ParamInt[2]);
 }
 void OnRemoteQueryRdcBinaryType() {
-  ParamInt[0] = Setup.BinaryReadOption2;
-  ParamInt[1] = Setup.BinaryReadOption;
-  ParamInt[2] = Setup.BinaryReadType;
+  ParamInt[0] = Shared(Setup.BinaryReadOption2);
+  ParamInt[1] = Shared(Setup.BinaryReadOption);
+  ParamInt[2] = Shared(Setup.BinaryReadType);
 }
 
 // ---- keyboard lock ----
 void SetRemoteKeyboardLock(bool on) {
-  const bool locked = Prefs.KeyboardLock != 0 || RemoteKeyLock != 0;
+  const bool locked = Shared(Prefs.KeyboardLock) != 0 || RemoteKeyLock != 0;
   if (on && !locked) {
     Shared(Prefs.KeyboardLock) = 1;
     RemoteKeyLock = 1;

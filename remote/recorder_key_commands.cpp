@@ -184,12 +184,12 @@ void OnRemoteSetBanc() {
 }
 
 void OnRemoteSetPosLog() {
-  Setup.LogicGridOn = static_cast<uint8_t>(ParamInt[0]);
-  Setup.LogicTraceHeight = static_cast<uint16_t>(ParamInt[1]);
+  Shared(Setup.LogicGridOn) = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.LogicTraceHeight) = static_cast<uint16_t>(ParamInt[1]);
 }
 void OnRemoteSetPtor() {
-  Setup.LogicGridOn = static_cast<uint8_t>(ParamInt[0]);
-  Setup.LogicTraceHeight = static_cast<uint16_t>(ParamInt[1]);
+  Shared(Setup.LogicGridOn) = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.LogicTraceHeight) = static_cast<uint16_t>(ParamInt[1]);
   ApplyLogicTraceLayout();
 }
 

@@ -88,7 +88,7 @@ void GoToLocal() {
   }
   ResetBlockTransfer();
   RemoteActiveFlag = 0;
-  Prefs.KeyboardLock = 0;
+  Shared(Prefs.KeyboardLock) = 0;
   PostMain(3);
 }
 

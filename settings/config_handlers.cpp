@@ -63,7 +63,7 @@ void SaveUnderEnteredName() {
   TrimTrailingSpaces(name);
   TrimLeadingSpaces(name);
   if (name[0] == 0) return;
-  Prefs.FileContext = kSetupFilesContext;
+  Shared(Prefs.FileContext) = kSetupFilesContext;
   char folder[kFolderTextMax + 40];
   BuildCurrentFolderPath(folder);
   char path[kPathBufferSize];

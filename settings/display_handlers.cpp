@@ -32,7 +32,7 @@ bool InRunningRecordView() { return RecordViewActive == 1 && IsRecorderRunning()
 
 // The selected entry as an index, or -1 while the list is empty.
 int SelectedIndex() {
-  const int count = std::min<uint8_t>(Setup.MeasurementCount, kMeasurementListSize);
+  const int count = std::min<uint8_t>(Shared(Setup.MeasurementCount), kMeasurementListSize);
   if (count == 0) return -1;
   if (SelectedMeasurement == 0 || SelectedMeasurement > count) SelectedMeasurement = 1;
   return SelectedMeasurement - 1;
@@ -67,7 +67,7 @@ void ResetAndRedrawTrace() {
 }
 
 void SelectMeasurementNumber(uint8_t n) {
-  const uint8_t count = Setup.MeasurementCount;
+  const uint8_t count = Shared(Setup.MeasurementCount);
   if (n == 0)
     n = count;
   else if (n > count)
@@ -110,17 +110,17 @@ void SelectMeasurementFromTrace(uint8_t n) {
   if (Shared(Setup.NetworkAnalysisMode) == 1 || ZoomWindowOpen != 0 || Shared(Setup.GraphType) != kGraphFt ||
       IsRecorderRunning() != 0)
     return;
-  SelectedMeasurement = static_cast<uint8_t>(std::min<int>(n + 1, Setup.MeasurementCount));
+  SelectedMeasurement = static_cast<uint8_t>(std::min<int>(n + 1, Shared(Setup.MeasurementCount)));
 }
 
 void AddMeasurement() {
-  if (Setup.MeasurementCount >= kMeasurementListSize) return;
-  ++Setup.MeasurementCount;
-  if (Setup.MeasurementCount > 1)
-    SelectedMeasurement = Setup.MeasurementCount;
+  if (Shared(Setup.MeasurementCount) >= kMeasurementListSize) return;
+  Shared(Setup.MeasurementCount) = static_cast<uint8_t>(Shared(Setup.MeasurementCount) + 1);
+  if (Shared(Setup.MeasurementCount) > 1)
+    SelectedMeasurement = Shared(Setup.MeasurementCount);
   else
     SelectedMeasurement = 1;
-  if (Setup.MeasurementCount == 1 && !InRunningRecordView()) LeaveRunMenu();
+  if (Shared(Setup.MeasurementCount) == 1 && !InRunningRecordView()) LeaveRunMenu();
   RefreshAllMeasurements();
   if (InRunningRecordView()) RefreshChartLayout();
 }
@@ -129,7 +129,7 @@ void RemoveMeasurement() {
   const int i = SelectedIndex();
   if (i < 0) return;
   auto& slots = Setup.MeasurementSlots;
-  const uint8_t count = std::min<uint8_t>(Setup.MeasurementCount, kMeasurementListSize);
+  const uint8_t count = std::min<uint8_t>(Shared(Setup.MeasurementCount), kMeasurementListSize);
   const uint8_t removed[2] = {slots[i][0], slots[i][1]};
   for (int j = i; j + 1 < count; ++j) {
     slots[j][0] = slots[j + 1][0];
@@ -137,9 +137,9 @@ void RemoveMeasurement() {
   }
   slots[count - 1][0] = removed[0];
   slots[count - 1][1] = removed[1];
-  Setup.MeasurementCount = static_cast<uint8_t>(count - 1);
-  if (SelectedMeasurement > Setup.MeasurementCount) SelectedMeasurement = Setup.MeasurementCount;
-  if (Setup.MeasurementCount == 0 && !InRunningRecordView()) LeaveRunMenu();
+  Shared(Setup.MeasurementCount) = static_cast<uint8_t>(count - 1);
+  if (SelectedMeasurement > Shared(Setup.MeasurementCount)) SelectedMeasurement = Shared(Setup.MeasurementCount);
+  if (Shared(Setup.MeasurementCount) == 0 && !InRunningRecordView()) LeaveRunMenu();
   RefreshAllMeasurements(1);
   if (InRunningRecordView()) RefreshChartLayout();
 }

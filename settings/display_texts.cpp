@@ -267,7 +267,7 @@ void DrawTimeBaseLabel() {
 
 void DrawXyXAxisScale() {
   const uint8_t x = Setup.XyChannelX < kLabelledChannelCount ? Setup.XyChannelX : 0;
-  const int divisions = Setup.GraticuleMode == kGraticuleDivisions ? kXyScaleDivisionsFine : kXyScaleDivisions;
+  const int divisions = Shared(Setup.GraticuleMode) == kGraticuleDivisions ? kXyScaleDivisionsFine : kXyScaleDivisions;
   LegacyLabels.XScaleCount = static_cast<uint8_t>(divisions + 1);
   for (int k = 0; k <= divisions; ++k) FormatRawValueCompact(LegacyLabels.XScale[k], x, k * 65536 / divisions);
   char name[kLegacyLabelSize];
@@ -395,7 +395,7 @@ void DrawQueuedXyPoints() {
     q.first = q.count = 0;
   }
   if (ChartWidth == 0 || ChartHeight == 0 || ChartFrameBuffer == nullptr) return;
-  const bool joined = Setup.SetupByte4E87 != 0;  // the XY drawing style: points (0) or lines
+  const bool joined = Shared(Setup.SetupByte4E87) != 0;  // the XY drawing style: points (0) or lines
   for (int i = 0; i < n; i++) {
     const XyStepPoints& s = steps[i];
     for (int k = 0; k < s.count; k++) {

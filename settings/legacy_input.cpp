@@ -343,7 +343,7 @@ void AskLegacyPowerOff() {
 void OpenTraceConfigMenu() {
   MenuState.RunMenuMode = 0;
   if (RecordViewActive == 0) {
-    if (Setup.GraphType == 1) RequestTraceRefresh();  // the XY view is drawn again
+    if (Shared(Setup.GraphType) == 1) RequestTraceRefresh();  // the XY view is drawn again
     if (Shared(Setup.NetworkAnalysisMode) == 1) {
       NetworkView.ViewHold = 0;  // the network view is drawn again
       EmptyNetworkHook();
@@ -405,7 +405,7 @@ void OpenPlotConfigPage() {
 }
 
 void TogglePlotCursorItem() { Prefs.PrintCursors = Prefs.PrintCursors == 0 ? 1 : 0; }
-void TogglePlotBoundItem() { Setup.ChartBoundaryOn = Setup.ChartBoundaryOn == 0 ? 1 : 0; }
+void TogglePlotBoundItem() { Shared(Setup.ChartBoundaryOn) = Shared(Setup.ChartBoundaryOn) == 0 ? 1 : 0; }
 
 void OnDotsPerMmItem() {
   EmptyHook();
@@ -421,7 +421,7 @@ void OpenPlotGridItem() {
 
 void EnterPrintPageMode() {
   LegacyInput.PrintInProgress = 1;
-  if (Setup.XyOutput == 1) {
+  if (Shared(Setup.XyOutput) == 1) {
     if (MemoryPlot.TotalSamples != 0) {
       if (LegacyInput.ViewShown[0] == 0) {
         LegacyInput.ViewShown[0] = LegacyInput.ViewShown[1] = 1;

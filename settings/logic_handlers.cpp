@@ -246,11 +246,11 @@ void DrawLogicSettingsLine() {
   Append(out, cap, GetLangText(TxtMenuLogicCount));
   std::snprintf(number, sizeof number, "  %2d  ", Setup.ValidChannels.LogicChannelCount);
   Append(out, cap, number);
-  std::snprintf(number, sizeof number, "%d", Setup.LogicTraceHeight);
+  std::snprintf(number, sizeof number, "%d", static_cast<int>(Shared(Setup.LogicTraceHeight)));
   Append(out, cap, number);
   Append(out, cap, GetLangText(TxtMenuMm));
   Append(out, cap, " ");
-  Append(out, cap, GetLangTextItem(TxtMenuTopBottom, Setup.LogicGridOn != 0 ? 1 : 0));
+  Append(out, cap, GetLangTextItem(TxtMenuTopBottom, Shared(Setup.LogicGridOn) != 0 ? 1 : 0));
 }
 
 // ---- the logic pattern keys ----

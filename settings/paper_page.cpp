@@ -49,7 +49,7 @@ void RefreshPrintPeriodCaption() {
 // shows it.
 void AfterChartModeChange() {
   DrawModeBanner();
-  if (Setup.MemoryMode != 0) Setup.GraphType = Setup.XyOutput == 1 ? 1 : 0;
+  if (Setup.MemoryMode != 0) Shared(Setup.GraphType) = Shared(Setup.XyOutput) == 1 ? 1 : 0;
   if (LegacyScreenId == kLegacyScreenChannelList)
     OpenTriggerMenu();
   else
@@ -58,8 +58,8 @@ void AfterChartModeChange() {
 
 void SetGraph(uint8_t graph) {
   if (PostWarnIfRunning()) return;
-  Setup.GraphType = graph;
-  Setup.XyOutput = graph;
+  Shared(Setup.GraphType) = graph;
+  Shared(Setup.XyOutput) = graph;
   OpenPaperMenu();
 }
 
@@ -118,8 +118,8 @@ void OpenLegacyPaperPage() {
   }
   PlaceMenuItem(slot++, MenuRecord(kMiPaperClock));
   if (Setup.ExternalSpeedOn == 1) PlaceMenuItem(slot++, MenuRecord(kMiPaperPulses));
-  PlaceMenuItem(slot++, MenuRecord(Setup.GraphType == 1 ? kMiPaperFt : kMiPaperXy));
-  if (Setup.GraphType == 1) PlaceMenuItem(slot++, MenuRecord(kMiPaperXyFormat));
+  PlaceMenuItem(slot++, MenuRecord(Shared(Setup.GraphType) == 1 ? kMiPaperFt : kMiPaperXy));
+  if (Shared(Setup.GraphType) == 1) PlaceMenuItem(slot++, MenuRecord(kMiPaperXyFormat));
   PlaceMenuItem(slot++, MenuRecord(kMiTimeBase));
   PlaceMenuItem(slot++, MenuRecord(kMiPaperButton));
   LegacyScreenId = kLegacyScreenPaper;
@@ -135,7 +135,7 @@ void OpenPaperGridPage() {
   PlaceMenuItem(0, back);
   uint8_t slot = 1;
   for (MenuRecordId id : kRadios) PlaceMenuItem(slot++, MenuRecord(id));
-  PlaceMenuItem(slot, Setup.GraticuleMode != 0 ? MenuRecord(kMiPaperLineWidth) : nullptr);
+  PlaceMenuItem(slot, Shared(Setup.GraticuleMode) != 0 ? MenuRecord(kMiPaperLineWidth) : nullptr);
   RefreshMenuPage();
   RedrawMenu();
 }
@@ -151,7 +151,7 @@ void OnPaperModeItem(uintptr_t, uint32_t, uint32_t) {
 
 void OnPaperXyModeChoice(uintptr_t, uint32_t, uint32_t) {
   if (PostWarnIfRunning()) {
-    Setup.XyOutput = Setup.XyOutput == 0 ? 1 : 0;
+    Shared(Setup.XyOutput) = Shared(Setup.XyOutput) == 0 ? 1 : 0;
     return;
   }
   AfterChartModeChange();
@@ -183,7 +183,7 @@ void OnPaperButtonItem(uintptr_t, uint32_t, uint32_t) { OpenPaperMenu(); }
 
 void OnPaperGridItem(uintptr_t item, uint32_t, uint32_t) {
   const MenuItem* it = ItemOf(item);
-  if (it && MenuItemTypeOf(*it) == kRadioItem) Setup.GraticuleMode = it->Parameter;
+  if (it && MenuItemTypeOf(*it) == kRadioItem) Shared(Setup.GraticuleMode) = it->Parameter;
   CheckGridLayout(&Setup.GridLayout);
   OpenPaperGridPage();
 }
@@ -225,6 +225,6 @@ void ReadChannelUnitText() {
 void OnTimeBaseItem(uintptr_t, uint32_t, uint32_t) {
   ResetChartScroll();
   ApplyTimeBase();
-  Setup.ScreenSpeedIndex = static_cast<uint32_t>(TimeBaseIndex);
+  Shared(Setup.ScreenSpeedIndex) = static_cast<uint32_t>(TimeBaseIndex);
   if (LegacyScreenId == kLegacyScreenTrace) RequestTraceRefresh();
 }

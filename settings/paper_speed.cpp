@@ -53,7 +53,7 @@ void RestartPaperAfterSpeedChange() {
 void ClearNetworkRecordFlags() {
   if (Shared(Setup.NetworkAnalysisMode) != 1) return;
   Setup.DirectPlotOn = 0;
-  Setup.XyOutput = 0;
+  Shared(Setup.XyOutput) = 0;
 }
 
 void OpenPaperMenu() {}

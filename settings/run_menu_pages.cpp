@@ -174,7 +174,7 @@ void OpenGraphicOptionsPage() {
   Place(slot, kMiOptionBound);
   if (!StoppedRecordView()) {
     Place(slot, kMiOptionNumeric);
-    if (Setup.RunDisplayMode == 1) Place(slot, kMiOptionNewWindow);
+    if (Shared(Setup.RunDisplayMode) == 1) Place(slot, kMiOptionNewWindow);
   }
   if (RecordViewActive == 1) Place(slot, kMiOptionClock);
   if (Shared(Setup.NetworkAnalysisMode) != 1) Place(slot, kMiOptionMath);
@@ -205,7 +205,7 @@ void OpenCustomGridPage() {
 
 namespace {
 void ApplyNumericDisplayChoice() {
-  NumericDisplayMode = Setup.RunDisplayMode != 0 ? 1 : 0;
+  NumericDisplayMode = Shared(Setup.RunDisplayMode) != 0 ? 1 : 0;
   if (NumericDisplayMode == 1 && Setup.RunDisplayModeB == 0) NumericDisplayMode = 2;
   OpenGraphicOptionsPage();
   RedrawChartAfterChange();
@@ -213,20 +213,22 @@ void ApplyNumericDisplayChoice() {
 }  // namespace
 
 void ToggleNumericDisplay(uint8_t new_window) {
-  uint8_t& byte = new_window ? Setup.RunDisplayModeB : Setup.RunDisplayMode;
-  byte = byte == 0 ? 1 : 0;
+  if (new_window)
+    Setup.RunDisplayModeB = Setup.RunDisplayModeB == 0 ? 1 : 0;
+  else
+    Shared(Setup.RunDisplayMode) = Shared(Setup.RunDisplayMode) == 0 ? 1 : 0;
   ApplyNumericDisplayChoice();
 }
 
 void ClearNumericDisplay() {
-  Setup.RunDisplayMode = 0;
+  Shared(Setup.RunDisplayMode) = 0;
   ApplyNumericDisplayChoice();
 }
 
 void OpenMeasurementListPage() {
   StartRunPage();
   MenuLevelTitles[0] = &TxtMenuMathCalc;
-  if (Setup.MeasurementCount != 0) {
+  if (Shared(Setup.MeasurementCount) != 0) {
     SelectMeasurementNumber(SelectedMeasurement);
     // The working choices and the choice text of the selected entry (its
     // kind is written back unchanged).

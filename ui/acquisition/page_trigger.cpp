@@ -671,7 +671,7 @@ HRESULT Page_Trigger::OnSaveFileClick(Object* sender, RoutedEventArgs* args) {
 // The file window in the recording-folder context, its folder list or its
 // file list taking input.
 void Page_Trigger::OpenRecordFolderWindow(bool file_list, ClosedHandler handler) {
-  Prefs.FileContext = 1;
+  Shared(Prefs.FileContext) = 1;
   FolderListEnabled = file_list ? 0 : 1;
   FileListEnabled = file_list ? 1 : 0;
   OpenWithResult(kWndFichier, handler);

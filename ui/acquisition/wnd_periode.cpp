@@ -40,7 +40,7 @@ class Wnd_Periode final : public ChoicePopup {
 
   void PrepareButtons() override {
     plat::xaml::Grid* grid = ButtonGrid();
-    if (Setup.NetworkAnalysisMode != 1) {
+    if (Shared(Setup.NetworkAnalysisMode) != 1) {
       ShowChild(grid, 0, 1);
       // The buttons of the periods below the shortest the inputs allow.
       for (int i = 0; i < Member().buttons && int64_t(kFirstIndex) + i < MinimumSamplingIndex; ++i) {

@@ -25,7 +25,7 @@ class Wnd_VitesseReticule final : public ChoicePopup {
   Wnd_VitesseReticule() : ChoicePopup(kVitesseReticuleMember) {}
 
  protected:
-  int64_t StoredValue() const override { return Setup.ScreenSpeedIndex; }
+  int64_t StoredValue() const override { return Shared(Setup.ScreenSpeedIndex); }
   void StoreValue(uint32_t value) override { SetConfigU32Locked(&Setup.ScreenSpeedIndex, value); }
   std::u16string Label(uint32_t value) const override {
     return plat::Cp1252ToUtf16(GetLangTextItem(TxtFtTimePerDivision, uint8_t(value - kDivisionLabelFirstIndex)));

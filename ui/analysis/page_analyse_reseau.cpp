@@ -115,7 +115,7 @@ constexpr float kKiloUpperVoltage = 1000.0f, kKiloUpperSensor = 5000.0f, kKiloUp
 constexpr double kShuntMinOhms = 1e-6, kShuntMaxOhms = 1e5;  // 0.001 mOhm .. 100 kOhm
 
 // ---- the setup fields of the page (entry 0 of each network setting set) ----
-uint8_t& NetworkType() { return Setup.NetworkSettings.NetworkType; }
+uint8_t NetworkType() { return Shared(Setup.NetworkSettings.NetworkType); }
 uint8_t& VoltageInput() { return Setup.NetworkVoltageRatioOn[0]; }
 uint8_t& CurrentSensor() { return Setup.NetworkCurrentSensorMode[0]; }
 uint8_t& RatioMultiplier() { return Setup.NetworkVoltageRatioExponent[0]; }
@@ -269,12 +269,12 @@ HRESULT Page_AnalyseReseau::OnGridLoaded(Object* sender, RoutedEventArgs* args) 
   // An instrument of two inputs measures no three-phase network.
   if (FittedChannelCount == kTwoInputsFitted) {
     EnableChild(type, kThreePhaseRadio, 0);
-    SetConfigByteLocked(&NetworkType(), kSinglePhase);
+    SetConfigByteLocked(&Setup.NetworkSettings.NetworkType, kSinglePhase);
     changed_ = true;
   } else {
     EnableChild(type, kThreePhaseRadio, 1);
   }
-  if (Prefs.RecorderState != 0) {
+  if (Shared(Prefs.RecorderState) != 0) {
     for (int i : kRunLockedTypeChildren) EnableChild(type, i, 0);
     for (int i : kRunLockedVoltageChildren) EnableChild(voltage, i, 0);
     for (int i : kRunLockedCurrentChildren) EnableChild(current, i, 0);
@@ -413,7 +413,7 @@ HRESULT Page_AnalyseReseau::OnNetworkTypeClick(Object* sender, RoutedEventArgs* 
   if (!sender || !args) return kHrInvalidArg;
   const int i = GetRadioIndexInParent(sender);
   if (i != kSinglePhaseRadio && i != kThreePhaseRadio) return kHrFail;
-  SetConfigByteLocked(&NetworkType(), i == kSinglePhaseRadio ? kSinglePhase : kThreePhase);
+  SetConfigByteLocked(&Setup.NetworkSettings.NetworkType, i == kSinglePhaseRadio ? kSinglePhase : kThreePhase);
   RefreshNetwork();
   changed_ = true;
   PostChange();

@@ -138,13 +138,13 @@ const char* const kSinglePhaseSignals[2] = {"U", "I"};
 
 }  // namespace
 
-uint8_t& EpaParamCount() { return Setup.NetworkSettings.NetworkChannelCount; }
+SharedField<uint8_t> EpaParamCount() { return Shared(Setup.NetworkSettings.NetworkChannelCount); }
 
 std::string FormatRowCaption(int r) {
   const uint32_t w = Setup.EpaParamWords[r];
   const uint32_t q = EpaQuantityOf(w), t = EpaFormOf(w), p = EpaPhaseOf(w), c = EpaInputOf(w), h = EpaRankOf(w),
                  s = EpaSeriesOf(w);
-  const bool phase_form = Setup.NetworkSettings.NetworkType != 0 && p != kEpaTotal;
+  const bool phase_form = Shared(Setup.NetworkSettings.NetworkType) != 0 && p != kEpaTotal;
   const auto type_text = [&](const LangText& list, uint32_t count) {
     return t < count ? std::string(GetLangTextItem(list, uint8_t(t))) : std::string();
   };
@@ -162,7 +162,7 @@ std::string FormatRowCaption(int r) {
     case kEpaHarmonic: {
       // A signal outside the network's list is named by its number.
       std::string label;
-      if (Setup.NetworkSettings.NetworkType == 0)
+      if (Shared(Setup.NetworkSettings.NetworkType) == 0)
         label = s < std::size(kSinglePhaseSignals) ? kSinglePhaseSignals[s] : "S" + std::to_string(s);
       else
         label = s < std::size(kThreePhaseSignals) ? kThreePhaseSignals[s] : "S" + std::to_string(s);
@@ -184,7 +184,7 @@ void NormaliseParameterTable() {
     plat::MutexLock lock(ConfigMutex, kConfigMutexWaitMs);
     BuildMeasureDisplayText();
   }
-  uint8_t& count = EpaParamCount();
+  const SharedField<uint8_t> count = EpaParamCount();
   uint8_t energy = 0, logic = 0;
   for (int r = 0; r < count; r++) {
     const uint32_t q = EpaQuantityOf(Setup.EpaParamWords[r]);
@@ -281,7 +281,7 @@ HRESULT Page_TriggerEPA::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
     SetConfigU32Locked(reinterpret_cast<uint32_t*>(&Setup.MemorySamplingIndex), kFastestPeriod);
     Commit();
   }
-  if (Prefs.RecorderState != 0) {
+  if (Shared(Prefs.RecorderState) != 0) {
     for (int i : kRunLockedFileChildren) EnableChild(file, i, 0);
     for (int r = 0; r < kEpaTableRows; r++) EnableChild(table, RowChild(r, kRowCheck), 0);
     for (auto& key : btngrdParamEPA_) EnableButton(key.get(), 0);
@@ -364,7 +364,7 @@ HRESULT Page_TriggerEPA::OnFileButtonClick(Object* sender, RoutedEventArgs* args
     case kPrefixKey:
       FileOpenMode = 0;
       UsbRootAllowed = 0;
-      Prefs.FileContext = 1;
+      Shared(Prefs.FileContext) = 1;
       OpenWithResult(kWndFichier, &P::OnFolderChosen);
       break;
     case kSizeKey: {
@@ -431,13 +431,11 @@ HRESULT Page_TriggerEPA::OnRowCheckClick(Object* sender, RoutedEventArgs* args) 
   if (MemoryOutputActive.load() == 1) {
     SetConfigBitLocked(&Setup.NetworkShownSet.Set, uint32_t(r), checked ? 1 : 0);
   } else {
-    uint8_t& count = EpaParamCount();
-    const int old_count = count;
+    const int old_count = EpaParamCount();
     if (!checked) {
       if (old_count == 0) return kHrFail;
       const uint8_t lowered = uint8_t(old_count - 1);
-      count = lowered;
-      SetConfigByteLocked(&count, lowered);
+      SetConfigByteLocked(&Setup.NetworkSettings.NetworkChannelCount, lowered);
       if (r != lowered) {
         for (int k = r; k + 1 < kEpaTableRows; k++) StoreRow(k, SavedRow(k + 1));
         StoreRow(kEpaTableRows - 1, saved);
@@ -445,8 +443,7 @@ HRESULT Page_TriggerEPA::OnRowCheckClick(Object* sender, RoutedEventArgs* args) 
     } else {
       if (old_count >= kEpaTableRows) return kHrFail;
       const uint8_t raised = uint8_t(old_count + 1);
-      count = raised;
-      SetConfigByteLocked(&count, raised);
+      SetConfigByteLocked(&Setup.NetworkSettings.NetworkChannelCount, raised);
       for (int k = r; k > old_count; k--) StoreRow(k, SavedRow(k - 1));
       StoreRow(old_count, saved);
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/setup_records.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/grid.h"
@@ -22,8 +23,9 @@
 
 constexpr int kEpaTableRows = 14;
 
-// EpaParamCount: the number of active power-analysis parameters.
-uint8_t& EpaParamCount();
+// EpaParamCount: the number of active power-analysis parameters (a shared
+// field of the setup).
+SharedField<uint8_t> EpaParamCount();
 // EpaEditRow: the row whose colour or parameter is being edited, handed to
 // the parameter popup.
 extern uint32_t EpaEditRow;

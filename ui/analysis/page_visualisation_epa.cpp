@@ -101,11 +101,11 @@ uint8_t HarmonicSourceNow() { return Shared(Setup.NetworkSettings.HarmonicSource
 // The rank under the cursor (the setup keeps it within 2..50).
 int CursorRank() { return std::clamp<int>(Shared(Setup.NetworkSettings.HarmonicsRank), kFirstRank, kLastRank); }
 
-uint8_t Flag(const uint8_t& b) { return Shared(b) == 1 ? 1 : 0; }
-uint8_t HarmonicsShown() { return Flag(Setup.NetworkSettings.HarmonicsDisplayOn); }
-uint8_t ScopeShown() { return Flag(Setup.NetworkSettings.NetworkByte528B); }
-uint8_t FresnelShown() { return Flag(Setup.NetworkSettings.NetworkByte528C); }
-uint8_t ParametersShown() { return Flag(Setup.NetworkSettings.NetworkByte528D); }
+uint8_t Flag(uint8_t b) { return b == 1 ? 1 : 0; }
+uint8_t HarmonicsShown() { return Flag(Shared(Setup.NetworkSettings.HarmonicsDisplayOn)); }
+uint8_t ScopeShown() { return Flag(Shared(Setup.NetworkSettings.NetworkByte528B)); }
+uint8_t FresnelShown() { return Flag(Shared(Setup.NetworkSettings.NetworkByte528C)); }
+uint8_t ParametersShown() { return Flag(Shared(Setup.NetworkSettings.NetworkByte528D)); }
 uint8_t NetworkTypeNow() { return Shared(Setup.NetworkSettings.NetworkType); }
 uint8_t& ScopeScreenCount() { return Setup.NetworkGridLayout.GridCount; }
 

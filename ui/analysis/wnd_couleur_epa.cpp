@@ -93,7 +93,7 @@ HRESULT Wnd_CouleurEPA::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
   plat::xaml::Grid* g = grdCouleurEPA_.get();
   const char* voltage = GetLangTextItem(TxtEpaQuantities, kVoltageItem);
   const char* current = GetLangTextItem(TxtEpaQuantities, kCurrentItem);
-  if (FittedChannelCount == kTwoInputsFitted || Setup.NetworkSettings.NetworkType == kSinglePhase) {
+  if (FittedChannelCount == kTwoInputsFitted || Shared(Setup.NetworkSettings.NetworkType) == kSinglePhase) {
     SetChildText(g, 0, voltage);
     SetChildText(g, 1, current);
     for (int k = kFirstThreePhaseKey; k <= kLastThreePhaseKey; k++) {

@@ -82,7 +82,7 @@ void WriteField(Field f, uint32_t v) {
   Word() = With(Word(), f, v);
 }
 void Commit() { PostBackgroundCall(CommitConfig); }
-bool ThreePhase() { return Setup.NetworkSettings.NetworkType != 0; }
+bool ThreePhase() { return Shared(Setup.NetworkSettings.NetworkType) != 0; }
 
 std::string PositionText(float position) {
   char text[kTextSize] = {};
@@ -364,7 +364,7 @@ void Wnd_ParamEPA::RefreshHarmonic() {
 
 void Wnd_ParamEPA::RefreshExtraChannel() {
   uint32_t low = kFirstExtraChannel, high = kLastPlainExtraChannel;
-  if (Setup.NetworkSettings.NetworkType == kThreePhaseNetwork || FittedChannelCount == kTwoInputsFitted) {
+  if (Shared(Setup.NetworkSettings.NetworkType) == kThreePhaseNetwork || FittedChannelCount == kTwoInputsFitted) {
     low = kFirstPtChannel;
     high = kLastExtraChannel;
   } else if (OptionalInputsFitted) {

@@ -250,9 +250,9 @@ void Page_Voie::CollapseAnalysisColumns() {
   static constexpr int kSinglePhase[] = {kColFilter, kColAveraging};
   static constexpr int kThreePhase[] = {kColType, kColFilter, kColAveraging, kColFunction};
   std::span<const int> hidden;
-  if (Setup.NetworkSettings.NetworkType == 0)
+  if (Shared(Setup.NetworkSettings.NetworkType) == 0)
     hidden = kSinglePhase;
-  else if (Setup.NetworkSettings.NetworkType == 2)
+  else if (Shared(Setup.NetworkSettings.NetworkType) == 2)
     hidden = kThreePhase;
   plat::xaml::Grid* g = grdVoies_.get();
   if (!g || hidden.empty()) return;

@@ -42,7 +42,8 @@ class Wnd_ChoixParam final : public CustomUserControl {
  private:
   HRESULT OnGridLoaded(Object* sender, RoutedEventArgs* args) {
     if (!sender || !args) return kHrInvalidArg;
-    const int in_use = std::min<int>(Setup.NetworkSettings.NetworkChannelCount, int(std::size(Setup.EpaParamWords)));
+    const int in_use =
+        std::min<int>(Shared(Setup.NetworkSettings.NetworkChannelCount), int(std::size(Setup.EpaParamWords)));
     // A shown parameter without quantity is left out, and the list is one shorter.
     int empty = 0;
     for (int i = 0; i < in_use; i++)

@@ -114,9 +114,9 @@ void Bargraph::FoldRows() {
   // A1 and A2, and A3 and A4 too on a three-phase network.
   std::array<bool, kRowCount> folded{};
   folded[4] = folded[5] = true;
-  if (Setup.NetworkAnalysisMode == 1) {
+  if (Shared(Setup.NetworkAnalysisMode) == 1) {
     folded[0] = folded[1] = true;
-    if (Setup.NetworkSettings.NetworkType == kThreePhaseNetwork) folded[2] = folded[3] = true;
+    if (Shared(Setup.NetworkSettings.NetworkType) == kThreePhaseNetwork) folded[2] = folded[3] = true;
   }
   for (int r = 0; r < kRowCount; r++) ShowElement(rows_[r].get(), folded[r] ? 0 : 1);
 }

@@ -392,7 +392,7 @@ void OnNewFolderEntered() {
   }
   const std::string folder = FromSecondBackslash(Narrow(target)) + "\\";
   // The recording folder stays one level below the root (the setup check's rule).
-  if (Prefs.FileContext != 1 || IsSafeVolumeFolder(folder.c_str())) {
+  if (Shared(Prefs.FileContext) != 1 || IsSafeVolumeFolder(folder.c_str())) {
     uint32_t capacity = 0;
     char* current = GetCurrentFolder(&capacity);
     CopyNarrow(current, capacity, folder);
@@ -493,7 +493,7 @@ void FileWindowCopy(uint8_t to_usb) {
 
 void FileWindowOpen() {
   BeginAction();
-  switch (Prefs.FileContext) {
+  switch (Shared(Prefs.FileContext)) {
     case 0: OpenSetupFile(); break;
     case 2: OpenRecordFile(); break;
     case 3: OpenPictureFile(); break;
@@ -503,7 +503,7 @@ void FileWindowOpen() {
 
 void FileWindowEnterName() {
   BeginAction();
-  const bool setup = Prefs.FileContext == 0;
+  const bool setup = Shared(Prefs.FileContext) == 0;
   AttachResult(OpenKeyboard(GetLangText(TxtFileNamePrompt), setup ? kFileNameMaxChars : kRecordNameMaxChars),
                setup ? &OnSetupNameEntered : &OnRecordNameEntered);
 }

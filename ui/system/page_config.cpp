@@ -526,7 +526,7 @@ HRESULT Page_Config::OnScreenOffDelayClick(Object* sender, RoutedEventArgs* args
 
 void Page_Config::OpenFileWindow(uint8_t open_mode, HRESULT (Page_Config::*closed)(Object*, BoolChangedEventArgs*)) {
   FileOpenMode = open_mode;
-  Prefs.FileContext = 0;
+  Shared(Prefs.FileContext) = 0;
   result_.Open(this, kWndFichier, closed);
 }
 

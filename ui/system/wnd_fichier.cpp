@@ -466,7 +466,7 @@ void Wnd_Fichier::UpdateFileKeys() {
     index = FileIndex = lstFichier_->GetSelectedIndex();
   // The volume root (the first folder item) is never deleted.
   Show(kDeleteKey, index >= 0 && !(FolderListActive == 1 && index == 0));
-  switch (Prefs.FileContext) {
+  switch (Shared(Prefs.FileContext)) {
     case 0:
     case 2:
       FolderListEnabled = 1;
@@ -474,7 +474,7 @@ void Wnd_Fichier::UpdateFileKeys() {
       if (FileOpenMode != 1) {
         Show(kOpenKey, false);
         Show(kNameKey, true);
-        Show(kReplaceKey, Prefs.FileContext == 0 && FolderListActive == 0 && FileIndex >= 0);
+        Show(kReplaceKey, Shared(Prefs.FileContext) == 0 && FolderListActive == 0 && FileIndex >= 0);
         Show(kNewFolderKey, true);
       } else {
         Show(kOpenKey, FolderListActive == 0 && FileIndex >= 0);
@@ -608,7 +608,7 @@ HRESULT Wnd_Fichier::Exit() {
     std::string name = folder_names_[size_t(selected)];
     if (!name.empty() && name.back() == '*') name.pop_back();
     const std::string folder = plat::Utf16ToCp1252(FromSecondBackslash(plat::Cp1252ToUtf16(name)));
-    if (Prefs.FileContext == 1) {
+    if (Shared(Prefs.FileContext) == 1) {
       // The recording folder is one level below the root at most (what the
       // setup check keeps): a deeper one is refused here, not replaced later.
       if (!IsSafeVolumeFolder(folder.c_str())) {
@@ -616,11 +616,11 @@ HRESULT Wnd_Fichier::Exit() {
         return kHrOk;
       }
       CopyNarrow(Setup.RecordFolder, sizeof Setup.RecordFolder, folder);
-    } else if (Prefs.FileContext == 3) {
+    } else if (Shared(Prefs.FileContext) == 3) {
       CopyNarrow(Prefs.ChartImageFolder, sizeof Prefs.ChartImageFolder, folder);
     }
   }
-  if (Prefs.FileContext == 1) {
+  if (Shared(Prefs.FileContext) == 1) {
     const uint8_t v = Setup.RecordingVolume < kFileVolumeCount ? Setup.RecordingVolume : 0;
     std::u16string path = VolumeRootsW[v];
     const std::string_view folder(Setup.RecordFolder, strnlen(Setup.RecordFolder, sizeof Setup.RecordFolder));

@@ -32,7 +32,7 @@ class Wnd_Lumin final : public CustomUserControl {
   }
   HRESULT SetUp(HRESULT bound) override {
     SetChildText(grdWndLumin_.get(), kCaption, GetLangText(TxtScreenBrightness));
-    if (sldLumin_) sldLumin_->SetValue(Prefs.Brightness);
+    if (sldLumin_) sldLumin_->SetValue(Shared(Prefs.Brightness));
     return bound;
   }
 

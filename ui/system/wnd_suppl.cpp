@@ -97,7 +97,7 @@ class Wnd_Suppl final : public CustomUserControl {
     if (!sender || !args) return kHrInvalidArg;
     plat::xaml::Grid* g = grdSuppl_.get();
     SetChildText(g, kKeyBeepBox, GetLangText(TxtKeyBeep));
-    SetChildChecked(g, kKeyBeepBox, Prefs.KeyClickOn == 1 ? 1 : 0);
+    SetChildChecked(g, kKeyBeepBox, Shared(Prefs.KeyClickOn) == 1 ? 1 : 0);
     SetChildText(g, kLockCaption, GetLangText(TxtRecorderLock));
     SetChildText(g, kAdjustmentCaption, GetLangText(TxtElectricalAdjustment));
     SetChildText(g, kBrightnessCaption, GetLangText(TxtScreenBrightness));

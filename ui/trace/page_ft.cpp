@@ -352,7 +352,7 @@ void Page_Ft::SetUpChart(bool memory_template, bool template_on) {
 // name and the zoom window.
 void Page_Ft::SetUpLegend() {
   if (Page_Ft* const live = ShownTracePage) {
-    if (Setup.RunDisplayMode == 0) {
+    if (Shared(Setup.RunDisplayMode) == 0) {
       ShowElementPtr(live->Element(kGrdBargraph), 0);
       ShowElementPtr(live->Element(kGrdBargraph10), 0);
       ShowElementPtr(live->Element(kGrdBargraphCollapsed), 1);
@@ -396,7 +396,7 @@ int Page_Ft::MeasureChartArea() {
     CriticalSectionHold hold(ChannelSetupLock);  // the chart layout may read it on another thread
     TraceArea.FtHeight = h;
     TraceArea.FtWidth = w;
-    TraceArea.LogicBandHeight = usable * static_cast<float>(Setup.LogicTraceHeight) / 100.0f;
+    TraceArea.LogicBandHeight = usable * static_cast<float>(Shared(Setup.LogicTraceHeight)) / 100.0f;
   }
   if (TemplateEditMode != 1) {
     PlaceThresholdLines();

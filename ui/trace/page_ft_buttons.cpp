@@ -237,7 +237,7 @@ HRESULT Page_Ft::OnScreenConfigClosed(Object* sender, BoolChangedEventArgs* args
   PlaceThresholdLines();
   RebuildCurves();
   RefreshTraceArea();
-  const bool values = Setup.RunDisplayMode != 0;
+  const bool values = Shared(Setup.RunDisplayMode) != 0;
   show(kGrdBargraphCollapsed, values ? 0 : 1);
   show(kGrdBargraph, values ? 1 : 0);
   for (uint16_t i : {kTxtCurseurFt, kTxtCurseurV1, kTxtCurseurV2})

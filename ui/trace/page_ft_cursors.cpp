@@ -376,9 +376,9 @@ void Page_Ft::ColourCursorTableHeader() {
 
 void Page_Ft::RefreshCursorTable() {
   auto* const table = Get<Grid>(kGrdMesureFt);
-  const bool may_stay =
-      ((Setup.RunDisplayMode == 1 && MemoryOutputActive == 0) || (CursorsShown == 1 && CursorMode == kTimeCursors)) &&
-      TemplateEditMode == 0;
+  const bool may_stay = ((Shared(Setup.RunDisplayMode) == 1 && MemoryOutputActive == 0) ||
+                         (CursorsShown == 1 && CursorMode == kTimeCursors)) &&
+                        TemplateEditMode == 0;
   if (!may_stay || !::IsVisible(table)) {
     ShowElement(table, 0);
     return;
@@ -410,7 +410,7 @@ void Page_Ft::RefreshCursorTable() {
   }
   int empty = -1;
   const uint32_t entries =
-      std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+      std::min<uint32_t>(Shared(Setup.NetworkSettings.NetworkChannelCount), std::size(Setup.EpaParamWords));
   for (uint32_t q = 0; q < entries; q++)
     if (QuantityKind(Setup.EpaParamWords[q]) == kEmptyQuantityKind) empty = static_cast<int>(q);
   for (int r = 0; r < kReadoutRows; r++) {

@@ -64,7 +64,8 @@ ChannelSelection ShownChannels() {
 }  // namespace
 
 bool NetworkShowsLogic() {
-  const uint32_t count = std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+  const uint32_t count =
+      std::min<uint32_t>(Shared(Setup.NetworkSettings.NetworkChannelCount), std::size(Setup.EpaParamWords));
   for (uint32_t q = 0; q < count; q++)
     if ((Setup.EpaParamWords[q] & 0xFu) == kLogicQuantity &&
         ChannelSetTest(Setup.NetworkShownSet.Set, static_cast<uint8_t>(q)))
@@ -129,9 +130,9 @@ void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre)
 }
 
 void ComputeLogicBandTop() {
-  if (Setup.LogicGridOn == 0)
+  if (Shared(Setup.LogicGridOn) == 0)
     TraceArea.LogicBandTop = 0.0f;
-  else if (Setup.LogicGridOn == 1)
+  else if (Shared(Setup.LogicGridOn) == 1)
     TraceArea.LogicBandTop =
         LogicOutsideZones == 0 ? TraceArea.FtHeight - TraceArea.LogicBandHeight : TraceArea.FtHeight;
 }
@@ -236,7 +237,7 @@ void Page_Ft::PlaceThresholdLines() {
       if (!points) continue;
       points->Clear();
       float y = (y0 - h / 2.0f) + h * (high - Setup.ChannelThresholds[ch][t]) / span;
-      if (Setup.LogicGridOn == 0) y -= LogicAreaHeight;
+      if (Shared(Setup.LogicGridOn) == 0) y -= LogicAreaHeight;
       // A window without height places no line (its row is not a number).
       if (std::isfinite(y)) {
         points->Add({0.0f, y});
@@ -263,10 +264,10 @@ void Page_Ft::LayoutLogicBand() {
   }
   const float height = TraceArea.LogicBandHeight;
   if (LogicOutsideZones == 1) {
-    if (Setup.LogicGridOn == 0) {
+    if (Shared(Setup.LogicGridOn) == 0) {
       show(kLogicTop, true, height);
       show(kLogicBottom, false, 0.0f);
-    } else if (Setup.LogicGridOn == 1) {
+    } else if (Shared(Setup.LogicGridOn) == 1) {
       show(kLogicTop, false, 0.0f);
       show(kLogicBottom, true, height);
     }
@@ -275,7 +276,7 @@ void Page_Ft::LayoutLogicBand() {
     show(kLogicTop, false, 0.0f);
     show(kLogicBottom, false, 0.0f);
     show(kLogicOver, true, height);
-    const auto align = Setup.LogicGridOn == 1 ? VerticalAlignment::Bottom : VerticalAlignment::Top;
+    const auto align = Shared(Setup.LogicGridOn) == 1 ? VerticalAlignment::Bottom : VerticalAlignment::Top;
     for (uint16_t i : {kLogicOver.traces, kLogicOver.names})
       if (plat::xaml::FrameworkElement* e = Element(i)) e->SetVerticalAlignment(align);
   }
@@ -290,7 +291,9 @@ void Page_Ft::BuildLogicRows() {
     }
     if (auto* names = Get<Grid>(pair->names)) names->RowDefinitions().Clear();
   }
-  const LogicPair& pair = LogicOutsideZones != 1 ? kLogicOver : Setup.LogicGridOn == 1 ? kLogicBottom : kLogicTop;
+  const LogicPair& pair = LogicOutsideZones != 1           ? kLogicOver
+                          : Shared(Setup.LogicGridOn) == 1 ? kLogicBottom
+                                                           : kLogicTop;
   Grid* const traces = Get<Grid>(pair.traces);
   Grid* const names = Get<Grid>(pair.names);
   for (int i = 0; i < kLogicRowCount; i++) {

@@ -271,7 +271,8 @@ void Page_Ft::UpdateNetworkCursorTable() {
   SetChildText(table, kCursorColumnCells, " | ", CursorTimeText[0]);
   SetChildText(table, 2 * kCursorColumnCells, " | ", CursorTimeText[1]);
   SetChildText(table, 3 * kCursorColumnCells, " | ", CursorDeltaText);
-  uint32_t entries = std::min<uint32_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+  uint32_t entries =
+      std::min<uint32_t>(Shared(Setup.NetworkSettings.NetworkChannelCount), std::size(Setup.EpaParamWords));
   if (logic && entries > 0) entries--;  // the logic trace has no reading
   int k = 0;
   for (uint32_t q = 0; q < entries && k < kReadoutChannels; q++) {

@@ -38,7 +38,7 @@ void UpdateMeasurementPanel() {
   Page_Ft* const page = ShownTracePage;
   if (!page) return;
   auto* const panel = page->Get<Grid>(kGrdCalculFt);
-  const uint8_t count = std::min<uint8_t>(Setup.MeasurementCount, std::size(Setup.MeasurementSlots));
+  const uint8_t count = std::min<uint8_t>(Shared(Setup.MeasurementCount), std::size(Setup.MeasurementSlots));
   for (uint8_t i = 0; i < count; i++) {
     const uint8_t ch = Setup.MeasurementSlots[i][0], kind = Setup.MeasurementSlots[i][1];
     // Under the measurement lock: the service tick measures into the same results.
@@ -65,7 +65,7 @@ void Page_Ft::ShowMeasurementPanel() {
     panel->SetMargin(
         plat::xaml::Thickness(CalcPanelMargin[0], CalcPanelMargin[1], CalcPanelMargin[2], CalcPanelMargin[3]));
   for (int i = 0; i < kPanelLines; i++) {
-    if (i < Setup.MeasurementCount) {
+    if (i < Shared(Setup.MeasurementCount)) {
       const uint8_t ch = Setup.MeasurementSlots[i][0];
       SolidColorBrush* const colour = ch < kChannelBrushCount ? ChannelBrushes[ch].get() : nullptr;
       SetChildColor(panel, i, FloatingTextBrushFor(colour, panel), 0);

@@ -92,7 +92,7 @@ bool Temperature(int32_t ch) {
 
 // The analysis entries the views go through: the setup keeps at most 14 (one
 // colour and one done flag each), and a larger count from an image is read as 14.
-int EntryCount() { return std::min<int>(Setup.NetworkSettings.NetworkChannelCount, kQuantityBrushCount); }
+int EntryCount() { return std::min<int>(Shared(Setup.NetworkSettings.NetworkChannelCount), kQuantityBrushCount); }
 
 bool EntryShown(int q) { return ChannelSetTest(Setup.NetworkShownSet.Set, static_cast<uint8_t>(q)) != 0; }
 

@@ -230,7 +230,7 @@ void UpdateTimeAxisLabels() {
       continue;
     }
     char text[kClockLabelSize] = {};
-    if (Setup.ChartDateOn == 1) {
+    if (Shared(Setup.ChartDateOn) == 1) {
       char date[kClockLabelSize] = {}, time[kClockLabelSize] = {};
       FormatAbsoluteTime(date, time, static_cast<float>(t / 1000000.0));
       std::snprintf(text, sizeof text, "%s\n%s", date, time);

@@ -112,7 +112,7 @@ void Page_Ft::ApplyDisplayMode() {
               kReturn},
              false);
         CursorsShown = 0;
-        if (static_cast<int32_t>(Setup.ScreenSpeedIndex) > kLastTriggerSpeedIndex) {
+        if (static_cast<int32_t>(Shared(Setup.ScreenSpeedIndex)) > kLastTriggerSpeedIndex) {
           ShowTriggerControls(false);
         } else {
           DisplayTriggerShown = 1;

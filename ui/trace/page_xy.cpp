@@ -330,7 +330,7 @@ void Page_XY::ShowFullScreenForm() {
 // when the numeric values are off.
 void Page_XY::ShowSidePanelForm() {
   const uint16_t panel = ModelFlag == 0 ? kGrdBargraph : kGrdBargraph10;
-  if (MemoryOutputActive == 1 || Setup.RunDisplayMode == 0) {
+  if (MemoryOutputActive == 1 || Shared(Setup.RunDisplayMode) == 0) {
     ShowElementPtr(Element(kGrdBargraph), 0);
     ShowElementPtr(Element(kGrdBargraph10), 0);
     ShowElementPtr(Element(kGrdBargraphCollapsed), 1);

@@ -95,7 +95,7 @@ void Page_XY::ApplyPlotColours() {
 
 void Page_XY::ApplyMeasurePanel() {
   auto* const panel = Get<Grid>(kGrdMesureXY);
-  if (Setup.RunDisplayMode != 1 || MemoryOutputActive != 0) {
+  if (Shared(Setup.RunDisplayMode) != 1 || MemoryOutputActive != 0) {
     ShowElement(panel, 0);
     return;
   }

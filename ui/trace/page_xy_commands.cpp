@@ -265,7 +265,7 @@ HRESULT Page_XY::OnExitFullScreenClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Page_XY::OnToggleSidePanelClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   plat::xaml::UIElement* const panel = Element(ModelFlag == 0 ? kGrdBargraph : kGrdBargraph10);
-  const bool unfold = ::IsVisible(panel) == 0 || Setup.RunDisplayMode != 1;
+  const bool unfold = ::IsVisible(panel) == 0 || Shared(Setup.RunDisplayMode) != 1;
   ShowElementPtr(Element(kGrdBargraphCollapsed), unfold ? 0 : 1);
   ShowElementPtr(panel, unfold ? 1 : 0);
   SetConfigByteLocked(&Setup.RunDisplayMode, unfold ? 1 : 0);

@@ -106,13 +106,13 @@ class Wnd_BlocFichier final : public CustomUserControl {
       case kReadBlockKey: PostBackgroundCall(ShowSelectedMemoryBlock); break;
       case kReadFileKey:
         FileOpenMode = 1;
-        Prefs.FileContext = kRecordFileContext;
+        Shared(Prefs.FileContext) = kRecordFileContext;
         result_.Open(this, kWndFichier, &Wnd_BlocFichier::OnReadFileClosed);
         break;
       case kWriteFileKey:
         FileOpenMode = 0;
         FileWindowExited = 0;
-        Prefs.FileContext = kRecordFileContext;
+        Shared(Prefs.FileContext) = kRecordFileContext;
         // A file window closed without a typed name leaves no name behind.
         PathBuffer[0] = '\0';
         result_.Open(this, kWndFichier, &Wnd_BlocFichier::OnWriteFileChosen);

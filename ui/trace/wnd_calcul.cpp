@@ -36,7 +36,7 @@ constexpr int kCountDown = 1, kCountUp = 2;  // children of grdCalculNb and of g
 constexpr size_t kCaptionSize = 40;
 
 // The slots in use, at most the five.
-uint8_t ActiveSlots() { return std::min<uint8_t>(Setup.MeasurementCount, kMeasurementSlotCount); }
+uint8_t ActiveSlots() { return std::min<uint8_t>(Shared(Setup.MeasurementCount), kMeasurementSlotCount); }
 uint8_t SlotChannel(int k) { return Setup.MeasurementSlots[k][0]; }
 const char* LabelOf(uint8_t c) { return c < kLabelledChannelCount ? ChannelLabels[c] : ""; }
 // A channel the stepper may move to: a recorded one (function channels only
@@ -74,7 +74,7 @@ class Wnd_Calcul final : public CustomUserControl {
     ShowCommonChannel();
   }
   void ShowCount() {
-    const uint8_t count = Setup.MeasurementCount;
+    const uint8_t count = Shared(Setup.MeasurementCount);
     char caption[kCaptionSize];
     std::snprintf(caption, sizeof caption, "%d %s", count,
                   GetLangText(count <= 1 ? TxtMathCalculationOne : TxtMathCalculationMany));
@@ -111,7 +111,7 @@ class Wnd_Calcul final : public CustomUserControl {
     auto* key = dynamic_cast<plat::xaml::UIElement*>(sender);
     if (!key || !args) return kHrInvalidArg;
     const int index = GetRepeatButtonIndexInParent(key);
-    const uint8_t count = Setup.MeasurementCount;
+    const uint8_t count = Shared(Setup.MeasurementCount);
     if ((index == kCountDown && count > 1) || (index == kCountUp && count < kMeasurementSlotCount)) {
       SetConfigByteLocked(&Setup.MeasurementCount, index == kCountDown ? count - 1 : count + 1);
       RefreshAll();

@@ -92,7 +92,8 @@ uint8_t& ScreenCount() { return Setup.GridLayout.GridCount; }
 // parameters; otherwise the logic channels are acquired.
 bool LogicChannelsPresent() {
   if (!NetworkMode()) return Setup.ValidChannels.LogicChannelsOn == 1;
-  const uint8_t n = std::min<uint8_t>(Setup.NetworkSettings.NetworkChannelCount, std::size(Setup.EpaParamWords));
+  const uint8_t n =
+      std::min<uint8_t>(Shared(Setup.NetworkSettings.NetworkChannelCount), std::size(Setup.EpaParamWords));
   for (uint8_t i = 0; i < n; i++)
     if ((Setup.EpaParamWords[i] & kParameterKindMask) == kLogicParameterKind &&
         ChannelSetTest(Setup.NetworkShownSet.Set, i))
@@ -519,7 +520,7 @@ HRESULT Wnd_ConfEcran::OnPictureClick(Object* sender, RoutedEventArgs* args) {
     return kHrOk;
   }
   if (index != kPictureFolder && index != kPictureFile) return kHrOk;
-  Prefs.FileContext = kPictureContext;
+  Shared(Prefs.FileContext) = kPictureContext;
   FolderListEnabled = index == kPictureFolder ? 1 : 0;
   FileListEnabled = index == kPictureFile ? 1 : 0;
   result_.Open(this, kWndFichier, &W::OnPictureChosen);

@@ -5,6 +5,7 @@
 // engine, the members that close on a choice and those that stay open, the
 // repair of a stored value past the buttons and the values that check no
 // button.
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ struct Member {
 };
 
 constexpr uint8_t kChannel = 3;
-constexpr size_t kAveragingTimes = 0x303c;
+constexpr size_t kAveragingTimes = offsetof(SetupBlock, ChannelSamplePeriod);
 
 const std::vector<std::string> kCommit = {"CommitConfig"};
 

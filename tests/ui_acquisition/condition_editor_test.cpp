@@ -4,11 +4,13 @@
 // picker and threshold keypad, the logic pattern and the wait steppers.
 #include "ui/acquisition/condition_editor.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/trigger_condition.h"
 #include "condition_popup_fixture.h"
+#include "core/setup_block.h"
 #include "platform/xaml/grid.h"
 #include "support/frame_reading.h"
 #include "ui/shell/num_pad_exchange.h"
@@ -17,7 +19,8 @@ namespace {
 
 using namespace qar_test;
 
-constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c;
+constexpr size_t kRange = offsetof(SetupBlock, ChannelDisplaySpan), kZero = offsetof(SetupBlock, ChannelDisplayLevel),
+                 kPosition = offsetof(SetupBlock, ChannelScreenPosition);
 
 class ConditionEditorTest : public ConditionPopupTest {
  protected:

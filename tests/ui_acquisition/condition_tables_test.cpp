@@ -3,12 +3,14 @@
 // the paging keys on every kind of instrument, the cells of the threshold
 // and slope tables, and the row keys that open the threshold and slope
 // popups and redraw the table when these close.
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "acquisition/module_bus.h"
 #include "condition_popup_fixture.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/rectangle.h"
@@ -21,7 +23,8 @@ namespace {
 using namespace qar_test;
 
 constexpr size_t kFunctionsOn = 32;  // of a channel selection
-constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c;
+constexpr size_t kRange = offsetof(SetupBlock, ChannelDisplaySpan), kZero = offsetof(SetupBlock, ChannelDisplayLevel),
+                 kPosition = offsetof(SetupBlock, ChannelScreenPosition);
 
 class ConditionTables : public ConditionPopupTest {
  protected:

@@ -3,6 +3,7 @@
 // bytes poked after the check to reach the other layouts, the page shown
 // again and its groups read by child index.
 #pragma once
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -19,12 +20,22 @@
 namespace qar_test {
 
 // Setup offsets the page reads.
-constexpr size_t kGoNoGo = 0x43, kMemoryMode = 0x45, kFileRecording = 0x46, kValid = 0x4c, kLogicOn = 0x6d,
-                 kLogicCount = 0x6e, kThresholds = 0x3b60, kStart = 0x4560, kStop = 0x4610, kRearm = 0x46c0,
-                 kRealtime = 0x46cc, kFileLength = 0x46d0, kFileMaximum = 0x46d4, kFileMillions = 0x46d5,
-                 kTextPlot = 0x46d6, kPaperSpeed = 0x46dc, kExternalClock = 0x46e1, kSamplingIndex = 0x46e8,
-                 kBlockExponent = 0x46f0, kPreTrigger = 0x46f1, kDateFormat = 0x4e82, kInhibit = 0x4e8e,
-                 kTemplateChannels = 0x4e9c;
+constexpr size_t kGoNoGo = offsetof(SetupBlock, GoNoGoMode), kMemoryMode = offsetof(SetupBlock, MemoryMode),
+                 kFileRecording = offsetof(SetupBlock, FileRecording), kValid = offsetof(SetupBlock, ValidChannels),
+                 kLogicOn = offsetof(SetupBlock, ValidChannels.LogicChannelsOn),
+                 kLogicCount = offsetof(SetupBlock, ValidChannels.LogicChannelCount),
+                 kThresholds = offsetof(SetupBlock, ChannelThresholds), kStart = offsetof(SetupBlock, StartCondition),
+                 kStop = offsetof(SetupBlock, StopCondition), kRearm = offsetof(SetupBlock, RearmMode),
+                 kRealtime = offsetof(SetupBlock, SaveToFileOn), kFileLength = offsetof(SetupBlock, FileLength),
+                 kFileMaximum = offsetof(SetupBlock, FileLengthUnit),
+                 kFileMillions = offsetof(SetupBlock, FileLengthMode), kTextPlot = offsetof(SetupBlock, DirectPlotOn),
+                 kPaperSpeed = offsetof(SetupBlock, PaperSpeedIndex),
+                 kExternalClock = offsetof(SetupBlock, MemorySpeedExt),
+                 kSamplingIndex = offsetof(SetupBlock, MemorySamplingIndex),
+                 kBlockExponent = offsetof(SetupBlock, MemoryBlockMode),
+                 kPreTrigger = offsetof(SetupBlock, PreTriggerSetting), kDateFormat = offsetof(SetupBlock, DateFormat),
+                 kInhibit = offsetof(SetupBlock, FillPreTriggerFirst),
+                 kTemplateChannels = offsetof(SetupBlock, ChannelSelection4E9C);
 // Of a run condition.
 constexpr size_t kMode = 0, kTimeKind = 1, kLength = 2, kSlopeIndex = 4, kTrigger = 8, kSecond = 0xa8;
 // Of its trigger condition.

@@ -5,11 +5,13 @@
 // and English and the page drawn to PNGs.
 #include "ui/acquisition/page_trigger.h"
 
+#include <cstddef>
 #include <thread>
 
 #include "acquisition/recorder_state.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "page_trigger_fixture.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/radio_button.h"
@@ -38,7 +40,10 @@ class AcquisitionPageKeys : public PageTriggerTest {
   }
   static uint8_t* PrefsBytes() { return reinterpret_cast<uint8_t*>(&::Prefs); }
   static constexpr size_t kRecorderStateByte = 2, kFileContextByte = 0xc;
-  static constexpr size_t kAveragingTimes = 0x303c, kStemField = 0x81b8, kStemLength = 0x81c5, kFolderField = 0x824e;
+  static constexpr size_t kAveragingTimes = offsetof(SetupBlock, ChannelSamplePeriod),
+                          kStemField = offsetof(SetupBlock, RecordFileStem),
+                          kStemLength = offsetof(SetupBlock, RecordFileStemLength),
+                          kFolderField = offsetof(SetupBlock, RecordFolder);
 
   // Taps a key of the page; what it handed to the engine.
   std::vector<std::string> Key(const char* name) {

@@ -4,9 +4,11 @@
 // network-analysis mode the short periods gone and the external clock off at
 // once; the window drawn over the page in French and English.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "core/setup_block.h"
 #include "page_trigger_fixture.h"
 #include "platform/screen/screen.h"
 #include "support/frame_reading.h"
@@ -16,8 +18,8 @@ namespace {
 using namespace qar_test;
 using plat::xaml::RadioButton;
 
-constexpr size_t kAveragingTimes = 0x303c;
-constexpr size_t kNetworkMode = 0x5282;
+constexpr size_t kAveragingTimes = offsetof(SetupBlock, ChannelSamplePeriod);
+constexpr size_t kNetworkMode = offsetof(SetupBlock, NetworkAnalysisMode);
 constexpr uint8_t kFiveMs = 2;  // averaging-time index of 5 ms
 
 class PeriodWindow : public PageTriggerTest {

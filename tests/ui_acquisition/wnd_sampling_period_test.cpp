@@ -3,9 +3,11 @@
 // opener named and handed to the engine with that channel, and an input
 // number past the inputs touching nothing.
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "core/setup_block.h"
 #include "page_trigger_fixture.h"
 #include "ui/acquisition/averaging_channel.h"
 
@@ -13,7 +15,8 @@ namespace {
 
 using namespace qar_test;
 
-constexpr size_t kInputType = 0x100, kInputOption = 0x694, kAveragingTimes = 0x303c;
+constexpr size_t kInputType = offsetof(SetupBlock, ChannelType), kInputOption = offsetof(SetupBlock, ChannelRtdWiring),
+                 kAveragingTimes = offsetof(SetupBlock, ChannelSamplePeriod);
 
 class AveragingTimeWindow : public PageTriggerTest {};
 

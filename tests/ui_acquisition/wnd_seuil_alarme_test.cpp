@@ -3,6 +3,7 @@
 // below and above only and leaves the level byte alone, types the channel's
 // thresholds with the channel's unit, and warns about thresholds outside the
 // acquisition zone; the layout's named elements and a drawing.
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -11,6 +12,7 @@
 #include "acquisition/trigger_condition.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
@@ -22,7 +24,9 @@ namespace {
 
 using namespace qar_test;
 
-constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kThresholds = 0x3b60, kAlarmModes = 0x4a9c,
+constexpr size_t kRange = offsetof(SetupBlock, ChannelDisplaySpan), kZero = offsetof(SetupBlock, ChannelDisplayLevel),
+                 kPosition = offsetof(SetupBlock, ChannelScreenPosition),
+                 kThresholds = offsetof(SetupBlock, ChannelThresholds), kAlarmModes = offsetof(SetupBlock, AlarmMode),
                  kAlarmB = 0x4b44;
 // Of a condition record.
 constexpr size_t kSource = 0x00, kKind = 0x01, kChannel = 0x03, kLevel = 0x06, kS1Set = 0x08, kS2Set = 0x2c,

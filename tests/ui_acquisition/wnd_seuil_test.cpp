@@ -3,11 +3,13 @@
 // the directions under the condition's one level byte, the value keypad and
 // the warning for a threshold outside the acquisition zone; the layout's
 // named elements and a drawing over the start popup.
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "acquisition/trigger_condition.h"
 #include "condition_popup_fixture.h"
+#include "core/setup_block.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
 #include "ui/acquisition/condition_editing.h"
@@ -17,8 +19,9 @@ namespace {
 
 using namespace qar_test;
 
-constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c;
-constexpr size_t kAlarmModes = 0x4a9c, kAlarmRecords = 0x4aa4;
+constexpr size_t kRange = offsetof(SetupBlock, ChannelDisplaySpan), kZero = offsetof(SetupBlock, ChannelDisplayLevel),
+                 kPosition = offsetof(SetupBlock, ChannelScreenPosition);
+constexpr size_t kAlarmModes = offsetof(SetupBlock, AlarmMode), kAlarmRecords = offsetof(SetupBlock, AlarmConditions);
 
 class ThresholdPopup : public ConditionPopupTest {
  protected:

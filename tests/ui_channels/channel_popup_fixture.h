@@ -6,6 +6,7 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ class ChannelPopupTest : public WindowTest {
   static void SetBit(size_t set, uint8_t c) { SetupBytes()[set + c / 8] |= uint8_t(1u << (c % 8)); }
   static bool Has(size_t set, uint8_t c) { return (SetupByte(set + c / 8) >> (c % 8)) & 1; }
   // The channel names: 27 bytes a channel.
-  static constexpr size_t kNames = 0x5e82;
+  static constexpr size_t kNames = offsetof(SetupBlock, ChannelNames);
   // The name blank-padded, with its NUL when it is short enough.
   static void SetName(uint8_t c, const char* name) {
     std::memset(SetupBytes() + kNames + 27 * c, ' ', 27);

@@ -2,12 +2,14 @@
 // shell with the shared brushes, the setup bytes both pages show, by offset,
 // and the checks both pages pass.
 #pragma once
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "channel_popup_fixture.h"
+#include "core/setup_block.h"
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/line.h"
 #include "platform/xaml/rectangle.h"
@@ -18,8 +20,12 @@ namespace qar_test {
 
 class ChannelRowsTest : public ChannelPopupTest {
  protected:
-  static constexpr size_t kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kColour = 0x2a84, kThresholds = 0x3b60,
-                          kThresholdOn = 0x4300;
+  static constexpr size_t kRange = offsetof(SetupBlock, ChannelDisplaySpan),
+                          kZero = offsetof(SetupBlock, ChannelDisplayLevel),
+                          kPosition = offsetof(SetupBlock, ChannelScreenPosition),
+                          kColour = offsetof(SetupBlock, ChannelColour),
+                          kThresholds = offsetof(SetupBlock, ChannelThresholds),
+                          kThresholdOn = offsetof(SetupBlock, ChannelThresholdFlags);
 
   // A model 810 of three modules, and the shared brushes as the processing
   // loop makes them.

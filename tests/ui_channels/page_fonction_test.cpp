@@ -5,6 +5,7 @@
 #include "ui/channels/page_fonction.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/channel_groups.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "support/frame_reading.h"
 
 namespace {
@@ -22,7 +24,9 @@ using plat::xaml::Button;
 using plat::xaml::Grid;
 using qar_test::UiDriver;
 
-constexpr size_t kSource1 = 0x44e8, kSource2 = 0x4510, kOperator = 0x4538, kSingleInput = 0x5b9a;
+constexpr size_t kSource1 = offsetof(SetupBlock, FunctionSourceA), kSource2 = offsetof(SetupBlock, FunctionSourceB),
+                 kOperator = offsetof(SetupBlock, FunctionOperator),
+                 kSingleInput = offsetof(SetupBlock, FunctionChannelOn);
 enum Col { kName = 0, kFunc, kRangeCol, kZeroCol, kMax, kMin, kS1, kS2 };
 constexpr uint8_t kFa1 = 204;
 

@@ -7,6 +7,7 @@
 #include "ui/channels/page_voie_analogique.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -21,6 +22,7 @@
 #include "core/legacy_draw.h"
 #include "core/palette.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
@@ -44,13 +46,27 @@ using plat::xaml::Grid;
 using plat::xaml::UIElement;
 using qar_test::UiDriver;
 
-constexpr size_t kValid = 0x4c, kFunctionsOn = 0x6c, kInputType = 0x100, kFilterOn = 0x9c4, kFunction = 0x10f0,
-                 kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c, kThickness = 0x2990, kThresholds = 0x3b60,
-                 kThresholdOn = 0x4300;
-constexpr size_t kOption = 0x1cc, kShunt = 0x364, kWiring = 0x694, kThermoType = 0x760, kColdJunction = 0x82c,
-                 kCutoff = 0xdc0, kCoefA = 0x195c, kCoefB = 0x1d2c, kCoefC = 0x20fc, kCoefD = 0x24cc, kColour = 0x2a84,
-                 kAveraging = 0x303c, kLead = 0x3554, kScaleMode = 0x3a6c, kSourceA = 0x44e8, kSourceB = 0x4510,
-                 kOperator = 0x4538, kUnits = 0x783e;
+constexpr size_t kValid = offsetof(SetupBlock, ValidChannels),
+                 kFunctionsOn = offsetof(SetupBlock, ValidChannels.FunctionChannelsOn),
+                 kInputType = offsetof(SetupBlock, ChannelType), kFilterOn = offsetof(SetupBlock, ChannelFilterOn),
+                 kFunction = offsetof(SetupBlock, ChannelFunction), kRange = offsetof(SetupBlock, ChannelDisplaySpan),
+                 kZero = offsetof(SetupBlock, ChannelDisplayLevel),
+                 kPosition = offsetof(SetupBlock, ChannelScreenPosition),
+                 kThickness = offsetof(SetupBlock, ChannelGridIndex),
+                 kThresholds = offsetof(SetupBlock, ChannelThresholds),
+                 kThresholdOn = offsetof(SetupBlock, ChannelThresholdFlags);
+constexpr size_t kOption = offsetof(SetupBlock, ChannelOption), kShunt = offsetof(SetupBlock, ChannelShunt),
+                 kWiring = offsetof(SetupBlock, ChannelRtdWiring),
+                 kThermoType = offsetof(SetupBlock, ChannelThermoType),
+                 kColdJunction = offsetof(SetupBlock, ChannelColdJunction),
+                 kCutoff = offsetof(SetupBlock, ChannelFilterCutoff), kCoefA = offsetof(SetupBlock, ChannelCoeffA),
+                 kCoefB = offsetof(SetupBlock, ChannelCoeffB), kCoefC = offsetof(SetupBlock, ChannelCoeffC),
+                 kCoefD = offsetof(SetupBlock, ChannelCoeffD), kColour = offsetof(SetupBlock, ChannelColour),
+                 kAveraging = offsetof(SetupBlock, ChannelSamplePeriod),
+                 kLead = offsetof(SetupBlock, ChannelLeadResistance),
+                 kScaleMode = offsetof(SetupBlock, ChannelScaleMode), kSourceA = offsetof(SetupBlock, FunctionSourceA),
+                 kSourceB = offsetof(SetupBlock, FunctionSourceB), kOperator = offsetof(SetupBlock, FunctionOperator),
+                 kUnits = offsetof(SetupBlock, ChannelUserUnits);
 constexpr uint8_t kK1 = 200;
 constexpr uint8_t kFa1 = 204;
 enum Status : int {

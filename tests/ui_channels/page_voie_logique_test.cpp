@@ -5,6 +5,7 @@
 // read by offset.
 #include "ui/channels/page_voie_logique.h"
 
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -13,6 +14,7 @@
 #include "core/lang_text.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/path.h"
@@ -31,7 +33,10 @@ using plat::xaml::Button;
 using plat::xaml::Grid;
 using qar_test::UiDriver;
 
-constexpr size_t kLogicOn = 0x6d, kLogicCount = 0x6e, kLogicColours = 0x4ec0, kLogicNames = 0x7eea;
+constexpr size_t kLogicOn = offsetof(SetupBlock, ValidChannels.LogicChannelsOn),
+                 kLogicCount = offsetof(SetupBlock, ValidChannels.LogicChannelCount),
+                 kLogicColours = offsetof(SetupBlock, LogicColours),
+                 kLogicNames = offsetof(SetupBlock, LogicChannelNames);
 
 class LogicChannelPage : public qar_test::ChannelPopupTest {
  protected:

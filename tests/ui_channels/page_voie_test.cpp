@@ -5,6 +5,7 @@
 #include "ui/channels/page_voie.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/lang_text.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_layout.h"
@@ -28,9 +30,15 @@ using plat::xaml::Button;
 using plat::xaml::Grid;
 using qar_test::UiDriver;
 
-constexpr size_t kInputType = 0x100, kOption = 0x1cc, kWiring = 0x694, kLead = 0x3554, kThermo = 0x760,
-                 kColdJunction = 0x82c, kFilterOn = 0x9c4, kCutoff = 0xdc0, kAveraging = 0x303c, kFunction = 0x10f0,
-                 kAnalysisMode = 0x5282, kNetworkType = 0x5284;
+constexpr size_t kInputType = offsetof(SetupBlock, ChannelType), kOption = offsetof(SetupBlock, ChannelOption),
+                 kWiring = offsetof(SetupBlock, ChannelRtdWiring), kLead = offsetof(SetupBlock, ChannelLeadResistance),
+                 kThermo = offsetof(SetupBlock, ChannelThermoType),
+                 kColdJunction = offsetof(SetupBlock, ChannelColdJunction),
+                 kFilterOn = offsetof(SetupBlock, ChannelFilterOn), kCutoff = offsetof(SetupBlock, ChannelFilterCutoff),
+                 kAveraging = offsetof(SetupBlock, ChannelSamplePeriod),
+                 kFunction = offsetof(SetupBlock, ChannelFunction),
+                 kAnalysisMode = offsetof(SetupBlock, NetworkAnalysisMode),
+                 kNetworkType = offsetof(SetupBlock, NetworkSettings.NetworkType);
 enum Col { kName = 1, kType, kFilter, kAvg, kFunc, kRangeCol, kZeroCol, kMax, kMin, kS1, kS2 };
 
 class ChannelTable : public qar_test::ChannelRowsTest {

@@ -5,6 +5,7 @@
 // window of its rows. Setup bytes are read by offset.
 #include "ui/channels/wnd_alarme.h"
 
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/lang_text.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
+#include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/border.h"
 #include "platform/xaml/image.h"
@@ -28,8 +30,12 @@ namespace {
 using plat::xaml::Grid;
 using qar_test::UiDriver;
 
-constexpr size_t kMemoryMode = 0x45, kFunctionsOn = 0x6c, kRange = 0x11bc, kZero = 0x158c, kPosition = 0x289c,
-                 kThresholds = 0x3b60, kAlarmModes = 0x4a9c, kAlarmRecords = 0x4aa4, kRecordSize = 160;
+constexpr size_t kMemoryMode = offsetof(SetupBlock, MemoryMode),
+                 kFunctionsOn = offsetof(SetupBlock, ValidChannels.FunctionChannelsOn),
+                 kRange = offsetof(SetupBlock, ChannelDisplaySpan), kZero = offsetof(SetupBlock, ChannelDisplayLevel),
+                 kPosition = offsetof(SetupBlock, ChannelScreenPosition),
+                 kThresholds = offsetof(SetupBlock, ChannelThresholds), kAlarmModes = offsetof(SetupBlock, AlarmMode),
+                 kAlarmRecords = offsetof(SetupBlock, AlarmConditions), kRecordSize = 160;
 // Offsets inside a condition record.
 constexpr size_t kSource = 0x00, kKind = 0x01, kRule = 0x02, kChannel = 0x03, kSlot = 0x04, kDirection = 0x05,
                  kLogicRule = 0x07, kS1Set = 0x08, kS2Set = 0x2c, kS1Below = 0x50, kS2Below = 0x74, kPattern = 0x98,

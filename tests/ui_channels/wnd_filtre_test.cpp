@@ -2,15 +2,17 @@
 // the cut-off typed on the keypad and held to 0.01..10 Hz, each change handed
 // to the engine once.
 #include <cmath>
+#include <cstddef>
 #include <gtest/gtest.h>
 
 #include "channel_popup_fixture.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 
 namespace {
 
-constexpr size_t kFilterOn = 0x9c4;      // u8 per input
-constexpr size_t kFilterCutoff = 0xdc0;  // f32 per input
+constexpr size_t kFilterOn = offsetof(SetupBlock, ChannelFilterOn);          // u8 per input
+constexpr size_t kFilterCutoff = offsetof(SetupBlock, ChannelFilterCutoff);  // f32 per input
 
 class FilterPopup : public qar_test::ChannelPopupTest {};
 

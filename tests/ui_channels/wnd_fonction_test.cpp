@@ -4,6 +4,7 @@
 // keypad and keyboard driven, setup bytes read by offset and the hand-overs
 // to the engine named.
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <deque>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "channel_popup_fixture.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 #include "ui/shell/text_pad_exchange.h"
 
 namespace {
@@ -21,8 +23,10 @@ using plat::xaml::Grid;
 using plat::xaml::RadioButton;
 using qar_test::UiDriver;
 
-constexpr size_t kInputType = 0x100, kFunction = 0x10f0, kCoefA = 0x195c, kCoefB = 0x1d2c, kCoefC = 0x20fc,
-                 kCoefD = 0x24cc, kFormat = 0x3a6c, kUnits = 0x783e;
+constexpr size_t kInputType = offsetof(SetupBlock, ChannelType), kFunction = offsetof(SetupBlock, ChannelFunction),
+                 kCoefA = offsetof(SetupBlock, ChannelCoeffA), kCoefB = offsetof(SetupBlock, ChannelCoeffB),
+                 kCoefC = offsetof(SetupBlock, ChannelCoeffC), kCoefD = offsetof(SetupBlock, ChannelCoeffD),
+                 kFormat = offsetof(SetupBlock, ChannelScaleMode), kUnits = offsetof(SetupBlock, ChannelUserUnits);
 constexpr uint8_t kA3 = 2;
 
 class ScalingFunctionWindow : public qar_test::ChannelPopupTest {

@@ -3,6 +3,7 @@
 // delegate, its keys tapped through the host, the sources chosen on the real
 // single channel picker, the keypad and keyboard driven, setup bytes read by
 // offset and the hand-overs to the engine named.
+#include <cstddef>
 #include <cstring>
 #include <deque>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "channel_popup_fixture.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/shell/text_pad_exchange.h"
 
@@ -19,9 +21,12 @@ namespace {
 using plat::xaml::Button;
 using plat::xaml::Grid;
 
-constexpr size_t kSource1 = 0x44e8, kSource2 = 0x4510, kOperator = 0x4538, kCoefA = 0x195c, kCoefB = 0x1d2c,
-                 kCoefC = 0x20fc, kFormat = 0x3a6c, kUnits = 0x783e, kSingleInput = 0x5b9a, kSingleKind = 0x5bc2,
-                 kValid = 0x4c;
+constexpr size_t kSource1 = offsetof(SetupBlock, FunctionSourceA), kSource2 = offsetof(SetupBlock, FunctionSourceB),
+                 kOperator = offsetof(SetupBlock, FunctionOperator), kCoefA = offsetof(SetupBlock, ChannelCoeffA),
+                 kCoefB = offsetof(SetupBlock, ChannelCoeffB), kCoefC = offsetof(SetupBlock, ChannelCoeffC),
+                 kFormat = offsetof(SetupBlock, ChannelScaleMode), kUnits = offsetof(SetupBlock, ChannelUserUnits),
+                 kSingleInput = offsetof(SetupBlock, FunctionChannelOn),
+                 kSingleKind = offsetof(SetupBlock, FunctionUnitMode), kValid = offsetof(SetupBlock, ValidChannels);
 constexpr uint8_t kFa1 = 204, kFb2 = 209;
 
 class FunctionChannelWindow : public qar_test::ChannelPopupTest {

@@ -1,13 +1,15 @@
 // The transformer ratio popup as the power-network setup opens it: a stored
 // ratio off the list repaired at once, a choice stored and committed, the
 // popup staying open until its exit key.
+#include <cstddef>
 #include <gtest/gtest.h>
 
 #include "channel_popup_fixture.h"
+#include "core/setup_block.h"
 
 namespace {
 
-constexpr size_t kTransformerRatio = 0x4f7c;
+constexpr size_t kTransformerRatio = offsetof(SetupBlock, NetworkVoltageRatioExponent);
 
 class TransformerPopup : public qar_test::ChannelPopupTest {};
 

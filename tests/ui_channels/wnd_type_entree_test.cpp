@@ -2,22 +2,24 @@
 // its panels, the thermocouple, cold junction, unit and wiring choices, the
 // shunt and the lead resistance typed on the keypad, stored values off their
 // lists repaired at the load, each change handed to the engine once.
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "channel_popup_fixture.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 
 namespace {
 
-constexpr size_t kInputType = 0x100;
-constexpr size_t kShunt = 0x364;  // f32
-constexpr size_t kWiring = 0x694;
-constexpr size_t kThermo = 0x760;
-constexpr size_t kColdJunction = 0x82c;
-constexpr size_t kTempUnit = 0x8f8;
-constexpr size_t kLeadResistance = 0x3554;  // f32, hundredths of an ohm
+constexpr size_t kInputType = offsetof(SetupBlock, ChannelType);
+constexpr size_t kShunt = offsetof(SetupBlock, ChannelShunt);  // f32
+constexpr size_t kWiring = offsetof(SetupBlock, ChannelRtdWiring);
+constexpr size_t kThermo = offsetof(SetupBlock, ChannelThermoType);
+constexpr size_t kColdJunction = offsetof(SetupBlock, ChannelColdJunction);
+constexpr size_t kTempUnit = offsetof(SetupBlock, ChannelTempUnit);
+constexpr size_t kLeadResistance = offsetof(SetupBlock, ChannelLeadResistance);  // f32, hundredths of an ohm
 
 const char* const kPanels[] = {"grdEntreeComp", "grdEntreeShunt", "grdEntreeThermo", "grdEntreeUnite", "grdEntreePT"};
 

@@ -2,6 +2,7 @@
 // press stores the type with the fields that follow from it (scale and
 // thresholds times or divided by 60, function, coefficients, format,
 // position, unit), resets a counter, and hands the change to the engine.
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -9,19 +10,20 @@
 #include "acquisition/counter_inputs.h"
 #include "channel_popup_fixture.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 
 namespace {
 
-constexpr size_t kInputType = 0x100;
-constexpr size_t kFunction = 0x10f0;
-constexpr size_t kSpan = 0x11bc;   // f32 per channel
-constexpr size_t kLevel = 0x158c;  // f32
-constexpr size_t kCoeffA = 0x195c;
-constexpr size_t kCoeffB = 0x1d2c;
-constexpr size_t kPosition = 0x289c;  // i8
-constexpr size_t kFormat = 0x3a6c;
-constexpr size_t kThresholds = 0x3b60;  // two f32 per channel
-constexpr size_t kUserUnit = 0x783e;    // 7 bytes per channel
+constexpr size_t kInputType = offsetof(SetupBlock, ChannelType);
+constexpr size_t kFunction = offsetof(SetupBlock, ChannelFunction);
+constexpr size_t kSpan = offsetof(SetupBlock, ChannelDisplaySpan);    // f32 per channel
+constexpr size_t kLevel = offsetof(SetupBlock, ChannelDisplayLevel);  // f32
+constexpr size_t kCoeffA = offsetof(SetupBlock, ChannelCoeffA);
+constexpr size_t kCoeffB = offsetof(SetupBlock, ChannelCoeffB);
+constexpr size_t kPosition = offsetof(SetupBlock, ChannelScreenPosition);  // i8
+constexpr size_t kFormat = offsetof(SetupBlock, ChannelScaleMode);
+constexpr size_t kThresholds = offsetof(SetupBlock, ChannelThresholds);  // two f32 per channel
+constexpr size_t kUserUnit = offsetof(SetupBlock, ChannelUserUnits);     // 7 bytes per channel
 
 class SpecialInputPopup : public qar_test::ChannelPopupTest {
  protected:

@@ -3,12 +3,14 @@
 // taken only in 1..65535, and ticking again serves a real client (pymodbus)
 // on the new port plus the host's port offset.
 #include <chrono>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
 
 #include "acquisition/value_arrays.h"
 #include "core/lang_text.h"
+#include "core/setup_block.h"
 #include "remote/modbus_server.h"
 #include "remote/network_servers.h"
 #include "support/peer_process.h"
@@ -28,8 +30,8 @@ bool WaitForListener() {
   return true;
 }
 
-constexpr size_t kModbusServerOn = 0x14;  // u8
-constexpr size_t kModbusPort = 0x5a7c;    // u32
+constexpr size_t kModbusServerOn = offsetof(SetupBlock, ModbusServerOn);  // u8
+constexpr size_t kModbusPort = offsetof(SetupBlock, ModbusPort);          // u32
 
 class ModbusWindow : public qar_test::SystemWindowTest {
  protected:

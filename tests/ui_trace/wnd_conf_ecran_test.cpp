@@ -5,6 +5,7 @@
 // picture and the three colours through the colour picker.
 #include "ui/trace/wnd_conf_ecran.h"
 
+#include <cstddef>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "core/colour_word.h"
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
+#include "core/setup_block.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/radio_button.h"
@@ -36,8 +38,11 @@ using plat::xaml::RadioButton;
 using plat::xaml::RepeatButton;
 using plat::xaml::TextBlock;
 
-constexpr size_t kGraphType = 0x5b99, kMeasurementCount = 0x5275, kLogicHeight = 0x49f6, kScreenCount = 0x46fc,
-                 kBackground = 0x4e70, kGridColour = 0x4e74;
+constexpr size_t kGraphType = offsetof(SetupBlock, GraphType),
+                 kMeasurementCount = offsetof(SetupBlock, MeasurementCount),
+                 kLogicHeight = offsetof(SetupBlock, LogicTraceHeight),
+                 kScreenCount = offsetof(SetupBlock, GridLayout.GridCount),
+                 kBackground = offsetof(SetupBlock, BackgroundColour), kGridColour = offsetof(SetupBlock, GridColour);
 
 class ScreenSetup : public qar_test::TraceWindowTest {
  protected:

@@ -261,8 +261,9 @@ void DrawTimeBaseLabel() {
     FormatTimeValue(t, MajorTimeStep);
     std::snprintf(part, sizeof part, "%s/div", t);
   }
-  std::snprintf(LegacyLabels.TimeBase, sizeof LegacyLabels.TimeBase, "%s %s :%s", part, GetLangText(TxtMenuMode),
-                GetLangText(RecorderModeName()));
+  // The label is cut at its field, as on the instrument.
+  FormatBoundedText(LegacyLabels.TimeBase, sizeof LegacyLabels.TimeBase, "%s %s :%s", part, GetLangText(TxtMenuMode),
+                    GetLangText(RecorderModeName()));
 }
 
 void DrawXyXAxisScale() {
@@ -272,7 +273,7 @@ void DrawXyXAxisScale() {
   for (int k = 0; k <= divisions; ++k) FormatRawValueCompact(LegacyLabels.XScale[k], x, k * 65536 / divisions);
   char name[kLegacyLabelSize];
   FormatChannelNameWithUnit(name, x);
-  std::snprintf(LegacyLabels.XCaption, sizeof LegacyLabels.XCaption, "X:%s", name);
+  FormatBoundedText(LegacyLabels.XCaption, sizeof LegacyLabels.XCaption, "X:%s", name);
 }
 
 void DrawXyValueList() {

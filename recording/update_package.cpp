@@ -169,7 +169,7 @@ bool WriteJournal(const Journal& j) {
   const std::string temp = AppPath(kUpdateJournalTemp);
   if (!WriteWhole(temp, reinterpret_cast<const uint8_t*>(text.data()), static_cast<uint32_t>(text.size())) ||
       !plat::ReplaceFile(std::string_view(temp), std::string_view(AppPath(kUpdateJournalFile)))) {
-    plat::DeleteFile(std::string_view(temp));
+    static_cast<void>(plat::DeleteFile(std::string_view(temp)));  // the failed write is what is told
     return false;
   }
   return true;
@@ -184,7 +184,7 @@ bool ReadJournal(Journal* j) {
   uint32_t read = 0;
   const bool ok =
       !text.empty() && plat::ReadFile(h, text.data(), static_cast<uint32_t>(text.size()), &read) && read == text.size();
-  plat::CloseFile(h);
+  static_cast<void>(plat::CloseFile(h));  // read only: nothing to lose
   if (!ok || text.back() != '\n') return false;
   size_t at = 0;
   bool first = true;
@@ -276,7 +276,8 @@ void DeletePackageCopies() {
     } while (plat::FindNextFile(h, &entry));
     plat::FindClose(h);
   }
-  for (const std::u16string& n : names) plat::DeleteFile(plat::Cp1252ToUtf16(BasePath) + n);
+  // A copy that cannot be deleted stays; the install is told by its own result.
+  for (const std::u16string& n : names) static_cast<void>(plat::DeleteFile(plat::Cp1252ToUtf16(BasePath) + n));
 }
 
 // What an install leaves when it ends, in an order that a cut anywhere in it
@@ -286,8 +287,10 @@ void EndInstall(bool keep_backup) {
   if (!keep_backup) RemoveFolder(kUpdateBackupFolder);
   DeletePackageCopies();
   RemoveFolder(kUpdateStagingFolder);
-  plat::DeleteFile(std::string_view(AppPath(kUpdateJournalTemp)));
-  if (!keep_backup) plat::DeleteFile(std::string_view(AppPath(kUpdateJournalFile)));
+  // A journal file that cannot be deleted is found, and the install ended
+  // again, at the next start.
+  static_cast<void>(plat::DeleteFile(std::string_view(AppPath(kUpdateJournalTemp))));
+  if (!keep_backup) static_cast<void>(plat::DeleteFile(std::string_view(AppPath(kUpdateJournalFile))));
 }
 
 // The journal's moves made; when one fails, the journal turned back and the

@@ -746,7 +746,7 @@ TEST_F(RecordOpening, TheStatusBarRangeMarkFollowsTheRecordViewAsItScrolls) {
     }
     const auto labels = qar_test::ShownTexts(Find<plat::xaml::Grid>(page, "grdEchelleXFt").get());
     EXPECT_GE(labels.size(), 2u);
-    for (const auto* label : labels) qar_test::ExpectReadable(frame, label, "time axis");
+    for (const auto* axis_label : labels) qar_test::ExpectReadable(frame, axis_label, "time axis");
     qar_test::ExpectApart(labels, "time axis");
     ASSERT_TRUE(Tap(Find<Button>(page, "btngrdBoutonFt_8").get()));  // the cursors away
     RunBackground();

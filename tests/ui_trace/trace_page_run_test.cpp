@@ -689,11 +689,11 @@ TEST_F(RecordViewCursors, EachCursorNamesTheTimeWhereItsLineStandsAfterEveryMove
     const double y = El(p, "grdFt")->BoundsInRoot().y + 200;
     const double to = El(p, "grdFt")->BoundsInRoot().x + 0.7 * TraceArea.FtWidth;
     const int x0 = int(std::lround(LineX(p, 0))), x1 = int(std::lround(to)), yy = int(y);
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, yy));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::MakeMouseLParam(x0, yy)));
     for (int i = 1; i <= 8; i++)
-      plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
-                        plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, yy));
-    plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, yy));
+      EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_MOUSEMOVE, plat::MK_LBUTTON,
+                                    plat::MakeMouseLParam(x0 + (x1 - x0) * i / 8, yy)));
+    EXPECT_TRUE(plat::PostMessage(MainWindow, plat::WM_LBUTTONUP, 0, plat::MakeMouseLParam(x1, yy)));
     Pump();
     EXPECT_EQ(ActiveCursor & 1, 1);
   };
@@ -744,8 +744,9 @@ TEST_F(RecordViewCursors, EachValueCursorReadsTheValueAtItsHeight) {
     SCOPED_TRACE(what);
     page = dynamic_cast<Page_Ft*>(ShownPage());
     ASSERT_NE(page, nullptr);
-    if (!(CursorsShown == 1 && CursorMode == 1))
+    if (!(CursorsShown == 1 && CursorMode == 1)) {
       ASSERT_TRUE(Tap(Child(page, "grdBoutonsFt", ft_toolbar::kValueCursors)));
+    }
     Run(300);
     ASSERT_EQ(TraceCursorChannel, 0u);  // on A1, the zone's scale
     Shown v[2];
@@ -773,7 +774,9 @@ TEST_F(RecordViewCursors, EachValueCursorReadsTheValueAtItsHeight) {
     ASSERT_EQ(PopupWindowIdAt(PopupDepth), kWndConfEcran);
     ASSERT_TRUE(Tap(Top()->FindName<plat::xaml::RadioButton>(graph).get()));
     Run(1000);
-    if (PopupDepth > 0) ASSERT_TRUE(Tap(Top()->FindName<plat::xaml::Button>("btnEcranExit").get()));
+    if (PopupDepth > 0) {
+      ASSERT_TRUE(Tap(Top()->FindName<plat::xaml::Button>("btnEcranExit").get()));
+    }
     Run(1000);
   }
   ASSERT_EQ(CurrentPageId.load(), kPageFt);

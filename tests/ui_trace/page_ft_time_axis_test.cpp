@@ -163,7 +163,9 @@ TEST_F(TraceTimeAxis, TheGraduatedLabelsStandUnderTheirDivisions) {
   Pump();
   EXPECT_FLOAT_EQ(graticule->GetMargin().left, -w * 0.03f);
   for (int i = 1; i < 10; i++)
-    if (!Label(page, i).empty()) EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+    if (!Label(page, i).empty()) {
+      EXPECT_NEAR(label_centre(i), graduation_x(i), 1.0) << i;
+    }
   // The last graduation is inside the chart now, too near its right edge for
   // a label centred under it to stand whole: the label ends at the edge.
   const plat::xaml::Rect moved = graticule->BoundsInRoot();

@@ -2,6 +2,7 @@
 // client): full screen on and off, a channel's and a logic channel's colour,
 // and the replay page command's redraw, each as the page shows it.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,6 +23,8 @@
 #include "platform/xaml/text_block.h"
 #include "recording/recording_services.h"
 #include "recording/service_tick.h"
+#include "remote/command_parser.h"
+#include "remote/remote_link.h"
 #include "remote/remote_status.h"
 #include "support/command_port.h"
 #include "support/remote_session.h"
@@ -114,6 +117,18 @@ class TracePageRemote : public qar_test::TracePageTest {
     return r >= 0x60 && g * 4 < r && b * 4 < r;
   }
   static Page_Ft* Shown() { return dynamic_cast<Page_Ft*>(ShownPage()); }
+  // What a colour command that did not show went through: the cell's colour,
+  // the channels' colour words, the current channel, the remote state and
+  // the command ring.
+  static std::string LinkState(uint32_t cell) {
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "cell %06X, A1 %06X, A3 %06X, current channel %d, remote %d, ring %u..%u, %u pending, error %d", cell,
+                  unsigned(::Setup.ChannelColour[0]), unsigned(::Setup.ChannelColour[2]), int(CurrentChannel.load()),
+                  int(RemoteActiveFlag.load()), unsigned(CommandRingRead.load()), unsigned(CommandRingWrite.load()),
+                  unsigned(PendingCommandCount.load()), int(LastRemoteError));
+    return text;
+  }
   static std::string LanguageTag(uint8_t language) { return language == kLangEnglish ? "en" : "fr"; }
 
   std::unique_ptr<CommandPort> port_;
@@ -210,7 +225,7 @@ TEST_F(TracePageRemote, TheColourCommandsRecolourThePageAtOnce) {
   ASSERT_NE(a3_before, 0xFFFFFFFFu);
   // Colours that read on the cell as they are (a dark one would be lightened).
   client.Send("CHAN A1;COLOR 100,100,0");
-  ASSERT_TRUE(WaitFor([&] { return a1_colour() == 0x00FFFFu; }));
+  ASSERT_TRUE(WaitFor([&] { return a1_colour() == 0x00FFFFu; })) << LinkState(a1_colour());
   EXPECT_EQ(client.Ask("COLOR ?"), ":COLOR 100,100,  0");
   client.Send("COLOR 100,50,0");
   ASSERT_TRUE(WaitFor([&] { return a1_colour() == 0x007FFFu; }));

@@ -147,7 +147,7 @@ void KeepSlotText(uint8_t slot, const char* value) {
 // A slot text for the CSV line: trailing blanks removed, then the unit cut
 // off (an empty result is "0").
 void CsvField(char* out, const char* text) {
-  std::snprintf(out, kSlotTextSize, "%s", text);
+  FormatBoundedText(out, kSlotTextSize, "%s", text);
   size_t n = std::strlen(out);
   while (n > 0 && out[n - 1] == ' ') out[--n] = 0;
   while (n > 0 && out[n - 1] != ' ' && !(out[n - 1] >= '0' && out[n - 1] <= '9')) out[--n] = 0;

@@ -15,6 +15,7 @@
 #include "bench/bench_setup.h"
 #include "core/channel_groups.h"
 #include "core/channel_set.h"
+#include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
@@ -70,7 +71,7 @@ class Shell : public HeadlessHost {
     for (int c = 0; c < 20; c++) ChannelSetAdd(s.Set, uint8_t(c));
     for (int c = 204; c < 208; c++) ChannelSetAdd(s.Set, uint8_t(c));
     for (int c = 0; c < kInputChannelCount; c++) {
-      std::snprintf(Setup.ChannelNames[c], sizeof Setup.ChannelNames[c], "Channel %s", ChannelLabels[c]);
+      FormatBoundedText(Setup.ChannelNames[c], sizeof Setup.ChannelNames[c], "Channel %s", ChannelLabels[c]);
       ChannelMinTable[c] = 0.0f;
       ChannelMaxTable[c] = 10.0f;
       ChannelWordGain[c] = 10.0f / 65536.0f;

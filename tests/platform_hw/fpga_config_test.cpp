@@ -24,7 +24,8 @@ std::vector<uint8_t> Bitstream(bool with_sync = true, bool good_preamble = true)
   field('c', "2012/05/03");
   field('d', "10:22:07");
   std::vector<uint8_t> data(64, 0xFF);
-  if (with_sync) data.insert(data.end(), {0xAA, 0x99, 0x55, 0x66});
+  if (with_sync)
+    for (uint8_t b : {0xAA, 0x99, 0x55, 0x66}) data.push_back(b);
   for (int i = 0; i < 200; i++) data.push_back(static_cast<uint8_t>(i * 7));
   f.push_back('e');
   for (int s = 24; s >= 0; s -= 8) f.push_back(static_cast<uint8_t>(data.size() >> s));

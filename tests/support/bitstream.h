@@ -35,7 +35,8 @@ inline std::vector<uint8_t> MakeBitstream(const BitstreamSpec& s = {}) {
   field('c', s.date);
   field('d', s.time);
   std::vector<uint8_t> data(32, 0xFF);
-  if (s.with_sync) data.insert(data.end(), {0xAA, 0x99, 0x55, 0x66});
+  if (s.with_sync)
+    for (uint8_t b : {0xAA, 0x99, 0x55, 0x66}) data.push_back(b);
   for (size_t i = 0; i < s.data_bytes; ++i) data.push_back(static_cast<uint8_t>(i * 7 + 3));
   f.push_back('e');
   for (int shift = 24; shift >= 0; shift -= 8) f.push_back(static_cast<uint8_t>(data.size() >> shift));

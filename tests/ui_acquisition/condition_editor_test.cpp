@@ -10,7 +10,9 @@
 
 #include "acquisition/trigger_condition.h"
 #include "condition_popup_fixture.h"
+#include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "core/texts/system_texts.h"
 #include "platform/xaml/grid.h"
 #include "support/frame_reading.h"
 #include "ui/shell/num_pad_exchange.h"
@@ -249,7 +251,7 @@ TEST_F(ConditionEditorTest, EveryMonthNameReadsWholeInEveryDateOrder) {
     bool stop;
     const char* date;
   };
-  for (const Popup p : {Popup{false, "grdStartDate"}})
+  for (const Popup p : {Popup{false, "grdStartDate"}, Popup{true, "grdStopDate"}})
     for (uint8_t language : {kLangFrench, kLangEnglish})
       for (uint8_t format = 0; format < 3; format++)
         for (uint8_t month = 1; month <= 12; month++) {
@@ -257,6 +259,9 @@ TEST_F(ConditionEditorTest, EveryMonthNameReadsWholeInEveryDateOrder) {
                        std::to_string(month));
           SetCurrentLanguage(language);
           ::Setup.DateFormat = format;
+          // A stop after a wait is one of chart recording: the acquisition
+          // page makes a memory acquisition's wait stop automatic.
+          if (p.stop) ChartRecording();
           const size_t c = p.stop ? kStop : kStart;
           SetSetupByte(c + kMode, 2);
           SetSetupByte(c + kTimeKind, 1);
@@ -266,8 +271,13 @@ TEST_F(ConditionEditorTest, EveryMonthNameReadsWholeInEveryDateOrder) {
           else
             OpenStart();
           ASSERT_TRUE(Visible(p.date));
+          EXPECT_EQ(TextAt(p.date, 3), GetLangTextItem(TxtMonthFullNames, uint8_t(month - 1)));  // the setup's month
           Pump();
           for (int field : {0, 3, 6}) qar_test::ExpectReadable(VisualHost->Frame(), At(p.date, field), "date field");
+          if (p.stop && format == 1 && month == 9) {
+            EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_stop_date_" +
+                                            std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
+          }
           CloseAll();
         }
 }

@@ -27,8 +27,11 @@
 #include "recording/record_reader.h"
 #include "recording/record_run_state.h"
 #include "recording/replay_cursors.h"
+#include "remote/remote_status.h"
+#include "support/command_port.h"
 #include "support/engine_harness.h"
 #include "support/frame_reading.h"
+#include "support/remote_session.h"
 #include "support/text_contrast.h"
 #include "trace_page_fixture.h"
 #include "ui/shell/live_instances.h"
@@ -835,6 +838,74 @@ TEST_F(ShortValueRun, TheLegendDifferenceIsThatOfTheShownValues) {
     EXPECT_TRUE(VisualHost->SavePng(QAR_BINARY_DIR "/ui_record_view_short_values_" +
                                     std::string(language == kLangEnglish ? "en" : "fr") + ".png"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A run started while the record view shows the time cursors: from the first
+// refresh on, the legend reads the new run's signals (A4 turned from 1.5 V to
+// 0.7 V before the start), as live values or as readings at cursors of the
+// new run; never the cursor readings of the record shown before.
+class LegendAfterStart : public TracePageRun {
+ protected:
+  static constexpr double kBefore = 1.5, kNow = 0.7;
+  // The record of the previous run with its cursors shown, then A4 changed
+  // and the live readings settled.
+  void RecordWithCursorsThenChangeA4() {
+    Page_Ft* page = WithTimeCursors(Record(2000));
+    ASSERT_NE(page, nullptr);
+    PlaceCursors(page, 300, 700);
+    ASSERT_NE(ChildText(page, "grdA4_1", 3).find("T1 1.4999"), std::string::npos) << ChildText(page, "grdA4_1", 3);
+    ASSERT_TRUE(plat::hw::SetInputSignal(3, "dc 0.7"));
+    Run(500);
+  }
+  // A4's legend cell as the user reads it after each refresh of `step`, for
+  // about 3 s of the new run.
+  void ExpectTheNewRunsValues(const std::function<void()>& step, uint32_t step_ms, const std::string& what) {
+    SCOPED_TRACE(what);
+    bool live = false, cursors = false;
+    for (uint32_t t = 0; t < 3000; t += step_ms) {
+      step();
+      auto* page = dynamic_cast<Page_Ft*>(ShownPage());
+      ASSERT_NE(page, nullptr);
+      const std::string value = ChildText(page, "grdA4_1", 2), unit = ChildText(page, "grdA4_1", 3);
+      if (unit.rfind("T1 ", 0) == 0) {
+        cursors = true;
+        const auto [t1, t2] = CellValues(page, "grdA4_1");
+        EXPECT_NEAR(t1.value, kNow, 2 * t1.half_unit + 1e-4) << "at " << t << " ms: " << unit;
+        EXPECT_NEAR(t2.value, kNow, 2 * t2.half_unit + 1e-4) << "at " << t << " ms: " << unit;
+      } else if (value != "-") {
+        live = true;
+        const Shown v = NumberIn(value);
+        EXPECT_NEAR(v.value, kNow, 2 * v.half_unit + 1e-4) << "at " << t << " ms: " << value << " " << unit;
+      }
+    }
+    EXPECT_TRUE(live || cursors) << "the legend read nothing";
+  }
+};
+
+TEST_F(LegendAfterStart, TheRunKeyFromARecordWithCursors) {
+  RecordWithCursorsThenChangeA4();
+  ASSERT_TRUE(Tap(StatusKey("btngrdStatus_26").get()));
+  ExpectTheNewRunsValues([this] { Run(55); }, 55, "run key");
+}
+
+// The start of a client of the command port: the page is not shown again
+// for it, the run's own refreshes hand the legend over.
+TEST_F(LegendAfterStart, ARemoteStartFromARecordWithCursors) {
+  RecordWithCursorsThenChangeA4();
+  qar_test::CommandPort port([this](uint32_t ms) {
+    engine_->AdvanceMs(ms);
+    Advance(ms);
+  });
+  qar_test::RemoteSession client("socket", port.port(), [&port] { port.Pass(); });
+  ASSERT_TRUE(client.ready());
+  ASSERT_TRUE(port.WaitFor([] { return RemoteActiveFlag.load() == 1; }));
+  client.Send("RECord ON");
+  ASSERT_TRUE(port.WaitFor([] { return SharedField(Shared(Prefs.RecorderState)) != kRecorderIdle; }));
+  ExpectTheNewRunsValues([&port] { port.Pass(3); }, 3 * qar_test::CommandPort::kPassMs, "remote start");
 }
 
 }  // namespace

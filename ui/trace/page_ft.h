@@ -106,6 +106,10 @@ class Page_Ft final : public CustomUserControl {
   // The cursor readings as the refresh timer writes them: the analysis
   // table in power-network analysis, else the legend and the cursor table.
   void RefreshCursorReadouts();
+  // The legend cells still hold the time-cursor readings while the time
+  // cursors are no longer shown (a run started, the cursors put away): the
+  // cursor table follows the cursors and the live values take the cells.
+  void HandLegendBackIfCursorsGone();
   void CountShownChannels();
   void ColourLegendCells();
   // Steps to the next (or previous) channel group and rebuilds the page for it.
@@ -304,4 +308,6 @@ class Page_Ft final : public CustomUserControl {
   uint8_t panel_drag_ = 0;
   uint8_t line_drag_ = 0;
   plat::xaml::Point last_point_{};
+  // 1 while the legend cells hold the time-cursor readings (UI thread only).
+  uint8_t cursor_readings_in_cells_ = 0;
 };

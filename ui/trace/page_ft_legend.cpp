@@ -150,6 +150,7 @@ void Page_Ft::UpdateChannelLegend() {
     return;
   }
   if (CursorsShown == 1 && CursorMode == 0) return;  // the cursor readouts own the cells
+  cursor_readings_in_cells_ = 0;
   if (MemoryOutputActive == 1) {
     UpdateMemoryLegend();
     return;
@@ -207,12 +208,18 @@ void Page_Ft::UpdateMemoryLegend() {
 
 void Page_Ft::UpdateCursorLegend() {
   auto* const table = Get<Grid>(kGrdMesureFt);
-  if (!ShownTracePage || !::IsVisible(table)) return;
+  // The cursors shown decide, not the table's visibility alone: a run start
+  // puts the cursors away while the table is still visible, and a filling
+  // then would write the readings of the record shown before the run, and
+  // (the readout builder marking the cursors shown) keep the live values
+  // out of the legend.
+  if (!ShownTracePage || !::IsVisible(table) || CursorsShown != 1) return;
   const ChannelSelection valid = Setup.ValidChannels;
   int32_t channels[kGroupSlotCount];
   int32_t group = 0;
   if (!CopyPageGroup(kCursorWaitMs, channels, &group)) return;
   if (CursorMode == 1) return;
+  cursor_readings_in_cells_ = 1;
   DrawCursorReadouts();
   SetBarCaption(table, 1, CursorTimeText[0]);
   SetBarCaption(table, 2, CursorTimeText[1]);
@@ -260,6 +267,13 @@ void Page_Ft::RefreshCursorReadouts() {
     UpdateNetworkCursorTable();
   else
     UpdateCursorLegend();
+}
+
+void Page_Ft::HandLegendBackIfCursorsGone() {
+  if (cursor_readings_in_cells_ == 0 || (CursorsShown == 1 && CursorMode == 0)) return;
+  cursor_readings_in_cells_ = 0;
+  RefreshCursorTable();
+  UpdateChannelLegend();
 }
 
 void Page_Ft::UpdateNetworkCursorTable() {

@@ -57,6 +57,7 @@ void Page_Ft::OnRefreshTimer() {
     ZoomUpdateTicks = 0;
     ZoomUpdatePending = 0;
   }
+  page->HandLegendBackIfCursorsGone();
   if (MemoryPlotWindowOpen == 0 && ValueRefreshCountdown == 0) {
     ValueRefreshCountdown = kValueRefreshTicks;
     NoteCall(kRefreshSteps, Shared(Setup.NetworkAnalysisMode) != 0 ? "Page_Ft::UpdateNetworkCursorTable"

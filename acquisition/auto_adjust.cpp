@@ -257,3 +257,12 @@ void RunAutoAdjust() {
   ModuleAdjustMode = 0;
   ApplySetup();
 }
+
+void ResetAutoAdjustState() {
+  AutoAdjustStep = 255;
+  AdjustMode = kAdjustRangeZeroOrSpan;
+  AdjustChannel = 0;
+  AdjustPoint = 0;
+  AdjustReferenceTemperature = kDefaultAdjustReferenceTemperature;
+  AdjustFailureCount = 0;
+}

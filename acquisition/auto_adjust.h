@@ -42,6 +42,9 @@ constexpr uint8_t kResistancePoints = 8;
 // One run by AdjustMode (the remote commands and the legacy menu start it
 // through EnterAdjustmentMode, settings/adjustment_handlers.h).
 void RunAutoAdjust();
+// No adjustment under way, the adjustment's settings at their start values
+// (tests).
+void ResetAutoAdjustState();
 void AdjustStepZero();
 void AdjustStepResistance();
 // The write result of module 0's EEPROM (0 written).

@@ -145,4 +145,8 @@ bool RawExtremesWaiting(uint8_t channel) {
                                       g_waiting_reading[channel].load(std::memory_order_relaxed) != 0);
 }
 
-void ResetBackgroundServicesState() { PaperStopRequest = 0; }
+void ResetBackgroundServicesState() {
+  PaperStopRequest = 0;
+  BacklightLevel = 0;
+  BacklightCountdown = -1;
+}

@@ -225,7 +225,7 @@ void ReadBitstreamVersionText(char* text) {
 void InitFpga() {
   InitExternalBus();
   AllocateFpgaStatusBlock();
-  FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
+  MapFpgaRegisterWindow();
   g_external_bus.Write32(0x00, g_external_bus.Read32(0x00) | 0x80000000u);
   const uint32_t version = ReadFpgaRegister(RegVersion);
   if (IsAcceptedFpgaVersion(version)) {
@@ -255,8 +255,13 @@ void InitFpga() {
 uint16_t ReadFpgaRegister(uint16_t reg) { return FpgaWindow.Read16(reg); }
 void WriteFpgaRegister(uint16_t reg, uint16_t value) { FpgaWindow.Write16(reg, value); }
 
+void MapFpgaRegisterWindow() { FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress); }
+
 void ResetFpgaInitState() {
   FpgaMissingFlag = 0;
+  FpgaLoadErrorFlag = 0;
+  FpgaStartupErrorFlag = 0;
+  SimulationMode = 0;
   // Until the next bring-up the two blocks are plain memory again.
   DetachFpgaSampleMemory();
 }

@@ -53,3 +53,5 @@ constexpr int kSpiReadyPolls = 100000;  // status reads per word
 
 // The FPGA taken as present, the engine's blocks detached from it (tests).
 void ResetFpgaInitState();
+// Maps the FPGA's register window (the bring-up's first step).
+void MapFpgaRegisterWindow();

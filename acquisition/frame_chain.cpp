@@ -115,4 +115,8 @@ void OnAcquisitionTick5ms() {
   CountDown(FileProgressTicks);
 }
 
-void ResetFrameChainState() { DisplayWordsFrozen = 0; }
+void ResetFrameChainState() {
+  DisplayWordsFrozen = 0;
+  RequestTickCount = 0;  // every 4th step wakes the background thread
+  UsageTickCount = 0;
+}

@@ -127,4 +127,7 @@ void PollFpgaFifo() {
   ReadFpgaFifoFrames();
 }
 
-void ResetFrameInputState() { std::memset(RawChannelWords, 0, sizeof RawChannelWords); }
+void ResetFrameInputState() {
+  std::memset(RawChannelWords, 0, sizeof RawChannelWords);
+  AcquisitionEnabled = 0;
+}

@@ -455,3 +455,5 @@ void ConfigureFpgaAcquisition(ChannelSelection channels, uint8_t logicOn) {
   if (Setup.FileRecording == 1 && SamplingIndex < MinSamplingIndex) RealtimeWriteIndex = 0;
   SetAcqControlBit(kAcqRun, true);
 }
+
+void ResetScanPlanState() { ModuleAdjustMode = 0; }

@@ -65,6 +65,8 @@ uint16_t ComputeScanTimeUnits();
 int32_t FindSamplingPeriodIndex();
 // One step of the heartbeat output, at the start of every frame-FIFO pass.
 void ToggleBlinkState();
+// The module adjustment off (tests).
+void ResetScanPlanState();
 
 // The FPGA set-up of a fast run or of a file recording: the run words of the
 // register image and the two trigger units.

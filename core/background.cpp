@@ -100,3 +100,8 @@ int32_t RoundDoubleToInt(double x) {
 
 uint8_t AlwaysFalseA() { return 0; }
 uint8_t AlwaysFalseB() { return 0; }
+
+void ResetBackgroundState() {
+  BackgroundRunNow = 0;
+  ServiceTickRequest = 0;
+}

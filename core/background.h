@@ -36,3 +36,5 @@ void SleepMs(uint32_t ms);           // the low 16 bits
 int32_t RoundDoubleToInt(double x);  // floor(x + 0.5), saturated; NaN gives 0
 uint8_t AlwaysFalseA();
 uint8_t AlwaysFalseB();
+// No pass asked for (tests).
+void ResetBackgroundState();

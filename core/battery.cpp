@@ -113,3 +113,10 @@ int BatteryFlagWasSet() {
   WriteFlagFile('0');
   return 1;
 }
+
+void ResetBatteryState() {
+  LowBatteryLatched = 0;
+  BatteryFilteredMv = 0.0f;
+  BatteryMillivolts = 0;
+  BatteryPassCount = 0;
+}

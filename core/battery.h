@@ -29,3 +29,5 @@ void BatteryMonitor();
 int SetBatteryFlagFile();
 // 1 (and the marker rewritten to "0") when the marker holds "1", else 0.
 int BatteryFlagWasSet();
+// Not yet measured, nothing latched (tests).
+void ResetBatteryState();

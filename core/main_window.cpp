@@ -203,3 +203,10 @@ bool PostCurrentMessageBox() {
 }
 
 int32_t ShowUnknownError() { return ShowError(GetLangText(TxtUnknownError)); }
+
+void ResetMainWindowState() {
+  PowerQuestionOpen = 0;
+  AttentionAnswer = 0;
+  AttentionCountdownOn = 0;
+  InactivityCounter = 0;
+}

@@ -90,3 +90,6 @@ int32_t ShowUnknownError();
 // Posting helpers: WM_USER with the code to MainWindow (never waits).
 bool PostAppMessage(uint32_t code);
 bool PostAppTextMessage(uint32_t code, const char* text);
+
+// No question open, no answer, no touch counted (tests).
+void ResetMainWindowState();

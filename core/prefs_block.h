@@ -102,3 +102,5 @@ QAR_FIELD_AT(PrefsBlock, PrefsReserved77B, 0x77b);
 
 // The live preferences, alive for the whole run.
 extern PrefsBlock Prefs;
+// Every field of Prefs zero, as before anything is read into it.
+void ResetPrefsBlock();

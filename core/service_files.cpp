@@ -159,3 +159,10 @@ void CheckCalibrationData(uint8_t allow_replace) {
   }
   if (CalibrationStatus != 0) CalibrationError = 1;
 }
+
+void ResetServiceFilesState() {
+  AppConfig = AppConfigBlock{65535, 0, 0, 0, 0};
+  CalibrationBlock = CalibrationData{};
+  CalibrationError = 0;
+  CalibrationStatus = 0;
+}

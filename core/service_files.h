@@ -85,3 +85,5 @@ void SaveConfAppAndApply();
 // Checks CalibrationBlock and ModuleEepromImage; replaces the words outside their
 // windows only with allow_replace 1.
 void CheckCalibrationData(uint8_t allow_replace);
+// The configuration as before "ConfApp.bin" is read, no calibration (tests).
+void ResetServiceFilesState();

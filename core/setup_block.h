@@ -763,3 +763,5 @@ QAR_FIELD_AT(SetupBlock, MeasurementSlots[5][1], 0x5281);
 
 // The live setup, alive for the whole run (zero until the start-up load).
 extern SetupBlock Setup;
+// Every field of Setup zero, as before anything is read into it.
+void ResetSetupBlock();

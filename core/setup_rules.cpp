@@ -295,7 +295,7 @@ void ClampConditionFields() { ClampByteFields(kConditionByteRules); }
 
 void InitSetupDefaults() {
   // 1..3
-  std::memset(&Setup, 0, sizeof Setup);
+  ResetSetupBlock();
   Prefs.SaveMeasurementFile = 0;
   S.PreTriggerSetting = 10;
   S.DisplayTriggerLevel = 0;

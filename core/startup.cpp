@@ -347,7 +347,7 @@ void SaveSetupErrorCopy() {
 }
 
 void ClearPrefs() {
-  std::memset(&Prefs, 0, sizeof Prefs);
+  ResetPrefsBlock();
   Shared(Prefs.Brightness) = 31;
 }
 
@@ -559,4 +559,19 @@ void ShutdownAndExit() {
   ShutdownServices();
   ReleasePowerLatch();
   plat::ExitProcess(0);
+}
+
+void ResetStartupState() {
+  QuitFlag = 0;
+  PowerButtonFlag = 0;
+  ModelFlag = 0;
+  // The product as named before the configuration is read.
+  VersionSuffixText[0] = '\0';
+  std::strcpy(MakerNameText, "VELQOR");
+  std::strcpy(ModelNameText, "QAR810");
+  std::strcpy(ProductBannerText, "VELQOR QAR810 version ");
+  // What the start-up found.
+  FactoryResetDone = 0;
+  ProductionTestFlag = 0;
+  PrinterFontError = 0;
 }

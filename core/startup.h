@@ -51,6 +51,9 @@ void LoadProductName();
 // dst holds at least 50 bytes plus the suffixes (80 is enough).
 int FormatFirmwareVersion(char* dst);
 uint32_t GetOwnThreadId();
+// The start-up's flags and the product texts back to their start values
+// (tests).
+void ResetStartupState();
 
 // ---- shutdown ----
 // QuitFlag, the buzzer, the configuration files, the network hook and the

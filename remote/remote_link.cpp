@@ -510,3 +510,16 @@ void StopRemoteServer() {
     g_block_client.reset();
   }
 }
+
+void ResetRemoteLinkState() {
+  CommandRingRead = 0;
+  CommandRingWrite = 0;
+  PendingCommandCount = 0;
+  SetupReceiveActive = 0;
+  RemoteBlockActive = 0;
+  RemoteBlockPending = 0;
+  RemoteReplyPending = 0;
+  ReplyBufferFull = 0;
+  RemoteReplyLength = 0;
+  RemoteReplyStart = 0;
+}

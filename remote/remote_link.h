@@ -102,3 +102,6 @@ bool RemoteClientConnected();
 bool RemoteClientServed();
 // Ends the three threads, closes both sockets and resets the link state.
 void StopRemoteServer();
+// The command ring, the reply and the binary block empty, nothing pending
+// (tests).
+void ResetRemoteLinkState();

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "acq_support.h"
 #include "acquisition/fpga.h"
 #include "core/engine_locks.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/thread.h"
+#include "support/acq_support.h"
 #include "support/engine_harness.h"
 #include "support/lock_holder.h"
 

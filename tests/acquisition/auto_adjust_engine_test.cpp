@@ -36,9 +36,7 @@ class AutoAdjustEngine : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetRemoteStatus();
-    AdjustChannel = 0;
-    AdjustPoint = 0;
-    AdjustFailureCount = 0;
+    ResetAutoAdjustState();
     AdjustRefreshPending = 0;
     LegacyInputMode = 0;
     LegacyScreenId = 0;

@@ -37,12 +37,9 @@ class AutoAdjust : public Peripherals {
     InitSetupDefaults();
     ApplySetup();
     ResetRemoteStatus();
+    ResetAutoAdjustState();
     AdjustMode = kAdjustNothing;
-    AdjustChannel = 0;
-    AdjustPoint = 0;
-    AdjustReferenceTemperature = kDefaultAdjustReferenceTemperature;
-    AdjustFailureCount = 0;
-    PendingToneSequence = 0;
+    ResetBuzzerState();
     LegacyScreenId = 0;
     LegacyInputMode = 0;
     plat::ResetInstrumentClock();
@@ -52,9 +49,9 @@ class AutoAdjust : public Peripherals {
     LegacyScreenId = 0;
     LegacyInputMode = 0;
     AdjustRefreshPending = 0;
-    PendingToneSequence = 0;
-    ModuleAdjustMode = 0;
-    std::memset(&::Setup, 0, sizeof ::Setup);
+    ResetBuzzerState();
+    ResetScanPlanState();
+    ResetSetupBlock();
   }
 };
 

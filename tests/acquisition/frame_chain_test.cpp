@@ -40,9 +40,7 @@ class FrameChain : public chan_test::EngineState {
     FrameCount = 0;
     DisplayFrameCounter = 0;
     Tick5msCount = 0;
-    RequestTickCount = 0;
-    UsageTickCount = 0;
-    DisplayWordsFrozen = 0;
+    ResetFrameChainState();  // the step counters, the display words not frozen
     SimulationMode = 0;
     BacklightCountdown = -1;
     std::memset(ChannelDisplayWords, 0, sizeof ChannelDisplayWords);

@@ -15,9 +15,9 @@
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/clock.h"
-#include "platform_hw/hw_test_support.h"
 #include "recording/test_source.h"
 #include "support/call_recorder.h"
+#include "support/hw_test_support.h"
 #include "support/temp_root.h"
 
 namespace {

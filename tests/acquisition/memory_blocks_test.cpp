@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "acq_support.h"
 #include "acquisition/run_display.h"
 #include "core/call_trace.h"
+#include "support/acq_support.h"
 #include "support/call_recorder.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "acq_support.h"
 #include "acquisition/display_trigger.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/frame_input.h"
@@ -14,6 +13,7 @@
 #include "acquisition/trace_ring.h"
 #include "chart/chart_services.h"
 #include "core/startup.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "acq_support.h"
+#include "support/acq_support.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "acq_support.h"
 #include "acquisition/peak_tracking.h"
 #include "acquisition/record_view.h"
 #include "acquisition/run_display.h"
@@ -14,6 +13,7 @@
 #include "core/main_window.h"
 #include "core/texts/acquisition_texts.h"
 #include "recording/gonogo_template.h"
+#include "support/acq_support.h"
 #include "support/call_recorder.h"
 #include "support/temp_root.h"
 

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "acq_support.h"
 #include "acquisition/acquisition_config.h"
 #include "acquisition/frame_chain.h"
 #include "acquisition/memory_blocks.h"
@@ -29,6 +28,7 @@
 #include "core/startup.h"
 #include "core/text_export.h"
 #include "settings/settings_services.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // of a direct recording.
 #include <gtest/gtest.h>
 
-#include "acq_support.h"
 #include "platform/os/clock.h"
+#include "support/acq_support.h"
 #include "support/temp_root.h"
 
 namespace {

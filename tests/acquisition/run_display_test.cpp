@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "acq_support.h"
 #include "acquisition/status_zone.h"
 #include "acquisition/trace_ring.h"
 #include "chart/chart_services.h"
@@ -17,6 +16,7 @@
 #include "core/main_window.h"
 #include "core/startup.h"
 #include "settings/settings_services.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "acq_support.h"
 #include "acquisition/fpga.h"
 #include "acquisition/module_bus.h"
 #include "core/channel_set.h"
 #include "core/startup.h"
 #include "platform/hw/instrument.h"
+#include "support/acq_support.h"
 #include "support/engine_harness.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/hw/registers.h"
 #include "platform/os/clock.h"
 #include "platform/os/thread.h"
-#include "platform_hw/hw_test_support.h"
+#include "support/hw_test_support.h"
 #include "support/temp_root.h"
 
 namespace {

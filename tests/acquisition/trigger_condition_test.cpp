@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-#include "acq_support.h"
 #include "acquisition/channel_scales.h"
 #include "settings/slope_condition.h"
+#include "support/acq_support.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "acquisition/acq_support.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/recorder_state.h"
@@ -33,6 +32,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "settings/display_texts.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/shared_xaml_objects.h"

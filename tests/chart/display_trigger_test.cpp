@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "acquisition/acq_support.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/frame_input.h"
 #include "acquisition/peak_tracking.h"
 #include "acquisition/run_display.h"
 #include "acquisition/trace_columns.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 
 namespace {

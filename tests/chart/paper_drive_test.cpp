@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "acquisition/acq_support.h"
 #include "acquisition/block_descriptor.h"
 #include "acquisition/module_bus.h"
 #include "chart/paper_trace.h"
@@ -22,6 +21,7 @@
 #include "platform/hw/instrument.h"
 #include "platform/hw/printer.h"
 #include "settings/paper_speed.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 #include "support/temp_root.h"
 

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "acquisition/acq_support.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
 #include "chart/chart_bands.h"
 #include "chart/chart_columns.h"
 #include "chart/paper_drive.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // registers that follow the instrument clock and set it.
 #include <ctime>
 
-#include "hw_test_support.h"
+#include "support/hw_test_support.h"
 #include "support/system_time.h"
 
 namespace hw_test {

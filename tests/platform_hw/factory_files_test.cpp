@@ -2,7 +2,7 @@
 // data root without "ConfApp.bin", and never over a file that is there.
 #include <cstring>
 
-#include "hw_test_support.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

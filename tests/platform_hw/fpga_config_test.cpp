@@ -1,7 +1,7 @@
 // Bringing the FPGA up: the version register by configuration, and the
 // slave-serial load of a bitstream over SPI with PROG_B, INIT_B and DONE.
-#include "hw_test_support.h"
 #include "platform/hw/spi.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

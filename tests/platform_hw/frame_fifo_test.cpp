@@ -4,8 +4,8 @@
 #include <cmath>
 #include <map>
 
-#include "hw_test_support.h"
 #include "platform/hw/signals.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

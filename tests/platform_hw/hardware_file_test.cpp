@@ -1,7 +1,7 @@
 // The hardware file of the data root and the host options over it.
-#include "hw_test_support.h"
 #include "platform/hw/adc.h"
 #include "platform/hw/touch_input.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

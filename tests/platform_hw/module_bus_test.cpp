@@ -2,7 +2,7 @@
 // through the port word as the module-bus routines do.
 #include <fstream>
 
-#include "hw_test_support.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

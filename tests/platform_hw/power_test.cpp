@@ -1,9 +1,9 @@
 // Power button, power latch, model strap, the battery ADC and the timer
 // interrupt.
-#include "hw_test_support.h"
 #include "platform/hw/adc.h"
 #include "platform/hw/interrupts.h"
 #include "platform/os/sync.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "hw_test_support.h"
+#include "support/hw_test_support.h"
 
 namespace {
 

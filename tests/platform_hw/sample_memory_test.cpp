@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "hw_test_support.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

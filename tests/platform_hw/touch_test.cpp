@@ -4,12 +4,12 @@
 #include <cstring>
 #include <memory>
 
-#include "hw_test_support.h"
 #include "platform/hw/i2c.h"
 #include "platform/hw/interrupts.h"
 #include "platform/hw/touch_input.h"
 #include "platform/os/sync.h"
 #include "platform/os/thread.h"
+#include "support/hw_test_support.h"
 
 namespace hw_test {
 namespace {

@@ -16,12 +16,12 @@
 
 #include "acquisition/memory_blocks.h"
 #include "acquisition/text_markers.h"
-#include "loaded_record_fixture.h"
 #include "platform/os/files.h"
 #include "recording/record_header.h"
 #include "recording/record_loading.h"
 #include "recording/record_reader.h"
 #include "recording/replay_samples.h"
+#include "support/loaded_record_fixture.h"
 
 namespace {
 

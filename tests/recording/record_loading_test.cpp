@@ -22,13 +22,13 @@
 #include "core/channel_set.h"
 #include "core/main_window.h"
 #include "core/texts/recording_texts.h"
-#include "loaded_record_fixture.h"
 #include "platform/os/files.h"
 #include "recording/record_format.h"
 #include "recording/record_reader.h"
 #include "recording/replay_samples.h"
 #include "settings/legacy_menu.h"
 #include "settings/settings_services.h"
+#include "support/loaded_record_fixture.h"
 
 namespace {
 

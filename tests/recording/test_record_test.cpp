@@ -10,9 +10,9 @@
 #include "acquisition/frame_input.h"
 #include "platform/hw/instrument.h"
 #include "platform/os/files.h"
-#include "platform_hw/hw_test_support.h"
 #include "recording/record_reader.h"
 #include "recording/test_source.h"
+#include "support/hw_test_support.h"
 #include "support/recording_fixture.h"
 
 namespace {

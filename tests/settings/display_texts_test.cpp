@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "acquisition/acq_support.h"
 #include "acquisition/block_descriptor.h"
 #include "acquisition/channel_scales.h"
 #include "acquisition/module_bus.h"
@@ -29,6 +28,7 @@
 #include "core/value_format.h"
 #include "recording/recording_services.h"
 #include "settings/legacy_menu.h"
+#include "support/acq_support.h"
 #include "support/display_side_reset.h"
 
 namespace {

@@ -36,16 +36,7 @@ inline void ResetRemoteSide() {
   ResetRemoteInterpreter();
   ResetBinaryBlockState();
   ResetRemoteStatus();
-  CommandRingRead = 0;
-  CommandRingWrite = 0;
-  PendingCommandCount = 0;
-  SetupReceiveActive = 0;
-  RemoteBlockActive = 0;
-  RemoteBlockPending = 0;
-  RemoteReplyPending = 0;
-  ReplyBufferFull = 0;
-  RemoteReplyLength = 0;
-  RemoteReplyStart = 0;
+  ResetRemoteLinkState();
   // An adjustment started by a command leaves its page's redraw pending for
   // the next status pass, which would open the adjustment screen in the
   // next session.

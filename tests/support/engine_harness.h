@@ -17,6 +17,7 @@
 #include "acquisition/fpga.h"
 #include "acquisition/fpga_init.h"
 #include "acquisition/frame_chain.h"
+#include "acquisition/frame_input.h"
 #include "acquisition/module_bus.h"
 #include "acquisition/scan_plan.h"
 #include "acquisition/tick.h"
@@ -82,54 +83,21 @@ inline void PowerOnInstrument(const plat::hw::InstrumentOptions& options = {}, b
 
 // Puts the program's own state back to its start values between tests.
 inline void ResetEngineState() {
-  QuitFlag = 0;
-  PowerButtonFlag = 0;
-  ModelFlag = 0;
-  FactoryResetDone = 0;
-  ProductionTestFlag = 0;
-  VersionSuffixText[0] = '\0';
-  std::strcpy(MakerNameText, "VELQOR");
-  std::strcpy(ModelNameText, "QAR810");
-  std::strcpy(ProductBannerText, "VELQOR QAR810 version ");
+  ResetStartupState();
   BuildVersionBanner();
   SetCurrentLanguage(kLangFrench);
-  SimulationMode = 0;
-  ResetFpgaInitState();
-  FpgaLoadErrorFlag = 0;
-  FpgaStartupErrorFlag = 0;
-  PrinterFontError = 0;
-  AcquisitionEnabled = 0;
+  // Each module's own reset: among them the special inputs (a frequency
+  // measured by an earlier test is not held into this one), the setup files
+  // (a refused file of an earlier test blocks no save) and the recording with
+  // the frame chain's step counters.
+  for (void (*reset)() :
+       {ResetFpgaInitState, ResetFrameInputState, ResetBatteryState, ResetBackgroundServicesState, ResetMainWindowState,
+        ResetBackgroundState, ResetScanPlanState, ResetBuzzerState, ResetLegacyMenuState, ResetServiceFilesState,
+        ResetModuleBusState, ResetSpecialInputs, ResetChannelGroupsState, ResetSetupFileState,
+        qar_test::ResetRecordingState, ResetPrefsBlock, ResetSetupBlock})
+    reset();
   // The register window as the bring-up maps it, for tests that skip it.
-  FpgaWindow = plat::hw::MapRegisterPage(kFpgaWindowAddress);
-  LowBatteryLatched = 0;
-  BatteryFilteredMv = 0.0f;
-  BatteryMillivolts = 0;
-  BatteryPassCount = 0;
-  BacklightLevel = 0;
-  BacklightCountdown = -1;
-  ResetBackgroundServicesState();
-  PowerQuestionOpen = 0;
-  AttentionAnswer = 0;
-  AttentionCountdownOn = 0;
-  InactivityCounter = 0;
-  BackgroundRunNow = 0;
-  ServiceTickRequest = 0;
-  RequestTickCount = 0;  // every 4th step wakes the background thread
-  UsageTickCount = 0;
-  ModuleAdjustMode = 0;
-  ResetBuzzerState();
-  ResetLegacyMenuState();
-  AppConfig = AppConfigBlock{65535, 0, 0, 0, 0};  // as before "ConfApp.bin" is read
-  CalibrationBlock = CalibrationData{};
-  CalibrationError = 0;
-  CalibrationStatus = 0;
-  ResetModuleBusState();
-  ResetSpecialInputs();  // a frequency measured by an earlier test is not held into this one
-  ResetChannelGroupsState();
-  ResetSetupFileState();  // a refused file of an earlier test blocks no save
-  qar_test::ResetRecordingState();
-  std::memset(&Prefs, 0, sizeof Prefs);
-  std::memset(&Setup, 0, sizeof Setup);
+  MapFpgaRegisterWindow();
   ResetShellStandIn();
   plat::ClearProcessLog();
   plat::ClearThreadLog();

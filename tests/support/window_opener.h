@@ -10,9 +10,9 @@
 
 #include "platform/xaml/events.h"
 #include "platform/xaml/panel.h"
+#include "support/shell_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/shell/popup_stack.h"
-#include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
 

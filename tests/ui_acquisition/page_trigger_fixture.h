@@ -13,9 +13,9 @@
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "platform/xaml/grid.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/acquisition/page_trigger.h"
 #include "ui/shell/app_shell.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace qar_test {
 

@@ -21,10 +21,10 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/text_block.h"
+#include "support/shell_fixture.h"
 #include "support/window_opener.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/shell/call_queue.h"
-#include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
 

@@ -16,9 +16,9 @@
 #include "core/startup.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/acquisition/condition_editing.h"
 #include "ui/shell/num_pad_exchange.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace {
 

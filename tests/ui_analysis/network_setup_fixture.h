@@ -7,8 +7,8 @@
 #include "acquisition/module_bus.h"
 #include "core/lang_text.h"
 #include "platform/xaml/text_block.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/shell/shared_xaml_objects.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace qar_test {
 

@@ -21,6 +21,7 @@
 #include "platform/os/window.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
+#include "support/meter_fixture.h"
 #include "ui/analysis/page_visualisation_epa.h"
 #include "ui/meter/bargraph_epa.h"
 #include "ui/shell/app_shell.h"
@@ -28,7 +29,6 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/view_full_screen.h"
-#include "ui_meter/meter_fixture.h"
 
 namespace qar_test {
 

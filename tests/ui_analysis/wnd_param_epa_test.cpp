@@ -22,10 +22,10 @@
 #include "platform/os/thread.h"
 #include "platform/xaml/repeat_button.h"
 #include "recording/recording_services.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/analysis/page_trigger_epa.h"
 #include "ui/shell/deferred_calls.h"
 #include "ui/shell/shared_xaml_objects.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace {
 

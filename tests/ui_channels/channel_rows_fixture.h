@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "channel_popup_fixture.h"
 #include "core/setup_block.h"
 #include "platform/xaml/ellipse.h"
 #include "platform/xaml/line.h"
 #include "platform/xaml/rectangle.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/trace/colour_exchange.h"
 

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "channel_popup_fixture.h"
 #include "core/lang_text.h"
 #include "core/legacy_draw.h"
 #include "core/palette.h"
@@ -21,6 +20,7 @@
 #include "platform/xaml/rectangle.h"
 #include "platform/xaml/repeat_button.h"
 #include "platform/xaml/shape.h"
+#include "support/channel_popup_fixture.h"
 #include "support/text_contrast.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_colours.h"

@@ -12,7 +12,6 @@
 
 #include "acquisition/module_bus.h"
 #include "acquisition/trigger_condition.h"
-#include "channel_popup_fixture.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/legacy_draw.h"
@@ -21,6 +20,7 @@
 #include "core/startup.h"
 #include "platform/xaml/border.h"
 #include "platform/xaml/image.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/acquisition/condition_editing.h"
 #include "ui/shell/shared_xaml_objects.h"

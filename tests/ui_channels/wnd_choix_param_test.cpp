@@ -10,8 +10,8 @@
 #include "core/measure_text.h"
 #include "core/setup_block.h"
 #include "platform/xaml/grid.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/channels/channel_choice_exchange.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/trace/measurement_slots.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace {
 

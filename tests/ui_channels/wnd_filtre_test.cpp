@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <gtest/gtest.h>
 
-#include "channel_popup_fixture.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "support/channel_popup_fixture.h"
 
 namespace {
 

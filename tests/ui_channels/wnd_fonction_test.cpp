@@ -11,9 +11,9 @@
 #include <limits>
 #include <string>
 
-#include "channel_popup_fixture.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/shell/text_pad_exchange.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "channel_popup_fixture.h"
 #include "core/channel_set.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/shell/text_pad_exchange.h"
 

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <gtest/gtest.h>
 
-#include "channel_popup_fixture.h"
 #include "core/setup_block.h"
+#include "support/channel_popup_fixture.h"
 
 namespace {
 

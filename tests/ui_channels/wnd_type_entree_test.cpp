@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "channel_popup_fixture.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "support/channel_popup_fixture.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "acquisition/counter_inputs.h"
-#include "channel_popup_fixture.h"
 #include "core/lang_text.h"
 #include "core/setup_block.h"
+#include "support/channel_popup_fixture.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/startup.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/text_block.h"
+#include "support/meter_fixture.h"
 #include "ui/meter/dmm_column.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/element_helpers.h"
@@ -18,7 +19,6 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
-#include "ui_meter/meter_fixture.h"
 
 namespace {
 

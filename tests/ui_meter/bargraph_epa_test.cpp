@@ -17,12 +17,12 @@
 #include "core/measure_text.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/transform.h"
+#include "support/meter_fixture.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
-#include "ui_meter/meter_fixture.h"
 
 namespace {
 

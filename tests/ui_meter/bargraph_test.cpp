@@ -10,9 +10,9 @@
 #include "platform/xaml/application.h"
 #include "platform/xaml/content_control.h"
 #include "platform/xaml/panel.h"
+#include "support/meter_fixture.h"
 #include "ui/meter/dmm_column.h"
 #include "ui/shell/live_instances.h"
-#include "ui_meter/meter_fixture.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "platform/xaml/application.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/rectangle.h"
+#include "support/meter_fixture.h"
 #include "ui/meter/bargraph.h"
 #include "ui/meter/page_dmm.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
-#include "ui_meter/meter_fixture.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "platform/os/thread.h"
 #include "recording/file_copy.h"
 #include "recording/recording_services.h"
-#include "shell_fixture.h"
 #include "support/call_recorder.h"
 #include "support/lock_holder.h"
+#include "support/shell_fixture.h"
 #include "ui/shell/deferred_call_services.h"
 #include "ui/shell/popup_stack.h"
 

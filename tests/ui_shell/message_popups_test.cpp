@@ -14,7 +14,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/progress_bar.h"
 #include "platform/xaml/text_block.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "ui/shell/message_exchange.h"
 #include "ui/shell/popup_stack.h"
 

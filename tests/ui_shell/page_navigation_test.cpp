@@ -8,7 +8,7 @@
 #include "core/main_window.h"
 #include "platform/xaml/button.h"
 #include "platform/xaml/rectangle.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/live_instances.h"
 #include "ui/shell/popup_stack.h"

@@ -9,7 +9,7 @@
 #include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/message_exchange.h"
 #include "ui/shell/window_timers.h"

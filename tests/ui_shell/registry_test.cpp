@@ -9,7 +9,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/layout_loader.h"
 #include "platform/xaml/text_block.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/page_navigation.h"
 #include "ui/shell/popup_stack.h"

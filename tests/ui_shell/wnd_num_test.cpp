@@ -20,7 +20,7 @@
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
 #include "platform/xaml/text_layout.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/popup_stack.h"
 

@@ -13,7 +13,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
-#include "shell_fixture.h"
+#include "support/shell_fixture.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/text_pad_exchange.h"
 

@@ -15,7 +15,7 @@
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/text_block.h"
-#include "system_window_fixture.h"
+#include "support/system_window_fixture.h"
 #include "ui/shell/message_exchange.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/window_timers.h"

@@ -21,12 +21,12 @@
 #include "core/lang_text.h"
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
-#include "file_window_fixture.h"
 #include "platform/os/files.h"
 #include "platform/xaml/check_box.h"
 #include "platform/xaml/image.h"
 #include "platform/xaml/list_box.h"
 #include "platform/xaml/progress_bar.h"
+#include "support/file_window_fixture.h"
 #include "ui/system/system_pages.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "remote/modbus_server.h"
 #include "remote/network_servers.h"
 #include "support/peer_process.h"
-#include "system_window_fixture.h"
+#include "support/system_window_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "core/lang_text.h"
 #include "ethernet_registry.h"
 #include "platform/xaml/text_block.h"
-#include "system_window_fixture.h"
+#include "support/system_window_fixture.h"
 
 namespace {
 

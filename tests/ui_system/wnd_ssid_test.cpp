@@ -8,7 +8,7 @@
 
 #include "core/lang_text.h"
 #include "platform/xaml/image.h"
-#include "system_window_fixture.h"
+#include "support/system_window_fixture.h"
 
 namespace {
 

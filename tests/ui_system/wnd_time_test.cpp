@@ -16,7 +16,7 @@
 #include "remote/ntp_client.h"
 #include "support/call_recorder.h"
 #include "support/ntp_test_support.h"
-#include "system_window_fixture.h"
+#include "support/system_window_fixture.h"
 #include "ui/shell/call_queue.h"
 #include "ui/shell/deferred_call_services.h"
 #include "ui/shell/live_instances.h"

@@ -17,9 +17,9 @@
 #include "core/text_export.h"
 #include "platform/xaml/repeat_button.h"
 #include "recording/recording_services.h"
+#include "support/file_window_fixture.h"
 #include "support/shell_test_support.h"
 #include "ui/shell/call_queue.h"
-#include "ui_system/file_window_fixture.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "core/startup.h"
 #include "platform/xaml/grid.h"
 #include "platform/xaml/repeat_button.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/trace/measurement_slots.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace {
 

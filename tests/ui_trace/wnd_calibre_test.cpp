@@ -14,13 +14,13 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/repeat_button.h"
 #include "recording/recording_services.h"
+#include "support/channel_popup_fixture.h"
 #include "support/shell_test_support.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/status_services.h"
 #include "ui/trace/channel_zoom.h"
 #include "ui/trace/trace_page.h"
-#include "ui_channels/channel_popup_fixture.h"
 #include "ui_trace/xy_page_fixture.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "core/setup_block.h"
 #include "platform/os/codepage.h"
 #include "platform/xaml/grid.h"
+#include "support/shell_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/shell/shared_xaml_objects.h"
-#include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
 

@@ -15,7 +15,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/list_box.h"
 #include "platform/xaml/progress_bar.h"
-#include "system_window_fixture.h"
+#include "support/system_window_fixture.h"
 #include "ui/system/file_actions.h"
 #include "ui/system/wnd_fichier.h"
 

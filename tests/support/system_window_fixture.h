@@ -17,9 +17,9 @@
 #include "platform/xaml/list_box.h"
 #include "remote/network_config.h"
 #include "remote/wifi.h"
+#include "support/channel_popup_fixture.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/system/system_pages.h"
-#include "ui_channels/channel_popup_fixture.h"
 
 namespace qar_test {
 

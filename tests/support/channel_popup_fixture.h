@@ -25,6 +25,7 @@
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_box.h"
+#include "support/shell_fixture.h"
 #include "support/ui_driver.h"
 #include "support/window_opener.h"
 #include "ui/channels/current_channel.h"
@@ -33,7 +34,6 @@
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/text_pad_exchange.h"
-#include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
 

@@ -43,8 +43,8 @@
 namespace acq_test {
 
 inline void ResetAcquisitionControl() {
-  std::memset(&::Setup, 0, sizeof ::Setup);
-  std::memset(&Prefs, 0, sizeof Prefs);
+  ResetSetupBlock();
+  ResetPrefsBlock();
   AllocateFpgaStatusBlock();
   AllocateFpgaMemPort();
   // The image's own words: no simulated sample memory an earlier engine

@@ -2,65 +2,279 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
-int CountFlag(uint32_t flag) {
-  int n = 0;
-  for (const CommandNode& e : CommandTable) n += (e.flags & flag) ? 1 : 0;
-  return n;
+// The keyword path of an entry, its levels apart by colons.
+std::string PathOf(const CommandNode& e) {
+  std::string s;
+  for (int j = 0; j < 3 && e.Level(j); ++j) {
+    if (j) s += ":";
+    s += KeywordTable[e.Level(j)];
+  }
+  return s;
 }
 
-// The table as specified: 212 entries, their flags, parameter kinds and
-// levels, counted by hand from the command list.
-TEST(CommandTable, CountsOfEntriesFlagsParametersAndLevels) {
+// The letter of a parameter in an entry's outline (below).
+char ParamLetter(const CommandNode& e, const ParamDescriptor& d) {
+  if (!e.declared) return '?';
+  if (d.kind == IntRange) return d.limited ? 'i' : 'I';
+  if (d.kind == FloatRange) return 'f';
+  if (d.kind == KeywordList && d.words == ChannelKeywordList.data()) return 'c';
+  if (d.kind == KeywordList && d.words[0] == ReplyItemText) return 'r';
+  if (d.kind == KeywordList) return 'k';
+  return d.kind == TextParam ? 't' : 'o';
+}
+
+// An entry in short: its keyword path ("item" for a reply item), its flags
+// (S set only, Q query only, L list reply, M missing argument accepted; -
+// none) and a letter for each parameter (- none): ? undeclared, i ranged
+// integer, I unranged integer, f real, k keyword list, c channel list, r
+// reply texts, t text, o reply only.
+std::string EntryOutline(const CommandNode& e) {
+  std::string s = (e.IsReplyItem() ? "item" : PathOf(e)) + " ";
+  const std::pair<uint32_t, char> flags[] = {
+      {kSetOnly, 'S'}, {kQueryOnly, 'Q'}, {kListReply, 'L'}, {kMissingArgumentAccepted, 'M'}};
+  const size_t flags_at = s.size();
+  for (const auto& [flag, letter] : flags)
+    if (e.flags & flag) s += letter;
+  if (s.size() == flags_at) s += '-';
+  s += " ";
+  for (int i = 0; i < e.ParamCount(); ++i) s += ParamLetter(e, e.params[i]);
+  if (e.ParamCount() == 0) s += '-';
+  return s;
+}
+
+// The table as specified: 212 entries, each with its path, flags and
+// parameter kinds as in the command list, compared entry by entry.
+TEST(CommandTable, EveryEntryAsListed) {
   EXPECT_EQ(kKeywordCount, 174);
   EXPECT_EQ(KeywordTable[0], nullptr);
   EXPECT_STREQ(KeywordTable[1], "");
   EXPECT_STREQ(KeywordTable[2], "MODE");
   EXPECT_STREQ(KeywordTable[99], "ERRor");
   EXPECT_STREQ(KeywordTable[173], "VIDE");
-  ASSERT_EQ(CommandTable.size(), 212u);
-  EXPECT_EQ(CountFlag(kSetOnly), 89);
-  EXPECT_EQ(CountFlag(kQueryOnly), 53);
-  EXPECT_EQ(CountFlag(kListReply), 43);
-
-  int items = 0, params = 0, undeclared = 0;
-  int levels[4] = {};
-  int kinds[5] = {};
-  int channels = 0, reply_texts = 0, unranged = 0;
-  for (const CommandNode& e : CommandTable) {
-    if (e.IsReplyItem()) ++items;
-    int n = 0;
-    while (n < 3 && e.Level(n) != 0) ++n;
-    if (!e.IsReplyItem() && e.index != 0) ++levels[n];
-    params += e.ParamCount();
-    if (!e.declared && e.ParamCount() == 1) ++undeclared;
-    if (!e.declared) continue;
-    for (int i = 0; i < e.ParamCount(); ++i) {
-      const ParamDescriptor& d = e.params[i];
-      ++kinds[d.kind];
-      if (d.kind == KeywordList && d.words == ChannelKeywordList.data()) ++channels;
-      if (d.kind == KeywordList && d.words[0] == ReplyItemText) ++reply_texts;
-      if (d.kind == IntRange && !d.limited) ++unranged;
-    }
-  }
-  EXPECT_EQ(items, 11);
-  EXPECT_EQ(params, 267);
-  EXPECT_EQ(undeclared, 11);
-  EXPECT_EQ(kinds[IntRange], 99);
-  EXPECT_EQ(unranged, 4);
-  EXPECT_EQ(kinds[FloatRange], 23);
-  EXPECT_EQ(kinds[KeywordList], 83 + 9 + 20);
-  EXPECT_EQ(channels, 9);
-  EXPECT_EQ(reply_texts, 20);
-  EXPECT_EQ(kinds[TextParam], 17);
-  EXPECT_EQ(kinds[ReplyOnly], 5);
-  EXPECT_EQ(levels[1], 137);
-  EXPECT_EQ(levels[2], 60);
-  EXPECT_EQ(levels[3], 3);
+  const char* const expected[] = {
+      " S -",                   // 0
+      "MODE - k",               // 1
+      "FUNCtion - k",           // 2
+      "VALid L ck",             // 3
+      "VALid Q r",              // 4
+      "PAGe - k",               // 5
+      "ALArm L k",              // 6
+      "ALArm:DEF S k",          // 7
+      "ALArm:DEF Q r",          // 8
+      "DATe - iii",             // 9
+      "HOUrs - iii",            // 10
+      "RECAll S t",             // 11
+      "STORe S t",              // 12
+      "SENDSETup S -",          // 13
+      "READSETup QL ?",         // 14
+      "item Q o",               // 15
+      "CHannel L c",            // 16
+      "item Q r",               // 17
+      "RDC QL ?",               // 18
+      "item Q r",               // 19
+      "NAMe - t",               // 20
+      "RANGE L ffi",            // 21
+      "RANGE Q r",              // 22
+      "OFFAUto - k",            // 23
+      "FILter - f",             // 24
+      "TYPe QL ?",              // 25
+      "TYPe:VOLtage S -",       // 26
+      "TYPe:SHUNT S f",         // 27
+      "TYPe:FREQ S -",          // 28
+      "TYPe:PT100 S kf",        // 29
+      "TYPe:THErmo S kkk",      // 30
+      "TYPe:GAUge S kkf",       // 31
+      "TYPe:COUnter S -",       // 32
+      "TYPe:PWM S -",           // 33
+      "UNIT - k",               // 34
+      "TYPe:PT1000 S kf",       // 35
+      "TYPe:RESistance S -",    // 36
+      "THREshold L kkf",        // 37
+      "THREshold Q r",          // 38
+      "FUNCMATH - k",           // 39
+      "COEFf L kf",             // 40
+      "COEFf - ff",             // 41
+      "COEFf Q r",              // 42
+      "UNITFunction - t",       // 43
+      "FUNCXY - ckc",           // 44
+      "TRIG:LOG S t",           // 45
+      "TRIG:CHannel S ckk",     // 46
+      "TRIG:COm S k",           // 47
+      "TRIG:COm:DELta S ik",    // 48
+      "TRIG:COm:REset S -",     // 49
+      "TRIG:COm:ADD S ckk",     // 50
+      "TRIG Q r",               // 51
+      "DIRECTPLOT - k",         // 52
+      "TRIG:TYPe S k",          // 53
+      "SPEed:EXT S -",          // 54
+      "BASESPeed QL ?",         // 55
+      "BASESPeed:SPEed S ik",   // 56
+      "BASESPeed:NONe S -",     // 57
+      "TEXTSpeed L ik",         // 58
+      "TEXTSpeed:EXT S -",      // 59
+      "START QL r",             // 60
+      "START:MANual S -",       // 61
+      "START:TRIG S -",         // 62
+      "START:WAIt S iii",       // 63
+      "START:DATe S iiiiii",    // 64
+      "START:AUTO S -",         // 65
+      "STOP QL r",              // 66
+      "STOP:MANual S -",        // 67
+      "STOP:TRIG S -",          // 68
+      "STOP:WAIt S iii",        // 69
+      "STOP:DATe S iiiiii",     // 70
+      "STOP:LENGth S i",        // 71
+      "STOP:AUTO S -",          // 72
+      "SCREen - k",             // 73
+      "SCREen:FT - kk",         // 74
+      "SCREen:XY S c",          // 75
+      "SCREen:TIMEBase - ik",   // 76
+      "SCREen:RUN - k",         // 77
+      "GRID - ik",              // 78
+      "GRID:LOG - iik",         // 79
+      "GRID:LENGth L iii",      // 80
+      "GRID:LENGth Q r",        // 81
+      "GRID:CHannel - cii",     // 82
+      "COLOR - iii",            // 83
+      "DEFLOG - iiiit",         // 84
+      "GRATicule - kk",         // 85
+      "CHART:TITle - t",        // 86
+      "CHART:DATe - k",         // 87
+      "CHART:BOUndary - k",     // 88
+      "RDCBINary L -",          // 89
+      "RDCBINary:TYpe - kkk",   // 90
+      "GRID:XY - k",            // 91
+      "REARm L k",              // 92
+      "REARm:SETup S i",        // 93
+      "SAVE - k",               // 94
+      "SAVE:MEM - kk",          // 95
+      "MEMSpeed L ik",          // 96
+      "MEMSpeed:EXT S -",       // 97
+      "MEMBloc L i",            // 98
+      "MEMBloc L ii",           // 99
+      "POSTrig - ik",           // 100
+      "MEM:CONT - kk",          // 101
+      "FILE:NAMe - kt",         // 102
+      "FILE:LENGth - ik",       // 103
+      "FILE:PRETrig - i",       // 104
+      "RECord L k",             // 105
+      "CAPtion S -",            // 106
+      "WRIte S t",              // 107
+      "OUTBloc - iff",          // 108
+      "OUTREC - ki",            // 109
+      "PLOTRec L k",            // 110
+      "PLOTRec L ki",           // 111
+      "KEYBlock S k",           // 112
+      "READCUrren QL ?",        // 113
+      "item Q o",               // 114
+      "READCyclique QL ?",      // 115
+      "item Q o",               // 116
+      "READPAcq QL ?",          // 117
+      "item Q o",               // 118
+      "DEFPAcq S ff",           // 119
+      "ADJust:GAUge S i",       // 120
+      "ADJust:GAIn S ii",       // 121
+      "ADJust:PT100 S ii",      // 122
+      "ADJust:PWM S i",         // 123
+      "ADJust:VALid S i",       // 124
+      "OUTSample S -",          // 125
+      "ADJust:PT1000 S ii",     // 126
+      "OUTMem - ikff",          // 127
+      "READMem QL ?",           // 128
+      "STAtus QL ?",            // 129
+      "item Q r",               // 130
+      "ERRor Q I",              // 131
+      "SRQ_ENABLE - i",         // 132
+      "SRQ_TYPE Q I",           // 133
+      "RDUnit - k",             // 134
+      "item Q o",               // 135
+      "RECord Q k",             // 136
+      "SERIal - i",             // 137
+      "SPEed:LOGEXT S f",       // 138
+      "MATH L i",               // 139
+      "MATHDEF S ick",          // 140
+      "item Q r",               // 141
+      "*IDN Q r",               // 142
+      "*IDN? QL -",             // 143
+      "*OPT Q r",               // 144
+      "*OPT? QL -",             // 145
+      "*LOC S -",               // 146
+      "*RST S -",               // 147
+      "*STB Q i",               // 148
+      "*STB? QL -",             // 149
+      "*SRE - i",               // 150
+      "*SRE? QL -",             // 151
+      "*ESR Q i",               // 152
+      "*ESR? QL -",             // 153
+      "*ESE - i",               // 154
+      "*ESE? QL -",             // 155
+      "*PRE - f",               // 156
+      "*PRE? QL -",             // 157
+      "*IST Q i",               // 158
+      "*IST? QL -",             // 159
+      "*TST Q I",               // 160
+      "*TST? QL -",             // 161
+      "*OPC M I",               // 162
+      "*OPC? QL -",             // 163
+      "*CLS S -",               // 164
+      "*TRG S -",               // 165
+      "*WAI S -",               // 166
+      "UPGrade L k",            // 167
+      "UPGrade Q r",            // 168
+      "ERSTAtus QL ?",          // 169
+      "item Q r",               // 170
+      "HARDcopy L k",           // 171
+      "item Q r",               // 172
+      "TXTMarq S t",            // 173
+      "MARQ S i",               // 174
+      "BANC S k",               // 175
+      "FREEZe S k",             // 176
+      "POSLOG S ki",            // 177
+      "NOMLOG S ikt",           // 178
+      "ENRP S k",               // 179
+      "ENRM S k",               // 180
+      "BLOCclav S k",           // 181
+      "NAMEFILE S t",           // 182
+      "PARM S ki",              // 183
+      "PCOU S ki",              // 184
+      "PTEX S ii",              // 185
+      "PLAR S ki",              // 186
+      "PTOR S ki",              // 187
+      "TX S it",                // 188
+      "CO S k",                 // 189
+      "WS S kit",               // 190
+      "AR S -",                 // 191
+      "EPAI S i",               // 192
+      "INITCOUNT S -",          // 193
+      "ONOff - k",              // 194
+      "PAPMode - k",            // 195
+      "CALDEC L ff",            // 196
+      "CALDEC Q r",             // 197
+      "GRID:LINe S iffik",      // 198
+      "READCyclique QL ?",      // 199
+      "PRINT_Pict S -",         // 200
+      "PRINT_BMP S -",          // 201
+      "ENV_SETUP S -",          // 202
+      "RDCBINary:BMP - k",      // 203
+      "LINE S -",               // 204
+      "TEXT S it",              // 205
+      "MODULE S ii",            // 206
+      "REPMODULE Q r",          // 207
+      "CHANNELSAMPPERIOD - i",  // 208
+      "*REM S -",               // 209
+      "TEXT S it",              // 210
+      "TEXT S it",              // 211
+  };
+  ASSERT_EQ(CommandTable.size(), std::size(expected));
+  for (size_t i = 0; i < CommandTable.size(); ++i)
+    EXPECT_EQ(EntryOutline(CommandTable[i]), expected[i]) << "entry " << i;
 }
 
 TEST(CommandTable, KeywordsNamedByNoEntry) {
@@ -71,15 +285,6 @@ TEST(CommandTable, KeywordsNamedByNoEntry) {
   for (int id = 2; id < kKeywordCount; ++id)
     if (!named.count(id)) unnamed.insert(id);
   EXPECT_EQ(unnamed, (std::set<int>{4, 29, 53, 63, 96, 165, 173}));
-}
-
-std::string PathOf(const CommandNode& e) {
-  std::string s;
-  for (int j = 0; j < 3 && e.Level(j); ++j) {
-    if (j) s += ":";
-    s += KeywordTable[e.Level(j)];
-  }
-  return s;
 }
 
 // Entries read back against the command list, one of each shape.

@@ -36,6 +36,7 @@
 #include "platform/xaml/text_layout.h"
 #include "support/engine_harness.h"
 #include "support/frame_reading.h"
+#include "support/meter_fixture.h"
 #include "support/nominal_calibration.h"
 #include "support/ui_driver.h"
 #include "ui/shell/app_shell.h"
@@ -43,7 +44,6 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/shell/window_timers.h"
-#include "ui_meter/meter_fixture.h"
 
 namespace {
 
@@ -662,12 +662,7 @@ TEST_F(MultimeterOnTheInstrument, TheExtremesOfInputsOnAtStartStartFromTheirFirs
   engine.root().Write("flashdisk/qar810.cnf", setup_file);
   engine.Start();
   for (uint8_t ch = 0; ch < 20; ch++) ASSERT_TRUE(ChannelSetTest(::Setup.ValidChannels, ch)) << "A" << ch + 1;
-  StartShell();
-  CreateSharedXamlObjects();
-  ApplyPaletteBrushes();
-  ASSERT_EQ(ShowPage(kPageDMM810), kHrOk);
-  Pump();
-  ASSERT_TRUE(DmmPage);
+  ASSERT_NO_FATAL_FAILURE(ShowOnTheShell());
   // The grid of twenty cells, A1 first.
   const auto number = [](int input, int child) {
     auto* grid = DmmPage->FindName<Grid>("grdDMMChannel201" + std::to_string(input)).get();

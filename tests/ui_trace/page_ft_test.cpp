@@ -143,17 +143,9 @@ TEST_F(TracePage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
 
   EXPECT_EQ(kFtElementCount, 540);
   // Every entry of the element table, by name and kind; 540 in all.
-  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectTableKinds(raw.get(), kFtElements,
-                                                     std::map<FtKind, int>{{kFtGrid, 261},
-                                                                           {kFtTextBlock, 171},
-                                                                           {kFtButton, 78},
-                                                                           {kFtRepeatButton, 14},
-                                                                           {kFtRectangle, 7},
-                                                                           {kFtPolyline, 4},
-                                                                           {kFtRadioButton, 2},
-                                                                           {kFtImage, 1},
-                                                                           {kFtSlider, 1},
-                                                                           {kFtStatus, 1}}));
+  const char* const kinds[] = {"Grid",     "TextBlock",   "Button", "RepeatButton", "Rectangle",
+                               "Polyline", "RadioButton", "Image",  "Slider",       "Status"};
+  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectTableKinds(raw.get(), kFtElements, kinds));
 
   // Child orders: (panel, index, child name).
   ASSERT_NO_FATAL_FAILURE(qar_test::ExpectChildren(raw.get(), {
@@ -520,19 +512,13 @@ TEST_F(TracePage, EveryLoadRenewsThePageMutex) {
 // runs to its end, and the load fails.
 TEST_F(TracePage, AMissingElementFailsTheLoadAfterTheWholeSetUp) {
   StartShell();
-  UseResourcesWithEditedLayout("116_Page_Ft.xaml", [](std::string* text) {
-    const std::string name = "x:Name=\"btnPleinEcranFt\"";
-    text->replace(text->find(name), name.size(), "x:Name=\"btnOther\"");
-  });
+  UseResourcesWithEditedLayout("116_Page_Ft.xaml",
+                               [](std::string* text) { qar_test::RenameElementAway(text, "btnPleinEcranFt"); });
   plat::xaml::Ref<Page_Ft> page(new Page_Ft);
   ASSERT_EQ(XamlApplication->LoadComponent(page.get(), 116), kHrOk);
   EXPECT_EQ(page->OnLoaded(), kHrFail);
   EXPECT_EQ(page->BoundElementCount(), 539);
-  size_t handlers = 0;
-  for (int i = 0; i < kFtElementCount; i++)
-    if (kFtElements[i].kind != kFtStatus && page->Element(static_cast<uint16_t>(i)))
-      handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
-  EXPECT_EQ(handlers, 290u);
+  EXPECT_EQ(qar_test::AttachedHandlerCount(page.get(), kFtElements, kFtStatus), 290u);
   EXPECT_EQ(ShownTracePage, page.get());  // the set-up ran to its end
   EXPECT_TRUE(WindowTimerRunning(kTimerTraceRefresh));
   ReleasePages();

@@ -101,16 +101,10 @@ TEST_F(XyPage, TheLayoutHasEveryNameKindAndChildIndexThePageUses) {
   ASSERT_FALSE(HasFailure());
 
   EXPECT_EQ(kXyElementCount, 176);
-  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectTableKinds(raw.get(), kXyElements,
-                                                     std::map<XyKind, int>{{kXyGrid, 79},
-                                                                           {kXyTextBlock, 20},
-                                                                           {kXyButton, 64},
-                                                                           {kXyRepeatButton, 2},
-                                                                           {kXyRectangle, 4},
-                                                                           {kXyPolyline, 3},
-                                                                           {kXyImage, 2},
-                                                                           {kXySlider, 1},
-                                                                           {kXyStatus, 1}}));
+  // Every entry of the element table, by name and kind.
+  const char* const kinds[] = {"Grid",     "TextBlock", "Button", "RepeatButton", "Rectangle",
+                               "Polyline", "Image",     "Slider", "Status"};
+  ASSERT_NO_FATAL_FAILURE(qar_test::ExpectTableKinds(raw.get(), kXyElements, kinds));
 
   ASSERT_NO_FATAL_FAILURE(qar_test::ExpectChildren(raw.get(), {
                                                                   {"grdBargraph", 0, "btngrdHideDMM"},
@@ -192,11 +186,8 @@ TEST_F(XyPage, TheHomeKeyAndMessages22And35ShowTheLoadedPage) {
   EXPECT_EQ(sb[0x46f5], 1);
   EXPECT_TRUE(ChannelSetTest(::Setup.ValidChannels.Set, 7));
   EXPECT_EQ(page->BoundElementCount(), 176);
-  size_t handlers = 0;
-  for (int i = 0; i < kXyElementCount; i++)
-    if (kXyElements[i].kind != kXyStatus) handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
   // 1 + 3 + 10 + 15 + 4 + 3 + 13 + 1 + 38 + 3 + 2 + 2 + 1 + the root's Loaded.
-  EXPECT_EQ(handlers, 97u);
+  EXPECT_EQ(qar_test::AttachedHandlerCount(page, kXyElements, kXyStatus), 97u);
   EXPECT_TRUE(WindowTimerRunning(kTimerXyRefresh));
   EXPECT_EQ(WindowTimerPeriodOf(kTimerXyRefresh), 56u);
   EXPECT_EQ(WindowTimerCallbackOf(kTimerXyRefresh), &Page_XY::OnRefreshTimer);
@@ -220,19 +211,13 @@ TEST_F(XyPage, TheHomeKeyAndMessages22And35ShowTheLoadedPage) {
 
 TEST_F(XyPage, AMissingElementFailsTheLoadBeforeAnyHandler) {
   StartShell();
-  UseResourcesWithEditedLayout("124_Page_XY.xaml", [](std::string* text) {
-    const std::string name = "x:Name=\"btngrdSlider_5\"";
-    text->replace(text->find(name), name.size(), "x:Name=\"btnOther\"");
-  });
+  UseResourcesWithEditedLayout("124_Page_XY.xaml",
+                               [](std::string* text) { qar_test::RenameElementAway(text, "btngrdSlider_5"); });
   plat::xaml::Ref<Page_XY> page(new Page_XY);
   ASSERT_EQ(XamlApplication->LoadComponent(page.get(), 124), kHrOk);
   EXPECT_EQ(page->OnLoaded(), kHrFail);
   EXPECT_EQ(page->BoundElementCount(), 175);
-  size_t handlers = 0;
-  for (int i = 0; i < kXyElementCount; i++)
-    if (kXyElements[i].kind != kXyStatus && page->Element(static_cast<uint16_t>(i)))
-      handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
-  EXPECT_EQ(handlers, 0u);
+  EXPECT_EQ(qar_test::AttachedHandlerCount(page.get(), kXyElements, kXyStatus), 0u);
   EXPECT_EQ(ShownXyPage, nullptr);
   EXPECT_FALSE(WindowTimerRunning(kTimerXyRefresh));
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquisition/channel_scales.h"
@@ -22,10 +23,18 @@
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
+#include "platform/xaml/button.h"
 #include "platform/xaml/grid.h"
+#include "platform/xaml/image.h"
+#include "platform/xaml/polyline.h"
+#include "platform/xaml/radio_button.h"
+#include "platform/xaml/rectangle.h"
+#include "platform/xaml/repeat_button.h"
+#include "platform/xaml/slider.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/user_control.h"
 #include "support/element_table.h"
+#include "support/shell_fixture.h"
 #include "support/ui_driver.h"
 #include "ui/shell/app.h"
 #include "ui/shell/app_shell.h"
@@ -35,7 +44,6 @@
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/trace/page_ft.h"
 #include "ui/trace/trace_page.h"
-#include "ui_shell/shell_fixture.h"
 
 namespace qar_test {
 
@@ -99,16 +107,55 @@ inline plat::xaml::Ref<plat::xaml::UserControl> LoadBareLayout(uint32_t id) {
   return raw;
 }
 
-// Every entry of the element table is in the layout by name, and the
-// entries of each kind number as expected.
-template <class Entry, size_t N, class Kind>
-void ExpectTableKinds(plat::xaml::UserControl* raw, const Entry (&table)[N], const std::map<Kind, int>& expected) {
-  std::map<Kind, int> kinds;
+// The kind of a loaded element as the element tables name it.
+inline std::string LoadedKindName(plat::xaml::UIElement* e) {
+  using namespace plat::xaml;
+  if (auto* uc = dynamic_cast<UserControl*>(e)) return uc->ClassName() == "Status" ? "Status" : "UserControl";
+  const std::pair<bool, const char*> kinds[] = {
+      {dynamic_cast<Grid*>(e) != nullptr, "Grid"},
+      {dynamic_cast<TextBlock*>(e) != nullptr, "TextBlock"},
+      {dynamic_cast<Button*>(e) != nullptr, "Button"},
+      {dynamic_cast<RepeatButton*>(e) != nullptr, "RepeatButton"},
+      {dynamic_cast<RadioButton*>(e) != nullptr, "RadioButton"},
+      {dynamic_cast<Rectangle*>(e) != nullptr, "Rectangle"},
+      {dynamic_cast<Polyline*>(e) != nullptr, "Polyline"},
+      {dynamic_cast<Image*>(e) != nullptr, "Image"},
+      {dynamic_cast<Slider*>(e) != nullptr, "Slider"},
+  };
+  for (const auto& [is, name] : kinds)
+    if (is) return name;
+  return "other";
+}
+
+// Every entry of the element table is in the layout by name, with the kind
+// the table gives it (kind_names: the names of the table's kinds in the
+// order of its enumeration); a failure names the entry.
+template <class Entry, size_t N, size_t K>
+void ExpectTableKinds(plat::xaml::UserControl* raw, const Entry (&table)[N], const char* const (&kind_names)[K]) {
   for (const Entry& e : table) {
-    ASSERT_NE(raw->FindInScope(e.name), nullptr) << e.name;
-    kinds[e.kind]++;
+    plat::xaml::FrameworkElement* found = raw->FindInScope(e.name);
+    ASSERT_NE(found, nullptr) << e.name;
+    ASSERT_LT(size_t(e.kind), K) << e.name;
+    EXPECT_EQ(LoadedKindName(found), kind_names[e.kind]) << e.name;
   }
-  EXPECT_EQ(kinds, expected);
+}
+
+// The handlers attached to the elements a page bound, its status bar left
+// out.
+template <class P, class Entry, size_t N, class Kind>
+size_t AttachedHandlerCount(P* page, const Entry (&table)[N], Kind status) {
+  size_t handlers = 0;
+  for (size_t i = 0; i < N; i++)
+    if (table[i].kind != status && page->Element(static_cast<uint16_t>(i)))
+      handlers += UiDriver::HandlerCount(page->Element(static_cast<uint16_t>(i)));
+  return handlers;
+}
+
+// The layout text with the element `name` renamed away, so that the layout
+// lacks it.
+inline void RenameElementAway(std::string* text, const std::string& name) {
+  const std::string attribute = "x:Name=\"" + name + "\"";
+  text->replace(text->find(attribute), attribute.size(), "x:Name=\"btnOther\"");
 }
 
 // Each panel holds each child named at its place.

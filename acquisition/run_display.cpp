@@ -45,7 +45,7 @@
 #include "ui/shell/app_shell.h"
 
 std::atomic<int32_t> TimeBaseIndex{25};
-uint16_t LastDrawnColumn = 65535;
+std::atomic<uint16_t> LastDrawnColumn{65535};
 uint8_t StatusRedrawFlags = 0;
 std::atomic<uint8_t> FullScreenFlag = 0;
 uint16_t LegacyMenuScreen = 0;

@@ -21,7 +21,12 @@
 // takes it for its column interval while the pages and the remote commands
 // change it: each writer stores its final value once.
 extern std::atomic<int32_t> TimeBaseIndex;
-extern uint16_t LastDrawnColumn;   // 65535 = none: the next point starts a new line
+// The chart column of the last point the chart drew (its ColumnPos): the
+// chart joins its next point to it with a line; 65535 = none, so the next
+// point starts a new line (a trace refresh, a replay reload, a run reset).
+// Cleared from the pages, the remote commands and the run start while the
+// chart draws.
+extern std::atomic<uint16_t> LastDrawnColumn;
 extern uint8_t StatusRedrawFlags;  // bit 0 file progress, bit 1 record information
 // 1 while the view page covers the whole screen (no status bar, a clear exit
 // key over the view): written by the pages' full-screen keys and popups and

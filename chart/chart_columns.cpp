@@ -47,7 +47,6 @@ uint16_t TraceColumnHistory[kTraceRowWords][kColumnHistorySlots] = {};
 uint8_t ColumnSlot = 0;
 uint16_t TracePrevPoint[kTraceRowWords] = {};
 uint16_t PrevLogicWord = 0;
-uint8_t FirstColumnDone = 0;
 uint16_t DisplayedValueRing[kTraceRingRows][kTraceRowWords] = {};
 int16_t DisplayedValueLastRow = 0;
 uint8_t TraceThickness[kTraceRowWords] = {};
@@ -164,7 +163,7 @@ const PassBands& ColumnChannelLists() {
 }
 
 void DrawLogicLanes(uint16_t word) {
-  if (FirstColumnDone == 0) PrevLogicWord = word;
+  if (LastDrawnColumn == kNoPoint) PrevLogicWord = word;  // no edge from a stale word
   const int lanes = LogicLaneCount;
   if (lanes > 0) {
     int y = static_cast<int>(TraceArea.LogicBandTop);
@@ -373,7 +372,7 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     const uint8_t ch = channels[n];
     const uint16_t value = ColumnValues[ch];
     if (pass == kTemplatePass) {
-      if (value == kNoPoint) return;  // the template ends here: FirstColumnDone stays
+      if (value == kNoPoint) return;  // the template ends here
     } else if (value == kNoPoint) {
       continue;
     }
@@ -412,18 +411,34 @@ void RenderChartColumn(uint8_t pass, uint16_t row) {
     }
     DrawChartColumnSegment(top, bottom, colour);
   }
-  FirstColumnDone = 1;
 }
 
+namespace {
+
+void ForgetTracePoints() {
+  std::fill(&TraceColumnHistory[0][0], &TraceColumnHistory[0][0] + sizeof TraceColumnHistory / 2, kNoPoint);
+  std::fill(std::begin(TracePrevPoint), std::end(TracePrevPoint), kNoPoint);
+}
+
+}  // namespace
+
 void DrawChartColumn(uint16_t row) {
+  // The column joins the points of the column drawn last, unless a trace
+  // refresh, a reload or a reset has cleared it since: then every trace
+  // starts a new line here.
+  uint16_t joined = LastDrawnColumn;
+  if (joined == kNoPoint) ForgetTracePoints();
   if (BlockOverlay != 0) RenderChartColumn(kSecondBlockPass, row);
   RenderChartColumn(kLivePass, row);
   ColumnSlot = static_cast<uint8_t>((ColumnSlot + 1) % kColumnHistorySlots);
+  // A clear made by another thread while this column was drawn holds for
+  // the next one.
+  LastDrawnColumn.compare_exchange_strong(joined, ColumnPos);
 }
 
 void ResetTraceColumnState() {
-  std::fill(&TraceColumnHistory[0][0], &TraceColumnHistory[0][0] + sizeof TraceColumnHistory / 2, kNoPoint);
-  std::fill(std::begin(TracePrevPoint), std::end(TracePrevPoint), kNoPoint);
+  LastDrawnColumn = kNoPoint;
+  ForgetTracePoints();
 }
 
 void ResetChartTimeBase() {
@@ -432,7 +447,6 @@ void ResetChartTimeBase() {
     const int oldest = TraceRingNewest + 1;
     LastDrawnRow = static_cast<int16_t>(oldest >= ChartRingRows() ? 0 : oldest);
   }
-  FirstColumnDone = 0;
   ResetTraceColumnState();
   RowTimeAcc = ColumnTimeAcc = 0.0f;
   GridColumnCounter = 0;
@@ -519,7 +533,6 @@ void DrawNewChartColumns() {
 
 void RedrawChart() {
   LastDrawnRow = 0;
-  FirstColumnDone = 0;
   ResetTraceColumnState();
   BeginChartRedraw();
   DrawNewChartColumns();
@@ -537,7 +550,6 @@ void ResetChartColumnsState() {
   ResetTraceColumnState();
   ColumnSlot = 0;
   PrevLogicWord = 0;
-  FirstColumnDone = 0;
   std::memset(DisplayedValueRing, 0, sizeof DisplayedValueRing);
   DisplayedValueLastRow = 0;
   std::fill(std::begin(TraceThickness), std::end(TraceThickness), 1);

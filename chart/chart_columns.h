@@ -43,11 +43,14 @@ extern int16_t LastDrawnRow;
 extern int16_t CurrentDrawRow;
 extern uint16_t LastColumnPos;
 extern uint16_t ColumnValues[kTraceRowWords];
+// The last screen rows of each trace (65535 none) and the previous point of
+// the thin lines: a column joins them while LastDrawnColumn (run_display.h)
+// names the column drawn last; once it is 65535 they are stale, and the next
+// column forgets them and starts every trace and logic lane anew.
 extern uint16_t TraceColumnHistory[kTraceRowWords][kColumnHistorySlots];
 extern uint8_t ColumnSlot;
 extern uint16_t TracePrevPoint[kTraceRowWords];
 extern uint16_t PrevLogicWord;
-extern uint8_t FirstColumnDone;
 // Every drawn row in the screen scale (the logic word last), and the index of
 // the last one: the remote cyclic read takes them.
 extern uint16_t DisplayedValueRing[kTraceRingRows][kTraceRowWords];

@@ -15,6 +15,8 @@ extern float MinorTimeStep;
 void RedrawChart();
 void ComputeTimeAxisGraduation();
 void ResetChartTimeBase();
+// Every trace's next point starts a new line: LastDrawnColumn = 65535, and
+// the traces' last points forgotten.
 void ResetTraceColumnState();
 // Draws the newest rows of the trace ring.
 void DrawNewChartColumns();

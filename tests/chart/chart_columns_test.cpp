@@ -32,6 +32,7 @@
 #include "recording/recording_services.h"
 #include "recording/replay_cursors.h"
 #include "settings/display_texts.h"
+#include "settings/run_menu_pages.h"
 #include "support/acq_support.h"
 #include "support/display_side_reset.h"
 #include "ui/shell/app_shell.h"
@@ -248,6 +249,99 @@ TEST_F(ChartColumns, MissingValuesLeaveAGap) {
   EXPECT_TRUE(RowsOf(ChartWidth - 1 - 3, red).empty());
   // The next point is not joined across the gap.
   EXPECT_EQ(RowsOf(ChartWidth - 1 - 2, red).size(), 1u);
+}
+
+// A column joins the points of the column drawn last (LastDrawnColumn) with
+// a line; once a refresh, the run menu's "Tracé" "Oui", a run reset or
+// another thread has cleared it, the next column starts every trace and
+// logic lane anew, though the history still holds the old points.
+TEST_F(ChartColumns, TheNextPointJoinsTheLastDrawnColumnUnlessItWasCleared) {
+  // One logic lane of 40 rows between the thin trace above and the thick
+  // one below (again after a run reset has laid the chart out anew).
+  auto layout = [] {
+    ChartWidth = 1000;
+    ChartHeight = 480;
+    LogicBandShown = 1;
+    LogicLaneCount = 1;
+    TraceArea.LogicBandTop = 240.0f;
+    TraceArea.LogicBandHeight = 42.0f;
+  };
+  ::Setup.LogicColours[0] = kGreen;
+  Show(1, 0xFF0000);
+  TraceThickness[1] = 3;
+  struct Case {
+    const char* name;
+    void (*between)();
+    bool joined;
+  } cases[] = {
+      {"nothing in between", [] {}, true},
+      {"a trace refresh in the record view",
+       [] {
+         RecordViewActive = 1;
+         RequestTraceRefresh();
+         RecordViewActive = 0;
+       },
+       false},
+      {"\"Tracé\" \"Oui\"", [] { OnRunTraceOnItem(0, 0, 0); }, false},
+      {"a clear from another thread", [] { std::thread([] { LastDrawnColumn = 65535; }).join(); }, false},
+      {"a run reset", [] { ResetRunState(); }, false},
+  };
+  const uint32_t red = ColorToArgb(kRed), blue = ColorToArgb(0xFF0000), green = ColorToArgb(kGreen);
+  // The thin trace in rows 19..210, the thick one in rows 306..450.
+  constexpr uint16_t kOld = 34000, kNew = 42000, kNext = 40000;
+  constexpr uint16_t kThickOld = 24000, kThickNew = 30000, kThickNext = 29000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    layout();
+    ResetChartScroll();
+    ClearChartBuffers();
+    // Three points high, the lane high.
+    for (int r = 0; r <= 3; ++r) {
+      TraceRing[r][0] = kOld;
+      TraceRing[r][1] = kThickOld;
+      TraceRing[r][244] = 1;
+    }
+    TraceRingNewest = 3;
+    DrawNewChartColumns();
+    EXPECT_EQ(LastDrawnColumn, 1);  // the last point went into ColumnPos 1
+    c.between();
+    layout();
+    // The next three points low, the lane low; they land in ColumnPos 3, 2, 1.
+    const int first = LastDrawnRow;
+    for (int r = first; r <= first + 3; ++r) {
+      TraceRing[r][0] = r == first ? kNew : kNext;
+      TraceRing[r][1] = r == first ? kThickNew : kThickNext;
+      TraceRing[r][244] = 0;
+    }
+    TraceRingNewest = static_cast<int16_t>(first + 3);
+    DrawNewChartColumns();
+    const int x = ChartWidth - 1 - 3, y_old = RowOf(0, kOld), y_new = RowOf(0, kNew), y_next = RowOf(0, kNext);
+    ASSERT_LT(y_new, y_old);
+    std::vector<int> rows = RowsOf(x, red);
+    ASSERT_FALSE(rows.empty());
+    if (c.joined) {
+      EXPECT_EQ(rows.front(), y_new);
+      EXPECT_EQ(rows.back(), y_old);
+      EXPECT_EQ(static_cast<int>(rows.size()), y_old - y_new + 1);
+      // The thick trace spans both points too, the lane shows the edge.
+      EXPECT_GE(RowsOf(x, blue).back(), RowOf(1, kThickOld));
+      rows = RowsOf(x, green);
+      ASSERT_EQ(rows.size(), 41u);
+      EXPECT_EQ(rows.front(), 240);
+      EXPECT_EQ(rows.back(), 280);
+    } else {
+      EXPECT_EQ(rows, std::vector<int>{y_new});
+      EXPECT_LT(RowsOf(x, blue).back(), RowOf(1, kThickOld));
+      EXPECT_EQ(RowsOf(x, green), (std::vector<int>{280, 281}));  // the low level, no edge
+    }
+    // Fresh or not, the next point joins the one before it.
+    rows = RowsOf(x + 1, red);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), y_new);
+    EXPECT_EQ(rows.back(), y_next);
+    EXPECT_EQ(static_cast<int>(rows.size()), y_next - y_new + 1);
+    EXPECT_EQ(LastDrawnColumn, 1);
+  }
 }
 
 TEST_F(ChartColumns, AfterTheFittedInputsTheSpecialInputsFollow) {
@@ -681,7 +775,6 @@ TEST_F(ChartColumns, ARedrawDrawsWhatClearingThenDrawingDraws) {
     TraceRingNewest = c.newest;
     if (clear_first) {
       LastDrawnRow = 0;
-      FirstColumnDone = 0;
       ResetTraceColumnState();
       ClearChartBuffers();
       DrawNewChartColumns();

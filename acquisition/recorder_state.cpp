@@ -300,10 +300,10 @@ void ChooseLiveView(bool file, float one_second) {
 // The pre-trigger share and the address at which it is filled; the
 // condition delays when the pre-trigger is not filled first.
 void ArmPreTrigger(bool file) {
-  const bool at_once = Setup.StartCondition.Mode == kRunModeAutomatic;
+  const bool at_once = Shared(Setup.StartCondition.Mode) == kRunModeAutomatic;
   PreTriggerPercent = at_once ? 0 : Setup.PreTriggerSetting;
   PreTriggerFill = Setup.FillPreTriggerFirst;
-  if (Setup.StartCondition.Mode == kRunModeTime) PreTriggerFill = 1;
+  if (Shared(Setup.StartCondition.Mode) == kRunModeTime) PreTriggerFill = 1;
   if (file) PreTriggerFill = 0;
   int32_t share = PreTriggerPercent;
   if (PreTriggerFill == 0) {
@@ -490,7 +490,7 @@ void OnTriggerDetected() {
   CurrentBlock.BlockTriggerPosition = static_cast<int64_t>(FpgaWriteAddress);
   StatusRedrawFlags = static_cast<uint8_t>(StatusRedrawFlags | 2u);
   int32_t share = PreTriggerPercent;
-  if (Setup.MemoryMode == 1 && Setup.StartCondition.Mode == kRunModeAutomatic) share = 0;
+  if (Setup.MemoryMode == 1 && Shared(Setup.StartCondition.Mode) == kRunModeAutomatic) share = 0;
   if (Setup.FileRecording == 1) ComputeFileTriggerPosition();
   Shared(Prefs.RecorderState) = kRecorderTriggered;
   if (TemplateCheckOn == 1 && TemplateCheckState == 0) TemplateCheckState = 1;

@@ -52,8 +52,8 @@ void ComputeConditionDelays() {
   // port or the keys re-arms them from another thread.
   CriticalSectionHold hold(ChannelSetupLock);
   ClearConditionStates();
-  if (Setup.StartCondition.Mode == kRunModeTime) StartDelayTicks = DelayTicksOf(Setup.StartCondition);
-  if (Setup.StopCondition.Mode == kRunModeTime && Shared(Prefs.RecorderState) != 2)
+  if (Shared(Setup.StartCondition.Mode) == kRunModeTime) StartDelayTicks = DelayTicksOf(Setup.StartCondition);
+  if (Shared(Setup.StopCondition.Mode) == kRunModeTime && Shared(Prefs.RecorderState) != 2)
     StopDelayTicks = static_cast<int32_t>(DelayTicksOf(Setup.StopCondition));
   ResetPeriodCounters();
 }
@@ -89,7 +89,7 @@ uint8_t DateTimeReached(uint8_t which) {
 
 void EvaluateStartCondition() {
   ConditionMetFlag = 0;
-  uint8_t mode = Setup.StartCondition.Mode;
+  uint8_t mode = Shared(Setup.StartCondition.Mode);
   if (mode == kRunModeAutomatic && Setup.MemoryMode == 0) mode = kRunModeManual;
   uint8_t met = 0;
   switch (mode) {
@@ -130,7 +130,7 @@ void StartRecording(uint8_t which) {
 }
 
 void EvaluateStopCondition() {
-  if (Setup.StopCondition.Mode != kRunModeTrigger || Setup.StartCondition.Mode == kRunModeAutomatic ||
+  if (Shared(Setup.StopCondition.Mode) != kRunModeTrigger || Shared(Setup.StartCondition.Mode) == kRunModeAutomatic ||
       Shared(Setup.NetworkAnalysisMode) == 1)
     return;
   ConditionMetFlag = TestTriggerCondition(Setup.StopCondition.Trigger, &RunConditionState);
@@ -144,7 +144,7 @@ void EvaluateStopCondition() {
 void EvaluateStopConditionRec() {
   ConditionMetFlag = 0;
   uint8_t met = 0;
-  switch (Setup.StopCondition.Mode) {
+  switch (Shared(Setup.StopCondition.Mode)) {
     case kRunModeTrigger: met = TestTriggerCondition(Setup.StopCondition.Trigger, &RunConditionState); break;
     case kRunModeTime: met = TimeCondition(1); break;
     case kRunModeAutomatic:

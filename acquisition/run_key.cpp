@@ -194,8 +194,9 @@ void HandleRunKey() {
 // ---- the direct recording ----
 
 uint8_t GetAutoPrintMode() {
-  const uint8_t start = Setup.StartCondition.Mode;
-  if (Setup.StopCondition.Mode == kRunModeManual || start == kRunModeManual || start == kRunModeAutomatic) return 0;
+  const uint8_t start = Shared(Setup.StartCondition.Mode);
+  if (Shared(Setup.StopCondition.Mode) == kRunModeManual || start == kRunModeManual || start == kRunModeAutomatic)
+    return 0;
   return Setup.RearmMode;
 }
 
@@ -228,7 +229,7 @@ void StartPaperRecording() {
   ClearOemRemoteState();
   if (Setup.SaveToFileOn == 1 && !OemRemoteActive) StartFileRecording();
   Shared(Prefs.RunTraceState) = 2;
-  const uint8_t start_mode = Setup.StartCondition.Mode;
+  const uint8_t start_mode = Shared(Setup.StartCondition.Mode);
   PaperWaitsForStart =
       start_mode != kRunModeManual && start_mode != kRunModeAutomatic && Setup.SaveToFileOn == 0 ? 1 : 0;
   PostAppMessage(kMsgPaperRecordingStarted);
@@ -241,7 +242,7 @@ void StartPaperRecording() {
   if (PrintMode == 3) {
     PrintChannelValues(0);
   } else {
-    const uint8_t start = Setup.StartCondition.Mode;
+    const uint8_t start = Shared(Setup.StartCondition.Mode);
     if (start != kRunModeManual && start != kRunModeAutomatic && PaperSpeedIndex <= MaxPaperSpeedIndex)
       SelectPaperSpeed();
   }

@@ -45,8 +45,9 @@ void TrimTrailingBlanks(char* text) {
 
 void FormatChartSpeedText(char* out, uint32_t value, uint8_t style) {
   out[0] = 0;
-  if (style == 2 && (value > static_cast<uint32_t>(MaxPaperSpeedIndex) + 1 ||
-                     Setup.StartCondition.Mode == kRunModeManual || Setup.StartCondition.Mode == kRunModeAutomatic)) {
+  if (style == 2 &&
+      (value > static_cast<uint32_t>(MaxPaperSpeedIndex) + 1 || Shared(Setup.StartCondition.Mode) == kRunModeManual ||
+       Shared(Setup.StartCondition.Mode) == kRunModeAutomatic)) {
     Append(out, GetLangText(TxtChartSpeedNone));
     return;
   }

@@ -303,16 +303,16 @@ void OnRemoteQueryStart() {
     default: ReplyWithEntry(kEntryStartAuto); break;
   }
 }
-void OnRemoteSetStartManual() { Setup.StartCondition.Mode = kRunModeManual; }
+void OnRemoteSetStartManual() { Shared(Setup.StartCondition.Mode) = kRunModeManual; }
 void OnRemoteSetStartTrig() {
-  Setup.StartCondition.Mode = kRunModeTrigger;
+  Shared(Setup.StartCondition.Mode) = kRunModeTrigger;
   RemoteConditionTarget = &Setup.StartCondition.Trigger;
 }
 void OnRemoteSetStartWait() { SetTime(Setup.StartCondition, 0, false); }
 void OnRemoteQueryStartWait() { ReplyTime(Setup.StartCondition, false); }
 void OnRemoteSetStartDate() { SetTime(Setup.StartCondition, 1, true); }
 void OnRemoteQueryStartDate() { ReplyTime(Setup.StartCondition, true); }
-void OnRemoteSetStartAuto() { Setup.StartCondition.Mode = kRunModeAutomatic; }
+void OnRemoteSetStartAuto() { Shared(Setup.StartCondition.Mode) = kRunModeAutomatic; }
 
 // ---- stop condition ----
 void OnRemoteQueryStop() {
@@ -329,9 +329,9 @@ void OnRemoteQueryStop() {
     default: ReplyWithEntry(kEntryStopLength); break;
   }
 }
-void OnRemoteSetStopManual() { Setup.StopCondition.Mode = kRunModeManual; }
+void OnRemoteSetStopManual() { Shared(Setup.StopCondition.Mode) = kRunModeManual; }
 void OnRemoteSetStopTrig() {
-  Setup.StopCondition.Mode = kRunModeTrigger;
+  Shared(Setup.StopCondition.Mode) = kRunModeTrigger;
   RemoteConditionTarget = &Setup.StopCondition.Trigger;
 }
 void OnRemoteSetStopWait() {
@@ -346,7 +346,7 @@ void OnRemoteSetStopDate() {
 void OnRemoteQueryStopDate() { ReplyTime(Setup.StopCondition, true); }
 void OnRemoteSetStopLength() {
   if (MemoryMode()) SetRemoteError(kProhibitedArgument);
-  Setup.StopCondition.Mode = kRunModeAutomatic;
+  Shared(Setup.StopCondition.Mode) = kRunModeAutomatic;
   Setup.StopCondition.LengthCount = static_cast<uint8_t>(ParamInt[0]);
 }
 void OnRemoteQueryStopLength() {
@@ -355,7 +355,7 @@ void OnRemoteQueryStopLength() {
 }
 void OnRemoteSetStopAuto() {
   if (!MemoryMode()) SetRemoteError(kProhibitedArgument);
-  Setup.StopCondition.Mode = kRunModeManual;
+  Shared(Setup.StopCondition.Mode) = kRunModeManual;
 }
 
 // ---- re-arming and saving ----

@@ -43,7 +43,7 @@ def main():
     for p, t in texts.items():
         for m in access.finditer(t):
             before = t[: m.start()].rstrip()
-            if before.endswith("Shared(") or before.endswith("&"):
+            if before.endswith("Shared(") or (before.endswith("&") and not before.endswith("&&")):
                 continue
             # A longer path through the shared one (a field of a shared record).
             if t[m.end() : m.end() + 1] == ".":

@@ -432,7 +432,8 @@ void EnterPrintPageMode() {
       LegacyInput.ViewShown[0] = 1;
     }
   }
-  if (RecordViewActive != 0 && ProgressiveReplayPending == 0 && LegacyInput.ViewShown[0] == 0 && Setup.XyOutput == 0)
+  if (RecordViewActive != 0 && ProgressiveReplayPending == 0 && LegacyInput.ViewShown[0] == 0 &&
+      Shared(Setup.XyOutput) == 0)
     LegacyInput.ViewShown[0] = LegacyInput.ViewShown[1] = 1;
   LegacyInputMode = kInputAdjustment;
 }

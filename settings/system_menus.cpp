@@ -380,14 +380,16 @@ void DrawStartLine(uintptr_t, uint32_t, uint32_t) {
   char pre[16];
   std::snprintf(pre, sizeof pre, "%-2d%%", Setup.PreTriggerSetting);
   std::snprintf(SystemMenus.StartLine, kSystemMenuLineSize, "%s%s %s %s", GetLangText(TxtMenuStartLabel),
-                GetLangTextItem(TxtMenuStartChoices, Setup.StartCondition.Mode < 4 ? Setup.StartCondition.Mode : 0),
+                GetLangTextItem(TxtMenuStartChoices,
+                                Shared(Setup.StartCondition.Mode) < 4 ? Shared(Setup.StartCondition.Mode) : 0),
                 GetLangText(TxtMenuPreTriggerLong), pre);
 }
 
 void DrawStopLine(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
   std::snprintf(SystemMenus.StopLine, kSystemMenuLineSize, "%s %s", GetLangText(TxtMenuStop),
-                GetLangTextItem(TxtMenuStartChoices, Setup.StopCondition.Mode < 4 ? Setup.StopCondition.Mode : 0));
+                GetLangTextItem(TxtMenuStartChoices,
+                                Shared(Setup.StopCondition.Mode) < 4 ? Shared(Setup.StopCondition.Mode) : 0));
 }
 
 void DrawTriggerLine(uintptr_t, uint32_t, uint32_t) {

@@ -96,7 +96,7 @@ void FormatPreTriggerHint(char* out, size_t size) {
   out[0] = '\0';
   if (total == 0) return;  // no recorded channel: no duration to divide
   if (BlocksMode()) {
-    if (Setup.StartCondition.Mode != kRunModeAutomatic && Setup.MemorySpeedExt == 0)
+    if (Shared(Setup.StartCondition.Mode) != kRunModeAutomatic && Setup.MemorySpeedExt == 0)
       FormatDuration(BlockDurationsOf(total).trigger_ms, out, size);
   } else if (FileMode()) {
     FormatDuration(FilePreTriggerMs(), out, size);
@@ -129,7 +129,7 @@ void Page_Trigger::ShowAcquisitionSummary() {
   char text[kSummaryTextSize];
   if (Setup.FileRecording == 0) {
     const BlockDurations d = BlockDurationsOf(total);
-    const bool automatic = Setup.StartCondition.Mode == kRunModeAutomatic;
+    const bool automatic = Shared(Setup.StartCondition.Mode) == kRunModeAutomatic;
     const bool internal_clock = Setup.MemorySpeedExt == 0;
     char acquisition[kDurationTextSize], trigger[kDurationTextSize];
     FormatDuration(d.acquisition_ms, acquisition, sizeof acquisition);

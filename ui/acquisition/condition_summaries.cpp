@@ -234,7 +234,7 @@ void Page_Trigger::ShowConditionSummary(bool stop) {
   plat::xaml::Grid* grid = stop ? grdArret_.get() : grdStart_.get();
   Cells cells(grid, texts.limit);
   bool in_zone = true;
-  if (stop && Setup.MemoryMode == 1 && Setup.StartCondition.Mode == kRunModeAutomatic) {
+  if (stop && Setup.MemoryMode == 1 && Shared(Setup.StartCondition.Mode) == kRunModeAutomatic) {
     ShowElement(grid, 0);
     cells.Show(kZoneWarning, false);
     return;

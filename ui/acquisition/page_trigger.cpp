@@ -292,7 +292,7 @@ void Page_Trigger::ShowModeLayout() {
     ShowChartGroup();
     ShowSamplingLabels();
     ShowFileSamplingLabels();
-    if (Setup.StartCondition.Mode == kRunModeAutomatic) {
+    if (Shared(Setup.StartCondition.Mode) == kRunModeAutomatic) {
       SetConfigByteLocked(&Setup.StartCondition.Mode, kRunModeManual);
       Commit();
     }
@@ -321,7 +321,7 @@ void Page_Trigger::ShowModeLayout() {
   }
   ShowSamplingLabels();
   ShowFileSamplingLabels();
-  const uint8_t stop = Setup.StopCondition.Mode;
+  const uint8_t stop = Shared(Setup.StopCondition.Mode);
   if (stop == kRunModeManual || stop == kRunModeTime) {
     SetConfigByteLocked(&Setup.StopCondition.Mode, kRunModeAutomatic);
     Commit();
@@ -436,8 +436,10 @@ void Page_Trigger::ShowAfterAcquisition() {
   if (Setup.MemoryMode == 1)
     ShowElement(suite, 1);
   else
-    ShowElement(suite,
-                Setup.StartCondition.Mode != kRunModeManual && Setup.StopCondition.Mode != kRunModeManual ? 1 : 0);
+    ShowElement(
+        suite, Shared(Setup.StartCondition.Mode) != kRunModeManual && Shared(Setup.StopCondition.Mode) != kRunModeManual
+                   ? 1
+                   : 0);
   ShowChild(suite, kSuiteSave, 0);
   ShowChild(suite, kSuiteFile, 0);
   if (Setup.MemoryMode == 1 && Setup.FileRecording == 0 &&

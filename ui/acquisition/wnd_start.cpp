@@ -59,7 +59,7 @@ const ConditionPopupTraits kStartTraits = {
 };
 
 bool PreTriggerOffered() {
-  return (Setup.MemoryMode == 1 && Setup.StopCondition.Mode == kRunModeAutomatic) || Setup.FileRecording == 1;
+  return (Setup.MemoryMode == 1 && Shared(Setup.StopCondition.Mode) == kRunModeAutomatic) || Setup.FileRecording == 1;
 }
 
 // The stored date and time strictly before the instrument clock, the one the
@@ -253,7 +253,7 @@ void Wnd_Start::ShowPreTrigger() {
     std::snprintf(text, sizeof text, "%s %u k%s (%s) ", GetLangText(TxtPreTriggerWord), unsigned(Setup.FilePreTrigger),
                   GetLangText(TxtSamplesWord), duration);
   } else {
-    ShowChild(pre_trigger_.get(), kInhibitBox, Setup.StopCondition.Mode == kRunModeAutomatic ? 1 : 0);
+    ShowChild(pre_trigger_.get(), kInhibitBox, Shared(Setup.StopCondition.Mode) == kRunModeAutomatic ? 1 : 0);
     SetChildChecked(pre_trigger_.get(), kInhibitBox, Setup.FillPreTriggerFirst == 1 ? 1 : 0);
     std::snprintf(text, sizeof text, "%s %d %%", GetLangText(TxtPreTriggerWord), int(Setup.PreTriggerSetting));
   }

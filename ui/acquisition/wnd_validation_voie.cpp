@@ -60,7 +60,8 @@ bool InputBoxHidden(int n) {
   if (ValidationFromXyPage == 1 && n == Setup.XyChannelX) return true;
   if (n < 2) return network;
   if (n < 4)
-    return FittedChannelCount == kTwoInputsFitted || (network && Setup.NetworkSettings.NetworkType == kThreePhase);
+    return FittedChannelCount == kTwoInputsFitted ||
+           (network && Shared(Setup.NetworkSettings.NetworkType) == kThreePhase);
   return OptionalInputsFitted == 0;
 }
 

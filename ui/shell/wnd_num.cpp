@@ -491,7 +491,7 @@ void Wnd_Num::ShowPreTriggerPreview() {
   if (Setup.FileRecording == 0) {
     // A percentage of the samples one block of the memory holds per channel.
     const uint64_t per_channel = uint64_t(FpgaMemorySize) / ((uint64_t(1) << (Setup.MemoryBlockMode & 7)) * n * 1000);
-    if (Setup.StartCondition.Mode == kRunModeAutomatic || Setup.MemorySpeedExt != 0) return;
+    if (Shared(Setup.StartCondition.Mode) == kRunModeAutomatic || Setup.MemorySpeedExt != 0) return;
     FormatDuration(std::fabs(X.value) * double(per_channel) * period / 100.0, text, 100);
   } else {
     FormatDuration(X.value * period, text, 100);  // thousands of samples

@@ -122,7 +122,7 @@ void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre)
   if (zone >= zones) zone = zones - 1;
 
   const bool logic_on_top =
-      LogicOutsideZones == 1 && Setup.ValidChannels.LogicChannelsOn == 1 && Setup.LogicGridOn == 0;
+      LogicOutsideZones == 1 && Setup.ValidChannels.LogicChannelsOn == 1 && Shared(Setup.LogicGridOn) == 0;
   const float offset = logic_on_top ? LogicAreaHeight + kZoneGap : 0.0f;
   const float h = TraceArea.FtHeight / static_cast<float>(zones);
   *zone_centre = static_cast<float>(zone) * h + offset + h / 2.0f;

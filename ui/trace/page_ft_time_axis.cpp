@@ -264,7 +264,7 @@ void Page_Ft::UpdateTriggerCaption() {
 // The display-trigger channel's zone, raised by the logic band above the zones.
 void Page_Ft::TriggerMarkZone(float* height, float* centre) const {
   PrepareCurvePoints(Setup.DisplayTriggerChannel, height, centre);
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0) *centre -= TraceArea.LogicBandHeight;
+  if (LogicOutsideZones == 1 && Shared(Setup.LogicGridOn) == 0) *centre -= TraceArea.LogicBandHeight;
 }
 
 void Page_Ft::UpdateTriggerMark() {

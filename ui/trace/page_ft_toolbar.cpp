@@ -243,7 +243,7 @@ HRESULT Page_Ft::OnDmmPanelButtonClick(Object* sender, RoutedEventArgs* args) {
   const uint16_t other = ModelFlag != 0 ? kGrdBargraph : kGrdBargraph10;
   plat::xaml::FrameworkElement* const legend = live->Element(panel);
   bool unfolded = false;
-  if (::IsVisible(legend) && Setup.RunDisplayMode == 1) {
+  if (::IsVisible(legend) && Shared(Setup.RunDisplayMode) == 1) {
     ShowElementPtr(live->Element(kGrdBargraph), 0);
     ShowElementPtr(live->Element(kGrdBargraph10), 0);
     ShowElementPtr(live->Element(kGrdBargraphCollapsed), 1);

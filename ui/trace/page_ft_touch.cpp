@@ -270,7 +270,7 @@ HRESULT Page_Ft::OnVoieGridSizeChanged(Object* sender, SizeChangedEventArgs* arg
 // placed it before the band was measured).
 HRESULT Page_Ft::OnLogicGridHSizeChanged(Object* sender, SizeChangedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0) {
+  if (LogicOutsideZones == 1 && Shared(Setup.LogicGridOn) == 0) {
     LogicAreaHeight = Height(Element(kGrdVoieLogiqueH));
     if (DisplayTriggerShown == 1) UpdateTriggerMark();
   }
@@ -279,7 +279,7 @@ HRESULT Page_Ft::OnLogicGridHSizeChanged(Object* sender, SizeChangedEventArgs* a
 
 HRESULT Page_Ft::OnLogicGridLSizeChanged(Object* sender, SizeChangedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 1) {
+  if (LogicOutsideZones == 1 && Shared(Setup.LogicGridOn) == 1) {
     LogicAreaHeight = Height(Element(kGrdVoieLogiqueL));
     if (DisplayTriggerShown == 1) UpdateTriggerMark();
   }
@@ -294,9 +294,9 @@ HRESULT Page_Ft::OnScaleGridSizeChanged(Object* sender, SizeChangedEventArgs* ar
 }
 
 void Page_Ft::UpdateLogicAreaHeight() {
-  if (LogicOutsideZones == 1 && Setup.LogicGridOn == 0)
+  if (LogicOutsideZones == 1 && Shared(Setup.LogicGridOn) == 0)
     LogicAreaHeight = Height(Element(kGrdVoieLogiqueH));
-  else if (LogicOutsideZones == 0 && Setup.LogicGridOn <= 1)
+  else if (LogicOutsideZones == 0 && Shared(Setup.LogicGridOn) <= 1)
     LogicAreaHeight = 0.0f;
 }
 

@@ -53,7 +53,7 @@ uint16_t ChannelWord() { return RawChannelWords[Ch()]; }
 void OnlyValidChannel(uint8_t ch) {
   ChannelSetClear(Setup.ValidChannels.Set);
   ChannelSetAdd(Setup.ValidChannels.Set, ch);
-  Setup.ValidChannels.FunctionChannelsOn = 0;
+  Shared(Setup.ValidChannels.FunctionChannelsOn) = 0;
 }
 
 // 0.1 Hz and the long settling on the ranges up to 100 mV (r below 8).

@@ -25,7 +25,7 @@ int TwoDigits(int32_t v) { return static_cast<int>(((v % 100) + 100) % 100); }
 
 int FormatTimeText(const ClockTime& t, char* out) {
   const int minute = TwoDigits(t.ClockMinute), second = TwoDigits(t.ClockSecond);
-  if (Setup.Clock12Hour) {
+  if (Shared(Setup.Clock12Hour)) {
     char suffix[3];
     const int hour = SplitAmPm(t.ClockHour, suffix);
     return std::snprintf(out, kTimeTextSize, "%.2d:%02d:%02d:%s", TwoDigits(hour), minute, second, suffix);
@@ -42,7 +42,7 @@ int FormatDateText(const ClockTime& t, char* out, uint8_t month_style) {
   const int year = TwoDigits(t.ClockYear >= 100 ? t.ClockYear - 100 : t.ClockYear);
   const char* name = GetLangTextItem(TxtMonthNames, static_cast<uint8_t>(month));
   const bool by_name = month_style == 0;
-  switch (Setup.DateFormat) {
+  switch (Shared(Setup.DateFormat)) {
     case 0:
       return by_name ? std::snprintf(out, kDateTextSize, "%02d %s 20%02d", day, name, year)
                      : std::snprintf(out, kDateTextSize, "%02d/%02d/20%02d", day, month + 1, year);

@@ -311,7 +311,7 @@ void ArmFastDisplayTrigger() {
     FastChannelMask = static_cast<uint16_t>(FastChannelMask | BitMask16(static_cast<uint8_t>(ch)));
     ++FastChannelCount;
   }
-  if (Setup.ValidChannels.LogicChannelsOn != 0) {
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) != 0) {
     FastChannelMask = static_cast<uint16_t>(FastChannelMask | BitMask16(204));
     ++FastChannelCount;
   }

@@ -91,7 +91,7 @@ int64_t PostTriggerScans(int32_t share) {
 
 // A run the FPGA paces: the external sampling clock or a period below the
 // fastest software-paced one.
-bool NeedsFpgaPace() { return Setup.MemorySpeedExt == 1 || SamplingIndex < MinSamplingIndex; }
+bool NeedsFpgaPace() { return Shared(Setup.MemorySpeedExt) == 1 || SamplingIndex < MinSamplingIndex; }
 
 // Without an FPGA nothing paces a fast run. A period below 1 ms is already
 // held at 1 ms then (SetSamplingIndex); the external sampling clock has no
@@ -135,7 +135,8 @@ void StartAcquisition() {
   LiveRecordView = 0;
   PostTriggerViewOpen = 0;  // a record view of the last run opened after its trigger is over
   TraceDisplayMode = 0;
-  if ((Setup.SaveToFileOn == 1 && Setup.MemorySpeedExt == 0) || Setup.FileRecording == 1) StartFileRecording();
+  if ((Shared(Setup.SaveToFileOn) == 1 && Shared(Setup.MemorySpeedExt) == 0) || Setup.FileRecording == 1)
+    StartFileRecording();
   SelectNextMemoryBlock();
   ClearRecordNameText();
   if (Setup.FileRecording != 1) SetupTraceParameters();
@@ -151,9 +152,9 @@ void StartAcquisition() {
 void SelectNextMemoryBlock() {
   if (Setup.FileRecording == 1) return;
   HighestBlockIndex = static_cast<uint8_t>((1u << (ActiveBlockExponent & 7)) - 1);
-  if (Setup.MemoryBlockMode != ActiveBlockExponent) {
+  if (Shared(Setup.MemoryBlockMode) != ActiveBlockExponent) {
     ShownBlockIndex = 0;
-    ActiveBlockExponent = Setup.MemoryBlockMode;
+    ActiveBlockExponent = Shared(Setup.MemoryBlockMode);
     BlockRingWrapped = 0;
     MemoryBlockIndex = 255;
     BlockOverlay = 0;
@@ -217,9 +218,9 @@ void ChooseBlockChannels() {
     ChannelSetAdd(CurrentBlock.BlockChannels.Set, 0);
   }
   CurrentBlock.BlockChannels.LogicChannelsOn = 0;
-  if (Setup.ValidChannels.LogicChannelsOn != 0) {
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) != 0) {
     CurrentBlock.BlockChannels.LogicChannelsOn = 1;
-    CurrentBlock.BlockChannels.LogicChannelCount = Setup.ValidChannels.LogicChannelCount;
+    CurrentBlock.BlockChannels.LogicChannelCount = Shared(Setup.ValidChannels.LogicChannelCount);
   }
 }
 
@@ -227,7 +228,7 @@ void ChooseBlockChannels() {
 // block's start, 0 for a file recording; then the rate code.
 void PlaceSampleAddresses(bool file) {
   if (!file) {
-    ComputeMemoryBlockWindow(MemoryBlockIndex, Setup.MemoryBlockMode);
+    ComputeMemoryBlockWindow(MemoryBlockIndex, Shared(Setup.MemoryBlockMode));
     FpgaWriteAddress = BlockStartAddress;
   } else {
     FpgaWriteAddress = 0;
@@ -282,7 +283,7 @@ void ChooseLiveView(bool file, float one_second) {
       LiveRecordView = 0;
       DrawWaitStatus();
     }
-    if (Setup.MemorySpeedExt == 1) {
+    if (Shared(Setup.MemorySpeedExt) == 1) {
       RecordViewAfterTrigger = 0;
       DrawWaitStatus();
     }
@@ -302,7 +303,7 @@ void ChooseLiveView(bool file, float one_second) {
 void ArmPreTrigger(bool file) {
   const bool at_once = Shared(Setup.StartCondition.Mode) == kRunModeAutomatic;
   PreTriggerPercent = at_once ? 0 : Setup.PreTriggerSetting;
-  PreTriggerFill = Setup.FillPreTriggerFirst;
+  PreTriggerFill = Shared(Setup.FillPreTriggerFirst);
   if (Shared(Setup.StartCondition.Mode) == kRunModeTime) PreTriggerFill = 1;
   if (file) PreTriggerFill = 0;
   int32_t share = PreTriggerPercent;

@@ -169,9 +169,9 @@ void StepConditions() {
     case 2: EvaluateStartCondition(); break;
     case 1:
       if (PrintMode < 4) {
-        if (Setup.DirectPlotOn == 1)
+        if (Shared(Setup.DirectPlotOn) == 1)
           TickPeriodicValuePrint();
-        else if (Setup.DirectPlotOn == 0)
+        else if (Shared(Setup.DirectPlotOn) == 0)
           TickElapsedClock();
         EvaluateStopConditionRec();
       }

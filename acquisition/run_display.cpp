@@ -394,7 +394,7 @@ void FormatRunStatusLines() {
                             : GetLangTextItem(TxtTraceStates, std::min<uint8_t>(Shared(Prefs.RunTraceState), 2)));
     const bool on_line0 = FileRecordState == 2;
     char* speed_line = on_line0 ? StatusLines[0] : StatusLines[1];
-    if (Setup.DirectPlotOn == 0) {
+    if (Shared(Setup.DirectPlotOn) == 0) {
       if (on_line0) Put(speed_line, " ");
       Put(speed_line, GetLangText(TxtSpeedLabel));
       char speed[32];
@@ -428,7 +428,7 @@ void FormatStatusLine(uint8_t n) {
     Put(line, block);
   }
   char clock[64];
-  FormatSamplingClockText(clock, Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(SamplingIndex));
+  FormatSamplingClockText(clock, Shared(Setup.MemorySpeedExt) == 1 ? 0.0f : GetSamplePeriod(SamplingIndex));
   Put(line, clock);
   Put(line, GetLangTextItem(TxtRecorderStates, state <= kRecorderTriggered ? state : kRecorderIdle));
   if (state < kRecorderPreparing || state > kRecorderTriggered) return;

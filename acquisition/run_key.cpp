@@ -153,7 +153,7 @@ void HandleRunKey() {
       PostAppMessage(kMsgRunKey);
       return;
     }
-    if (static_cast<int64_t>(GetVolumeFreeBytes(Setup.RecordingVolume)) < kMinFreeBytes) {
+    if (static_cast<int64_t>(GetVolumeFreeBytes(Shared(Setup.RecordingVolume))) < kMinFreeBytes) {
       RecordFileState = kFileStateDiskFull;
       RunStartRefused = 1;
       PostFileErrorText();
@@ -167,8 +167,8 @@ void HandleRunKey() {
     RecordViewActive = Shared(Prefs.RecorderState) != 0 ? 1 : 0;
   }
   ResetRunStateIfFileList();
-  if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 0 && Setup.SaveToFileOn == 1 && Setup.SaveOnRunKey == 1 &&
-      CheckFileRecordAllowed() != 0) {
+  if (Setup.MemoryMode == 0 && Shared(Prefs.RunTraceState) == 0 && Shared(Setup.SaveToFileOn) == 1 &&
+      Setup.SaveOnRunKey == 1 && CheckFileRecordAllowed() != 0) {
     RecordFileState = kFileStateDiskError;
     PostFileErrorText();
     PostAppMessage(kMsgRunKey);
@@ -197,7 +197,7 @@ uint8_t GetAutoPrintMode() {
   const uint8_t start = Shared(Setup.StartCondition.Mode);
   if (Shared(Setup.StopCondition.Mode) == kRunModeManual || start == kRunModeManual || start == kRunModeAutomatic)
     return 0;
-  return Setup.RearmMode;
+  return Shared(Setup.RearmMode);
 }
 
 void TogglePaperRecording() {
@@ -227,13 +227,13 @@ void TogglePaperRecording() {
 void StartPaperRecording() {
   AcquisitionTriggerFlag = 0;
   ClearOemRemoteState();
-  if (Setup.SaveToFileOn == 1 && !OemRemoteActive) StartFileRecording();
+  if (Shared(Setup.SaveToFileOn) == 1 && !OemRemoteActive) StartFileRecording();
   Shared(Prefs.RunTraceState) = 2;
   const uint8_t start_mode = Shared(Setup.StartCondition.Mode);
   PaperWaitsForStart =
-      start_mode != kRunModeManual && start_mode != kRunModeAutomatic && Setup.SaveToFileOn == 0 ? 1 : 0;
+      start_mode != kRunModeManual && start_mode != kRunModeAutomatic && Shared(Setup.SaveToFileOn) == 0 ? 1 : 0;
   PostAppMessage(kMsgPaperRecordingStarted);
-  PrintMode = Setup.DirectPlotOn == 0 ? 1 : 3;
+  PrintMode = Shared(Setup.DirectPlotOn) == 0 ? 1 : 3;
   StampRunClockAndSignal();
   ComputeConditionDelays();
   SeedPaperTracePositions();
@@ -367,7 +367,7 @@ void ServiceRunRequests() {
     RunEndPending = 0;
     if (!OemRemoteActive && !Shared(Prefs.PaperRunning)) FinishFileRecording();
     if (PendingPrint != 0) {
-      if (Setup.RearmMode == 2) {
+      if (Shared(Setup.RearmMode) == 2) {
         DrawModeBanner();
         PendingPrint = 2;
       }

@@ -363,7 +363,7 @@ void ProgramTriggerUnit(const TriggerCondition& cond, uint8_t unit) {
 void ConfigureFpgaAcquisition(ChannelSelection channels, uint8_t logicOn) {
   ClearAcquisitionRegisters();
   SetWord(plat::hw::kStatusSamplingIndex,
-          static_cast<uint16_t>(SamplingIndex + (Setup.MemorySpeedExt == 1 ? 0x10 : 0)));
+          static_cast<uint16_t>(SamplingIndex + (Shared(Setup.MemorySpeedExt) == 1 ? 0x10 : 0)));
   ConfiguredBlockStart = static_cast<uint32_t>(BlockStartAddress);
   SetWord32(plat::hw::kStatusBlockStart, ConfiguredBlockStart);
   SetWord32(plat::hw::kStatusScansPerBlock, static_cast<uint32_t>(ScansPerBlock));

@@ -98,7 +98,7 @@ void SetupTraceParameters() {
     b.BlockChannels.LogicChannelsOn = n > 0 && QuantityKind(LiveEpaParamWords[n - 1]) == kQuantityKindLogic ? 1 : 0;
     GetSystemClockTime(&RunStartTime);
   } else {
-    b.BlockSamplePeriod = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(SamplingIndex);
+    b.BlockSamplePeriod = Shared(Setup.MemorySpeedExt) == 1 ? 0.0f : GetSamplePeriod(SamplingIndex);
     b.BlockChannels = Setup.ValidChannels;
   }
   b.BlockTriggerPosition = 0;

@@ -76,7 +76,7 @@ struct ScaleGroup {
   int band = -1;  // -1: every channel of the working set
   bool InGroup(uint8_t c) const {
     if (!ChannelSetHas(working, c)) return false;
-    if (Setup.XyFlag != 0 && c == Setup.XyChannelX) return false;
+    if (Setup.XyFlag != 0 && c == Shared(Setup.XyChannelX)) return false;
     return band < 0 || Layout().ChannelGrid[c] == band + 1;
   }
 };
@@ -196,7 +196,7 @@ int32_t DrawBandScales(uint8_t band) {
 
 int32_t DrawLogicLaneNames() {
   if (LogicBandShown == 0) return 0;
-  const int lanes = std::min<int>(Setup.ValidChannels.LogicChannelCount, PaperLogicLaneCount());
+  const int lanes = std::min<int>(Shared(Setup.ValidChannels.LogicChannelCount), PaperLogicLaneCount());
   const int base = kPaperChartBytes - kPaperLogicLaneBytes * PaperLogicLaneCount();
   int32_t longest = 0;
   for (int i = 0; i < lanes; ++i) {

@@ -40,7 +40,7 @@ int ShownChannels(uint8_t* channels) {
   }
   for (int ch = 0; ch < kLabelledChannelCount; ++ch)
     if (ChannelSetHas(Setup.ValidChannels, static_cast<uint8_t>(ch))) channels[n++] = static_cast<uint8_t>(ch);
-  if (Setup.ValidChannels.LogicChannelsOn == 1) channels[n++] = kValueCellLogic;
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) == 1) channels[n++] = kValueCellLogic;
   return n;
 }
 

@@ -132,7 +132,7 @@ uint8_t TemplateBandChannel() {
 ChannelSet ConvertedInputs() {
   ChannelSet needed = DisplayedChannels[0].Set;
   ChannelSetAnd(needed, Setup.ValidChannels.Set);
-  if (Setup.ValidChannels.FunctionChannelsOn != 0) {
+  if (Shared(Setup.ValidChannels.FunctionChannelsOn) != 0) {
     for (int n = 0; n < kFunctionChannelCount; ++n) {
       if (Setup.FunctionSourceA[n] < kScaleInputCount) ChannelSetAdd(needed, Setup.FunctionSourceA[n]);
       if (Setup.FunctionSourceB[n] < kScaleInputCount) ChannelSetAdd(needed, Setup.FunctionSourceB[n]);
@@ -281,7 +281,7 @@ uint32_t GetContrastingColour(uint8_t n) {
 uint8_t GetDisplayChannelCount() {
   if (Shared(Setup.NetworkAnalysisMode) != 0 && RecordViewActive != 0)
     return Shared(Setup.NetworkSettings.NetworkChannelCount);
-  return Setup.ValidChannels.FunctionChannelsOn != 0 ? 244 : 204;
+  return Shared(Setup.ValidChannels.FunctionChannelsOn) != 0 ? 244 : 204;
 }
 
 uint16_t RawToScreenValue(uint8_t channel, uint16_t raw, uint8_t source) {
@@ -303,7 +303,7 @@ uint16_t* PassRow(uint8_t pass, uint16_t row) { return pass == kLivePass ? Trace
 // written back into the pass's row, and for the live pass the displayed
 // values.
 void LeaveColumnSamples(uint8_t pass, uint16_t row) {
-  if (Setup.ValidChannels.FunctionChannelsOn != 0)
+  if (Shared(Setup.ValidChannels.FunctionChannelsOn) != 0)
     std::copy(ColumnValues + kScaleInputCount, ColumnValues + kChartChannelCount,
               PassRow(pass, row) + kScaleInputCount);
   if (pass == kLivePass) {
@@ -336,7 +336,7 @@ void ComputeColumnSamples(uint8_t pass, uint16_t row) {
     ColumnValues[ch] = v;
   }
   ColumnValues[kTraceRowWords - 1] = src[kTraceRowWords - 1];
-  if (Setup.ValidChannels.FunctionChannelsOn != 0) {
+  if (Shared(Setup.ValidChannels.FunctionChannelsOn) != 0) {
     ComputeFunctionChannels(ColumnValues);
     for (int ch = kScaleInputCount; ch < kChartChannelCount; ++ch)
       if (ColumnValues[ch] == kNoPoint) ColumnValues[ch] = kNoPoint - 1;

@@ -92,7 +92,7 @@ void ComputeScreenBands() {
   if (XyGraphActive != 0) return;
   uint32_t analog = ChartHeight;
   if (Shared(Setup.NetworkAnalysisMode) == 0)
-    LogicBandShown = Setup.ValidChannels.LogicChannelsOn == 1 &&
+    LogicBandShown = Shared(Setup.ValidChannels.LogicChannelsOn) == 1 &&
                      (RecordViewActive == 0 || CurrentBlock.BlockChannels.LogicChannelsOn != 0) &&
                      ReplayReloadFlag == 0;
   else
@@ -118,7 +118,7 @@ void SetupChartLayout() {
   else if (CurrentPageId == kPageXY)
     w = h = TraceArea.XySize;
   int height = static_cast<int>(std::max(h, 0.0f));
-  if (CurrentPageId == kPageFt && Setup.ValidChannels.LogicChannelsOn == 1 && TraceArea.FtShowsLogicBand != 0)
+  if (CurrentPageId == kPageFt && Shared(Setup.ValidChannels.LogicChannelsOn) == 1 && TraceArea.FtShowsLogicBand != 0)
     height += static_cast<int>(TraceArea.LogicBandHeight);
   ChartHeight = static_cast<uint16_t>(std::min<int>(height, FrameHeight));
   ChartWidth = static_cast<uint16_t>(std::max(w, 0.0f));

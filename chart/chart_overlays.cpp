@@ -40,7 +40,7 @@ void GatherMarks() {
 
 bool ThresholdVisible(uint8_t n) {
   if (XyGraphActive == 0) return ChannelSetTest(DisplayedChannels[0], n) != 0;
-  if (Setup.XyFlag != 0) return ChannelSetTest(DisplayedChannels[0], n) != 0 && n != Setup.XyChannelX;
+  if (Setup.XyFlag != 0) return ChannelSetTest(DisplayedChannels[0], n) != 0 && n != Shared(Setup.XyChannelX);
   return n == Setup.XyChannelY;
 }
 }  // namespace
@@ -72,7 +72,7 @@ void ComputeThresholdMarksAll() {
 }
 
 int16_t ComputeTextRowCount() {
-  LogicLaneCount = Setup.ValidChannels.LogicChannelCount;
+  LogicLaneCount = Shared(Setup.ValidChannels.LogicChannelCount);
   // The logic band on the scale of the chart and print-out rows: the
   // height, within 3 .. its limit, taken from the setup's scale (its limit)
   // to the rows' (PrintRowLimit); both are 250 in this edition.
@@ -130,7 +130,7 @@ void DrawChartOverlays() {
     GridColumnCounter = 0;
   }
   if (XyGraphActive != 0) {
-    const uint8_t c = Setup.XyChannelX < kChartChannelCount ? Setup.XyChannelX : 0;
+    const uint8_t c = Shared(Setup.XyChannelX) < kChartChannelCount ? Shared(Setup.XyChannelX) : 0;
     const uint32_t px = ColorToArgb(GetChannelColor(c));
     // The dotted line stays inside the chart and the frame.
     const int rows = std::min<int>({ChartWidth, ChartHeight, FrameHeight});

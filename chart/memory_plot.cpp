@@ -281,7 +281,7 @@ void StartMemoryPlotStep() {
   RewindTextMarker();
   RewindPrintedMarkers();
   MemoryPlot = MemoryPlotWork{};
-  if (Setup.MemoryMode == 0 && Setup.SaveToFileOn == 1 && Setup.ShowRecordAfterEndOn == 1) {
+  if (Setup.MemoryMode == 0 && Shared(Setup.SaveToFileOn) == 1 && Setup.ShowRecordAfterEndOn == 1) {
     MemoryPlot.PaperStateSaved = 1;
     MemoryPlot.SavedPaperRunning = Shared(Prefs.PaperRunning);
     MemoryPlot.SavedTraceState = Shared(Prefs.RunTraceState);
@@ -464,7 +464,7 @@ void ComposeMemoryRunLegend(char* text, size_t size) {
     Append(text, size, GetLangText(TxtPlotTriggerMark));
   }
   Append(text, size, " ");
-  FormatRunStartTime(part, Setup.DateFormat);
+  FormatRunStartTime(part, Shared(Setup.DateFormat));
   Append(text, size, part);
   Append(text, size, " ");
   if (Shared(Setup.XyOutput) == 1) return;

@@ -127,11 +127,11 @@ void PrepareMemoryPlotScales() {
   ChannelSetClear(PlotFrame.Channels.Set);
   for (int ch = 0; ch < kTraceRowWords - 1; ++ch)
     if (HasValue(ch)) ChannelSetAdd(PlotFrame.Channels.Set, static_cast<uint8_t>(ch));
-  PlotFrame.Channels.FunctionChannelsOn = Setup.ValidChannels.FunctionChannelsOn;
+  PlotFrame.Channels.FunctionChannelsOn = Shared(Setup.ValidChannels.FunctionChannelsOn);
   PlotFrame.BandStart = MemoryPlotXyOffset.load();
   PlotFrame.HeightDots = static_cast<uint16_t>(MemoryPlot.XySize);
   char scale[kMemoryPlotXySize / 16 + 1];
-  FormatChannelScaleLine(scale, Setup.XyChannelX, static_cast<uint8_t>(MemoryPlot.XySize / 16));
+  FormatChannelScaleLine(scale, Shared(Setup.XyChannelX), static_cast<uint8_t>(MemoryPlot.XySize / 16));
   {
     CriticalSectionHold hold(ChannelSetupLock);  // the composer reads them
     PaperLegendRepeatCount = static_cast<uint16_t>(std::strlen(scale));
@@ -176,7 +176,7 @@ void StepMemoryPlotReplay() {
 }
 
 void RenderMemoryPlotFromFpga() {
-  const uint8_t x_channel = Setup.XyChannelX < kTraceRowWords - 1 ? Setup.XyChannelX : 0;
+  const uint8_t x_channel = Shared(Setup.XyChannelX) < kTraceRowWords - 1 ? Shared(Setup.XyChannelX) : 0;
   const uint8_t y_channel = Setup.XyChannelY < kTraceRowWords - 1 ? Setup.XyChannelY : 0;
   uint16_t raw[kTraceRowWords];
   uint16_t values[kTraceRowWords];
@@ -227,7 +227,7 @@ void ComposeMemoryPlotLegend() {
   }
   // The X values, each on its tick at the square's lower edge, and the X
   // channel's name with its unit above them at the middle of the axis.
-  const uint8_t x_channel = Setup.XyChannelX < kTraceRowWords - 1 ? Setup.XyChannelX : 0;
+  const uint8_t x_channel = Shared(Setup.XyChannelX) < kTraceRowWords - 1 ? Shared(Setup.XyChannelX) : 0;
   const int count = XyValueCount();
   const int32_t edge = Offset8();
   // The last value ends with the square: the Y scales start there.

@@ -99,7 +99,7 @@ bool LegendWaitsForNumber() {
 }
 
 int PaperBands() {
-  const int n = Setup.GridLayout.GridCount;
+  const int n = Shared(Setup.GridLayout.GridCount);
   return n == 0 ? 1 : std::min(n, kMaxBands);
 }
 

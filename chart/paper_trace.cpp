@@ -72,7 +72,7 @@ void ConvertHistoryRow(uint16_t* row, uint8_t count) {
 }
 
 uint8_t PaperBandCount() {
-  const uint8_t n = Setup.GridLayout.GridCount;
+  const uint8_t n = Shared(Setup.GridLayout.GridCount);
   return n == 0 ? 1 : std::min<uint8_t>(n, kMaxPaperBands);
 }
 
@@ -150,7 +150,7 @@ void AdvancePaperLine(uint8_t count) {
 }  // namespace
 
 uint8_t PaperLogicLaneCount() {
-  if (Setup.ValidChannels.LogicChannelsOn == 0) return 0;
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) == 0) return 0;
   return std::min<uint8_t>(LogicLaneCount, kLogicInputCount);
 }
 

@@ -33,7 +33,7 @@ constexpr int kLogicNameChars = 20;
 
 bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) == 1; }
 bool XyGraph() { return Shared(Setup.GraphType) == 1; }
-bool NamesInLabels() { return Setup.ScaleLabelsShown == 1 && Shared(Setup.ParameterTablesShown) == 1; }
+bool NamesInLabels() { return Shared(Setup.ScaleLabelsShown) == 1 && Shared(Setup.ParameterTablesShown) == 1; }
 
 uint8_t BandOf(uint8_t c) {
   const GridLayout& layout = CurrentGridLayout ? *CurrentGridLayout : Setup.GridLayout;
@@ -108,7 +108,7 @@ int16_t MeasureBandScaleColumns(uint8_t band, uint8_t /*draw*/) {
   const FormatSwitches bare{.unit_text_off = true};
   int total = 0;
   const auto in_band = [&](uint8_t c) {
-    if (XyGraph()) return c != Setup.XyChannelX;
+    if (XyGraph()) return c != Shared(Setup.XyChannelX);
     return BandOf(c) == band + 1;
   };
   for (int c = 0; c < kScaleChannelCount; ++c) {
@@ -141,7 +141,7 @@ int16_t MeasureLegacyScaleLabels(uint8_t draw, uint8_t /*font_flag*/) {
 }
 
 int16_t MeasureScaleLabelWidth(uint8_t draw, uint8_t font_flag) {
-  if (NetworkMode() || Setup.ScaleLabelsShown != 1) return MeasureLegacyScaleLabels(draw, font_flag);
+  if (NetworkMode() || Shared(Setup.ScaleLabelsShown) != 1) return MeasureLegacyScaleLabels(draw, font_flag);
   const GridLayout& layout = CurrentGridLayout ? *CurrentGridLayout : Setup.GridLayout;
   const int bands = XyGraph() ? 1 : layout.GridCount;
   int16_t w = 0;

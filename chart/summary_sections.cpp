@@ -156,7 +156,7 @@ void ComposePeriodSummary() {
   FormatTimeSpan(text, GetSamplePeriod(Setup.MemorySamplingIndex) / 1.0e6f, 1);
   AppendTextPrintText(text);
   Skip(kSectionGap);
-  std::snprintf(text, sizeof text, "%d ", 1 << std::min<int>(Setup.MemoryBlockMode, 7));
+  std::snprintf(text, sizeof text, "%d ", 1 << std::min<int>(Shared(Setup.MemoryBlockMode), 7));
   AppendTextPrintText(text);
   AppendTextPrintLangText(TxtMenuBlocks);
 }

@@ -207,7 +207,7 @@ void PutCharAt(int16_t x, int16_t y, char c) {
 
 void PrintText(const char* text, uint32_t length) {
   // A values recording prints its own rows.
-  if (Shared(Prefs.RunTraceState) != 0 && Setup.DirectPlotOn == 1) return;
+  if (Shared(Prefs.RunTraceState) != 0 && Shared(Setup.DirectPlotOn) == 1) return;
   bool start = false;
   {
     CriticalSectionHold hold(ChannelSetupLock);

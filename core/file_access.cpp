@@ -117,7 +117,7 @@ uint32_t FileClose(uint32_t* slot) {
 void FlushDiskCache() { plat::FlushDiskCache(); }
 
 uint8_t SaveVolumeOf(uint8_t source) {
-  if (source == 1) return Setup.RecordingVolume;
+  if (source == 1) return Shared(Setup.RecordingVolume);
   return Shared(Prefs.FileContext) != 0 ? Prefs.OtherVolume : Prefs.BrowseVolume;
 }
 

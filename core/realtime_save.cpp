@@ -44,7 +44,7 @@ constexpr uint8_t kUnitsPerPiece = 100;  // units copied per hold of FpgaAccessL
 // ring turns over without counting.
 bool Counted() { return Shared(Prefs.RecorderState) > 2 || Setup.FileRecording == 0; }
 
-bool FastRun() { return SamplingIndex < MinSamplingIndex || Setup.MemorySpeedExt == 1; }
+bool FastRun() { return SamplingIndex < MinSamplingIndex || Shared(Setup.MemorySpeedExt) == 1; }
 
 void CountQueuedWords(uint32_t words) {
   WordsSinceFlush.fetch_add(words, std::memory_order_relaxed);
@@ -135,7 +135,7 @@ void ProcessRealtimeSave() {
   if (!RealtimeSaveOn || RealtimeBuffer == nullptr || FileRecordState == 0) return;
   // After an overrun nothing more is queued: the writer ends the file.
   if (RealtimeRingOverrun.load(std::memory_order_relaxed)) return;
-  if (FileSampleCount.load(std::memory_order_relaxed) >= FileSampleLimit && Setup.FileLengthUnit == 0) {
+  if (FileSampleCount.load(std::memory_order_relaxed) >= FileSampleLimit && Shared(Setup.FileLengthUnit) == 0) {
     RecordFlushRequest.store(1, std::memory_order_release);
     return;
   }

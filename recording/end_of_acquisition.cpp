@@ -43,7 +43,7 @@ uint8_t KeptAbortRequest = 0;
 // State 3 has asked for the memory plot and waits until it is idle again.
 uint8_t EndPlotRequested = 0;
 
-uint64_t RecordingVolumeFreeBytes() { return GetVolumeFreeBytes(Setup.RecordingVolume); }
+uint64_t RecordingVolumeFreeBytes() { return GetVolumeFreeBytes(Shared(Setup.RecordingVolume)); }
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void HandleAcquisitionEnd() {
   }
   // A memory block.
   TraceDisplayMode = 0;
-  if ((Setup.MemorySpeedExt == 1 && RunAbortRequested) || CurrentBlock.BlockWrapped == 3) {
+  if ((Shared(Setup.MemorySpeedExt) == 1 && RunAbortRequested) || CurrentBlock.BlockWrapped == 3) {
     CurrentBlock.BlockWrapped = 0;
     const uint64_t wps = WordsPerScan ? WordsPerScan : 1;
     FpgaWriteAddress = FpgaWriteAddress / wps * wps;
@@ -188,11 +188,11 @@ void SaveMemoryRecordToFile() {
     PlotRunning = 1;
     ResetTraceColumnCount();  // the export's window of the shown columns
   }
-  if (Setup.SaveAfterAcquisition != 1) {
+  if (Shared(Setup.SaveAfterAcquisition) != 1) {
     EndOfAcquisitionState = 3;
     return;
   }
-  if (Setup.SaveToFileOn == 1 && CheckFileRecordAllowed() == 0) {
+  if (Shared(Setup.SaveToFileOn) == 1 && CheckFileRecordAllowed() == 0) {
     EndOfAcquisitionState = 3;  // the block was already written in real time
     return;
   }
@@ -236,7 +236,7 @@ void RestartAfterRecordEnd() {
       EndOfAcquisitionState = 5;
       return;
     }
-    switch (Setup.RearmMode) {
+    switch (Shared(Setup.RearmMode)) {
       case 1: {
         EndOfAcquisitionState = 0;
         if (Setup.FileRecording == 1) {

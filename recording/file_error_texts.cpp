@@ -109,7 +109,7 @@ uint8_t BuildFileProgressText(uint8_t n, uint8_t mode) {
   } else if (mode == 0 && RecordFileState != kFileStateNone) {
     if (RecordFileState == kFileStateOpen && Shared(Prefs.FileContext) == 1 && Shared(Prefs.RecorderState) >= 1) {
       if (FileWordsPerScan == 0) FileWordsPerScan = 1;
-      const float period = Setup.MemorySpeedExt == 1 ? 0.0f : GetSamplePeriod(ActivePeriodIndex());
+      const float period = Shared(Setup.MemorySpeedExt) == 1 ? 0.0f : GetSamplePeriod(ActivePeriodIndex());
       char clock[64];
       FormatSamplingClockText(clock, period);
       AppendLine(line, RecordNameBuffer);

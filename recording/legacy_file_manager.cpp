@@ -429,7 +429,7 @@ void RefreshLegacyFileManager() {
 void OpenFileManagerFromMenu() {
   if (IsMenuActionBlocked() != 0 || WarnIfNoMedia() != 0) return;
   SetCurrentContext(kFileContextRecording);
-  if (RefreshMediaPresence() == 0) Setup.RecordingVolume = 0;
+  if (RefreshMediaPresence() == 0) Shared(Setup.RecordingVolume) = 0;
   FileManager.FolderMode = 1;
   FileManager.FileListKind = 0;
   FileManager.CompletionRoutine = nullptr;
@@ -556,7 +556,7 @@ void FileManagerCopy() {
   std::snprintf(FileManager.Clipboard, sizeof FileManager.Clipboard, "%s", path);
   // The folder view of the SD card, for the destination.
   SetCurrentContext(kFileContextRecording);
-  Setup.RecordingVolume = 0;
+  Shared(Setup.RecordingVolume) = 0;
   FileManager.FolderMode = 1;
   FileManager.FileListKind = 0;
   EnsureCurrentFolder();

@@ -60,7 +60,7 @@ uint64_t TextBytesCommitted = 0;
 // written out each time they pass 2,999 characters.
 char TextLineBuffer[10000];
 
-bool FastRun() { return ActivePeriodIndex() < MinSamplingIndex || Setup.MemorySpeedExt == 1; }
+bool FastRun() { return ActivePeriodIndex() < MinSamplingIndex || Shared(Setup.MemorySpeedExt) == 1; }
 
 uint32_t Wps() { return FileWordsPerScan ? FileWordsPerScan : 1; }
 
@@ -123,7 +123,7 @@ void EndRecordingOnFailure() {
   RealtimeSaveRunning = 0;
   ReleaseRecordRing();
   RecordFlushRequest.store(0, std::memory_order_relaxed);
-  const uint64_t free_bytes = GetVolumeFreeBytes(Setup.RecordingVolume);
+  const uint64_t free_bytes = GetVolumeFreeBytes(Shared(Setup.RecordingVolume));
   if (free_bytes != ~uint64_t{0} && free_bytes < kMinFreeBytes) RecordFileState = kFileStateDiskFull;
   if (Setup.FileRecording == 1) {
     if (FastAcquisitionMode == 1) {
@@ -156,13 +156,13 @@ void WriteRange(int32_t from, int32_t to) {
 
 float GetPreTriggerLength() {
   const float length = Setup.FileLength;
-  if (Setup.FileLengthMode == 1) return length;
+  if (Shared(Setup.FileLengthMode) == 1) return length;
   const float pre = static_cast<float>(Setup.FilePreTrigger);
   return length > pre ? length : pre;
 }
 
 uint16_t GetPreTriggerValue() {
-  if (Setup.FileLengthMode == 1) return 1;
+  if (Shared(Setup.FileLengthMode) == 1) return 1;
   return static_cast<uint16_t>(Setup.FilePreTrigger > 65535 ? 65535 : Setup.FilePreTrigger);
 }
 
@@ -178,7 +178,8 @@ void StartFileRecordingChecked() {
   if (Setup.MemoryMode != 0 && Shared(Prefs.RecorderState) != 0) return;
   Shared(Prefs.FileContext) = 1;
   TextRecordFormat = Setup.FileNameMode == 1 ? 1 : 0;
-  if (CheckFileRecordAllowed() == 0 && (Setup.SaveToFileOn == 1 || Setup.FileRecording == 1)) FindHighestRecordNumber();
+  if (CheckFileRecordAllowed() == 0 && (Shared(Setup.SaveToFileOn) == 1 || Setup.FileRecording == 1))
+    FindHighestRecordNumber();
 }
 
 void StartFileRecording() {
@@ -219,7 +220,7 @@ void StartFileRecording() {
         BlockEndAddress = static_cast<uint64_t>(RecordScanCount) * block_wps;
         FpgaRingStart = 0;
         FpgaRingEnd = static_cast<uint32_t>(BlockEndAddress);
-        ConfigureFpgaAcquisition(sel, Setup.ValidChannels.LogicChannelsOn);
+        ConfigureFpgaAcquisition(sel, Shared(Setup.ValidChannels.LogicChannelsOn));
       }
     }
     FileRecordState = 1;
@@ -247,7 +248,8 @@ void CreateRecordFile() {
   const bool network = Shared(Setup.NetworkAnalysisMode) == 1;
   ChannelSelection& sel = CurrentBlock.BlockChannels;
   BuildRecordChannelSet(&sel);
-  const uint8_t logic_count = Setup.ValidChannels.LogicChannelsOn ? Setup.ValidChannels.LogicChannelCount : 0;
+  const uint8_t logic_count =
+      Shared(Setup.ValidChannels.LogicChannelsOn) ? Shared(Setup.ValidChannels.LogicChannelCount) : 0;
   sel.LogicChannelsOn = logic_count ? 1 : 0;
   sel.LogicChannelCount = logic_count;
   // The start time, the sampling period and the channel parameters of the run.
@@ -255,7 +257,7 @@ void CreateRecordFile() {
   ApplySetupSamplingIndex();
   SetupTraceParameters();
   CurrentBlock.BlockSamplePeriod =
-      (Setup.MemorySpeedExt == 1 && !network) ? 0.0f : GetSamplePeriod(ActivePeriodIndex());
+      (Shared(Setup.MemorySpeedExt) == 1 && !network) ? 0.0f : GetSamplePeriod(ActivePeriodIndex());
 
   {
     RealtimeRingLock hold;  // the tick thread's real-time saving is not inside the ring meanwhile
@@ -276,8 +278,8 @@ void CreateRecordFile() {
   const uint32_t wps = Wps();
   RealtimeRingSize = kRingWords / (2 * wps) * 2 * wps;
   FlushThreshold = ComputeFlushThreshold(wps);
-  FileSampleLimit = ComputeFileSampleLimit(GetPreTriggerLength(), Setup.FileLengthMode, static_cast<uint8_t>(wps),
-                                           Setup.FileLengthUnit);
+  FileSampleLimit = ComputeFileSampleLimit(GetPreTriggerLength(), Shared(Setup.FileLengthMode),
+                                           static_cast<uint8_t>(wps), Shared(Setup.FileLengthUnit));
   WriteSaveFile(RingStorage, length);
   if (TextRecordFormat) TextBytesCommitted = length;
   if (RecordFileState != kFileStateOpen) {

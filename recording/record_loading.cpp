@@ -354,7 +354,7 @@ void StartRecordReplay() {
   const uint64_t kept_window = ScansPerBlock;
   bool loaded = false;
   if (RecordFileState == kRecordReadOk) {
-    if (NetworkMode()) Setup.MemoryBlockMode = 0;
+    if (NetworkMode()) Shared(Setup.MemoryBlockMode) = 0;
     ReadRecordFile(1);
     if (RecordFileState != kRecordReadOk) {
       // Nothing of the file is shown: report and go back to the acquisition memory.

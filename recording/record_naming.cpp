@@ -175,9 +175,9 @@ uint8_t CheckFileRecordAllowed() {
   if (Shared(Setup.NetworkAnalysisMode) == 1) return 0;
   uint8_t r = 0;
   // Direct mode drawing a chart: the fastest chart speeds cannot be recorded.
-  if (Setup.MemoryMode == 0 && Setup.DirectPlotOn == 0 && Setup.PaperSpeedIndex > 15) r = 1;
-  if (Setup.MemorySpeedExt == 0 && r == 0) {
-    uint32_t n = ChannelSetCount(Setup.ValidChannels) + (Setup.ValidChannels.LogicChannelsOn == 1 ? 1 : 0);
+  if (Setup.MemoryMode == 0 && Shared(Setup.DirectPlotOn) == 0 && Setup.PaperSpeedIndex > 15) r = 1;
+  if (Shared(Setup.MemorySpeedExt) == 0 && r == 0) {
+    uint32_t n = ChannelSetCount(Setup.ValidChannels) + (Shared(Setup.ValidChannels.LogicChannelsOn) == 1 ? 1 : 0);
     if (n == 0) n = 1;
     const float period = GetSamplePeriod(ActivePeriodIndex());
     const float rate = static_cast<float>(n) * 1000000.0f / period;

@@ -209,7 +209,7 @@ void BuildScrollStepMenu() {
   if (XyGraph()) {
     CursorMode = kValueMode;
     if (ActiveCursor < 2) ActiveCursor = static_cast<uint8_t>(ActiveCursor + 2);
-    if (CurrentChannel == Setup.XyChannelX) {
+    if (CurrentChannel == Shared(Setup.XyChannelX)) {
       ValueCursorsFromBottom = 1;
       VerticalChartMode = 1;
     }

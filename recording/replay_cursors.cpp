@@ -303,8 +303,9 @@ void DrawCursorReadouts() {
   const int16_t row = ActiveCursor == 0 ? CursorT1Row : CursorT2Row;
   if (row >= 0 && row < kTraceRingRows) {
     const uint16_t logic = TraceRing[row][kLogicTraceWord];
-    const int count =
-        Setup.ValidChannels.LogicChannelsOn ? std::min<int>(Setup.ValidChannels.LogicChannelCount, kMaxLogicInputs) : 0;
+    const int count = Shared(Setup.ValidChannels.LogicChannelsOn)
+                          ? std::min<int>(Shared(Setup.ValidChannels.LogicChannelCount), kMaxLogicInputs)
+                          : 0;
     for (int i = 0; i < count; ++i) CursorLogicText[i] = (logic >> i) & 1 ? '1' : '0';
     CursorLogicText[count] = 0;
   }
@@ -319,7 +320,7 @@ void RedrawCursorsAndReadouts() {
   if (RecordViewActive == 1) DrawRecordWindowIndicator();
   if (Shared(Setup.GraphType) == 1) {
     VerticalChartMode = 0;
-    if (CurrentChannel == Setup.XyChannelX) {
+    if (CurrentChannel == Shared(Setup.XyChannelX)) {
       VerticalChartMode = 1;
       ValueCursorsFromBottom = 1;
     }
@@ -482,7 +483,7 @@ void PrintCursorMeasurements() {
       const int16_t before = e;
       const ChannelSelection got = SampleCursorValues(static_cast<uint8_t>(n + 1), &e, &q);
       (void)before;
-      const int lines = ChannelSetCountAll(got) + (Setup.ValidChannels.LogicChannelsOn ? 1 : 0);
+      const int lines = ChannelSetCountAll(got) + (Shared(Setup.ValidChannels.LogicChannelsOn) ? 1 : 0);
       if (lines > kLinesPerColumn) {
         furthest_e = std::max(furthest_e, e);
         furthest_q = std::min(furthest_q, q);

@@ -153,10 +153,10 @@ void OnRemoteQueryMode() {
 }
 
 void OnRemoteSetFunction() {
-  Setup.ValidChannels.FunctionChannelsOn = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.ValidChannels.FunctionChannelsOn) = static_cast<uint8_t>(ParamInt[0]);
   ApplyFunctionValid();
 }
-void OnRemoteQueryFunction() { ParamInt[0] = Setup.ValidChannels.FunctionChannelsOn != 0 ? 1 : 0; }
+void OnRemoteQueryFunction() { ParamInt[0] = Shared(Setup.ValidChannels.FunctionChannelsOn) != 0 ? 1 : 0; }
 
 // ---- alarms ----
 void OnRemoteSetAlarm() {
@@ -359,12 +359,12 @@ void OnRemoteSetStopAuto() {
 }
 
 // ---- re-arming and saving ----
-void OnRemoteSetRearm() { Setup.RearmMode = static_cast<uint8_t>(ParamInt[0]); }
+void OnRemoteSetRearm() { Shared(Setup.RearmMode) = static_cast<uint8_t>(ParamInt[0]); }
 void OnRemoteQueryRearm() {
   ReplyList[0] = kEntryRearm;
   ReplyListCount = 1;
-  if (Setup.RearmMode == kRearmBySetupCount) ReplyList[ReplyListCount++] = kEntryRearmSetup;
-  ParamInt[0] = Setup.RearmMode;
+  if (Shared(Setup.RearmMode) == kRearmBySetupCount) ReplyList[ReplyListCount++] = kEntryRearmSetup;
+  ParamInt[0] = Shared(Setup.RearmMode);
 }
 void OnRemoteSetRearmSetup() { Setup.RearmSetupCount = static_cast<uint8_t>(ParamInt[0]); }
 void OnRemoteQueryRearmSetup() {
@@ -374,10 +374,10 @@ void OnRemoteQueryRearmSetup() {
 
 void OnRemoteSetSave() {
   Setup.SaveOnRunKey = ParamInt[0] != kSaveNo ? 1 : 0;
-  Setup.SaveToFileOn = ParamInt[0] == kSaveDisk ? 1 : 0;
+  Shared(Setup.SaveToFileOn) = ParamInt[0] == kSaveDisk ? 1 : 0;
 }
 void OnRemoteQuerySave() {
-  const uint32_t word = (Setup.SaveOnRunKey != 0 ? 1u : 0u) + (Setup.SaveToFileOn != 0 ? 1u : 0u);
+  const uint32_t word = (Setup.SaveOnRunKey != 0 ? 1u : 0u) + (Shared(Setup.SaveToFileOn) != 0 ? 1u : 0u);
   ParamInt[0] = word;
 }
 void OnRemoteSetSaveMem() {
@@ -395,22 +395,22 @@ void OnRemoteSetMemSpeed() {
   const int32_t index = PeriodIndexOrError(ParamInt[0], ParamInt[1], &error);
   if (error || RemoteErrorCode != 0) return;
   Setup.MemorySamplingIndex = index;
-  Setup.MemorySpeedExt = 0;
+  Shared(Setup.MemorySpeedExt) = 0;
 }
 void OnRemoteQueryMemSpeed() {
-  ReplyWithEntry(Setup.MemorySpeedExt != 0 ? kEntryMemSpeedExt : kEntryMemSpeed);
+  ReplyWithEntry(Shared(Setup.MemorySpeedExt) != 0 ? kEntryMemSpeedExt : kEntryMemSpeed);
   const PeriodWords w = PeriodOfIndex(Setup.MemorySamplingIndex);
   ParamInt[0] = w.value;
   ParamInt[1] = w.unit;
 }
-void OnRemoteSetMemSpeedExt() { Setup.MemorySpeedExt = 1; }
+void OnRemoteSetMemSpeedExt() { Shared(Setup.MemorySpeedExt) = 1; }
 
 void OnRemoteSetMemBloc() {
-  Setup.MemoryBlockMode = 0;
+  Shared(Setup.MemoryBlockMode) = 0;
   const uint32_t n = ParamInt[0];
   for (uint8_t e = 0; e < 10; ++e) {
     if (n == (1u << e)) {
-      Setup.MemoryBlockMode = e;
+      Shared(Setup.MemoryBlockMode) = e;
       return;
     }
   }
@@ -418,23 +418,23 @@ void OnRemoteSetMemBloc() {
 }
 void OnRemoteQueryMemBloc() { ReplyWithEntry(kEntryMemBlocItem); }
 void OnRemoteQueryMemBlocItem() {
-  ParamInt[0] = 1u << (Setup.MemoryBlockMode & 7);
+  ParamInt[0] = 1u << (Shared(Setup.MemoryBlockMode) & 7);
   ParamInt[1] = RecordLoaded != 0 ? HighestBlockIndex + 1u : 0u;
 }
 
 void OnRemoteSetPosTrig() {
   Setup.PreTriggerSetting = static_cast<int8_t>(static_cast<int32_t>(ParamInt[0]));
-  Setup.FillPreTriggerFirst = static_cast<uint8_t>(ParamInt[1]);
+  Shared(Setup.FillPreTriggerFirst) = static_cast<uint8_t>(ParamInt[1]);
 }
 void OnRemoteQueryPosTrig() {
   ReplyFormat = 4;
   ParamInt[0] = static_cast<uint32_t>(static_cast<int32_t>(Setup.PreTriggerSetting));
-  ParamInt[1] = Setup.FillPreTriggerFirst != 0 ? 1 : 0;
+  ParamInt[1] = Shared(Setup.FillPreTriggerFirst) != 0 ? 1 : 0;
 }
 
 void OnRemoteSetMemCont() {
   Setup.ShowRecordAfterEndOn = static_cast<uint8_t>(ParamInt[0]);
-  Setup.SaveAfterAcquisition = static_cast<uint8_t>(ParamInt[1]);
+  Shared(Setup.SaveAfterAcquisition) = static_cast<uint8_t>(ParamInt[1]);
 }
 void OnRemoteQueryMemCont() {
   ParamInt[0] = 0;  // always "NOPlot,NOFile"
@@ -461,16 +461,16 @@ void OnRemoteQueryFileName() {
 
 void OnRemoteSetFileLength() {
   if (ParamInt[0] == 0) {
-    Setup.FileLengthUnit = 1;  // the whole-memory (unlimited) flag
+    Shared(Setup.FileLengthUnit) = 1;  // the whole-memory (unlimited) flag
     return;
   }
-  Setup.FileLengthUnit = 0;
+  Shared(Setup.FileLengthUnit) = 0;
   Setup.FileLength = static_cast<float>(ParamInt[0]);
-  Setup.FileLengthMode = static_cast<uint8_t>(ParamInt[1]);  // kilo- or mega-samples
+  Shared(Setup.FileLengthMode) = static_cast<uint8_t>(ParamInt[1]);  // kilo- or mega-samples
 }
 void OnRemoteQueryFileLength() {
-  ParamInt[0] = Setup.FileLengthUnit == 1 ? 0u : static_cast<uint32_t>(Setup.FileLength);
-  ParamInt[1] = Setup.FileLengthMode;
+  ParamInt[0] = Shared(Setup.FileLengthUnit) == 1 ? 0u : static_cast<uint32_t>(Setup.FileLength);
+  ParamInt[1] = Shared(Setup.FileLengthMode);
 }
 
 void OnRemoteSetFilePretrig() {

@@ -517,7 +517,7 @@ void OnRemoteQueryValidItem() {
   BeginItem();
   for (int c = 0; c < kLabelledChannelCount; ++c)
     if (ChannelSetHas(Setup.ValidChannels, static_cast<uint8_t>(c))) Put("%s,", ChannelLabels[c]);
-  if (Setup.ValidChannels.LogicChannelsOn) Put("LOG");
+  if (Shared(Setup.ValidChannels.LogicChannelsOn)) Put("LOG");
 }
 
 void OnRemoteSetOnOff() {
@@ -560,7 +560,7 @@ void OnRemoteQueryRdcItem() {
       Put("%s:%5u,", ChannelLabels[c], static_cast<unsigned>(RawChannelWords[c] * 10000u / 65535u));
     }
   }
-  if (Setup.ValidChannels.LogicChannelsOn) {
+  if (Shared(Setup.ValidChannels.LogicChannelsOn)) {
     char bits[20];
     FormatBits16(bits, LogicInputWord);
     Put("Log=%s", bits);

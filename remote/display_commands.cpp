@@ -177,7 +177,7 @@ void OnRemoteSetScreenXy() {
   // The channel words: 0 all channels, c + 1 channel c.
   uint8_t channel = static_cast<uint8_t>(ParamInt[0] - 1);
   ClampChannelIndex(&channel);
-  Setup.XyChannelX = channel;
+  Shared(Setup.XyChannelX) = channel;
   SelectXyDisplay();
 }
 
@@ -221,7 +221,7 @@ void OnRemoteSetDirectPlot() {
     return;
   }
   if (ParamInt[0] == 2) return;  // "XY": no direct XY plot
-  Setup.DirectPlotOn = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.DirectPlotOn) = static_cast<uint8_t>(ParamInt[0]);
 }
 void OnRemoteQueryDirectPlot() {
   if (Setup.MemoryMode != 0) {
@@ -229,7 +229,7 @@ void OnRemoteQueryDirectPlot() {
     ReplyFormat = 0;
     return;
   }
-  ReplyWord(Setup.DirectPlotOn);
+  ReplyWord(Shared(Setup.DirectPlotOn));
 }
 void OnRemoteSetPapMode() { OnRemoteSetDirectPlot(); }
 void OnRemoteQueryPapMode() { OnRemoteQueryDirectPlot(); }
@@ -301,39 +301,39 @@ void OnRemoteQueryTextSpeed() {
 void OnRemoteSetGrid() {
   GridLayout& grid = Setup.GridLayout;
   const uint32_t n = ParamInt[0];
-  grid.GridCount = static_cast<uint8_t>(n >= 40u * Setup.ValidChannels.FunctionChannelsOn + 204u ? 1 : n);
+  grid.GridCount = static_cast<uint8_t>(n >= 40u * Shared(Setup.ValidChannels.FunctionChannelsOn) + 204u ? 1 : n);
   const uint32_t style = ParamInt[1];
   if (style >= 2) {
     Shared(Setup.GraticuleMode) = static_cast<uint8_t>((style - 1) / 2);
     Shared(Setup.GraticuleOn) = static_cast<uint8_t>((style + 1) % 2);
-  } else if (Setup.ValidChannels.LogicChannelsOn) {
-    Setup.ValidChannels.LogicChannelsOn = static_cast<uint8_t>(style);
+  } else if (Shared(Setup.ValidChannels.LogicChannelsOn)) {
+    Shared(Setup.ValidChannels.LogicChannelsOn) = static_cast<uint8_t>(style);
   }
   RefreshChartIfShown();
 }
 // The style word of the reply is the graticule value in the place of the
 // style index (a documented quirk of the reply, kept for clients).
 void OnRemoteQueryGrid() {
-  ParamInt[0] = Setup.GridLayout.GridCount;
+  ParamInt[0] = Shared(Setup.GridLayout.GridCount);
   ParamInt[1] = Shared(Setup.GraticuleMode);
   ReplyFormat = 2;
 }
 
 void OnRemoteSetGridLog() {
-  Setup.ValidChannels.LogicChannelCount = static_cast<uint8_t>(ParamInt[0]);
+  Shared(Setup.ValidChannels.LogicChannelCount) = static_cast<uint8_t>(ParamInt[0]);
   Shared(Setup.LogicTraceHeight) = static_cast<uint16_t>(ParamInt[1]);
   Shared(Setup.LogicGridOn) = static_cast<uint8_t>(ParamInt[2]);
-  if (Setup.ValidChannels.LogicChannelsOn) RefreshChartIfShown();
+  if (Shared(Setup.ValidChannels.LogicChannelsOn)) RefreshChartIfShown();
 }
 void OnRemoteQueryGridLog() {
-  ParamInt[0] = Setup.ValidChannels.LogicChannelCount;
+  ParamInt[0] = Shared(Setup.ValidChannels.LogicChannelCount);
   ParamInt[1] = Shared(Setup.LogicTraceHeight);
   ParamInt[2] = Shared(Setup.LogicGridOn);
   ReplyFormat = 2;
 }
 
 void OnRemoteSetGridLength() {
-  if (ParamInt[0] - 1 > Setup.GridLayout.GridCount) {
+  if (ParamInt[0] - 1 > Shared(Setup.GridLayout.GridCount)) {
     SetRemoteError(kProhibitedArgument);
     return;
   }
@@ -342,7 +342,7 @@ void OnRemoteSetGridLength() {
 }
 void OnRemoteQueryGridLength() {
   ReplyListCount = 0;
-  for (uint32_t i = 0; i < Setup.GridLayout.GridCount && ReplyListCount < kReplyListSize; ++i)
+  for (uint32_t i = 0; i < Shared(Setup.GridLayout.GridCount) && ReplyListCount < kReplyListSize; ++i)
     ReplyList[ReplyListCount++] = kEntryGridLengthItem;
 }
 void OnRemoteQueryGridLengthItem() {

@@ -21,7 +21,7 @@ constexpr uint8_t kSpeedIndexExternal = 18;  // the paper's external clock
 
 void MarkOemRemoteEvent() {
   if (OemEditionFlag != 1 || Setup.BenchMode == 0) return;
-  if (Setup.ValidChannels.LogicChannelsOn == 1 && PaperSpeedIndex != kSpeedIndexExternal)
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) == 1 && PaperSpeedIndex != kSpeedIndexExternal)
     OemRemote.logic_event_pending = 1;
   if (Setup.BenchMode == 2) OemRemote.bench_event_pending = 1;
 }

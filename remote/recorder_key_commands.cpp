@@ -83,7 +83,7 @@ void PaperRecordControl(uint8_t a) {
 
 // The memory recording key.
 void MemoryRecordControl(uint8_t a) {
-  if (Setup.SaveToFileOn == 1) {
+  if (Shared(Setup.SaveToFileOn) == 1) {
     const bool running = Shared(Prefs.RecorderState) != kRecorderIdle || FileRecordState != 0;
     if (!running) {
       if (Shared(Prefs.RunTraceState) == kTracePrinting && Setup.PaperSpeedIndex == kFastestPaperSpeed)
@@ -95,7 +95,7 @@ void MemoryRecordControl(uint8_t a) {
     return;
   }
   if (Setup.SaveOnRunKey == 0) return;
-  if (Setup.MemoryMode == 0) Setup.RearmMode = 1;
+  if (Setup.MemoryMode == 0) Shared(Setup.RearmMode) = 1;
   if (a == kKeyStart) {
     if (Shared(Prefs.RecorderState) == kRecorderIdle || Shared(Prefs.RecorderState) == kRecorderEnding) {
       if (Shared(Prefs.RunTraceState) == kTraceIdle) TogglePaperRecording();

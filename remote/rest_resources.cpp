@@ -263,7 +263,7 @@ void AddChannelConfig(JsonBody& o, uint8_t c) {
 void AddLogicInputConfig(JsonBody& o, int k) {
   o.OpenObject();
   o.Text("channel", FieldText(LogicChannelLabels[k]));
-  o.Bool("enable", k < Setup.ValidChannels.LogicChannelCount);
+  o.Bool("enable", k < Shared(Setup.ValidChannels.LogicChannelCount));
   AddName(o, Setup.LogicChannelNames[k]);
   o.CloseObject();
 }

@@ -2,7 +2,8 @@
 """Finds a plain access to a shared field of the live images.
 
 A field of Setup or Prefs that any part of the program reads or writes
-through Shared(...) is one that threads share: every other access to it
+through Shared(...), or stores through the byte setter (which stores
+through Shared), is one that threads share: every other access to it
 must go through Shared(...) too (or hand its address to a locked setter or
 a check table, which store it whole). Prints each plain access and exits 1
 when there is one.
@@ -14,6 +15,9 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIRS = ["acquisition", "analysis", "app", "chart", "core", "recording", "remote", "settings", "ui"]
 SHARED = re.compile(r"\bShared\(\s*(Setup|Prefs)\.([A-Za-z_][\w.]*)\s*\)")
+# The byte setter stores whole (through Shared): the field it is given is one
+# that the engine's threads read without the mutex.
+BYTE_SETTER = re.compile(r"\bSetConfigByteLocked\(\s*&(Setup|Prefs)\.([A-Za-z_][\w.]*?)\s*[,)]")
 
 
 def sources():
@@ -35,6 +39,7 @@ def main():
     shared = set()
     for t in texts.values():
         shared.update(SHARED.findall(t))
+        shared.update(BYTE_SETTER.findall(t))
     if not shared:
         return 0
     paths = "|".join(sorted({re.escape(f"{img}.{field}") for img, field in shared}, key=len, reverse=True))

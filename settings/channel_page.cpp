@@ -113,7 +113,7 @@ void LoadWorkingValues() {
   const int height = kHeightBase - Setup.ChannelByte2E54[c];
   v.HeightMm = static_cast<uint8_t>(height < kHeightMin ? kHeightMin : height > kHeightMax ? kHeightMax : height);
   v.ZeroFlag = ChannelZeroFlags[c];
-  v.FunctionValid = Setup.ValidChannels.FunctionChannelsOn;
+  v.FunctionValid = Shared(Setup.ValidChannels.FunctionChannelsOn);
   BuildChannelChoiceList(0);
   // The entries of the shown channel's own texts and threshold lines.
   UnitItem = *MenuRecord(kMiChanUnitText);
@@ -367,7 +367,7 @@ void OnChannelKeyItem(uintptr_t, uint32_t, uint32_t) {
 }
 
 void OnChannelFunctionValidItem(uintptr_t, uint32_t, uint32_t) {
-  Setup.ValidChannels.FunctionChannelsOn = LegacyChannelPage.FunctionValid;
+  Shared(Setup.ValidChannels.FunctionChannelsOn) = LegacyChannelPage.FunctionValid;
   ApplyFunctionValid();
 }
 

@@ -112,7 +112,7 @@ void PrintCaption() {
 }
 
 void DrawModeBanner() {
-  DirectModeItemIcon = Setup.DirectPlotOn == 1 ? kIconNumericChart : kIconChart;
+  DirectModeItemIcon = Shared(Setup.DirectPlotOn) == 1 ? kIconNumericChart : kIconChart;
   if (Shared(Setup.NetworkAnalysisMode) == 1)
     ModeBannerShown = kBannerNetworkAnalysis;
   else if (Shared(Setup.NetworkModeRequest) == 1)

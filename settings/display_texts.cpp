@@ -176,7 +176,7 @@ void FormatAbsoluteTime(char* date, char* time, float t_s) {
   time_text[8] = 0;
   std::strcpy(time, time_text);
   // Two-digit years: the century digits go.
-  char* century = Setup.DateFormat == 2 ? date_text : std::strrchr(date_text, '/');
+  char* century = Shared(Setup.DateFormat) == 2 ? date_text : std::strrchr(date_text, '/');
   if (century && century != date_text) ++century;
   if (century && century[0] == '2' && century[1] == '0')
     std::memmove(century, century + 2, std::strlen(century + 2) + 1);
@@ -267,7 +267,7 @@ void DrawTimeBaseLabel() {
 }
 
 void DrawXyXAxisScale() {
-  const uint8_t x = Setup.XyChannelX < kLabelledChannelCount ? Setup.XyChannelX : 0;
+  const uint8_t x = Shared(Setup.XyChannelX) < kLabelledChannelCount ? Shared(Setup.XyChannelX) : 0;
   const int divisions = Shared(Setup.GraticuleMode) == kGraticuleDivisions ? kXyScaleDivisionsFine : kXyScaleDivisions;
   LegacyLabels.XScaleCount = static_cast<uint8_t>(divisions + 1);
   for (int k = 0; k <= divisions; ++k) FormatRawValueCompact(LegacyLabels.XScale[k], x, k * 65536 / divisions);
@@ -307,10 +307,10 @@ void LoadDisplayTriggerSettings() {
     TriggerWorking = {};
     return;
   }
-  TriggerWorking.Channel = Setup.DisplayTriggerChannel;
+  TriggerWorking.Channel = Shared(Setup.DisplayTriggerChannel);
   TriggerWorking.Level = Setup.DisplayTriggerLevel;
-  TriggerWorking.Edge = Setup.DisplayTriggerEdge;
-  TriggerWorking.Position = Setup.DisplayTriggerPosition;
+  TriggerWorking.Edge = Shared(Setup.DisplayTriggerEdge);
+  TriggerWorking.Position = Shared(Setup.DisplayTriggerPosition);
 }
 
 void RefreshTraceArea(uint8_t /*whole*/) {
@@ -412,7 +412,7 @@ void DrawQueuedXyPoints() {
 void PlotXyPoints() {
   if (RunToggleBusy != 0) return;
   ComputeFunctionChannels(ColumnValueWords);
-  const uint8_t xch = Setup.XyChannelX < kXyChannels ? Setup.XyChannelX : 0;
+  const uint8_t xch = Shared(Setup.XyChannelX) < kXyChannels ? Shared(Setup.XyChannelX) : 0;
   const int16_t x = static_cast<int16_t>(static_cast<uint32_t>(ColumnValueWords[xch]) * ChartWidth / 65536);
   ChannelGroup group;
   GetCurrentGroup(&group);

@@ -395,7 +395,7 @@ void OpenPlotConfigPage() {
     PlaceMenuItem(3, MenuRecord(kMiPlotPrinter));
     FillPrintCaptionItem();
     PlaceMenuItem(5, &LegacyInput.PrintCaption);
-  } else if (Setup.DirectPlotOn == 0) {
+  } else if (Shared(Setup.DirectPlotOn) == 0) {
     PlaceMenuItem(1, MenuRecord(kMiPlotPaper));
     PlaceMenuItem(2, MenuRecord(kMiPlotCursor));
     PlaceMenuItem(3, MenuRecord(kMiPlotBound));

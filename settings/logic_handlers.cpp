@@ -68,7 +68,7 @@ struct LogicName {
 };
 
 void WriteLaneLines() {
-  const uint8_t count = std::min<uint8_t>(Setup.ValidChannels.LogicChannelCount, kLogicChannelMax);
+  const uint8_t count = std::min<uint8_t>(Shared(Setup.ValidChannels.LogicChannelCount), kLogicChannelMax);
   LogicPage.LaneLineCount = count;
   for (uint8_t i = 0; i < kLogicChannelMax; ++i) {
     char* line = LogicPage.LaneLines[i];
@@ -111,7 +111,7 @@ void PlaceLogicPageItems() {
   SetMenuLevel(kLevelValidity);
   uint8_t slot = 0;
   if (!NetworkMode()) PlaceMenuItem(slot++, MenuRecord(kMiLogicOnOff));
-  if (Setup.ValidChannels.LogicChannelsOn != 0 || NetworkMode()) {
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) != 0 || NetworkMode()) {
     PlaceMenuItem(slot++, MenuRecord(kMiLogicCount));
     PlaceMenuItem(slot++, MenuRecord(kMiLogicHeight));
     PlaceMenuItem(slot++, MenuRecord(kMiLogicPosition));
@@ -152,9 +152,9 @@ void ApplyLogicTraceLayout() {
 }
 
 void ApplyLogicChannelCount() {
-  uint8_t& count = Setup.ValidChannels.LogicChannelCount;
-  if (count == 0) count = 1;
-  if (count > kLogicChannelMax) count = kLogicChannelMax;
+  const uint8_t count = Shared(Setup.ValidChannels.LogicChannelCount);
+  if (count == 0) Shared(Setup.ValidChannels.LogicChannelCount) = 1;
+  if (count > kLogicChannelMax) Shared(Setup.ValidChannels.LogicChannelCount) = kLogicChannelMax;
   {
     // The lane count is the chart layout's, which the tick reads under this lock.
     CriticalSectionHold hold(ChannelSetupLock);
@@ -170,8 +170,8 @@ void ApplyLogicChannelCount() {
 void DrawLogicPageLanes() {
   if (LegacyScreenId != kLegacyScreenLogicChannels) return;
   WriteLaneLines();
-  const uint8_t count = Setup.ValidChannels.LogicChannelCount;
-  LogicPage.NoticeShown = Setup.ValidChannels.LogicChannelsOn != 0 && LogicLaneCount != count;
+  const uint8_t count = Shared(Setup.ValidChannels.LogicChannelCount);
+  LogicPage.NoticeShown = Shared(Setup.ValidChannels.LogicChannelsOn) != 0 && LogicLaneCount != count;
   for (auto& line : LogicPage.Notice) line[0] = '\0';
   if (!LogicPage.NoticeShown) return;
   std::snprintf(LogicPage.Notice[0], kLogicLaneLineSize, "%s", GetLangText(TxtMenuLogicNoticeHead));
@@ -244,7 +244,7 @@ void DrawLogicSettingsLine() {
   out[0] = '\0';
   char number[16];
   Append(out, cap, GetLangText(TxtMenuLogicCount));
-  std::snprintf(number, sizeof number, "  %2d  ", Setup.ValidChannels.LogicChannelCount);
+  std::snprintf(number, sizeof number, "  %2d  ", int(Shared(Setup.ValidChannels.LogicChannelCount)));
   Append(out, cap, number);
   std::snprintf(number, sizeof number, "%d", static_cast<int>(Shared(Setup.LogicTraceHeight)));
   Append(out, cap, number);
@@ -322,6 +322,7 @@ void LogicBandTouch() {
     OpenLogicChannelMenu();
     return;
   }
-  if (!NetworkMode()) Setup.ValidChannels.LogicChannelsOn = Setup.ValidChannels.LogicChannelsOn != 0 ? 0 : 1;
+  if (!NetworkMode())
+    Shared(Setup.ValidChannels.LogicChannelsOn) = Shared(Setup.ValidChannels.LogicChannelsOn) != 0 ? 0 : 1;
   OpenLogicChannelMenu();
 }

@@ -109,7 +109,7 @@ void OpenLegacyPaperPage() {
   uint8_t slot = 0;
   PlaceMenuItem(slot++, MenuRecord(kMiPaperMode));
   PlaceMenuItem(slot++, MenuRecord(kMiPaperSpeedLine));
-  if (Setup.DirectPlotOn == 0) {
+  if (Shared(Setup.DirectPlotOn) == 0) {
     PlaceMenuItem(slot++, MenuRecord(index < kFirstFastSpeed ? kMiPaperSpeedValueSlow : kMiPaperSpeedValueFast));
     PlaceMenuItem(slot++, MenuRecord(kMiPaperSpeedUnit));
   } else {
@@ -143,7 +143,7 @@ void OpenPaperGridPage() {
 // ---- the item handlers ----
 void OnPaperModeItem(uintptr_t, uint32_t, uint32_t) {
   if (PostWarnIfRunning()) {
-    Setup.DirectPlotOn = Setup.DirectPlotOn == 0 ? 1 : 0;  // the key's toggle taken back
+    Shared(Setup.DirectPlotOn) = Shared(Setup.DirectPlotOn) == 0 ? 1 : 0;  // the key's toggle taken back
     return;
   }
   AfterChartModeChange();
@@ -198,7 +198,8 @@ void DrawPaperSpeedLine(uintptr_t, uint32_t, uint32_t) {
     FormatChartSpeedText(speed, Setup.PaperSpeedIndex, 1);
   }
   std::snprintf(PaperPage.SpeedLine, sizeof PaperPage.SpeedLine, "%s %s %s %s", GetLangText(TxtMenuMode),
-                GetLangTextItem(TxtMenuChartModes, Setup.DirectPlotOn ? 1 : 0), GetLangText(TxtMenuPaperSpeed), speed);
+                GetLangTextItem(TxtMenuChartModes, Shared(Setup.DirectPlotOn) ? 1 : 0), GetLangText(TxtMenuPaperSpeed),
+                speed);
 }
 
 void OnRunSpeedItem(uintptr_t, uint32_t, uint32_t) {

@@ -52,7 +52,7 @@ void RestartPaperAfterSpeedChange() {
 
 void ClearNetworkRecordFlags() {
   if (Shared(Setup.NetworkAnalysisMode) != 1) return;
-  Setup.DirectPlotOn = 0;
+  Shared(Setup.DirectPlotOn) = 0;
   Shared(Setup.XyOutput) = 0;
 }
 

@@ -41,7 +41,7 @@ uint8_t GetRecordSaveState() {
 }
 
 uint8_t IsBlockLimitReached() {
-  if (Setup.DirectPlotOn != 0 || static_cast<int32_t>(Setup.PaperSpeedIndex) < kBlockLimitSpeedIndex) return 0;
+  if (Shared(Setup.DirectPlotOn) != 0 || static_cast<int32_t>(Setup.PaperSpeedIndex) < kBlockLimitSpeedIndex) return 0;
   MenuAfterPaintHook = nullptr;
   return 1;
 }
@@ -49,8 +49,8 @@ uint8_t IsBlockLimitReached() {
 void FormatSamplesPerChannel(char* out) {
   // The setup names the two bytes by their file-length role: FileLengthUnit
   // (0x46d4) is the whole-memory flag, FileLengthMode (0x46d5) the limit's unit.
-  const uint8_t whole_memory = Setup.FileLengthUnit;
-  uint8_t unit = whole_memory == 1 ? kUnitMillions : Setup.FileLengthMode;
+  const uint8_t whole_memory = Shared(Setup.FileLengthUnit);
+  uint8_t unit = whole_memory == 1 ? kUnitMillions : Shared(Setup.FileLengthMode);
   out[0] = '\0';
   uint8_t n = RecordChannelCount();
   if (n == 0) n = 1;
@@ -59,7 +59,7 @@ void FormatSamplesPerChannel(char* out) {
   if (whole_memory == 1) {
     v = kMaxSamplesPerBlock / n;
   } else {
-    k = Setup.FileLengthMode;
+    k = Shared(Setup.FileLengthMode);
     if (unit == kUnitMillions) {
       v = n * GetPreTriggerLength();
       if (v > kMaxSamplesPerBlock) {
@@ -74,7 +74,7 @@ void FormatSamplesPerChannel(char* out) {
   // The unit list has two entries: thousands and millions.
   std::strcat(out, GetLangTextItem(TxtSampleUnits, k > kUnitMillions ? kUnitMillions : k));
   std::strcat(out, GetLangText(TxtPerChannelWord));
-  if (Setup.MemorySpeedExt == 1) return;
+  if (Shared(Setup.MemorySpeedExt) == 1) return;
   float t = v * 1000.0f;
   if (unit == kUnitMillions) t *= 1000.0f;
   // The duration at the sampling period in force (microseconds), as the
@@ -88,7 +88,7 @@ void FormatSamplesPerChannel(char* out) {
 }
 
 void GetRecordedChannels(ChannelSelection* out, uint8_t* logic_on, uint32_t max_rate) {
-  *logic_on = Setup.ValidChannels.LogicChannelsOn;
+  *logic_on = Shared(Setup.ValidChannels.LogicChannelsOn);
   *out = Setup.ValidChannels;
   int n = BuildRecordChannelSet(out);
   const float period = GetSamplePeriod(Setup.MemorySamplingIndex);
@@ -127,7 +127,8 @@ void AppendLine(char* out, const char* line) {
 }
 
 bool RecordsToFile() {
-  return (Setup.MemoryMode != 0 && Setup.FileRecording == 1) || (Setup.MemoryMode == 0 && Setup.SaveToFileOn == 1);
+  return (Setup.MemoryMode != 0 && Setup.FileRecording == 1) ||
+         (Setup.MemoryMode == 0 && Shared(Setup.SaveToFileOn) == 1);
 }
 
 }  // namespace
@@ -141,8 +142,8 @@ void BuildRecordInfoText(char* out) {
   out[0] = '\0';
   const bool to_file = RecordsToFile();
   const uint32_t max_rate = to_file ? GetMaxFileSampleRate() : kMaxRecordRate;
-  const bool internal_clock = Setup.MemorySpeedExt == 0;
-  const bool writes_file = Setup.FileRecording == 1 || Setup.SaveToFileOn == 1;
+  const bool internal_clock = Shared(Setup.MemorySpeedExt) == 0;
+  const bool writes_file = Setup.FileRecording == 1 || Shared(Setup.SaveToFileOn) == 1;
   const bool fast =
       FitsRecordRate(static_cast<uint8_t>(Setup.MemorySamplingIndex), max_rate) == 0 && internal_clock && writes_file;
   ChannelSelection set;
@@ -153,8 +154,8 @@ void BuildRecordInfoText(char* out) {
   const float period = GetSamplePeriod(ActivePeriodIndex());
   char line[kRecordInfoLineSize];
   char duration[64];
-  if (!fast && Setup.FileRecording == 0 && (Setup.MemoryMode != 0 || Setup.SaveToFileOn == 0)) {
-    const uint8_t blocks = Setup.MemoryBlockMode > 31 ? 31 : Setup.MemoryBlockMode;
+  if (!fast && Setup.FileRecording == 0 && (Setup.MemoryMode != 0 || Shared(Setup.SaveToFileOn) == 0)) {
+    const uint8_t blocks = Shared(Setup.MemoryBlockMode) > 31 ? 31 : Shared(Setup.MemoryBlockMode);
     const uint32_t points = FpgaMemorySize / (1u << blocks) / count;
     std::snprintf(line, sizeof line, "%5uK%s", points / kPointsPerK, GetLangText(TxtInfoPointsPerChannel));
     AppendLine(out, line);
@@ -175,7 +176,7 @@ void BuildRecordInfoText(char* out) {
   const bool plain_memory = Setup.MemoryMode != 0 && Setup.FileRecording == 0 && Setup.GoNoGoMode == 0;
   if ((direct || plain_memory) && Setup.PreTriggerSetting >= 1) {
     std::snprintf(line, sizeof line, "%s %s", GetLangText(TxtInfoInhibit),
-                  GetLangTextItem(TxtMenuNoYes, Setup.FillPreTriggerFirst ? 1 : 0));
+                  GetLangTextItem(TxtMenuNoYes, Shared(Setup.FillPreTriggerFirst) ? 1 : 0));
     AppendLine(out, line);
   }
   if (Setup.FileRecording == 1 && !fast && Setup.FileNameMode != 1) {
@@ -250,7 +251,7 @@ void DrawRecordSaveLine(uintptr_t, uint32_t, uint32_t) {
                        GetLangText(TxtInfoHarmonicFile), harmonic);
   }
   if (n < kRecordInfoLineSize) {
-    const uint8_t exponent = Setup.MemoryBlockMode > 8 ? 8 : Setup.MemoryBlockMode;
+    const uint8_t exponent = Shared(Setup.MemoryBlockMode) > 8 ? 8 : Shared(Setup.MemoryBlockMode);
     std::snprintf(RecordInfo.SaveLine + n, sizeof RecordInfo.SaveLine - n, " %s %d", GetLangText(TxtMenuBlocks),
                   1 << exponent);
   }
@@ -261,7 +262,7 @@ void DrawRecordPlotEndLine(uintptr_t, uint32_t, uint32_t) {
   const struct {
     uint8_t on;
     const LangText* text;
-  } steps[] = {{Setup.SaveAfterAcquisition, &TxtInfoSaveFile},
+  } steps[] = {{Shared(Setup.SaveAfterAcquisition), &TxtInfoSaveFile},
                {Setup.ShowRecordAfterEndOn, &TxtInfoPlot},
                {Setup.SaveMemoryOn, &TxtInfoRestart}};
   char* out = RecordInfo.PlotEndLine;
@@ -277,7 +278,7 @@ void DrawRecordPlotEndLine(uintptr_t, uint32_t, uint32_t) {
 
 void DrawRecordAfterEndLine(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
-  const uint8_t choice = Setup.RearmMode > 2 ? 2 : Setup.RearmMode;
+  const uint8_t choice = Shared(Setup.RearmMode) > 2 ? 2 : Shared(Setup.RearmMode);
   int n = std::snprintf(RecordInfo.AfterEndLine, sizeof RecordInfo.AfterEndLine, "%s",
                         GetLangTextItem(TxtMenuAfterEndChoices, choice));
   if (choice == 2)

@@ -366,16 +366,18 @@ void OnRunBackItem(uintptr_t, uint32_t, uint32_t) { OpenRunMenu(); }
 void OnMeasurementListItem(uintptr_t, uint32_t, uint32_t) { OpenMeasurementListPage(); }
 
 void OnTriggerInputItem(uintptr_t, uint32_t, uint32_t) {
-  if (AnalogChannelCount > 0 && Setup.DisplayTriggerChannel > AnalogChannelCount - 1)
-    Setup.DisplayTriggerChannel = static_cast<uint8_t>(AnalogChannelCount - 1);
+  if (AnalogChannelCount > 0 && Shared(Setup.DisplayTriggerChannel) > AnalogChannelCount - 1)
+    Shared(Setup.DisplayTriggerChannel) = static_cast<uint8_t>(AnalogChannelCount - 1);
   ApplyDisplayTriggerSettings();
 }
 
 void OnTriggerLevelItem(uintptr_t item, uint32_t, uint32_t) {
   if (ItemOf(item) == MenuRecord(kMiTriggerPosition)) {
-    uint8_t& p = Setup.DisplayTriggerPosition;
-    if (p > kTriggerPositionWrap) p = 0;  // a step below 0
-    if (p > kTriggerPositionMax) p = kTriggerPositionMax;
+    const uint8_t p = Shared(Setup.DisplayTriggerPosition);
+    if (p > kTriggerPositionWrap)
+      Shared(Setup.DisplayTriggerPosition) = 0;  // a step below 0
+    else if (p > kTriggerPositionMax)
+      Shared(Setup.DisplayTriggerPosition) = kTriggerPositionMax;
   } else {
     int8_t& l = Setup.DisplayTriggerLevel;
     l = std::clamp<int8_t>(l, kTriggerLevelMin, kTriggerLevelMax);
@@ -455,10 +457,10 @@ void DrawPictureFileLine(uintptr_t item, uint32_t, uint32_t) {
 
 void OnDiagramCountItem(uintptr_t, uint32_t, uint32_t) {
   uint8_t& n = RunMenuPage.DiagramCount;
-  const int most = FittedChannelCount + (Setup.ValidChannels.FunctionChannelsOn ? kFunctionChannels : 0);
+  const int most = FittedChannelCount + (Shared(Setup.ValidChannels.FunctionChannelsOn) ? kFunctionChannels : 0);
   if (n <= 1 || n > kDiagramCountWrap) n = 1;
   if (n > most) n = static_cast<uint8_t>(most > 0 ? most : 1);
-  if (!OnTraceScreen()) Setup.GridLayout.GridCount = n;
+  if (!OnTraceScreen()) Shared(Setup.GridLayout.GridCount) = n;
   MenuState.MenuEditStep = 1;
 }
 

@@ -116,7 +116,7 @@ void PlaceTriggerBitmap(uint8_t flag) {
 // ---- texts of the recording page and the print-outs ----
 
 void FormatPaperSpeedText(char* out) {
-  if (Setup.MemorySpeedExt == 1) {
+  if (Shared(Setup.MemorySpeedExt) == 1) {
     std::snprintf(out, kPaperSpeedTextSize, "%s", GetLangText(TxtMenuExternalClock));
     return;
   }
@@ -229,8 +229,8 @@ void OnStartChoiceItem(uintptr_t, uint32_t, uint32_t) {
 }
 
 void OnStorageFileItem(uintptr_t item, uint32_t index, uint32_t index4) {
-  Setup.SaveToFileOn = Setup.SaveToFileOn ? 0 : 1;
-  Setup.SaveOnRunKey = Setup.SaveToFileOn;
+  Shared(Setup.SaveToFileOn) = Shared(Setup.SaveToFileOn) ? 0 : 1;
+  Setup.SaveOnRunKey = Shared(Setup.SaveToFileOn);
   OnStorageItem(item, index, index4);
 }
 
@@ -255,7 +255,7 @@ void StoreRadioValue(uintptr_t item, uint32_t, uint32_t) {
 }
 
 void OnMaximumDepthItem(uintptr_t item, uint32_t index, uint32_t index4) {
-  Setup.FileLengthUnit = Setup.FileLengthUnit ? 0 : 1;
+  Shared(Setup.FileLengthUnit) = Shared(Setup.FileLengthUnit) ? 0 : 1;
   OnSampleLimitItem(item, index, index4);
 }
 
@@ -298,9 +298,9 @@ void PlaceLevel(uint8_t level, const LangText* title, std::initializer_list<Menu
 // The working values of the page from the setup.
 void LoadRecordingValues() {
   if (!KeepStorageChoice)
-    SystemMenus.StorageChoice = Setup.SaveOnRunKey == 0 ? kStorageNone
-                                : Setup.SaveToFileOn    ? kStorageFile
-                                                        : kStorageMemory;
+    SystemMenus.StorageChoice = Setup.SaveOnRunKey == 0      ? kStorageNone
+                                : Shared(Setup.SaveToFileOn) ? kStorageFile
+                                                             : kStorageMemory;
   SystemMenus.SampleLimitValue = static_cast<uint16_t>(Setup.FileLength);
 }
 }  // namespace
@@ -328,7 +328,7 @@ void OpenRecordingPage() {
   PlaceLevel(kRecordLevelTrigger, &TxtMenuTriggerSource,
              {kMiRecordTriggerDirect, kMiRecordTriggerSource, kMiRecordTriggerManual, kMiRecordPreTrigger,
               kMiRecordTriggerInhibit, kMiRecordTriggerLine});
-  if (Setup.RearmMode == kRearmChangeSetup)
+  if (Shared(Setup.RearmMode) == kRearmChangeSetup)
     PlaceLevel(kRecordLevelAfterEnd, &TxtMenuAfterPlotEnd,
                {kMiRecordAfterEnd, kMiRecordAfterEndSetup, kMiRecordRestart, kMiRecordSaveFile, kMiRecordPlotAfter});
   else
@@ -336,7 +336,7 @@ void OpenRecordingPage() {
                {kMiRecordAfterEnd, kMiRecordRestart, kMiRecordSaveFile, kMiRecordPlotAfter});
   PlaceLevel(kRecordLevelStorage, &TxtMenuStorage,
              {kMiRecordNoSaving, kMiRecordMemory, kMiRecordFile, kMiRecordStorageLine});
-  if (Setup.MemorySpeedExt != 1)
+  if (Shared(Setup.MemorySpeedExt) != 1)
     PlaceLevel(kRecordLevelPeriod, &TxtMenuSamplePeriod,
                {kMiRecordClockSource, kMiRecordPeriodValue, kMiRecordPeriodUnit, kMiRecordPeriodLine});
   else
@@ -438,14 +438,14 @@ void DrawPeriodLine(uintptr_t, uint32_t, uint32_t) {
 void DrawBlocksLine(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
   char count[8];
-  const uint8_t exponent = Setup.MemoryBlockMode > 8 ? 8 : Setup.MemoryBlockMode;
+  const uint8_t exponent = Shared(Setup.MemoryBlockMode) > 8 ? 8 : Shared(Setup.MemoryBlockMode);
   std::snprintf(count, sizeof count, "%d", 1 << exponent);
   Line(SystemMenus.BlocksLine, TxtMenuBlocks, count);
 }
 
 void DrawRealTimeLine(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
-  const char* value = GetLangTextItem(TxtMenuNoYes, Setup.SaveToFileOn ? 1 : 0);
-  if (Setup.SaveToFileOn && CheckFileRecordAllowed() != 0) value = GetLangText(TxtMenuImpossibleSpaced);
+  const char* value = GetLangTextItem(TxtMenuNoYes, Shared(Setup.SaveToFileOn) ? 1 : 0);
+  if (Shared(Setup.SaveToFileOn) && CheckFileRecordAllowed() != 0) value = GetLangText(TxtMenuImpossibleSpaced);
   Line(SystemMenus.RealTimeLine, TxtMenuRealTimeSaving, value);
 }

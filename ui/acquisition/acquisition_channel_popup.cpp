@@ -228,7 +228,7 @@ void AcquisitionChannelPopup::SyncSelection() {
   // off, the page's function bits stay as they are. Read as unticked, a
   // channel tick would drop the function channels kept for this module,
   // which are to count again when the flag is set again.
-  if (Setup.ValidChannels.FunctionChannelsOn == 0) return;
+  if (Shared(Setup.ValidChannels.FunctionChannelsOn) == 0) return;
   for (int j = 0; j < kFunctionCells; j++)
     SetBit(PageFunctionChannel(page_, j), Ticked(grdFonctionSelection_.get(), j));
 }

@@ -63,7 +63,7 @@ float SamplingPeriodUs() { return GetSamplePeriod(Setup.MemorySamplingIndex); }
 
 // Thousands of samples per channel and block (0 for no channel).
 uint32_t KiloSamples(unsigned total) {
-  const uint64_t divisor = (uint64_t(1) << std::min<unsigned>(Setup.MemoryBlockMode, 31)) * total * 1000u;
+  const uint64_t divisor = (uint64_t(1) << std::min<unsigned>(Shared(Setup.MemoryBlockMode), 31)) * total * 1000u;
   return divisor ? uint32_t(FpgaMemorySize / divisor) : 0;
 }
 
@@ -96,7 +96,7 @@ void FormatPreTriggerHint(char* out, size_t size) {
   out[0] = '\0';
   if (total == 0) return;  // no recorded channel: no duration to divide
   if (BlocksMode()) {
-    if (Shared(Setup.StartCondition.Mode) != kRunModeAutomatic && Setup.MemorySpeedExt == 0)
+    if (Shared(Setup.StartCondition.Mode) != kRunModeAutomatic && Shared(Setup.MemorySpeedExt) == 0)
       FormatDuration(BlockDurationsOf(total).trigger_ms, out, size);
   } else if (FileMode()) {
     FormatDuration(FilePreTriggerMs(), out, size);
@@ -118,7 +118,7 @@ void Page_Trigger::ShowAcquisitionSummary() {
   for (int i = 1; i <= kInhibitText; ++i) ShowChild(grid, i, 0);
 
   if (Setup.MemoryMode == 0) {
-    if (Setup.SaveToFileOn == 1) {
+    if (Shared(Setup.SaveToFileOn) == 1) {
       ShowRateWarnings();
     } else {
       ShowChild(grid, kRateImage, 0);
@@ -130,7 +130,7 @@ void Page_Trigger::ShowAcquisitionSummary() {
   if (Setup.FileRecording == 0) {
     const BlockDurations d = BlockDurationsOf(total);
     const bool automatic = Shared(Setup.StartCondition.Mode) == kRunModeAutomatic;
-    const bool internal_clock = Setup.MemorySpeedExt == 0;
+    const bool internal_clock = Shared(Setup.MemorySpeedExt) == 0;
     char acquisition[kDurationTextSize], trigger[kDurationTextSize];
     FormatDuration(d.acquisition_ms, acquisition, sizeof acquisition);
     FormatDuration(d.trigger_ms, trigger, sizeof trigger);
@@ -147,14 +147,14 @@ void Page_Trigger::ShowAcquisitionSummary() {
       std::snprintf(text, sizeof text, "%u k %s%s\n\n", d.kilo_samples, samples, per_channel);
     }
     SetChildText(grid, kSamplesText, text);
-    if (Setup.FillPreTriggerFirst == 1 && !automatic)
+    if (Shared(Setup.FillPreTriggerFirst) == 1 && !automatic)
       SetChildText(grid, kInhibitText, GetLangText(TxtInhibitPreTrigger), GetLangTextItem(TxtNoYes, 1));
     else
       SetChildText(grid, kInhibitText, "");
-    if (Setup.SaveToFileOn == 1) ShowRateWarnings();
+    if (Shared(Setup.SaveToFileOn) == 1) ShowRateWarnings();
     return;
   }
-  if (Setup.FillPreTriggerFirst == 1) {
+  if (Shared(Setup.FillPreTriggerFirst) == 1) {
     char pre[kDurationTextSize];
     FormatDuration(FilePreTriggerMs(), pre, sizeof pre);
     SetChildText(grid, kSamplesText, GetLangText(TxtRecordTrigger), pre);
@@ -184,8 +184,8 @@ void Page_Trigger::ShowChannelSummary(char16_t* list_copy, size_t list_size) {
 
 void Page_Trigger::ShowRateWarnings() {
   plat::xaml::Grid* grid = grdAcquisition_.get();
-  const unsigned words = RecordedChannelCount + Setup.ValidChannels.LogicChannelsOn;
-  if (Setup.MemorySpeedExt == 0 && float(words) * kMicrosecondsPerRecordedWord > SamplingPeriodUs()) {
+  const unsigned words = RecordedChannelCount + Shared(Setup.ValidChannels.LogicChannelsOn);
+  if (Shared(Setup.MemorySpeedExt) == 0 && float(words) * kMicrosecondsPerRecordedWord > SamplingPeriodUs()) {
     ShowChild(grid, kRateImage, 1);
     ShowChild(grid, kRateText, 1);
     SetChildText(grid, kRateText, GetLangText(TxtSaveImpossible));

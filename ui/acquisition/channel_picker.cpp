@@ -112,7 +112,7 @@ void ChannelPicker::FillChannelGrid(uint32_t page) {
 
 void ChannelPicker::FillFunctionGrid(uint32_t page) {
   plat::xaml::Grid* cells = grdFonctionSelection_.get();
-  if (page == kSpecialInputsPage || Setup.ValidChannels.FunctionChannelsOn == 0) {
+  if (page == kSpecialInputsPage || Shared(Setup.ValidChannels.FunctionChannelsOn) == 0) {
     ShowElement(cells, 0);
     return;
   }

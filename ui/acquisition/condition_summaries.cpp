@@ -209,7 +209,7 @@ void ShowWait(Cells& cells, const ConditionTexts& texts, const RunCondition& r) 
   const char* label = GetLangText(*texts.date_label);
   const char* month = MonthName(r.Month);
   const unsigned year = kYearBase + r.Year;
-  switch (Setup.DateFormat) {
+  switch (Shared(Setup.DateFormat)) {
     case 0:
       cells.Print(kSecondLine, texts.date_formats[0], label, r.Day, month, year, r.Hour, r.Minute, r.Second);
       break;

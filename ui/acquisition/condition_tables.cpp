@@ -75,7 +75,7 @@ bool PageHoldsTested(const TriggerCondition& t, int32_t page) {
   }
   return false;
 }
-bool FunctionChannelsOn() { return Setup.ValidChannels.FunctionChannelsOn == 1; }
+bool FunctionChannelsOn() { return Shared(Setup.ValidChannels.FunctionChannelsOn) == 1; }
 
 // The value of threshold k of the channel with the channel's unit.
 void FormatTableValue(uint8_t ch, uint8_t k, char* text) {

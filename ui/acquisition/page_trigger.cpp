@@ -125,8 +125,8 @@ void FileSizeText(char* out, size_t size) {
   std::snprintf(number, sizeof number, "%.3f", double(Setup.FileLength));
   TrimTrailingChar(number, '0');
   TrimTrailingChar(number, '.');
-  std::snprintf(out, size, "%s\n%s %s %s", GetLangText(TxtFileSize), number, Setup.FileLengthMode == 1 ? "M" : "k",
-                GetLangText(TxtSamplesWord));
+  std::snprintf(out, size, "%s\n%s %s %s", GetLangText(TxtFileSize), number,
+                Shared(Setup.FileLengthMode) == 1 ? "M" : "k", GetLangText(TxtSamplesWord));
 }
 
 // The maximum file size: 1000 millions of samples.
@@ -331,7 +331,7 @@ void Page_Trigger::ShowModeLayout() {
 void Page_Trigger::TakeMinimumSamplingIndex() { MinimumSamplingIndex = FindSamplingPeriodIndex(); }
 
 void Page_Trigger::ShowBlockCount() {
-  const unsigned exponent = Setup.MemoryBlockMode;
+  const unsigned exponent = Shared(Setup.MemoryBlockMode);
   const unsigned count = exponent < kBlockCountExponentLimit ? 1u << exponent : 0u;
   char text[kTextSize];
   std::snprintf(text, sizeof text, "%s %u", GetLangText(TxtBlockCount), count);
@@ -339,13 +339,13 @@ void Page_Trigger::ShowBlockCount() {
 }
 
 void Page_Trigger::ShowChartGroup() {
-  if (Setup.DirectPlotOn > 1) {
+  if (Shared(Setup.DirectPlotOn) > 1) {
     SetConfigByteLocked(&Setup.DirectPlotOn, 0);
     Commit();
   }
-  SetChildChecked(grdPapier_.get(), Setup.DirectPlotOn, 1);
+  SetChildChecked(grdPapier_.get(), Shared(Setup.DirectPlotOn), 1);
   std::string caption;
-  if (Setup.DirectPlotOn == 0) {
+  if (Shared(Setup.DirectPlotOn) == 0) {
     caption = std::string(PaperLabelOf(TxtPaperSpeedLabels, Setup.PaperSpeedIndex)) + "\n" +
               PaperLabelOf(TxtPaperScaleLabels, Setup.PaperSpeedIndex);
   } else {
@@ -386,7 +386,7 @@ void Page_Trigger::ShowFileGroups() {
   char size_text[kTextSize], samples[kTextSize];
   if (Setup.FileRecording == 0) {
     ShowChild(suppl, kSupplRealtime, 1);
-    if (Setup.SaveToFileOn != 1) {
+    if (Shared(Setup.SaveToFileOn) != 1) {
       SetChildChecked(suppl, kSupplRealtime, 0);
       for (int i = kSupplMaximum; i <= kSupplPeriod; ++i) ShowChild(suppl, i, 0);
       return;
@@ -398,7 +398,7 @@ void Page_Trigger::ShowFileGroups() {
       return;
     }
     for (int i = kSupplMaximum; i <= kSupplPeriod; ++i) ShowChild(suppl, i, 1);
-    if (Setup.FileLengthUnit == 1) {
+    if (Shared(Setup.FileLengthUnit) == 1) {
       SetChildChecked(suppl, kSupplMaximum, 1);
       ForceLargestFile();
     } else {
@@ -415,7 +415,7 @@ void Page_Trigger::ShowFileGroups() {
     plat::xaml::Grid* file = grdFichier_.get();
     FormatSamplesPerChannel(samples);
     SetChildText(file, kFileSamples, samples);
-    if (Setup.FileLengthUnit == 1) {
+    if (Shared(Setup.FileLengthUnit) == 1) {
       SetChildChecked(file, kFileMaximum, 1);
       SetConfigFloatFromIntLocked(&Setup.FileLength, kLargestFileSize);
       SetConfigByteLocked(&Setup.FileLengthMode, 1);
@@ -429,8 +429,8 @@ void Page_Trigger::ShowFileGroups() {
 }
 
 void Page_Trigger::ShowAfterAcquisition() {
-  if (Setup.RearmMode > 1) SetConfigByteLocked(&Setup.RearmMode, 0);
-  SetChildChecked(grdSuiteAcq_.get(), Setup.RearmMode, 1);
+  if (Shared(Setup.RearmMode) > 1) SetConfigByteLocked(&Setup.RearmMode, 0);
+  SetChildChecked(grdSuiteAcq_.get(), Shared(Setup.RearmMode), 1);
   SetSamplingIndex(Setup.MemorySamplingIndex);
   plat::xaml::Grid* suite = grdSuiteAcq_.get();
   if (Setup.MemoryMode == 1)
@@ -443,10 +443,10 @@ void Page_Trigger::ShowAfterAcquisition() {
   ShowChild(suite, kSuiteSave, 0);
   ShowChild(suite, kSuiteFile, 0);
   if (Setup.MemoryMode == 1 && Setup.FileRecording == 0 &&
-      !(Setup.SaveToFileOn == 1 && CheckFileRecordAllowed() == 0)) {
+      !(Shared(Setup.SaveToFileOn) == 1 && CheckFileRecordAllowed() == 0)) {
     ShowChild(suite, kSuiteSave, 1);
-    SetChildChecked(suite, kSuiteSave, Setup.SaveAfterAcquisition == 1 ? 1 : 0);
-    ShowChild(suite, kSuiteFile, Setup.SaveAfterAcquisition == 1 ? 1 : 0);
+    SetChildChecked(suite, kSuiteSave, Shared(Setup.SaveAfterAcquisition) == 1 ? 1 : 0);
+    ShowChild(suite, kSuiteFile, Shared(Setup.SaveAfterAcquisition) == 1 ? 1 : 0);
   }
   Commit();
 }
@@ -466,7 +466,7 @@ void StoreSamplingIndex(int32_t index) { SetConfigRaw32Locked(&Setup.MemorySampl
 
 HRESULT Page_Trigger::OnBlockCountClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
-  const uint8_t exponent = Setup.MemoryBlockMode;
+  const uint8_t exponent = Shared(Setup.MemoryBlockMode);
   const int child = GetRepeatButtonIndexInParent(sender);
   if (child == kBlocsFewer && exponent > 0)
     SetConfigByteLocked(&Setup.MemoryBlockMode, exponent - 1);
@@ -539,9 +539,9 @@ HRESULT Page_Trigger::OnChartClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const int child = GetButtonIndexInParent(sender);
   if (child == kPapierSpeed) {
-    if (Setup.DirectPlotOn == 0)
+    if (Shared(Setup.DirectPlotOn) == 0)
       OpenWithResult(kWndVitessePapier, &P::OnPaperSpeedClosed);
-    else if (Setup.DirectPlotOn == 1)
+    else if (Shared(Setup.DirectPlotOn) == 1)
       OpenWithResult(kWndVitesseTexte, &P::OnTextSpeedClosed);
   } else if (child == kPapierSetup) {
     OpenWithResult(kWndPapier, &P::OnPaperSetupClosed);
@@ -687,7 +687,7 @@ void Page_Trigger::OpenFileSizeKeypad(bool decimal_key) {
   std::snprintf(pad.legend, sizeof pad.legend, "%s", GetLangText(TxtMaxSamplesLegend));
   std::snprintf(pad.unitText, sizeof pad.unitText, "%s", GetLangText(TxtSamplesWord));
   pad.unitGiven = 1;
-  pad.value = double(Setup.FileLength) * (Setup.FileLengthMode == 1 ? kMillion : kThousand);
+  pad.value = double(Setup.FileLength) * (Shared(Setup.FileLengthMode) == 1 ? kMillion : kThousand);
   pad.unsignedEntry = 1;
   pad.kiloMegaPrefixes = 1;
   pad.integerEntry = decimal_key ? 0 : 1;

@@ -208,7 +208,7 @@ HRESULT Wnd_Start::OnLayoutLoaded(Object* sender, RoutedEventArgs* args) {
   LoadShared();
   ShowElementPtr(modes_[kRunModeAutomatic].get(), Setup.MemoryMode == 1 ? 1 : 0);
   ShowStartMode();
-  ArrangeDateFields(date_.get(), Setup.DateFormat);
+  ArrangeDateFields(date_.get(), Shared(Setup.DateFormat));
   MoveExitForCombination(exit_.get());
   return kHrOk;
 }
@@ -254,7 +254,7 @@ void Wnd_Start::ShowPreTrigger() {
                   GetLangText(TxtSamplesWord), duration);
   } else {
     ShowChild(pre_trigger_.get(), kInhibitBox, Shared(Setup.StopCondition.Mode) == kRunModeAutomatic ? 1 : 0);
-    SetChildChecked(pre_trigger_.get(), kInhibitBox, Setup.FillPreTriggerFirst == 1 ? 1 : 0);
+    SetChildChecked(pre_trigger_.get(), kInhibitBox, Shared(Setup.FillPreTriggerFirst) == 1 ? 1 : 0);
     std::snprintf(text, sizeof text, "%s %d %%", GetLangText(TxtPreTriggerWord), int(Setup.PreTriggerSetting));
   }
   SetChildText(pre_trigger_.get(), kPreTriggerKey, text);

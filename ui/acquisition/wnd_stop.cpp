@@ -165,7 +165,7 @@ HRESULT Wnd_Stop::OnLayoutLoaded(Object* sender, RoutedEventArgs* args) {
   ShowElementPtr(modes_[kRunModeTime].get(), chart);
   SetChildText(mode_.get(), kRunModeAutomatic,
                chart ? GetLangText(TxtPaperLengthMode) : GetLangTextItem(TxtStartModeNames, 3));
-  ArrangeDateFields(date_.get(), Setup.DateFormat);
+  ArrangeDateFields(date_.get(), Shared(Setup.DateFormat));
   ShowStopMode();
   MoveExitForCombination(exit_.get());
   return kHrOk;

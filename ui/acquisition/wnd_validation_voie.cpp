@@ -57,7 +57,7 @@ void WriteBoxName(plat::xaml::Grid* grid, int box, int channel) {
 // Whether input box n (0..5) is collapsed in the present state.
 bool InputBoxHidden(int n) {
   const bool network = Shared(Setup.NetworkAnalysisMode) == 1;
-  if (ValidationFromXyPage == 1 && n == Setup.XyChannelX) return true;
+  if (ValidationFromXyPage == 1 && n == Shared(Setup.XyChannelX)) return true;
   if (n < 2) return network;
   if (n < 4)
     return FittedChannelCount == kTwoInputsFitted ||

@@ -300,7 +300,7 @@ HRESULT Page_TriggerEPA::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 // ---- refreshes ----
 
 void Page_TriggerEPA::ShowPathTexts() {
-  const uint8_t volume = Setup.RecordingVolume < kFileVolumeCount ? Setup.RecordingVolume : 0;
+  const uint8_t volume = Shared(Setup.RecordingVolume) < kFileVolumeCount ? Shared(Setup.RecordingVolume) : 0;
   const std::string prefix = FieldText(Setup.RecordFileStem);
   const std::string path = std::string(VolumeNames[volume]) + FieldText(Setup.RecordFolder) + prefix;
   SetChildText(grdFichierEPA_.get(), kFullPathText, Cut(path).c_str());
@@ -310,7 +310,7 @@ void Page_TriggerEPA::ShowPathTexts() {
 void Page_TriggerEPA::RefreshFileTexts() {
   Grid* file = grdFichierEPA_.get();
   ShowPathTexts();
-  if (Setup.FileLengthUnit == 1) {
+  if (Shared(Setup.FileLengthUnit) == 1) {
     SetChildChecked(file, kMaxSizeBox, 1);
     SetConfigFloatFromIntLocked(&Setup.FileLength, kLargestRecordMega);
     SetConfigByteLocked(&Setup.FileLengthMode, kUnitMega);
@@ -319,7 +319,7 @@ void Page_TriggerEPA::RefreshFileTexts() {
     SetChildChecked(file, kMaxSizeBox, 0);
   }
   const std::string size = std::string(GetLangText(TxtFileSize)) + "\n" + SizeNumber() + " " +
-                           (Setup.FileLengthMode == kUnitMega ? "M" : "k") + " " + GetLangText(TxtSamplesWord);
+                           (Shared(Setup.FileLengthMode) == kUnitMega ? "M" : "k") + " " + GetLangText(TxtSamplesWord);
   SetChildText(file, kSizeKey, Cut(size).c_str());
   char samples[kTextSize] = {};
   FormatSamplesPerChannel(samples);
@@ -378,7 +378,7 @@ HRESULT Page_TriggerEPA::OnFileButtonClick(Object* sender, RoutedEventArgs* args
       x.unsignedEntry = 1;
       x.signText[0] = '\0';
       x.kiloMegaPrefixes = 1;
-      x.value = double(Setup.FileLength) * (Setup.FileLengthMode == kUnitMega ? 1e6 : 1e3);
+      x.value = double(Setup.FileLength) * (Shared(Setup.FileLengthMode) == kUnitMega ? 1e6 : 1e3);
       OpenWithResult(kWndNum, &P::OnMaxSamplesEntered);
       break;
     }

@@ -95,7 +95,7 @@ std::u16string LogicNameText(uint8_t n) {
   return Wide(name);
 }
 
-bool LogicChannelsOn() { return Setup.ValidChannels.LogicChannelsOn == kLogicOn; }
+bool LogicChannelsOn() { return Shared(Setup.ValidChannels.LogicChannelsOn) == kLogicOn; }
 
 }  // namespace
 
@@ -228,7 +228,7 @@ void Page_VoieLogique::RefreshInput(uint8_t i) {
   plat::xaml::Grid* g = grdLogique_.get();
   SetChildTextW(g, i, LogicNameText(i).c_str());
   SetChildColor(g, i, TextBrushFor(LogicBrushes[i].get()), 0);
-  const bool acquired = i < Setup.ValidChannels.LogicChannelCount && LogicChannelsOn();
+  const bool acquired = i < Shared(Setup.ValidChannels.LogicChannelCount) && LogicChannelsOn();
   SetChildOpacity(g, i, acquired ? 1.0f : kLogicInputOffOpacity);
   RefreshPinHighlight();
 }
@@ -241,7 +241,8 @@ void Page_VoieLogique::RefreshPinHighlight() {
 
 void Page_VoieLogique::RefreshCount() {
   char text[kLineBytes];
-  std::snprintf(text, sizeof text, "%d %s(s)", Setup.ValidChannels.LogicChannelCount, GetLangText(TxtChannelWord));
+  std::snprintf(text, sizeof text, "%d %s(s)", int(Shared(Setup.ValidChannels.LogicChannelCount)),
+                GetLangText(TxtChannelWord));
   SetChildText(grdValidVoiesLogiques_.get(), kCountChild, text);
   for (uint8_t i = 0; i < kLogicPageInputs; i++) RefreshInput(i);
 }
@@ -339,7 +340,7 @@ HRESULT Page_VoieLogique::OnValidityClick(Object* sender, RoutedEventArgs* args)
 HRESULT Page_VoieLogique::OnCountClick(Object* sender, RoutedEventArgs* args) {
   if (!sender || !args) return kHrInvalidArg;
   const int key = GetRepeatButtonIndexInParent(sender);
-  uint8_t count = Setup.ValidChannels.LogicChannelCount;
+  uint8_t count = Shared(Setup.ValidChannels.LogicChannelCount);
   if (key == kMinusChild && count > kCountMin) count--;
   if (key == kPlusChild && count < kCountMax) count++;
   SetConfigByteLocked(&Setup.ValidChannels.LogicChannelCount, count);

@@ -132,7 +132,7 @@ bool TabFitted(int tab) {
   if (tab == kAlarmTabSpecialInputs) return true;
   return tab <= kAlarmTabSpecialInputs + modules;
 }
-bool FunctionChannelsOn() { return Setup.ValidChannels.FunctionChannelsOn == kOn; }
+bool FunctionChannelsOn() { return Shared(Setup.ValidChannels.FunctionChannelsOn) == kOn; }
 
 }  // namespace
 

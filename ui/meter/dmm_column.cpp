@@ -195,7 +195,7 @@ void DmmColumn::Refresh() {
     SetChildText(cell, kCellUnit, unit);
   }
   // The logic strip.
-  if (Setup.ValidChannels.LogicChannelsOn == 1) {
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) == 1) {
     const uint16_t logic = std::atomic_ref<uint16_t>(LogicInputWord).load(std::memory_order_relaxed);
     SetPanelOpacity(grdValeurLogique_.get(), 1.0f);
     SetPanelOpacity(grdNumeroLogique_.get(), 1.0f);
@@ -231,7 +231,7 @@ HRESULT DmmColumn::OnChannelClick(Object* sender, RoutedEventArgs* args) {
   if (!CopySlots(*kind_.state, kHandlerWaitMs, slots, nullptr)) return kHrInvalidArg;
   const int32_t ch = slots[place];
   const bool opens = (ch >= 0 && ch < kInputChannelCount) || (ch >= kInputChannelCount && ch < kMeterChannelCount &&
-                                                              Setup.ValidChannels.FunctionChannelsOn == 1);
+                                                              Shared(Setup.ValidChannels.FunctionChannelsOn) == 1);
   if (!opens) return result;
   CurrentChannel = uint8_t(ch);
   ShowPage(kPageVoieAnalogique);  // this column is gone now

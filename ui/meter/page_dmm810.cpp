@@ -298,7 +298,7 @@ HRESULT Page_DMM810::SetUp(HRESULT bound) {
   DmmPage = this;
   GetCurrentGroup(&group);
   SelectCellGrid(group);
-  SetPanelOpacity(grdLogique_13_.get(), Setup.ValidChannels.LogicChannelsOn == 1 ? 1.0f : 0.0f);
+  SetPanelOpacity(grdLogique_13_.get(), Shared(Setup.ValidChannels.LogicChannelsOn) == 1 ? 1.0f : 0.0f);
   OnRefreshTimer();
   StartWindowTimer(kTimerDmmRefresh, kDmmRefreshPeriodMs, &DmmRefreshTick);
   GetCurrentGroup(&group);
@@ -434,7 +434,7 @@ void Page_DMM810::OnRefreshTimer() {
     plat::xaml::Grid* cell = State.DmmCells[k++].get();
     WriteCell(cell, IsBlankSlot(Setup.ValidChannels, group_id, slot) ? -1 : channels[slot], selection);
   }
-  if (Setup.ValidChannels.LogicChannelsOn == 1) {
+  if (Shared(Setup.ValidChannels.LogicChannelsOn) == 1) {
     const uint16_t logic = LoadWord(LogicInputWord);
     for (int i = 0; i < kLogicInputCount; i++)
       SetChildOpacity(grdValeurLogique_.get(), i, (logic >> i) & 1 ? 1.0f : kLogicOff);

@@ -149,7 +149,7 @@ HRESULT Page_Home::SetUp(HRESULT bound) {
   ShowButton(btngrdPage_[kKeyNetworkSetup].get(), 0);
   for (int i : {kKeyChannels, kKeyFunctions, kKeyChannelSelection}) ShowChild(grdPage_.get(), i, 1);
   for (int i : {0, 1, 2}) ShowChild(grdVisu_.get(), i, 1);
-  ShowChild(grdPage_.get(), kKeyFunctions, Setup.ValidChannels.FunctionChannelsOn == 1);
+  ShowChild(grdPage_.get(), kKeyFunctions, Shared(Setup.ValidChannels.FunctionChannelsOn) == 1);
   ShowButton(btngrdVisu_[kVisuRealTime].get(), 0);
   return bound;
 }

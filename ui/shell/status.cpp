@@ -298,7 +298,7 @@ void Status::ShowModeIconPair(int first, int second) {
 }
 
 void Status::UpdateModeIcons() {
-  switch (Setup.DirectPlotOn) {
+  switch (Shared(Setup.DirectPlotOn)) {
     case 0: ShowModeIconPair(kChartIcon, kSecondIconOffset + kChartIcon); break;
     case 1: ShowModeIconPair(kTableIcon, kSecondIconOffset + kTableIcon); break;
     default: HideModeIcons(); break;
@@ -502,7 +502,7 @@ void Status::UpdateClock() {
   GetSystemClockTime(&now);
   if (!StatusControl) return;
   char text[16];
-  if (Setup.Clock12Hour) {
+  if (Shared(Setup.Clock12Hour)) {
     char suffix[3];
     const int hour = SplitAmPm(now.ClockHour, suffix);
     std::snprintf(text, sizeof text, "%.2d:%.2d%s", hour % 100, now.ClockMinute % 100, suffix);

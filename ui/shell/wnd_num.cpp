@@ -272,7 +272,7 @@ void Wnd_Num::ShowValue() {
     X.multiplier = 1;
     CopyText(unit_part, X.unitText);
   } else if (X.kiloMegaPrefixes == 1 && d == 0) {
-    X.multiplier = Setup.FileLengthMode == 1 ? 1e6 : 1e3;  // the setup byte of samples counted in mega
+    X.multiplier = Shared(Setup.FileLengthMode) == 1 ? 1e6 : 1e3;  // the setup byte of samples counted in mega
     FormatEngineering(X.multiplier, X.unitText, unit_part, sizeof unit_part);
   } else if (X.exponentMark[0] == '\0') {
     const int e = FormatEngineering(d, X.unitText, unit_part, sizeof unit_part);
@@ -490,8 +490,9 @@ void Wnd_Num::ShowPreTriggerPreview() {
   char text[sizeof X.rangeHint] = {};
   if (Setup.FileRecording == 0) {
     // A percentage of the samples one block of the memory holds per channel.
-    const uint64_t per_channel = uint64_t(FpgaMemorySize) / ((uint64_t(1) << (Setup.MemoryBlockMode & 7)) * n * 1000);
-    if (Shared(Setup.StartCondition.Mode) == kRunModeAutomatic || Setup.MemorySpeedExt != 0) return;
+    const uint64_t per_channel =
+        uint64_t(FpgaMemorySize) / ((uint64_t(1) << (Shared(Setup.MemoryBlockMode) & 7)) * n * 1000);
+    if (Shared(Setup.StartCondition.Mode) == kRunModeAutomatic || Shared(Setup.MemorySpeedExt) != 0) return;
     FormatDuration(std::fabs(X.value) * double(per_channel) * period / 100.0, text, 100);
   } else {
     FormatDuration(X.value * period, text, 100);  // thousands of samples

@@ -197,7 +197,7 @@ void ClockText(const ClockTime& t, char* out) {
       GetLangTextItem(TxtMonthFullNames, static_cast<uint8_t>(t.ClockMonth >= 0 ? t.ClockMonth % 12 : 0));
   const int year = 1900 + t.ClockYear;
   char time[32];
-  if (Setup.Clock12Hour == 1) {
+  if (Shared(Setup.Clock12Hour) == 1) {
     char16_t suffix[3] = {};
     const int hour = Format12HourSuffix(t.ClockHour, suffix);
     std::snprintf(time, sizeof time, "%.2d:%.2d:%.2d %s", hour, t.ClockMinute, t.ClockSecond,
@@ -205,7 +205,7 @@ void ClockText(const ClockTime& t, char* out) {
   } else {
     std::snprintf(time, sizeof time, "%.2d:%.2d:%.2d", t.ClockHour, t.ClockMinute, t.ClockSecond);
   }
-  switch (Setup.DateFormat) {
+  switch (Shared(Setup.DateFormat)) {
     case 1: std::snprintf(out, kClockTextSize, "%s\n%s %.2d %d", time, month, t.ClockDay, year); break;
     case 2: std::snprintf(out, kClockTextSize, "%s\n%d %s %.2d", time, year, month, t.ClockDay); break;
     default: std::snprintf(out, kClockTextSize, "%s\n %.2d %s %d", time, t.ClockDay, month, year); break;

@@ -260,7 +260,7 @@ void Wnd_Time::SetCaptions() {
 void Wnd_Time::ShowEditedTime() {
   char16_t suffix[3] = {};
   const int dial = Format12HourSuffix(static_cast<int>(ClockEntry[kHour]), suffix);
-  const bool twelve = Setup.Clock12Hour == 1;
+  const bool twelve = Shared(Setup.Clock12Hour) == 1;
   plat::xaml::Panel* g = grdHeure_.get();
   SetChildTextW(g, kHourText, TwoDigits(twelve ? static_cast<uint32_t>(dial) : ClockEntry[kHour]).c_str());
   SetChildTextW(g, kMinuteText, TwoDigits(ClockEntry[kMinute]).c_str());
@@ -299,12 +299,12 @@ void Wnd_Time::ShowDateFormatSamples() {
 }
 
 void Wnd_Time::ShowHourFormatChoice() {
-  rbtgrdFormatHeure_[Setup.Clock12Hour == 1 ? 1 : 0]->SetIsChecked(true);
+  rbtgrdFormatHeure_[Shared(Setup.Clock12Hour) == 1 ? 1 : 0]->SetIsChecked(true);
   ShowEditedTime();
 }
 
 void Wnd_Time::ArrangeDateColumns() {
-  const uint8_t order = Setup.DateFormat <= 2 ? Setup.DateFormat : 0;
+  const uint8_t order = Shared(Setup.DateFormat) <= 2 ? Shared(Setup.DateFormat) : 0;
   rbtgrdFormatDate_[order]->SetIsChecked(true);
   for (int i = 0; i < 9; ++i) SetChildGridColumn(grdDate_.get(), i, kDateColumns[order][i]);
 }

@@ -248,7 +248,7 @@ HRESULT Page_Ft::SetUp(HRESULT bound) {
   TakeCurrentGroup();
 
   RenewTracePageMutex();
-  if (LogicOutsideZones == 1 && Setup.ValidChannels.LogicChannelsOn == 0) LogicOutsideZones = 0;
+  if (LogicOutsideZones == 1 && Shared(Setup.ValidChannels.LogicChannelsOn) == 0) LogicOutsideZones = 0;
   SetUpChart(memory_template, template_on);
 
   ShowElementPtr(Element(kGrdMesureFt), 0);
@@ -327,7 +327,7 @@ void Page_Ft::TakeCurrentGroup() {
   GetCurrentGroup(&group);
   for (int s = 0; s < kGroupSlotCount; s++) ChannelSetAdd(xy, static_cast<uint8_t>(group.Slots[s]));
   CopyConfigLocked(&Setup.XyChannels.Set, &xy, sizeof xy);
-  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Setup.ValidChannels.FunctionChannelsOn);
+  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Shared(Setup.ValidChannels.FunctionChannelsOn));
 }
 
 // The chart's colours, curves, scales, cursor table and measurements on the

@@ -167,7 +167,7 @@ HRESULT Page_Ft::OnToolbarRepeatButtonClick(Object* sender, RoutedEventArgs* arg
     SetConfigByteLocked(reinterpret_cast<uint8_t*>(&Setup.DisplayTriggerLevel),
                         std::clamp(level, kLevelMin, kLevelMax));
   } else {
-    int position = Setup.DisplayTriggerPosition;
+    int position = Shared(Setup.DisplayTriggerPosition);
     if (i == kPositionLeft && position > 0) position--;
     if (i == kPositionRight && position < kPositionMax) position++;
     SetConfigByteLocked(&Setup.DisplayTriggerPosition, std::clamp(position, 0, kPositionMax));

@@ -73,7 +73,7 @@ bool NetworkShowsLogic() {
   return false;
 }
 
-uint32_t SetupZoneCount() { return std::clamp<uint32_t>(Setup.GridLayout.GridCount, 1, kMaxZones); }
+uint32_t SetupZoneCount() { return std::clamp<uint32_t>(Shared(Setup.GridLayout.GridCount), 1, kMaxZones); }
 
 void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre) {
   ChannelGroup group{};
@@ -122,7 +122,7 @@ void PrepareCurvePoints(uint8_t channel, float* zone_height, float* zone_centre)
   if (zone >= zones) zone = zones - 1;
 
   const bool logic_on_top =
-      LogicOutsideZones == 1 && Setup.ValidChannels.LogicChannelsOn == 1 && Shared(Setup.LogicGridOn) == 0;
+      LogicOutsideZones == 1 && Shared(Setup.ValidChannels.LogicChannelsOn) == 1 && Shared(Setup.LogicGridOn) == 0;
   const float offset = logic_on_top ? LogicAreaHeight + kZoneGap : 0.0f;
   const float h = TraceArea.FtHeight / static_cast<float>(zones);
   *zone_centre = static_cast<float>(zone) * h + offset + h / 2.0f;
@@ -250,7 +250,7 @@ void Page_Ft::PlaceThresholdLines() {
 
 void Page_Ft::LayoutLogicBand() {
   const bool logic =
-      Shared(Setup.NetworkAnalysisMode) == 0 ? Setup.ValidChannels.LogicChannelsOn == 1 : NetworkShowsLogic();
+      Shared(Setup.NetworkAnalysisMode) == 0 ? Shared(Setup.ValidChannels.LogicChannelsOn) == 1 : NetworkShowsLogic();
   const auto show = [this](const LogicPair& pair, bool shown, float height) {
     for (uint16_t i : {pair.traces, pair.names}) {
       plat::xaml::FrameworkElement* e = Element(i);
@@ -297,7 +297,7 @@ void Page_Ft::BuildLogicRows() {
   Grid* const traces = Get<Grid>(pair.traces);
   Grid* const names = Get<Grid>(pair.names);
   for (int i = 0; i < kLogicRowCount; i++) {
-    if (i >= Setup.ValidChannels.LogicChannelCount) {
+    if (i >= Shared(Setup.ValidChannels.LogicChannelCount)) {
       ShowChild(names, i, 0);
       continue;
     }
@@ -307,7 +307,7 @@ void Page_Ft::BuildLogicRows() {
       ShowChild(names, i, 0);
     } else {
       char text[kLogicNameSize + 1] = {};
-      if (Setup.ScaleLabelsShown == 1) {
+      if (Shared(Setup.ScaleLabelsShown) == 1) {
         std::memcpy(text, Setup.LogicChannelNames[i], kLogicNameSize - 1);
         TrimTrailingSpaces(text);
         if (text[0] == '\0') std::strcpy(text, " ");

@@ -337,7 +337,7 @@ HRESULT Page_Ft::OnChannelButtonClick(Object* sender, RoutedEventArgs* args) {
   ChannelGroup group{};
   GetCurrentGroup(&group);
   FillChannelScales(group.Slots[slot]);
-  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Setup.ValidChannels.FunctionChannelsOn);
+  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Shared(Setup.ValidChannels.FunctionChannelsOn));
   return result;
 }
 
@@ -393,7 +393,7 @@ HRESULT Page_Ft::SwitchChannelGroup(bool next) {
 
   for (int32_t ch : old_group.Slots) SetConfigBitLocked(&Setup.XyChannels.Set, static_cast<uint32_t>(ch) & 0xFFu, 0);
   for (int32_t ch : new_group.Slots) SetConfigBitLocked(&Setup.XyChannels.Set, static_cast<uint32_t>(ch) & 0xFFu, 1);
-  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Setup.ValidChannels.FunctionChannelsOn);
+  SetConfigByteLocked(&Setup.XyChannels.FunctionChannelsOn, Shared(Setup.ValidChannels.FunctionChannelsOn));
 
   RequestTraceRefresh();
   if (MemoryOutputActive == 1 || (RecordViewActive == 1 && TraceDisplayMode == 1)) ShowPage(kPageFt);

@@ -203,7 +203,7 @@ plat::xaml::Panel* Page_Ft::PrepareScaleLayout() {
 
 void Page_Ft::ShowScaleBounds() {
   const auto show = [this](uint16_t i, uint8_t on) { ShowElementPtr(Element(i), on); };
-  const uint8_t bounds = Shared(Setup.ParameterTablesShown), multiple = Setup.ScaleLabelsShown;
+  const uint8_t bounds = Shared(Setup.ParameterTablesShown), multiple = Shared(Setup.ScaleLabelsShown);
   if (bounds == 0) {
     show(kGrdEchelleXFt, 0);
     show(kGrdEchelleYFt, 0);

@@ -209,7 +209,7 @@ void UpdateTimeAxisLabels() {
   const double axis_right = -kLastColumnWidth - (10.0 * d - (width - grid_left)) + d / 2.0;
   auto* const axis = page->Get<Grid>(kGrdEchelleXFt);
   if (axis) axis->SetMargin(Thickness(static_cast<float>(axis_left), 0.0f, static_cast<float>(axis_right), 0.0f));
-  const uint32_t zones = Setup.GridLayout.GridCount;
+  const uint32_t zones = Shared(Setup.GridLayout.GridCount);
   if (zones >= 1 && zones <= std::size(kReticules))
     if (auto* grid = page->Get<Grid>(kReticules[zones - 1])) {
       // The right margin leaves the graticule exactly its ten divisions from
@@ -250,20 +250,20 @@ void Page_Ft::ShowAllTimeAxisLabels() {
 void Page_Ft::UpdateTriggerCaption() {
   if (DisplayTriggerShown == 0) return;
   auto* const toolbar = Get<Grid>(kGrdBoutonsFt);
-  const uint8_t channel = Setup.DisplayTriggerChannel;
+  const uint8_t channel = Shared(Setup.DisplayTriggerChannel);
   char caption[kTriggerCaptionSize];
   std::snprintf(caption, sizeof caption, "%s %s\n%d%% %d %s", GetLangText(TxtFtTriggerOn),
                 channel < kLabelledChannelCount ? ChannelLabels[channel] : "", Setup.DisplayTriggerLevel,
-                Setup.DisplayTriggerPosition, GetLangText(TxtFtDivisions));
+                int(Shared(Setup.DisplayTriggerPosition)), GetLangText(TxtFtDivisions));
   SetChildText(toolbar, kTriggerButton, caption);
-  if (Setup.DisplayTriggerEdge == 1) SetChildChecked(toolbar, kRisingSlopeButton, 1);
-  if (Setup.DisplayTriggerEdge == 0) SetChildChecked(toolbar, kFallingSlopeButton, 1);
+  if (Shared(Setup.DisplayTriggerEdge) == 1) SetChildChecked(toolbar, kRisingSlopeButton, 1);
+  if (Shared(Setup.DisplayTriggerEdge) == 0) SetChildChecked(toolbar, kFallingSlopeButton, 1);
   UpdateTriggerMark();
 }
 
 // The display-trigger channel's zone, raised by the logic band above the zones.
 void Page_Ft::TriggerMarkZone(float* height, float* centre) const {
-  PrepareCurvePoints(Setup.DisplayTriggerChannel, height, centre);
+  PrepareCurvePoints(Shared(Setup.DisplayTriggerChannel), height, centre);
   if (LogicOutsideZones == 1 && Shared(Setup.LogicGridOn) == 0) *centre -= TraceArea.LogicBandHeight;
 }
 
@@ -271,12 +271,12 @@ void Page_Ft::UpdateTriggerMark() {
   if (TraceArea.FtHeight == 0.0f) return;
   auto* const mark = Get<plat::xaml::Polyline>(kPlnTrigger);
   if (!mark) return;
-  const uint8_t channel = Setup.DisplayTriggerChannel;
+  const uint8_t channel = Shared(Setup.DisplayTriggerChannel);
   plat::xaml::SolidColorBrush* brush = ChannelBrushes[channel].get();
   mark->SetStroke(brush);
   mark->SetFill(brush);
   auto* const voie = Get<Grid>(kGrdVoieFt);
-  const float x = static_cast<float>(Setup.DisplayTriggerPosition) * TraceArea.FtWidth / 10.0f +
+  const float x = static_cast<float>(Shared(Setup.DisplayTriggerPosition)) * TraceArea.FtWidth / 10.0f +
                   (voie ? voie->GetMargin().left : 0.0f) + 1.0f;
   float h = 0.0f, c = 0.0f;
   TriggerMarkZone(&h, &c);

@@ -206,8 +206,9 @@ void Page_Ft::ApplyZoneCount() {
     if (count > 0 && NetworkShowsLogic()) count--;  // the logic trace takes no zone
     ShownCurveCount = static_cast<uint8_t>(std::min<uint32_t>(count, 10));
   }
-  if (Setup.GridLayout.GridCount > ShownCurveCount) SetConfigByteLocked(&Setup.GridLayout.GridCount, ShownCurveCount);
-  if (Setup.GridLayout.GridCount == 0) SetConfigByteLocked(&Setup.GridLayout.GridCount, 1);
+  if (Shared(Setup.GridLayout.GridCount) > ShownCurveCount)
+    SetConfigByteLocked(&Setup.GridLayout.GridCount, ShownCurveCount);
+  if (Shared(Setup.GridLayout.GridCount) == 0) SetConfigByteLocked(&Setup.GridLayout.GridCount, 1);
   zone_count_ = SetupZoneCount();
   PostBackgroundCall(CommitConfig);
 }

@@ -247,7 +247,7 @@ HRESULT Page_XY::OnLoaded() {
   // The X channel is always a valid channel. (Every store of the load goes
   // through the locked setters: the background thread's commit copies the
   // setup under the same lock.)
-  SetConfigBitLocked(&Setup.ValidChannels.Set, Setup.XyChannelX, 1);
+  SetConfigBitLocked(&Setup.ValidChannels.Set, Shared(Setup.XyChannelX), 1);
   const HRESULT bound = BindElements();
   if (bound != kHrOk) return bound;
   AttachHandlers();
@@ -407,7 +407,7 @@ void Page_XY::ShowCursorCommands() {
 void Page_XY::UpdateCursorCommand() {
   SetChildText(Get<Grid>(kGrdBoutonsXY), kCmdCursorChannel, GetLangText(TxtXyCursorsOnChannel),
                ChannelLabelOf(XyCursorChannel));
-  CursorMode = XyCursorChannel != Setup.XyChannelX ? 1 : 0;
+  CursorMode = XyCursorChannel != Shared(Setup.XyChannelX) ? 1 : 0;
   DrawCursorLine(0);
   DrawCursorLine(1);
   DrawMeasureArrow();

@@ -193,11 +193,11 @@ HRESULT Page_XY::OnCommandButtonClick(Object* sender, RoutedEventArgs* args) {
       PresentChartRegions();
       break;
     case kXyCommandXChannel:
-      ChannelPickExchange.Initial = static_cast<int16_t>(Setup.XyChannelX);
+      ChannelPickExchange.Initial = static_cast<int16_t>(Shared(Setup.XyChannelX));
       if (ModelFlag == 0) {
         OpenForResult(kWndValidationVoieSingleAndFunction, &Page_XY::OnXChannelChosen);
       } else {
-        ChannelPickExchange10.Initial = static_cast<int16_t>(Setup.XyChannelX);
+        ChannelPickExchange10.Initial = static_cast<int16_t>(Shared(Setup.XyChannelX));
         OpenForResult(kWndValidationVoieSingleAndFunction10Channels, &Page_XY::OnXChannelChosen);
       }
       break;
@@ -284,9 +284,9 @@ HRESULT Page_XY::OnChannelButtonClick(Object* sender, RoutedEventArgs* args) {
   ChannelGroup group{};
   GetCurrentGroup(&group);
   const int32_t channel = group.Slots[slot];
-  if (channel == Setup.XyChannelX) return kHrOk;
+  if (channel == Shared(Setup.XyChannelX)) return kHrOk;
   ShowYScale(channel);
-  Setup.XyChannels.FunctionChannelsOn = Setup.ValidChannels.FunctionChannelsOn;
+  Shared(Setup.XyChannels.FunctionChannelsOn) = uint8_t(Shared(Setup.ValidChannels.FunctionChannelsOn));
   return kHrOk;
 }
 

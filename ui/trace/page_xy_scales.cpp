@@ -147,7 +147,7 @@ void Page_XY::PlaceSquare(bool beside_scale) {
 
 void Page_XY::ApplyScaleVisibility() {
   const uint8_t bounds = Shared(Setup.ParameterTablesShown);
-  const uint8_t multiple = Setup.ScaleLabelsShown;
+  const uint8_t multiple = Shared(Setup.ScaleLabelsShown);
   if (bounds == 0) {
     for (uint16_t i : {kGrdEchelleX, kTxtEchelleX, kGrdEchelleY, kGrdMaxY, kGrdMinY}) ShowElementPtr(Element(i), 0);
     PlaceSquare(false);
@@ -175,7 +175,7 @@ void Page_XY::ShowXScale() {
   auto* const bar = Get<Grid>(kGrdBoutonsXY);
   auto* const marks = Get<Grid>(kGrdEchelleX);
   auto* const caption = Get<TextBlock>(kTxtEchelleX);
-  const uint8_t x = Setup.XyChannelX;
+  const uint8_t x = Shared(Setup.XyChannelX);
   if (!IsChannel(x)) {
     // A damaged setup: no X channel to name or scale.
     SetChildText(bar, kXyCommandXChannel, GetLangText(TxtXyXChannel));
@@ -213,7 +213,7 @@ void Page_XY::ShowYScale(int32_t channel) {
     const ChannelSelection valid = Setup.ValidChannels;
     for (int s = 0; s < kGroupSlotCount && c < 0; s++) {
       const int32_t slot = group.Slots[s];
-      if (IsChannel(slot) && ChannelSetHas(valid, uint8_t(slot)) && slot != Setup.XyChannelX) c = slot;
+      if (IsChannel(slot) && ChannelSetHas(valid, uint8_t(slot)) && slot != Shared(Setup.XyChannelX)) c = slot;
     }
   }
   // No channel, or one past the channel tables: the scale stays hidden.

@@ -86,12 +86,12 @@ constexpr size_t kLineSize = 100;
 void Commit() { PostBackgroundCall(&CommitConfig); }
 uint8_t Ticked(const plat::xaml::CheckBox* box) { return box->GetIsChecked() ? 1 : 0; }
 bool NetworkMode() { return Shared(Setup.NetworkAnalysisMode) != 0; }
-uint8_t& ScreenCount() { return Setup.GridLayout.GridCount; }
+uint8_t* ScreenCountField() { return &Setup.GridLayout.GridCount; }
 
 // In network-analysis mode, the logic-channels entry is among the shown
 // parameters; otherwise the logic channels are acquired.
 bool LogicChannelsPresent() {
-  if (!NetworkMode()) return Setup.ValidChannels.LogicChannelsOn == 1;
+  if (!NetworkMode()) return Shared(Setup.ValidChannels.LogicChannelsOn) == 1;
   const uint8_t n =
       std::min<uint8_t>(Shared(Setup.NetworkSettings.NetworkChannelCount), std::size(Setup.EpaParamWords));
   for (uint8_t i = 0; i < n; i++)
@@ -321,7 +321,7 @@ void Wnd_ConfEcran::ShowLogicBand() {
 }
 
 void Wnd_ConfEcran::ShowScreenCount() {
-  const uint8_t count = Shared(ScreenCount());
+  const uint8_t count = Shared(*ScreenCountField());
   char text[kLineSize];
   std::snprintf(text, sizeof text, "%d %s", int(count), GetLangText(count == 1 ? TxtScreenOne : TxtScreenMany));
   SetChildText(grdNbEcran_.get(), kCountText, text);
@@ -464,15 +464,15 @@ HRESULT Wnd_ConfEcran::OnLogicClick(Object* sender, RoutedEventArgs* args) {
 HRESULT Wnd_ConfEcran::OnScreenCountClick(Object* sender, RoutedEventArgs* args) {
   auto* key = dynamic_cast<plat::xaml::ButtonBase*>(sender);
   if (!key || !args) return kHrInvalidArg;
-  const uint8_t count = Shared(ScreenCount());
+  const uint8_t count = Shared(*ScreenCountField());
   switch (GetRepeatButtonIndexInParent(key)) {
     case kCountFewer:
       if (count <= 1) return kHrOk;
-      SetConfigByteLocked(&ScreenCount(), count - 1);
+      SetConfigByteLocked(ScreenCountField(), count - 1);
       break;
     case kCountMore:
       if (count > kMostScreens - 1 || count >= ScreenLimit()) return kHrOk;
-      SetConfigByteLocked(&ScreenCount(), count + 1);
+      SetConfigByteLocked(ScreenCountField(), count + 1);
       break;
     default: return kHrOk;
   }
@@ -494,7 +494,7 @@ HRESULT Wnd_ConfEcran::OnPositionClick(Object* sender, RoutedEventArgs* args) {
   int32_t screen = ScreenSetupGroup.Diagrams[slot];
   if (index == kPositionLower && screen >= 0)
     screen--;
-  else if (index == kPositionRaise && screen + 1 < int32_t(Shared(ScreenCount())))
+  else if (index == kPositionRaise && screen + 1 < int32_t(Shared(*ScreenCountField())))
     screen++;
   else
     return kHrOk;

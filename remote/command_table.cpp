@@ -141,45 +141,23 @@ consteval KeywordPath Path(const char* l1, const char* l2 = nullptr, const char*
 consteval KeywordPath Item() { return KeywordPath{}; }
 
 constexpr ParamDescriptor Int(int32_t lo, int32_t hi) {
-  ParamDescriptor d;
-  d.kind = IntRange;
-  d.limited = true;
-  d.int_min = lo;
-  d.int_max = hi;
-  return d;
+  return ParamDescriptor{.kind = IntRange, .limited = true, .int_min = lo, .int_max = hi};
 }
 
 // An integer without a range check.
 constexpr ParamDescriptor IntAny() { return ParamDescriptor{}; }
 
 constexpr ParamDescriptor Float(float lo, float hi) {
-  ParamDescriptor d;
-  d.kind = FloatRange;
-  d.limited = true;
-  d.float_min = lo;
-  d.float_max = hi;
-  return d;
+  return ParamDescriptor{.kind = FloatRange, .limited = true, .float_min = lo, .float_max = hi};
 }
 
-constexpr ParamDescriptor Words(const char* const* list) {
-  ParamDescriptor d;
-  d.kind = KeywordList;
-  d.words = list;
-  return d;
-}
+constexpr ParamDescriptor Words(const char* const* list) { return ParamDescriptor{.kind = KeywordList, .words = list}; }
 
 constexpr ParamDescriptor Text(uint32_t max_length) {
-  ParamDescriptor d;
-  d.kind = TextParam;
-  d.max_length = max_length;
-  return d;
+  return ParamDescriptor{.kind = TextParam, .max_length = max_length};
 }
 
-constexpr ParamDescriptor ReplyValue() {
-  ParamDescriptor d;
-  d.kind = ReplyOnly;
-  return d;
-}
+constexpr ParamDescriptor ReplyValue() { return ParamDescriptor{.kind = ReplyOnly}; }
 
 constexpr ParamDescriptor ReplyText() { return Words(kReplyItemList); }
 

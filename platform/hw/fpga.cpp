@@ -266,6 +266,15 @@ void StartTemperatureReading() {
   }
 }
 
+// The module's input row a slot's input field selects: fields 1..10 count rows 9..0, fields 11..20
+// rows 10..19, and field 0 is row 10; any other field (the calibration source included) is -1.
+int SlotInputRow(int field) {
+  if (field >= 1 && field <= 10) return 10 - field;
+  if (field >= 11 && field <= 20) return field - 1;
+  if (field == 0) return 10;
+  return -1;
+}
+
 }  // namespace
 
 SlotMeasure PrepareSlotMeasure(const ScanSlotWords& s) {
@@ -275,13 +284,7 @@ SlotMeasure PrepareSlotMeasure(const ScanSlotWords& s) {
   const int field = (s.a & kWordAInputMask) >> 4;
   if (mf < 1 || mf > 10) return p;
   const bool calib = field == 21;
-  int r = -1;
-  if (field >= 1 && field <= 10)
-    r = 10 - field;
-  else if (field >= 11 && field <= 20)
-    r = field - 1;
-  else if (field == 0)
-    r = 10;
+  const int r = SlotInputRow(field);
   if (r < 0 && !calib) return p;
   const bool small = m.cfg.model == 710;
   const int ch = 20 * (mf - 1) + (r < 0 ? 0 : r);
@@ -323,15 +326,8 @@ uint16_t MeasureSlotWord(const ScanSlotWords& s, double t, uint64_t ms) {
 int SlotChannel(const ScanSlotWords& s) {
   if (s.a == 0 || (s.b & (kWordBSettle | kWordBLeadWord))) return -1;
   const int mf = s.a & kWordAModuleMask;
-  const int field = (s.a & kWordAInputMask) >> 4;
   if (mf < 1 || mf > 10) return -1;
-  int r = -1;
-  if (field >= 1 && field <= 10)
-    r = 10 - field;
-  else if (field >= 11 && field <= 20)
-    r = field - 1;
-  else if (field == 0)
-    r = 10;
+  const int r = SlotInputRow((s.a & kWordAInputMask) >> 4);
   return r < 0 ? -1 : 20 * (mf - 1) + r;
 }
 

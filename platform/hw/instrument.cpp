@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/hw/adc.h"
 #include "platform/hw/detail/model.h"
@@ -289,19 +290,30 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
     const std::string value = Trim(std::string_view(l).substr(eq + 1));
     std::string why;
     long v;
+    // A flag set by one of two words: true for `yes`, false for `no`.
+    auto two_words = [&](const char* yes, const char* no, bool* flag) {
+      const std::string word = Lower(value);
+      if (word != yes && word != no) return fail(key + " takes " + yes + " or " + no);
+      *flag = word == yes;
+      return true;
+    };
+    // A whole number within lo..hi.
+    auto whole = [&](long lo, long hi, auto* field) {
+      if (!Int(value, lo, hi, &v)) return fail(key + " takes " + std::to_string(lo) + ".." + std::to_string(hi));
+      *field = static_cast<std::remove_pointer_t<decltype(field)>>(v);
+      return true;
+    };
     if (key == "model") {
       if (!Int(value, 710, 810, &v) || (v != 710 && v != 810)) return fail("model takes 810 or 710");
       cfg->model = static_cast<int>(v);
     } else if (key == "modules") {
-      if (!Int(value, 0, 10, &v)) return fail("modules takes 0..10");
-      cfg->modules = static_cast<int>(v);
+      if (!whole(0, 10, &cfg->modules)) return false;
     } else if (key == "fpga") {
       bool ok;
       cfg->fpga = ParseFpgaKind(value, &ok);
       if (!ok) return fail("fpga takes present, blank, bad or absent");
     } else if (key == "fpga_version") {
-      if (!Int(value, 0, 65535, &v)) return fail("fpga_version takes 0..65535");
-      cfg->fpga_version = static_cast<int>(v);
+      if (!whole(0, 65535, &cfg->fpga_version)) return false;
     } else if (key == "battery") {
       if (!ParseBattery(value, &cfg->battery))
         return fail("battery takes mV, or a profile of increasing 'ms:mV' points (mV 0..30000)");
@@ -316,25 +328,13 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       if (!Int(value, 0, 65535, &v) || (v != 0 && v < 1023)) return fail(key + " takes 0 or 1023..65535");
       (key == "touch_x_range" ? cfg->touch_x_range : cfg->touch_y_range) = static_cast<int>(v);
     } else if (key == "clock_chip") {
-      if (Lower(value) == "present")
-        cfg->clock_chip = true;
-      else if (Lower(value) == "absent")
-        cfg->clock_chip = false;
-      else
-        return fail("clock_chip takes present or absent");
+      if (!two_words("present", "absent", &cfg->clock_chip)) return false;
     } else if (key == "board_option") {
-      if (Lower(value) == "present")
-        cfg->board_option = true;
-      else if (Lower(value) == "absent")
-        cfg->board_option = false;
-      else
-        return fail("board_option takes present or absent");
+      if (!two_words("present", "absent", &cfg->board_option)) return false;
     } else if (key == "fifo_frames") {
-      if (!Int(value, 16, 65536, &v)) return fail("fifo_frames takes 16..65536");
-      cfg->fifo_frames = static_cast<int>(v);
+      if (!whole(16, 65536, &cfg->fifo_frames)) return false;
     } else if (key == "eeprom_busy_polls") {
-      if (!Int(value, 0, 100, &v)) return fail("eeprom_busy_polls takes 0..100");
-      cfg->eeprom_busy_polls = static_cast<int>(v);
+      if (!whole(0, 100, &cfg->eeprom_busy_polls)) return false;
     } else if (key == "external_clock") {
       char* e = nullptr;
       const double hz = std::strtod(value.c_str(), &e);
@@ -342,25 +342,13 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
         return fail("external_clock takes a frequency in Hz, above 0 up to 1000000");
       cfg->external_clock_hz = hz;
     } else if (key == "weld_number") {
-      if (!Int(value, 0, 65535, &v)) return fail("weld_number takes 0..65535");
-      cfg->weld_number = static_cast<uint16_t>(v);
+      if (!whole(0, 65535, &cfg->weld_number)) return false;
     } else if (key == "serial") {
-      if (!Int(value, 1, 65534, &v)) return fail("serial takes 1..65534");
-      cfg->serial = static_cast<uint16_t>(v);
+      if (!whole(1, 65534, &cfg->serial)) return false;
     } else if (key == "printer") {
-      if (Lower(value) == "present")
-        cfg->printer = true;
-      else if (Lower(value) == "absent")
-        cfg->printer = false;
-      else
-        return fail("printer takes present or absent");
+      if (!two_words("present", "absent", &cfg->printer)) return false;
     } else if (key == "calibration") {
-      if (Lower(value) == "factory")
-        cfg->calibrated = true;
-      else if (Lower(value) == "missing")
-        cfg->calibrated = false;
-      else
-        return fail("calibration takes factory or missing");
+      if (!two_words("factory", "missing", &cfg->calibrated)) return false;
     } else if (key.rfind("module.", 0) == 0 && key.size() > 19 &&
                key.compare(key.size() - 12, 12, ".temperature") == 0) {
       const int m = ModuleIndex(std::string_view(key).substr(7, key.size() - 19));
@@ -395,22 +383,12 @@ bool ParseHardwareText(std::string_view text, Config* cfg, std::string* err) {
       if (n < 0) return fail("unknown logic input in '" + key + "' (DI1..DI12)");
       if (!ParseLogicBit(value, &cfg->logic.bits[n], &why)) return fail(why);
     } else if (key == "ethernet") {
-      if (Lower(value) == "plugged")
-        cfg->network.ethernet_plugged = true;
-      else if (Lower(value) == "unplugged")
-        cfg->network.ethernet_plugged = false;
-      else
-        return fail("ethernet takes plugged or unplugged");
+      if (!two_words("plugged", "unplugged", &cfg->network.ethernet_plugged)) return false;
     } else if (key == "ethernet_mac" || key == "wifi_mac") {
       if (!ParseMac(value, key == "wifi_mac" ? cfg->network.wifi_mac : cfg->network.ethernet_mac))
         return fail(key + " takes six hexadecimal bytes, 00-50-C2-8A-10-05");
     } else if (key == "wifi") {
-      if (Lower(value) == "present")
-        cfg->network.wifi_fitted = true;
-      else if (Lower(value) == "absent")
-        cfg->network.wifi_fitted = false;
-      else
-        return fail("wifi takes present or absent");
+      if (!two_words("present", "absent", &cfg->network.wifi_fitted)) return false;
     } else if (key == "wifi_address") {
       unsigned a, b, c, d;
       char tail;

@@ -88,74 +88,49 @@ unsigned char UnicodeToCp1252(char32_t c, bool* ok) {
   return '?';
 }
 
-std::u16string Cp1252ToUtf16(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  for (char c : s) out += Cp1252ToUnicode(static_cast<unsigned char>(c));
-  return out;
-}
+namespace {
+char32_t DecodeCp1252(std::string_view s, size_t& i) { return Cp1252ToUnicode(static_cast<unsigned char>(s[i++])); }
 
-std::string Utf16ToCp1252(std::u16string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) out += static_cast<char>(UnicodeToCp1252(DecodeUtf16(s, i)));
-  return out;
-}
+void AppendCp1252(std::string& out, char32_t c) { out += static_cast<char>(UnicodeToCp1252(c)); }
 
-std::string Utf16ToUtf8(std::u16string_view s) {
-  std::string out;
+// Decodes every character of s and appends it to the result in the other encoding.
+template <typename Out, typename In, typename Decode, typename Append>
+Out Transcode(In s, Decode decode, Append append) {
+  Out out;
   out.reserve(s.size());
   size_t i = 0;
-  while (i < s.size()) AppendUtf8(out, DecodeUtf16(s, i));
+  while (i < s.size()) append(out, decode(s, i));
   return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) AppendUtf16(out, DecodeUtf8(s, i));
-  return out;
-}
-
-std::string Cp1252ToUtf8(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (char c : s) AppendUtf8(out, Cp1252ToUnicode(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string Utf8ToCp1252(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) out += static_cast<char>(UnicodeToCp1252(DecodeUtf8(s, i)));
-  return out;
-}
-
-size_t Cp1252ToUtf16(const char* src, char16_t* dst, size_t cap) {
+// Maps the units of a NUL-terminated text one for one into dst: at most cap - 1 units and a NUL.
+template <typename In, typename Out, typename Map>
+size_t CopyBounded(const In* src, Out* dst, size_t cap, Map map) {
   if (!dst || cap == 0) return 0;
   size_t n = 0;
   if (src)
     while (src[n] && n + 1 < cap) {
-      dst[n] = Cp1252ToUnicode(static_cast<unsigned char>(src[n]));
+      dst[n] = map(src[n]);
       n++;
     }
   dst[n] = 0;
   return n;
+}
+}  // namespace
+
+std::u16string Cp1252ToUtf16(std::string_view s) { return Transcode<std::u16string>(s, DecodeCp1252, AppendUtf16); }
+std::string Utf16ToCp1252(std::u16string_view s) { return Transcode<std::string>(s, DecodeUtf16, AppendCp1252); }
+std::string Utf16ToUtf8(std::u16string_view s) { return Transcode<std::string>(s, DecodeUtf16, AppendUtf8); }
+std::u16string Utf8ToUtf16(std::string_view s) { return Transcode<std::u16string>(s, DecodeUtf8, AppendUtf16); }
+std::string Cp1252ToUtf8(std::string_view s) { return Transcode<std::string>(s, DecodeCp1252, AppendUtf8); }
+std::string Utf8ToCp1252(std::string_view s) { return Transcode<std::string>(s, DecodeUtf8, AppendCp1252); }
+
+size_t Cp1252ToUtf16(const char* src, char16_t* dst, size_t cap) {
+  return CopyBounded(src, dst, cap, [](char c) { return Cp1252ToUnicode(static_cast<unsigned char>(c)); });
 }
 
 size_t Utf16ToCp1252(const char16_t* src, char* dst, size_t cap) {
-  if (!dst || cap == 0) return 0;
-  size_t n = 0;
-  if (src)
-    while (src[n] && n + 1 < cap) {
-      dst[n] = static_cast<char>(UnicodeToCp1252(src[n]));
-      n++;
-    }
-  dst[n] = 0;
-  return n;
+  return CopyBounded(src, dst, cap, [](char16_t c) { return static_cast<char>(UnicodeToCp1252(c)); });
 }
 
 size_t WideLength(const char16_t* s) {

@@ -493,39 +493,36 @@ std::string FirstText(const char* key, const char* name) {
   if (plat::registry::GetString(plat::registry::Root::LocalMachine, key, name, &v) != 0) return "";
   return plat::Utf16ToCp1252(v.substr(0, v.find(u'\0')));
 }
+
+// One adapter's entry; an empty ip is "0.0.0.0".
+AdapterInfo Adapter(const char* name, const char* description, const uint8_t (&mac)[6], uint32_t index, uint32_t type,
+                    const std::string& ip) {
+  AdapterInfo a{};
+  Put(a.adapter_name, sizeof a.adapter_name, name);
+  Put(a.description, sizeof a.description, description);
+  a.address_length = 6;
+  std::memcpy(a.address, mac, 6);
+  a.index = index;
+  a.type = type;
+  Put(a.ip_address, sizeof a.ip_address, ip.empty() ? "0.0.0.0" : ip);
+  return a;
+}
 }  // namespace
 
 uint32_t GetAdaptersInfo(AdapterInfo* list, uint32_t* size) {
   if (!size) return plat::wlan::kErrorInvalidParameter;
   const plat::wlan::Config c = plat::wlan::CurrentConfig();
-  std::vector<AdapterInfo> all;
-  AdapterInfo eth{};
-  Put(eth.adapter_name, sizeof eth.adapter_name, "AX88772B1");
-  Put(eth.description, sizeof eth.description, "ASIX AX88772B USB2.0 to Fast Ethernet Adapter");
-  eth.address_length = 6;
-  std::memcpy(eth.address, c.ethernet_mac, 6);
-  eth.index = 1;
-  eth.type = kAdapterTypeEthernet;
   uint32_t dhcp = 0;
   if (plat::registry::GetDword(plat::registry::Root::LocalMachine, plat::wlan::kEthernetTcpIpKey, "EnableDHCP",
                                &dhcp) != plat::registry::kOk)
     dhcp = 0;  // no such value: a fixed address
-  std::string ip =
-      c.ethernet_plugged ? FirstText(plat::wlan::kEthernetTcpIpKey, dhcp == 1 ? "DhcpIPAddress" : "IpAddress") : "";
-  Put(eth.ip_address, sizeof eth.ip_address, ip.empty() ? "0.0.0.0" : ip);
-  all.push_back(eth);
-  if (c.wifi_fitted) {
-    AdapterInfo w{};
-    Put(w.adapter_name, sizeof w.adapter_name, "NETRTWLANU1");
-    Put(w.description, sizeof w.description, "USB Wireless LAN Adapter");
-    w.address_length = 6;
-    std::memcpy(w.address, c.wifi_mac, 6);
-    w.index = 2;
-    w.type = kAdapterTypeWifi;
-    ip = plat::wlan::Connected() ? FirstText(plat::wlan::kWifiTcpIpKey, "DhcpIPAddress") : "";
-    Put(w.ip_address, sizeof w.ip_address, ip.empty() ? "0.0.0.0" : ip);
-    all.push_back(w);
-  }
+  std::vector<AdapterInfo> all;
+  all.push_back(Adapter(
+      "AX88772B1", "ASIX AX88772B USB2.0 to Fast Ethernet Adapter", c.ethernet_mac, 1, kAdapterTypeEthernet,
+      c.ethernet_plugged ? FirstText(plat::wlan::kEthernetTcpIpKey, dhcp == 1 ? "DhcpIPAddress" : "IpAddress") : ""));
+  if (c.wifi_fitted)
+    all.push_back(Adapter("NETRTWLANU1", "USB Wireless LAN Adapter", c.wifi_mac, 2, kAdapterTypeWifi,
+                          plat::wlan::Connected() ? FirstText(plat::wlan::kWifiTcpIpKey, "DhcpIPAddress") : ""));
   const uint32_t need = static_cast<uint32_t>(all.size() * sizeof(AdapterInfo));
   if (!list || *size < need) {
     *size = need;

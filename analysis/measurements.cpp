@@ -85,6 +85,23 @@ uint32_t QuantityOf(uint8_t channel) {
   return channel < kAnalysisQuantityCount ? (LiveEpaParamWords[channel] & 15u) : kQuantityInputChannel;
 }
 
+// The width of a pulse that starts at the first crossing of `from` and ends at
+// the next crossing of `to`, and its share in percent of the period from the
+// first to the second crossing of `from`. Either stays as it is while the
+// crossings to read it from were not found.
+void PulseWidth(const uint16_t* from, int32_t from_count, const uint16_t* to, int32_t to_count, float* width,
+                float* duty) {
+  if (from_count < 1) return;
+  const int32_t ti = (to_count >= 1 && to[0] <= from[0]) ? 1 : 0;
+  if (ti >= to_count) return;
+  const int32_t w = static_cast<int32_t>(to[ti]) - from[0];
+  *width = static_cast<float>(w) * ColumnSeconds();
+  if (from_count < 2) return;
+  int32_t period = static_cast<int32_t>(from[1]) - from[0];
+  if (period == 0) period = 1;
+  *duty = static_cast<float>(w) / static_cast<float>(period) * 100.0f;
+}
+
 }  // namespace
 
 plat::Mutex& MeasurementLock() {
@@ -219,35 +236,12 @@ void MeasurePulseWidths() {
       FallingCrossings[FallingCrossingCount++] = static_cast<uint16_t>(i);
   }
   r.PositiveWidth = r.NegativeWidth = r.PositiveDuty = r.NegativeDuty = kNotComputable;
-  const int32_t nr = RisingCrossingCount, nf = FallingCrossingCount;
-  const uint16_t* R = RisingCrossings;
-  const uint16_t* F = FallingCrossings;
   // Each value is read only from crossings this pass found; the others stay
   // not computable.
-  if (nr >= 1) {
-    const int32_t fi = (nf >= 1 && F[0] <= R[0]) ? 1 : 0;
-    if (fi < nf) {
-      const int32_t pw = static_cast<int32_t>(F[fi]) - R[0];
-      r.PositiveWidth = static_cast<float>(pw) * ColumnSeconds();
-      if (nr >= 2) {
-        int32_t dr = static_cast<int32_t>(R[1]) - R[0];
-        if (dr == 0) dr = 1;
-        r.PositiveDuty = static_cast<float>(pw) / static_cast<float>(dr) * 100.0f;
-      }
-    }
-  }
-  if (nf >= 1) {
-    const int32_t ri = (nr >= 1 && R[0] <= F[0]) ? 1 : 0;
-    if (ri < nr) {
-      const int32_t nw = static_cast<int32_t>(R[ri]) - F[0];
-      r.NegativeWidth = static_cast<float>(nw) * ColumnSeconds();
-      if (nf >= 2) {
-        int32_t df = static_cast<int32_t>(F[1]) - F[0];
-        if (df == 0) df = 1;
-        r.NegativeDuty = static_cast<float>(nw) / static_cast<float>(df) * 100.0f;
-      }
-    }
-  }
+  PulseWidth(RisingCrossings, RisingCrossingCount, FallingCrossings, FallingCrossingCount, &r.PositiveWidth,
+             &r.PositiveDuty);
+  PulseWidth(FallingCrossings, FallingCrossingCount, RisingCrossings, RisingCrossingCount, &r.NegativeWidth,
+             &r.NegativeDuty);
 }
 
 void MeasureFrequency() {

@@ -253,6 +253,36 @@ ChannelSelection SampleCursorValues(uint8_t cursor, int16_t* entry, uint8_t* pos
   return result;
 }
 
+namespace {
+
+// What reading both time cursors found: the trace ring rows they read and
+// the channels read at cursor 2.
+struct CursorSamples {
+  int16_t t1_row = 0;
+  int16_t t2_row = 0;
+  ChannelSelection t2_channels = {};
+};
+
+// Reads the values under both time cursors into their readout entries and
+// print annotations; the cursors are shown from then on.
+CursorSamples SampleBothCursors() {
+  CursorSamples samples;
+  ClosingPrintCancelled = 0;
+  KeepCursorColumns();
+  int16_t entry = 0;
+  uint8_t position = 0;
+  SampleCursorValues(1, &entry, &position);
+  samples.t1_row = CursorRingRow;
+  entry = kT2ReadoutEntry;
+  position = 0;
+  samples.t2_channels = SampleCursorValues(2, &entry, &position);
+  samples.t2_row = CursorRingRow;
+  CursorsShown = 1;
+  return samples;
+}
+
+}  // namespace
+
 void DrawCursorReadouts() {
   CursorLogicText[0] = 0;
   if (RecordViewActive == 1) {
@@ -274,17 +304,10 @@ void DrawCursorReadouts() {
     std::strcpy(ReadoutT2Cells[c], "_");
     std::strcpy(ReadoutDiffCells[c], "_");
   }
-  ClosingPrintCancelled = 0;
-  KeepCursorColumns();
-  int16_t entry = 0;
-  uint8_t position = 0;
-  SampleCursorValues(1, &entry, &position);
-  CursorT1Row = CursorRingRow;
-  entry = kT2ReadoutEntry;
-  position = 0;
-  const ChannelSelection set = SampleCursorValues(2, &entry, &position);
-  CursorT2Row = CursorRingRow;
-  CursorsShown = 1;
+  const CursorSamples samples = SampleBothCursors();
+  CursorT1Row = samples.t1_row;
+  CursorT2Row = samples.t2_row;
+  const ChannelSelection& set = samples.t2_channels;
 
   for (int c = 0; c < kReadoutChannels; ++c) {
     const uint8_t ch = static_cast<uint8_t>(c);
@@ -328,15 +351,7 @@ void RedrawCursorsAndReadouts() {
   DrawAllCursors(count);
   if (CursorMode == 1) return;  // the value-cursor texts go to the legacy hooks only
   ClearPrintAnnotations();
-  ClosingPrintCancelled = 0;
-  KeepCursorColumns();
-  int16_t entry = 0;
-  uint8_t position = 0;
-  SampleCursorValues(1, &entry, &position);
-  entry = kT2ReadoutEntry;
-  position = 0;
-  SampleCursorValues(2, &entry, &position);
-  CursorsShown = 1;
+  SampleBothCursors();
 }
 
 uint32_t CursorDrawPasses = 0;

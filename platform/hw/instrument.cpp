@@ -21,6 +21,7 @@
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "platform/os/data_root.h"
+#include "platform/os/detail/write_all.h"
 #include "platform/os/wlan.h"
 
 namespace plat::hw {
@@ -204,18 +205,7 @@ bool WriteFileAtomic(const std::string& path, const uint8_t* data, size_t len) {
   const std::string tmp = path + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  size_t done = 0;
-  bool ok = true;
-  while (ok && done < len) {
-    const ssize_t n = ::write(fd, data + done, len - done);
-    if (n <= 0)
-      ok = false;
-    else
-      done += static_cast<size_t>(n);
-  }
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (!plat::detail::WriteSyncClose(fd, data, len) || ::rename(tmp.c_str(), path.c_str()) != 0) {
     ::unlink(tmp.c_str());
     return false;
   }

@@ -13,6 +13,7 @@
 
 #include "platform/os/codepage.h"
 #include "platform/os/detail/split_parts.h"
+#include "platform/os/detail/write_all.h"
 
 namespace plat::registry {
 
@@ -176,19 +177,7 @@ int WriteLocked() {
     ::close(fd);
     ok = false;
   }
-  if (ok) {
-    const size_t len = strlen(text);
-    size_t done = 0;
-    while (ok && done < len) {
-      const ssize_t n = ::write(fd, text + done, len - done);
-      if (n <= 0)
-        ok = false;
-      else
-        done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-  }
+  if (ok) ok = detail::WriteSyncClose(fd, text, strlen(text));
   free(text);
   if (!ok) {
     ::unlink(tmp.c_str());

@@ -18,6 +18,7 @@
 #include "core/channel_set.h"
 #include "core/legacy_draw.h"
 #include "core/prefs_block.h"
+#include "core/run_at_start.h"
 #include "core/setup_block.h"
 #include "core/texts/all_texts.h"
 #include "recording/gonogo_template.h"
@@ -379,8 +380,4 @@ void ResetRecordViewMenuState() {
   WriteScrollCaption();
 }
 
-namespace {
-struct StartValues {
-  StartValues() { WriteScrollCaption(); }
-} const kStartValues;
-}  // namespace
+const RunAtStart kStartValues(WriteScrollCaption);

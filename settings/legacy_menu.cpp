@@ -10,6 +10,7 @@
 #include "core/legacy_draw.h"
 #include "core/main_window.h"
 #include "core/prefs_block.h"
+#include "core/run_at_start.h"
 #include "core/setup_block.h"
 #include "core/startup.h"
 #include "recording/gonogo_template.h"
@@ -310,12 +311,7 @@ void ResetLegacyMenuState() {
   Painter = {};
 }
 
-namespace {
-// The engine's start values before any test or page touches it.
-struct StartValues {
-  StartValues() { ResetLegacyMenuState(); }
-} const kStartValues;
-}  // namespace
+const RunAtStart kStartValues(ResetLegacyMenuState);
 
 int16_t MenuPanelLeft() { return static_cast<int16_t>(LegacyText.left_margin); }
 int16_t MenuColumn() { return static_cast<int16_t>(LegacyText.right_margin); }

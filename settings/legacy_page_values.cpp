@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/channel_set.h"
+#include "core/run_at_start.h"
 
 ChannelPageValues LegacyChannelPage;
 SetupFilesValues SetupFilesPage;
@@ -47,8 +48,4 @@ void ResetLegacyPageValues() {
   SetRunTimeText(MeasurementChannelChoice, "");
 }
 
-namespace {
-struct StartValues {
-  StartValues() { ResetLegacyPageValues(); }
-} const kStartValues;
-}  // namespace
+const RunAtStart kStartValues(ResetLegacyPageValues);

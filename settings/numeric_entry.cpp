@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/run_at_start.h"
 #include "settings/legacy_menu.h"
 #include "settings/menu_items.h"
 
@@ -93,11 +94,7 @@ void ResetNumericEditors() {
   NumericEntry = {};
 }
 
-namespace {
-struct StartValues {
-  StartValues() { ResetNumericEditors(); }
-} const kStartValues;
-}  // namespace
+const RunAtStart kStartValues(ResetNumericEditors);
 
 double NumberEditorValue() {
   double m = 0;

@@ -8,6 +8,7 @@
 #include "acquisition/sample_periods.h"
 #include "chart/chart_render.h"
 #include "chart/chart_services.h"
+#include "core/run_at_start.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "core/texts/all_texts.h"
@@ -72,11 +73,7 @@ void ResetPaperPageState() {
   PaperPosition = {};
 }
 
-namespace {
-struct StartValues {
-  StartValues() { ResetPaperPageState(); }
-} const kStartValues;
-}  // namespace
+const RunAtStart kStartValues(ResetPaperPageState);
 
 void FormatSpeedValue(char* out, uint8_t index) {
   // An index past the table reads its last entry (the item steps a byte).

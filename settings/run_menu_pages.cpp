@@ -17,6 +17,7 @@
 #include "chart/print_state.h"
 #include "chart/text_print.h"
 #include "core/prefs_block.h"
+#include "core/run_at_start.h"
 #include "core/setup_block.h"
 #include "core/setup_rules.h"
 #include "core/texts/all_texts.h"
@@ -280,11 +281,7 @@ void ResetRunMenuPagesState() {
   RunPagePosition = {};
 }
 
-namespace {
-struct StartValues {
-  StartValues() { ResetRunMenuPagesState(); }
-} const kStartValues;
-}  // namespace
+const RunAtStart kStartValues(ResetRunMenuPagesState);
 
 // ---- the items' handlers ----
 void OnRunXyItem(uintptr_t, uint32_t, uint32_t) {

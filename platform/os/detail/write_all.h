@@ -1,8 +1,8 @@
 #pragma once
-#include <sys/types.h>
 #include <unistd.h>
 
 #include <cstddef>
+#include <sys/types.h>
 
 namespace plat::detail {
 

@@ -209,6 +209,17 @@ const Value* GetValue(Root root, std::string_view key, std::string_view name, Va
   return &it->second;
 }
 
+// The names in one of a key's maps (its subkeys or its values), in the
+// map's order; none for a missing key.
+template <class Map>
+std::vector<std::string> NamesIn(Root root, std::string_view key, Map Key::*names) {
+  std::lock_guard<std::mutex> lk(g_mu);
+  std::vector<std::string> out;
+  if (Key* k = Find(root, key, false))
+    for (const auto& entry : k->*names) out.push_back(entry.first);
+  return out;
+}
+
 }  // namespace
 
 bool Load(const std::string& host_file) {
@@ -332,20 +343,8 @@ ValueType TypeOf(Root root, std::string_view key, std::string_view name) {
   return it == k->values.end() ? ValueType::None : it->second.type;
 }
 
-std::vector<std::string> SubKeys(Root root, std::string_view key) {
-  std::lock_guard<std::mutex> lk(g_mu);
-  std::vector<std::string> out;
-  if (Key* k = Find(root, key, false))
-    for (const auto& [n, s] : k->keys) out.push_back(n);
-  return out;
-}
+std::vector<std::string> SubKeys(Root root, std::string_view key) { return NamesIn(root, key, &Key::keys); }
 
-std::vector<std::string> ValueNames(Root root, std::string_view key) {
-  std::lock_guard<std::mutex> lk(g_mu);
-  std::vector<std::string> out;
-  if (Key* k = Find(root, key, false))
-    for (const auto& [n, v] : k->values) out.push_back(n);
-  return out;
-}
+std::vector<std::string> ValueNames(Root root, std::string_view key) { return NamesIn(root, key, &Key::values); }
 
 }  // namespace plat::registry

@@ -99,17 +99,12 @@ bool ParsePathData(std::string_view text, PathGeometry* out, std::string* error)
         out->segments.push_back({PathSegment::Line, {cur}});
         continue;
       }
-      case 'H': {
-        float x;
-        if (!r.Number(&x)) break;
-        cur.x = rel ? cur.x + x : x;
-        out->segments.push_back({PathSegment::Line, {cur}});
-        continue;
-      }
-      case 'V': {
-        float y;
-        if (!r.Number(&y)) break;
-        cur.y = rel ? cur.y + y : y;
+      case 'H':
+      case 'V': {  // a line along one axis
+        float d;
+        if (!r.Number(&d)) break;
+        float& axis = std::toupper(static_cast<unsigned char>(cmd)) == 'H' ? cur.x : cur.y;
+        axis = rel ? axis + d : d;
         out->segments.push_back({PathSegment::Line, {cur}});
         continue;
       }

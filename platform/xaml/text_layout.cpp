@@ -123,6 +123,13 @@ struct TextLayout::Impl {
                                                                         : PANGO_ALIGN_LEFT);
     Rebuild();
   }
+  // Sets the width, the wrapping or the alignment; a change lays the lines out again.
+  template <class T>
+  void SetLineSetting(T& setting, T value) {
+    if (value == setting) return;
+    setting = value;
+    ApplyWidth();
+  }
 };
 
 TextLayout::TextLayout() : impl_(new Impl) {
@@ -197,23 +204,17 @@ void TextLayout::SetFont(const FontSpec& f) {
 
 void TextLayout::SetWidth(float w) {
   TextEngineHold hold(TextEngineLock());
-  if (w == impl_->width) return;
-  impl_->width = w;
-  impl_->ApplyWidth();
+  impl_->SetLineSetting(impl_->width, w);
 }
 
 void TextLayout::SetWrap(bool wrap) {
   TextEngineHold hold(TextEngineLock());
-  if (wrap == impl_->wrap) return;
-  impl_->wrap = wrap;
-  impl_->ApplyWidth();
+  impl_->SetLineSetting(impl_->wrap, wrap);
 }
 
 void TextLayout::SetAlignment(TextAlignment a) {
   TextEngineHold hold(TextEngineLock());
-  if (a == impl_->align) return;
-  impl_->align = a;
-  impl_->ApplyWidth();
+  impl_->SetLineSetting(impl_->align, a);
 }
 
 void TextLayout::SetUnderline(bool u) {

@@ -14,11 +14,13 @@
 #include "platform/os/clock.h"
 #include "platform/os/codepage.h"
 #include "remote/oem_edition.h"
+#include "support/clock_at.h"
 #include "support/system_time.h"
 
 namespace periph_test {
 namespace {
 
+using qar_test::ClockAt;
 using qar_test::Time;
 
 // A clock reading as "YYYY-MM-DD hh:mm:ss".
@@ -83,12 +85,7 @@ TEST_F(ClockChip, SettingTheDateWritesTheBcdRegisters) {
   const uint8_t status[3] = {0x0E, 0x55, 0xAA};
   ASSERT_EQ(RtcWrite(status, 3, false), 1);
 
-  CurrentClockTime.ClockYear = 131;
-  CurrentClockTime.ClockMonth = 11;
-  CurrentClockTime.ClockDay = 24;
-  CurrentClockTime.ClockHour = 23;
-  CurrentClockTime.ClockMinute = 59;
-  CurrentClockTime.ClockSecond = 30;
+  CurrentClockTime = ClockAt(2031, 11, 24, 23, 59, 30);
   WriteRtcFromClock();  // waits one second of program time, then sets the system time
 
   const std::string r = ChipRegisters(0x00, 7);
@@ -129,16 +126,6 @@ class DateTexts : public ::testing::Test {
     SetCurrentLanguage(kLangFrench);
     OemMillisecondDisplay = 0;
   }
-  static ClockTime At(int year, int month0, int day, int h, int mi, int s) {
-    ClockTime t;
-    t.ClockYear = year - 1900;
-    t.ClockMonth = month0;
-    t.ClockDay = day;
-    t.ClockHour = h;
-    t.ClockMinute = mi;
-    t.ClockSecond = s;
-    return t;
-  }
 };
 
 TEST_F(DateTexts, EveryDateOrderInBothMonthStyles) {
@@ -169,7 +156,7 @@ TEST_F(DateTexts, EveryDateOrderInBothMonthStyles) {
     SetCurrentLanguage(c.language);
     char time_text[kTimeTextSize], date_text[kDateTextSize];
     std::memset(date_text, 'x', sizeof date_text);
-    const int n = FormatDateTime(At(2024, c.month0, 5, 13, 5, 9), time_text, date_text, c.style);
+    const int n = FormatDateTime(ClockAt(2024, c.month0, 5, 13, 5, 9), time_text, date_text, c.style);
     EXPECT_STREQ(date_text, c.date);
     EXPECT_EQ(n, static_cast<int>(std::strlen(c.date)));
     EXPECT_STREQ(time_text, "13:05:09");
@@ -186,7 +173,7 @@ TEST_F(DateTexts, TwelveHourClock) {
                         {11, "11:05:09:AM"}, {23, "11:05:09:PM"}, {1, "01:05:09:AM"}};
   for (const Case& c : cases) {
     char time_text[kTimeTextSize], date_text[kDateTextSize];
-    FormatDateTime(At(2024, 0, 5, c.hour, 5, 9), time_text, date_text, 0);
+    FormatDateTime(ClockAt(2024, 0, 5, c.hour, 5, 9), time_text, date_text, 0);
     EXPECT_STREQ(time_text, c.time) << c.hour;
   }
   char suffix[3];
@@ -197,7 +184,7 @@ TEST_F(DateTexts, TwelveHourClock) {
 }
 
 TEST_F(DateTexts, MillisecondsOnlyWhileTheirDisplayIsOn) {
-  ClockTime t = At(2024, 0, 5, 13, 5, 9);
+  ClockTime t = ClockAt(2024, 0, 5, 13, 5, 9);
   t.ClockMilliseconds = 7;
   char time_text[kTimeTextSize], date_text[kDateTextSize];
   FormatDateTime(t, time_text, date_text, 0);
@@ -211,7 +198,7 @@ TEST_F(DateTexts, MillisecondsOnlyWhileTheirDisplayIsOn) {
 }
 
 TEST_F(DateTexts, OutOfRangeFieldsStayWithinTheTexts) {
-  ClockTime t = At(2024, 0, 5, 13, 5, 9);
+  ClockTime t = ClockAt(2024, 0, 5, 13, 5, 9);
   t.ClockDay = 123456;
   t.ClockHour = -7;
   t.ClockYear = 2000000;
@@ -224,7 +211,7 @@ TEST_F(DateTexts, OutOfRangeFieldsStayWithinTheTexts) {
 
 TEST_F(DateTexts, TheCurrentTextsAndTheDisplayFields) {
   ::Setup.DateFormat = 0;
-  CurrentClockTime = At(2024, 6, 14, 8, 9, 10);
+  CurrentClockTime = ClockAt(2024, 6, 14, 8, 9, 10);
   EXPECT_EQ(FormatCurrentDateTime(), 12);
   EXPECT_STREQ(TimeText, "08:09:10");
   EXPECT_STREQ(DateText, "14 juil 2024");

@@ -16,6 +16,7 @@
 #include "core/legacy_draw.h"
 #include "core/measure_text.h"
 #include "recording/record_header.h"
+#include "support/clock_at.h"
 
 namespace {
 
@@ -66,14 +67,7 @@ TEST_F(TraceParameters, TheBlockTakesTheChannelsScalesAndTheSamplingPeriod) {
   ::Setup.ValidChannels.LogicChannelsOn = 1;
   ::Setup.ValidChannels.Set.Words[0] = 0x21;
   SamplingIndex = 22;
-  RunStartTime = ClockTime{};
-  RunStartTime.ClockSecond = 5;
-  RunStartTime.ClockMinute = 6;
-  RunStartTime.ClockHour = 7;
-  RunStartTime.ClockDay = 8;
-  RunStartTime.ClockMonth = 11;
-  RunStartTime.ClockYear = 126;
-  RunStartTime.ClockMilliseconds = 250;
+  RunStartTime = qar_test::ClockAt(2026, 11, 8, 7, 6, 5, 250);
   CurrentBlock.BlockTriggerPosition = 99;
   SetupTraceParameters();
   const BlockDescriptor& b = CurrentBlock;

@@ -13,6 +13,7 @@
 #include "recording/file_error_texts.h"
 #include "recording/record_header.h"
 #include "recording/record_reader.h"
+#include "support/clock_at.h"
 #include "support/temp_root.h"
 
 namespace {
@@ -151,14 +152,7 @@ TEST_F(RecordFileTest, MarkerTextFilling) {
 TEST_F(RecordFileTest, HeaderPatchRewritesStartTimeAndTrigger) {
   const Bytes record = MakeRecord(5);
   Store(record);
-  ClockTime start;
-  start.ClockSecond = 30;
-  start.ClockMinute = 20;
-  start.ClockHour = 10;
-  start.ClockDay = 28;
-  start.ClockMonth = 1;
-  start.ClockYear = 124;
-  start.ClockMilliseconds = 65535;
+  const ClockTime start = qar_test::ClockAt(2024, 1, 28, 10, 20, 30);
   ASSERT_EQ(PatchRecordHeaderOnEnd(kPath, start, -3), 0);
   const Bytes b = Load();
   ASSERT_EQ(b.size(), record.size());

@@ -11,6 +11,7 @@
 #include "core/service_files.h"
 #include "core/startup.h"
 #include "record_test_support.h"
+#include "support/clock_at.h"
 
 namespace {
 
@@ -226,13 +227,7 @@ TEST_F(RecordHeaderTest, RingRecordOfTheSetupChannels) {
   setup->RingChannels.Set = ring;
   setup->RingChannels.LogicChannelsOn = 1;
   src.setup_sample_period = 5000.0f;
-  src.now.ClockSecond = 9;
-  src.now.ClockMinute = 8;
-  src.now.ClockHour = 7;
-  src.now.ClockDay = 6;
-  src.now.ClockMonth = 5;
-  src.now.ClockYear = 125;
-  src.now.ClockMilliseconds = 65535;
+  src.now = qar_test::ClockAt(2025, 5, 6, 7, 8, 9);
   src.text_format = true;  // the ring record is always binary
   const Bytes b = Build(true, true);
   EXPECT_EQ(U16(b, 0), 0x0810);

@@ -7,6 +7,7 @@
 #include "acquisition/block_descriptor.h"
 #include "acquisition/clock_time.h"
 #include "core/lang_text.h"
+#include "support/clock_at.h"
 
 namespace {
 
@@ -122,38 +123,21 @@ TEST_F(TimeTextsTest, AbsoluteCursorTimeAddsToTheBlockStart) {
   char out[64];
   FormatAbsoluteCursorTime(2.5f, out);
 
-  ClockTime expected;
-  expected.ClockSecond = 0;
-  expected.ClockMinute = 0;
-  expected.ClockHour = 0;
-  expected.ClockDay = 1;
-  expected.ClockMonth = 0;
-  expected.ClockYear = 124;
-  expected.ClockMilliseconds = 750;
+  ClockTime expected = qar_test::ClockAt(2024, 0, 1, 0, 0, 0, 750);
   char time_text[64], date_text[64];
   FormatDateTime(expected, time_text, date_text, 0);
   EXPECT_EQ(std::string(out), std::string(time_text) + " " + date_text);
 
   // An offset of no real point shows the start itself, without overflow.
   FormatAbsoluteCursorTime(3.0e38f, out);
-  expected = ClockTime{};
-  expected.ClockSecond = 58;
-  expected.ClockMinute = 59;
-  expected.ClockHour = 23;
-  expected.ClockDay = 31;
-  expected.ClockMonth = 11;
-  expected.ClockYear = 123;
-  expected.ClockMilliseconds = 0;
+  expected = qar_test::ClockAt(2023, 11, 31, 23, 59, 58, 0);
   FormatDateTime(expected, time_text, date_text, 0);
   EXPECT_EQ(std::string(out), std::string(time_text) + " " + date_text);
 
   // A block without milliseconds (65535) adds nothing for them.
-  expected = ClockTime{};
-  expected.ClockDay = 1;
-  expected.ClockYear = 124;
+  expected = qar_test::ClockAt(2024, 0, 1, 0, 0, 0, 0);
   CurrentBlock.BlockStartMilliseconds = 65535;
   FormatAbsoluteCursorTime(2.0f, out);
-  expected.ClockMilliseconds = 0;
   FormatDateTime(expected, time_text, date_text, 0);
   EXPECT_EQ(std::string(out), std::string(time_text) + " " + date_text);
 }

@@ -24,6 +24,7 @@
 #include "platform/os/clock.h"
 #include "remote/network_config.h"
 #include "settings/legacy_menu.h"
+#include "support/clock_at.h"
 #include "ui/shell/app_shell.h"
 
 namespace {
@@ -365,13 +366,7 @@ TEST_F(LegacySystemMenus, TheClockSettingWritesTheChipAndNotTheHostClock) {
   plat::ResetInstrumentClock();
   InitRtcBus();
   const auto host_before = std::chrono::system_clock::now();
-  CurrentClockTime = ClockTime{};
-  CurrentClockTime.ClockYear = 131;
-  CurrentClockTime.ClockMonth = 11;
-  CurrentClockTime.ClockDay = 24;
-  CurrentClockTime.ClockHour = 23;
-  CurrentClockTime.ClockMinute = 59;
-  CurrentClockTime.ClockSecond = 30;
+  CurrentClockTime = qar_test::ClockAt(2031, 11, 24, 23, 59, 30);
   Press(kMiClockValidate);
   EXPECT_EQ(PendingToneSequence, 9);
   EXPECT_STREQ(TimeText, "23:59:30");

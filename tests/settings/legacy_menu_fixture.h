@@ -4,11 +4,13 @@
 #pragma once
 #include <cstring>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 #include "core/legacy_draw.h"
 #include "settings/condition_pages.h"
 #include "settings/legacy_input.h"
 #include "settings/legacy_menu.h"
+#include "settings/menu_items.h"
 #include "settings/text_entry.h"
 #include "settings_fixture.h"
 
@@ -54,6 +56,11 @@ class LegacyMenuFixture : public SettingsFixture {
   void Select(const MenuItem* item, uint8_t slot = 0) {
     PlaceMenuItem(slot, item);
     SelectMenuSlot(slot);
+  }
+  // Puts the records into slots 0, 1, ... of level 0, in order.
+  static void PlaceMenuRecords(std::initializer_list<MenuRecordId> records) {
+    uint8_t slot = 0;
+    for (MenuRecordId id : records) PlaceMenuItem(slot++, MenuRecord(id));
   }
 
   static inline int handler_calls = 0;

@@ -239,10 +239,7 @@ TEST_F(LegacyPages, TheSetupFilesAndNetworkItemsEditTheirValues) {
   LegacyInputMode = kInputMenu;
   LegacyScreenId = kLegacyScreenMainMenu;
   MenuLevelTitles[0] = &TxtMenuConfiguration;
-  PlaceMenuItem(0, MenuRecord(kMiSetupFileKind));
-  PlaceMenuItem(1, MenuRecord(kMiSetupFileNumber));
-  PlaceMenuItem(2, MenuRecord(kMiBenchMode2));
-  PlaceMenuItem(3, MenuRecord(kMiSetupFileName));
+  PlaceMenuRecords({kMiSetupFileKind, kMiSetupFileNumber, kMiBenchMode2, kMiSetupFileName});
   RefreshMenuPage();
   Press(kMiSetupFileKind);
   EXPECT_EQ(SetupFilesPage.FileKind, 1);
@@ -266,9 +263,7 @@ TEST_F(LegacyPages, TheSetupFilesAndNetworkItemsEditTheirValues) {
   const uint8_t dhcp = DhcpEnabled;
   ClearMenuLevel(0);
   LegacyInputMode = kInputMenu;
-  PlaceMenuItem(0, MenuRecord(kMiNetDhcp));
-  PlaceMenuItem(1, MenuRecord(static_cast<MenuRecordId>(kMiNetAddressFirst + 3)));
-  PlaceMenuItem(2, MenuRecord(kMiNetLoad));
+  PlaceMenuRecords({kMiNetDhcp, static_cast<MenuRecordId>(kMiNetAddressFirst + 3), kMiNetLoad});
   RefreshMenuPage();
   Press(kMiNetDhcp);
   EXPECT_EQ(DhcpEnabled, dhcp ? 0 : 1);
@@ -352,11 +347,7 @@ TEST(SpeedValueText, MinutesAndTheHourAreCut) {
 
 TEST_F(LegacyPages, TheCoefficientEditorStepsDigitsAndTheExponent) {
   MenuLevelTitles[0] = &TxtMenuCoefficientA;
-  PlaceMenuItem(0, MenuRecord(kMiCoefficientX1));
-  PlaceMenuItem(1, MenuRecord(kMiCoefficientX2));
-  PlaceMenuItem(2, MenuRecord(kMiCoefficientDraw));
-  PlaceMenuItem(3, MenuRecord(kMiCoefficientUp));
-  PlaceMenuItem(4, MenuRecord(kMiCoefficientDown));
+  PlaceMenuRecords({kMiCoefficientX1, kMiCoefficientX2, kMiCoefficientDraw, kMiCoefficientUp, kMiCoefficientDown});
   LegacyInputMode = kInputMenu;
   LegacyScreenId = kLegacyScreenCall;
   RefreshMenuPage();
@@ -571,8 +562,7 @@ TEST_F(LegacyPages, TheRecordLoadQuestionSetsTheLoaderFlag) {
   LoadWithConfiguration = 0;
   LegacyInputMode = kInputMenu;
   LegacyScreenId = kLegacyScreenReplay;
-  PlaceMenuItem(0, MenuRecord(kMiLoadStop));
-  PlaceMenuItem(1, MenuRecord(kMiLoadConfiguration));
+  PlaceMenuRecords({kMiLoadStop, kMiLoadConfiguration});
   RefreshMenuPage();
   Press(kMiLoadConfiguration);
   EXPECT_EQ(Prefs.LoadRecordSetup, 1);
@@ -671,9 +661,7 @@ TEST_F(AcquisitionPageInfo, TheThreeLinesOfThePage) {
   ::Setup.RearmMode = 2;
   ::Setup.RearmSetupCount = 3;
   MenuLevelTitles[0] = &TxtMenuStorage;
-  PlaceMenuItem(0, MenuRecord(kMiInfoSaveLine));
-  PlaceMenuItem(1, MenuRecord(kMiInfoPlotEndLine));
-  PlaceMenuItem(2, MenuRecord(kMiInfoAfterEndLine));
+  PlaceMenuRecords({kMiInfoSaveLine, kMiInfoPlotEndLine, kMiInfoAfterEndLine});
   PaintMenu();
   EXPECT_STREQ(RecordInfo.SaveLine, "Sauvegarde Période acquisition 10ms Bloc(s) 8");
   EXPECT_STREQ(RecordInfo.PlotEndLine, "Sauver fichier  puis Relancer");

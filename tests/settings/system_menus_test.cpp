@@ -328,11 +328,8 @@ TEST_F(LegacySystemMenus, TheStartChoiceShowsTheRecordingPageAgain) {
 
 TEST_F(LegacySystemMenus, TheCustomLinesOfThePages) {
   MenuLevelTitles[0] = &TxtMenuStorage;
-  PlaceMenuItem(0, MenuRecord(kMiNetworkAddressLine));
-  PlaceMenuItem(1, MenuRecord(kMiRecordStorageLine));
-  PlaceMenuItem(2, MenuRecord(kMiRecordPeriodLine));
-  PlaceMenuItem(3, MenuRecord(kMiRecordBlocksLine));
-  PlaceMenuItem(4, MenuRecord(kMiPageChangeHint));
+  PlaceMenuRecords(
+      {kMiNetworkAddressLine, kMiRecordStorageLine, kMiRecordPeriodLine, kMiRecordBlocksLine, kMiPageChangeHint});
   const uint8_t saved_dhcp = DhcpEnabled;
   DhcpEnabled = 0;
   const uint8_t address[4] = {192, 168, 1, 10};

@@ -17,6 +17,7 @@
 #include "core/prefs_block.h"
 #include "core/setup_block.h"
 #include "support/frame_reading.h"
+#include "support/text_pad_asks.h"
 
 namespace {
 
@@ -226,9 +227,7 @@ TEST_F(FunctionPage, KeypadLegendsAndTheNamePrompt) {
   SetName(kFa1 + 1, "OLD   ");
   TapCell(kName, 1);
   ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndTexte});
-  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom Fonction FA2");
-  EXPECT_EQ(std::u16string(TextPadExchange.text), u"OLD");
-  EXPECT_EQ(TextPadExchange.maxLength, 26u);
+  qar_test::ExpectTextPadAsks(u"Nom Fonction FA2", u"OLD", 26);
   TypeOnTheKeyboard(std::u16string(30, u'Z'));
   EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kNames + 27 * (kFa1 + 1))), std::string(26, 'Z'));

@@ -30,6 +30,7 @@
 #include "platform/xaml/repeat_button.h"
 #include "support/channel_popup_fixture.h"
 #include "support/text_contrast.h"
+#include "support/text_pad_asks.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/live_instances.h"
@@ -1029,9 +1030,7 @@ TEST_F(ChannelPage, TheNameKeyStoresAtMostTwentySixCharacters) {
   Show(2);
   EXPECT_EQ(TapOn("btngrdPersoVoie_2"), ChannelChange());
   ExpectOpen(kWndTexte);
-  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom Voie A3");
-  EXPECT_EQ(std::u16string(TextPadExchange.text), u"Old");
-  EXPECT_EQ(TextPadExchange.maxLength, 26u);
+  qar_test::ExpectTextPadAsks(u"Nom Voie A3", u"Old", 26);
   const std::u16string typed = u"Température du four n°2 zone";  // 28 characters ...
   const std::u16string thirty = typed + u"AB";                   // ... and 30
   TypeOnTheKeyboard(thirty);

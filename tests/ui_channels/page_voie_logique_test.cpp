@@ -22,6 +22,7 @@
 #include "platform/xaml/shape.h"
 #include "support/channel_popup_fixture.h"
 #include "support/text_contrast.h"
+#include "support/text_pad_asks.h"
 #include "ui/shell/shared_xaml_objects.h"
 #include "ui/shell/text_colours.h"
 #include "ui/shell/text_pad_exchange.h"
@@ -150,9 +151,7 @@ TEST_F(LogicChannelPage, TheNameIsTypedOnTheKeyboardAndStoredWithItsNul) {
   EXPECT_EQ(TextAt("grdPersoVoieLogique", 4), "Porte");
   EXPECT_EQ(TextAt("grdLogique", 2), "Porte");
   EXPECT_TRUE(TapOn("btngrdPersoVoieLogique_5").empty());
-  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom Voie logique n°3");
-  EXPECT_EQ(std::u16string(TextPadExchange.text), u"Porte");
-  EXPECT_EQ(TextPadExchange.maxLength, 19u);
+  qar_test::ExpectTextPadAsks(u"Nom Voie logique n°3", u"Porte", 19);
 
   const std::u16string nineteen = u"Capteur de porte n°";
   ASSERT_EQ(nineteen.size(), 19u);

@@ -19,6 +19,7 @@
 #include "core/startup.h"
 #include "platform/xaml/text_block.h"
 #include "platform/xaml/text_layout.h"
+#include "support/text_pad_asks.h"
 #include "ui/acquisition/averaging_channel.h"
 #include "ui/meter/bargraph.h"
 #include "ui/shell/app_shell.h"
@@ -322,9 +323,7 @@ TEST_F(ChannelTable, TheNameIsTypedOnTheTextKeyboard) {
   Reach(0);
   TapCell(kName, 2);
   ASSERT_EQ(PopupStackIds(), std::vector<uint32_t>{kWndTexte});
-  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom Voie A3");
-  EXPECT_EQ(std::u16string(TextPadExchange.text), u"OLD");
-  EXPECT_EQ(TextPadExchange.maxLength, 26u);
+  qar_test::ExpectTextPadAsks(u"Nom Voie A3", u"OLD", 26);
   // Clear, type "AB", accept.
   auto* grid = Find<Grid>(window_, "grdMajFR").get();
   const auto key = [&](const std::u16string& caption, int index) -> Button* {

@@ -14,6 +14,7 @@
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "support/channel_popup_fixture.h"
+#include "support/text_pad_asks.h"
 #include "ui/shell/text_pad_exchange.h"
 
 namespace {
@@ -209,9 +210,7 @@ TEST_F(ScalingFunctionWindow, TheUnitIsCutToSixCharacters) {
   OpenWith(2);
   TapIn("btngrdUniteFormat_1");
   ASSERT_EQ(PopupStackIds().back(), kWndTexte);
-  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Unité Voie A3");
-  EXPECT_EQ(std::u16string(TextPadExchange.text), u"km/h");
-  EXPECT_EQ(TextPadExchange.maxLength, 6u);
+  qar_test::ExpectTextPadAsks(u"Unité Voie A3", u"km/h", 6);
   TypeOnTheKeyboard(u"abcdefgh");
   EXPECT_EQ(RunPosted(), ChannelChange());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kUnits + 7 * kA3)), "abcdef");

@@ -13,6 +13,7 @@
 #include "core/lang_text.h"
 #include "core/setup_block.h"
 #include "support/channel_popup_fixture.h"
+#include "support/text_pad_asks.h"
 #include "ui/acquisition/channel_pick_exchange.h"
 #include "ui/shell/text_pad_exchange.h"
 
@@ -184,9 +185,7 @@ TEST_F(FunctionChannelWindow, TheUnitIsTypedOnTheKeyboardAndCutToSixCharacters) 
   OpenOn(kFb2);
   TapIn("btngrdEntreVoiesCoeff_7");
   ASSERT_EQ(PopupStackIds().back(), kWndTexte);
-  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Unité Fonction FB2");
-  EXPECT_EQ(std::u16string(TextPadExchange.text), u"m3/h");
-  EXPECT_EQ(TextPadExchange.maxLength, 6u);
+  qar_test::ExpectTextPadAsks(u"Unité Fonction FB2", u"m3/h", 6);
   TypeOnTheKeyboard(u"abcdefgh");
   EXPECT_EQ(RunPosted(), std::vector<std::string>{"CommitConfig"});
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(SetupBytes() + kUnits + 7 * kFb2)), "abcdef");

@@ -14,6 +14,7 @@
 #include "platform/xaml/grid.h"
 #include "platform/xaml/radio_button.h"
 #include "platform/xaml/text_block.h"
+#include "support/text_pad_asks.h"
 #include "ui/shell/num_pad_exchange.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui_trace/trace_window_fixture.h"
@@ -133,9 +134,7 @@ TEST_F(PaperWindow, TheTitleKeepsItsFirst124Characters) {
   ASSERT_NE(Open(), nullptr);
   TapIn("btngrdPapier_11");
   ASSERT_EQ(TopId(), kWndTexte);
-  EXPECT_EQ(std::u16string(TextPadExchange.prompt), u"Nom du tracé");
-  EXPECT_EQ(std::u16string(TextPadExchange.text), u"Ancien");
-  EXPECT_EQ(TextPadExchange.maxLength, 124u);
+  qar_test::ExpectTextPadAsks(u"Nom du tracé", u"Ancien", 124);
   // A keyboard text that fills its whole field, no NUL left in it.
   const std::string typed = std::string(100, 'x') + std::string(30, 'y');  // 130 characters
   std::copy_n(typed.begin(), std::size(TextPadExchange.text), TextPadExchange.text);

@@ -257,16 +257,20 @@ TEST_F(HomePage, DuringATriggeredRunTheRecordKeyGivesTheGraduatedTimeAxis) {
         texts.push_back(plat::Utf16ToCp1252(UiDriver::Text(axis->Children().At(i))));
     return texts;
   };
+  // From the home page the record key leads back to the run, on the trace page.
+  const auto back_to_the_run = [this] {
+    Home();
+    ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
+    RunBackgroundCalls();  // what the background thread runs meanwhile
+    ASSERT_EQ(CurrentPageId, kPageFt);
+  };
   ::Setup.ParameterTablesShown = 1;  // the scales and the time axis shown
   for (uint8_t language : {kLangFrench, kLangEnglish}) {
     SetCurrentLanguage(language);
     SCOPED_TRACE(int(language));
     // Armed, the trigger not seen yet: the live caption.
     Prefs.RecorderState = 2;
-    Home();
-    ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
-    RunBackgroundCalls();  // what the background thread runs meanwhile
-    ASSERT_EQ(CurrentPageId, kPageFt);
+    ASSERT_NO_FATAL_FAILURE(back_to_the_run());
     EXPECT_EQ(FrameDrawMode, 0);
     std::vector<std::string> labels = axis_labels();
     ASSERT_EQ(labels.size(), 1u);
@@ -275,10 +279,7 @@ TEST_F(HomePage, DuringATriggeredRunTheRecordKeyGivesTheGraduatedTimeAxis) {
     // axis, refreshed as the run's caption refresh does.
     Prefs.RecorderState = 3;
     CurrentBlock.BlockSamplePeriod = 1000.0f;
-    Home();
-    ASSERT_TRUE(Tap(Key("btngrdRecord_0")));
-    RunBackgroundCalls();  // what the background thread runs meanwhile
-    ASSERT_EQ(CurrentPageId, kPageFt);
+    ASSERT_NO_FATAL_FAILURE(back_to_the_run());
     EXPECT_EQ(FrameDrawMode, 1);
     PostTimeBaseRefresh();
     Advance(100);

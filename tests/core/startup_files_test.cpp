@@ -18,9 +18,10 @@ using qar_test::EngineHarness;
 using qar_test::EngineOptions;
 namespace reg = plat::registry;
 
-EngineOptions NotStarted() {
+EngineOptions NotStarted(bool power_button_held = false) {
   EngineOptions o;
   o.start = false;
+  o.power_button_held = power_button_held;
   return o;
 }
 
@@ -97,9 +98,7 @@ TEST(StartupFiles, FirmwareVersionCarriesItsSuffixes) {
 // unit started with the power button held (a factory reset) carries both
 // suffixes, whole, and the identification reply gives it.
 TEST(StartupFiles, TheVersionBannerCarriesTheSuffixesOfTheStart) {
-  EngineOptions o = NotStarted();
-  o.power_button_held = true;
-  EngineHarness engine(o);
+  EngineHarness engine(NotStarted(/*power_button_held=*/true));
   engine.root().Write("usbhd/prodqar810", "");
   engine.Start();
   EXPECT_EQ(ProductionTestFlag, 1);
@@ -114,9 +113,7 @@ TEST(StartupFiles, TheVersionBannerCarriesTheSuffixesOfTheStart) {
 // SD card holds the bytes of "qar810.cnf", not the block that was never
 // loaded, and the language of the preferences survives.
 TEST(StartupFactoryReset, KeepsTheUsersSetupAndLanguage) {
-  EngineOptions o = NotStarted();
-  o.power_button_held = true;
-  EngineHarness engine(o);
+  EngineHarness engine(NotStarted(/*power_button_held=*/true));
   std::string setup(34008, '\0');
   for (size_t i = 0; i < setup.size(); i++) setup[i] = static_cast<char>(i * 7 + 3);
   engine.root().Write("flashdisk/qar810.cnf", setup);
@@ -157,9 +154,7 @@ TEST(StartupFiles, APlainStartLoadsTheSetupAndPreferences) {
 }
 
 TEST(StartupFactoryReset, WithoutASetupFileAnOlderCopyStays) {
-  EngineOptions o = NotStarted();
-  o.power_button_held = true;
-  EngineHarness engine(o);
+  EngineHarness engine(NotStarted(/*power_button_held=*/true));
   engine.root().Write("sdcard/SETUP_ERROR.cnf", "an older copy");
   engine.Start();
   EXPECT_EQ(engine.root().Read("sdcard/SETUP_ERROR.cnf"), "an older copy");
@@ -167,9 +162,7 @@ TEST(StartupFactoryReset, WithoutASetupFileAnOlderCopyStays) {
 }
 
 TEST(StartupFactoryReset, AFullSdCardLeavesNoHalfCopy) {
-  EngineOptions o = NotStarted();
-  o.power_button_held = true;
-  EngineHarness engine(o);
+  EngineHarness engine(NotStarted(/*power_button_held=*/true));
   engine.root().Write("flashdisk/qar810.cnf", std::string(34008, 'x'));
   engine.root().Write("sdcard/SETUP_ERROR.cnf", "an older copy");
   plat::VolumeFault fault;

@@ -53,6 +53,11 @@ class RecordLoading : public qar_test::LoadedRecordFixture {
     static const int channels[] = {0, 5, 203};
     return w < 3 ? value(channels[w], s) : static_cast<uint16_t>(s & 0xFFF);
   }
+  // The record at `path` (its name as the program gives it) opened for replay.
+  static void ReplayFrom(const char* path) {
+    std::strcpy(PathBuffer, path);
+    StartRecordReplay();
+  }
   uint8_t Check(const Bytes& file) {
     root_.Write(kHostOther, file);
     std::strcpy(PathBuffer, kOther);
@@ -62,9 +67,8 @@ class RecordLoading : public qar_test::LoadedRecordFixture {
 
 TEST_F(RecordLoading, ARecordOfTheRecordingPathIsReplayedFromTheFile) {
   RecordScans(5000);
-  std::strcpy(PathBuffer, kFirstRecord);
   RecordFileState = 0;
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   ASSERT_EQ(RecordFileState, 0);
   EXPECT_EQ(SampleSource, 2);
   EXPECT_EQ(WordsPerScan, 4);
@@ -92,9 +96,8 @@ TEST_F(RecordLoading, ARecordOfTheRecordingPathIsReplayedFromTheFile) {
 // per channel, its name, and "securisé" once the file is write-protected.
 TEST_F(RecordLoading, TheRecordsPanelListsItsChannelsPointsNameAndProtection) {
   RecordScans(500);
-  std::strcpy(PathBuffer, kFirstRecord);
   RecordFileState = 0;
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   ASSERT_EQ(RecordFileState, 0);
   std::string channels;
   for (uint8_t c : {0, 5, 203}) {
@@ -117,8 +120,7 @@ TEST_F(RecordLoading, TheRecordsPanelListsItsChannelsPointsNameAndProtection) {
 
 TEST_F(RecordLoading, SequentialFetchesAcrossABlockBoundaryNeedNoSeek) {
   RecordScans(5000);
-  std::strcpy(PathBuffer, kFirstRecord);
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   ASSERT_EQ(SampleSource, 2);
   (void)ReadReplaySample(0);
   const uint64_t seeks = ReplayCacheSeekCount();
@@ -137,8 +139,7 @@ TEST_F(RecordLoading, SequentialFetchesAcrossABlockBoundaryNeedNoSeek) {
 // across one and two block boundaries, up to and past the end of the data.
 TEST_F(RecordLoading, ARunOfSamplesReadsTheWordsOneByOneReadingsGive) {
   RecordScans(10000);
-  std::strcpy(PathBuffer, kFirstRecord);
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   ASSERT_EQ(SampleSource, 2);
   struct Run {
     uint64_t first;
@@ -170,8 +171,7 @@ TEST_F(RecordLoading, TheReplayedColumnsHoldTheWordsOfTheirScans) {
   for (uint64_t scans : {uint64_t{600}, uint64_t{5000}}) {
     SCOPED_TRACE(scans);
     RecordScans(scans);
-    std::strcpy(PathBuffer, kFirstRecord);
-    StartRecordReplay();
+    ReplayFrom(kFirstRecord);
     ASSERT_EQ(SampleSource, 2);
     TraceColumnCount = 1000;
     ReplayColumn = 0;
@@ -193,8 +193,7 @@ TEST_F(RecordLoading, TheReplayedColumnsHoldTheWordsOfTheirScans) {
 // the block start: the chunk holds the record's words in that order.
 TEST_F(RecordLoading, AnEnvelopeChunkThatGoesRoundTheBlockEndReadsOnFromItsStart) {
   RecordScans(10000);
-  std::strcpy(PathBuffer, kFirstRecord);
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   ASSERT_EQ(SampleSource, 2);
   ASSERT_EQ(WordsPerScan, 4);
   const uint64_t words = 10000 * 4;
@@ -237,8 +236,7 @@ TEST_F(RecordLoading, TheHeaderCheckKeepsTheCurrentBlock) {
   EXPECT_EQ(plat::OpenFileCount(), 0);
 
   // With a replay open: the check closes it and leaves the acquisition memory selected.
-  std::strcpy(PathBuffer, kFirstRecord);
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   ASSERT_EQ(SampleSource, 2);
   const BlockDescriptor replayed = CurrentBlock;
   EXPECT_EQ(Check(good), 0);
@@ -302,9 +300,8 @@ TEST_F(RecordLoading, DamagedRecordsAreRefusedWithTheirState) {
     before.BlockSamplePeriod = 321.0f;
     CurrentBlock = before;
     root_.Write(kHostOther, with64(88, field));
-    std::strcpy(PathBuffer, kOther);
     RecordFileState = 0;
-    StartRecordReplay();
+    ReplayFrom(kOther);
     EXPECT_EQ(RecordFileState, 1) << field;
     EXPECT_EQ(SampleSource, 0) << field;
     EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 321.0f) << field;
@@ -356,8 +353,7 @@ TEST_F(RecordLoading, ARecordCutByAnyLengthIsRefused) {
     ASSERT_EQ(Get32(good, 60), 3 * kTextMarkerSize);
     ASSERT_EQ(Check(good), 0);
     FreeTextMarkers();  // the run's own list: the load reads the file's
-    std::strcpy(PathBuffer, kOther);
-    StartRecordReplay();
+    ReplayFrom(kOther);
     ASSERT_EQ(RecordFileState, 0);
     ASSERT_EQ(TextMarkerCount, 3u);
     EXPECT_STREQ(TextMarkerList[2].Text, "pump 2 on");
@@ -388,8 +384,7 @@ TEST_F(RecordLoading, ARecordCutByAnyLengthIsRefused) {
     // One scan short, loaded for replay: reported, nothing shown.
     messages_.Clear();
     root_.Write(kHostOther, good.substr(0, good.size() - 2 * run.words));
-    std::strcpy(PathBuffer, kOther);
-    StartRecordReplay();
+    ReplayFrom(kOther);
     EXPECT_EQ(RecordFileState, 1);
     EXPECT_EQ(SampleSource, 0);
     const std::vector<uint32_t> codes = messages_.Codes();
@@ -408,9 +403,8 @@ TEST_F(RecordLoading, AFailedFullLoadIsReportedAndShowsNothing) {
   Bytes bad = good;
   Put32(bad, 0, 0x12345678);
   root_.Write(kHostOther, bad);
-  std::strcpy(PathBuffer, kOther);
   RecordFileState = 0;
-  StartRecordReplay();
+  ReplayFrom(kOther);
   EXPECT_EQ(RecordFileState, 10);
   EXPECT_EQ(SampleSource, 0);
   EXPECT_EQ(CurrentBlock.BlockSamplePeriod, 123.0f);
@@ -421,8 +415,7 @@ TEST_F(RecordLoading, AFailedFullLoadIsReportedAndShowsNothing) {
 
   // A replay that was asked for while a file state is pending loads nothing.
   RecordFileState = 1;
-  std::strcpy(PathBuffer, kFirstRecord);
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   EXPECT_EQ(SampleSource, 0);
 }
 
@@ -458,9 +451,8 @@ TEST_F(RecordLoading, TheStoredConfigurationIsAppliedOnRequest) {
   ::Setup.ChannelDisplaySpan[5] = 99.0f;
   std::memcpy(::Setup.ChannelNames[5], "changed", 8);
   ::Setup.ValidChannels = qar_test::ChannelsOf({1});
-  std::strcpy(PathBuffer, kFirstRecord);
   LoadWithConfiguration = 1;
-  StartRecordReplay();
+  ReplayFrom(kFirstRecord);
   ASSERT_EQ(RecordFileState, 0);
   EXPECT_EQ(LoadWithConfiguration, 0);
   EXPECT_TRUE(ChannelSetTest(::Setup.ValidChannels, 5));

@@ -38,6 +38,15 @@ Ref<Rectangle> FilledRect(Color c, float w, float h) {
   return r;
 }
 
+// A handler that counts its calls into *count.
+template <class Args>
+Ref<Delegate<Args>> Counter(int* count) {
+  return MakeDelegate<Args>([count](Object*, Args*) {
+    ++*count;
+    return kOk;
+  });
+}
+
 // A page: a button at the top left and a text under it.
 struct Page {
   Ref<Grid> root = Grid::Create();
@@ -106,10 +115,7 @@ TEST(Host, DisabledControlsSwallowInput) {
   UiDriver ui;
   Page page;
   int grid_presses = 0;
-  page.root->MouseLeftButtonDown.Add(MakeDelegate<MouseButtonEventArgs>([&](Object*, MouseButtonEventArgs*) {
-                                       grid_presses++;
-                                       return kOk;
-                                     }).get());
+  page.root->MouseLeftButtonDown.Add(Counter<MouseButtonEventArgs>(&grid_presses).get());
   ASSERT_TRUE(ui.Boot(page.root.get()));
   page.button->SetIsEnabled(false);
   EXPECT_TRUE(ui.Tap(page.button.get()));
@@ -118,10 +124,7 @@ TEST(Host, DisabledControlsSwallowInput) {
   // An enabled button handles its press: the grid below does not see it,
   // but the button's own press handlers run (keys that act on press).
   int own = 0;
-  page.button->MouseLeftButtonDown.Add(MakeDelegate<MouseButtonEventArgs>([&](Object*, MouseButtonEventArgs*) {
-                                         own++;
-                                         return kOk;
-                                       }).get());
+  page.button->MouseLeftButtonDown.Add(Counter<MouseButtonEventArgs>(&own).get());
   page.button->SetIsEnabled(true);
   EXPECT_TRUE(ui.Tap(page.button.get()));
   EXPECT_EQ(own, 1);
@@ -143,10 +146,7 @@ TEST(Host, ARepeatButtonHeldForOneSecondClicksOnPressThenEveryInterval) {
   rb->SetInterval(33);
   root->Children().Add(rb.get());
   int clicks = 0;
-  rb->Click.Add(MakeDelegate<RoutedEventArgs>([&](Object*, RoutedEventArgs*) {
-                  clicks++;
-                  return kOk;
-                }).get());
+  rb->Click.Add(Counter<RoutedEventArgs>(&clicks).get());
   ASSERT_TRUE(ui.Boot(root.get()));
   ASSERT_TRUE(ui.PressOn(rb.get()));
   EXPECT_EQ(clicks, 1);
@@ -454,10 +454,7 @@ TEST(Render, ListBoxScrollsByDragAndSelectsByTap) {
   for (int i = 0; i < 20; i++) list->AddText(u"item " + std::u16string(1, char16_t(u'a' + i)));
   root->Children().Add(list.get());
   int changes = 0;
-  list->SelectionChanged.Add(MakeDelegate<RoutedEventArgs>([&](Object*, RoutedEventArgs*) {
-                               changes++;
-                               return kOk;
-                             }).get());
+  list->SelectionChanged.Add(Counter<RoutedEventArgs>(&changes).get());
   ASSERT_TRUE(ui.Boot(root.get()));
   const Point c = ui.Centre(list.get());
   ui.Drag(c, Point{c.x, c.y - 60});

@@ -193,6 +193,13 @@ class BrokenLayout : public ::testing::Test {
            "    xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\" xmlns:QAR=\"clr-namespace:QAR\">\n"
         << body << "\n</UserControl>\n";
   }
+  // The application's resources (layout 100): a dictionary holding `body`.
+  void WriteAppResources(const std::string& body) {
+    std::ofstream(dir_ + "/layouts/100_App.xaml")
+        << "<ResourceDictionary xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"\n"
+           "    xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\">\n"
+        << body << "\n</ResourceDictionary>\n";
+  }
   std::string dir_;
 };
 
@@ -234,21 +241,14 @@ TEST_F(BrokenLayout, FailsWithFileLineAndWhat) {
 }
 
 TEST_F(BrokenLayout, AStyleForAnotherKindOrATemplateFails) {
-  std::ofstream(dir_ + "/layouts/100_App.xaml")
-      << "<ResourceDictionary xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"\n"
-         "    xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\">\n"
-         "  <Style x:Key=\"S\" TargetType=\"Button\"><Setter Property=\"FontSize\" Value=\"3\"/></Style>\n"
-         "</ResourceDictionary>\n";
+  WriteAppResources("  <Style x:Key=\"S\" TargetType=\"Button\"><Setter Property=\"FontSize\" Value=\"3\"/></Style>");
   ASSERT_EQ(Application::Instance().LoadResourceDictionary(100), kOk);
   Write("<TextBlock Style=\"{StaticResource S}\"/>");
   Ref<UserControl> out;
   EXPECT_EQ(Application::Instance().CreateObject("Broken", &out), kFail);
   EXPECT_NE(Application::Instance().LastError().find("style \"S\" is for Button, not TextBlock"), std::string::npos);
-  std::ofstream(dir_ + "/layouts/100_App.xaml")
-      << "<ResourceDictionary xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"\n"
-         "    xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\">\n"
-         "  <Style x:Key=\"S\" TargetType=\"Button\">\n    <Setter Property=\"Template\" Value=\"x\"/>\n  </Style>\n"
-         "</ResourceDictionary>\n";
+  WriteAppResources(
+      "  <Style x:Key=\"S\" TargetType=\"Button\">\n    <Setter Property=\"Template\" Value=\"x\"/>\n  </Style>");
   EXPECT_EQ(Application::Instance().LoadResourceDictionary(100), kFail);
   EXPECT_NE(Application::Instance().LastError().find("100_App.xaml:4: control templates are not supported"),
             std::string::npos)

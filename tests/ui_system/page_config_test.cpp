@@ -84,18 +84,25 @@ TEST_F(ConfigPage, ReachedFromTheHomePageWithItsGroupsStatusBarAndBargraph) {
   EXPECT_FALSE(Shown("usrBargraph10ChannelsConfig"));
   EXPECT_FALSE(Shown("usrBargraphEPAConfig"));
 
-  EXPECT_EQ(TextAt("grdMisc", 0), "Langue");
-  EXPECT_EQ(TextAt("grdMisc", 6), "VNC");
-  EXPECT_EQ(TextAt("grdMisc", 7), "Option supplémentaire");
-  EXPECT_EQ(TextAt("grdMisc", 8), "Mise à jour\nversion");
-  EXPECT_EQ(TextAt("grdEtiquetteConfig", 1), "Configuration");
-  EXPECT_EQ(TextAt("grdConfig", 0), "Initialisation configuration");
-  EXPECT_EQ(TextAt("grdConfig", 1), "Récupérer sur disque");
-  EXPECT_EQ(TextAt("grdConfig", 2), "Sauver sur disque");
-  EXPECT_EQ(TextAt("grdEtiquetteReseau", 1), "Réseau");
-  EXPECT_EQ(TextAt("grdEtiquetteAlarme", 1), "Alarme ");
-  EXPECT_EQ(TextAt("grdAlarme", 4), "Alarme  A");
-  EXPECT_EQ(TextAt("grdAlarme", 11), "Alarme  D");
+  const struct {
+    const char* panel;
+    int child;
+    const char* text;
+  } captions[] = {
+      {"grdMisc", 0, "Langue"},
+      {"grdMisc", 6, "VNC"},
+      {"grdMisc", 7, "Option supplémentaire"},
+      {"grdMisc", 8, "Mise à jour\nversion"},
+      {"grdEtiquetteConfig", 1, "Configuration"},
+      {"grdConfig", 0, "Initialisation configuration"},
+      {"grdConfig", 1, "Récupérer sur disque"},
+      {"grdConfig", 2, "Sauver sur disque"},
+      {"grdEtiquetteReseau", 1, "Réseau"},
+      {"grdEtiquetteAlarme", 1, "Alarme "},
+      {"grdAlarme", 4, "Alarme  A"},
+      {"grdAlarme", 11, "Alarme  D"},
+  };
+  for (const auto& c : captions) EXPECT_EQ(TextAt(c.panel, c.child), c.text) << c.panel << " child " << c.child;
 }
 
 TEST_F(ConfigPage, TheModelWithTenInputsAModuleShowsItsOwnBargraph) {
@@ -210,6 +217,17 @@ class ConfigPageAlarms : public ConfigPage {
     for (auto [ch, k] : tested) ChannelSetAdd(c.SlotChannels[k].Set, ch);
     for (auto [ch, k] : below) ChannelSetAdd(c.FallingChannels[k].Set, ch);
   }
+  // One channel against one of its thresholds (slot 0 S1, 1 S2), above it
+  // (direction 0) or below it (1).
+  void OneChannel(int alarm, uint8_t ch, uint8_t slot, uint8_t direction) {
+    TriggerCondition& c = Condition(alarm);
+    ::Setup.AlarmMode[alarm] = 1;
+    c.Source = 0;
+    c.Kind = 0;
+    c.Channel = ch;
+    c.ThresholdSlot = slot;
+    c.Direction = direction;
+  }
 };
 
 TEST_F(ConfigPageAlarms, TheSummariesOfTheFourModesAndTheirConditions) {
@@ -231,18 +249,8 @@ TEST_F(ConfigPageAlarms, TheSummariesOfTheFourModesAndTheirConditions) {
 
   // One analog channel against one threshold.
   Thresholds(0, 2.5f, -1.25f);
-  ::Setup.AlarmMode[0] = 1;
-  Condition(0).Source = 0;
-  Condition(0).Kind = 0;
-  Condition(0).Channel = 0;
-  Condition(0).ThresholdSlot = 0;
-  Condition(0).Direction = 0;
-  ::Setup.AlarmMode[1] = 1;
-  Condition(1).Source = 0;
-  Condition(1).Kind = 0;
-  Condition(1).Channel = 1;
-  Condition(1).ThresholdSlot = 1;
-  Condition(1).Direction = 1;
+  OneChannel(0, 0, 0, 0);
+  OneChannel(1, 1, 1, 1);
   Thresholds(1, 4.0f, 0.5f);
   SetCurrentLanguage(kLangEnglish);
   ReachConfigPage();
@@ -334,19 +342,21 @@ class ConfigPageNetwork : public ConfigPage {};
 TEST_F(ConfigPageNetwork, StaticDhcpAndWifiForms) {
   ReachConfigPage();
   EXPECT_EQ(NetworkText(), "Réseau 192.168.001.005");
+  // DHCP on or off, in the program and the adapter's settings; the summary refreshed.
+  const auto dhcp = [](uint8_t on) {
+    DhcpEnabled = on;
+    EXPECT_EQ(plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", on), 0);
+    RefreshConfigNetworkSummary();
+  };
 
   // DHCP: the adapter's lease, or 0.0.0.0 with the cable out.
-  DhcpEnabled = 1;
-  EXPECT_EQ(plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 1), 0);
-  RefreshConfigNetworkSummary();
+  dhcp(1);
   EXPECT_EQ(NetworkText(), "Réseau 10.20.30.40");
   Fit("ethernet = unplugged\n");
   RefreshConfigNetworkSummary();
   EXPECT_EQ(NetworkText(), "Réseau 0.0.0.0");
   // A static address shows whether or not the adapter is there.
-  DhcpEnabled = 0;
-  EXPECT_EQ(plat::registry::SetDword(Root::LocalMachine, kTcpIp, "EnableDHCP", 0), 0);
-  RefreshConfigNetworkSummary();
+  dhcp(0);
   EXPECT_EQ(NetworkText(), "Réseau 192.168.001.005");
 
   // A Wi-Fi adapter never connected: one line; connected: the second line.

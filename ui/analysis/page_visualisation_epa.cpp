@@ -56,9 +56,9 @@ constexpr uint8_t kSinglePhase = 0, kThreePhase = 2;
 constexpr float kFaded = 0.4f;
 constexpr size_t kTextSize = 160;
 // The diagrams' children.
-constexpr int kLastGraticuleShape = 7, kFirstArrow = 8, kArrowCount = 6;
+constexpr int kLastGraticuleShape = 7;
 // The value panels' children.
-constexpr int kFrequencyText = 6, kFirstInputText = 5;  // text k + 5 for recorder input k
+constexpr int kFirstInputText = 5;  // text k + 5 for recorder input k
 constexpr int kFirstAuxInput = 2, kLastAuxInput = 5;
 // The parameter grids.
 constexpr int kParamCells = 14;         // cells with a text
@@ -183,20 +183,6 @@ void RemoveFirstColumnsDownTo(Grid* grid, size_t keep) {
   if (!grid) return;
   auto& cols = grid->ColumnDefinitions();
   while (cols.Count() > keep) cols.RemoveAt(0);
-}
-
-// "name = value unit" of an analysis input's rms value.
-void NetworkReading(char* text, const char* name, int n) {
-  char value[kValueTextSize];
-  FormatNetworkValue(value, uint8_t(n), float(Relaxed(NetworkValues.Rms[n])), 1);
-  std::snprintf(text, kTextSize, "%s = %s", name, value);
-}
-
-// The label of a recorder input, a blank and its current reading.
-void InputReading(char* text, int ch) {
-  char value[kValueTextSize];
-  FormatChannelCounterValue(value, uint8_t(ch), 1, 1);
-  std::snprintf(text, kTextSize, "%s %s", ChannelLabels[ch], value);
 }
 
 // The parameter's entry of a list, empty beyond it.
@@ -472,13 +458,7 @@ void Page_VisualisationEPA::ApplyFresnelColours() {
     for (int i : {6, 7, 10, 11, 12, 13}) ShowChild(diagram, i, shown);
     for (int i = 2; i <= 5; i++) ShowChild(values, i, shown);
   }
-  for (int k = 0; k < kArrowCount; k++) {
-    SetChildStroke(diagram, kFirstArrow + k, AnalysisBrushes[k].get(), 0);
-    SetChildFill(diagram, kFirstArrow + k, AnalysisBrushes[k].get(), 0);
-  }
-  for (int k = 0; k <= kFrequencyText; k++) SetChildColor(values, k, AnalysisBrushes[k].get(), 0);
-  for (int k = kFirstAuxInput; k <= kLastAuxInput; k++)
-    SetChildColor(values, k + kFirstInputText, ChannelBrushes[k].get(), 0);
+  ColourPhasorPanel(diagram, values);
   if (type == kSinglePhase) {
     const uint8_t shown = FittedChannelCount == 2 ? 0 : 1;
     ShowChild(values, 7, shown);
@@ -492,33 +472,9 @@ void Page_VisualisationEPA::ApplyFresnelColours() {
 void Page_VisualisationEPA::TurnArrows() { TurnPhasorArrows(active_fresnel_.get()); }
 
 void Page_VisualisationEPA::WriteValuePanel() {
-  Grid* values = active_values_.get();
-  char text[kTextSize];
-  const uint8_t type = NetworkTypeNow();
-  if (type == kSinglePhase) {
-    NetworkReading(text, "U", 0);
-    SetChildText(values, 0, text);
-    NetworkReading(text, "I", 1);
-    SetChildText(values, 1, text);
-    for (int k = kFirstAuxInput; k <= kLastAuxInput; k++) {
-      InputReading(text, k);
-      SetChildText(values, k + kFirstInputText, text);
-    }
-  } else if (type == kThreePhase) {
-    static const char* const kNames[] = {"U1", "I1", "U2", "I2", "U3", "I3"};
-    for (int n = 0; n < 6; n++) {
-      NetworkReading(text, kNames[n], n);
-      SetChildText(values, n, text);
-    }
-    for (int k = 4; k <= kLastAuxInput; k++) {
-      InputReading(text, k);
-      SetChildText(values, k + kFirstInputText, text);
-    }
-  }
-  char frequency[kValueTextSize];
-  FormatChannelValueText(0, double(Relaxed(NetworkValues.Frequency)), "Hz", frequency, sizeof frequency);
-  std::snprintf(text, sizeof text, "Fr = %s", frequency);
-  SetChildText(values, kFrequencyText, text);
+  WriteNetworkReadings(
+      active_values_.get(), [](int n) { return float(Relaxed(NetworkValues.Rms[n])); },
+      double(Relaxed(NetworkValues.Frequency)));
 }
 
 // ---- the scope ----

@@ -113,6 +113,28 @@ uint8_t RowChannel(int row) { return uint8_t(10 * ChannelTablePage + uint32_t(ro
 using Zone = TableZone;
 Zone ZoneOf(uint8_t ch) { return TableZoneOf(ch); }
 
+// The zone a typed bound makes, as its range and top.
+struct NewZone {
+  float range, top;
+};
+
+// The top of the zone typed: the bottom stays, unless the zone would become
+// narrower than the input type allows; then the range becomes that minimum.
+NewZone ZoneWithTop(const Zone& z, float top, float min_range) {
+  float low = z.Bottom();
+  if (!(std::fabs(top - low) >= min_range)) low = top - min_range;
+  return {top - low, top};
+}
+
+// The bottom of the zone typed: the top stays, unless the zone would become
+// narrower than the input type allows; then the range stays and the zone moves.
+NewZone ZoneWithBottom(const Zone& z, float bottom, float min_range) {
+  float high = z.Top();
+  if (!(std::fabs(high - bottom) >= min_range)) high = bottom + z.range;
+  const float range = high - bottom;
+  return {range, bottom + range};
+}
+
 void PostChannelChange() {
   PostBackgroundCall(CommitConfig);
   PostBackgroundCall(DeferredUpdateSelectedChannel);
@@ -163,6 +185,11 @@ class Page_Voie final : public CustomUserControl {
   HRESULT OnFilterClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
   HRESULT OnAveragingClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
   HRESULT OnFunctionClosed(Object* sender, BoolChangedEventArgs* args) { return OnPopupClosed(sender, args); }
+  // A bound of the zone typed on the keypad: the zone zone_of makes of it
+  // (from the zone, the typed value and the narrowest range of the input's
+  // type) stored, then FinishEdit.
+  using ZoneOfTyped = NewZone (*)(const Zone& z, float typed, float min_range);
+  HRESULT OnBoundEntered(Object* sender, BoolChangedEventArgs* args, ZoneOfTyped zone_of);
   HRESULT OnMaxEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnMinEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnColourChosen(Object* sender, BoolChangedEventArgs* args);
@@ -519,43 +546,23 @@ HRESULT Page_Voie::OnFieldEntered(Object* sender, BoolChangedEventArgs* args) {
   return kHrOk;
 }
 
-// The top of the zone typed: the bottom stays, unless the zone would become
-// narrower than the input type allows; then the range becomes that minimum.
-HRESULT Page_Voie::OnMaxEntered(Object* sender, BoolChangedEventArgs* args) {
+HRESULT Page_Voie::OnBoundEntered(Object* sender, BoolChangedEventArgs* args, ZoneOfTyped zone_of) {
   double v;
   if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
   const uint8_t ch = CurrentChannel;
   const Zone z = ZoneOf(ch);
-  const float m = float(v);
-  float range = z.range;
-  float low = z.Bottom();
-  const float min_range = MinRangeOfType(Setup.ChannelType[ch]);
-  if (!(std::fabs(m - low) >= min_range)) {
-    range = min_range;
-    low = m - range;
-  }
-  const float new_range = m - low;
-  const float new_zero = m - new_range * z.k / 200.0f;
-  StoreChannelZone(ch, new_range, new_zero);
+  const NewZone n = zone_of(z, float(v), MinRangeOfType(Setup.ChannelType[ch]));
+  StoreChannelZone(ch, n.range, n.top - z.Offset(n.range));
   FinishEdit();
   return kHrOk;
 }
 
-// The bottom of the zone typed: the top stays, unless the zone would become
-// narrower than the input type allows; then the range stays and the zone moves.
+HRESULT Page_Voie::OnMaxEntered(Object* sender, BoolChangedEventArgs* args) {
+  return OnBoundEntered(sender, args, &ZoneWithTop);
+}
+
 HRESULT Page_Voie::OnMinEntered(Object* sender, BoolChangedEventArgs* args) {
-  double v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  const uint8_t ch = CurrentChannel;
-  const Zone z = ZoneOf(ch);
-  const float m = float(v);
-  float high = z.Top();
-  if (!(std::fabs(high - m) >= MinRangeOfType(Setup.ChannelType[ch]))) high = m + z.range;
-  const float new_range = high - m;
-  const float new_zero = (m + new_range) - new_range * z.k / 200.0f;
-  StoreChannelZone(ch, new_range, new_zero);
-  FinishEdit();
-  return kHrOk;
+  return OnBoundEntered(sender, args, &ZoneWithBottom);
 }
 
 // The name typed: at most 26 characters and a NUL, blanks after it, in

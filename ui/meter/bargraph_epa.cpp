@@ -68,10 +68,10 @@ bool IsChecked(plat::xaml::Object* sender) {
   return box && box->GetIsChecked();
 }
 
-// "label = value unit" of an analysis channel's measured word.
-void NetworkReading(char* text, const char* label, int n) {
+// "label = value unit" of analysis input n's rms value.
+void NetworkReading(char* text, const char* label, float rms, int n) {
   char value[kValueTextSize];
-  FormatNetworkValue(value, uint8_t(n), float(NetworkValueWord(n)), 1);
+  FormatNetworkValue(value, uint8_t(n), rms, 1);
   std::snprintf(text, kTextSize, "%s = %s", label, value);
 }
 
@@ -146,13 +146,7 @@ void BargraphEPA::ApplyDisplaySettings() {
   const uint8_t three_phase = type == kThreePhase;
   for (int i : {6, 7, 10, 11, 12, 13}) ShowChild(fresnel, i, three_phase);
   for (int i = 2; i <= 5; i++) ShowChild(values, i, three_phase);
-  for (int k = 0; k < kArrowCount; k++) {
-    SetChildStroke(fresnel, kFirstArrow + k, AnalysisBrushes[k].get(), 0);
-    SetChildFill(fresnel, kFirstArrow + k, AnalysisBrushes[k].get(), 0);
-  }
-  for (int k = 0; k <= kFrequencyText; k++) SetChildColor(values, k, AnalysisBrushes[k].get(), 0);
-  for (int k = 0; k < 4; k++)
-    SetChildColor(values, kFirstChannelText + k, ChannelBrushes[kFirstAuxChannel + k].get(), 0);
+  ColourPhasorPanel(fresnel, values);
   // The A3 and A4 rows (text, box, key) with the single-phase network only.
   if (type == kSinglePhase || type == kThreePhase)
     for (int i : {7, 11, 16, 8, 12, 17}) ShowChild(values, i, type == kSinglePhase);
@@ -232,14 +226,23 @@ void BargraphEPA::OnValuesTimer() {
   if (BargraphEPA* control = LiveControl()) control->WriteReadings();
 }
 
-void BargraphEPA::WriteReadings() {
-  plat::xaml::Grid* values = grdValeursEPA_.get();
+void ColourPhasorPanel(plat::xaml::Grid* diagram, plat::xaml::Grid* values) {
+  for (int k = 0; k < kArrowCount; k++) {
+    SetChildStroke(diagram, kFirstArrow + k, AnalysisBrushes[k].get(), 0);
+    SetChildFill(diagram, kFirstArrow + k, AnalysisBrushes[k].get(), 0);
+  }
+  for (int k = 0; k <= kFrequencyText; k++) SetChildColor(values, k, AnalysisBrushes[k].get(), 0);
+  for (int k = 0; k < 4; k++)
+    SetChildColor(values, kFirstChannelText + k, ChannelBrushes[kFirstAuxChannel + k].get(), 0);
+}
+
+void WriteNetworkReadings(plat::xaml::Grid* values, float (*rms)(int n), double hz) {
   char text[kTextSize];
   const uint8_t type = NetworkTypeNow();
   if (type == kSinglePhase) {
-    NetworkReading(text, "U", 0);
+    NetworkReading(text, "U", rms(0), 0);
     SetChildText(values, 0, text);
-    NetworkReading(text, "I", 1);
+    NetworkReading(text, "I", rms(1), 1);
     SetChildText(values, 1, text);
     for (int ch = kFirstAuxChannel; ch <= kLastAuxChannel; ch++) {
       ChannelReading(text, ch);
@@ -248,7 +251,7 @@ void BargraphEPA::WriteReadings() {
   } else if (type == kThreePhase) {
     static const char* const kLabels[] = {"U1", "I1", "U2", "I2", "U3", "I3"};
     for (int n = 0; n < 6; n++) {
-      NetworkReading(text, kLabels[n], n);
+      NetworkReading(text, kLabels[n], rms(n), n);
       SetChildText(values, n, text);
     }
     for (int ch = 4; ch <= kLastAuxChannel; ch++) {
@@ -257,9 +260,15 @@ void BargraphEPA::WriteReadings() {
     }
   }
   char frequency[kValueTextSize];
-  FormatChannelValueText(0, NetworkFundamentalHz(), "Hz", frequency, sizeof frequency);
+  FormatChannelValueText(0, hz, "Hz", frequency, sizeof frequency);
   std::snprintf(text, sizeof text, "Fr = %s", frequency);
   SetChildText(values, kFrequencyText, text);
+}
+
+void BargraphEPA::WriteReadings() {
+  WriteNetworkReadings(
+      grdValeursEPA_.get(), [](int n) { return float(NetworkValueWord(n)); }, NetworkFundamentalHz());
+  char text[kTextSize];
   const uint16_t logic = std::atomic_ref<uint16_t>(LogicInputWord).load(std::memory_order_relaxed);
   for (int b = 0; b < kLogicDigitCount; b++) {
     std::snprintf(text, sizeof text, "%d", (logic >> b) & 1);

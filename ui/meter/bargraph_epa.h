@@ -72,6 +72,15 @@ float PhasorAngle(float phi);
 void StopEpaTimers(uint32_t wave_id, uint32_t values_id);
 void StartEpaTimers(uint32_t* wave_id, uint32_t* values_id, WindowTimerCallback wave, WindowTimerCallback values);
 
+// A power view's value panel (grdValeursEPA's layout, and the network page's
+// panels): U and I (U1..I3 in three phase) at children 0..5, "Fr = ..." at
+// 6, and channel ch of A3..A6 (A5, A6 in three phase) at ch + 5. The colours
+// of a phasor diagram's arrows and of the panel's texts:
+void ColourPhasorPanel(plat::xaml::Grid* diagram, plat::xaml::Grid* values);
+// The panel's readings: rms(n) the rms value of analysis input n, hz the
+// fundamental frequency.
+void WriteNetworkReadings(plat::xaml::Grid* values, float (*rms)(int n), double hz);
+
 // Turns the U and I arrows (children 9..13) of a phasor diagram grid to the
 // measured phase angles: one arrow in single phase, five in three phase.
 void TurnPhasorArrows(plat::xaml::Grid* diagram);

@@ -64,6 +64,27 @@ def logic_pattern(pad, row):
             + f'{pad}  </Grid>\n{pad}</Border>\n')
 
 
+def group_tab(pad, extra=""):
+    """The group tab over a combination's table: the previous group key, the
+    group's caption and the next group key."""
+    return (f'{pad}<Grid x:Name="grdTab" Grid.Row="0" Grid.Column="1"{extra}>\n'
+            + columns(["60", "*", "60"], pad + "  ")
+            + f'{pad}  <Button x:Name="btngrdLeft" Grid.Column="0" Content="◄" Margin="2,4,2,4" {KEY}/>\n'
+            f'{pad}  <TextBlock Grid.Column="1" Text="A1-A10" {TITLE_FONT} FontSize="20" Foreground="{TEXT}"'
+            ' TextAlignment="Center" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n'
+            f'{pad}  <Button x:Name="btngrdRight" Grid.Column="2" Content="►" Margin="2,4,2,4" {KEY}/>\n'
+            f'{pad}</Grid>\n')
+
+
+def choice_column(grid, margin, count, group):
+    """A grid of count radio buttons rbt<grid>_0.., one a row."""
+    return (f'    <Grid x:Name="{grid}" Margin="{margin}" VerticalAlignment="Top">\n'
+            + rows(["46"] * count, "      ")
+            + "".join(f'      <RadioButton x:Name="rbt{grid}_{i}" Grid.Row="{i}" GroupName="{group}" Content=""'
+                      f' FontSize="18" VerticalAlignment="Center" {RADIO}/>\n' for i in range(count))
+            + '    </Grid>\n')
+
+
 def window():
     out = []
     add = out.append
@@ -74,19 +95,9 @@ def window():
     add('    <Rectangle Grid.RowSpan="2" Fill="{StaticResource BackgroundEtiquetteBrush}"/>\n')
 
     # The modes and the sources.
-    add('    <Grid x:Name="grdAlarmeType" Margin="18,14,10,0" VerticalAlignment="Top">\n')
-    add(rows(["46"] * 4, "      "))
-    for i in range(4):
-        add(f'      <RadioButton x:Name="rbtgrdAlarmeType_{i}" Grid.Row="{i}" GroupName="grpAlarme" Content=""'
-            f' FontSize="18" VerticalAlignment="Center" {RADIO}/>\n')
-    add('    </Grid>\n')
+    add(choice_column("grdAlarmeType", "18,14,10,0", 4, "grpAlarme"))
     add('    <Rectangle Height="2" Margin="14,204,14,0" VerticalAlignment="Top" Fill="{StaticResource BorderBrushBlue}"/>\n')
-    add('    <Grid x:Name="grdAlarmeVoie" Margin="18,218,10,0" VerticalAlignment="Top">\n')
-    add(rows(["46"] * 3, "      "))
-    for i in range(3):
-        add(f'      <RadioButton x:Name="rbtgrdAlarmeVoie_{i}" Grid.Row="{i}" GroupName="grpAlarmeVoie" Content=""'
-            f' FontSize="18" VerticalAlignment="Center" {RADIO}/>\n')
-    add('    </Grid>\n')
+    add(choice_column("grdAlarmeVoie", "18,218,10,0", 3, "grpAlarmeVoie"))
 
     # One channel against one of its thresholds.
     add('    <Grid x:Name="grdAlarmeSeuil" Grid.Column="1" Margin="18,14,18,0" VerticalAlignment="Top">\n')
@@ -126,13 +137,7 @@ def window():
         add(f'        <RadioButton x:Name="rbtgrdAlarmeCombinaison_{i}" Grid.Column="{i}" GroupName="grpCombinaison"'
             f' Content="" FontSize="16" Margin="4,0,4,0" VerticalAlignment="Center" {RADIO}/>\n')
     add('      </Grid>\n')
-    add('      <Grid x:Name="grdTab" Grid.Row="0" Grid.Column="1">\n')
-    add(columns(["60", "*", "60"], "        "))
-    add(f'        <Button x:Name="btngrdLeft" Grid.Column="0" Content="◄" Margin="2,4,2,4" {KEY}/>\n')
-    add(f'        <TextBlock Grid.Column="1" Text="A1-A10" {TITLE_FONT} FontSize="20" Foreground="{TEXT}"'
-        ' TextAlignment="Center" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')
-    add(f'        <Button x:Name="btngrdRight" Grid.Column="2" Content="►" Margin="2,4,2,4" {KEY}/>\n')
-    add('      </Grid>\n')
+    add(group_tab("      "))
     add('      <Grid x:Name="grdStartTableauSeuil" Grid.Row="2" Grid.ColumnSpan="2" Background="#FF1C2228">\n')
     add(rows([str(HEADER_HEIGHT)] + [str(ROW_HEIGHT)] * ROWS, "        "))
     add(columns(TABLE_COLUMNS, "        "))

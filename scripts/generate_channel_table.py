@@ -21,7 +21,7 @@ rows 0 and 11 the headers, rows 1..10 the ten channels):
 """
 import os
 
-from layout_files import LINE, TEXT_FONT, TOP, page_grid, run, user_control, xml
+from layout_files import LINE, TEXT_FONT, TOP, grid_definitions, page_grid, run, user_control, xml
 ME = "generate_channel_table.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "121_Page_Voie.xaml")
 
@@ -51,15 +51,7 @@ def table():
     add(page_grid("grdPgVoies"))
     add('    <Grid x:Name="grdVoies" Grid.Row="1" Margin="6,8,6,0" VerticalAlignment="Top" '
         'Background="{StaticResource BorderBackGroundBrush}">\n')
-    add('      <Grid.RowDefinitions>\n')
-    add(f'        <RowDefinition Height="{HEADER_HEIGHT}"/>\n')
-    for _ in range(ROWS):
-        add(f'        <RowDefinition Height="{ROW_HEIGHT}"/>\n')
-    add(f'        <RowDefinition Height="{HEADER_HEIGHT}"/>\n      </Grid.RowDefinitions>\n')
-    add('      <Grid.ColumnDefinitions>\n')
-    for w in WIDTHS:
-        add(f'        <ColumnDefinition Width="{w}"/>\n')
-    add('      </Grid.ColumnDefinitions>\n')
+    add(grid_definitions("      ", [HEADER_HEIGHT] + [ROW_HEIGHT] * ROWS + [HEADER_HEIGHT], WIDTHS))
     add('      <!-- 0..109: the cell texts, column by column -->\n')
     for c in range(1, 12):
         for r in range(ROWS):

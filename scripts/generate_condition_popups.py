@@ -29,7 +29,7 @@ positions):
 """
 import os
 
-from generate_alarm_window import logic_pattern
+from generate_alarm_window import group_tab, logic_pattern
 from layout_files import (DIM_TEXT, KEY, LAYOUTS, LINE, RADIO, REPEAT, TEXT, TEXT_FONT, TITLE_FONT, TOP,
                           columns, popup_control, rows, run)
 
@@ -69,14 +69,36 @@ def exit_key(indent, name, extra):
             f'{indent}</Button>\n')
 
 
+TABLE_PAD = "          "
+
+
+def table_start(name, widths, shown):
+    """The start of a condition table's grid: its heading row over ROWS rows
+    in the columns widths, the heading's ground and the frame."""
+    i, n = TABLE_PAD, len(widths)
+    return [f'        <Grid x:Name="{name}" Grid.Row="2" Grid.ColumnSpan="2" Background="#FF1C2228"'
+            f'{"" if shown else COLLAPSED}>\n',
+            rows([str(HEADER_HEIGHT)] + [str(ROW_HEIGHT)] * ROWS, i),
+            columns(widths, i),
+            f'{i}<Rectangle Grid.Row="0" Grid.ColumnSpan="{n}" Fill="{{StaticResource BackgroundEtiquetteBrush}}"/>\n',
+            f'{i}<Rectangle Grid.RowSpan="{ROWS + 1}" Grid.ColumnSpan="{n}" Stroke="#FF4C5968" StrokeThickness="1"/>\n']
+
+
+def row_keys(name, first, span):
+    """The transparent key over each row of a table, name_first.. down."""
+    return [f'{TABLE_PAD}<Button x:Name="{name}_{first + r}" Grid.Row="{r + 1}" Grid.ColumnSpan="{span}"'
+            ' Background="#00000000" BorderThickness="0"/>\n' for r in range(ROWS)]
+
+
+def row_lines(span):
+    """The line at the top of each row of a table."""
+    return [f'{TABLE_PAD}<Rectangle Grid.Row="{r}" Grid.ColumnSpan="{span}" Height="1" VerticalAlignment="Top"'
+            f' Fill="{LINE}"/>\n' for r in range(1, ROWS + 1)]
+
+
 def threshold_table(name, w, shown):
-    i = "          "
-    out = [f'        <Grid x:Name="{name}" Grid.Row="2" Grid.ColumnSpan="2" Background="#FF1C2228"'
-           f'{"" if shown else COLLAPSED}>\n']
-    out.append(rows([str(HEADER_HEIGHT)] + [str(ROW_HEIGHT)] * ROWS, i))
-    out.append(columns(["84", "40", "*", "40", "*"], i))
-    out.append(f'{i}<Rectangle Grid.Row="0" Grid.ColumnSpan="5" Fill="{{StaticResource BackgroundEtiquetteBrush}}"/>\n')
-    out.append(f'{i}<Rectangle Grid.RowSpan="{ROWS + 1}" Grid.ColumnSpan="5" Stroke="#FF4C5968" StrokeThickness="1"/>\n')
+    i = TABLE_PAD
+    out = table_start(name, ["84", "40", "*", "40", "*"], shown)
     for col, span in ((0, 1), (1, 2), (3, 2)):
         out.append(f'{i}<TextBlock Grid.Row="0" Grid.Column="{col}" Grid.ColumnSpan="{span}" Text="" {TEXT_FONT}'
                    f' FontSize="16" Foreground="{DIM_TEXT}" Margin="10,0,4,0" VerticalAlignment="Center"/>\n')
@@ -97,11 +119,8 @@ def threshold_table(name, w, shown):
                 margin = "0" if kind == "sign" else "10,0,4,0"
                 out.append(f'{i}<TextBlock {where} Text="" {TEXT_FONT} FontSize="16" Foreground="{TEXT}"'
                            f' Margin="{margin}" HorizontalAlignment="{align}" VerticalAlignment="Center"/>\n')
-    for r in range(ROWS):
-        out.append(f'{i}<Button x:Name="btngrd{w}TableauSeuil_{95 + r}" Grid.Row="{r + 1}" Grid.ColumnSpan="5"'
-                   ' Background="#00000000" BorderThickness="0"/>\n')
-    lines = [f'{i}<Rectangle Grid.Row="{r}" Grid.ColumnSpan="5" Height="1" VerticalAlignment="Top" Fill="{LINE}"/>\n'
-             for r in range(1, ROWS + 1)]
+    out += row_keys(f"btngrd{w}TableauSeuil", 95, 5)
+    lines = row_lines(5)
     # A threshold's heading spans its edge and value columns: the line between
     # these two starts below the heading row.
     def rule(c, side, extra=""):
@@ -119,12 +138,8 @@ def threshold_table(name, w, shown):
 
 
 def slope_table(name, w):
-    i = "          "
-    out = [f'        <Grid x:Name="{name}" Grid.Row="2" Grid.ColumnSpan="2" Background="#FF1C2228"{COLLAPSED}>\n']
-    out.append(rows([str(HEADER_HEIGHT)] + [str(ROW_HEIGHT)] * ROWS, i))
-    out.append(columns(["84", "*", "*"], i))
-    out.append(f'{i}<Rectangle Grid.Row="0" Grid.ColumnSpan="3" Fill="{{StaticResource BackgroundEtiquetteBrush}}"/>\n')
-    out.append(f'{i}<Rectangle Grid.RowSpan="{ROWS + 1}" Grid.ColumnSpan="3" Stroke="#FF4C5968" StrokeThickness="1"/>\n')
+    i = TABLE_PAD
+    out = table_start(name, ["84", "*", "*"], False)
     for col in range(3):
         out.append(f'{i}<TextBlock Grid.Row="0" Grid.Column="{col}" Text="" {TEXT_FONT} FontSize="16"'
                    f' Foreground="{DIM_TEXT}" Margin="10,0,4,0" VerticalAlignment="Center"/>\n')
@@ -133,11 +148,8 @@ def slope_table(name, w):
             value = f"A{r + 1}" if col == 0 else ""
             out.append(f'{i}<TextBlock Grid.Row="{r + 1}" Grid.Column="{col}" Text="{value}" {TEXT_FONT} FontSize="16"'
                        f' Foreground="{TEXT}" Margin="10,0,4,0" VerticalAlignment="Center"/>\n')
-    for r in range(ROWS):
-        out.append(f'{i}<Button x:Name="btngrd{w}TableauPente_{35 + r}" Grid.Row="{r + 1}" Grid.ColumnSpan="3"'
-                   ' Background="#00000000" BorderThickness="0"/>\n')
-    lines = [f'{i}<Rectangle Grid.Row="{r}" Grid.ColumnSpan="3" Height="1" VerticalAlignment="Top" Fill="{LINE}"/>\n'
-             for r in range(1, ROWS + 1)]
+    out += row_keys(f"btngrd{w}TableauPente", 35, 3)
+    lines = row_lines(3)
     lines += [f'{i}<Rectangle Grid.RowSpan="{ROWS + 1}" Grid.Column="{c}" Width="1" HorizontalAlignment="Left"'
               f' Fill="{LINE}"/>\n' for c in (1, 2)]
     lines += [f'{i}<Rectangle Grid.RowSpan="{ROWS + 1}" Grid.Column="{c}" Width="1" HorizontalAlignment="Right"'
@@ -262,13 +274,7 @@ def popup(cls, p):
     add(f'        <Rectangle Grid.Row="0" Grid.Column="1" Width="2" HorizontalAlignment="Left" Fill="{LINE}"/>\n')
     add(f'        <Rectangle Grid.Row="2" Grid.ColumnSpan="2" Margin="-2" Stroke="{LINE}" StrokeThickness="1"/>\n')
     add('        <Rectangle Grid.Row="0" Grid.ColumnSpan="2" Opacity="0"/>\n')
-    add(f'        <Grid x:Name="grdTab" Grid.Row="0" Grid.Column="1"{shown}>\n')
-    add(columns(["60", "*", "60"], "          "))
-    add(f'          <Button x:Name="btngrdLeft" Grid.Column="0" Content="◄" Margin="2,4,2,4" {KEY}/>\n')
-    add(f'          <TextBlock Grid.Column="1" Text="A1-A10" {TITLE_FONT} FontSize="20" Foreground="{TEXT}"'
-        ' TextAlignment="Center" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')
-    add(f'          <Button x:Name="btngrdRight" Grid.Column="2" Content="►" Margin="2,4,2,4" {KEY}/>\n')
-    add('        </Grid>\n')
+    add(group_tab("        ", shown))
     add(threshold_table(f"grd{w}TableauSeuil", w, p["tables_shown"]))
     add(slope_table(f"grd{w}TableauPente", w))
     add('      </Grid>\n')

@@ -32,8 +32,8 @@ Keys with an icon hold a grid: the icon (child 0) and the caption (child 1).
 import os
 import re
 
-from layout_files import (BOX, CLOSE_CROSS, KEY, LAYOUTS, OK_TICK, REPEAT, TEXT, TEXT_FONT, WINDOW_TAIL, arc,
-                          grid_at as at, grid_definitions, indent, page_grid, run, user_control, window_head,
+from layout_files import (BOX, CLOSE_CROSS, KEY, LAYOUTS, OK_TICK, REPEAT, TEXT, TEXT_FONT, arc, grid_at as at,
+                          grid_definitions, indent, legend_column_end, page_grid, run, titled_window, user_control,
                           window_title as title)
 
 ME = "generate_config_page.py"
@@ -176,23 +176,15 @@ def page_config():
     add(page_grid("grdPgConfig", ["*", "263"]))
     for part in (grd_misc(), grd_config(), grd_reseau(), grd_alarme()):
         add(indent(part, 4))
-    add('    <QAR:BargraphDMM x:Name="usrBargraphConfig" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"/>\n')
-    add('    <QAR:BargraphDMM10Channels x:Name="usrBargraph10ChannelsConfig" Grid.Row="1" Grid.Column="1"'
-        ' VerticalAlignment="Top" Visibility="Collapsed"/>\n')
-    add('    <QAR:BargraphEPA x:Name="usrBargraphEPAConfig" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"'
-        ' Visibility="Collapsed"/>\n')
-    add('    <QAR:Status x:Name="usrStatusConfig" Grid.Row="0" Grid.ColumnSpan="2"/>\n')
-    add("  </Grid>\n</UserControl>\n")
+    add(legend_column_end("usrBargraphConfig", "usrStatusConfig", epa="usrBargraphEPAConfig"))
     return "".join(out)
 
 
 # ---- the popups ----
 
 def wnd_langue():
-    out = [window_head("Wnd_Langue", 560, 380, WRITTEN_BY)]
+    out = []
     add = out.append
-    add('    <Grid x:Name="grdLangue" Grid.RowSpan="2">\n')
-    add(indent(grid_definitions("  ", ["56", "112", "112", "*"], ["*", "*", "*"]), 4))
     for i, name in enumerate(LANGUAGE_NAMES):                                               # 0..5
         add(f'      <Button x:Name="btngrdLangue_{i}" {at(1 + i // 3, i % 3)} Margin="10,8,10,8" {KEY}>\n'
             '        <StackPanel Orientation="Vertical" HorizontalAlignment="Center" VerticalAlignment="Center">\n'
@@ -204,16 +196,13 @@ def wnd_langue():
     add(f'      <Button x:Name="btngrdLangue_6" {at(3, 2)} Width="140" Height="64" HorizontalAlignment="Right"'
         f' Margin="0,0,20,14" {KEY}>\n        {CLOSE_CROSS}\n      </Button>\n')            # 6
     add("      " + title(at(0, 0, None, 3)))                                                # 7
-    add("    </Grid>\n")
-    add(WINDOW_TAIL)
-    return "".join(out)
+    return titled_window("Wnd_Langue", 560, 380, WRITTEN_BY, "grdLangue",
+                         grid_definitions("  ", ["56", "112", "112", "*"], ["*", "*", "*"]), out)
 
 
 def wnd_lumin():
-    out = [window_head("Wnd_Lumin", 580, 260, WRITTEN_BY)]
+    out = []
     add = out.append
-    add('    <Grid x:Name="grdWndLumin" Grid.RowSpan="2">\n')
-    add(indent(grid_definitions("  ", ["56", "*", "84"], ["64", "*", "64"]), 4))
     add(f'      <Slider x:Name="sldLumin" {at(1, 1)} Minimum="1" Maximum="63" Value="63" Margin="4,0,4,0"'
         ' VerticalAlignment="Center" Style="{StaticResource SliderGrand}"/>\n')           # 0
     add("      " + title(at(0, 0, None, 3)))                                                # 1
@@ -224,9 +213,8 @@ def wnd_lumin():
         ' Margin="14,0,0,0" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')
     add(f'      <Path {at(1, 2)} Data="{ICON_SUN}" Stroke="#FFF2C030" {STROKE} Width="44" Height="44"'
         ' Margin="0,0,14,0" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')
-    add("    </Grid>\n")
-    add(WINDOW_TAIL)
-    return "".join(out)
+    return titled_window("Wnd_Lumin", 580, 260, WRITTEN_BY, "grdWndLumin",
+                         grid_definitions("  ", ["56", "*", "84"], ["64", "*", "64"]), out)
 
 
 def suppl_key(name, place, icon, colour):
@@ -236,10 +224,8 @@ def suppl_key(name, place, icon, colour):
 
 
 def wnd_suppl():
-    out = [window_head("Wnd_Suppl", 660, 460, WRITTEN_BY)]
+    out = []
     add = out.append
-    add('    <Grid x:Name="grdSuppl" Grid.RowSpan="2">\n')
-    add(indent(grid_definitions("  ", ["56", "60", "78", "78", "78", "*"], ["96", "*", "96", "*"]), 4))
     add(f'      <CheckBox x:Name="chkgrdSuppl_0" {at(1, 0, None, 4)} Content="" FontSize="19" Margin="24,0,0,0"'
         f' VerticalAlignment="Center" {BOX}/>\n')                                          # 0
     caption = lambda r, c: "      " + text(at(r, c), 15, extra=' TextWrapping="Wrap" Margin="4,0,8,0"')
@@ -256,9 +242,8 @@ def wnd_suppl():
     add(indent(suppl_key("btngrdSuppl_8", at(4, 0), ICON_MODBUS, "#FF4FC26A"), 6))            # 10
     add(caption(4, 1))                                                                      # 11
     add("      " + title(at(0, 0, None, 4)))                                                # 12
-    add("    </Grid>\n")
-    add(WINDOW_TAIL)
-    return "".join(out)
+    return titled_window("Wnd_Suppl", 660, 460, WRITTEN_BY, "grdSuppl",
+                         grid_definitions("  ", ["56", "60", "78", "78", "78", "*"], ["96", "*", "96", "*"]), out)
 
 
 def wnd_verrouillage():

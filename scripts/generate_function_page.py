@@ -22,7 +22,7 @@ labels, row 0 the headers, rows 1..4 the four function channels):
 """
 import os
 
-from layout_files import LINE, TEXT_FONT, TOP, page_grid, run, user_control, xml
+from layout_files import LINE, TEXT_FONT, TOP, grid_definitions, legend_column_end, page_grid, run, user_control, xml
 ME = "generate_function_page.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "112_Page_Fonction.xaml")
 
@@ -64,15 +64,7 @@ def page():
     add('    </Grid>\n')
     add(f'    <Grid x:Name="grdFonctions" Grid.Row="1" Width="{TABLE_WIDTH}" HorizontalAlignment="Left" '
         'VerticalAlignment="Top" Margin="8,80,0,0" Background="{StaticResource BorderBackGroundBrush}">\n')
-    add('      <Grid.RowDefinitions>\n')
-    add(f'        <RowDefinition Height="{HEADER_HEIGHT}"/>\n')
-    for _ in range(ROWS):
-        add(f'        <RowDefinition Height="{ROW_HEIGHT}"/>\n')
-    add('      </Grid.RowDefinitions>\n')
-    add('      <Grid.ColumnDefinitions>\n')
-    for w in WIDTHS:
-        add(f'        <ColumnDefinition Width="{w}"/>\n')
-    add('      </Grid.ColumnDefinitions>\n')
+    add(grid_definitions("      ", [HEADER_HEIGHT] + [ROW_HEIGHT] * ROWS, WIDTHS))
     add('      <!-- 0..31: the cell texts, column by column -->\n')
     for c in range(COLUMNS):
         for r in range(ROWS):
@@ -117,11 +109,7 @@ def page():
             add(f'      <Button x:Name="btngrdFonction_{70 + 4 * c + r}" Grid.Row="{r + 1}" Grid.Column="{c + 1}" '
                 f'Background="#00000000" BorderThickness="0"/>\n')
     add('    </Grid>\n')
-    add('    <QAR:BargraphDMM x:Name="usrBargraphFonction" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"/>\n'
-        '    <QAR:BargraphDMM10Channels x:Name="usrBargraph10ChannelsConfig" Grid.Row="1" Grid.Column="1" '
-        'VerticalAlignment="Top" Visibility="Collapsed"/>\n'
-        '    <QAR:Status x:Name="usrStatusFonction" Grid.Row="0" Grid.ColumnSpan="2"/>\n')
-    add('  </Grid>\n</UserControl>\n')
+    add(legend_column_end("usrBargraphFonction", "usrStatusFonction"))
     return "".join(out)
 
 

@@ -18,7 +18,7 @@ layout:
 """
 import os
 
-from layout_files import DIM_TEXT, TEXT, TEXT_FONT, TITLE_FONT, TOP, page_grid, run, user_control
+from layout_files import DIM_TEXT, TEXT, TEXT_FONT, TITLE_FONT, TOP, legend_column_end, page_grid, run, user_control
 ME = "generate_logic_page.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "123_Page_VoieLogique.xaml")
 
@@ -153,13 +153,7 @@ def page():
             ' Background="#00000000" BorderThickness="0"/>\n')
     add('    </Grid>\n')
 
-    add('    <QAR:BargraphDMM x:Name="usrBargraphLogique" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"/>\n'
-        '    <QAR:BargraphDMM10Channels x:Name="usrBargraph10ChannelsConfig" Grid.Row="1" Grid.Column="1"'
-        ' VerticalAlignment="Top" Visibility="Collapsed"/>\n'
-        '    <QAR:BargraphEPA x:Name="usrBargraphEPALogique" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"'
-        ' Visibility="Collapsed"/>\n'
-        '    <QAR:Status x:Name="usrVoieLogique" Grid.Row="0" Grid.ColumnSpan="2"/>\n')
-    add('  </Grid>\n</UserControl>\n')
+    add(legend_column_end("usrBargraphLogique", "usrVoieLogique", epa="usrBargraphEPALogique"))
     return "".join(out)
 
 

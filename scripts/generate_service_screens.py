@@ -32,7 +32,7 @@ layout:
 import os
 
 from layout_files import (BOX, CLOSE_CROSS, KEY, LAYOUTS, OK_TICK, RADIO, REPEAT, TEXT, TEXT_FONT, TITLE_FONT,
-                          WINDOW_TAIL, arc, grid_at as at, grid_definitions, indent, run, user_control, window_head,
+                          arc, grid_at as at, grid_definitions, indent, run, titled_window, user_control,
                           window_title as title)
 
 ME = "generate_service_screens.py"
@@ -188,10 +188,8 @@ def page_damier():
 # ---- the windows ----
 
 def wnd_ajustage():
-    out = [window_head("Wnd_Ajustage", 620, 420, WRITTEN_BY)]
+    out = []
     add = out.append
-    add('    <Grid x:Name="grdAjustage" Grid.RowSpan="2">\n')
-    add(indent(grid_definitions("    ", ["56", "96", "104", "60", "*"], ["130", "*"]), 4))
     add(f'      <Button x:Name="btngrdAjustage_0" {at(1, 0)} Margin="14,10,6,10" {KEY}>\n'
         f'        <Path Data="{arc(22, 21, 15, 0, 270, 12)} M 22,6 L 15,0 M 22,6 L 15,12" Stroke="#FF3C9FFF"'
         ' StrokeThickness="4" StrokeStartLineCap="Round" StrokeEndLineCap="Round" StrokeLineJoin="Round"'
@@ -209,31 +207,25 @@ def wnd_ajustage():
     add(f'      <Button x:Name="btngrdAjustage_4" {at(4, 1)} Width="140" Height="64" HorizontalAlignment="Right"'
         f' Margin="0,0,20,14" {KEY}>\n        {CLOSE_CROSS}\n      </Button>\n')          # 5
     add("      " + title('Grid.Row="0" Grid.ColumnSpan="2"'))                                         # 6
-    add("    </Grid>\n")
-    add(WINDOW_TAIL)
-    return "".join(out)
+    return titled_window("Wnd_Ajustage", 620, 420, WRITTEN_BY, "grdAjustage",
+                         grid_definitions("    ", ["56", "96", "104", "60", "*"], ["130", "*"]), out)
 
 
 def wnd_etalonnage():
-    out = [window_head("Wnd_Etalonnage", 520, 200, WRITTEN_BY)]
+    out = []
     add = out.append
-    add('    <Grid x:Name="grdEtalonnage" Grid.RowSpan="2">\n')
-    add(indent(grid_definitions("    ", ["56", "*", "70"], None), 4))
     add(f'      <TextBlock Grid.Row="1" Text="" {TITLE_FONT} FontSize="24" Foreground="{TEXT}"'
         ' HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')                    # 0
     add('      <ProgressBar Grid.Row="2" Height="22" Margin="30,0,30,24" Minimum="0" Maximum="20" Value="0"'
         ' Foreground="#FF3C9FFF" Background="#FF10141A" BorderBrush="#FF9AA8B6" BorderThickness="1"/>\n')  # 1
     add("      " + title('Grid.Row="0"'))                                                               # 2
-    add("    </Grid>\n")
-    add(WINDOW_TAIL)
-    return "".join(out)
+    return titled_window("Wnd_Etalonnage", 520, 200, WRITTEN_BY, "grdEtalonnage",
+                         grid_definitions("    ", ["56", "*", "70"], None), out)
 
 
 def wnd_reglage():
-    out = [window_head("Wnd_Reglage", 560, 300, WRITTEN_BY)]
+    out = []
     add = out.append
-    add('    <Grid x:Name="grdReglage" Grid.RowSpan="2">\n')
-    add(indent(grid_definitions("    ", ["56", "*", "84"], ["110", "*", "96", "96"]), 4))
     add(f'      <Path {at(1, 0)} Data="M 4,10 L 40,10 L 40,38 L 4,38 Z M 40,18 L 46,18 L 46,30 L 40,30 M 9,15 L 9,33'
         ' M 15,15 L 15,33 M 21,15 L 21,33" Stroke="#FF4FC26A" StrokeThickness="3" StrokeLineJoin="Round"'
         ' Width="50" Height="46" HorizontalAlignment="Center" VerticalAlignment="Center"/>\n')   # 0
@@ -253,9 +245,8 @@ def wnd_reglage():
         ' VerticalAlignment="Center"/>\n')                                                 # 5
     add(f'      <Button x:Name="btngrdReglage_5" {at(2, 2, None, 2)} Width="140" Height="64" HorizontalAlignment="Right"'
         f' Margin="0,0,20,14" {KEY}>\n        {OK_TICK}\n      </Button>\n')               # 6
-    add("    </Grid>\n")
-    add(WINDOW_TAIL)
-    return "".join(out)
+    return titled_window("Wnd_Reglage", 560, 300, WRITTEN_BY, "grdReglage",
+                         grid_definitions("    ", ["56", "*", "84"], ["110", "*", "96", "96"]), out)
 
 
 def main():

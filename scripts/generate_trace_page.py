@@ -14,7 +14,7 @@ kind, and the groups of elements the page attaches one handler to.
 """
 import os
 
-from layout_files import TOP, Node, at, element_table, run, tree_files, user_control
+from layout_files import TOP, Node, at, element_table, run, tree_files, tree_layout
 
 LAYOUT = os.path.join(TOP, "resources", "layouts", "116_Page_Ft.xaml")
 HEADER = os.path.join(TOP, "ui", "trace", "page_ft_elements.h")
@@ -158,6 +158,27 @@ def legend(panel, hide, nav, left, title, right, caption, inputs, row_height, pa
 
 
 # ---- the chart area ----
+
+
+def module_legends(strip_place, hide10, logic_numbers20, grid_rows=1):
+    """The folded legend strip (at strip_place), then the legends of the
+    20- and 10-input modules: hide10 names the 10-input legend's fold key,
+    logic_numbers20 the 20-input legend's logic numbers (None for none)."""
+    strip = Node("Grid", "grdBargraphCollapsed", dict(strip_place, Width="44",
+                                                      Background="{StaticResource BorderBackGroundBrush}"),
+                 [arrow_button("btngrdDisplayDMM", UNFOLD, VerticalAlignment="Top", Height="44", Margin="2,2,2,0")],
+                 collapsed=True)
+    return [
+        strip,
+        legend("grdBargraph", "btngrdHideDMM", "grdPageNavigation_0", "btngrdLeft", "LabelTitle_0", "btngrdRight",
+               "1-20", 20, "38", 17, lambda k: k + 1, 0, 5,
+               ("___Rectangle__0", "___TextBlock__1", "TextBlock_3", "___TextBlock__2"),
+               ("grdLogique_13", logic_numbers20, "grdValeurLogiqueDMM", "btngrdLogique_3"), 15, grid_rows),
+        legend("grdBargraph10", hide10, "grdPageNavigation_1", "btngrdLeft1", "LabelTitle_1", "btngrdRight1",
+               "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
+               ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
+               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11, grid_rows),
+    ]
 
 
 def graticule(zones):
@@ -387,11 +408,10 @@ def template_bar():
                 children, collapsed=True).grid(rows=["Auto"] * row + ["*"], cols=["48", "*", "48"])
 
 
-def slider_bar():
-    # A row of its own under the chart and its time scale: shown, it takes its
-    # height from the chart, so that it covers no trace and no scale label.
-    return Node("Grid", "grdSlider", at(row=2, col=1, Height="56", Margin="2,0,2,0",
-                                         Background="#E0232A32"), [
+def slider_keys(whole_record_collapsed):
+    """The keys of a replay position bar, columns 0..4: back, the slider,
+    forward, the whole record and the key back from it."""
+    return [
         Node("RepeatButton", "rbtngrdSlider_0", {"Content": "<", "Margin": "4",
                                                  "Style": "{StaticResource RepeatButtonStyleDark}"}),
         Node("Slider", "sldgrdSlider_1", at(col=1, Minimum="0", Maximum="1000", Value="0", Margin="8,0,8,0",
@@ -399,25 +419,21 @@ def slider_bar():
         Node("RepeatButton", "rbtngrdSlider_2", at(col=2, Content=">", Margin="4",
                                                    Style="{StaticResource RepeatButtonStyleDark}")),
         button("btngrdSlider_3", "|<->|", Margin="4", **at(col=3)),
-        button("btngrdSlider_4", "<->", True, Margin="4", **at(col=4)),
-    ], collapsed=True).grid(cols=["50", "*", "50", "80", "80"])
+        button("btngrdSlider_4", "<->", whole_record_collapsed, Margin="4", **at(col=4)),
+    ]
+
+
+def slider_bar():
+    # A row of its own under the chart and its time scale: shown, it takes its
+    # height from the chart, so that it covers no trace and no scale label.
+    return Node("Grid", "grdSlider", at(row=2, col=1, Height="56", Margin="2,0,2,0",
+                                         Background="#E0232A32"),
+                slider_keys(whole_record_collapsed=True), collapsed=True).grid(cols=["50", "*", "50", "80", "80"])
 
 
 def page():
-    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, rowspan=2, Width="44",
-                                                              Background="{StaticResource BorderBackGroundBrush}"),
-                           [arrow_button("btngrdDisplayDMM", UNFOLD, VerticalAlignment="Top", Height="44",
-                                         Margin="2,2,2,0")], collapsed=True)
     root = Node("Grid", "grdPgFT", {"Background": "{StaticResource BackGroundBrush}"}, [
-        collapsed_strip,
-        legend("grdBargraph", "btngrdHideDMM", "grdPageNavigation_0", "btngrdLeft", "LabelTitle_0", "btngrdRight",
-               "1-20", 20, "38", 17, lambda k: k + 1, 0, 5,
-               ("___Rectangle__0", "___TextBlock__1", "TextBlock_3", "___TextBlock__2"),
-               ("grdLogique_13", "grdNumeroLogiqueDMM", "grdValeurLogiqueDMM", "btngrdLogique_3"), 15, grid_rows=2),
-        legend("grdBargraph10", "btngrdHideDMM2", "grdPageNavigation_1", "btngrdLeft1", "LabelTitle_1", "btngrdRight1",
-               "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
-               ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
-               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11, grid_rows=2),
+        *module_legends(at(row=1, rowspan=2), "btngrdHideDMM2", "grdNumeroLogiqueDMM", grid_rows=2),
         rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=3, colspan=3)),
         chart_area(),
         toolbar(),
@@ -429,13 +445,10 @@ def page():
 
 
 def layout(root):
-    out = user_control("Page_Ft", written_by=ME + ". The time-domain page: the folded\n"
+    return tree_layout("Page_Ft", ME + ". The time-domain page: the folded\n"
                        "       legend strip, the legends of the 20- and 10-input modules, the full-screen\n"
                        "       background, the chart area, the toolbar, the template bar, the slider bar\n"
-                       "       and the status bar, in this order.").splitlines()
-    root.write(out, 1)
-    out.append("</UserControl>")
-    return "\n".join(out).replace("\n\n", "\n") + "\n"
+                       "       and the status bar, in this order.", root)
 
 
 def groups(root):

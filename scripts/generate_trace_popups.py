@@ -70,29 +70,30 @@ def text_block(where, size=22, align="Center", indent="    "):
             ' VerticalAlignment="Center" Margin="12,0,12,0"/>\n')
 
 
-def window(cls, width, height, comment, body):
-    return header(cls, width, height, comment) + "".join(body) + "</UserControl>\n"
+def window(cls, width, height, comment, grid, body, exit_name, exit_where):
+    """A popup: its root grid, named grid, holds body's children, then the
+    exit key."""
+    return (header(cls, width, height, comment)
+            + f'  <Grid x:Name="{grid}" Background="{{StaticResource BorderBackGroundBrush}}">\n' + "".join(body)
+            + exit_key(exit_name, exit_where) + "  </Grid>\n</UserControl>\n")
 
 
 def bloc_fichier():
-    body = ['  <Grid x:Name="grdBlocFichier" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body.append(rows([16, 130, 130, "*"]) + columns([210, 210, 180]))
+    body = [rows([16, 130, 130, "*"]) + columns([210, 210, 180])]
     body.append(picture_key("btngrdBlocFichier_0", place(1, 0), "#202"))
     body.append(text_block(place(1, 1)))
     body.append(repeat_key("rbtngrdBlocFichier_2", place(1, 2), DOWN, ' Width="78" Height="78" HorizontalAlignment="Left"'))
     body.append(repeat_key("rbtngrdBlocFichier_3", place(1, 2), UP, ' Width="78" Height="78" HorizontalAlignment="Right"'))
     body.append(picture_key("btngrdBlocFichier_4", place(2, 0), "#203"))
     body.append(picture_key("btngrdBlocFichier_5", place(2, 1), "#203"))
-    body.append(exit_key("btngrdBlocFichier_6", place(3, 0, None, 3)))
-    body.append("  </Grid>\n")
     return window("Wnd_BlocFichier", 604, 380,
                   "0 read the block, 1 the block number, 2 and 3 its keys, 4 read a file, 5 write the data into a"
-                  " file, 6 the exit key.", body)
+                  " file, 6 the exit key.", "grdBlocFichier", body,
+                  "btngrdBlocFichier_6", place(3, 0, None, 3))
 
 
 def calcul():
-    body = ['  <Grid x:Name="grdCalcul" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body.append(rows([16, 80, 340, "*"]) + columns([240, "*"]))
+    body = [rows([16, 80, 340, "*"]) + columns([240, "*"])]
     body.append('    <!-- 0 the count, 1 and 2 its keys. -->\n')
     body.append(f'    <Grid x:Name="grdCalculNb"{place(1, 0, None, 2)} Margin="8,0,8,0">\n')
     body.append(columns(["*", 86, 86], "      "))
@@ -115,15 +116,13 @@ def calcul():
     body.append(repeat_key("rbtngrdVoieNb_1", place(None, 1), DOWN, indent="      "))
     body.append(repeat_key("rbtngrdVoieNb_2", place(None, 2), UP, indent="      "))
     body.append("    </Grid>\n")
-    body.append(exit_key("btnCalculExit", place(3, 0, None, 2)))
-    body.append("  </Grid>\n")
     return window("Wnd_Calcul", 664, 524, "The count of measurements, the channel and the kind key of each, the"
-                  " common channel and the exit key.", body)
+                  " common channel and the exit key.", "grdCalcul", body,
+                  "btnCalculExit", place(3, 0, None, 2))
 
 
 def calibre():
-    body = ['  <Grid x:Name="grdCalibre" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body.append(rows([16, 104, 84, 84, 84, "*"]) + columns([88, 88, "*", 104]))
+    body = [rows([16, 104, 84, 84, 84, "*"]) + columns([88, 88, "*", 104])]
     body.append(f'    <Button x:Name="btngrdFtCalibre_0"{place(1, 0, None, 4)} Content="" FontSize="20" Width="280"'
                 f' HorizontalAlignment="Left" Margin="12,8,0,8" {KEY}/>\n')
     for row, first in ((2, 1), (3, 5), (4, 9)):
@@ -133,45 +132,40 @@ def calibre():
         body.append(f'    <Button x:Name="btngrdFtCalibre_{first + 3}"{place(row, 3)} Margin="8,6,12,6" {KEY}>\n'
                     f'      {KEYPAD}\n'
                     '    </Button>\n')
-    body.append(exit_key("btngrdFtCalibre_13", place(5, 0, None, 4)))
-    body.append("  </Grid>\n")
     return window("Wnd_Calibre", 684, 460, "0 the channel key; 1..4 range down, up, its text, the keypad; 5..8 the"
-                  " same for the zero, 9..12 for the position (its window); 13 the exit key.", body)
+                  " same for the zero, 9..12 for the position (its window); 13 the exit key.", "grdCalibre", body,
+                  "btngrdFtCalibre_13", place(5, 0, None, 4))
+
+
+def radio_columns(cls, width, height, comment, name, count, per_column, row_height, exit_name):
+    """A popup of count radio buttons, per_column to a column in two columns,
+    and the exit key across the last row."""
+    body = [rows([row_height] * per_column + ["*"]) + columns(["*", "*"])]
+    for k in range(count):
+        body.append(f'    <RadioButton x:Name="rbtgrd{name}_{k}" Grid.Row="{k % per_column}"'
+                    f' Grid.Column="{k // per_column}" GroupName="grp{name}" Content="" Margin="32,0,8,0"'
+                    f' VerticalAlignment="Center" {RADIO}/>\n')
+    return window(cls, width, height, comment, f"grd{name}", body, exit_name, place(per_column, 0, None, 2))
 
 
 def choix_param():
-    body = ['  <Grid x:Name="grdChoixParam" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body.append(rows([56] * 7 + ["*"]) + columns(["*", "*"]))
-    for k in range(14):
-        body.append(f'    <RadioButton x:Name="rbtgrdChoixParam_{k}" Grid.Row="{k % 7}" Grid.Column="{k // 7}"'
-                    f' GroupName="grpChoixParam" Content="" Margin="32,0,8,0" VerticalAlignment="Center" {RADIO}/>\n')
-    body.append(exit_key("btnChoixParamExit", place(7, 0, None, 2)))
-    body.append("  </Grid>\n")
-    return window("Wnd_ChoixParam", 564, 500, "0..13 the parameters (placed in their rows and columns at load),"
-                  " 14 the exit key.", body)
+    return radio_columns("Wnd_ChoixParam", 564, 500, "0..13 the parameters (placed in their rows and columns at"
+                         " load), 14 the exit key.", "ChoixParam", 14, 7, 56, "btnChoixParamExit")
 
 
 def choix_voie():
-    body = ['  <Grid x:Name="grdChoixVoie" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body.append(rows(["Auto"] * 10 + ["*"]))
+    body = [rows(["Auto"] * 10 + ["*"])]
     for r in range(10):
         hidden = ' Visibility="Collapsed"' if r >= 4 else ""
         body.append(f'    <RadioButton x:Name="rbtgrdChoixVoie_{r}" Grid.Row="{r}" GroupName="grpChoixVoie" Content=""'
                     f' Height="56" Margin="32,0,16,0" VerticalAlignment="Center"{hidden} {RADIO}/>\n')
-    body.append(exit_key("btnChoixVoieExit", place(10)))
-    body.append("  </Grid>\n")
-    return window("Wnd_ChoixVoie", 524, 332, "0..9 the channels A1..A6 and FA1..FA4, 10 the exit key.", body)
+    return window("Wnd_ChoixVoie", 524, 332, "0..9 the channels A1..A6 and FA1..FA4, 10 the exit key.",
+                  "grdChoixVoie", body, "btnChoixVoieExit", place(10))
 
 
 def fct_math():
-    body = ['  <Grid x:Name="grdFctMath" Background="{StaticResource BorderBackGroundBrush}">\n']
-    body.append(rows([48] * 10 + ["*"]) + columns(["*", "*"]))
-    for k in range(20):
-        body.append(f'    <RadioButton x:Name="rbtgrdFctMath_{k}" Grid.Row="{k % 10}" Grid.Column="{k // 10}"'
-                    f' GroupName="grpFctMath" Content="" Margin="32,0,8,0" VerticalAlignment="Center" {RADIO}/>\n')
-    body.append(exit_key("btngrdFctMath_20", place(10, 0, None, 2)))
-    body.append("  </Grid>\n")
-    return window("Wnd_FctMath", 644, 590, "0..19 the kinds of measurement (19 never shown), 20 the exit key.", body)
+    return radio_columns("Wnd_FctMath", 644, 590, "0..19 the kinds of measurement (19 never shown), 20 the exit"
+                         " key.", "FctMath", 20, 10, 48, "btngrdFctMath_20")
 
 
 def main():

@@ -15,8 +15,9 @@ elements the page attaches one handler to.
 """
 import os
 
-from generate_trace_page import DIM_TEXT, GRATICULE, LEFT_ARROW, LINE, TEXT, UNFOLD, arrow_button, button, legend, rect, text
-from layout_files import TOP, Node, at, element_table, run, tree_files, user_control
+from generate_trace_page import (DIM_TEXT, GRATICULE, LEFT_ARROW, LINE, TEXT, arrow_button, button, module_legends,
+                                 rect, slider_keys, text)
+from layout_files import TOP, Node, at, element_table, run, tree_files, tree_layout
 
 ME = "generate_xy_page.py"
 LAYOUT = os.path.join(TOP, "resources", "layouts", "124_Page_XY.xaml")
@@ -199,33 +200,14 @@ def slider_bar():
     is left."""
     return Node("Grid", "grdSlider", at(row=2, VerticalAlignment="Bottom", Height="56",
                                          Background="#E0232A32"), [
-        Node("RepeatButton", "rbtngrdSlider_0", {"Content": "<", "Margin": "4",
-                                                 "Style": "{StaticResource RepeatButtonStyleDark}"}),
-        Node("Slider", "sldgrdSlider_1", at(col=1, Minimum="0", Maximum="1000", Value="0", Margin="8,0,8,0",
-                                            VerticalAlignment="Center", Style="{StaticResource SliderGrand}")),
-        Node("RepeatButton", "rbtngrdSlider_2", at(col=2, Content=">", Margin="4",
-                                                   Style="{StaticResource RepeatButtonStyleDark}")),
-        button("btngrdSlider_3", "|<->|", Margin="4", **at(col=3)),
-        button("btngrdSlider_4", "<->", Margin="4", **at(col=4)),
+        *slider_keys(whole_record_collapsed=False),
         button("btngrdSlider_5", "Zoom", Margin="4", **at(col=5)),
     ], collapsed=True).grid(cols=["50", "*", "50", "70", "70", "70"])
 
 
 def page():
-    collapsed_strip = Node("Grid", "grdBargraphCollapsed", at(row=1, Width="44",
-                                                              Background="{StaticResource BorderBackGroundBrush}"),
-                           [arrow_button("btngrdDisplayDMM", UNFOLD, VerticalAlignment="Top", Height="44",
-                                         Margin="2,2,2,0")], collapsed=True)
     return Node("Grid", "grdPgXY", {"Background": "{StaticResource BackGroundBrush}"}, [
-        collapsed_strip,
-        legend("grdBargraph", "btngrdHideDMM", "grdPageNavigation_0", "btngrdLeft", "LabelTitle_0", "btngrdRight",
-               "1-20", 20, "38", 17, lambda k: k + 1, 0, 5,
-               ("___Rectangle__0", "___TextBlock__1", "TextBlock_3", "___TextBlock__2"),
-               ("grdLogique_13", None, "grdValeurLogiqueDMM", "btngrdLogique_3"), 15),
-        legend("grdBargraph10", "btngrdHideDMM_2", "grdPageNavigation_1", "btngrdLeft1", "LabelTitle_1",
-               "btngrdRight1", "1-10", 10, "65", 13, lambda k: k + 2 if k < 5 else k + 7, 1, 6,
-               ("___Rectangle__1", "___TextBlock__3", "TextBlock_4", "___TextBlock__4"),
-               ("grdLogique_14", "grdNumeroLogique", "grdValeurLogique", "btngrdLogique_4"), 11),
+        *module_legends(at(row=1), "btngrdHideDMM_2", None),
         rect("backgroundDMM", collapsed=True, Fill="{StaticResource BackGroundBrush}", **at(rowspan=2, colspan=3)),
         plot_area(),
         command_bar(),
@@ -234,13 +216,10 @@ def page():
 
 
 def layout(root):
-    out = user_control("Page_XY", written_by=ME + ". The XY page: the folded side panel,\n"
+    return tree_layout("Page_XY", ME + ". The XY page: the folded side panel,\n"
                        "       the side panels of the 20- and 10-input modules, the full-screen background,\n"
                        "       the plot area (the replay position bar in its last row), the command bar\n"
-                       "       and the status bar, in this order.").splitlines()
-    root.write(out, 1)
-    out.append("</UserControl>")
-    return "\n".join(out) + "\n"
+                       "       and the status bar, in this order.", root)
 
 
 def groups(names):

@@ -60,6 +60,13 @@ def popup_control(cls, width, height, written_by):
 WINDOW_TAIL = "  </Grid>\n</UserControl>\n"
 
 
+def titled_window(cls, w, h, written_by, grid, definitions, children):
+    """A popup (window_head) whose grid named grid spans the title bar and the
+    body: its row and column definitions, then the children, in order."""
+    return (window_head(cls, w, h, written_by) + f'    <Grid x:Name="{grid}" Grid.RowSpan="2">\n'
+            + indent(definitions, 4) + "".join(children) + "    </Grid>\n" + WINDOW_TAIL)
+
+
 def window_title(place):
     """A popup's title in its top bar; place holds its grid attributes."""
     return (f'<TextBlock {place} Text="" {TITLE_FONT} FontSize="22" Foreground="{TEXT}" Margin="20,0,20,0"'
@@ -117,6 +124,20 @@ def page_grid(name, cols=None):
     the body, with the columns cols."""
     return (f'  <Grid x:Name="{name}" Background="{{StaticResource BackGroundBrush}}">\n'
             + grid_definitions("    ", ["59", "*"], cols))
+
+
+def legend_column_end(dmm, status, epa=None):
+    """The end of a page whose body has the legend column: the multimeter
+    legends of the 20- and 10-input models (the 10-input one folded) and,
+    with epa, the folded power-analysis legend, in the body's column 1; the
+    status bar across the top; the root grid and the control closed."""
+    text = (f'    <QAR:BargraphDMM x:Name="{dmm}" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"/>\n'
+            '    <QAR:BargraphDMM10Channels x:Name="usrBargraph10ChannelsConfig" Grid.Row="1" Grid.Column="1"'
+            ' VerticalAlignment="Top" Visibility="Collapsed"/>\n')
+    if epa:
+        text += (f'    <QAR:BargraphEPA x:Name="{epa}" Grid.Row="1" Grid.Column="1" VerticalAlignment="Top"'
+                 ' Visibility="Collapsed"/>\n')
+    return text + f'    <QAR:Status x:Name="{status}" Grid.Row="0" Grid.ColumnSpan="2"/>\n  </Grid>\n</UserControl>\n'
 
 
 def rows(heights, pad="    "):
@@ -213,6 +234,15 @@ def escape(root):
         for c in n.children:
             walk(c)
     walk(root)
+
+
+def tree_layout(cls, written_by, root):
+    """The layout of a page written as a tree: its user control with the
+    root grid, no blank line."""
+    out = user_control(cls, written_by=written_by).splitlines()
+    root.write(out, 1)
+    out.append("</UserControl>")
+    return "\n".join(out).replace("\n\n", "\n") + "\n"
 
 
 def tree_files(paths, root, layout, header):

@@ -121,8 +121,11 @@ class Page_Fonction final : public CustomUserControl {
 
   HRESULT OnNameEntered(Object* sender, BoolChangedEventArgs* args);
   HRESULT OnFunctionWindowClosed(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnMaxEntered(Object* sender, BoolChangedEventArgs* args);
-  HRESULT OnMinEntered(Object* sender, BoolChangedEventArgs* args);
+  // A bound of the zone typed, the other kept: the top when top is set, else
+  // the bottom.
+  HRESULT OnBoundEntered(Object* sender, BoolChangedEventArgs* args, bool top);
+  HRESULT OnMaxEntered(Object* sender, BoolChangedEventArgs* args) { return OnBoundEntered(sender, args, true); }
+  HRESULT OnMinEntered(Object* sender, BoolChangedEventArgs* args) { return OnBoundEntered(sender, args, false); }
   HRESULT OnColourChosen(Object* sender, BoolChangedEventArgs* args);
 
   template <auto M, size_t... I>
@@ -331,23 +334,16 @@ HRESULT Page_Fonction::OnFieldEntered(Object* sender, BoolChangedEventArgs* args
   return kHrOk;
 }
 
-// The top typed, the bottom kept.
-HRESULT Page_Fonction::OnMaxEntered(Object* sender, BoolChangedEventArgs* args) {
+HRESULT Page_Fonction::OnBoundEntered(Object* sender, BoolChangedEventArgs* args, bool top) {
   float v;
   if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
   const uint8_t ch = CurrentChannel;
-  StoreZone(ch, v - ZoneOf(ch).Bottom(), v);
-  FinishEntry();
-  return kHrOk;
-}
-
-// The bottom typed, the top kept.
-HRESULT Page_Fonction::OnMinEntered(Object* sender, BoolChangedEventArgs* args) {
-  float v;
-  if (const HRESULT hr = TakeKeypadValue(sender, args, &v); hr != kHrOk) return hr;
-  const uint8_t ch = CurrentChannel;
-  const float span = ZoneOf(ch).Top() - v;
-  StoreZone(ch, span, v + span);
+  if (top) {
+    StoreZone(ch, v - ZoneOf(ch).Bottom(), v);
+  } else {
+    const float span = ZoneOf(ch).Top() - v;
+    StoreZone(ch, span, v + span);
+  }
   FinishEntry();
   return kHrOk;
 }

@@ -113,6 +113,21 @@ uint8_t RowChannel(int row) { return uint8_t(10 * ChannelTablePage + uint32_t(ro
 using Zone = TableZone;
 Zone ZoneOf(uint8_t ch) { return TableZoneOf(ch); }
 
+// The pages of the inputs (two a module on the 20-input model, one on the
+// 10-input model) and, after them, the special inputs' page; the keys run
+// round.
+uint32_t PageBefore(uint32_t p) {
+  if (p >= 1 && p <= 19) return p - 1;
+  if (p == kSpecialInputTablePage) return ModelFlag ? 0 : std::max(1u, 2u * ModuleCount) - 1;
+  return kSpecialInputTablePage;
+}
+
+uint32_t PageAfter(uint32_t p) {
+  if (p == kSpecialInputTablePage) return 0;
+  if (!ModelFlag && p + 1 < 2u * ModuleCount) return p + 1;
+  return kSpecialInputTablePage;
+}
+
 // The zone a typed bound makes, as its range and top.
 struct NewZone {
   float range, top;
@@ -165,8 +180,10 @@ class Page_Voie final : public CustomUserControl {
 
   HRESULT OnTableClick(Object* sender, RoutedEventArgs* args);
   HRESULT OnColourDotClick(Object* sender, MouseEventArgs* args);
-  HRESULT OnPreviousPage(Object* sender, RoutedEventArgs* args);
-  HRESULT OnNextPage(Object* sender, RoutedEventArgs* args);
+  // ChannelTablePage moved to the page turn gives for it, and shown.
+  HRESULT TurnPage(Object* sender, RoutedEventArgs* args, uint32_t (*turn)(uint32_t page));
+  HRESULT OnPreviousPage(Object* sender, RoutedEventArgs* args) { return TurnPage(sender, args, &PageBefore); }
+  HRESULT OnNextPage(Object* sender, RoutedEventArgs* args) { return TurnPage(sender, args, &PageAfter); }
 
   void OpenKeypad(int column, uint8_t ch);
   void OpenNameKeyboard(uint8_t ch);
@@ -419,29 +436,9 @@ void Page_Voie::ShowThresholdCells(int r) {
 
 // ---- paging ----
 
-HRESULT Page_Voie::OnPreviousPage(Object* sender, RoutedEventArgs* args) {
+HRESULT Page_Voie::TurnPage(Object* sender, RoutedEventArgs* args, uint32_t (*turn)(uint32_t page)) {
   if (!sender || !args) return kHrInvalidArg;
-  const uint32_t p = ChannelTablePage;
-  if (p >= 1 && p <= 19)
-    ChannelTablePage = p - 1;
-  else if (p == kSpecialInputTablePage)
-    ChannelTablePage = ModelFlag ? 0 : std::max(1u, 2u * ModuleCount) - 1;
-  else
-    ChannelTablePage = kSpecialInputTablePage;
-  RefreshColourDots();
-  RefreshTable();
-  return kHrOk;
-}
-
-HRESULT Page_Voie::OnNextPage(Object* sender, RoutedEventArgs* args) {
-  if (!sender || !args) return kHrInvalidArg;
-  const uint32_t p = ChannelTablePage;
-  if (p == kSpecialInputTablePage)
-    ChannelTablePage = 0;
-  else if (!ModelFlag && p + 1 < 2u * ModuleCount)
-    ChannelTablePage = p + 1;
-  else
-    ChannelTablePage = kSpecialInputTablePage;
+  ChannelTablePage = turn(ChannelTablePage);
   RefreshColourDots();
   RefreshTable();
   return kHrOk;

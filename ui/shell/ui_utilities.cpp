@@ -1,5 +1,6 @@
 #include "ui/shell/ui_utilities.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -92,4 +93,11 @@ void AppendNarrowText(char16_t* buffer, size_t size_bytes, const char* text) {
 
 void StoreWord(uint32_t value, uint32_t* target) {
   if (target) *target = value;
+}
+
+void CopyNarrow(char* dst, size_t cap, std::string_view src) {
+  if (cap == 0) return;
+  const size_t n = std::min(src.size(), cap - 1);
+  std::memcpy(dst, src.data(), n);
+  dst[n] = '\0';
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/colour_word.h"
 #include "platform/xaml/brush.h"
@@ -41,3 +42,6 @@ int CountChannelsInFirstFour();
 // never beyond its size in bytes.
 void AppendNarrowText(char16_t* buffer, size_t size_bytes, const char* text);
 void StoreWord(uint32_t value, uint32_t* target);
+// The narrow text into a buffer of cap bytes, cut and terminated (nothing
+// written when cap is 0).
+void CopyNarrow(char* dst, size_t cap, std::string_view src);

@@ -36,6 +36,7 @@
 #include "ui/shell/popup_stack.h"
 #include "ui/shell/text_pad_exchange.h"
 #include "ui/shell/ui_dispatch.h"
+#include "ui/shell/ui_utilities.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/system/system_pages.h"
 #include "ui/system/wnd_fichier.h"
@@ -75,13 +76,6 @@ FileActionsState& St() {
 
 std::u16string Wide(std::string_view text) { return plat::Cp1252ToUtf16(text); }
 std::string Narrow(std::u16string_view text) { return plat::Utf16ToCp1252(text); }
-
-void CopyNarrow(char* dst, size_t cap, std::string_view src) {
-  if (cap == 0) return;
-  const size_t n = std::min(src.size(), cap - 1);
-  std::memcpy(dst, src.data(), n);
-  dst[n] = '\0';
-}
 
 // "\SD card\A\*" -> "\SD card\A\"; "\SD card\A\" -> "\SD card\A".
 std::string WithoutStar(std::string name) {

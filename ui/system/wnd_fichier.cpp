@@ -40,6 +40,7 @@
 #include "ui/shell/custom_user_control.h"
 #include "ui/shell/element_helpers.h"
 #include "ui/shell/popup_stack.h"
+#include "ui/shell/ui_utilities.h"
 #include "ui/shell/user_control_classes.h"
 #include "ui/system/file_actions.h"
 #include "ui/system/system_pages.h"
@@ -101,14 +102,6 @@ void CopyWide(char16_t* dst, size_t cap, std::u16string_view src) {
   const size_t n = std::min(src.size(), cap - 1);
   std::copy_n(src.data(), n, dst);
   dst[n] = u'\0';
-}
-
-// The narrow text into a buffer of cap bytes, cut and terminated.
-void CopyNarrow(char* dst, size_t cap, std::string_view src) {
-  if (cap == 0) return;
-  const size_t n = std::min(src.size(), cap - 1);
-  std::memcpy(dst, src.data(), n);
-  dst[n] = '\0';
 }
 
 // The part of a path from its second backslash on ("\SD card\A\" -> "\A\").

@@ -130,7 +130,7 @@ void DrawChartOverlays() {
     GridColumnCounter = 0;
   }
   if (XyGraphActive != 0) {
-    const uint8_t c = Shared(Setup.XyChannelX) < kChartChannelCount ? Shared(Setup.XyChannelX) : 0;
+    const uint8_t c = SharedIndexBelow(Setup.XyChannelX, kChartChannelCount);
     const uint32_t px = ColorToArgb(GetChannelColor(c));
     // The dotted line stays inside the chart and the frame.
     const int rows = std::min<int>({ChartWidth, ChartHeight, FrameHeight});

@@ -176,7 +176,7 @@ void StepMemoryPlotReplay() {
 }
 
 void RenderMemoryPlotFromFpga() {
-  const uint8_t x_channel = Shared(Setup.XyChannelX) < kTraceRowWords - 1 ? Shared(Setup.XyChannelX) : 0;
+  const uint8_t x_channel = SharedIndexBelow(Setup.XyChannelX, kTraceRowWords - 1);
   const uint8_t y_channel = Setup.XyChannelY < kTraceRowWords - 1 ? Setup.XyChannelY : 0;
   uint16_t raw[kTraceRowWords];
   uint16_t values[kTraceRowWords];
@@ -227,7 +227,7 @@ void ComposeMemoryPlotLegend() {
   }
   // The X values, each on its tick at the square's lower edge, and the X
   // channel's name with its unit above them at the middle of the axis.
-  const uint8_t x_channel = Shared(Setup.XyChannelX) < kTraceRowWords - 1 ? Shared(Setup.XyChannelX) : 0;
+  const uint8_t x_channel = SharedIndexBelow(Setup.XyChannelX, kTraceRowWords - 1);
   const int count = XyValueCount();
   const int32_t edge = Offset8();
   // The last value ends with the square: the Y scales start there.

@@ -31,6 +31,13 @@ template <class T>
 SharedField<T> Shared(T& field) {
   return SharedField<T>(field);
 }
+// A shared field taken once as an index below n, 0 when it is not: the test
+// and the use read one value, which another thread cannot change in between.
+template <class T>
+T SharedIndexBelow(T& field, unsigned n) {
+  const T value = Shared(field);
+  return value < n ? value : T(0);
+}
 
 #define QAR_FIELD_AT(T, field, offset) \
   static_assert(offsetof(T, field) == (offset), #T "::" #field " is not at " #offset)

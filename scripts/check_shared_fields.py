@@ -14,7 +14,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIRS = ["acquisition", "analysis", "app", "chart", "core", "recording", "remote", "settings", "ui"]
-SHARED = re.compile(r"\bShared\(\s*(Setup|Prefs)\.([A-Za-z_][\w.]*)\s*\)")
+SHARED = re.compile(r"\bShared(?:IndexBelow)?\(\s*(Setup|Prefs)\.([A-Za-z_][\w.]*)\s*[,)]")
 # The byte setter stores whole (through Shared): the field it is given is one
 # that the engine's threads read without the mutex.
 BYTE_SETTER = re.compile(r"\bSetConfigByteLocked\(\s*&(Setup|Prefs)\.([A-Za-z_][\w.]*?)\s*[,)]")
@@ -48,7 +48,7 @@ def main():
     for p, t in texts.items():
         for m in access.finditer(t):
             before = t[: m.start()].rstrip()
-            if before.endswith("Shared(") or (before.endswith("&") and not before.endswith("&&")):
+            if before.endswith(("Shared(", "SharedIndexBelow(")) or (before.endswith("&") and not before.endswith("&&")):
                 continue
             # A longer path through the shared one (a field of a shared record).
             if t[m.end() : m.end() + 1] == ".":

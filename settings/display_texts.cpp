@@ -267,7 +267,7 @@ void DrawTimeBaseLabel() {
 }
 
 void DrawXyXAxisScale() {
-  const uint8_t x = Shared(Setup.XyChannelX) < kLabelledChannelCount ? Shared(Setup.XyChannelX) : 0;
+  const uint8_t x = SharedIndexBelow(Setup.XyChannelX, kLabelledChannelCount);
   const int divisions = Shared(Setup.GraticuleMode) == kGraticuleDivisions ? kXyScaleDivisionsFine : kXyScaleDivisions;
   LegacyLabels.XScaleCount = static_cast<uint8_t>(divisions + 1);
   for (int k = 0; k <= divisions; ++k) FormatRawValueCompact(LegacyLabels.XScale[k], x, k * 65536 / divisions);
@@ -412,7 +412,7 @@ void DrawQueuedXyPoints() {
 void PlotXyPoints() {
   if (RunToggleBusy != 0) return;
   ComputeFunctionChannels(ColumnValueWords);
-  const uint8_t xch = Shared(Setup.XyChannelX) < kXyChannels ? Shared(Setup.XyChannelX) : 0;
+  const uint8_t xch = SharedIndexBelow(Setup.XyChannelX, kXyChannels);
   const int16_t x = static_cast<int16_t>(static_cast<uint32_t>(ColumnValueWords[xch]) * ChartWidth / 65536);
   ChannelGroup group;
   GetCurrentGroup(&group);

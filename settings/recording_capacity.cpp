@@ -155,7 +155,7 @@ void BuildRecordInfoText(char* out) {
   char line[kRecordInfoLineSize];
   char duration[64];
   if (!fast && Setup.FileRecording == 0 && (Setup.MemoryMode != 0 || Shared(Setup.SaveToFileOn) == 0)) {
-    const uint8_t blocks = Shared(Setup.MemoryBlockMode) > 31 ? 31 : Shared(Setup.MemoryBlockMode);
+    const uint8_t blocks = std::min<uint8_t>(Shared(Setup.MemoryBlockMode), 31);
     const uint32_t points = FpgaMemorySize / (1u << blocks) / count;
     std::snprintf(line, sizeof line, "%5uK%s", points / kPointsPerK, GetLangText(TxtInfoPointsPerChannel));
     AppendLine(out, line);
@@ -251,7 +251,7 @@ void DrawRecordSaveLine(uintptr_t, uint32_t, uint32_t) {
                        GetLangText(TxtInfoHarmonicFile), harmonic);
   }
   if (n < kRecordInfoLineSize) {
-    const uint8_t exponent = Shared(Setup.MemoryBlockMode) > 8 ? 8 : Shared(Setup.MemoryBlockMode);
+    const uint8_t exponent = std::min<uint8_t>(Shared(Setup.MemoryBlockMode), 8);
     std::snprintf(RecordInfo.SaveLine + n, sizeof RecordInfo.SaveLine - n, " %s %d", GetLangText(TxtMenuBlocks),
                   1 << exponent);
   }
@@ -278,7 +278,7 @@ void DrawRecordPlotEndLine(uintptr_t, uint32_t, uint32_t) {
 
 void DrawRecordAfterEndLine(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
-  const uint8_t choice = Shared(Setup.RearmMode) > 2 ? 2 : Shared(Setup.RearmMode);
+  const uint8_t choice = std::min<uint8_t>(Shared(Setup.RearmMode), 2);
   int n = std::snprintf(RecordInfo.AfterEndLine, sizeof RecordInfo.AfterEndLine, "%s",
                         GetLangTextItem(TxtMenuAfterEndChoices, choice));
   if (choice == 2)

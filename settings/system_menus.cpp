@@ -380,16 +380,14 @@ void DrawStartLine(uintptr_t, uint32_t, uint32_t) {
   char pre[16];
   std::snprintf(pre, sizeof pre, "%-2d%%", Setup.PreTriggerSetting);
   std::snprintf(SystemMenus.StartLine, kSystemMenuLineSize, "%s%s %s %s", GetLangText(TxtMenuStartLabel),
-                GetLangTextItem(TxtMenuStartChoices,
-                                Shared(Setup.StartCondition.Mode) < 4 ? Shared(Setup.StartCondition.Mode) : 0),
+                GetLangTextItem(TxtMenuStartChoices, SharedIndexBelow(Setup.StartCondition.Mode, 4)),
                 GetLangText(TxtMenuPreTriggerLong), pre);
 }
 
 void DrawStopLine(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
   std::snprintf(SystemMenus.StopLine, kSystemMenuLineSize, "%s %s", GetLangText(TxtMenuStop),
-                GetLangTextItem(TxtMenuStartChoices,
-                                Shared(Setup.StopCondition.Mode) < 4 ? Shared(Setup.StopCondition.Mode) : 0));
+                GetLangTextItem(TxtMenuStartChoices, SharedIndexBelow(Setup.StopCondition.Mode, 4)));
 }
 
 void DrawTriggerLine(uintptr_t, uint32_t, uint32_t) {
@@ -438,7 +436,7 @@ void DrawPeriodLine(uintptr_t, uint32_t, uint32_t) {
 void DrawBlocksLine(uintptr_t, uint32_t, uint32_t) {
   BeginMenuLine();
   char count[8];
-  const uint8_t exponent = Shared(Setup.MemoryBlockMode) > 8 ? 8 : Shared(Setup.MemoryBlockMode);
+  const uint8_t exponent = std::min<uint8_t>(Shared(Setup.MemoryBlockMode), 8);
   std::snprintf(count, sizeof count, "%d", 1 << exponent);
   Line(SystemMenus.BlocksLine, TxtMenuBlocks, count);
 }

@@ -300,7 +300,7 @@ HRESULT Page_TriggerEPA::OnGridLoaded(Object* sender, RoutedEventArgs* args) {
 // ---- refreshes ----
 
 void Page_TriggerEPA::ShowPathTexts() {
-  const uint8_t volume = Shared(Setup.RecordingVolume) < kFileVolumeCount ? Shared(Setup.RecordingVolume) : 0;
+  const uint8_t volume = SharedIndexBelow(Setup.RecordingVolume, kFileVolumeCount);
   const std::string prefix = FieldText(Setup.RecordFileStem);
   const std::string path = std::string(VolumeNames[volume]) + FieldText(Setup.RecordFolder) + prefix;
   SetChildText(grdFichierEPA_.get(), kFullPathText, Cut(path).c_str());

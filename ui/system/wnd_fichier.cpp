@@ -614,7 +614,7 @@ HRESULT Wnd_Fichier::Exit() {
     }
   }
   if (Shared(Prefs.FileContext) == 1) {
-    const uint8_t v = Shared(Setup.RecordingVolume) < kFileVolumeCount ? Shared(Setup.RecordingVolume) : 0;
+    const uint8_t v = SharedIndexBelow(Setup.RecordingVolume, kFileVolumeCount);
     std::u16string path = VolumeRootsW[v];
     const std::string_view folder(Setup.RecordFolder, strnlen(Setup.RecordFolder, sizeof Setup.RecordFolder));
     path += plat::Cp1252ToUtf16(folder.empty() ? folder : folder.substr(1));

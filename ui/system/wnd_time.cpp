@@ -304,7 +304,7 @@ void Wnd_Time::ShowHourFormatChoice() {
 }
 
 void Wnd_Time::ArrangeDateColumns() {
-  const uint8_t order = Shared(Setup.DateFormat) <= 2 ? Shared(Setup.DateFormat) : 0;
+  const uint8_t order = SharedIndexBelow(Setup.DateFormat, 3);
   rbtgrdFormatDate_[order]->SetIsChecked(true);
   for (int i = 0; i < 9; ++i) SetChildGridColumn(grdDate_.get(), i, kDateColumns[order][i]);
 }
